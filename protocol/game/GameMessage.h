@@ -1,0 +1,123 @@
+#pragma once
+// The frame of every game message: ushort type, int total length (body + 15), long send time
+// in ticks, the body, one zero byte. At most MaxHeaderLength (4000) bytes in all.
+//
+// A concrete message fixes its type in its constructor and overrides GetMessageBodyByteCount,
+// WriteBody and ReadFromInternal. The count must always equal what WriteBody writes.
+// ReadFromInternal reads through the message's own Read* helpers or a record's ReadBuffer
+// (CreateReadBuffer); a read past the end throws DecodeError, which ReadFrom catches.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "foundation/ByteCodec.h"
+#include "foundation/Logging.h"
+#include "platform/core/Clock.h"
+#include "protocol/game/MessageType.h"
+
+enum class MessageCategoryType : int32_t { HomeIncoming = 0, HomeOutgoing = 1, GameIncoming = 2, GameOutgoing = 3 };
+
+using SharedBytes = std::shared_ptr<const ByteArray>;
+
+// Base of every home and game message.
+class MessageBase {
+ public:
+  virtual ~MessageBase() = default;
+
+  // On a written message, what Write produced; on a read one, the array it was read from.
+  SharedBytes Bytes;
+  platform::DateTime Timestamp;
+  MessageCategoryType MessageCategory = MessageCategoryType::HomeIncoming;
+};
+
+struct MessageHeader {
+  MessageType type = MessageType::NONE;
+  platform::DateTime sent;
+  int32_t length = 0;
+};
+
+class GameMessage : public MessageBase {
+ public:
+  static constexpr int32_t MaxHeaderLength = 4000;
+  static constexpr int32_t HeaderByteCount = 14;
+  static constexpr int32_t FooterByteCount = 1;
+
+  explicit GameMessage(MessageType type);
+
+  MessageType MessageId;
+  int32_t byteOffset = 0;
+
+  // Encodes the message, keeps the bytes in Bytes and returns them. Writes whatever the length;
+  // senders must check IsWithinLengthLimit (a receiver refuses anything over 4000 bytes).
+  virtual const ByteArray& Write();
+  virtual int32_t GetMessageBodyByteCount() const { return 0; }
+  virtual void WriteBody(WriteBuffer& /*writer*/) const {}
+  virtual bool ReadFromInternal() { return true; }
+
+  int32_t GetTotalByteCount() const { return GetMessageBodyByteCount() + HeaderByteCount + FooterByteCount; }
+  bool IsWithinLengthLimit() const { return GetTotalByteCount() <= MaxHeaderLength; }
+  static constexpr int32_t GetMessageHeaderByteCount() { return HeaderByteCount; }
+  static constexpr int32_t GetMessageFooterByteCount() { return FooterByteCount; }
+  static int32_t GetStringByteCount(std::string_view text) { return WriteBuffer::GetStringHeaderLength(text); }
+
+  // Reads the message whose header was peeked at `offset`. Never throws; logs (when a logger
+  // is given) and returns false on any failure.
+  bool ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogger* logger, int32_t offset);
+
+  // The header at `offset`, or the empty header (NONE, length 0, time 0) with a log line.
+  static MessageHeader PeekHeader(std::span<const uint8_t> bytes, ILogger* logger, int32_t offset);
+  static MessageHeader PeekHeader(const ByteArray* bytes, ILogger* logger, int32_t offset);
+
+  // A reader over Bytes at byteOffset, for a record that reads itself; take its byteOffset()
+  // back with AdvanceTo afterwards.
+  ReadBuffer CreateReadBuffer() const;
+  void AdvanceTo(const ReadBuffer& reader) { byteOffset = reader.byteOffset(); }
+
+  uint8_t ReadByte();
+  int8_t ReadSByte();
+  bool ReadBool();
+  int16_t ReadShort();
+  uint16_t ReadUShort();
+  int32_t ReadInt();
+  uint32_t ReadUint();
+  float ReadFloat();
+  ByteArray ReadBytes(int32_t count);
+  std::string ReadString();
+
+ private:
+  template <typename F>
+  auto ReadWith(F&& f);
+};
+
+// A text field of chat-like messages: at most MaxLength UTF-16 code units are kept.
+class MessageString {
+ public:
+  static constexpr int32_t DefaultMaxLength = 2048;
+
+  MessageString() = default;
+  explicit MessageString(std::string_view text, int32_t maxLength = DefaultMaxLength) : MaxLength(maxLength) { Set(text); }
+
+  int32_t MaxLength = DefaultMaxLength;
+
+  void Set(std::string_view text);
+  const std::string& Get() const { return text_; }
+  operator const std::string&() const { return text_; }  // NOLINT(google-explicit-constructor)
+
+  // UTF-8 bytes of the kept text (the text is kept as UTF-8, so these are its bytes).
+  const std::string& strBytes() const { return text_; }
+  int32_t GetStringLength() const { return static_cast<int32_t>(text_.size()); }
+  int32_t GetByteCount() const { return GetStringLength() + 2; }
+
+  void WriteBody(WriteBuffer& writer) const;
+  // Reads a codec string at `offset` (moved past all of it) and keeps it as by Set.
+  // Throws DecodeError when the bytes run out.
+  void ReadString(std::span<const uint8_t> bytes, int32_t& offset);
+  // The same through a message's read position.
+  void ReadFrom(GameMessage& message);
+
+ private:
+  std::string text_;
+};

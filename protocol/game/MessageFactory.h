@@ -1,0 +1,32 @@
+#pragma once
+// Turns received bytes into a message object of the right class. The table maps every
+// message type to a constructor of a default message; it is built on first use and only read
+// afterwards. A type without a row is refused.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/net/PacketReader.h"
+#include "protocol/game/GameMessage.h"
+
+class MessageFactory {
+ public:
+  using Creator = std::unique_ptr<GameMessage> (*)();
+
+  // Reads one message at `offset` of the array. Returns the message object even when reading
+  // it failed (success then false); nothing for a type without a row.
+  static std::unique_ptr<GameMessage> ReadMessage(SharedBytes bytes, ILogger* logger, bool& success, int32_t offset = 0);
+  static std::unique_ptr<GameMessage> ReadMessage(std::span<const uint8_t> bytes, ILogger* logger, bool& success,
+                                                  int32_t offset = 0);
+
+  // Reads one message from a received packet; the reader moves past exactly the message's
+  // bytes. A packet whose header cannot be read is consumed whole. Returns nothing on failure.
+  static std::unique_ptr<GameMessage> ReadMessage(platform::net::PacketReader& reader, ILogger& logger, bool& success,
+                                                  bool ignoreError);
+
+  static std::vector<MessageType> GetMessageTypes();
+  static bool HasType(MessageType type);
+  // A fresh default message of the type, or nothing.
+  static std::unique_ptr<GameMessage> Create(MessageType type);
+};

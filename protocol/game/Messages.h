@@ -1,0 +1,4 @@
+#pragma once
+// Every game message class, by family.
+#include "protocol/game/EventMessages.h"
+#include "protocol/game/LobbyMessages.h"

@@ -1,0 +1,35 @@
+#include "tests/support/CapturingLogger.h"
+
+namespace testsupport {
+
+bool CapturingLogger::Has(Level level, std::string_view text) const {
+  for (const auto& l : lines)
+    if (l.level == level && l.text == text) return true;
+  return false;
+}
+
+bool CapturingLogger::HasPrefix(Level level, std::string_view start) const {
+  for (const auto& l : lines)
+    if (l.level == level && l.text.starts_with(start)) return true;
+  return false;
+}
+
+size_t CapturingLogger::Count(Level level) const {
+  size_t n = 0;
+  for (const auto& l : lines) n += l.level == level;
+  return n;
+}
+
+std::string CapturingLogger::Dump() const {
+  static const char* names[] = {"info", "verbose", "warning", "error", "exception"};
+  std::string out;
+  for (const auto& l : lines) {
+    out += names[static_cast<int>(l.level)];
+    out += ": ";
+    out += l.text;
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace testsupport
