@@ -84,32 +84,26 @@ class ConcurrentSet {
   }
 
  private:
-  // Releases on every path, after checking that this thread still holds the lock.
-  class ReadScope {
+  // Holds one side of the lock for a scope and releases it on every path, after checking
+  // that this thread still holds it.
+  template <void (RecursiveReaderWriterLock::*Enter)(), void (RecursiveReaderWriterLock::*Exit)(),
+            bool (RecursiveReaderWriterLock::*Held)() const>
+  class Scope {
    public:
-    explicit ReadScope(RecursiveReaderWriterLock& lock) : lock_(lock) { lock_.EnterReadLock(); }
-    ~ReadScope() {
-      if (lock_.IsReadLockHeld()) lock_.ExitReadLock();
+    explicit Scope(RecursiveReaderWriterLock& lock) : lock_(lock) { (lock_.*Enter)(); }
+    ~Scope() {
+      if ((lock_.*Held)()) (lock_.*Exit)();
     }
-    ReadScope(const ReadScope&) = delete;
-    ReadScope& operator=(const ReadScope&) = delete;
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
 
    private:
     RecursiveReaderWriterLock& lock_;
   };
-
-  class WriteScope {
-   public:
-    explicit WriteScope(RecursiveReaderWriterLock& lock) : lock_(lock) { lock_.EnterWriteLock(); }
-    ~WriteScope() {
-      if (lock_.IsWriteLockHeld()) lock_.ExitWriteLock();
-    }
-    WriteScope(const WriteScope&) = delete;
-    WriteScope& operator=(const WriteScope&) = delete;
-
-   private:
-    RecursiveReaderWriterLock& lock_;
-  };
+  using ReadScope = Scope<&RecursiveReaderWriterLock::EnterReadLock, &RecursiveReaderWriterLock::ExitReadLock,
+                          &RecursiveReaderWriterLock::IsReadLockHeld>;
+  using WriteScope = Scope<&RecursiveReaderWriterLock::EnterWriteLock, &RecursiveReaderWriterLock::ExitWriteLock,
+                           &RecursiveReaderWriterLock::IsWriteLockHeld>;
 
   RecursiveReaderWriterLock& Lock() const {
     if (!_lock) throw std::logic_error("ConcurrentSet used after Dispose");

@@ -36,7 +36,10 @@ std::string Quote(std::string_view text) {
   return quoted;
 }
 
-std::string Tag(std::string_view name) { return "<" + std::string(name) + ">"; }
+// An element name for a log line; the root's name comes from the file, so it is cut short too.
+std::string Tag(std::string_view name) {
+  return "<" + platform::text::SanitizeUtf8(platform::text::CutUtf8Bytes(name, 48)) + ">";
+}
 
 std::string_view TrimXmlSpace(std::string_view text) {
   constexpr std::string_view kSpace = " \t\r\n";

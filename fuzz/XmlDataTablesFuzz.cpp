@@ -6,28 +6,18 @@
 #include <string_view>
 
 #include "foundation/XmlDataTables.h"
-
-namespace {
-
-class QuietLogger : public ILogger {
- public:
-  std::string TimeStampedLoggingPrefix() const override { return {}; }
-  ILogger& Init(std::string_view) override { return *this; }
-  ILogger& ChangePrefix(std::string_view) override { return *this; }
-  void Log(std::string_view) override {}
-  void LogVerbose(std::string_view) override {}
-  void LogWarning(std::string_view) override {}
-  void LogError(std::string_view) override {}
-  void LogException(const std::exception&) override {}
-};
-
-}  // namespace
+#include "platform/core/PlatformLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QuietLogger logger;
+  // Refusals go to the platform log; keep them off the fuzzer's output.
+  static const bool quiet = [] {
+    platform::SetPlatformLogSink([](platform::LogLevel, std::string_view) {});
+    return true;
+  }();
+  (void)quiet;
   std::span<const uint8_t> bytes(data, size);
-  (void)XMLStringTable::Load(bytes, &logger);
-  (void)XMLGameLanguage::Load(bytes, &logger);
-  (void)XMLShop::Load(bytes, &logger);
+  (void)XMLStringTable::Load(bytes);
+  (void)XMLGameLanguage::Load(bytes);
+  (void)XMLShop::Load(bytes);
   return 0;
 }
