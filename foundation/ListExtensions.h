@@ -235,17 +235,6 @@ std::vector<T> FindOverlap(const std::vector<T>& first, const std::vector<T>& se
 
 // ---- Queries and folds ------------------------------------------------------------------------
 
-// Visits every element, also after a match: callers may count on each being seen once.
-template <typename T, typename Pred>
-bool Any(const std::vector<T>& list, Pred&& predicate) {
-  bool found = false;
-  for (size_t i = 0; i < list.size(); ++i) {
-    const T element = list[i];
-    if (predicate(element)) found = true;
-  }
-  return found;
-}
-
 template <typename T, typename Pred>
 int32_t CountMatches(const std::vector<T>& list, Pred&& predicate) {
   int32_t count = 0;
@@ -254,6 +243,12 @@ int32_t CountMatches(const std::vector<T>& list, Pred&& predicate) {
     if (predicate(element)) ++count;
   }
   return count;
+}
+
+// Visits every element, also after a match: callers may count on each being seen once.
+template <typename T, typename Pred>
+bool Any(const std::vector<T>& list, Pred&& predicate) {
+  return CountMatches(list, predicate) > 0;
 }
 
 // Sum in 32-bit signed arithmetic that wraps on overflow.
@@ -278,34 +273,37 @@ float Score(const std::vector<T>& list, Scorer&& scorer) {
   return sum;
 }
 
-// Strictly greater replaces, so ties keep the earliest. Nothing scoring above the lowest
-// finite float (or only NaN) gives the default value.
-template <typename T, typename Scorer>
-T FindHighestScoringElement(const std::vector<T>& list, Scorer&& scorer) {
-  float best = std::numeric_limits<float>::lowest();
+namespace detail {
+// The first element whose score beats every earlier one under `better` (strictly), starting
+// from `start`; the default value when none does.
+template <typename T, typename Scorer, typename Better>
+T FindBestScoringElement(const std::vector<T>& list, Scorer& scorer, float start, Better better) {
+  float best = start;
   T result{};
   for (const T& element : list) {
     const float score = static_cast<float>(scorer(element));
-    if (score > best) {
+    if (better(score, best)) {
       best = score;
       result = element;
     }
   }
   return result;
 }
+}  // namespace detail
 
+// Strictly greater replaces, so ties keep the earliest. Nothing scoring above the lowest
+// finite float (or only NaN) gives the default value.
+template <typename T, typename Scorer>
+T FindHighestScoringElement(const std::vector<T>& list, Scorer&& scorer) {
+  return detail::FindBestScoringElement(list, scorer, std::numeric_limits<float>::lowest(),
+                                        [](float score, float best) { return score > best; });
+}
+
+// The mirror image: strictly smaller replaces.
 template <typename T, typename Scorer>
 T FindLowestScoringElement(const std::vector<T>& list, Scorer&& scorer) {
-  float best = std::numeric_limits<float>::max();
-  T result{};
-  for (const T& element : list) {
-    const float score = static_cast<float>(scorer(element));
-    if (score < best) {
-      best = score;
-      result = element;
-    }
-  }
-  return result;
+  return detail::FindBestScoringElement(list, scorer, std::numeric_limits<float>::max(),
+                                        [](float score, float best) { return score < best; });
 }
 
 template <typename T>

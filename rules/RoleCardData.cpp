@@ -1,31 +1,5 @@
 #include "rules/RoleCardData.h"
 
-namespace {
-template <typename E>
-std::string NameOrNumber(E value, std::string_view name) {
-  return name.empty() ? std::to_string(static_cast<int>(value)) : std::string(name);
-}
-}  // namespace
-
-#define ZIRE_NAME_CASE(name, value) \
-  case name:                        \
-    return #name;
-
-#define ZIRE_DEFINE_NAMES(Type, Func, LIST) \
-  std::string_view Func(Type value) {       \
-    using enum Type;                        \
-    switch (value) { LIST(ZIRE_NAME_CASE) } \
-    return {};                              \
-  }                                         \
-  std::string ToString(Type value) { return NameOrNumber(value, Func(value)); }
-
-ZIRE_DEFINE_NAMES(POWER_UP_TYPE, PowerUpTypeName, ZIRE_POWER_UP_TYPES)
-ZIRE_DEFINE_NAMES(DEAD_STATUS, DeadStatusName, ZIRE_DEAD_STATUSES)
-ZIRE_DEFINE_NAMES(ROLE_MODIFIER, RoleModifierName, ZIRE_ROLE_MODIFIERS)
-
-#undef ZIRE_DEFINE_NAMES
-#undef ZIRE_NAME_CASE
-
 void RoleCardData::Write(WriteBuffer& writer) const {
   writer.WriteInt(roleId);
   writer.WriteShort(static_cast<int16_t>(normalAbilityRemaining));

@@ -4,41 +4,9 @@
 // card in this record's wire form (24 bytes, fields in declaration order).
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "foundation/ByteCodec.h"
-
-#define ZIRE_POWER_UP_TYPES(X) \
-  X(NONE, 0)                   \
-  X(NECRONOMICON, 1)           \
-  X(HORSEMAN, 2)               \
-  X(BERSERKER_ONE_KILL, 3)     \
-  X(BERSERKER_TWO_KILLS, 4)
-
-#define ZIRE_DEAD_STATUSES(X) \
-  X(NONE, 0)                  \
-  X(DEAD, 1)                  \
-  X(LEFT_ZERA, 2)
-
-#define ZIRE_ROLE_MODIFIERS(X) \
-  X(NONE, 0)                   \
-  X(VIP, 1)                    \
-  X(TRAITOR, 2)
-
-#define ZIRE_ENUM_MEMBER(name, value) name = value,
-enum class POWER_UP_TYPE : uint8_t { ZIRE_POWER_UP_TYPES(ZIRE_ENUM_MEMBER) };
-enum class DEAD_STATUS : uint8_t { ZIRE_DEAD_STATUSES(ZIRE_ENUM_MEMBER) };
-enum class ROLE_MODIFIER : uint8_t { ZIRE_ROLE_MODIFIERS(ZIRE_ENUM_MEMBER) };
-#undef ZIRE_ENUM_MEMBER
-
-// The enumerator's name (empty when the number names none), or the name / the number.
-std::string_view PowerUpTypeName(POWER_UP_TYPE value);
-std::string_view DeadStatusName(DEAD_STATUS value);
-std::string_view RoleModifierName(ROLE_MODIFIER value);
-std::string ToString(POWER_UP_TYPE value);
-std::string ToString(DEAD_STATUS value);
-std::string ToString(ROLE_MODIFIER value);
+#include "rules/RoleEnums.h"  // POWER_UP_TYPE, DEAD_STATUS, ROLE_MODIFIER
 
 class RoleCardData {
  public:

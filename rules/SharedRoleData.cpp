@@ -69,7 +69,8 @@ constexpr bool N = false;
 // The resolved roles in catalogue order: the order of the role list, of every bucket's
 // candidates and of the first part of the role-limit table. (SOCIALITE and MARSHAL are Zire
 // roles numbered after the Neutral ones.)
-//  role             name              faction          alignment    sub-alignment       limit  repeat         card: normal, special, available, attack, defense, power max
+// Columns: role, name, faction, alignment, sub-alignment, limit, repeat multiplier, and the
+// starting card {normal uses, special uses, special available, attack, defense, power max}.
 const RoleRow kResolvedRoles[] = {
     {Role::ADMIRER, "Admirer", FT::ZERA, RA::ZERA, SA::SUPPORT, IND, S::DECAY_1,
      {S::ADMIRER_NUMBER_OF_PROPOSALS, S::ADMIRER_NUMBER_OF_LOVER_PROTECTIONS, Y, 0, 0, INF}},
