@@ -1,35 +1,12 @@
 #include "protocol/game/LobbyMessages.h"
 
-int32_t ConnectMessage::GetMessageBodyByteCount() const {
-  return GetStringByteCount(UUID) + GetStringByteCount(AccountName) + 1;
-}
+#include "rules/RoleExtensions.h"
 
-void ConnectMessage::WriteBody(WriteBuffer& w) const {
-  w.Write(UUID);
-  w.Write(AccountName);
-  w.WriteBool(IsReconnect);
-}
+RoleRequestMessage::RoleRequestMessage(Role role_)
+    : role(role_), requestType(RoleExtensions::IsModifierCard(role_) ? RequestType::ModifierCard : RequestType::Role) {}
 
-bool ConnectMessage::ReadFromInternal() {
-  UUID = ReadString();
-  AccountName = ReadString();
-  IsReconnect = ReadBool();
-  return true;
-}
-
-int32_t LoginMessage::GetMessageBodyByteCount() const { return GetStringByteCount(lobbyCode) + 9; }
-
-void LoginMessage::WriteBody(WriteBuffer& w) const {
-  w.WriteInt(playerId);
-  w.WriteInt(userLevel);
-  w.Write(lobbyCode);
-  w.WriteByte(gameType);
-}
-
-bool LoginMessage::ReadFromInternal() {
-  playerId = ReadInt();
-  userLevel = ReadInt();
-  lobbyCode = ReadString();
-  gameType = ReadByte();
-  return true;
+bool PlayerNameMessage::ReadFromInternal() {
+  // Names shown beside a player are short; whatever the sender allowed, keep the first 20 units.
+  nameString.MaxLength = ReceivedNameMaxLength;
+  return FieldMessage::ReadFromInternal();
 }

@@ -17,14 +17,44 @@ struct Row {
   MessageFactory::Creator create;
 };
 
-// One row per message class. Types not listed here are refused as unhandled.
+// One row per message class, in type order. Types not listed here are refused as unhandled.
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       {MessageType::CONNECT, &Make<ConnectMessage>},
       {MessageType::LOGIN, &Make<LoginMessage>},
+      {MessageType::LAST_WILL, &Make<LastWillMessage>},
+      {MessageType::DEATH_NOTE, &Make<DeathNoteMessage>},
+      {MessageType::ROLE_REQUEST, &Make<RoleRequestMessage>},
+      {MessageType::CAPABILITIES, &Make<CapabilitiesMessage>},
+      {MessageType::PROPOSAL, &Make<ProposalMessage>},
+      {MessageType::PLAYER_NAME, &Make<PlayerNameMessage>},
       {MessageType::RESET, &Make<ResetMessage>},
       {MessageType::CLEAR_CHAT, &Make<ClearChatMessage>},
+      {MessageType::PIRATE_DUEL_CHOICE, &Make<PirateDuelChoiceMessage>},
+      {MessageType::POTION_MASTER_POTION_CHOICE, &Make<PotionMasterPotionChoiceMessage>},
+      {MessageType::PLAYER_CUSTOMIZATION, &Make<PlayerCustomizationsMessage>},
+      {MessageType::DEV_COMMAND, &Make<DevCommandMessage>},
+      {MessageType::CHAT, &Make<ChatMessage>},
+      {MessageType::CHAT_STATUS, &Make<ChatStatusMessage>},
+      {MessageType::SCROLL_EQUIP, &Make<ScrollEquipMessage>},
+      {MessageType::PLAYER_INTERACTION, &Make<PlayerInteractionMessage>},
+      {MessageType::TRINKET_EQUIP, &Make<TrinketEquipMessage>},
+      {MessageType::GENERAL_NOTIFICATION, &Make<GeneralNotificationMessage>},
+      {MessageType::UPDATE_ROLE_DECK, &Make<UpdateRoleDeckMessage>},
+      {MessageType::SEND_FULL_ROLE_DECK, &Make<SendFullRoleDeckMessage>},
       {MessageType::READY, &Make<ReadyMessage>},
+      {MessageType::SET_LOBBY_IS_PUBLIC, &Make<SetLobbyIsPublicMessage>},
+      {MessageType::REPICK, &Make<RepickMessage>},
+      {MessageType::REPICK_ALLOWED, &Make<RepickAllowedMessage>},
+      {MessageType::ALIGNMENT, &Make<PlayerAlignmentMessage>},
+      {MessageType::WHISPER, &Make<WhisperMessage>},
+      {MessageType::HOST_ACTION, &Make<HostActionMessage>},
+      {MessageType::REPORT_PLAYER, &Make<ReportPlayerMessage>},
+      {MessageType::LOBBY_INTERACTION, &Make<LobbyInteractionMessage>},
+      {MessageType::AFK, &Make<AfkMessage>},
+      {MessageType::REMOVE_FROM_CELL, &Make<RemovePlayerFromCellMessage>},
+      {MessageType::SCROLL_CONSUMED, &Make<ScrollsConsumedMessage>},
+      {MessageType::ELDER_TELL, &Make<ElderTellMessage>},
   };
   return rows;
 }

@@ -1,0 +1,224 @@
+#pragma once
+// Messages of what a player does during a game: ability and vote choices, chat, whispers and
+// elder tells, the typing state, last will and death note, judgment votes, movement, the
+// proposal answer, the pirate's duel and the potion master's potion, town props, ghost bets
+// and player reports.
+//
+// Texts a player types travel as the last field and are cut, on a character boundary, so that
+// the message stays within the receiver's limit (see MessageFields.h).
+
+#include <cstdint>
+#include <string>
+
+#include "protocol/game/GameMessage.h"
+#include "protocol/game/MessageFields.h"
+
+#define ZIRE_CHAT_STATUSES(X) \
+  X(NONE, 0)                  \
+  X(TYPING, 1)                \
+  X(SUBMITTED, 2)
+
+#define ZIRE_PROPOSAL_STATUSES(X) \
+  X(None, 0)                      \
+  X(Intro, 1)                     \
+  X(Waiting, 2)                   \
+  X(Accepted, 3)                  \
+  X(Declined, 4)
+
+// The three buttons of the duel and potion popups.
+#define ZIRE_THREE_CHOICES(X) \
+  X(None, 0)                  \
+  X(Choice1, 1)               \
+  X(Choice2, 2)               \
+  X(Choice3, 3)
+
+#define ZIRE_REPORT_REASONS(X)  \
+  X(AbusiveChat, 1)             \
+  X(Spam, 2)                    \
+  X(ChatingGamethrowing, 3)     \
+  X(OffensiveUsername, 4)       \
+  X(Count, 5)
+
+enum class ChatStatus : uint8_t { ZIRE_CHAT_STATUSES(ZIRE_MESSAGE_ENUM_MEMBER) };
+enum class ProposalStatus : uint8_t { ZIRE_PROPOSAL_STATUSES(ZIRE_MESSAGE_ENUM_MEMBER) };
+enum class ReportReason : int32_t { ZIRE_REPORT_REASONS(ZIRE_MESSAGE_ENUM_MEMBER) };
+
+// A player's seat and a typed note: the body of LAST_WILL and DEATH_NOTE.
+template <typename Derived, MessageType kType>
+class NoteMessage : public FieldMessage<Derived, kType> {
+ public:
+  NoteMessage() = default;
+  NoteMessage(uint8_t position_, std::string fullText_) : position(position_), fullText(std::move(fullText_)) {}
+
+  uint8_t position = 0;
+  std::string fullText;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Byte(m.position);
+    v.FreeText(m.fullText);
+  }
+};
+
+// LAST_WILL, both ways.
+class LastWillMessage : public NoteMessage<LastWillMessage, MessageType::LAST_WILL> {
+ public:
+  using NoteMessage::NoteMessage;
+};
+
+// DEATH_NOTE, client to server.
+class DeathNoteMessage : public NoteMessage<DeathNoteMessage, MessageType::DEATH_NOTE> {
+ public:
+  using NoteMessage::NoteMessage;
+};
+
+// PROPOSAL, both ways: the admirer's proposal and its answer.
+class ProposalMessage : public FieldMessage<ProposalMessage, MessageType::PROPOSAL> {
+ public:
+  ProposalMessage() = default;
+  ProposalMessage(uint8_t admirerPosition_, uint8_t otherPosition_, ProposalStatus status_)
+      : admirerPosition(admirerPosition_), otherPosition(otherPosition_), status(status_) {}
+
+  uint8_t admirerPosition = 0;
+  uint8_t otherPosition = 0;
+  ProposalStatus status = ProposalStatus::None;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Byte(m.admirerPosition);
+    v.Byte(m.otherPosition);
+    v.Byte(m.status);
+  }
+};
+
+// PIRATE_DUEL_CHOICE, client to server.
+class PirateDuelChoiceMessage : public FieldMessage<PirateDuelChoiceMessage, MessageType::PIRATE_DUEL_CHOICE> {
+ public:
+  enum class DuelChoiceType : int32_t { ZIRE_THREE_CHOICES(ZIRE_MESSAGE_ENUM_MEMBER) };
+
+  PirateDuelChoiceMessage() = default;
+  explicit PirateDuelChoiceMessage(DuelChoiceType choice) : duelChoice(choice) {}
+
+  DuelChoiceType duelChoice = DuelChoiceType::None;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Int(m.duelChoice);
+  }
+};
+
+// POTION_MASTER_POTION_CHOICE, client to server.
+class PotionMasterPotionChoiceMessage
+    : public FieldMessage<PotionMasterPotionChoiceMessage, MessageType::POTION_MASTER_POTION_CHOICE> {
+ public:
+  enum class PotionChoiceType : int32_t { ZIRE_THREE_CHOICES(ZIRE_MESSAGE_ENUM_MEMBER) };
+
+  PotionMasterPotionChoiceMessage() = default;
+  explicit PotionMasterPotionChoiceMessage(PotionChoiceType choice) : potionChoice(choice) {}
+
+  PotionChoiceType potionChoice = PotionChoiceType::None;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Int(m.potionChoice);
+  }
+};
+
+// CHAT, client to server: a line of day chat. The server's chat reaches the client as
+// chat-log entries.
+class ChatMessage : public FieldMessage<ChatMessage, MessageType::CHAT> {
+ public:
+  ChatMessage() = default;
+  explicit ChatMessage(std::string_view text) : chatMessage(text) {}
+
+  MessageString chatMessage;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.FreeText(m.chatMessage);
+  }
+};
+
+// CHAT_STATUS, server to client: whether a player is typing.
+class ChatStatusMessage : public FieldMessage<ChatStatusMessage, MessageType::CHAT_STATUS> {
+ public:
+  ChatStatusMessage() = default;
+  ChatStatusMessage(uint8_t playerId_, ChatStatus chatStatus_) : playerId(playerId_), chatStatus(chatStatus_) {}
+
+  uint8_t playerId = 0;
+  ChatStatus chatStatus = ChatStatus::NONE;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Byte(m.playerId);
+    v.Byte(m.chatStatus);
+  }
+};
+
+// PLAYER_INTERACTION, client to server: use of an interactive town prop.
+class PlayerInteractionMessage : public FieldMessage<PlayerInteractionMessage, MessageType::PLAYER_INTERACTION> {
+ public:
+  PlayerInteractionMessage() = default;
+  PlayerInteractionMessage(int32_t interactableGuid_, int32_t extraData_)
+      : interactableGuid(interactableGuid_), extraData(extraData_) {}
+
+  int32_t interactableGuid = 0;
+  int32_t extraData = 0;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Int(m.interactableGuid);
+    v.Int(m.extraData);
+  }
+};
+
+// WHISPER, both ways: a private message.
+class WhisperMessage : public FieldMessage<WhisperMessage, MessageType::WHISPER> {
+ public:
+  WhisperMessage() = default;
+  WhisperMessage(uint8_t whisperToPosition_, std::string_view text) : whisperToPosition(whisperToPosition_), chatMessage(text) {}
+
+  uint8_t whisperToPosition = 0;
+  MessageString chatMessage;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Byte(m.whisperToPosition);
+    v.FreeText(m.chatMessage);
+  }
+};
+
+// REPORT_PLAYER, client to server: a report of another player.
+class ReportPlayerMessage : public FieldMessage<ReportPlayerMessage, MessageType::REPORT_PLAYER> {
+ public:
+  ReportPlayerMessage() = default;
+  ReportPlayerMessage(std::string username_, ReportReason reason_, std::string details_)
+      : username(std::move(username_)), reason(reason_), details(std::move(details_)) {}
+
+  std::string username;
+  ReportReason reason{};  // 0 until the player picks one
+  std::string details;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.String(m.username);
+    v.Int(m.reason);
+    v.FreeText(m.details);
+  }
+};
+
+// ELDER_TELL, client to server: a message of the elder to one player.
+class ElderTellMessage : public FieldMessage<ElderTellMessage, MessageType::ELDER_TELL> {
+ public:
+  ElderTellMessage() = default;
+  ElderTellMessage(uint8_t tellToPosition_, std::string_view text) : tellToPosition(tellToPosition_), chatMessage(text) {}
+
+  uint8_t tellToPosition = 0;
+  MessageString chatMessage;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Byte(m.tellToPosition);
+    v.FreeText(m.chatMessage);
+  }
+};

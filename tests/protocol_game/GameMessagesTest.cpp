@@ -1,0 +1,307 @@
+// Every registered message type: round trip with non-default fields, reads of cut bodies,
+// golden bodies of the messages whose bytes peers rely on, and the texts cut to fit the
+// receiver's length limit.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <typeinfo>
+
+#include "protocol/game/MessageFactory.h"
+#include "protocol/game/Messages.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/CapturingLogger.h"
+#include "tests/support/TestEnv.h"
+
+using testsupport::CapturingLogger;
+using testsupport::Hex;
+using testsupport::Level;
+using testsupport::ToHex;
+
+namespace {
+
+const platform::DateTime kSent = platform::DateTime::FromDate(2026, 3, 14);
+
+template <typename T>
+std::unique_ptr<T> Fill(std::function<void(T&)> fill) {
+  auto m = std::make_unique<T>();
+  fill(*m);
+  return m;
+}
+
+// One filled message per registered type; every field holds a value other than its default,
+// so a reader that skips or misplaces a field changes the bytes written back.
+std::vector<std::unique_ptr<GameMessage>> FilledSamples() {
+  std::vector<std::unique_ptr<GameMessage>> s;
+  s.push_back(std::make_unique<ConnectMessage>("0d6c9a1e-77aa-4c2f-8e11-5b0f3e2d9c41", "Wanderer", true));
+  s.push_back(std::make_unique<LoginMessage>(3, 12, "AB", uint8_t{2}));
+  s.push_back(std::make_unique<LastWillMessage>(uint8_t{4}, "I was the sheriff. 2 is sus.\nTrust [[@3]]."));
+  s.push_back(std::make_unique<DeathNoteMessage>(uint8_t{9}, "Sleep well, [[#17]]"));
+  s.push_back(std::make_unique<RoleRequestMessage>(Role::VIP, RoleRequestMessage::RequestType::ModifierCard));
+  s.push_back(std::make_unique<CapabilitiesMessage>(Capability::MOVE | Capability::START));
+  s.push_back(std::make_unique<ProposalMessage>(uint8_t{2}, uint8_t{11}, ProposalStatus::Declined));
+  s.push_back(std::make_unique<PlayerNameMessage>(uint8_t{6}, "Ophelia"));
+  s.push_back(std::make_unique<ResetMessage>());
+  s.push_back(std::make_unique<ClearChatMessage>());
+  s.push_back(std::make_unique<PirateDuelChoiceMessage>(PirateDuelChoiceMessage::DuelChoiceType::Choice3));
+  s.push_back(std::make_unique<PotionMasterPotionChoiceMessage>(PotionMasterPotionChoiceMessage::PotionChoiceType::Choice2));
+  s.push_back(std::make_unique<PlayerCustomizationsMessage>(int16_t{-7}, int16_t{301}));
+  s.push_back(std::make_unique<DevCommandMessage>(uint8_t{1}, "/dev skin 42"));
+  s.push_back(std::make_unique<ChatMessage>("Héllo, 町の人 \xF0\x9F\x98\x80"));
+  s.push_back(std::make_unique<ChatStatusMessage>(uint8_t{13}, ChatStatus::TYPING));
+  s.push_back(std::make_unique<ScrollEquipMessage>(std::vector<int32_t>{1, 2, 3, 4, 70000},
+                                                   std::vector<int32_t>{-1, 6, 0, 8, 9}));
+  s.push_back(std::make_unique<PlayerInteractionMessage>(123456, -9));
+  s.push_back(std::make_unique<TrinketEquipMessage>(17));
+  s.push_back(std::make_unique<GeneralNotificationMessage>(uint8_t{3}, true, "GUI_NOTICE_SERVER_RESTART"));
+  s.push_back(std::make_unique<UpdateRoleDeckMessage>(Role::SHERIFF, UpdateRoleDeckMessage::UpdateDeckType::REMOVE, true));
+  s.push_back(std::make_unique<SendFullRoleDeckMessage>(std::vector<Role>{Role::SHERIFF, Role::CLERIC, Role::JAILOR},
+                                                        std::vector<Role>{Role::MAYOR}, std::vector<Role>{Role::VIP}));
+  s.push_back(std::make_unique<ReadyMessage>());
+  s.push_back(std::make_unique<SetLobbyIsPublicMessage>(true, 5, "Chill lobby, no trolls"));
+  s.push_back(std::make_unique<RepickMessage>(3, 8));
+  s.push_back(std::make_unique<RepickAllowedMessage>(RepickAllowedMessage::RepickState::DISALLOWED));
+  s.push_back(std::make_unique<PlayerAlignmentMessage>(uint8_t{7}, RoleAlignment::COVEN));
+  s.push_back(std::make_unique<WhisperMessage>(uint8_t{14}, "meet me at the well"));
+  s.push_back(std::make_unique<HostActionMessage>("Griefer99", HostActionType::ChatMute));
+  s.push_back(std::make_unique<ReportPlayerMessage>("Griefer99", ReportReason::Spam, "spammed the chat all day"));
+  s.push_back(std::make_unique<LobbyInteractionMessage>(uint8_t{4}, uint8_t{2}));
+  s.push_back(std::make_unique<AfkMessage>(5, AFKStatus::Timeout));
+  s.push_back(std::make_unique<RemovePlayerFromCellMessage>(true, RemovedFromGameReason::KICKED_BY_HOST));
+  s.push_back(std::make_unique<ScrollsConsumedMessage>(std::vector<int32_t>{11, 12}));
+  s.push_back(std::make_unique<ElderTellMessage>(uint8_t{8}, "you are not alone"));
+  for (auto& m : s) m->Timestamp = kSent;
+  return s;
+}
+
+std::string Name(const GameMessage& m) { return MessageTypeToString(m.MessageId); }
+
+// The body of a written message, without header and trailer.
+ByteArray Body(GameMessage& m) {
+  const ByteArray& all = m.Write();
+  return ByteArray(all.begin() + GameMessage::HeaderByteCount, all.end() - GameMessage::FooterByteCount);
+}
+
+ByteArray Frame(MessageType type, const ByteArray& body, int32_t length) {
+  ByteArray b;
+  WriteBuffer w(b);
+  w.WriteUShort(static_cast<uint16_t>(type));
+  w.WriteInt(length);
+  w.WriteLong(kSent.Ticks);
+  w.WriteBytes(body);
+  w.WriteByte(0);
+  return b;
+}
+
+std::unique_ptr<GameMessage> ReadBack(const ByteArray& bytes, CapturingLogger& log, bool& ok) {
+  return MessageFactory::ReadMessage(std::span<const uint8_t>(bytes), &log, ok);
+}
+
+template <typename T>
+std::unique_ptr<T> ReadAs(const ByteArray& bytes) {
+  CapturingLogger log;
+  bool ok = false;
+  auto m = ReadBack(bytes, log, ok);
+  EXPECT_TRUE(ok) << log.Dump();
+  auto* typed = dynamic_cast<T*>(m.get());
+  EXPECT_NE(typed, nullptr);
+  if (!ok || typed == nullptr) return nullptr;
+  m.release();
+  return std::unique_ptr<T>(typed);
+}
+
+TEST(GameMessages, SamplesCoverEveryRegisteredType) {
+  std::set<MessageType> sampled;
+  for (const auto& m : FilledSamples()) EXPECT_TRUE(sampled.insert(m->MessageId).second) << Name(*m);
+  const auto registered = MessageFactory::GetMessageTypes();
+  EXPECT_EQ(sampled, std::set<MessageType>(registered.begin(), registered.end()));
+}
+
+TEST(GameMessages, EveryTypeRoundTripsWithNonDefaultFields) {
+  for (const auto& m : FilledSamples()) {
+    SCOPED_TRACE(Name(*m));
+    const ByteArray written = m->Write();
+    EXPECT_EQ(static_cast<int32_t>(written.size()), m->GetTotalByteCount());
+    EXPECT_TRUE(m->IsWithinLengthLimit());
+
+    CapturingLogger log;
+    bool ok = false;
+    auto read = ReadBack(written, log, ok);
+    ASSERT_TRUE(ok) << log.Dump();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(typeid(*read), typeid(*m));
+    EXPECT_EQ(read->MessageId, m->MessageId);
+    EXPECT_EQ(read->Timestamp, kSent);
+    EXPECT_EQ(ToHex(read->Write()), ToHex(written));
+    EXPECT_TRUE(log.lines.empty()) << log.Dump();
+
+    // A filled body differs from the default one (only the bodiless types are equal).
+    auto blank = MessageFactory::Create(m->MessageId);
+    blank->Timestamp = kSent;
+    if (m->GetMessageBodyByteCount() > 0) {
+      EXPECT_NE(ToHex(blank->Write()), ToHex(written));
+    }
+  }
+}
+
+TEST(GameMessages, EveryCutBodyFailsToRead) {
+  for (const auto& m : FilledSamples()) {
+    SCOPED_TRACE(Name(*m));
+    const ByteArray body = Body(*m);
+    for (size_t cut = 0; cut < body.size(); ++cut) {
+      // The header matches the cut bytes, so only the body reader can notice.
+      const ByteArray part(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(cut));
+      CapturingLogger log;
+      bool ok = true;
+      auto read = ReadBack(Frame(m->MessageId, part, static_cast<int32_t>(cut) + 15), log, ok);
+      EXPECT_FALSE(ok) << "cut at " << cut;
+      EXPECT_NE(read, nullptr);
+      EXPECT_TRUE(log.Has(Level::Warning, "Failed to read game message of type " + Name(*m))) << log.Dump();
+    }
+  }
+}
+
+TEST(GameMessages, GoldenBodies) {
+  struct Case {
+    std::unique_ptr<GameMessage> message;
+    const char* body;
+  };
+  std::vector<Case> cases;
+  cases.push_back({std::make_unique<ConnectMessage>(), "00 00 00 00 00"});
+  cases.push_back({std::make_unique<ConnectMessage>("id", "me", true), "02 00 69 64 02 00 6D 65 01"});
+  cases.push_back({std::make_unique<LoginMessage>(3, 12, "AB", uint8_t{2}), "03 00 00 00 0C 00 00 00 02 00 41 42 02"});
+  cases.push_back({std::make_unique<LoginMessage>(), "FF FF FF FF FF FF FF FF 00 00 00"});
+  cases.push_back({std::make_unique<ReadyMessage>(), ""});
+  cases.push_back({std::make_unique<RemovePlayerFromCellMessage>(false, RemovedFromGameReason::EXIT_TO_MAIN_MENU),
+                   "00 0B 00 00 00"});
+  cases.push_back({std::make_unique<SendFullRoleDeckMessage>(), "00 00 00"});
+  cases.push_back({std::make_unique<SendFullRoleDeckMessage>(std::vector<Role>{Role::SHERIFF, Role::VETERAN},
+                                                             std::vector<Role>{Role::JAILOR}, std::vector<Role>{}),
+                   "02 11 17 01 09 00"});
+  cases.push_back({std::make_unique<WhisperMessage>(uint8_t{5}, ""), "05 00 00"});
+  cases.push_back({std::make_unique<ScrollEquipMessage>(std::vector<int32_t>{7}, std::vector<int32_t>{-2}),
+                   "01 07 00 00 00 01 FE FF FF FF"});
+  cases.push_back({std::make_unique<AfkMessage>(), "FF FF FF FF 01"});
+  cases.push_back({std::make_unique<RepickAllowedMessage>(), "FF FF FF FF"});
+  cases.push_back({std::make_unique<PlayerCustomizationsMessage>(int16_t{-1}, int16_t{258}), "FF FF 02 01"});
+  cases.push_back({std::make_unique<UpdateRoleDeckMessage>(Role::NONE, UpdateRoleDeckMessage::UpdateDeckType::CLEAR, false),
+                   "00 02 00"});
+  cases.push_back({std::make_unique<GeneralNotificationMessage>(uint8_t{2}, false, "Hi"), "02 00 02 00 48 69"});
+  cases.push_back({std::make_unique<RoleRequestMessage>(Role::ZERA_TRAITOR), "CA 01"});
+  cases.push_back({std::make_unique<RoleRequestMessage>(Role::SHERIFF), "11 00"});
+  for (auto& c : cases) {
+    SCOPED_TRACE(Name(*c.message));
+    EXPECT_EQ(ToHex(Body(*c.message)), c.body);
+    EXPECT_EQ(c.message->GetMessageBodyByteCount(), static_cast<int32_t>(Hex(c.body).size()));
+  }
+}
+
+TEST(GameMessages, ReceivedPlayerNameKeepsTwentyUnits) {
+  PlayerNameMessage sent(uint8_t{2}, std::string(25, 'n'));
+  EXPECT_EQ(sent.nameString.Get().size(), 25u);
+  auto read = ReadAs<PlayerNameMessage>(sent.Write());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->nameString.Get(), std::string(20, 'n'));
+  EXPECT_EQ(read->playerId, 2);
+
+  // A name being sent is cut only at the general limit.
+  PlayerNameMessage longName(uint8_t{0}, std::string(3000, 'x'));
+  EXPECT_EQ(longName.nameString.Get().size(), 2048u);
+  // and, in a multi-byte script, where the message would outgrow the receiver's limit.
+  std::string cjk;
+  for (int i = 0; i < 2048; ++i) cjk += "\xE7\x94\xBA";
+  PlayerNameMessage wide(uint8_t{0}, cjk);
+  EXPECT_TRUE(wide.IsWithinLengthLimit());
+  EXPECT_EQ(wide.GetTotalByteCount(), 15 + 1 + 2 + 3981);
+}
+
+TEST(GameMessages, ChatTextIsCutAtTheGeneralLimit) {
+  ChatMessage chat(std::string(3000, 'c'));
+  EXPECT_EQ(ToHex(Body(chat)).substr(0, 5), "00 08");  // 2048 bytes
+  EXPECT_EQ(chat.GetMessageBodyByteCount(), 2048 + 2);
+}
+
+TEST(GameMessages, ListCountPastTheDataFailsTheRead) {
+  CapturingLogger log;
+  bool ok = true;
+  auto m = ReadBack(Frame(MessageType::SCROLL_CONSUMED, Hex("05 01 00 00 00"), 20), log, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(log.Has(Level::Warning, "Error during Internal Read of GameMessage SCROLL_CONSUMED")) << log.Dump();
+
+  // Reading replaces a list, it never appends to one.
+  ScrollEquipMessage equip(std::vector<int32_t>{1}, std::vector<int32_t>{});
+  auto read = ReadAs<ScrollEquipMessage>(equip.Write());
+  ASSERT_NE(read, nullptr);
+  read->Bytes = equip.Bytes;
+  read->byteOffset = GameMessage::HeaderByteCount;
+  ASSERT_TRUE(read->ReadFromInternal());
+  EXPECT_EQ(read->IncreaseScrollsEquipped, std::vector<int32_t>{1});
+}
+
+TEST(GameMessages, UnknownEnumValuesAreKeptAsTheyCame) {
+  auto read = ReadAs<RemovePlayerFromCellMessage>(Frame(MessageType::REMOVE_FROM_CELL, Hex("01 0C 00 00 00"), 20));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(static_cast<uint32_t>(read->reason), 12u);
+  auto host = ReadAs<HostActionMessage>(Frame(MessageType::HOST_ACTION, Hex("00 00 63"), 18));
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(static_cast<int>(host->actionType), 0x63);
+}
+
+// Texts that would push a message past the receiver's 4000-byte limit are cut, on a UTF-8
+// character boundary, so the message still arrives.
+TEST(GameMessages, LongTextsAreCutToFitTheMessageLimit) {
+  const std::string cjk = [] {
+    std::string s;
+    for (int i = 0; i < 2048; ++i) s += "\xE7\x94\xBA";  // 3 bytes, one UTF-16 unit
+    return s;
+  }();
+  const std::string emoji = [] {
+    std::string s;
+    for (int i = 0; i < 1200; ++i) s += "\xF0\x9F\x98\x80";  // 4 bytes
+    return s;
+  }();
+  std::vector<std::unique_ptr<GameMessage>> longOnes;
+  longOnes.push_back(std::make_unique<LastWillMessage>(uint8_t{1}, std::string(5000, 'w')));
+  longOnes.push_back(std::make_unique<LastWillMessage>(uint8_t{1}, emoji));
+  longOnes.push_back(std::make_unique<DeathNoteMessage>(uint8_t{1}, cjk + cjk));
+  longOnes.push_back(std::make_unique<ChatMessage>(cjk));
+  longOnes.push_back(std::make_unique<WhisperMessage>(uint8_t{3}, cjk));
+  longOnes.push_back(std::make_unique<ElderTellMessage>(uint8_t{3}, cjk));
+  longOnes.push_back(std::make_unique<DevCommandMessage>(uint8_t{0}, cjk));
+  longOnes.push_back(std::make_unique<GeneralNotificationMessage>(uint8_t{0}, false, cjk));
+  longOnes.push_back(std::make_unique<SetLobbyIsPublicMessage>(true, 1, cjk + cjk));
+  longOnes.push_back(std::make_unique<ReportPlayerMessage>("someone", ReportReason::Spam, std::string(4100, 'd')));
+  for (auto& m : longOnes) {
+    SCOPED_TRACE(Name(*m));
+    const ByteArray written = m->Write();
+    EXPECT_EQ(static_cast<int32_t>(written.size()), m->GetTotalByteCount());
+    EXPECT_TRUE(m->IsWithinLengthLimit());
+    EXPECT_GE(written.size(), 3996u);  // cut to what fits, not far below
+    CapturingLogger log;
+    bool ok = false;
+    auto read = ReadBack(written, log, ok);
+    ASSERT_TRUE(ok) << log.Dump();
+    // Whole characters only: nothing was replaced on the way.
+    EXPECT_TRUE(read->Write() == written);
+  }
+  // The cut keeps the text's start and ends on a character.
+  LastWillMessage will(uint8_t{1}, emoji);
+  auto read = ReadAs<LastWillMessage>(will.Write());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->fullText.size() % 4, 0u);
+  EXPECT_EQ(read->fullText, emoji.substr(0, read->fullText.size()));
+  EXPECT_EQ(will.fullText, emoji);  // the sender's own text is left as it was
+}
+
+TEST(GameMessages, TextsThatFitAreNotCut) {
+  LastWillMessage will(uint8_t{1}, std::string(3982, 'w'));  // 15 + 1 + 2 + 3982 = 4000
+  EXPECT_EQ(will.GetTotalByteCount(), 4000);
+  auto read = ReadAs<LastWillMessage>(will.Write());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->fullText.size(), 3982u);
+  LastWillMessage over(uint8_t{1}, std::string(3983, 'w'));
+  EXPECT_EQ(over.GetTotalByteCount(), 4000);
+}
+
+}  // namespace
