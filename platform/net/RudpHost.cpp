@@ -570,6 +570,7 @@ void RudpHost::Impl::CheckDeadlines() {
       case Phase::Connecting:
       case Phase::AwaitingAccept:
       case Phase::Pending:
+      case Phase::Rejected:  // the refusal's disconnect is overdue
         if (now - record->start >= timeout) expired.push_back(id);
         break;
       default: {

@@ -196,12 +196,13 @@ TEST_F(RudpTransportTest, StoppingAManagerClosesItsConnectionsAtOnce) {
 }
 
 TEST_F(RudpTransportTest, SilentServerEndsInATimeoutAfterTheConfiguredTime) {
-  std::atomic<bool> silent{false};
-  server.settings.receiveFilter = [&](const NetEndPoint&, std::span<uint8_t>, size_t&) { return !silent.load(); };
+  // Shared with the filter, which runs on the server's network thread until the fixture ends.
+  auto silent = std::make_shared<std::atomic<bool>>(false);
+  server.settings.receiveFilter = [silent](const NetEndPoint&, std::span<uint8_t>, size_t&) { return !silent->load(); };
   client.settings.disconnectTimeoutMs = 500;
   Establish();
 
-  silent = true;
+  silent->store(true);
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(5)));
   const auto waited = std::chrono::steady_clock::now() - start;
@@ -229,6 +230,16 @@ TEST_F(RudpTransportTest, ConnectingToAPortNobodyListensOnFails) {
   ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(5)));
   EXPECT_EQ(clientEvents.First(Kind::Disconnected)->reason, DisconnectReason::ConnectionFailed);
   EXPECT_EQ(clientEvents.Count(Kind::Connected), 0u);
+}
+
+TEST_F(RudpTransportTest, AManagerThatDoesNotListenRefusesConnections) {
+  ASSERT_TRUE(client.Start());
+  // The "server" here is a second client-side manager: it never shows a request to its logic.
+  ASSERT_TRUE(server.Start());
+  clientPeer = client.Connect("127.0.0.1", server.LocalPort(), TextBytes("hello?"));
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }));
+  EXPECT_EQ(clientEvents.First(Kind::Disconnected)->reason, DisconnectReason::ConnectionRejected);
+  EXPECT_TRUE(serverEvents.entries.empty());
 }
 
 TEST_F(RudpTransportTest, HostsThatCannotBeReachedFailOnTheNextPoll) {
@@ -323,27 +334,29 @@ TEST_F(RudpTransportTest, LargeMessagesArriveWhole) {
 // Reorders datagrams on the client's side: the one carrying packet 1 is held back and handed to
 // ENet in place of the one carrying packet 3, so packet 1 arrives after packet 2.
 TEST_F(RudpTransportTest, SequencedPacketsDropOlderOnesThatArriveLate) {
-  constexpr char kMarker[] = "SEQ#";
+  static constexpr char kMarker[] = "SEQ#";
+  // Shared with the filter, which runs on the client's network thread until the fixture ends.
   struct Shim {
     std::mutex mutex;
     std::vector<uint8_t> held;
     bool replayed = false;
-  } shim;
-  auto indexIn = [&](std::span<const uint8_t> datagram) -> int {
+  };
+  auto shim = std::make_shared<Shim>();
+  auto indexIn = [](std::span<const uint8_t> datagram) -> int {
     const auto it = std::search(datagram.begin(), datagram.end(), kMarker, kMarker + 4);
     return it == datagram.end() || it + 4 == datagram.end() ? 0 : *(it + 4);
   };
-  client.settings.receiveFilter = [&](const NetEndPoint&, std::span<uint8_t> buffer, size_t& length) {
-    std::lock_guard lock(shim.mutex);
+  client.settings.receiveFilter = [shim, indexIn](const NetEndPoint&, std::span<uint8_t> buffer, size_t& length) {
+    std::lock_guard lock(shim->mutex);
     const int index = indexIn(buffer.first(length));
-    if (index == 1 && shim.held.empty()) {
-      shim.held.assign(buffer.begin(), buffer.begin() + static_cast<ptrdiff_t>(length));
+    if (index == 1 && shim->held.empty()) {
+      shim->held.assign(buffer.begin(), buffer.begin() + static_cast<ptrdiff_t>(length));
       return false;
     }
-    if (index == 3 && !shim.held.empty() && !shim.replayed) {
-      std::memcpy(buffer.data(), shim.held.data(), shim.held.size());
-      length = shim.held.size();
-      shim.replayed = true;
+    if (index == 3 && !shim->held.empty() && !shim->replayed) {
+      std::memcpy(buffer.data(), shim->held.data(), shim->held.size());
+      length = shim->held.size();
+      shim->replayed = true;
     }
     return true;
   };
@@ -360,8 +373,8 @@ TEST_F(RudpTransportTest, SequencedPacketsDropOlderOnesThatArriveLate) {
     return !received.empty() && received.back()[14] == 5;
   }));
   {
-    std::lock_guard lock(shim.mutex);
-    ASSERT_TRUE(shim.replayed);
+    std::lock_guard lock(shim->mutex);
+    ASSERT_TRUE(shim->replayed);
   }
   std::vector<int> order;
   for (const auto& packet : clientEvents.Received()) order.push_back(packet[14]);
