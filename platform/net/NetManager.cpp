@@ -260,6 +260,26 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
 
 }  // namespace detail
 
+namespace {
+
+// Queues a disconnect or a reject with its data; data over the limit is left out with a log
+// line, and the command goes all the same.
+void PushWithData(detail::NetCore& core, detail::Command::Kind kind, uint64_t peerId, std::span<const uint8_t> data,
+                  const char* what) {
+  if (data.size() > NetManager::MaxPacketSize) {
+    Log(LogLevel::Error, std::string(what) + " of " + std::to_string(data.size()) + " bytes is over the limit of " +
+                             std::to_string(NetManager::MaxPacketSize) + " and is left out");
+    data = {};
+  }
+  detail::Command command;
+  command.kind = kind;
+  command.peerId = peerId;
+  command.data.assign(data.begin(), data.end());
+  core.Push(std::move(command));
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // NetPeer
 
@@ -290,16 +310,7 @@ void NetPeer::Disconnect(std::span<const uint8_t> data) {
   state_ = PeerState::Disconnecting;
   const auto core = core_.lock();
   if (!core || !core->IsRunning()) return;
-  if (data.size() > NetManager::MaxPacketSize) {
-    Log(LogLevel::Error, "disconnect data of " + std::to_string(data.size()) + " bytes is over the limit of " +
-                             std::to_string(NetManager::MaxPacketSize) + "; disconnecting without it");
-    data = {};
-  }
-  detail::Command command;
-  command.kind = detail::Command::Kind::Disconnect;
-  command.peerId = id_;
-  command.data.assign(data.begin(), data.end());
-  core->Push(std::move(command));
+  PushWithData(*core, detail::Command::Kind::Disconnect, id_, data, "disconnect data");
 }
 
 int NetPeer::Ping() const { return static_cast<int>(counters_->roundTripTime.load(std::memory_order_relaxed)); }
@@ -335,16 +346,7 @@ void ConnectionRequest::Reject(std::span<const uint8_t> rejectData) {
   answered_ = true;
   const auto core = core_.lock();
   if (!core || !core->IsRunning()) return;
-  if (rejectData.size() > NetManager::MaxPacketSize) {
-    Log(LogLevel::Error, "reject data of " + std::to_string(rejectData.size()) + " bytes is over the limit of " +
-                             std::to_string(NetManager::MaxPacketSize) + "; rejecting without it");
-    rejectData = {};
-  }
-  detail::Command command;
-  command.kind = detail::Command::Kind::Reject;
-  command.peerId = id_;
-  command.data.assign(rejectData.begin(), rejectData.end());
-  core->Push(std::move(command));
+  PushWithData(*core, detail::Command::Kind::Reject, id_, rejectData, "reject data");
 }
 
 // ---------------------------------------------------------------------------------------------
