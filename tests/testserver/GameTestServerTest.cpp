@@ -142,7 +142,7 @@ TEST_F(GameTestServerTest, RefusesRequestsWhoseDataIsNotAConnectMessage) {
       {"noise", testsupport::PatternBytes(40, 5)},
       {"a cut CONNECT", [] {
          auto bytes = Bytes(ConnectMessage("u", "name", false));
-         bytes.resize(bytes.size() - 3);
+         bytes.erase(bytes.end() - 3, bytes.end());
          return bytes;
        }()},
   };
