@@ -3,8 +3,8 @@
 #include "rules/RoleExtensions.h"
 
 std::string_view RoleDeckInvalidReasonName(RoleDeckInvalidReason value) {
-#define ZIRE_NAME_CASE(name, number)    \
-  case RoleDeckInvalidReason::name: \
+#define ZIRE_NAME_CASE(name, number) \
+  case RoleDeckInvalidReason::name:  \
     return #name;
   switch (value) { ZIRE_ROLE_DECK_INVALID_REASONS(ZIRE_NAME_CASE) }
 #undef ZIRE_NAME_CASE

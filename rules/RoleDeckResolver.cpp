@@ -254,10 +254,10 @@ RoleDeckCheck RoleDeckResolver::CheckAddModifier(Role modifierCard) const {
 
 bool RoleDeckResolver::IsRoleAtCurrentLimit(Role role) const {
   const RoleData& roleData = SharedRoleData::GetRoleData(role);
-  // Only limits that exist stop a candidate (the lookups' defaults would stop some).
-  const RoleLimitMap& roleLimits = SharedRoleData::GetRoleLimits();
-  const auto roleLimit = roleLimits.find(role);
-  if (roleLimit != roleLimits.end() && roleDeckStats.GetRoleCount(role) >= roleLimit->second) return true;
+  // Only limits that exist stop a candidate (the lookups' defaults would stop some). The role
+  // limits are those of the resolved roles and the buckets, so presence is a catalogue lookup.
+  const bool hasRoleLimit = SharedRoleData::HasRoleData(role) || SharedRoleData::HasRoleBucket(role);
+  if (hasRoleLimit && roleDeckStats.GetRoleCount(role) >= SharedRoleData::GetRoleLimit(role)) return true;
 
   const auto& factionLimits = SharedRoleData::GetFactionLimits();
   const auto factionLimit = factionLimits.find(roleData.factionType);

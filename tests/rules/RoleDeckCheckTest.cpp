@@ -33,50 +33,40 @@ TEST(RoleDeckCheck, NewCheckIsAllZeroAndFactoriesSetOnlyTheirFields) {
   EXPECT_FALSE(blank.isValid);
   EXPECT_EQ(blank, RoleDeckCheck{});
 
-  RoleDeckCheck valid;
-  valid.isValid = true;
-  EXPECT_EQ(RoleDeckCheck::RoleDeckValid(), valid);
-
-  RoleDeckCheck faction;
-  faction.invalidReason = R::FactionLimitExceeded;
-  faction.invalidFaction = FactionType::COVEN;
-  faction.exceededCount = 5;
-  faction.exceededLimit = 4;
-  EXPECT_EQ(RoleDeckCheck::FactionLimitExceeded(FactionType::COVEN, 5, 4), faction);
-
-  RoleDeckCheck group;
-  group.invalidReason = R::SubAlignmentLimitExceeded;
-  group.invalidSubalignmentLimitType = SubalignmentLimitType::COVEN_POWER;
-  group.invalidSubAlignment = SubAlignment::POWER;
-  group.invalidFaction = FactionType::COVEN;
-  group.exceededCount = 4;
-  group.exceededLimit = 3;
+  // Designated fields in declaration order; every other field stays zero.
+  EXPECT_EQ(RoleDeckCheck::RoleDeckValid(), RoleDeckCheck{.isValid = true});
+  EXPECT_EQ(RoleDeckCheck::FactionLimitExceeded(FactionType::COVEN, 5, 4),
+            (RoleDeckCheck{.invalidReason = R::FactionLimitExceeded,
+                           .invalidFaction = FactionType::COVEN,
+                           .exceededCount = 5,
+                           .exceededLimit = 4}));
   EXPECT_EQ(RoleDeckCheck::SubAlignmentLimitExceeded(SubalignmentLimit(FactionType::COVEN, SubAlignment::POWER, 3), 4, 3),
-            group);
-
-  RoleDeckCheck role;
-  role.invalidReason = R::RoleLimitExceeded;
-  role.invalidRole = Role::BAKER;
-  role.invalidFaction = FactionType::APOCALYPSE;  // from the role's record
-  role.exceededCount = 2;
-  role.exceededLimit = 1;
-  EXPECT_EQ(RoleDeckCheck::RoleLimitExceeded(Role::BAKER, 2, 1), role);
-
-  RoleDeckCheck breaks;
+            (RoleDeckCheck{.invalidReason = R::SubAlignmentLimitExceeded,
+                           .invalidFaction = FactionType::COVEN,
+                           .invalidSubAlignment = SubAlignment::POWER,
+                           .invalidSubalignmentLimitType = SubalignmentLimitType::COVEN_POWER,
+                           .exceededCount = 4,
+                           .exceededLimit = 3}));
+  // The faction comes from the role's record.
+  EXPECT_EQ(RoleDeckCheck::RoleLimitExceeded(Role::BAKER, 2, 1),
+            (RoleDeckCheck{.invalidReason = R::RoleLimitExceeded,
+                           .invalidFaction = FactionType::APOCALYPSE,
+                           .invalidRole = Role::BAKER,
+                           .exceededCount = 2,
+                           .exceededLimit = 1}));
+  const RoleDeckCheck jinx{.invalidSubAlignment = SubAlignment::KILLING,
+                           .invalidRoleAlignment = RoleAlignment::COVEN,
+                           .invalidRole = Role::JINX};
+  RoleDeckCheck breaks = jinx;
   breaks.invalidReason = R::AddingRoleBreaksExistingBucket;
-  breaks.invalidRole = Role::JINX;
-  breaks.invalidRoleAlignment = RoleAlignment::COVEN;
-  breaks.invalidSubAlignment = SubAlignment::KILLING;
   EXPECT_EQ(RoleDeckCheck::AddingRoleBreaksExistingBucket(SharedRoleData::GetRoleData(Role::JINX)), breaks);
   breaks.invalidReason = R::BanningRoleBreaksExistingBucket;
   EXPECT_EQ(RoleDeckCheck::BanningRoleBreaksExistingBucket(SharedRoleData::GetRoleData(Role::JINX)), breaks);
-
-  RoleDeckCheck bucket;
-  bucket.invalidReason = R::AddingBucketBrokenByExistingBans;
-  bucket.invalidRole = Role::RANDOM_NEUTRAL;
-  bucket.invalidRoleAlignment = RoleAlignment::NEUTRAL;
-  bucket.invalidSubAlignment = SubAlignment::ANY;
-  EXPECT_EQ(RoleDeckCheck::AddingBucketBrokenByExistingBans(SharedRoleData::GetRoleBucket(Role::RANDOM_NEUTRAL)), bucket);
+  EXPECT_EQ(RoleDeckCheck::AddingBucketBrokenByExistingBans(SharedRoleData::GetRoleBucket(Role::RANDOM_NEUTRAL)),
+            (RoleDeckCheck{.invalidReason = R::AddingBucketBrokenByExistingBans,
+                           .invalidSubAlignment = SubAlignment::ANY,
+                           .invalidRoleAlignment = RoleAlignment::NEUTRAL,
+                           .invalidRole = Role::RANDOM_NEUTRAL}));
 
   // The reason-only factories.
   const std::vector<std::pair<RoleDeckCheck, R>> plain = {
