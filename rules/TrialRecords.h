@@ -2,7 +2,8 @@
 // The records of a trial: its current state (TrialData), the verdict, one player's trial vote
 // and judgment vote, the executioners bound to it, and the town meeting called by a reported
 // body or the bell. TrialData, TrialExecutionerData and ZeraMeetingInfo read and write the
-// bodies of the messages that carry them.
+// bodies of the messages that carry them; a read that runs out of bytes throws DecodeError and
+// leaves the record as it was.
 
 #include <cstdint>
 #include <string>
