@@ -261,7 +261,8 @@ bool RoleDeckResolver::IsRoleAtCurrentLimit(Role role) const {
 
   const auto& factionLimits = SharedRoleData::GetFactionLimits();
   const auto factionLimit = factionLimits.find(roleData.factionType);
-  if (factionLimit != factionLimits.end() && roleDeckStats.GetFactionCount(roleData.factionType) >= factionLimit->second) {
+  if (factionLimit != factionLimits.end() &&
+      roleDeckStats.GetFactionCount(roleData.factionType) >= factionLimit->second) {
     return true;
   }
 
@@ -305,7 +306,8 @@ const std::vector<Role>& RoleDeckResolver::ResolveRoles(const RoleDeckBuilder& b
     if (candidates.empty()) {
       Warn("Role Bucket " + ToString(bucket.role) + " failed to have any roles after limits were applied.");
     } else {
-      chosen = ListExtensions::WeightedRandomElement(candidates, rng, [this](Role role) { return GetRoleChance(role); });
+      chosen =
+          ListExtensions::WeightedRandomElement(candidates, rng, [this](Role role) { return GetRoleChance(role); });
     }
     AddResolvedRole(SharedRoleData::GetRoleData(chosen));
   }

@@ -18,9 +18,9 @@ class RoleDeckStats {
  public:
   // The factions that fight one another for the win, in this order.
   static constexpr std::array<FactionType, 9> OpposingFactions = {
-      FactionType::ZERA,     FactionType::COVEN,      FactionType::ARSONIST,
-      FactionType::SHROUD,   FactionType::SERIALKILLER, FactionType::WEREWOLF,
-      FactionType::APOCALYPSE, FactionType::VAMPIRE,  FactionType::CURSED_SOUL};
+      FactionType::ZERA,       FactionType::COVEN,        FactionType::ARSONIST,
+      FactionType::SHROUD,     FactionType::SERIALKILLER, FactionType::WEREWOLF,
+      FactionType::APOCALYPSE, FactionType::VAMPIRE,      FactionType::CURSED_SOUL};
 
   std::map<Role, int32_t> roleCounts;
   std::map<FactionType, int32_t> factionCounts;

@@ -30,7 +30,8 @@ RoleListDataPod& RoleListDataPod::Pod(const RoleListData& roleListData) {
 
 RoleListData RoleListDataPod::Unpod() const {
   RoleListData data;
-  data.gameType = iGameType;  // GAMETYPE_PLACEHOLDER
+  // A number that names no game type is kept as that number.
+  data.gameType = static_cast<GameType>(iGameType);
   data.minPlayers = iMinPlayers;
   data.roles = ToRoles(iRoles);
   data.bans = ToRoles(iBans);

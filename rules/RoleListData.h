@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "foundation/JsonSerialization.h"
+#include "rules/GamePhases.h"
 #include "rules/RoleEnums.h"
 
 class RoleListData {
  public:
-  int32_t gameType = 0;  // GAMETYPE_PLACEHOLDER
+  GameType gameType = GameType::None;
   int32_t minPlayers = 0;
   std::vector<Role> roles;        // deck entries
   std::vector<Role> bans;         // banned roles

@@ -40,7 +40,8 @@ TEST(RoleDeckCheck, NewCheckIsAllZeroAndFactoriesSetOnlyTheirFields) {
                            .invalidFaction = FactionType::COVEN,
                            .exceededCount = 5,
                            .exceededLimit = 4}));
-  EXPECT_EQ(RoleDeckCheck::SubAlignmentLimitExceeded(SubalignmentLimit(FactionType::COVEN, SubAlignment::POWER, 3), 4, 3),
+  const SubalignmentLimit covenPower(FactionType::COVEN, SubAlignment::POWER, 3);
+  EXPECT_EQ(RoleDeckCheck::SubAlignmentLimitExceeded(covenPower, 4, 3),
             (RoleDeckCheck{.invalidReason = R::SubAlignmentLimitExceeded,
                            .invalidFaction = FactionType::COVEN,
                            .invalidSubAlignment = SubAlignment::POWER,
@@ -139,8 +140,8 @@ std::vector<CheckCase> CheckCases() {
        RoleDeckCheck::CantAddInvalidRole()},
       {"a sixteenth entry", Repeat(Role::RANDOM_ZERA, 15), {}, {}, Edit::Add, Role::SHERIFF,
        RoleDeckCheck::DeckTooLarge()},
-      {"modifier cards take no place", Repeat(Role::RANDOM_ZERA, 14), {}, {Role::VIP, Role::GHOST_ZERA, Role::SLOW_MODE},
-       Edit::Add, Role::RANDOM_ZERA, Valid()},
+      {"modifier cards take no place", Repeat(Role::RANDOM_ZERA, 14), {},
+       {Role::VIP, Role::GHOST_ZERA, Role::SLOW_MODE}, Edit::Add, Role::RANDOM_ZERA, Valid()},
       {"a banned role", {}, {Role::SHERIFF}, {}, Edit::Add, Role::SHERIFF, RoleDeckCheck::CantAddBannedRole()},
       {"a second unique role, first pass", {Role::JAILOR}, {}, {}, Edit::Add, Role::JAILOR,
        RoleDeckCheck::RoleLimitExceeded(Role::JAILOR, 2, 1)},
@@ -192,7 +193,8 @@ std::vector<CheckCase> CheckCases() {
 
       // Modifier cards.
       {"a first card", {}, {}, {}, Edit::Modifier, Role::VIP, Valid()},
-      {"the same card twice", {}, {}, {Role::VIP}, Edit::Modifier, Role::VIP, RoleDeckCheck::CantAddSameModifierTwice()},
+      {"the same card twice", {}, {}, {Role::VIP}, Edit::Modifier, Role::VIP,
+       RoleDeckCheck::CantAddSameModifierTwice()},
       {"slow after fast", {}, {}, {Role::FAST_MODE}, Edit::Modifier, Role::SLOW_MODE,
        RoleDeckCheck::CantHaveSlowAndFastMode()},
       {"fast after slow", {}, {}, {Role::VIP, Role::SLOW_MODE}, Edit::Modifier, Role::FAST_MODE,

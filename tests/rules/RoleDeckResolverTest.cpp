@@ -33,7 +33,9 @@ RoleDeckBuilder Deck(std::vector<Role> roles, std::vector<Role> bans = {}, std::
   return deck;
 }
 
-std::vector<ScriptedRandom::Draw> Doubles(size_t n) { return std::vector<ScriptedRandom::Draw>(n, ScriptedRandom::Double()); }
+std::vector<ScriptedRandom::Draw> Doubles(size_t n) {
+  return std::vector<ScriptedRandom::Draw>(n, ScriptedRandom::Double());
+}
 
 TEST(RoleDeckResolver, BucketsSortSpecificFirstThenRandomThenNeutralKillingThenAny) {
   const std::vector<Role> expected = {
@@ -73,7 +75,8 @@ TEST(RoleDeckResolver, DealsDeckRolesFirstThenBucketsInOrderUnderTheLimits) {
   // been JAILOR had JAILOR not been taken out at its limit; ANY its first candidate.
   rng.QueueDoubles({0.0, 0.34, 0.0});
   RoleDeckResolver resolver;
-  const std::vector<Role>& dealt = resolver.ResolveRoles(Deck({Role::JAILOR, Role::ANY, Role::RANDOM_ZERA, Role::COVEN_POWER}), rng);
+  const std::vector<Role>& dealt =
+      resolver.ResolveRoles(Deck({Role::JAILOR, Role::ANY, Role::RANDOM_ZERA, Role::COVEN_POWER}), rng);
   EXPECT_EQ(dealt, (std::vector<Role>{Role::JAILOR, Role::COVENLEADER, Role::LOOKOUT, Role::ADMIRER}));
   EXPECT_EQ(rng.Draws(), Doubles(3)) << "one double draw per bucket, no integer draws";
 }
@@ -108,10 +111,12 @@ TEST(RoleDeckResolver, LastTwoBucketsSteerTowardsTwoOpposingFactionsAndEmptyBuck
       {"a last bucket of the only faction has nothing left", Deck({Role::SHERIFF, Role::ZERA_INVESTIGATIVE}),
        {Role::SHERIFF, Role::CLERIC}, 0,
        {"Role Bucket ZERA_INVESTIGATIVE failed to have any roles after limits were applied."}},
-      {"the next-to-last bucket without any opposing faction yet", Deck({Role::JESTER, Role::NEUTRAL_EVIL, Role::NEUTRAL_KILLING}),
+      {"the next-to-last bucket without any opposing faction yet",
+       Deck({Role::JESTER, Role::NEUTRAL_EVIL, Role::NEUTRAL_KILLING}),
        {Role::JESTER, Role::CLERIC, Role::ARSONIST}, 1,
        {"Role Bucket NEUTRAL_EVIL failed to have any roles after limits were applied."}},
-      {"one opposing faction leaves the next-to-last bucket free", Deck({Role::SHERIFF, Role::NEUTRAL_EVIL, Role::NEUTRAL_KILLING}),
+      {"one opposing faction leaves the next-to-last bucket free",
+       Deck({Role::SHERIFF, Role::NEUTRAL_EVIL, Role::NEUTRAL_KILLING}),
        {Role::SHERIFF, Role::DOOMSAYER, Role::ARSONIST}, 2, {}},
       {"two opposing factions leave the last bucket free", Deck({Role::SHERIFF, Role::WITCH, Role::ZERA_INVESTIGATIVE}),
        {Role::SHERIFF, Role::WITCH, Role::CORONER}, 1, {}},
@@ -120,7 +125,8 @@ TEST(RoleDeckResolver, LastTwoBucketsSteerTowardsTwoOpposingFactionsAndEmptyBuck
       {"unknown entries are skipped", Deck({Role::HANGMAN, Role::SHERIFF, Role::VIP, Role::WITCH, Role::RANDOM_ZERA}),
        {Role::SHERIFF, Role::WITCH, Role::ADMIRER}, 1,
        {"ExpandRoleIntoRolesAndBuckets:: Failed to find role HANGMAN"}},
-      {"the unique Coven roles run out", Deck({Role::COVENLEADER, Role::HEXMASTER, Role::SHERIFF, Role::COVEN_POWER, Role::COVEN_POWER}),
+      {"the unique Coven roles run out",
+       Deck({Role::COVENLEADER, Role::HEXMASTER, Role::SHERIFF, Role::COVEN_POWER, Role::COVEN_POWER}),
        // The second bucket still holds its Coven Power place while the first is drawn, so the
        // first finds the group full; the second then gets WITCH.
        {Role::COVENLEADER, Role::HEXMASTER, Role::SHERIFF, Role::CLERIC, Role::WITCH}, 1,
@@ -133,7 +139,9 @@ TEST(RoleDeckResolver, LastTwoBucketsSteerTowardsTwoOpposingFactionsAndEmptyBuck
     EXPECT_EQ(resolver.ResolveRoles(c.deck, rng), c.dealt) << c.name;
     EXPECT_EQ(rng.Draws(), Doubles(c.draws)) << c.name;
     ASSERT_EQ(log.Count(Level::Warning), c.warnings.size()) << c.name << "\n" << log.Dump();
-    for (const std::string& warning : c.warnings) EXPECT_TRUE(log.Has(Level::Warning, warning)) << c.name << "\n" << log.Dump();
+    for (const std::string& warning : c.warnings) {
+      EXPECT_TRUE(log.Has(Level::Warning, warning)) << c.name << "\n" << log.Dump();
+    }
   }
 
   // Without a logger the fallback still deals CLERIC.
@@ -222,7 +230,8 @@ TEST(RoleDeckResolver, CountOpposingFactions) {
       {"empty", Deck({}), 0},
       {"Zire roles and buckets are one faction", Deck({Role::SHERIFF, Role::RANDOM_ZERA, Role::ZERA_POWER}), 1},
       {"Zire and Coven", Deck({Role::SHERIFF, Role::WITCH, Role::RANDOM_COVEN}), 2},
-      {"a traitor moves the only Zire entry to the Coven", Deck({Role::SHERIFF, Role::WITCH}, {}, {Role::ZERA_TRAITOR}), 1},
+      {"a traitor moves the only Zire entry to the Coven",
+       Deck({Role::SHERIFF, Role::WITCH}, {}, {Role::ZERA_TRAITOR}), 1},
       {"a traitor turns a Zire-only deck Coven", Deck({Role::SHERIFF}, {}, {Role::ZERA_TRAITOR}), 1},
       {"a traitor leaves the other Zire entries", Deck({Role::SHERIFF, Role::SPY}, {}, {Role::ZERA_TRAITOR}), 2},
       {"a traitor needs a Zire entry", Deck({Role::WITCH}, {}, {Role::ZERA_TRAITOR}), 1},
@@ -235,7 +244,8 @@ TEST(RoleDeckResolver, CountOpposingFactions) {
       {"banned killers are not free", Deck({NK, NK, NK}, {Role::WEREWOLF, Role::SHROUD}), 2},
       {"all killers taken", Deck({Role::ARSONIST, Role::SERIALKILLER, NK}, {Role::WEREWOLF, Role::SHROUD}), 2},
       {"at most two from Any", Deck({Role::ANY, Role::ANY, Role::ANY}), 2},
-      {"ignored entries", Deck({Role::JESTER, Role::NEUTRAL_EVIL, Role::RANDOM_NEUTRAL, Role::CURSED_SOUL, Role::VIP, Role::HANGMAN}), 0},
+      {"ignored entries",
+       Deck({Role::JESTER, Role::NEUTRAL_EVIL, Role::RANDOM_NEUTRAL, Role::CURSED_SOUL, Role::VIP, Role::HANGMAN}), 0},
       {"a mix", Deck({Role::JAILOR, Role::RANDOM_COVEN, Role::BERSERKER, NK, Role::ANY}), 5},
   };
   RoleDeckResolver resolver;
