@@ -24,7 +24,7 @@ const Stream& MixedStream() {
     std::vector<std::unique_ptr<GameMessage>> samples;
     for (MessageType t : MessageFactory::GetMessageTypes()) samples.push_back(MessageFactory::Create(t));
     samples.push_back(std::make_unique<ConnectMessage>("5f0c2a7e-4f5b-4c1e-9a3e-2b7d9c1e8f00", "SomePlayer", false));
-    samples.push_back(std::make_unique<LoginMessage>(4, 37, "QWERTY", 1));
+    samples.push_back(std::make_unique<LoginMessage>(4, 37, "QWERTY", GameType::Classic));
     std::mt19937 rng(7);
     for (int i = 0; i < 4096; ++i) {
       auto& m = samples[rng() % samples.size()];

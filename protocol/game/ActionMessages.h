@@ -8,10 +8,14 @@
 // the message stays within the receiver's limit (see MessageFields.h).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/MessageFields.h"
+#include "rules/Geometry.h"
+#include "rules/MenuChoiceExtraData.h"
+#include "rules/TrialRecords.h"
 
 #define ZIRE_CHAT_STATUSES(X) \
   X(NONE, 0)                  \
@@ -39,9 +43,38 @@
   X(OffensiveUsername, 4)       \
   X(Count, 5)
 
-enum class ChatStatus : uint8_t { ZIRE_CHAT_STATUSES(ZIRE_MESSAGE_ENUM_MEMBER) };
-enum class ProposalStatus : uint8_t { ZIRE_PROPOSAL_STATUSES(ZIRE_MESSAGE_ENUM_MEMBER) };
-enum class ReportReason : int32_t { ZIRE_REPORT_REASONS(ZIRE_MESSAGE_ENUM_MEMBER) };
+enum class ChatStatus : uint8_t { ZIRE_CHAT_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
+enum class ProposalStatus : uint8_t { ZIRE_PROPOSAL_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
+enum class ReportReason : int32_t { ZIRE_REPORT_REASONS(ZIRE_RULES_ENUM_MEMBER) };
+
+ZIRE_RULES_DECLARE_NAMES(ChatStatus, ChatStatus)
+ZIRE_RULES_DECLARE_NAMES(ProposalStatus, ProposalStatus)
+ZIRE_RULES_DECLARE_NAMES(ReportReason, ReportReason)
+
+// MOVE, client to server, sent sequenced: the local character's position.
+class MoveMessage : public FieldMessage<MoveMessage, MessageType::MOVE> {
+ public:
+  MoveMessage() = default;
+  MoveMessage(uint16_t moveToken_, int16_t zoneId_, const Location& location_, bool moving_)
+      : moveToken(moveToken_), zoneId(zoneId_), location(location_), moving(moving_) {}
+  MoveMessage(uint16_t moveToken_, int16_t zoneId_, float x, float y, float z, bool moving_)
+      : MoveMessage(moveToken_, zoneId_, Location(x, y, z), moving_) {}
+
+  uint16_t moveToken = 0;
+  int16_t zoneId = -1;
+  Location location;
+  bool moving = false;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.UShort(m.moveToken);
+    v.Short(m.zoneId);
+    v.Float(m.location.x);
+    v.Float(m.location.y);
+    v.Float(m.location.z);
+    v.Bool(m.moving);
+  }
+};
 
 // A player's seat and a typed note: the body of LAST_WILL and DEATH_NOTE.
 template <typename Derived, MessageType kType>
@@ -72,6 +105,31 @@ class DeathNoteMessage : public NoteMessage<DeathNoteMessage, MessageType::DEATH
   using NoteMessage::NoteMessage;
 };
 
+// MENU_CHOICE, client to server: a choice of target for a vote or an ability, with the extra
+// data some abilities need (a role guess, a forged will). Only the low byte of the target seat
+// travels. An extra-data type without a record reads as no extra data; whatever followed it
+// then meets the frame's trailer check.
+class MenuChoiceMessage : public GameMessage {
+ public:
+  static constexpr MessageType Type = MessageType::MENU_CHOICE;
+
+  MenuChoiceMessage() : GameMessage(Type) {}
+
+  MenuChoiceType choiceType = MenuChoiceType::None;
+  MenuChoiceMode choiceMode = MenuChoiceMode::None;
+  int32_t targetIndex = 0;
+  std::shared_ptr<MenuChoiceExtraDataBase> extraData;
+
+  int32_t GetMessageBodyByteCount() const override;
+  void WriteBody(WriteBuffer& writer) const override;
+  bool ReadFromInternal() override;
+
+ private:
+  // The extra data as it goes on the wire: a forged will too long for the message limit is
+  // sent cut, from a copy, and the sender's record is left as it was.
+  std::shared_ptr<const MenuChoiceExtraDataBase> WireExtraData() const;
+};
+
 // PROPOSAL, both ways: the admirer's proposal and its answer.
 class ProposalMessage : public FieldMessage<ProposalMessage, MessageType::PROPOSAL> {
  public:
@@ -91,10 +149,41 @@ class ProposalMessage : public FieldMessage<ProposalMessage, MessageType::PROPOS
   }
 };
 
+// VOTE_JUDGMENT, both ways: a guilty or innocent vote in a trial. An anonymous vote carries
+// AnonymousPosition in place of the voter's seat.
+class JudgmentVoteMessage : public FieldMessage<JudgmentVoteMessage, MessageType::VOTE_JUDGMENT> {
+ public:
+  static constexpr int32_t AnonymousPosition = 255;
+
+  JudgmentVoteMessage() = default;
+  JudgmentVoteMessage(int32_t position_, bool isChanged_, JudgmentVote::JudgmentVoteEnum judgmentVote_, bool isAnonymous_,
+                      int32_t voteWeight_)
+      : position(isAnonymous_ ? AnonymousPosition : position_),
+        judgmentVote(judgmentVote_),
+        voteWeight(voteWeight_),
+        isChanged(isChanged_),
+        isAnonymous(isAnonymous_) {}
+
+  int32_t position = 0;
+  JudgmentVote::JudgmentVoteEnum judgmentVote = JudgmentVote::JudgmentVoteEnum::ABSTAIN;
+  int32_t voteWeight = 1;
+  bool isChanged = false;
+  bool isAnonymous = false;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Int(m.position);
+    v.Byte(m.judgmentVote);
+    v.Int(m.voteWeight);
+    v.Bool(m.isChanged);
+    v.Bool(m.isAnonymous);
+  }
+};
+
 // PIRATE_DUEL_CHOICE, client to server.
 class PirateDuelChoiceMessage : public FieldMessage<PirateDuelChoiceMessage, MessageType::PIRATE_DUEL_CHOICE> {
  public:
-  enum class DuelChoiceType : int32_t { ZIRE_THREE_CHOICES(ZIRE_MESSAGE_ENUM_MEMBER) };
+  enum class DuelChoiceType : int32_t { ZIRE_THREE_CHOICES(ZIRE_RULES_ENUM_MEMBER) };
 
   PirateDuelChoiceMessage() = default;
   explicit PirateDuelChoiceMessage(DuelChoiceType choice) : duelChoice(choice) {}
@@ -107,11 +196,13 @@ class PirateDuelChoiceMessage : public FieldMessage<PirateDuelChoiceMessage, Mes
   }
 };
 
+ZIRE_RULES_DECLARE_NAMES(PirateDuelChoiceMessage::DuelChoiceType, DuelChoiceType)
+
 // POTION_MASTER_POTION_CHOICE, client to server.
 class PotionMasterPotionChoiceMessage
     : public FieldMessage<PotionMasterPotionChoiceMessage, MessageType::POTION_MASTER_POTION_CHOICE> {
  public:
-  enum class PotionChoiceType : int32_t { ZIRE_THREE_CHOICES(ZIRE_MESSAGE_ENUM_MEMBER) };
+  enum class PotionChoiceType : int32_t { ZIRE_THREE_CHOICES(ZIRE_RULES_ENUM_MEMBER) };
 
   PotionMasterPotionChoiceMessage() = default;
   explicit PotionMasterPotionChoiceMessage(PotionChoiceType choice) : potionChoice(choice) {}
@@ -123,6 +214,8 @@ class PotionMasterPotionChoiceMessage
     v.Int(m.potionChoice);
   }
 };
+
+ZIRE_RULES_DECLARE_NAMES(PotionMasterPotionChoiceMessage::PotionChoiceType, PotionChoiceType)
 
 // CHAT, client to server: a line of day chat. The server's chat reaches the client as
 // chat-log entries.

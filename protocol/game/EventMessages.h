@@ -4,16 +4,119 @@
 // them. Several only frame a record of the rules model, which reads and writes its own bytes.
 
 #include <cstdint>
+#include <string>
 
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/MessageFields.h"
+#include "rules/DeathRecords.h"
+#include "rules/KillReasons.h"
 #include "rules/RoleEnums.h"
+#include "rules/TrialRecords.h"
+
+// KILL: one player killed another. The client reads it and takes no action on it.
+class KillMessage : public FieldMessage<KillMessage, MessageType::KILL> {
+ public:
+  KillMessage() = default;
+  KillMessage(int32_t playerId_, int32_t targetId_, KillType killType_) : playerId(playerId_), targetId(targetId_), killType(killType_) {}
+
+  int32_t playerId = -1;
+  int32_t targetId = -1;
+  KillType killType = KillType::NONE;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Int(m.playerId);
+    v.Int(m.targetId);
+    v.Byte(m.killType);
+  }
+};
+
+// A message whose body is one record of the rules model, read into a fresh record.
+template <typename Derived, MessageType kType, typename R>
+class RecordMessage : public FieldMessage<Derived, kType> {
+ public:
+  RecordMessage() = default;
+  explicit RecordMessage(R record_) : record(std::move(record_)) {}
+
+  R record;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Record(m.record);
+  }
+};
+
+// DOOM: a player marked for death.
+class DoomMessage : public RecordMessage<DoomMessage, MessageType::DOOM, PlayerDoom> {
+ public:
+  using RecordMessage::RecordMessage;
+};
+
+// ZERA_MEETING: a town meeting called by a reported body or the bell.
+class ZeraMeetingMessage : public RecordMessage<ZeraMeetingMessage, MessageType::ZERA_MEETING, ZeraMeetingInfo> {
+ public:
+  using RecordMessage::RecordMessage;
+};
+
+// TRIAL_STATE: the state of the current trial. The phase's end travels as the seconds left
+// from the moment of writing and is read back as seconds from the moment of reading.
+class TrialStateMessage : public RecordMessage<TrialStateMessage, MessageType::TRIAL_STATE, TrialData> {
+ public:
+  using RecordMessage::RecordMessage;
+};
+
+// KILL_RECORD: a player's death.
+class KillRecordMessage : public RecordMessage<KillRecordMessage, MessageType::KILL_RECORD, KillRecord> {
+ public:
+  using RecordMessage::RecordMessage;
+};
+
+// GAME_RESULTS: the end of the game.
+class GameResultsMessage : public RecordMessage<GameResultsMessage, MessageType::GAME_RESULTS, GameResults> {
+ public:
+  using RecordMessage::RecordMessage;
+};
+
+// WHO_DIED_AND_HOW_PHASE: one step of the day's death report.
+class WhoDiedAndHowPhaseMessage : public FieldMessage<WhoDiedAndHowPhaseMessage, MessageType::WHO_DIED_AND_HOW_PHASE> {
+ public:
+  WhoDiedAndHowPhaseMessage() = default;
+  WhoDiedAndHowPhaseMessage(WhoDiedAndHowSubphase subphase_, uint8_t playerNumber_, float phaseTime_,
+                            uint8_t otherPlayerPosition_, std::string extraData_)
+      : subphase(subphase_),
+        playerNumber(playerNumber_),
+        phaseTime(phaseTime_),
+        otherPlayerPosition(otherPlayerPosition_),
+        extraData(std::move(extraData_)) {}
+
+  WhoDiedAndHowSubphase subphase = WhoDiedAndHowSubphase::None;
+  uint8_t playerNumber = 0;
+  float phaseTime = 0.0f;
+  uint8_t otherPlayerPosition = 0;
+  std::string extraData;  // a will, say; cut like one to fit the message
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Byte(m.subphase);
+    v.Byte(m.playerNumber);
+    v.Float(m.phaseTime);
+    v.Byte(m.otherPlayerPosition);
+    v.FreeText(m.extraData);
+  }
+};
 
 // CLEAR_CHAT: the client raises its clear-chat event. No body.
 class ClearChatMessage : public GameMessage {
  public:
   static constexpr MessageType Type = MessageType::CLEAR_CHAT;
   ClearChatMessage() : GameMessage(Type) {}
+};
+
+// TRIAL_EXECUTIONER: who executes whom in the current trial.
+class TrialExecutionerMessage
+    : public RecordMessage<TrialExecutionerMessage, MessageType::TRIAL_EXECUTIONER, TrialExecutionerData> {
+ public:
+  using RecordMessage::RecordMessage;
 };
 
 // GENERAL_NOTIFICATION: a banner for the HUD, its text or a localization key.
@@ -49,4 +152,11 @@ class PlayerAlignmentMessage : public FieldMessage<PlayerAlignmentMessage, Messa
     v.Byte(m.playerId);
     v.Byte(m.alignment);
   }
+};
+
+// INFO_RECORD: information for the player before the discussion.
+class PreDiscussionInfoRecordMessage
+    : public RecordMessage<PreDiscussionInfoRecordMessage, MessageType::INFO_RECORD, PreDiscussionInfoRecord> {
+ public:
+  using RecordMessage::RecordMessage;
 };

@@ -2,6 +2,14 @@
 
 #include "rules/RoleExtensions.h"
 
+ZIRE_RULES_DEFINE_NAMES(Capability, Capability, ZIRE_CAPABILITIES)
+ZIRE_RULES_DEFINE_NAMES(RemovedFromGameReason, RemovedFromGameReason, ZIRE_REMOVED_FROM_GAME_REASONS)
+ZIRE_RULES_DEFINE_NAMES(HostActionType, HostActionType, ZIRE_HOST_ACTION_TYPES)
+ZIRE_RULES_DEFINE_NAMES(AFKStatus, AFKStatus, ZIRE_AFK_STATUSES)
+ZIRE_RULES_DEFINE_NAMES(RoleRequestMessage::RequestType, RoleRequestType, ZIRE_ROLE_REQUEST_TYPES)
+ZIRE_RULES_DEFINE_NAMES(UpdateRoleDeckMessage::UpdateDeckType, UpdateDeckType, ZIRE_UPDATE_DECK_TYPES)
+ZIRE_RULES_DEFINE_NAMES(RepickAllowedMessage::RepickState, RepickState, ZIRE_REPICK_STATES)
+
 RoleRequestMessage::RoleRequestMessage(Role role_)
     : role(role_), requestType(RoleExtensions::IsModifierCard(role_) ? RequestType::ModifierCard : RequestType::Role) {}
 
@@ -9,4 +17,19 @@ bool PlayerNameMessage::ReadFromInternal() {
   // Names shown beside a player are short; whatever the sender allowed, keep the first 20 units.
   nameString.MaxLength = ReceivedNameMaxLength;
   return FieldMessage::ReadFromInternal();
+}
+
+bool HostOptionsMessage::ReadFromInternal() {
+  ReadBuffer reader = CreateReadBuffer();
+  HostOptions received;
+  const uint8_t count = received.ReadBody(reader);
+  AdvanceTo(reader);
+  // Selections for option types this client does not know would be silently dropped; refuse
+  // the set instead, so the host's screen never shows a set the server does not hold.
+  if (count > HostOptions::TypeCount) {
+    throw DecodeError(std::to_string(count) + " host options announced, " + std::to_string(HostOptions::TypeCount) +
+                      " known");
+  }
+  hostOptions = received;
+  return true;
 }

@@ -14,6 +14,8 @@
 
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/MessageFields.h"
+#include "rules/GamePhases.h"
+#include "rules/HostOptions.h"
 #include "rules/RoleEnums.h"
 
 // What this client may do (a bit set).
@@ -69,10 +71,15 @@
   X(Role, 0)                       \
   X(ModifierCard, 1)
 
-enum class Capability : int32_t { ZIRE_CAPABILITIES(ZIRE_MESSAGE_ENUM_MEMBER) };
-enum class RemovedFromGameReason : uint32_t { ZIRE_REMOVED_FROM_GAME_REASONS(ZIRE_MESSAGE_ENUM_MEMBER) };
-enum class HostActionType : uint8_t { ZIRE_HOST_ACTION_TYPES(ZIRE_MESSAGE_ENUM_MEMBER) };
-enum class AFKStatus : uint8_t { ZIRE_AFK_STATUSES(ZIRE_MESSAGE_ENUM_MEMBER) };
+enum class Capability : int32_t { ZIRE_CAPABILITIES(ZIRE_RULES_ENUM_MEMBER) };
+enum class RemovedFromGameReason : uint32_t { ZIRE_REMOVED_FROM_GAME_REASONS(ZIRE_RULES_ENUM_MEMBER) };
+enum class HostActionType : uint8_t { ZIRE_HOST_ACTION_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+enum class AFKStatus : uint8_t { ZIRE_AFK_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
+
+ZIRE_RULES_DECLARE_NAMES(Capability, Capability)
+ZIRE_RULES_DECLARE_NAMES(RemovedFromGameReason, RemovedFromGameReason)
+ZIRE_RULES_DECLARE_NAMES(HostActionType, HostActionType)
+ZIRE_RULES_DECLARE_NAMES(AFKStatus, AFKStatus)
 
 constexpr Capability operator|(Capability a, Capability b) {
   return static_cast<Capability>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
@@ -106,13 +113,13 @@ class ConnectMessage : public FieldMessage<ConnectMessage, MessageType::CONNECT>
 class LoginMessage : public FieldMessage<LoginMessage, MessageType::LOGIN> {
  public:
   LoginMessage() = default;
-  LoginMessage(int32_t playerId_, int32_t userLevel_, std::string lobbyCode_, uint8_t gameType_)
+  LoginMessage(int32_t playerId_, int32_t userLevel_, std::string lobbyCode_, GameType gameType_)
       : playerId(playerId_), userLevel(userLevel_), lobbyCode(std::move(lobbyCode_)), gameType(gameType_) {}
 
   int32_t playerId = -1;
   int32_t userLevel = -1;
   std::string lobbyCode;
-  uint8_t gameType = 0;  // GameType on the wire
+  GameType gameType = GameType::None;
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
@@ -126,7 +133,7 @@ class LoginMessage : public FieldMessage<LoginMessage, MessageType::LOGIN> {
 // ROLE_REQUEST, client to server: the developer console's set-role command.
 class RoleRequestMessage : public FieldMessage<RoleRequestMessage, MessageType::ROLE_REQUEST> {
  public:
-  enum class RequestType : uint8_t { ZIRE_ROLE_REQUEST_TYPES(ZIRE_MESSAGE_ENUM_MEMBER) };
+  enum class RequestType : uint8_t { ZIRE_ROLE_REQUEST_TYPES(ZIRE_RULES_ENUM_MEMBER) };
 
   RoleRequestMessage() = default;
   RoleRequestMessage(Role role_, RequestType requestType_) : role(role_), requestType(requestType_) {}
@@ -140,6 +147,22 @@ class RoleRequestMessage : public FieldMessage<RoleRequestMessage, MessageType::
   static void Fields(Self& m, V& v) {
     v.Byte(m.role);
     v.Byte(m.requestType);
+  }
+};
+
+ZIRE_RULES_DECLARE_NAMES(RoleRequestMessage::RequestType, RoleRequestType)
+
+// SET_GAME_PHASE, client to server: the host's request to start the game (always PLAY).
+class GamePhaseMessage : public FieldMessage<GamePhaseMessage, MessageType::SET_GAME_PHASE> {
+ public:
+  GamePhaseMessage() = default;
+  explicit GamePhaseMessage(GamePhase gamePhase_) : gamePhase(gamePhase_) {}
+
+  GamePhase gamePhase = GamePhase::NONE;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.Byte(m.gamePhase);
   }
 };
 
@@ -176,6 +199,45 @@ class PlayerNameMessage : public FieldMessage<PlayerNameMessage, MessageType::PL
     v.Byte(m.playerId);
     v.FreeText(m.nameString);
   }
+};
+
+// PARTY_REQUEST_GAME, client to server: the party lobby's request to join a game, by custom
+// game, by game type or by lobby code. Only the low byte of the custom game's identifier
+// travels.
+class PartyRequestGameMessage : public FieldMessage<PartyRequestGameMessage, MessageType::PARTY_REQUEST_GAME> {
+ public:
+  PartyRequestGameMessage() = default;
+  PartyRequestGameMessage(std::string gameCode_, GameType gameType_, int32_t gameID_)
+      : gameCode(std::move(gameCode_)), gameType(gameType_), gameID(gameID_) {}
+
+  std::string gameCode;
+  GameType gameType = GameType::None;
+  int32_t gameID = 0;
+
+  template <typename Self, typename V>
+  static void Fields(Self& m, V& v) {
+    v.String(m.gameCode);
+    v.Byte(m.gameType);
+    v.Byte(m.gameID);
+  }
+};
+
+// HOST_OPTIONS, both ways: the whole set of host options, a count then one selection byte per
+// option type. A count above the number of option types this client knows fails the read.
+class HostOptionsMessage : public GameMessage {
+ public:
+  static constexpr MessageType Type = MessageType::HOST_OPTIONS;
+
+  HostOptionsMessage() : GameMessage(Type) {}
+  explicit HostOptionsMessage(const HostOptions& options) : GameMessage(Type), hostOptions(options) {}
+
+  HostOptions hostOptions;
+
+  uint8_t numOptions() const { return static_cast<uint8_t>(hostOptions.selections.size()); }
+
+  int32_t GetMessageBodyByteCount() const override { return hostOptions.GetByteCount(); }
+  void WriteBody(WriteBuffer& writer) const override { hostOptions.WriteBody(writer); }
+  bool ReadFromInternal() override;
 };
 
 // RESET, client to server: the developer console's reset command. No body.
@@ -252,7 +314,7 @@ class TrinketEquipMessage : public FieldMessage<TrinketEquipMessage, MessageType
 // UPDATE_ROLE_DECK, both ways: one change to the lobby's role deck.
 class UpdateRoleDeckMessage : public FieldMessage<UpdateRoleDeckMessage, MessageType::UPDATE_ROLE_DECK> {
  public:
-  enum class UpdateDeckType : uint8_t { ZIRE_UPDATE_DECK_TYPES(ZIRE_MESSAGE_ENUM_MEMBER) };
+  enum class UpdateDeckType : uint8_t { ZIRE_UPDATE_DECK_TYPES(ZIRE_RULES_ENUM_MEMBER) };
 
   UpdateRoleDeckMessage() = default;
   UpdateRoleDeckMessage(Role roleID_, UpdateDeckType updateType_, bool isBan_)
@@ -269,6 +331,8 @@ class UpdateRoleDeckMessage : public FieldMessage<UpdateRoleDeckMessage, Message
     v.Bool(m.isBan);
   }
 };
+
+ZIRE_RULES_DECLARE_NAMES(UpdateRoleDeckMessage::UpdateDeckType, UpdateDeckType)
 
 // SEND_FULL_ROLE_DECK, both ways: the whole role deck. Each count on the wire is its list's
 // length (at most 255 entries travel), so count and entries always agree.
@@ -339,7 +403,7 @@ class RepickMessage : public FieldMessage<RepickMessage, MessageType::REPICK> {
 // REPICK_ALLOWED, server to client.
 class RepickAllowedMessage : public FieldMessage<RepickAllowedMessage, MessageType::REPICK_ALLOWED> {
  public:
-  enum class RepickState : int32_t { ZIRE_REPICK_STATES(ZIRE_MESSAGE_ENUM_MEMBER) };
+  enum class RepickState : int32_t { ZIRE_REPICK_STATES(ZIRE_RULES_ENUM_MEMBER) };
 
   RepickAllowedMessage() = default;
   explicit RepickAllowedMessage(RepickState state) : repickState(state) {}
@@ -351,6 +415,8 @@ class RepickAllowedMessage : public FieldMessage<RepickAllowedMessage, MessageTy
     v.Int(m.repickState);
   }
 };
+
+ZIRE_RULES_DECLARE_NAMES(RepickAllowedMessage::RepickState, RepickState)
 
 // HOST_ACTION, client to server: a host's or player's action on another player.
 class HostActionMessage : public FieldMessage<HostActionMessage, MessageType::HOST_ACTION> {

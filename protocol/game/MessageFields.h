@@ -13,7 +13,8 @@
 //   };
 //
 // Self is the message or the const message, so one list serves the const count and writer and
-// the reader. A field narrower on the wire than in memory (a seat held as an int, sent as a
+// the reader. A record of the rules model that writes and reads its own body (GetByteCount,
+// WriteBody, ReadBody) is one field of the list. A field narrower on the wire than in memory (a seat held as an int, sent as a
 // byte) travels as its low bits and reads back zero- or sign-extended by the kind named.
 //
 // A free text (a chat line, a will, a description typed by a player) is always the last
@@ -31,9 +32,7 @@
 
 #include "foundation/ByteCodec.h"
 #include "protocol/game/GameMessage.h"
-
-// Declares the members of a message enumeration from its X(name, value) list.
-#define ZIRE_MESSAGE_ENUM_MEMBER(name, value) name = value,
+#include "rules/EnumNames.h"
 
 namespace wire {
 
@@ -99,6 +98,7 @@ class Counter {
   template <typename S> void FreeText(const S& s) { count += FittedText(TextOf(s), kMaxBodyByteCount - count).ByteCount(); }
   template <typename T> void ByteList(const std::vector<T>& list) { count += 1 + static_cast<int32_t>(WireCount(list.size())); }
   template <typename T> void IntList(const std::vector<T>& list) { count += 1 + 4 * static_cast<int32_t>(WireCount(list.size())); }
+  template <typename R> void Record(const R& r) { count += r.GetByteCount(); }
 };
 
 // Writes the body.
@@ -130,6 +130,7 @@ class Writer {
     w_.WriteByte(static_cast<uint8_t>(n));
     for (size_t i = 0; i < n; ++i) Int(list[i]);
   }
+  template <typename R> void Record(const R& r) { r.WriteBody(w_); }
 
  private:
   WriteBuffer& w_;
@@ -158,6 +159,8 @@ class Reader {
   void FreeText(MessageString& s) { Text(s); }
   template <typename T> void ByteList(std::vector<T>& list) { List(list, 1, [this](T& v) { Byte(v); }); }
   template <typename T> void IntList(std::vector<T>& list) { List(list, 4, [this](T& v) { Int(v); }); }
+  // A record of the rules model that reads its own body.
+  template <typename R> void Record(R& r) { r.ReadBody(r_); }
 
  private:
   template <typename T, typename F>

@@ -127,7 +127,7 @@ TEST(MessageFactory, ReadFailures) {
 TEST(MessageFactory, PacketFormTakesExactlyOneMessage) {
   testsupport::ManualClockScope clock(kSent);
   ReadyMessage a;
-  LoginMessage b(3, 7, "ABCD", 2);
+  LoginMessage b(3, 7, "ABCD", GameType::Custom);
   ByteArray both = a.Write();
   const ByteArray& bb = b.Write();
   both.insert(both.end(), bb.begin(), bb.end());
@@ -145,7 +145,7 @@ TEST(MessageFactory, PacketFormTakesExactlyOneMessage) {
   EXPECT_EQ(login->playerId, 3);
   EXPECT_EQ(login->userLevel, 7);
   EXPECT_EQ(login->lobbyCode, "ABCD");
-  EXPECT_EQ(login->gameType, 2);
+  EXPECT_EQ(login->gameType, GameType::Custom);
   EXPECT_TRUE(reader.EndOfData());
 }
 

@@ -24,10 +24,34 @@ namespace {
 const platform::DateTime kSent = platform::DateTime::FromDate(2026, 3, 14);
 
 template <typename T>
-std::unique_ptr<T> Fill(std::function<void(T&)> fill) {
+std::unique_ptr<T> Fill(const std::function<void(T&)>& fill) {
   auto m = std::make_unique<T>();
   fill(*m);
   return m;
+}
+
+KillRecord SampleKillRecord() {
+  KillRecord r;
+  r.playerId = 6;
+  r.playerRole = Role::SHERIFF;
+  r.hiddenPlayerRole = Role::HIDDEN;
+  r.playerFaction = FactionType::ZERA;
+  r.hiddenPlayerFaction = FactionType::COVEN;
+  r.killedByReasons = {KilledByReason::COVEN_ATTACKED, KilledByReason::VIGILANTE_SHOT};
+  r.dayNumber = 300;
+  r.isDay = false;
+  return r;
+}
+
+GameResults SampleResults(int players) {
+  GameResults g;
+  g.winningFaction = FactionType::COVEN;
+  g.winType = WinType::COVEN_KILL;
+  for (int i = 0; i < players; ++i) {
+    g.entries.push_back({i, i % 2 ? Role::SHERIFF : Role::CONJURER, i % 2 ? FactionType::ZERA : FactionType::COVEN,
+                         i % 2 == 0, i == 1 ? GameResults::PlayerType::VICTIM : GameResults::PlayerType::KILLER, i % 3 == 0});
+  }
+  return g;
 }
 
 // One filled message per registered type; every field holds a value other than its default,
@@ -35,17 +59,39 @@ std::unique_ptr<T> Fill(std::function<void(T&)> fill) {
 std::vector<std::unique_ptr<GameMessage>> FilledSamples() {
   std::vector<std::unique_ptr<GameMessage>> s;
   s.push_back(std::make_unique<ConnectMessage>("0d6c9a1e-77aa-4c2f-8e11-5b0f3e2d9c41", "Wanderer", true));
-  s.push_back(std::make_unique<LoginMessage>(3, 12, "AB", uint8_t{2}));
+  s.push_back(std::make_unique<LoginMessage>(3, 12, "AB", GameType::Custom));
+  s.push_back(std::make_unique<MoveMessage>(uint16_t{513}, int16_t{4}, Location(1.5f, -2.25f, 30.0f), true));
+  s.push_back(std::make_unique<KillMessage>(2, 9, KillType::POISONING));
+  s.push_back(std::make_unique<DoomMessage>(PlayerDoom{4, DoomStage::FINAL, DoomType::EXE_CURSE}));
   s.push_back(std::make_unique<LastWillMessage>(uint8_t{4}, "I was the sheriff. 2 is sus.\nTrust [[@3]]."));
   s.push_back(std::make_unique<DeathNoteMessage>(uint8_t{9}, "Sleep well, [[#17]]"));
+  s.push_back(Fill<MenuChoiceMessage>([](MenuChoiceMessage& m) {
+    m.choiceType = MenuChoiceType::SpecialAbility;
+    m.choiceMode = MenuChoiceMode::TargetPosition;
+    m.targetIndex = 6;
+    m.extraData = std::make_shared<MenuChoiceForgedRoleAndWillData>(Role::DREAMWEAVER, "I was the cleric");
+  }));
   s.push_back(std::make_unique<RoleRequestMessage>(Role::VIP, RoleRequestMessage::RequestType::ModifierCard));
+  s.push_back(std::make_unique<GamePhaseMessage>(GamePhase::PLAY));
   s.push_back(std::make_unique<CapabilitiesMessage>(Capability::MOVE | Capability::START));
+  s.push_back(Fill<ZeraMeetingMessage>([](ZeraMeetingMessage& m) { m.record.Start(3, 7, KillType::DEFAULT); }));
   s.push_back(std::make_unique<ProposalMessage>(uint8_t{2}, uint8_t{11}, ProposalStatus::Declined));
+  s.push_back(std::make_unique<JudgmentVoteMessage>(7, true, JudgmentVote::JudgmentVoteEnum::GUILTY, false, 3));
+  s.push_back(std::make_unique<TrialStateMessage>(
+      TrialData(5, TrialData::HangmanProsecutor, TrialPhase::DEFENSE, 12.5f, TrialVerdict::GUILTY, false)));
+  s.push_back(std::make_unique<KillRecordMessage>(SampleKillRecord()));
+  s.push_back(std::make_unique<GameResultsMessage>(SampleResults(3)));
   s.push_back(std::make_unique<PlayerNameMessage>(uint8_t{6}, "Ophelia"));
+  s.push_back(std::make_unique<PartyRequestGameMessage>("QX7", GameType::Custom, 12));
+  s.push_back(Fill<HostOptionsMessage>([](HostOptionsMessage& m) { m.hostOptions.SetOption(HostOptions::Type::SHOW_NAMES, 1); }));
+  s.push_back(std::make_unique<WhoDiedAndHowPhaseMessage>(WhoDiedAndHowSubphase::LastWill, uint8_t{3}, 4.5f, uint8_t{8},
+                                                          "Day 2: 5 visited 9"));
   s.push_back(std::make_unique<ResetMessage>());
   s.push_back(std::make_unique<ClearChatMessage>());
   s.push_back(std::make_unique<PirateDuelChoiceMessage>(PirateDuelChoiceMessage::DuelChoiceType::Choice3));
   s.push_back(std::make_unique<PotionMasterPotionChoiceMessage>(PotionMasterPotionChoiceMessage::PotionChoiceType::Choice2));
+  s.push_back(Fill<TrialExecutionerMessage>(
+      [](TrialExecutionerMessage& m) { m.record.executionEntries = {{1, 4}, {-1, 2}}; }));
   s.push_back(std::make_unique<PlayerCustomizationsMessage>(int16_t{-7}, int16_t{301}));
   s.push_back(std::make_unique<DevCommandMessage>(uint8_t{1}, "/dev skin 42"));
   s.push_back(std::make_unique<ChatMessage>("Héllo, 町の人 \xF0\x9F\x98\x80"));
@@ -63,6 +109,10 @@ std::vector<std::unique_ptr<GameMessage>> FilledSamples() {
   s.push_back(std::make_unique<RepickMessage>(3, 8));
   s.push_back(std::make_unique<RepickAllowedMessage>(RepickAllowedMessage::RepickState::DISALLOWED));
   s.push_back(std::make_unique<PlayerAlignmentMessage>(uint8_t{7}, RoleAlignment::COVEN));
+  s.push_back(Fill<PreDiscussionInfoRecordMessage>([](PreDiscussionInfoRecordMessage& m) {
+    m.record.infoRecordType = PreDiscussionInfoRecord::InfoRecordType::PLAYER_KNIGHTED;
+    m.record.targetApparentId = 6;
+  }));
   s.push_back(std::make_unique<WhisperMessage>(uint8_t{14}, "meet me at the well"));
   s.push_back(std::make_unique<HostActionMessage>("Griefer99", HostActionType::ChatMute));
   s.push_back(std::make_unique<ReportPlayerMessage>("Griefer99", ReportReason::Spam, "spammed the chat all day"));
@@ -112,6 +162,7 @@ std::unique_ptr<T> ReadAs(const ByteArray& bytes) {
 }
 
 TEST(GameMessages, SamplesCoverEveryRegisteredType) {
+  testsupport::ManualClockScope clock(kSent);
   std::set<MessageType> sampled;
   for (const auto& m : FilledSamples()) EXPECT_TRUE(sampled.insert(m->MessageId).second) << Name(*m);
   const auto registered = MessageFactory::GetMessageTypes();
@@ -119,6 +170,8 @@ TEST(GameMessages, SamplesCoverEveryRegisteredType) {
 }
 
 TEST(GameMessages, EveryTypeRoundTripsWithNonDefaultFields) {
+  // The trial's end time travels as seconds from now; a fixed clock makes it exact.
+  testsupport::ManualClockScope clock(kSent);
   for (const auto& m : FilledSamples()) {
     SCOPED_TRACE(Name(*m));
     const ByteArray written = m->Write();
@@ -146,6 +199,7 @@ TEST(GameMessages, EveryTypeRoundTripsWithNonDefaultFields) {
 }
 
 TEST(GameMessages, EveryCutBodyFailsToRead) {
+  testsupport::ManualClockScope clock(kSent);
   for (const auto& m : FilledSamples()) {
     SCOPED_TRACE(Name(*m));
     const ByteArray body = Body(*m);
@@ -170,7 +224,7 @@ TEST(GameMessages, GoldenBodies) {
   std::vector<Case> cases;
   cases.push_back({std::make_unique<ConnectMessage>(), "00 00 00 00 00"});
   cases.push_back({std::make_unique<ConnectMessage>("id", "me", true), "02 00 69 64 02 00 6D 65 01"});
-  cases.push_back({std::make_unique<LoginMessage>(3, 12, "AB", uint8_t{2}), "03 00 00 00 0C 00 00 00 02 00 41 42 02"});
+  cases.push_back({std::make_unique<LoginMessage>(3, 12, "AB", GameType::Custom), "03 00 00 00 0C 00 00 00 02 00 41 42 02"});
   cases.push_back({std::make_unique<LoginMessage>(), "FF FF FF FF FF FF FF FF 00 00 00"});
   cases.push_back({std::make_unique<ReadyMessage>(), ""});
   cases.push_back({std::make_unique<RemovePlayerFromCellMessage>(false, RemovedFromGameReason::EXIT_TO_MAIN_MENU),
@@ -190,11 +244,136 @@ TEST(GameMessages, GoldenBodies) {
   cases.push_back({std::make_unique<GeneralNotificationMessage>(uint8_t{2}, false, "Hi"), "02 00 02 00 48 69"});
   cases.push_back({std::make_unique<RoleRequestMessage>(Role::ZERA_TRAITOR), "CA 01"});
   cases.push_back({std::make_unique<RoleRequestMessage>(Role::SHERIFF), "11 00"});
+  cases.push_back({std::make_unique<PartyRequestGameMessage>("", GameType::Custom, 300), "00 00 02 2C"});
+  cases.push_back({std::make_unique<MoveMessage>(uint16_t{0x0102}, int16_t{-1}, 1.0f, 0.5f, -2.0f, true),
+                   "02 01 FF FF 00 00 80 3F 00 00 00 3F 00 00 00 C0 01"});
+  cases.push_back({std::make_unique<MoveMessage>(), "00 00 FF FF 00 00 00 00 00 00 00 00 00 00 00 00 00"});
+  cases.push_back({std::make_unique<JudgmentVoteMessage>(4, false, JudgmentVote::JudgmentVoteEnum::INNOCENT, true, 2),
+                   "FF 00 00 00 03 02 00 00 00 00 01"});
+  cases.push_back({std::make_unique<JudgmentVoteMessage>(4, true, JudgmentVote::JudgmentVoteEnum::GUILTY, false, 1),
+                   "04 00 00 00 02 01 00 00 00 01 00"});
+  cases.push_back({std::make_unique<JudgmentVoteMessage>(), "00 00 00 00 01 01 00 00 00 00 00"});
+  cases.push_back({Fill<MenuChoiceMessage>([](MenuChoiceMessage& m) {
+                     m.choiceType = MenuChoiceType::Vote;
+                     m.choiceMode = MenuChoiceMode::TargetPosition;
+                     m.targetIndex = 260;  // only the low byte travels
+                   }),
+                   "01 02 04 00"});
+  cases.push_back({Fill<MenuChoiceMessage>([](MenuChoiceMessage& m) {
+                     m.choiceType = MenuChoiceType::NightAbility;
+                     m.choiceMode = MenuChoiceMode::TargetPosition;
+                     m.targetIndex = 9;
+                     m.extraData = std::make_shared<MenuChoiceForgedRoleAndWillData>(static_cast<Role>(28), "");
+                   }),
+                   "02 02 09 03 1C 00 00"});
+  cases.push_back({Fill<MenuChoiceMessage>([](MenuChoiceMessage& m) {
+                     m.choiceType = MenuChoiceType::SpecialAbility;
+                     m.choiceMode = MenuChoiceMode::Cancel;
+                     m.targetIndex = 3;
+                     m.extraData = std::make_shared<MenuChoicePlayerRoleGuessData>(5, Role::SHERIFF);
+                   }),
+                   "04 01 03 01 05 11"});
+  cases.push_back({std::make_unique<KillRecordMessage>(), "FF 00 00 00 00 00 00 01 00"});
+  cases.push_back({std::make_unique<WhoDiedAndHowPhaseMessage>(), "00 00 00 00 00 00 00 00 00"});
+  cases.push_back({std::make_unique<ClearChatMessage>(), ""});
+  cases.push_back({std::make_unique<HostOptionsMessage>(), "01 00"});
+  cases.push_back({std::make_unique<DoomMessage>(PlayerDoom{3, DoomStage::NEW, DoomType::DEPUTY_GUILT}),
+                   "03 00 00 00 01 05"});
+  cases.push_back({std::make_unique<KillMessage>(1, 2, KillType::LYNCHED), "01 00 00 00 02 00 00 00 02"});
   for (auto& c : cases) {
     SCOPED_TRACE(Name(*c.message));
     EXPECT_EQ(ToHex(Body(*c.message)), c.body);
     EXPECT_EQ(c.message->GetMessageBodyByteCount(), static_cast<int32_t>(Hex(c.body).size()));
   }
+}
+
+TEST(GameMessages, ClearChatIsFifteenBytes) {
+  ClearChatMessage m;
+  EXPECT_EQ(m.Write().size(), 15u);
+}
+
+TEST(GameMessages, GameResultsOfFifteenPlayers) {
+  GameResultsMessage m(SampleResults(15));
+  EXPECT_EQ(Body(m).size(), 93u);
+  auto read = ReadAs<GameResultsMessage>(m.Write());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->record, m.record);
+}
+
+TEST(GameMessages, TrialStateCarriesSecondsLeft) {
+  testsupport::ManualClockScope clock(kSent);
+  // Already past: 0 seconds, and the reader's end time is its own now.
+  TrialStateMessage past(TrialData(1, -1, TrialPhase::VOTING, kSent.AddSeconds(-30), TrialVerdict::NONE, true));
+  EXPECT_EQ(ToHex(Body(past)), "01 00 00 00 FF FF FF FF 05 00 00 00 00 00");
+  const ByteArray bytes = past.Write();
+  clock.clock.Advance(100.0);
+  auto read = ReadAs<TrialStateMessage>(bytes);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->record.phaseEndTime, kSent.AddSeconds(100));
+  EXPECT_FALSE(read->record.isTribunal);  // not on the wire
+
+  TrialStateMessage running(TrialData(2, 3, TrialPhase::DEFENSE, 20.0f, TrialVerdict::NONE, false));
+  auto again = ReadAs<TrialStateMessage>(running.Write());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->record.phaseEndTime, clock.clock.UtcNow().AddSeconds(20));
+}
+
+TEST(GameMessages, HostOptionsRefuseMoreSelectionsThanOptionTypes) {
+  CapturingLogger log;
+  bool ok = true;
+  ReadBack(Frame(MessageType::HOST_OPTIONS, Hex("02 01 00"), 18), log, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(log.Has(Level::Warning, "Error during Internal Read of GameMessage HOST_OPTIONS")) << log.Dump();
+
+  auto read = ReadAs<HostOptionsMessage>(Frame(MessageType::HOST_OPTIONS, Hex("01 01"), 17));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->hostOptions.GetOptionSelection(HostOptions::Type::SHOW_NAMES), 1);
+  EXPECT_EQ(read->numOptions(), 1);
+  // Fewer selections than option types leave the rest at their defaults.
+  auto none = ReadAs<HostOptionsMessage>(Frame(MessageType::HOST_OPTIONS, Hex("00"), 16));
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->hostOptions.GetOptionSelection(HostOptions::Type::SHOW_NAMES), 0);
+}
+
+TEST(GameMessages, MenuChoiceExtraData) {
+  // Every kind of extra data reads back as the same record.
+  auto three = std::make_shared<MenuChoiceThreePlayersRoleGuessData>();
+  three->choices = {{{5, static_cast<Role>(12)}, {7, static_cast<Role>(40)}, {2, static_cast<Role>(41)}}};
+  MenuChoiceMessage m;
+  m.choiceType = MenuChoiceType::NightAbility2;
+  m.choiceMode = MenuChoiceMode::TargetPosition;
+  m.targetIndex = 1;
+  m.extraData = three;
+  EXPECT_EQ(ToHex(Body(m)), "03 02 01 02 05 0C 07 28 02 29");
+  auto read = ReadAs<MenuChoiceMessage>(m.Write());
+  ASSERT_NE(read, nullptr);
+  auto* got = dynamic_cast<MenuChoiceThreePlayersRoleGuessData*>(read->extraData.get());
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->choices, three->choices);
+
+  // A type without a record reads as no extra data: with nothing after it the message reads,
+  // and bytes after it meet the trailer check.
+  auto unknown = ReadAs<MenuChoiceMessage>(Frame(MessageType::MENU_CHOICE, Hex("01 02 03 07"), 19));
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_EQ(unknown->extraData, nullptr);
+  CapturingLogger log;
+  bool ok = true;
+  ReadBack(Frame(MessageType::MENU_CHOICE, Hex("01 02 03 07 05"), 20), log, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(log.HasPrefix(Level::Warning, "Read of GameMessage MENU_CHOICE failed... last byte wasn't 0.")) << log.Dump();
+
+  // A forged will too long for the message is sent cut; the sender's record keeps it whole.
+  MenuChoiceMessage forged;
+  auto record = std::make_shared<MenuChoiceForgedRoleAndWillData>(Role::SHERIFF, std::string(5000, 'f'));
+  forged.extraData = record;
+  EXPECT_EQ(forged.GetTotalByteCount(), 4000);
+  auto back = ReadAs<MenuChoiceMessage>(forged.Write());
+  ASSERT_NE(back, nullptr);
+  auto* will = dynamic_cast<MenuChoiceForgedRoleAndWillData*>(back->extraData.get());
+  ASSERT_NE(will, nullptr);
+  EXPECT_EQ(will->forgedLastWill, std::string(3978, 'f'));
+  EXPECT_EQ(will->role, Role::SHERIFF);
+  EXPECT_EQ(record->forgedLastWill.size(), 5000u);
 }
 
 TEST(GameMessages, ReceivedPlayerNameKeepsTwentyUnits) {
@@ -272,6 +451,8 @@ TEST(GameMessages, LongTextsAreCutToFitTheMessageLimit) {
   longOnes.push_back(std::make_unique<GeneralNotificationMessage>(uint8_t{0}, false, cjk));
   longOnes.push_back(std::make_unique<SetLobbyIsPublicMessage>(true, 1, cjk + cjk));
   longOnes.push_back(std::make_unique<ReportPlayerMessage>("someone", ReportReason::Spam, std::string(4100, 'd')));
+  longOnes.push_back(std::make_unique<WhoDiedAndHowPhaseMessage>(WhoDiedAndHowSubphase::LastWill, uint8_t{1}, 5.0f,
+                                                                 uint8_t{2}, emoji));
   for (auto& m : longOnes) {
     SCOPED_TRACE(Name(*m));
     const ByteArray written = m->Write();

@@ -106,7 +106,7 @@ TEST_F(GameTestServerTest, AcceptsConnectAnswersLoginAndWaitsForReady) {
   EXPECT_EQ(login->playerId, 0);
   EXPECT_EQ(login->userLevel, 3);
   EXPECT_EQ(login->lobbyCode, "ABCD");
-  EXPECT_EQ(login->gameType, 2);
+  EXPECT_EQ(login->gameType, GameType::Custom);
   // LOGIN is the first thing the client hears.
   EXPECT_EQ(client.events.entries[0].kind, Kind::Connected);
   EXPECT_EQ(client.events.entries[1].kind, Kind::Receive);
@@ -137,7 +137,7 @@ TEST_F(GameTestServerTest, RefusesRequestsWhoseDataIsNotAConnectMessage) {
   };
   const std::vector<RequestCase> cases = {
       {"a READY message", Bytes(ReadyMessage())},
-      {"a LOGIN message", Bytes(LoginMessage(1, 1, "X", 1))},
+      {"a LOGIN message", Bytes(LoginMessage(1, 1, "X", GameType::Classic))},
       {"nothing", {}},
       {"noise", testsupport::PatternBytes(40, 5)},
       {"a cut CONNECT", [] {
@@ -185,7 +185,7 @@ TEST_F(GameTestServerTest, DisconnectsWithTheScriptedMessageAsDisconnectData) {
   });
   TestClient client;
   Join(*server, client, "u1", "Alice");
-  LoginMessage farewell(7, 8, "BYE", 3);
+  LoginMessage farewell(7, 8, "BYE", GameType::Tutorial);
   ASSERT_TRUE(server->DisconnectWith(farewell));
   ASSERT_TRUE(Pump(*server, {&client}, [&] { return client.events.Count(Kind::Disconnected) == 1 && ended == 1; }));
 

@@ -1,0 +1,51 @@
+#include "protocol/game/ActionMessages.h"
+
+ZIRE_RULES_DEFINE_NAMES(ChatStatus, ChatStatus, ZIRE_CHAT_STATUSES)
+ZIRE_RULES_DEFINE_NAMES(ProposalStatus, ProposalStatus, ZIRE_PROPOSAL_STATUSES)
+ZIRE_RULES_DEFINE_NAMES(ReportReason, ReportReason, ZIRE_REPORT_REASONS)
+ZIRE_RULES_DEFINE_NAMES(PirateDuelChoiceMessage::DuelChoiceType, DuelChoiceType, ZIRE_THREE_CHOICES)
+ZIRE_RULES_DEFINE_NAMES(PotionMasterPotionChoiceMessage::PotionChoiceType, PotionChoiceType, ZIRE_THREE_CHOICES)
+
+namespace {
+constexpr int32_t kChoiceBytes = 4;  // type, mode, target, extra-data type
+}  // namespace
+
+std::shared_ptr<const MenuChoiceExtraDataBase> MenuChoiceMessage::WireExtraData() const {
+  if (!extraData || kChoiceBytes + extraData->GetByteCount() <= wire::kMaxBodyByteCount) return extraData;
+  const auto* forged = dynamic_cast<const MenuChoiceForgedRoleAndWillData*>(extraData.get());
+  if (!forged) return extraData;
+  // The forged role byte, then the will in what is left.
+  const wire::FittedText will(forged->forgedLastWill, wire::kMaxBodyByteCount - kChoiceBytes - 1);
+  return std::make_shared<MenuChoiceForgedRoleAndWillData>(forged->role, std::string(will.Text()));
+}
+
+int32_t MenuChoiceMessage::GetMessageBodyByteCount() const {
+  const auto extra = WireExtraData();
+  return kChoiceBytes + (extra ? extra->GetByteCount() : 0);
+}
+
+void MenuChoiceMessage::WriteBody(WriteBuffer& writer) const {
+  writer.WriteByte(static_cast<uint8_t>(choiceType));
+  writer.WriteByte(static_cast<uint8_t>(choiceMode));
+  writer.WriteByte(static_cast<uint8_t>(targetIndex));
+  const auto extra = WireExtraData();
+  if (!extra) {
+    writer.WriteByte(0);
+    return;
+  }
+  writer.WriteByte(static_cast<uint8_t>(extra->type()));
+  extra->WriteBody(writer);
+}
+
+bool MenuChoiceMessage::ReadFromInternal() {
+  ReadBuffer reader = CreateReadBuffer();
+  choiceType = static_cast<MenuChoiceType>(reader.ReadByte());
+  choiceMode = static_cast<MenuChoiceMode>(reader.ReadByte());
+  targetIndex = reader.ReadByte();
+  std::shared_ptr<MenuChoiceExtraDataBase> extra =
+      MenuChoiceExtraDataFactory::CreateExtraData(static_cast<MenuChoiceExtraDataType>(reader.ReadByte()));
+  if (extra) extra->ReadBody(reader);
+  extraData = std::move(extra);
+  AdvanceTo(reader);
+  return true;
+}
