@@ -1,10 +1,12 @@
-// Decode throughput of a stream of mixed game messages, beside a plain copy of the same bytes.
-// Every message class in the factory contributes default and filled instances, so the stream
-// grows more realistic as message bodies are added.
+// Decode throughput of a realistic game stream, beside a plain copy of the same bytes. The
+// stream is drawn, with fixed weights and a fixed seed, from filled messages of the kinds a
+// game sends most (positions, target choices, chat-like lines, trial and death events), with
+// a share of every other registered type, default and filled.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -18,16 +20,85 @@ struct Stream {
   size_t totalBytes = 0;
 };
 
+using Maker = std::function<std::unique_ptr<GameMessage>(std::mt19937&)>;
+
+struct Kind {
+  int weight;
+  Maker make;
+};
+
+std::string Words(std::mt19937& rng, int count) {
+  static const char* const words[] = {"sheriff", "is",   "lying", "vote", "guilty", "I",      "saw",
+                                      "them",    "visit", "2",    "last", "night",  "[[@3]]", "town"};
+  std::string s;
+  for (int i = 0; i < count; ++i) {
+    if (i) s += ' ';
+    s += words[rng() % std::size(words)];
+  }
+  return s;
+}
+
+std::vector<Kind> Kinds() {
+  std::vector<Kind> kinds;
+  kinds.push_back({40, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     const float t = static_cast<float>(rng() % 1000) / 10.0f;
+                     return std::make_unique<MoveMessage>(static_cast<uint16_t>(rng()), static_cast<int16_t>(rng() % 12),
+                                                          Location(t, 0.5f, -t), rng() % 2 == 0);
+                   }});
+  kinds.push_back({10, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     auto m = std::make_unique<MenuChoiceMessage>();
+                     m->choiceType = MenuChoiceType::Vote;
+                     m->choiceMode = MenuChoiceMode::TargetPosition;
+                     m->targetIndex = static_cast<int32_t>(rng() % 15);
+                     if (rng() % 4 == 0) m->extraData = std::make_shared<MenuChoicePlayerRoleGuessData>(rng() % 15, Role::SHERIFF);
+                     return m;
+                   }});
+  kinds.push_back({10, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     return std::make_unique<WhisperMessage>(static_cast<uint8_t>(rng() % 15), Words(rng, 3 + rng() % 12));
+                   }});
+  kinds.push_back({4, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     return std::make_unique<ChatStatusMessage>(static_cast<uint8_t>(rng() % 15), ChatStatus::TYPING);
+                   }});
+  kinds.push_back({4, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     return std::make_unique<JudgmentVoteMessage>(static_cast<int32_t>(rng() % 15), false,
+                                                                  JudgmentVote::JudgmentVoteEnum::GUILTY, false, 1);
+                   }});
+  kinds.push_back({3, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     return std::make_unique<TrialStateMessage>(TrialData(static_cast<int32_t>(rng() % 15), -1, TrialPhase::DEFENSE,
+                                                                          20.0f, TrialVerdict::NONE, false));
+                   }});
+  kinds.push_back({2, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     KillRecord r;
+                     r.playerId = static_cast<uint8_t>(rng() % 15);
+                     r.playerRole = Role::SHERIFF;
+                     r.killedByReasons = {KilledByReason::COVEN_ATTACKED};
+                     r.dayNumber = 2;
+                     return std::make_unique<KillRecordMessage>(r);
+                   }});
+  kinds.push_back({2, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     return std::make_unique<LastWillMessage>(static_cast<uint8_t>(rng() % 15), Words(rng, 40 + rng() % 80));
+                   }});
+  kinds.push_back({2, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     return std::make_unique<GeneralNotificationMessage>(uint8_t{4}, true, "GUI_NOTIFICATION_" + std::to_string(rng() % 40));
+                   }});
+  // Every other registered type, as the factory makes it.
+  kinds.push_back({5, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     const auto types = MessageFactory::GetMessageTypes();
+                     return MessageFactory::Create(types[rng() % types.size()]);
+                   }});
+  return kinds;
+}
+
 const Stream& MixedStream() {
   static const Stream stream = [] {
     Stream s;
-    std::vector<std::unique_ptr<GameMessage>> samples;
-    for (MessageType t : MessageFactory::GetMessageTypes()) samples.push_back(MessageFactory::Create(t));
-    samples.push_back(std::make_unique<ConnectMessage>("5f0c2a7e-4f5b-4c1e-9a3e-2b7d9c1e8f00", "SomePlayer", false));
-    samples.push_back(std::make_unique<LoginMessage>(4, 37, "QWERTY", GameType::Classic));
+    const std::vector<Kind> kinds = Kinds();
+    std::vector<int> weights;
+    for (const Kind& k : kinds) weights.push_back(k.weight);
+    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     std::mt19937 rng(7);
     for (int i = 0; i < 4096; ++i) {
-      auto& m = samples[rng() % samples.size()];
+      auto m = kinds[pick(rng)].make(rng);
       auto bytes = std::make_shared<const ByteArray>(m->Write());
       s.totalBytes += bytes->size();
       s.packets.push_back(std::move(bytes));
