@@ -418,6 +418,22 @@ TEST(GameMessages, ListCountPastTheDataFailsTheRead) {
   EXPECT_EQ(read->IncreaseScrollsEquipped, std::vector<int32_t>{1});
 }
 
+TEST(GameMessages, ListsLongerThanACountByteSendTheirFirst255) {
+  SendFullRoleDeckMessage deck(std::vector<Role>(300, Role::SHERIFF), {}, {Role::VIP});
+  EXPECT_EQ(deck.roleDeckLength(), 255);
+  EXPECT_EQ(deck.GetMessageBodyByteCount(), 3 + 255 + 1);
+  auto read = ReadAs<SendFullRoleDeckMessage>(deck.Write());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->roleIDs.size(), 255u);
+  EXPECT_EQ(read->hostOptionIDs, std::vector<Role>{Role::VIP});
+
+  ScrollsConsumedMessage scrolls(std::vector<int32_t>(256, 7));
+  EXPECT_EQ(scrolls.GetMessageBodyByteCount(), 1 + 4 * 255);
+  auto back = ReadAs<ScrollsConsumedMessage>(scrolls.Write());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->scrollIDs.size(), 255u);
+}
+
 TEST(GameMessages, UnknownEnumValuesAreKeptAsTheyCame) {
   auto read = ReadAs<RemovePlayerFromCellMessage>(Frame(MessageType::REMOVE_FROM_CELL, Hex("01 0C 00 00 00"), 20));
   ASSERT_NE(read, nullptr);
