@@ -25,23 +25,27 @@ bool InRange(int32_t value) {
   case name:                        \
     return #name;
 
-#define ZIRE_DEFINE_ENUM_NAMES(Type, LIST)                                     \
-  std::string_view Type##Name(Type value) {                                    \
-    using enum Type;                                                           \
-    switch (value) { LIST(ZIRE_NAME_CASE) }                                    \
-    return {};                                                                 \
-  }                                                                            \
-  std::string ToString(Type value) { return NameOrNumber(value, Type##Name(value)); } \
-  bool IsKnown##Type(int32_t value) {                                          \
-    return InRange<Type>(value) && !Type##Name(static_cast<Type>(value)).empty(); \
+// Stem##Name, ToString and IsKnown##Stem of one enumeration.
+#define ZIRE_DEFINE_ENUM_NAMES(Type, Stem, LIST)                                   \
+  std::string_view Stem##Name(Type value) {                                        \
+    using enum Type;                                                               \
+    switch (value) { LIST(ZIRE_NAME_CASE) }                                        \
+    return {};                                                                     \
+  }                                                                                \
+  std::string ToString(Type value) { return NameOrNumber(value, Stem##Name(value)); } \
+  bool IsKnown##Stem(int32_t value) {                                              \
+    return InRange<Type>(value) && !Stem##Name(static_cast<Type>(value)).empty();  \
   }
 
-ZIRE_DEFINE_ENUM_NAMES(Role, ZIRE_ROLES)
-ZIRE_DEFINE_ENUM_NAMES(FactionType, ZIRE_FACTION_TYPES)
-ZIRE_DEFINE_ENUM_NAMES(RoleAlignment, ZIRE_ROLE_ALIGNMENTS)
-ZIRE_DEFINE_ENUM_NAMES(SubAlignment, ZIRE_SUB_ALIGNMENTS)
-ZIRE_DEFINE_ENUM_NAMES(SubalignmentLimitType, ZIRE_SUBALIGNMENT_LIMIT_TYPES)
-ZIRE_DEFINE_ENUM_NAMES(RoleType, ZIRE_ROLE_TYPES)
+ZIRE_DEFINE_ENUM_NAMES(Role, Role, ZIRE_ROLES)
+ZIRE_DEFINE_ENUM_NAMES(FactionType, FactionType, ZIRE_FACTION_TYPES)
+ZIRE_DEFINE_ENUM_NAMES(RoleAlignment, RoleAlignment, ZIRE_ROLE_ALIGNMENTS)
+ZIRE_DEFINE_ENUM_NAMES(SubAlignment, SubAlignment, ZIRE_SUB_ALIGNMENTS)
+ZIRE_DEFINE_ENUM_NAMES(SubalignmentLimitType, SubalignmentLimitType, ZIRE_SUBALIGNMENT_LIMIT_TYPES)
+ZIRE_DEFINE_ENUM_NAMES(RoleType, RoleType, ZIRE_ROLE_TYPES)
+ZIRE_DEFINE_ENUM_NAMES(POWER_UP_TYPE, PowerUpType, ZIRE_POWER_UP_TYPES)
+ZIRE_DEFINE_ENUM_NAMES(DEAD_STATUS, DeadStatus, ZIRE_DEAD_STATUSES)
+ZIRE_DEFINE_ENUM_NAMES(ROLE_MODIFIER, RoleModifier, ZIRE_ROLE_MODIFIERS)
 
 #undef ZIRE_DEFINE_ENUM_NAMES
 #undef ZIRE_NAME_CASE

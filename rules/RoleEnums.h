@@ -162,6 +162,24 @@
   X(BUCKET, 2)             \
   X(HOST_OPTION, 3)
 
+// What a role card has been given or has become, all one byte on the wire.
+#define ZIRE_POWER_UP_TYPES(X) \
+  X(NONE, 0)                   \
+  X(NECRONOMICON, 1)           \
+  X(HORSEMAN, 2)               \
+  X(BERSERKER_ONE_KILL, 3)     \
+  X(BERSERKER_TWO_KILLS, 4)
+
+#define ZIRE_DEAD_STATUSES(X) \
+  X(NONE, 0)                  \
+  X(DEAD, 1)                  \
+  X(LEFT_ZERA, 2)
+
+#define ZIRE_ROLE_MODIFIERS(X) \
+  X(NONE, 0)                   \
+  X(VIP, 1)                    \
+  X(TRAITOR, 2)
+
 #define ZIRE_ENUM_MEMBER(name, value) name = value,
 enum class Role : uint8_t { ZIRE_ROLES(ZIRE_ENUM_MEMBER) };
 enum class FactionType : uint8_t { ZIRE_FACTION_TYPES(ZIRE_ENUM_MEMBER) };
@@ -169,6 +187,9 @@ enum class RoleAlignment : uint8_t { ZIRE_ROLE_ALIGNMENTS(ZIRE_ENUM_MEMBER) };
 enum class SubAlignment : int32_t { ZIRE_SUB_ALIGNMENTS(ZIRE_ENUM_MEMBER) };
 enum class SubalignmentLimitType : int32_t { ZIRE_SUBALIGNMENT_LIMIT_TYPES(ZIRE_ENUM_MEMBER) };
 enum class RoleType : uint8_t { ZIRE_ROLE_TYPES(ZIRE_ENUM_MEMBER) };
+enum class POWER_UP_TYPE : uint8_t { ZIRE_POWER_UP_TYPES(ZIRE_ENUM_MEMBER) };
+enum class DEAD_STATUS : uint8_t { ZIRE_DEAD_STATUSES(ZIRE_ENUM_MEMBER) };
+enum class ROLE_MODIFIER : uint8_t { ZIRE_ROLE_MODIFIERS(ZIRE_ENUM_MEMBER) };
 #undef ZIRE_ENUM_MEMBER
 
 inline constexpr int kRoleMemberCount = 91;
@@ -180,6 +201,9 @@ std::string_view RoleAlignmentName(RoleAlignment value);
 std::string_view SubAlignmentName(SubAlignment value);
 std::string_view SubalignmentLimitTypeName(SubalignmentLimitType value);
 std::string_view RoleTypeName(RoleType value);
+std::string_view PowerUpTypeName(POWER_UP_TYPE value);
+std::string_view DeadStatusName(DEAD_STATUS value);
+std::string_view RoleModifierName(ROLE_MODIFIER value);
 
 // The name, or the number as text when the number names none (a value read from the wire
 // is kept as its number and printed as such).
@@ -189,6 +213,9 @@ std::string ToString(RoleAlignment value);
 std::string ToString(SubAlignment value);
 std::string ToString(SubalignmentLimitType value);
 std::string ToString(RoleType value);
+std::string ToString(POWER_UP_TYPE value);
+std::string ToString(DEAD_STATUS value);
+std::string ToString(ROLE_MODIFIER value);
 
 // Whether a number names a member (for checking values from outside).
 bool IsKnownRole(int32_t value);
@@ -197,3 +224,6 @@ bool IsKnownRoleAlignment(int32_t value);
 bool IsKnownSubAlignment(int32_t value);
 bool IsKnownSubalignmentLimitType(int32_t value);
 bool IsKnownRoleType(int32_t value);
+bool IsKnownPowerUpType(int32_t value);
+bool IsKnownDeadStatus(int32_t value);
+bool IsKnownRoleModifier(int32_t value);
