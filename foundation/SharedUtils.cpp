@@ -1,13 +1,13 @@
 #include "foundation/SharedUtils.h"
 
-#include <unicode/uchar.h>
-
 #include <array>
 
 #include "foundation/TextCompare.h"
+#include "foundation/ValueExtensions.h"
 #include "platform/text/Utf.h"
 
 using Server::Shared::State::FilteredWord;
+namespace ExtensionMethods = Server::Shared::Extensions::ExtensionMethods;
 
 namespace {
 
@@ -22,40 +22,6 @@ char16_t LastUtf16Unit(std::string_view text) {
   if (pos != text.size()) cp = platform::text::ReplacementChar;  // the tail is not one whole character
   if (cp > 0xFFFF) return static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
   return static_cast<char16_t>(cp);
-}
-
-bool IsPunctuationByte(char c) {
-  return c == '!' || c == ',' || c == '.' || c == ':' || c == ';' || c == '?';
-}
-
-// The word without the filter's punctuation characters; the same text when there is none.
-std::string_view StripPunctuation(std::string_view word, std::string& storage) {
-  size_t first = 0;
-  while (first < word.size() && !IsPunctuationByte(word[first])) ++first;
-  if (first == word.size()) return word;
-  storage.assign(word.substr(0, first));
-  for (size_t i = first; i < word.size(); ++i) {
-    if (!IsPunctuationByte(word[i])) storage.push_back(word[i]);
-  }
-  return storage;
-}
-
-// The word without decimal digits of any script; the same text when there is none.
-std::string_view StripDigits(std::string_view word, std::string& storage) {
-  bool any = false;
-  for (size_t pos = 0; pos < word.size() && !any;) {
-    any = u_charType(static_cast<UChar32>(platform::text::DecodeUtf8(word, pos))) == U_DECIMAL_DIGIT_NUMBER;
-  }
-  if (!any) return word;
-  std::string out;
-  out.reserve(word.size());
-  for (size_t pos = 0; pos < word.size();) {
-    const size_t begin = pos;
-    const char32_t cp = platform::text::DecodeUtf8(word, pos);
-    if (u_charType(static_cast<UChar32>(cp)) != U_DECIMAL_DIGIT_NUMBER) out.append(word.substr(begin, pos - begin));
-  }
-  storage = std::move(out);
-  return storage;
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -135,10 +101,8 @@ bool SharedUtils::FilterText(std::string& message, const std::vector<FilteredWor
   for (const std::string& word : typed) {
     char16_t punctuation = u' ';
     const bool endsWithPunctuation = EndsWithSpecificPunctuation(word, punctuation);
-    std::string withoutPunctuation;
-    std::string withoutDigits;
-    const std::string_view reduced = StripDigits(StripPunctuation(word, withoutPunctuation), withoutDigits);
-    const std::u32string folded = TextCompare::FoldCase(reduced);
+    const std::u32string folded =
+        TextCompare::FoldCase(ExtensionMethods::StripDigits(ExtensionMethods::StripSpecificPunctuation(word)));
 
     for (size_t i = 0; i < words.size(); ++i) {
       const FilteredWord& entry = words[i];
