@@ -104,7 +104,9 @@ class Engine {
   FramePhase phase() const { return phase_; }
 
   SceneManager& scenes() { return *scenes_; }
+  const SceneManager& scenes() const { return *scenes_; }
   RoutineScheduler& routines() { return *routines_; }
+  const RoutineScheduler& routines() const { return *routines_; }
 
   // Starts advancing an operation once per frame until it is done.
   void Track(std::shared_ptr<AsyncOperation> operation);
