@@ -64,6 +64,10 @@ void Engine::Step(double seconds) {
     PlatformLog(LogLevel::Error, "Engine::Step needs an engine in manual mode (constructed with a ManualClock).");
     return;
   }
+  if (inFrame_) {
+    PlatformLog(LogLevel::Error, "Engine::Step called from inside a frame; ignored.");
+    return;
+  }
   if (seconds < 0) seconds = 0;
   options_.manualClock->Advance(seconds);
   RunFrame();

@@ -103,6 +103,15 @@ class Engine {
   void SetMaximumDeltaTime(double seconds);
   FramePhase phase() const { return phase_; }
 
+  // Display timing, read by the window back end: frames per second to aim for (-1: the
+  // platform's maximum), vertical syncs per frame (0 or 1) and frames queued ahead.
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int vSyncCount() const { return vSyncCount_; }
+  void SetVSyncCount(int count) { vSyncCount_ = count < 0 ? 0 : count; }
+  int maxQueuedFrames() const { return maxQueuedFrames_; }
+  void SetMaxQueuedFrames(int frames) { maxQueuedFrames_ = frames < 1 ? 1 : frames; }
+
   SceneManager& scenes() { return *scenes_; }
   const SceneManager& scenes() const { return *scenes_; }
   RoutineScheduler& routines() { return *routines_; }
@@ -201,6 +210,9 @@ class Engine {
   double timeScale_ = 1;
   double startMonotonic_ = 0, lastMonotonic_ = 0;
   FramePhase phase_ = FramePhase::Idle;
+  int targetFrameRate_ = -1;
+  int vSyncCount_ = 0;
+  int maxQueuedFrames_ = 1;
   bool inFrame_ = false;
   bool quitRequested_ = false;
   bool shuttingDown_ = false;
