@@ -177,6 +177,8 @@ void Engine::RunPhase(FramePhase phase, uint8_t bit) {
 
 void Engine::Track(std::shared_ptr<AsyncOperation> operation) {
   if (!operation || operation->IsDone()) return;
+  for (const auto& op : operations_)
+    if (op == operation) return;  // advanced once per frame, however often it is handed in
   operations_.push_back(std::move(operation));
 }
 
