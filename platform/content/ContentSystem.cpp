@@ -36,6 +36,13 @@ bool IsValidContentKey(std::string_view key) {
 
 namespace {
 std::string InvalidKey(std::string_view key) { return "Content key '" + std::string(key) + "' is not a valid key."; }
+
+// The failure an operation on these keys reports before it starts, if any.
+std::optional<std::string> CheckKeys(const std::vector<std::string>& keys) {
+  for (const auto& k : keys)
+    if (!IsValidContentKey(k)) return InvalidKey(k);
+  return std::nullopt;
+}
 }  // namespace
 
 // ---- ContentOperation ----
@@ -207,10 +214,7 @@ std::shared_ptr<SizeOperation> ContentSystem::GetDownloadSizeAsync(const std::st
 }
 
 std::shared_ptr<SizeOperation> ContentSystem::GetDownloadSizeAsync(const std::vector<std::string>& keys) {
-  std::optional<std::string> bad;
-  for (const auto& k : keys)
-    if (!IsValidContentKey(k)) bad = InvalidKey(k);
-  return Make<int64_t>(ContentStep::SizeQuery, bad, [this, keys](int64_t& size, std::string&) {
+  return Make<int64_t>(ContentStep::SizeQuery, CheckKeys(keys), [this, keys](int64_t& size, std::string&) {
     size = PendingBytes(keys);
     return true;
   });
@@ -222,10 +226,7 @@ std::shared_ptr<SizeOperation> ContentSystem::GetDownloadSizeAsync(const std::ve
   std::set<std::string> named;
   for (const auto& l : locations)
     if (!l.PackName.empty()) named.insert(l.PackName);
-  std::optional<std::string> bad;
-  for (const auto& k : keys)
-    if (!IsValidContentKey(k)) bad = InvalidKey(k);
-  return Make<int64_t>(ContentStep::SizeQuery, bad, [this, keys, named](int64_t& size, std::string&) {
+  return Make<int64_t>(ContentStep::SizeQuery, CheckKeys(keys), [this, keys, named](int64_t& size, std::string&) {
     std::vector<std::string> packs = PacksOf(keys);
     std::set<std::string> all(packs.begin(), packs.end());
     all.insert(named.begin(), named.end());
@@ -238,9 +239,8 @@ std::shared_ptr<SizeOperation> ContentSystem::GetDownloadSizeAsync(const std::ve
 
 std::shared_ptr<DownloadOperation> ContentSystem::DownloadDependenciesAsync(const std::vector<std::string>& keys,
                                                                             MergeMode, bool autoReleaseHandle) {
-  std::optional<std::string> failure = FailureFor(ContentStep::Download);
-  for (const auto& k : keys)
-    if (!IsValidContentKey(k)) failure = InvalidKey(k);
+  std::optional<std::string> failure = CheckKeys(keys);
+  if (!failure) failure = FailureFor(ContentStep::Download);
   // The packs and the byte count are fixed when the download starts.
   std::vector<std::string> packs;
   int64_t total = 0;
@@ -271,28 +271,28 @@ std::shared_ptr<DownloadOperation> ContentSystem::DownloadDependenciesAsync(cons
 }
 
 std::shared_ptr<TextOperation> ContentSystem::LoadTextAsync(const std::string& key) {
-  std::optional<std::string> bad;
-  if (!IsValidContentKey(key)) bad = InvalidKey(key);
-  return Make<std::string>(ContentStep::Load, bad,
-                           [this, key](std::string& text, std::string& error) {
-                             std::optional<std::string> bytes = Read(key, error);
-                             if (!bytes) return false;
-                             text = std::move(*bytes);
-                             return true;
-                           });
+  return Make<std::string>(ContentStep::Load, CheckKeys({key}), [this, key](std::string& text, std::string& error) {
+    std::optional<std::string> bytes = Read(key, error);
+    if (!bytes) return false;
+    text = std::move(*bytes);
+    return true;
+  });
 }
 
-std::optional<std::string> ContentSystem::LoadText(const std::string& key) {
-  auto op = LoadTextAsync(key);
+namespace {
+// Runs the operation to its end at once.
+template <typename T>
+std::optional<T> Blocking(const std::shared_ptr<ContentResult<T>>& op) {
   op->WaitForCompletion();
   if (op->Status() != OperationStatus::Succeeded) return std::nullopt;
   return op->Result();
 }
+}  // namespace
+
+std::optional<std::string> ContentSystem::LoadText(const std::string& key) { return Blocking(LoadTextAsync(key)); }
 
 std::shared_ptr<CatalogOperation> ContentSystem::LoadCatalogAsync(const std::string& key) {
-  std::optional<std::string> bad;
-  if (!IsValidContentKey(key)) bad = InvalidKey(key);
-  return Make<nlohmann::json>(ContentStep::Load, bad, [this, key](nlohmann::json& catalog, std::string& error) {
+  return Make<nlohmann::json>(ContentStep::Load, CheckKeys({key}), [this, key](nlohmann::json& catalog, std::string& error) {
     std::optional<std::string> bytes = Read(key, error);
     if (!bytes) return false;
     try {
@@ -306,10 +306,7 @@ std::shared_ptr<CatalogOperation> ContentSystem::LoadCatalogAsync(const std::str
 }
 
 std::optional<nlohmann::json> ContentSystem::LoadCatalog(const std::string& key) {
-  auto op = LoadCatalogAsync(key);
-  op->WaitForCompletion();
-  if (op->Status() != OperationStatus::Succeeded) return std::nullopt;
-  return op->Result();
+  return Blocking(LoadCatalogAsync(key));
 }
 
 std::shared_ptr<SceneLoadHandle> ContentSystem::LoadSceneAsync(const std::string& key, LoadSceneMode mode,

@@ -231,37 +231,21 @@ void Engine::Reclaim(bool scenesToo) {
 
 // ---- Time ----
 
-double Time::deltaTime() {
-  Engine* e = Engine::TryCurrent();
-  return e ? e->deltaTime() : 0;
+namespace {
+template <typename T, typename F>
+T FromEngine(F read, T none) {
+  const Engine* e = Engine::TryCurrent();
+  return e ? read(*e) : none;
 }
-double Time::unscaledDeltaTime() {
-  Engine* e = Engine::TryCurrent();
-  return e ? e->unscaledDeltaTime() : 0;
-}
-double Time::time() {
-  Engine* e = Engine::TryCurrent();
-  return e ? e->time() : 0;
-}
-double Time::unscaledTime() {
-  Engine* e = Engine::TryCurrent();
-  return e ? e->unscaledTime() : 0;
-}
-double Time::realtimeSinceStartup() {
-  Engine* e = Engine::TryCurrent();
-  return e ? e->realtimeSinceStartup() : 0;
-}
-double Time::fixedDeltaTime() {
-  Engine* e = Engine::TryCurrent();
-  return e ? e->fixedDeltaTime() : 0;
-}
-double Time::timeScale() {
-  Engine* e = Engine::TryCurrent();
-  return e ? e->timeScale() : 1;
-}
-uint64_t Time::frameCount() {
-  Engine* e = Engine::TryCurrent();
-  return e ? e->frameCount() : 0;
-}
+}  // namespace
+
+double Time::deltaTime() { return FromEngine([](const Engine& e) { return e.deltaTime(); }, 0.0); }
+double Time::unscaledDeltaTime() { return FromEngine([](const Engine& e) { return e.unscaledDeltaTime(); }, 0.0); }
+double Time::time() { return FromEngine([](const Engine& e) { return e.time(); }, 0.0); }
+double Time::unscaledTime() { return FromEngine([](const Engine& e) { return e.unscaledTime(); }, 0.0); }
+double Time::realtimeSinceStartup() { return FromEngine([](const Engine& e) { return e.realtimeSinceStartup(); }, 0.0); }
+double Time::fixedDeltaTime() { return FromEngine([](const Engine& e) { return e.fixedDeltaTime(); }, 0.0); }
+double Time::timeScale() { return FromEngine([](const Engine& e) { return e.timeScale(); }, 1.0); }
+uint64_t Time::frameCount() { return FromEngine([](const Engine& e) { return e.frameCount(); }, uint64_t{0}); }
 
 }  // namespace platform

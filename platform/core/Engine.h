@@ -184,6 +184,8 @@ class Engine {
   void TearDown(std::unique_ptr<GameObject> object);
   void DisableForTeardown(GameObject& object);
   void FinishTeardown(GameObject& object);
+  void DisableForTeardown(Component& component);
+  void FinishTeardown(Component& component);
   static std::unique_ptr<GameObject> Detach(GameObject& object);
   static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& object);
   void AssignScene(GameObject& object, Scene& scene);

@@ -309,31 +309,33 @@ void Engine::TearDown(std::unique_ptr<GameObject> owned) {
   deadObjects_.push_back(std::move(owned));
 }
 
-void Engine::DisableForTeardown(GameObject& g) {
-  for (auto& cp : g.components_) {
-    Component& c = *cp;
-    if (c.liveRoutines_ > 0) routines_->StopAll(c);
-    if (c.enableCalled_) {
-      c.enableCalled_ = false;
-      if (c.listScene_) c.listScene_->Unregister(c);
-      Invoke(c, "OnDisable", [&] { c.OnDisable(); });
-    }
+void Engine::DisableForTeardown(Component& c) {
+  if (c.liveRoutines_ > 0) routines_->StopAll(c);
+  if (c.enableCalled_) {
+    c.enableCalled_ = false;
+    if (c.listScene_) c.listScene_->Unregister(c);
+    Invoke(c, "OnDisable", [&] { c.OnDisable(); });
   }
+}
+
+void Engine::FinishTeardown(Component& c) {
+  if (c.liveRoutines_ > 0) routines_->StopAll(c);  // started by an OnDisable
+  if (c.awoken_) Invoke(c, "OnDestroy", [&] { c.OnDestroy(); });
+  c.subscriptions_.Clear();
+  if (c.startSlot_ >= 0) {
+    startQueue_[static_cast<size_t>(c.startSlot_)] = nullptr;
+    c.startSlot_ = -1;
+  }
+  c.MarkDestroyed();
+}
+
+void Engine::DisableForTeardown(GameObject& g) {
+  for (auto& c : g.components_) DisableForTeardown(*c);
   for (auto& child : g.children_) DisableForTeardown(*child);
 }
 
 void Engine::FinishTeardown(GameObject& g) {
-  for (auto& cp : g.components_) {
-    Component& c = *cp;
-    if (c.liveRoutines_ > 0) routines_->StopAll(c);  // started by an OnDisable
-    if (c.awoken_) Invoke(c, "OnDestroy", [&] { c.OnDestroy(); });
-    c.subscriptions_.Clear();
-    if (c.startSlot_ >= 0) {
-      startQueue_[static_cast<size_t>(c.startSlot_)] = nullptr;
-      c.startSlot_ = -1;
-    }
-    c.MarkDestroyed();
-  }
+  for (auto& c : g.components_) FinishTeardown(*c);
   g.MarkDestroyed();
   for (auto& child : g.children_) FinishTeardown(*child);
 }
@@ -349,20 +351,8 @@ void Engine::DestroyComponentNow(Component& c) {
   if (g->destroying_) return;  // the whole object is on its way out
   Dispatch d(*this);
   c.destroying_ = true;
-  if (c.liveRoutines_ > 0) routines_->StopAll(c);
-  if (c.enableCalled_) {
-    c.enableCalled_ = false;
-    if (c.listScene_) c.listScene_->Unregister(c);
-    Invoke(c, "OnDisable", [&] { c.OnDisable(); });
-  }
-  if (c.liveRoutines_ > 0) routines_->StopAll(c);
-  if (c.awoken_) Invoke(c, "OnDestroy", [&] { c.OnDestroy(); });
-  c.subscriptions_.Clear();
-  if (c.startSlot_ >= 0) {
-    startQueue_[static_cast<size_t>(c.startSlot_)] = nullptr;
-    c.startSlot_ = -1;
-  }
-  c.MarkDestroyed();
+  DisableForTeardown(c);
+  FinishTeardown(c);
   auto it = std::find_if(g->components_.begin(), g->components_.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != g->components_.end()) {
     deadComponents_.push_back(std::move(*it));
@@ -393,16 +383,8 @@ void Engine::MoveToScene(GameObject& g, Scene& scene) {
 void Engine::MakePersistent(GameObject& g) { MoveToScene(g, scenes_->persistentScene()); }
 
 void Engine::LogCallbackException(const Object& target, const char* what, std::exception_ptr error) {
-  std::string text;
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    text = e.what();
-  } catch (...) {
-    text = "unknown exception";
-  }
-  PlatformLog(LogLevel::Error,
-              std::string("Exception in ") + what + " of " + target.GetTypeName() + " on '" + target.name() + "': " + text);
+  PlatformLog(LogLevel::Error, std::string("Exception in ") + what + " of " + target.GetTypeName() + " on '" + target.name() +
+                                   "': " + detail::ExceptionText(error));
 }
 
 namespace detail {

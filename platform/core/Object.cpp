@@ -30,6 +30,18 @@ std::string TypeName(const std::type_info& type) {
   return name.substr(cut);
 }
 
+namespace detail {
+std::string ExceptionText(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+}  // namespace detail
+
 Object::Object() : instanceId_(g_nextInstanceId.fetch_add(1)) {}
 
 Object::~Object() {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -32,6 +33,11 @@ struct ObjectLife {
 
 // The class name of a type without its namespaces ("Image" for platform::Image), for logs.
 std::string TypeName(const std::type_info& type);
+
+namespace detail {
+// The message of a caught exception, for log lines.
+std::string ExceptionText(std::exception_ptr error);
+}  // namespace detail
 
 class Object {
  public:

@@ -37,17 +37,9 @@ void SetPredicateWait(RoutineState& s, std::coroutine_handle<> leaf, bool (*pred
 }
 
 void LogRoutineException(RoutineState* state, std::exception_ptr error) {
-  std::string what;
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-    what = "unknown exception";
-  }
   std::string where = "a routine";
   if (state && state->host) where = "a routine of " + state->host->GetTypeName() + " on '" + state->host->name() + "'";
-  PlatformLog(LogLevel::Error, "Exception in " + where + "; the routine ends: " + what);
+  PlatformLog(LogLevel::Error, "Exception in " + where + "; the routine ends: " + ExceptionText(error));
 }
 
 }  // namespace detail

@@ -240,13 +240,7 @@ void SceneManager::Unload(Scene& scene) {
         break;
       }
   }
-  scene.valid_ = false;
-  while (!scene.roots_.empty()) {
-    auto roots = std::move(scene.roots_);
-    scene.roots_.clear();
-    for (auto& r : roots) engine_.TearDown(std::move(r));
-  }
-  scene.loaded_ = false;
+  DestroyRoots(scene);
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; });
   if (it == scenes_.end()) return;
   engine_.deadScenes_.push_back(std::move(*it));
@@ -358,25 +352,27 @@ Scene* SceneManager::GetSceneByHandle(int handle) const {
   return nullptr;
 }
 
+void SceneManager::DestroyRoots(Scene& scene) {
+  scene.valid_ = false;
+  // Callbacks may make new roots here; they go too.
+  while (!scene.roots_.empty()) {
+    auto roots = std::move(scene.roots_);
+    scene.roots_.clear();
+    for (auto& r : roots) engine_.TearDown(std::move(r));
+  }
+  scene.loaded_ = false;
+}
+
 void SceneManager::Shutdown() {
-  auto teardown = [this](Scene& s) {
-    s.valid_ = false;
-    while (!s.roots_.empty()) {
-      auto roots = std::move(s.roots_);
-      s.roots_.clear();
-      for (auto& r : roots) engine_.TearDown(std::move(r));
-    }
-    s.loaded_ = false;
-  };
   // Scene objects first, the persistent ones (the application's own) last.
   for (int guard = 0; guard < 8 && !scenes_.empty(); ++guard) {
     auto scenes = std::move(scenes_);
     scenes_.clear();
     active_ = persistent_.get();  // whatever teardown callbacks make goes last, with it
-    for (auto& s : scenes) teardown(*s);
+    for (auto& s : scenes) DestroyRoots(*s);
     for (auto& s : scenes) engine_.deadScenes_.push_back(std::move(s));
   }
-  for (int guard = 0; guard < 8 && !persistent_->roots_.empty(); ++guard) teardown(*persistent_);
+  for (int guard = 0; guard < 8 && !persistent_->roots_.empty(); ++guard) DestroyRoots(*persistent_);
 }
 
 }  // namespace platform

@@ -187,6 +187,7 @@ class SceneManager {
   // Runs a load on a scene made by NewScene.
   void Activate(Scene& scene, LoadSceneMode mode);
   void Unload(Scene& scene);
+  void DestroyRoots(Scene& scene);
   bool FirstPendingLoadIs(const SceneLoadOperation& op) const;
   std::shared_ptr<SceneLoadOperation> StartAsync(const Target& target, LoadSceneMode mode);
   // Destroys every scene (engine shutdown).

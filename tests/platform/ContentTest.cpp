@@ -30,11 +30,7 @@ void Write(const fs::path& path, const std::string& text) {
 struct ContentFixture : ::testing::Test {
   testsupport::PlatformLogCapture logs;
   testsupport::EngineScope env;
-  bool Logged(const std::string& part) const {
-    for (const auto& l : logs.lines)
-      if (l.text.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(const std::string& part) const { return testsupport::HasLine(logs, part); }
   template <typename Op>
   void RunUntilDone(const std::shared_ptr<Op>& op, int limit = 50) {
     for (int i = 0; i < limit && !op->IsDone(); ++i) env.engine.Step();

@@ -67,11 +67,7 @@ struct EngineObjects : ::testing::Test {
   // Fixed steps stay out of the way unless a test asks for them.
   EngineObjects() { env.engine.SetFixedDeltaTime(1000); }
 
-  bool Logged(const std::string& part) const {
-    for (const auto& l : logs.lines)
-      if (l.text.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(const std::string& part) const { return testsupport::HasLine(logs, part); }
 };
 
 TEST_F(EngineObjects, FreshComponentAwakesInsideAddAndStartsOnTheNextFrame) {

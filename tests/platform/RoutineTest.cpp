@@ -57,11 +57,7 @@ struct Routines : ::testing::Test {
     host = go->AddComponent<Host>();
   }
   uint64_t Frame() const { return env.engine.frameCount(); }
-  bool Logged(const std::string& part) const {
-    for (const auto& l : logs.lines)
-      if (l.text.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(const std::string& part) const { return testsupport::HasLine(logs, part); }
 };
 
 Routine Lines(Log& log) {

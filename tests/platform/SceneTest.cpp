@@ -61,11 +61,7 @@ struct Scenes : ::testing::Test {
     }
     sm.AddToBuild("Assets/Scenes/LoginScene.unity");
   }
-  bool Logged(const std::string& part) const {
-    for (const auto& l : logs.lines)
-      if (l.text.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(const std::string& part) const { return testsupport::HasLine(logs, part); }
   std::vector<std::string> LoadedNames() const {
     std::vector<std::string> out;
     for (int i = 0; i < sm.sceneCount(); ++i) out.push_back(sm.GetSceneAt(i)->name());

@@ -54,11 +54,7 @@ struct Templating : ::testing::Test {
       log.push_back("built");
     });
   }
-  bool Logged(const std::string& part) const {
-    for (const auto& l : logs.lines)
-      if (l.text.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(const std::string& part) const { return testsupport::HasLine(logs, part); }
   int Roots() const { return env.engine.scenes().GetActiveScene().rootCount(); }
 };
 
