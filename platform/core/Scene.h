@@ -3,7 +3,7 @@
 //
 // There is no editor: a scene is a builder function registered under the scene's name, which
 // creates the scene's objects. The build list gives the packaged scenes their build index (by
-// path, "Assets/Scenes/LoginScene.unity"; the name is the part after the last "/" and before the
+// path, "Assets/Scenes/LoginScene.scene"; the name is the part after the last "/" and before the
 // last "."). Any registered scene can also be loaded by name, which is how content scenes load.
 //
 // Loading (synchronous LoadScene, or LoadSceneAsync which activates on a later frame):

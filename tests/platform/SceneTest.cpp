@@ -59,7 +59,7 @@ struct Scenes : ::testing::Test {
         for (int i = 1; i <= 2; ++i) GameObject::Create(std::string(scene) + std::to_string(i)).AddComponent<Probe>(log);
       });
     }
-    sm.AddToBuild("Assets/Scenes/LoginScene.unity");
+    sm.AddToBuild("Assets/Scenes/LoginScene.scene");
   }
   bool Logged(const std::string& part) const { return testsupport::HasLine(logs, part); }
   std::vector<std::string> LoadedNames() const {
@@ -71,17 +71,17 @@ struct Scenes : ::testing::Test {
 
 TEST_F(Scenes, BuildListAndNamesFromPaths) {
   EXPECT_EQ(sm.sceneCountInBuildSettings(), 1);
-  EXPECT_EQ(sm.GetScenePathByBuildIndex(0), "Assets/Scenes/LoginScene.unity");
+  EXPECT_EQ(sm.GetScenePathByBuildIndex(0), "Assets/Scenes/LoginScene.scene");
   EXPECT_EQ(sm.GetScenePathByBuildIndex(1), "");
   EXPECT_EQ(sm.GetScenePathByBuildIndex(-1), "");
-  EXPECT_EQ(SceneManager::SceneNameFromPath("Assets/Scenes/Home.v2.unity"), "Home.v2");
+  EXPECT_EQ(SceneManager::SceneNameFromPath("Assets/Scenes/Home.v2.scene"), "Home.v2");
   EXPECT_EQ(SceneManager::SceneNameFromPath("Plain"), "Plain");
   EXPECT_EQ(SceneManager::SceneNameFromPath("a.dir/File"), "File");
 
   ASSERT_TRUE(sm.LoadScene(0));
   EXPECT_EQ(sm.GetActiveScene().name(), "LoginScene");
   EXPECT_EQ(sm.GetActiveScene().buildIndex(), 0);
-  EXPECT_EQ(sm.GetActiveScene().path(), "Assets/Scenes/LoginScene.unity");
+  EXPECT_EQ(sm.GetActiveScene().path(), "Assets/Scenes/LoginScene.scene");
   EXPECT_EQ(sm.GetSceneByBuildIndex(0), &sm.GetActiveScene());
   ASSERT_TRUE(sm.LoadScene("HomeScene"));
   EXPECT_EQ(sm.GetActiveScene().buildIndex(), -1) << "not in the build list";
@@ -93,7 +93,7 @@ TEST_F(Scenes, UnknownScenesAreRefusedWithALogLine) {
   EXPECT_FALSE(sm.LoadScene(7));
   EXPECT_TRUE(Logged("build index 7"));
   EXPECT_EQ(sm.LoadSceneAsync("Nowhere"), nullptr);
-  sm.AddToBuild("Assets/Scenes/Unregistered.unity");
+  sm.AddToBuild("Assets/Scenes/Unregistered.scene");
   EXPECT_FALSE(sm.LoadScene(1));
   EXPECT_TRUE(Logged("Scene 'Unregistered' (build index 1) couldn't be loaded"));
   EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Untitled"}));
