@@ -282,6 +282,7 @@ TEST_F(Routines, StopByHandleEndsTheRoutineAndCleansItsFrame) {
   host->StopRoutine(oh);
   EXPECT_TRUE(oh.IsRunning());
   EXPECT_TRUE(Logged("StopRoutine was given a routine of another component"));
+  other->StopRoutine(oh);  // it refers to this test's locals
 }
 
 TEST_F(Routines, StopAllEndsOnlyThatHostsRoutines) {
@@ -298,6 +299,7 @@ TEST_F(Routines, StopAllEndsOnlyThatHostsRoutines) {
   EXPECT_EQ(a, 1);
   EXPECT_EQ(c, 2);
   EXPECT_EQ(env.engine.routines().LiveCount(), 1u);
+  other->StopRoutine(keep);
 }
 
 TEST_F(Routines, HostDestructionAndDeactivationEndRoutinesButDisablingDoesNot) {
@@ -331,6 +333,7 @@ TEST_F(Routines, HostDestructionAndDeactivationEndRoutinesButDisablingDoesNot) {
     EXPECT_EQ(!handle.IsRunning(), c.ends);
     EXPECT_EQ(cleaned, c.ends);
     EXPECT_EQ(count, c.ends ? before + c.stepsBeforeEnd : before + 3);
+    env.engine.routines().Stop(handle);  // it refers to this iteration's locals
   }
 }
 
@@ -375,6 +378,7 @@ TEST_F(Routines, ExceptionEndsOnlyThatRoutineAndIsLogged) {
   EXPECT_TRUE(good.IsRunning());
   EXPECT_EQ(count, 3);
   EXPECT_TRUE(Logged("Exception in a routine of Host on 'Host'; the routine ends: routine failed"));
+  host->StopRoutine(good);
 }
 
 TEST_F(Routines, NestedExceptionReachesTheAwaitingRoutine) {

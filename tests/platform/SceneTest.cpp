@@ -145,6 +145,7 @@ TEST_F(Scenes, SingleLoadActivatesFirstUnloadsEverySceneAndKeepsPersistentObject
   env.engine.StepFrames(2);
   EXPECT_TRUE(appRoutine.IsRunning());
   EXPECT_EQ(ticks, 3);
+  env.engine.routines().Stop(appRoutine);  // it refers to this test's locals
 }
 
 TEST_F(Scenes, AdditiveLoadAndActiveSceneChoice) {
