@@ -6,8 +6,9 @@
 // - Object::Destroy is deferred: the object keeps working until the end of the current frame
 //   (or of the next frame, when called between frames), then it is torn down.
 // - Object::DestroyImmediate tears the object down at once: its OnDisable/OnDestroy callbacks run
-//   and every Ref to it reads empty before the call returns. Its memory is reclaimed once no
-//   engine callback is running any more, so an object may destroy itself from its own callback.
+//   and every Ref to it reads empty before the call returns. Its memory is reclaimed later
+//   (inside a frame once no callback is running, otherwise at the end of the next frame), so an
+//   object may destroy itself from its own callback.
 // - Raw pointers are for use within one call, or inside one owner's own tree; anything kept
 //   longer is a Ref.
 
