@@ -41,8 +41,17 @@ std::string IpAddress::ToString() const {
 }
 
 std::string IpEndPoint::ToString() const {
-  if (address.family == AddressFamily::InterNetworkV6) return "[" + address.ToString() + "]:" + std::to_string(port);
-  return address.ToString() + ":" + std::to_string(port);
+  std::string out;
+  if (address.family == AddressFamily::InterNetworkV6) {
+    out += '[';
+    out += address.ToString();
+    out += ']';
+  } else {
+    out += address.ToString();
+  }
+  out += ':';
+  out += std::to_string(port);
+  return out;
 }
 
 namespace {

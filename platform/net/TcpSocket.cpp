@@ -173,21 +173,18 @@ void TcpSocket::Close() {
   }
 }
 
-std::optional<IpEndPoint> TcpSocket::LocalEndPoint() const {
-  if (fd_ < 0) return std::nullopt;
+namespace {
+std::optional<IpEndPoint> NameOf(int fd, int (*query)(int, sockaddr*, socklen_t*)) {
+  if (fd < 0) return std::nullopt;
   sockaddr_storage s{};
   socklen_t len = sizeof s;
-  if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&s), &len) != 0) return std::nullopt;
+  if (query(fd, reinterpret_cast<sockaddr*>(&s), &len) != 0) return std::nullopt;
   return FromSockAddr(s);
 }
+}  // namespace
 
-std::optional<IpEndPoint> TcpSocket::RemoteEndPoint() const {
-  if (fd_ < 0) return std::nullopt;
-  sockaddr_storage s{};
-  socklen_t len = sizeof s;
-  if (::getpeername(fd_, reinterpret_cast<sockaddr*>(&s), &len) != 0) return std::nullopt;
-  return FromSockAddr(s);
-}
+std::optional<IpEndPoint> TcpSocket::LocalEndPoint() const { return NameOf(fd_, ::getsockname); }
+std::optional<IpEndPoint> TcpSocket::RemoteEndPoint() const { return NameOf(fd_, ::getpeername); }
 
 void TcpSocket::SetLingerReset() {
   RequireOpen(fd_);

@@ -39,9 +39,23 @@ std::optional<std::string> InnerMessage(const std::exception& e) {
   }
 }
 
-std::optional<platform::net::IpEndPoint> EndPointFor(const platform::net::IpAddress& address, int32_t port) {
-  if (port < 0 || port > 65535) return std::nullopt;
-  return platform::net::IpEndPoint{address, static_cast<uint16_t>(port)};
+// The IPv4 end points of a lookup, in its order. When there are none, `why` says why.
+std::vector<platform::net::IpEndPoint> Ipv4EndPoints(const platform::net::ResolveResult& lookup, int32_t port,
+                                                     std::optional<SocketError>& why) {
+  std::vector<platform::net::IpEndPoint> out;
+  if (lookup.addresses.empty()) {
+    why = SocketError::NotConnected();
+    return out;
+  }
+  if (port < 0 || port > 65535) {
+    why = SocketError::FromErrno(EINVAL);
+    return out;
+  }
+  for (const auto& address : lookup.addresses)
+    if (address.family == platform::net::AddressFamily::InterNetwork) out.push_back({address, static_cast<uint16_t>(port)});
+  // A host with no IPv4 address is a failed attempt too: the caller is waiting for an answer.
+  if (out.empty()) why = SocketError{EADDRNOTAVAIL, "AddressNotAvailable", "No IPv4 address for the host."};
+  return out;
 }
 
 }  // namespace
@@ -108,9 +122,10 @@ bool TCPSocketService::LookupFailed(const platform::net::ResolveResult& result) 
   return true;
 }
 
-void TCPSocketService::ReportConnectFailure(const std::string& text, const std::exception& error) {
+void TCPSocketService::ReportConnectFailure(const SocketError& error) {
+  const std::string text = "Connection Failed: " + error.message;
   LogError(text);
-  platform::PlatformLog(platform::LogLevel::Error, FullText(error));
+  platform::PlatformLog(platform::LogLevel::Error, FullText(SocketException(error)));
   OnConnectionFailed.Raise(text);
 }
 
@@ -120,18 +135,11 @@ void TCPSocketService::Connect(const std::string& host, int32_t port, bool enabl
   if (LookupFailed(lookup)) return;
 
   std::optional<SocketError> remembered;
-  if (lookup.addresses.empty()) remembered = SocketError::NotConnected();
-  for (const auto& address : lookup.addresses) {
-    if (address.family != platform::net::AddressFamily::InterNetwork) continue;
-    const auto endpoint = EndPointFor(address, port);
-    if (!endpoint) {
-      remembered = SocketError::FromErrno(EINVAL);
-      break;
-    }
+  for (const auto& endpoint : Ipv4EndPoints(lookup, port, remembered)) {
     try {
-      TcpSocket s = TcpSocket::Create(address.family);
+      TcpSocket s = TcpSocket::Create(endpoint.address.family);
       Log("Pre-Connect");
-      s.Connect(*endpoint);
+      s.Connect(endpoint);
       Log("Post Connect");
       remembered.reset();
       s.SetBlocking(false);
@@ -144,10 +152,7 @@ void TCPSocketService::Connect(const std::string& host, int32_t port, bool enabl
       remembered = e.Error();
     }
   }
-  // A host with no IPv4 address is a failed attempt too: the caller is waiting for an answer.
-  if (!remembered) remembered = SocketError{EADDRNOTAVAIL, "AddressNotAvailable", "No IPv4 address for the host."};
-  const SocketException error(*remembered);
-  ReportConnectFailure("Connection Failed: " + remembered->message, error);
+  ReportConnectFailure(*remembered);
 }
 
 void TCPSocketService::ConnectAsync(const std::string& host, int32_t port, bool enableReportingHostDisconnects,
@@ -166,25 +171,18 @@ void TCPSocketService::ConnectAsync(const std::string& host, int32_t port, bool 
     LookupFailed(lookup);
     return;
   }
-  std::optional<SocketError> remembered;
   if (lookup.addresses.empty()) {
     LogWarning("Disposing of Connect Task");
     connectTask_.reset();
-    remembered = SocketError::NotConnected();
   }
-  for (const auto& address : lookup.addresses) {
-    if (address.family != platform::net::AddressFamily::InterNetwork) continue;
-    const auto endpoint = EndPointFor(address, port);
-    if (!endpoint) {
-      remembered = SocketError::FromErrno(EINVAL);
-      break;
-    }
+  std::optional<SocketError> remembered;
+  for (const auto& endpoint : Ipv4EndPoints(lookup, port, remembered)) {
     try {
-      TcpSocket s = TcpSocket::Create(address.family);
+      TcpSocket s = TcpSocket::Create(endpoint.address.family);
       s.SetBlocking(false);
       socket_ = std::move(s);
       Log("Pre-Connect");
-      connectTask_ = platform::net::ConnectTask::Start(*socket_, *endpoint);
+      connectTask_ = platform::net::ConnectTask::Start(*socket_, endpoint);
       Log("Post ConnectAsync Initiated");
       return;
     } catch (const SocketException& e) {
@@ -197,9 +195,7 @@ void TCPSocketService::ConnectAsync(const std::string& host, int32_t port, bool 
   }
   // No attempt is running: say so instead of staying "connecting" for ever.
   isConnecting_ = false;
-  if (!remembered) remembered = SocketError{EADDRNOTAVAIL, "AddressNotAvailable", "No IPv4 address for the host."};
-  const SocketException error(*remembered);
-  ReportConnectFailure("Connection Failed: " + remembered->message, error);
+  ReportConnectFailure(*remembered);
 }
 
 void TCPSocketService::Poll() {
