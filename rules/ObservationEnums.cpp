@@ -1,0 +1,14 @@
+#include "rules/ObservationEnums.h"
+
+#include "rules/ObservationEnumNames.h"
+
+ZIRE_OBS_DEFINE_NAMES(ObservationStatus, ObservationStatus, ZIRE_OBSERVATION_STATUSES)
+ZIRE_OBS_DEFINE_NAMES(ObservationType, ObservationType, ZIRE_OBSERVATION_TYPES)
+ZIRE_OBS_DEFINE_NAMES(GameStartBlockedReason, GameStartBlockedReason, ZIRE_GAME_START_BLOCKED_REASONS)
+ZIRE_OBS_DEFINE_NAMES(GameCanBePublicReason, GameCanBePublicReason, ZIRE_GAME_CAN_BE_PUBLIC_REASONS)
+ZIRE_OBS_DEFINE_NAMES(DaytimeType, DaytimeType, ZIRE_DAYTIME_TYPES)
+ZIRE_OBS_DEFINE_NAMES(MapTriggerType, MapTriggerType, ZIRE_MAP_TRIGGER_TYPES)
+ZIRE_OBS_DEFINE_NAMES(MemoryType, MemoryType, ZIRE_MEMORY_TYPES)
+ZIRE_OBS_DEFINE_NAMES(NameTagState, NameTagState, ZIRE_NAME_TAG_STATES)
+ZIRE_OBS_DEFINE_NAMES(EffectType, EffectType, ZIRE_EFFECT_TYPES)
+ZIRE_OBS_DEFINE_NAMES(InteractableLocation, InteractableLocation, ZIRE_INTERACTABLE_LOCATIONS)
