@@ -5,14 +5,89 @@
 #include "foundation/DictionaryExtensions.h"
 #include "rules/ObservationBodies.h"
 
+using observation_bodies::CountedBytesSize;
+using observation_bodies::ReadCountedBytes;
+using observation_bodies::WriteCountedBytes;
+
+// ---- GAME_INFO ----
+
+void GameInfoObservation::WriteBody(WriteBuffer& writer) const {
+  writer.WriteByte(static_cast<uint8_t>(Data->gamePhase));
+  writer.WriteByte(static_cast<uint8_t>(Data->playPhase));
+  writer.WriteByte(static_cast<uint8_t>(Data->resultsPhase));
+  writer.WriteInt(Data->hostPosition);
+  writer.WriteFloat(Data->playPhaseTimeRemaining);
+}
+
+bool GameInfoObservation::ReadFromInternal() {
+  Data->gamePhase = static_cast<GamePhase>(ReadByte());
+  Data->playPhase = static_cast<PlayPhase>(ReadByte());
+  Data->resultsPhase = static_cast<ResultsPhase>(ReadByte());
+  Data->hostPosition = ReadInt();
+  Data->playPhaseTimeRemaining = ReadFloat();
+  return true;
+}
+
+// ---- GAME_MODE ----
+
+int32_t GameModeObservation::GetMessageBodyByteCount() const {
+  return 8 + CountedBytesSize(Data->blockedReasons) + CountedBytesSize(Data->canBePublicReason);
+}
+
+void GameModeObservation::WriteBody(WriteBuffer& writer) const {
+  writer.WriteInt(static_cast<int32_t>(Data->gameType));
+  writer.WriteInt(Data->minPlayers);
+  WriteCountedBytes(writer, Data->blockedReasons);
+  WriteCountedBytes(writer, Data->canBePublicReason);
+}
+
+bool GameModeObservation::ReadFromInternal() {
+  Data->gameType = static_cast<GameType>(ReadInt());
+  Data->minPlayers = ReadInt();
+  Data->blockedReasons.clear();
+  Data->canBePublicReason.clear();
+  ReadCountedBytes(*this, [this](uint8_t r) { Data->blockedReasons.push_back(static_cast<GameStartBlockedReason>(r)); });
+  ReadCountedBytes(*this, [this](uint8_t r) { Data->canBePublicReason.push_back(static_cast<GameCanBePublicReason>(r)); });
+  return true;
+}
+
+// ---- LOBBY ----
+
+int32_t LobbyObservation::GetMessageBodyByteCount() const {
+  return 15 + GetStringByteCount(Data->description) + GetStringByteCount(Data->code);
+}
+
+void LobbyObservation::WriteBody(WriteBuffer& writer) const {
+  writer.WriteBool(Data->isPublic);
+  writer.WriteBool(Data->isStarting);
+  writer.WriteBool(Data->isShuttingDown);
+  writer.WriteFloat(Data->startTimer.GetSecondsRemaining());
+  writer.WriteFloat(Data->restartTimer.GetSecondsRemaining());
+  writer.Write(Data->description);
+  writer.WriteInt(Data->icon);
+  writer.Write(Data->code);
+}
+
+bool LobbyObservation::ReadFromInternal() {
+  Data->isPublic = ReadBool();
+  Data->isStarting = ReadBool();
+  Data->isShuttingDown = ReadBool();
+  Data->startTimer.SetSeconds(ReadFloat());
+  Data->restartTimer.SetSeconds(ReadFloat());
+  Data->description = ReadString();
+  Data->icon = ReadInt();
+  Data->code = ReadString();
+  return true;
+}
+
 // ---- LOBBY_INTERACTIONS ----
 
 int32_t LobbyInteractionObservation::GetMessageBodyByteCount() const {
-  return 1 + 2 * static_cast<int32_t>(ObservationWireCount(Data->states.size()));
+  return 1 + 2 * static_cast<int32_t>(rules_codec::WireCount(Data->states.size()));
 }
 
 void LobbyInteractionObservation::WriteBody(WriteBuffer& writer) const {
-  const size_t count = ObservationWireCount(Data->states.size());
+  const size_t count = rules_codec::WireCount(Data->states.size());
   writer.WriteByte(static_cast<uint8_t>(count));
   for (size_t i = 0; i < count; ++i) {
     const auto& [key, value] = Data->states.Entries()[i];
@@ -93,7 +168,7 @@ std::string PreviousGameEntry::ToString() const {
 
 int32_t PreviousGameDataObservation::GetMessageBodyByteCount() const {
   int32_t count = 2;
-  const size_t n = ObservationWireCount(Data->entries.size());
+  const size_t n = rules_codec::WireCount(Data->entries.size());
   for (size_t i = 0; i < n; ++i) {
     const PreviousGameEntry& entry = Data->entries[i];
     count += 8 + GetStringByteCount(entry.gameName) + GetStringByteCount(entry.accountName);
@@ -103,7 +178,7 @@ int32_t PreviousGameDataObservation::GetMessageBodyByteCount() const {
 
 void PreviousGameDataObservation::WriteBody(WriteBuffer& writer) const {
   writer.WriteByte(static_cast<uint8_t>(Data->winningFaction));
-  const size_t n = ObservationWireCount(Data->entries.size());
+  const size_t n = rules_codec::WireCount(Data->entries.size());
   writer.WriteByte(static_cast<uint8_t>(n));
   for (size_t i = 0; i < n; ++i) {
     const PreviousGameEntry& entry = Data->entries[i];
@@ -160,4 +235,9 @@ bool SharedUtils::UpdateVotesNeeded(const std::vector<PlayerVotingState>& votes,
   state.mostVotedPlayer = leader;
   state.currentVotes = leaderVotes;
   return true;
+}
+
+bool SharedUtils::IsInteractionAllowed(const GameInfo& gameInfo) {
+  return gameInfo.gamePhase == GamePhase::LOBBY ||
+         (gameInfo.gamePhase == GamePhase::PLAY && gameInfo.playPhase == PlayPhase::NIGHT);
 }

@@ -1,18 +1,91 @@
 #pragma once
-// Observations of the game as a whole: the lobby's props, day or night, map events, the
-// lobby's role deck, the votes of the current day and the previous game's summary; and the
-// two shared rules over these records (SharedUtils).
+// Observations of the game as a whole: the game, play and results phase with the host and the
+// phase clock, the game type with what blocks the start, the lobby and its props, day or
+// night, map events, the lobby's role deck, the votes of the current day and the previous
+// game's summary; and the two shared rules over these records (SharedUtils).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "rules/GamePhases.h"
 #include "rules/Observation.h"
 #include "rules/ObservationCollections.h"
 #include "rules/ObservationEnums.h"
 #include "rules/PlayerObservations.h"
 #include "rules/RoleDeckBuilder.h"
 #include "rules/RoleEnums.h"
+#include "rules/Timers.h"
+
+// ---- GAME_INFO (2) -----------------------------------------------------------------------
+
+class GameInfo {
+ public:
+  static constexpr float TIMELESS = 0.0f;
+
+  GamePhase gamePhase = GamePhase::NONE;
+  PlayPhase playPhase = PlayPhase::NONE;
+  ResultsPhase resultsPhase = ResultsPhase::NONE;
+  int32_t hostPosition = 0;
+  float playPhaseTimeRemaining = 0.0f;  // seconds left in the current play phase
+  bool operator==(const GameInfo&) const = default;
+};
+
+// Body, 11 bytes: gamePhase, playPhase, resultsPhase (one byte each), hostPosition int,
+// playPhaseTimeRemaining float.
+class GameInfoObservation final : public Observation<GameInfo> {
+ public:
+  ObservationType type() const override { return ObservationType::GAME_INFO; }
+  int32_t GetMessageBodyByteCount() const override { return 11; }
+  void WriteBody(WriteBuffer& writer) const override;
+  bool ReadFromInternal() override;
+};
+
+// ---- GAME_MODE (11) ----------------------------------------------------------------------
+
+class GameMode {
+ public:
+  GameType gameType = GameType::Custom;
+  int32_t minPlayers = 1;
+  std::vector<GameStartBlockedReason> blockedReasons;
+  std::vector<GameCanBePublicReason> canBePublicReason;
+  bool operator==(const GameMode&) const = default;
+};
+
+// Body, 10 + a + b: gameType int, minPlayers int, then both reason lists counted, one byte
+// per reason. Reading clears both lists first.
+class GameModeObservation final : public Observation<GameMode> {
+ public:
+  ObservationType type() const override { return ObservationType::GAME_MODE; }
+  int32_t GetMessageBodyByteCount() const override;
+  void WriteBody(WriteBuffer& writer) const override;
+  bool ReadFromInternal() override;
+};
+
+// ---- LOBBY (8) ---------------------------------------------------------------------------
+
+class LobbyInfo {
+ public:
+  bool isPublic = false;
+  bool isStarting = false;  // the start countdown runs
+  Timer startTimer;
+  bool isShuttingDown = false;
+  Timer restartTimer;
+  std::string description;
+  int32_t icon = 0;
+  std::string code;  // the lobby code players join by
+};
+
+// Body, 15 + both strings: isPublic, isStarting, isShuttingDown, the seconds left on
+// startTimer and on restartTimer (float each), description, icon int, code. Reading sets the
+// record's timers to run out that long after the read.
+class LobbyObservation final : public Observation<LobbyInfo> {
+ public:
+  ObservationType type() const override { return ObservationType::LOBBY; }
+  int32_t GetMessageBodyByteCount() const override;
+  void WriteBody(WriteBuffer& writer) const override;
+  bool ReadFromInternal() override;
+};
 
 // ---- LOBBY_INTERACTIONS (13) -------------------------------------------------------------
 
@@ -149,5 +222,8 @@ namespace SharedUtils {
 // and threshold in `state` and answers true, unless they equal what it holds (then false and
 // no change).
 bool UpdateVotesNeeded(const std::vector<PlayerVotingState>& votes, int32_t threshold, VotesNeededState& state);
+
+// Players may use the town's props in the lobby and at night.
+bool IsInteractionAllowed(const GameInfo& gameInfo);
 
 }  // namespace SharedUtils

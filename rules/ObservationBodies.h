@@ -1,25 +1,27 @@
 #pragma once
 // Helpers the observation kinds share for their counted lists: a one-byte count, then one
-// byte per item. Include only from the kinds' .cpp files.
+// byte per item. A list longer than 255 goes out cut to its first 255 items, so the count
+// always matches what follows. Include only from the kinds' .cpp files.
 
 #include <cstdint>
 
 #include "foundation/ByteCodec.h"
 #include "rules/Observation.h"
 #include "rules/ObservationCollections.h"
+#include "rules/RecordCodec.h"
 
 namespace observation_bodies {
 
 // 1 + the items a writer puts on the wire.
 template <typename Range>
 int32_t CountedBytesSize(const Range& items) {
-  return 1 + static_cast<int32_t>(ObservationWireCount(items.size()));
+  return 1 + static_cast<int32_t>(rules_codec::WireCount(items.size()));
 }
 
 // The count, then each of the first items as one byte (the low byte of its value).
 template <typename Range>
 void WriteCountedBytes(WriteBuffer& writer, const Range& items) {
-  const size_t count = ObservationWireCount(items.size());
+  const size_t count = rules_codec::WireCount(items.size());
   writer.WriteByte(static_cast<uint8_t>(count));
   size_t written = 0;
   for (const auto& item : items) {

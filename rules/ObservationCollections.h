@@ -3,9 +3,6 @@
 // their items were added and are walked in that order, so a record written twice gives the
 // same bytes and a record read and written again gives back the bytes it was read from.
 // They hold a handful of items (phases, seats, lobby props), so lookups are linear.
-//
-// On the wire a body lists at most 255 items (a one-byte count); ObservationWireCount is how many of a
-// collection's first items a writer puts there, so the count always matches what follows.
 
 #include <algorithm>
 #include <cstddef>
@@ -13,8 +10,6 @@
 #include <initializer_list>
 #include <utility>
 #include <vector>
-
-inline size_t ObservationWireCount(size_t count) { return count < 255 ? count : 255; }
 
 template <typename T>
 class InsertionOrderedSet {

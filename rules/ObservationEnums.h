@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/EnumNames.h"
+
 #define ZIRE_OBSERVATION_STATUSES(X) \
   X(NONE, 0)                         \
   X(STARTED, 1)                      \
@@ -133,54 +135,28 @@
   X(WallC, 7)                          \
   X(WallD, 8)
 
-#define ZIRE_OBS_ENUM_MEMBER(name, value) name = value,
-enum class ObservationStatus : int32_t { ZIRE_OBSERVATION_STATUSES(ZIRE_OBS_ENUM_MEMBER) };
-enum class ObservationType : uint16_t { ZIRE_OBSERVATION_TYPES(ZIRE_OBS_ENUM_MEMBER) };
-enum class GameStartBlockedReason : int32_t { ZIRE_GAME_START_BLOCKED_REASONS(ZIRE_OBS_ENUM_MEMBER) };
-enum class GameCanBePublicReason : int32_t { ZIRE_GAME_CAN_BE_PUBLIC_REASONS(ZIRE_OBS_ENUM_MEMBER) };
-enum class DaytimeType : int32_t { ZIRE_DAYTIME_TYPES(ZIRE_OBS_ENUM_MEMBER) };
-enum class MapTriggerType : uint8_t { ZIRE_MAP_TRIGGER_TYPES(ZIRE_OBS_ENUM_MEMBER) };
-enum class MemoryType : int32_t { ZIRE_MEMORY_TYPES(ZIRE_OBS_ENUM_MEMBER) };
-enum class NameTagState : uint8_t { ZIRE_NAME_TAG_STATES(ZIRE_OBS_ENUM_MEMBER) };
-enum class EffectType : int32_t { ZIRE_EFFECT_TYPES(ZIRE_OBS_ENUM_MEMBER) };
-enum class InteractableLocation : int32_t { ZIRE_INTERACTABLE_LOCATIONS(ZIRE_OBS_ENUM_MEMBER) };
-#undef ZIRE_OBS_ENUM_MEMBER
+enum class ObservationStatus : int32_t { ZIRE_OBSERVATION_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
+enum class ObservationType : uint16_t { ZIRE_OBSERVATION_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+enum class GameStartBlockedReason : int32_t { ZIRE_GAME_START_BLOCKED_REASONS(ZIRE_RULES_ENUM_MEMBER) };
+enum class GameCanBePublicReason : int32_t { ZIRE_GAME_CAN_BE_PUBLIC_REASONS(ZIRE_RULES_ENUM_MEMBER) };
+enum class DaytimeType : int32_t { ZIRE_DAYTIME_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+enum class MapTriggerType : uint8_t { ZIRE_MAP_TRIGGER_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+enum class MemoryType : int32_t { ZIRE_MEMORY_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+enum class NameTagState : uint8_t { ZIRE_NAME_TAG_STATES(ZIRE_RULES_ENUM_MEMBER) };
+enum class EffectType : int32_t { ZIRE_EFFECT_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+enum class InteractableLocation : int32_t { ZIRE_INTERACTABLE_LOCATIONS(ZIRE_RULES_ENUM_MEMBER) };
 
-// The member's name, or empty when the number names none.
-std::string_view ObservationStatusName(ObservationStatus value);
-std::string_view ObservationTypeName(ObservationType value);
-std::string_view GameStartBlockedReasonName(GameStartBlockedReason value);
-std::string_view GameCanBePublicReasonName(GameCanBePublicReason value);
-std::string_view DaytimeTypeName(DaytimeType value);
-std::string_view MapTriggerTypeName(MapTriggerType value);
-std::string_view MemoryTypeName(MemoryType value);
-std::string_view NameTagStateName(NameTagState value);
-std::string_view EffectTypeName(EffectType value);
-std::string_view InteractableLocationName(InteractableLocation value);
-
-// The name, or the number as text.
-std::string ToString(ObservationStatus value);
-std::string ToString(ObservationType value);
-std::string ToString(GameStartBlockedReason value);
-std::string ToString(GameCanBePublicReason value);
-std::string ToString(DaytimeType value);
-std::string ToString(MapTriggerType value);
-std::string ToString(MemoryType value);
-std::string ToString(NameTagState value);
-std::string ToString(EffectType value);
-std::string ToString(InteractableLocation value);
-
-// Whether a number names a member.
-bool IsKnownObservationStatus(int64_t value);
-bool IsKnownObservationType(int64_t value);
-bool IsKnownGameStartBlockedReason(int64_t value);
-bool IsKnownGameCanBePublicReason(int64_t value);
-bool IsKnownDaytimeType(int64_t value);
-bool IsKnownMapTriggerType(int64_t value);
-bool IsKnownMemoryType(int64_t value);
-bool IsKnownNameTagState(int64_t value);
-bool IsKnownEffectType(int64_t value);
-bool IsKnownInteractableLocation(int64_t value);
+// <Type>Name: the member's name, or empty; ToString: the name, or the number as text.
+ZIRE_RULES_DECLARE_NAMES(ObservationStatus, ObservationStatus)
+ZIRE_RULES_DECLARE_NAMES(ObservationType, ObservationType)
+ZIRE_RULES_DECLARE_NAMES(GameStartBlockedReason, GameStartBlockedReason)
+ZIRE_RULES_DECLARE_NAMES(GameCanBePublicReason, GameCanBePublicReason)
+ZIRE_RULES_DECLARE_NAMES(DaytimeType, DaytimeType)
+ZIRE_RULES_DECLARE_NAMES(MapTriggerType, MapTriggerType)
+ZIRE_RULES_DECLARE_NAMES(MemoryType, MemoryType)
+ZIRE_RULES_DECLARE_NAMES(NameTagState, NameTagState)
+ZIRE_RULES_DECLARE_NAMES(EffectType, EffectType)
+ZIRE_RULES_DECLARE_NAMES(InteractableLocation, InteractableLocation)
 
 struct MemoryTypeExtensions {
   // The stronger of the two (the larger value).

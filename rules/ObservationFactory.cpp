@@ -1,7 +1,9 @@
 #include "rules/ObservationFactory.h"
 
+#include "rules/ChatAvailability.h"
 #include "rules/GameObservations.h"
 #include "rules/PlayerObservations.h"
+#include "rules/ZireObservations.h"
 
 namespace {
 
@@ -14,21 +16,36 @@ void Row(std::map<ObservationType, ObservationFactory::Creator>& table) {
 std::map<ObservationType, ObservationFactory::Creator> BuildTable() {
   std::map<ObservationType, ObservationFactory::Creator> table;
   Row<OwnInfoObservation>(table);
+  Row<GameInfoObservation>(table);
   Row<DaytimeObservation>(table);
   Row<MapTriggerObservation>(table);
   Row<PlayerIdentityObservation>(table);
   Row<RoleDeckBuilderObservation>(table);
+  Row<LobbyObservation>(table);
+  Row<MoveTokenObservation>(table);
   Row<DiscussionPlayerObservation>(table);
+  Row<GameModeObservation>(table);
   Row<PlayerMuteObservation>(table);
   Row<LobbyInteractionObservation>(table);
+  Row<PlayerCustomizationSelectionsObservation>(table);
   Row<RoleCardObservation>(table);
   Row<LwdnObservation>(table);
+  Row<MenuChoiceObservation>(table);
   Row<PlayerVotingObservation>(table);
   Row<VotesNeededObservation>(table);
   Row<RoleAlteringEffectsObservation>(table);
   Row<ExecutionerTargetObservation>(table);
   Row<PlayerEffectsObservation>(table);
+  Row<SpecialAbilityObservation>(table);
+  Row<ChatAvailableStagesObservation>(table);
+  Row<AvatarObservation>(table);
+  Row<GhostAvatarObservation>(table);
+  Row<DeadBodyObservation>(table);
   Row<PreviousGameDataObservation>(table);
+  Row<InteractableObservation>(table);
+  Row<SilhouetteAvatarObservation>(table);
+  Row<BetInfoObservation>(table);
+  Row<BettingEscrowObservation>(table);
   Row<EntertainObservation>(table);
   return table;
 }

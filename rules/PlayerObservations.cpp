@@ -1,5 +1,8 @@
 #include "rules/PlayerObservations.h"
 
+#include <array>
+#include <utility>
+
 #include "rules/ObservationBodies.h"
 
 using observation_bodies::CountedBytesSize;
@@ -75,6 +78,30 @@ bool PlayerMuteObservation::ReadFromInternal() {
   return true;
 }
 
+// ---- PLAYER_CUSTOMIZATIONS ----
+
+namespace {
+// The numbers that travel, in their wire order.
+template <typename Selections>
+auto CustomizationFields(Selections& s) {
+  return std::array{&s.playerPosition,  &s.characterId,     &s.skinId,          &s.petId,           &s.houseId,
+                    &s.mapId,           &s.pathwaySelection, &s.lawnDecorationA, &s.lawnDecorationB, &s.floorSelection,
+                    &s.floorDecoration, &s.wallSelection,   &s.trimSelection,   &s.wallDecorationA, &s.wallDecorationB,
+                    &s.wallDecorationC, &s.cornerA,         &s.cornerB,         &s.cornerC,         &s.cornerD,
+                    &s.deathAnimation};
+}
+static_assert(std::tuple_size_v<decltype(CustomizationFields(std::declval<PlayerCustomizationSelections&>()))> == 21);
+}  // namespace
+
+void PlayerCustomizationSelectionsObservation::WriteBody(WriteBuffer& writer) const {
+  for (const int32_t* field : CustomizationFields(*Data)) writer.WriteShort(static_cast<int16_t>(*field));
+}
+
+bool PlayerCustomizationSelectionsObservation::ReadFromInternal() {
+  for (int32_t* field : CustomizationFields(*Data)) *field = ReadShort();
+  return true;
+}
+
 // ---- ROLE_CARD ----
 
 void RoleCardObservation::WriteBody(WriteBuffer& writer) const { Data->Write(writer); }
@@ -103,6 +130,21 @@ void LwdnObservation::UpdateData(bool hasLastWill, bool hasDeathNote) {
   Data->hasLastWill = hasLastWill;
   Data->hasDeathNote = hasDeathNote;
   Broadcast();
+}
+
+// ---- MENU_CHOICE ----
+
+int32_t MenuChoiceObservation::GetMessageBodyByteCount() const { return 1 + CountedBytesSize(Data->choices); }
+
+void MenuChoiceObservation::WriteBody(WriteBuffer& writer) const {
+  writer.WriteByte(static_cast<uint8_t>(Data->choiceType));
+  WriteCountedBytes(writer, Data->choices);
+}
+
+bool MenuChoiceObservation::ReadFromInternal() {
+  Data->choiceType = static_cast<MenuChoiceType>(ReadByte());
+  ReadCountedBytes(*this, [this](uint8_t seat) { Data->choices.push_back(seat); });
+  return true;
 }
 
 // ---- PLAYER_VOTING ----
@@ -161,6 +203,31 @@ bool PlayerEffectsObservation::ReadFromInternal() {
   Data->playerPosition = ReadByte();
   ReadCountedBytes(*this, [this](uint8_t effect) { Data->effects.push_back(static_cast<EffectType>(effect)); });
   return true;
+}
+
+// ---- SPECIAL_ABILITY_ACTIVE_PHASES ----
+
+SpecialAbilityObservation::SpecialAbilityObservation(bool isDayAbility) {
+  if (isDayAbility) {
+    Data->usableStages = {PlayPhase::DISCUSSION, PlayPhase::VOTING, PlayPhase::TRIBUNAL};
+  } else {
+    Data->usableStages = {PlayPhase::NIGHT};
+  }
+}
+
+int32_t SpecialAbilityObservation::GetMessageBodyByteCount() const { return CountedBytesSize(Data->usableStages); }
+
+void SpecialAbilityObservation::WriteBody(WriteBuffer& writer) const { WriteCountedBytes(writer, Data->usableStages); }
+
+bool SpecialAbilityObservation::ReadFromInternal() {
+  Data->usableStages.clear();
+  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usableStages.push_back(static_cast<PlayPhase>(phase)); });
+  return true;
+}
+
+void SpecialAbilityObservation::HandleDeath() {
+  Data->usableStages.clear();
+  Broadcast();
 }
 
 // ---- ENTERTAIN ----

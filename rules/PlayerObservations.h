@@ -1,13 +1,17 @@
 #pragma once
 // Observations of one player: the local seat, what is known of another player's role, each
-// seat's entry in the player list, mutes, the local role card, last will and death note,
-// votes, the effects on the local role, the executioner's target, a player's visible effects
-// and entertaining. Seats are numbers from 0; -1 means no player.
+// seat's entry in the player list, mutes, cosmetic choices, the local role card, last will
+// and death note, the current menu choice, votes, the effects on the local role, the
+// executioner's target, a player's visible effects, the phases of the special ability and
+// entertaining. Seats are numbers from 0; -1 means no player.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "rules/Customization.h"
+#include "rules/GamePhases.h"
+#include "rules/MenuChoiceExtraData.h"
 #include "rules/Observation.h"
 #include "rules/ObservationCollections.h"
 #include "rules/ObservationEnums.h"
@@ -95,6 +99,21 @@ class PlayerMuteObservation final : public Observation<PlayerMuteState> {
   bool ReadFromInternal() override;
 };
 
+// ---- PLAYER_CUSTOMIZATIONS (14) ----------------------------------------------------------
+
+// Body, 42 bytes: 21 of the record's numbers as shorts (low 16 bits), in the order
+// playerPosition, characterId, skinId, petId, houseId, mapId, pathwaySelection,
+// lawnDecorationA, lawnDecorationB, floorSelection, floorDecoration, wallSelection,
+// trimSelection, wallDecorationA to C, cornerA to D, deathAnimation. Streamer mode, scrolls
+// and trinket do not travel and keep their defaults in a received observation.
+class PlayerCustomizationSelectionsObservation final : public Observation<PlayerCustomizationSelections> {
+ public:
+  ObservationType type() const override { return ObservationType::PLAYER_CUSTOMIZATIONS; }
+  int32_t GetMessageBodyByteCount() const override { return 42; }
+  void WriteBody(WriteBuffer& writer) const override;
+  bool ReadFromInternal() override;
+};
+
 // ---- ROLE_CARD (15) ----------------------------------------------------------------------
 
 // Body, 24 bytes: the card's own wire form.
@@ -125,6 +144,24 @@ class LwdnObservation final : public Observation<LwdnData> {
 
   // Sets both flags and broadcasts, also when nothing changed.
   void UpdateData(bool hasLastWill, bool hasDeathNote);
+};
+
+// ---- MENU_CHOICE (17) --------------------------------------------------------------------
+
+class MenuChoiceState {
+ public:
+  MenuChoiceType choiceType = MenuChoiceType::None;
+  std::vector<int32_t> choices;  // the chosen target seats
+  bool operator==(const MenuChoiceState&) const = default;
+};
+
+// Body, 2 + n: choiceType byte, count, one byte per seat. Reading appends.
+class MenuChoiceObservation final : public Observation<MenuChoiceState> {
+ public:
+  ObservationType type() const override { return ObservationType::MENU_CHOICE; }
+  int32_t GetMessageBodyByteCount() const override;
+  void WriteBody(WriteBuffer& writer) const override;
+  bool ReadFromInternal() override;
 };
 
 // ---- PLAYER_VOTING (18) ------------------------------------------------------------------
@@ -200,6 +237,30 @@ class PlayerEffectsObservation final : public Observation<PlayerEffects> {
   int32_t GetMessageBodyByteCount() const override;
   void WriteBody(WriteBuffer& writer) const override;
   bool ReadFromInternal() override;
+};
+
+// ---- SPECIAL_ABILITY_ACTIVE_PHASES (23) --------------------------------------------------
+
+class ActiveGameStagesInfo {
+ public:
+  std::vector<PlayPhase> usableStages;
+  bool operator==(const ActiveGameStagesInfo&) const = default;
+};
+
+// Body, 1 + n: count, one byte per play phase. Reading empties the list first.
+class SpecialAbilityObservation final : public Observation<ActiveGameStagesInfo> {
+ public:
+  SpecialAbilityObservation() = default;
+  // A day ability is usable in DISCUSSION, VOTING and TRIBUNAL, any other at NIGHT. No event.
+  explicit SpecialAbilityObservation(bool isDayAbility);
+
+  ObservationType type() const override { return ObservationType::SPECIAL_ABILITY_ACTIVE_PHASES; }
+  int32_t GetMessageBodyByteCount() const override;
+  void WriteBody(WriteBuffer& writer) const override;
+  bool ReadFromInternal() override;
+
+  // The dead use no ability: empties the phases and broadcasts.
+  void HandleDeath();
 };
 
 // ---- ENTERTAIN (33) ----------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/ObservationTesting.h"
+#include "tests/support/TestEnv.h"
 
 using testsupport::CapturingLogger;
 using testsupport::Frame;
@@ -152,7 +153,9 @@ TEST(ObservationFrame, EveryKindRefusesEveryCutOfItsFrame) {
 }
 
 TEST(ObservationFrame, FactoryRowsMakeTheirOwnKind) {
+  testsupport::ManualClockScope clock;  // timers write the same seconds on both sides
   const auto& table = ObservationFactory::Factory();
+  EXPECT_EQ(table.size(), 32u);
   EXPECT_EQ(table.count(ObservationType::NONE), 0u);
   EXPECT_EQ(table.count(ObservationType::PLAYER_LOCATION), 0u);
   for (const auto& [type, create] : table) {
