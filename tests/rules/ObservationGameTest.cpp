@@ -4,6 +4,7 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/ObservationTesting.h"
+#include "tests/support/TestEnv.h"
 
 using testsupport::BodyHex;
 using testsupport::CapturingLogger;
@@ -37,6 +38,37 @@ PreviousGameEntry Entry(int32_t seat, std::string name, int32_t skin) {
 }
 
 TEST(ObservationGame, EveryKindRoundTripsWithNonDefaultValues) {
+  testsupport::ManualClockScope clock;
+
+  GameInfoObservation info;
+  *info.Data = GameInfo{GamePhase::PLAY, PlayPhase::NIGHT_WRAP_UP, ResultsPhase::CLEAN_UP, 11, 42.25f};
+  ExpectRoundTrip(info);
+
+  GameModeObservation mode;
+  *mode.Data = GameMode{GameType::AllAny, 9,
+                        {GameStartBlockedReason::TEAMS_NOT_EVEN, GameStartBlockedReason::LOBBY_IS_CLOSING},
+                        {GameCanBePublicReason::NO_OPPOSING_FACTIONS}};
+  ExpectRoundTrip(mode);
+
+  LobbyObservation lobby;
+  lobby.Data->isPublic = true;
+  lobby.Data->isStarting = true;
+  lobby.Data->isShuttingDown = true;
+  lobby.Data->startTimer.SetSeconds(7.5f);
+  lobby.Data->restartTimer.SetSeconds(-2.0f);
+  lobby.Data->description = "Nächte ohne Ende";
+  lobby.Data->icon = 77;
+  lobby.Data->code = "QX7Z";
+  auto lobbyRead = RoundTrip(lobby);
+  ASSERT_NE(lobbyRead, nullptr);
+  const LobbyInfo& l = *lobbyRead->Data;
+  EXPECT_TRUE(l.isPublic && l.isStarting && l.isShuttingDown);
+  EXPECT_FLOAT_EQ(l.startTimer.GetSecondsRemaining(), 7.5f);
+  EXPECT_FLOAT_EQ(l.restartTimer.GetSecondsRemaining(), -2.0f);
+  EXPECT_EQ(l.description, "Nächte ohne Ende");
+  EXPECT_EQ(l.icon, 77);
+  EXPECT_EQ(l.code, "QX7Z");
+
   LobbyInteractionObservation lobbyProps;
   lobbyProps.Data->states.Set(9, 2);
   lobbyProps.Data->states.Set(3, 1);
@@ -67,6 +99,17 @@ TEST(ObservationGame, EveryKindRoundTripsWithNonDefaultValues) {
 }
 
 TEST(ObservationGame, GoldenBodies) {
+  GameInfoObservation info;
+  *info.Data = GameInfo{GamePhase::PLAY, PlayPhase::VOTING, ResultsPhase::NONE, 3, 12.5f};
+  EXPECT_EQ(BodyHex(info), "04 04 00 03 00 00 00 00 00 48 41");
+  EXPECT_EQ(testsupport::ToHex(info.Write()), "02 00 04 04 00 03 00 00 00 00 00 48 41 00");
+  EXPECT_EQ(info.GetTotalByteCount(), 14);
+
+  GameModeObservation mode;
+  *mode.Data = GameMode{GameType::Classic, 7, {GameStartBlockedReason::PLAYERS_NOT_READY}, {}};
+  EXPECT_EQ(BodyHex(mode), "01 00 00 00 07 00 00 00 01 01 00");
+  EXPECT_EQ(mode.GetMessageBodyByteCount(), 11);
+
   PreviousGameDataObservation previous;
   previous.Data->winningFaction = FactionType::ZERA;
   PreviousGameEntry e;
@@ -143,6 +186,52 @@ TEST(ObservationGame, DuplicatePropKeyFailsTheRead) {
   EXPECT_EQ(stored.Data, before);
   EXPECT_EQ(stored.Data->states.Count(), 1);
   EXPECT_EQ(raised, 0);
+}
+
+TEST(ObservationGame, LobbyTimersRunFromTheMomentOfReading) {
+  testsupport::ManualClockScope clock;
+  LobbyObservation lobby;
+  EXPECT_EQ(lobby.GetMessageBodyByteCount(), 19);
+  EXPECT_EQ(BodyHex(lobby), "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+
+  lobby.Data->startTimer.SetSeconds(5.0f);
+  const ByteArray frame = lobby.Write();
+  EXPECT_EQ(BodyHex(lobby).substr(9, 11), "00 00 A0 40");
+  clock.clock.Advance(3.0);  // the frame travels; the receiver's countdown starts on reading
+  auto read = ReadKind<LobbyObservation>(frame);
+  ASSERT_NE(read, nullptr);
+  EXPECT_FLOAT_EQ(read->Data->startTimer.GetSecondsRemaining(), 5.0f);
+  clock.clock.Advance(5.0);
+  EXPECT_TRUE(read->Data->startTimer.IsReadyNow());
+}
+
+TEST(ObservationGame, GameModeBodyReplacesBothLists) {
+  GameModeObservation mode;
+  mode.Data->blockedReasons = {GameStartBlockedReason::INVALID_BANS};
+  mode.Data->canBePublicReason = {GameCanBePublicReason::NOT_ENOUGH_ROLES};
+  ASSERT_TRUE(mode.ReadFrom(Share(Frame(ObservationType::GAME_MODE, "14 00 00 00 01 00 00 00 00 01 63")), 0));
+  EXPECT_EQ(mode.Data->gameType, GameType::QuickPlay);
+  EXPECT_TRUE(mode.Data->blockedReasons.empty());
+  ASSERT_EQ(mode.Data->canBePublicReason.size(), 1u);
+  EXPECT_EQ(static_cast<int>(mode.Data->canBePublicReason[0]), 99) << "unknown reasons are kept as numbers";
+}
+
+TEST(ObservationGame, InteractionIsAllowedInTheLobbyAndAtNight) {
+  struct Case {
+    GamePhase game;
+    PlayPhase play;
+    bool allowed;
+  };
+  const Case cases[] = {{GamePhase::LOBBY, PlayPhase::NONE, true},   {GamePhase::LOBBY, PlayPhase::DAY, true},
+                        {GamePhase::PLAY, PlayPhase::NIGHT, true},   {GamePhase::PLAY, PlayPhase::NIGHT_START, false},
+                        {GamePhase::PLAY, PlayPhase::VOTING, false}, {GamePhase::RESULTS, PlayPhase::NIGHT, false},
+                        {GamePhase::PICK_NAMES, PlayPhase::NONE, false}};
+  for (const Case& c : cases) {
+    GameInfo info;
+    info.gamePhase = c.game;
+    info.playPhase = c.play;
+    EXPECT_EQ(SharedUtils::IsInteractionAllowed(info), c.allowed) << ToString(c.game) << " " << ToString(c.play);
+  }
 }
 
 TEST(ObservationGame, TextForms) {

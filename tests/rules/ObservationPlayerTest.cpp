@@ -65,6 +65,27 @@ TEST(ObservationPlayer, EveryKindRoundTripsWithNonDefaultValues) {
   EntertainObservation entertain;
   entertain.Data->bIsEntertaining = true;
   ExpectRoundTrip(entertain);
+
+  PlayerCustomizationSelectionsObservation looks;
+  int32_t next = -3;
+  for (int32_t* field : {&looks.Data->playerPosition, &looks.Data->characterId, &looks.Data->skinId,
+                         &looks.Data->petId, &looks.Data->houseId, &looks.Data->mapId, &looks.Data->pathwaySelection,
+                         &looks.Data->wallSelection, &looks.Data->trimSelection, &looks.Data->floorSelection,
+                         &looks.Data->lawnDecorationA, &looks.Data->lawnDecorationB, &looks.Data->wallDecorationA,
+                         &looks.Data->wallDecorationB, &looks.Data->wallDecorationC, &looks.Data->floorDecoration,
+                         &looks.Data->cornerA, &looks.Data->cornerB, &looks.Data->cornerC, &looks.Data->cornerD,
+                         &looks.Data->deathAnimation}) {
+    *field = next;
+    next += 1000;
+  }
+  ExpectRoundTrip(looks);
+
+  MenuChoiceObservation menu;
+  *menu.Data = MenuChoiceState{MenuChoiceType::NightAbility2, {4, 0, 14}};
+  ExpectRoundTrip(menu);
+
+  SpecialAbilityObservation ability(true);
+  ExpectRoundTrip(ability);
 }
 
 TEST(ObservationPlayer, GoldenBodies) {
@@ -93,6 +114,58 @@ TEST(ObservationPlayer, GoldenBodies) {
   PlayerMuteObservation mutes;
   mutes.Data->chatMutedPlayers = {7, 2, 11};
   EXPECT_EQ(BodyHex(mutes), "03 07 02 0B") << "written in the order of adding";
+
+  MenuChoiceObservation menu;
+  *menu.Data = MenuChoiceState{MenuChoiceType::Vote, {6}};
+  EXPECT_EQ(BodyHex(menu), "01 01 06");
+
+  // Wire order differs from the record's: floor before wall, lawn decorations early.
+  PlayerCustomizationSelectionsObservation looks;
+  looks.Data->playerPosition = 2;
+  looks.Data->lawnDecorationA = 0x0102;
+  looks.Data->floorSelection = 5;
+  looks.Data->wallSelection = 6;
+  looks.Data->deathAnimation = -2;
+  EXPECT_EQ(BodyHex(looks),
+            "02 00 00 00 00 00 00 00 00 00 00 00 00 00 02 01 00 00 05 00 00 00 06 00 "
+            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 FE FF");
+}
+
+TEST(ObservationPlayer, CustomizationsCarryOnlyTheirTwentyOneNumbers) {
+  PlayerCustomizationSelectionsObservation looks;
+  looks.Data->streamerMode = true;
+  looks.Data->trinketRoleSelection = 9;
+  looks.Data->increaseScrollEquip3 = 4;
+  looks.Data->skinId = 70000;  // outside a short: only the low 16 bits travel
+  EXPECT_EQ(looks.GetMessageBodyByteCount(), 42);
+  auto read = testsupport::RoundTrip(looks);
+  ASSERT_NE(read, nullptr);
+  EXPECT_FALSE(read->Data->streamerMode);
+  EXPECT_EQ(read->Data->trinketRoleSelection, 0);
+  EXPECT_EQ(read->Data->increaseScrollEquip3, 0);
+  EXPECT_EQ(read->Data->skinId, 70000 - 65536);
+}
+
+TEST(ObservationPlayer, SpecialAbilityPhasesAndDeath) {
+  SpecialAbilityObservation day(true);
+  EXPECT_EQ(day.Data->usableStages, (std::vector<PlayPhase>{PlayPhase::DISCUSSION, PlayPhase::VOTING, PlayPhase::TRIBUNAL}));
+  EXPECT_EQ(BodyHex(day), "03 03 04 16");
+  SpecialAbilityObservation night(false);
+  EXPECT_EQ(night.Data->usableStages, (std::vector<PlayPhase>{PlayPhase::NIGHT}));
+  EXPECT_TRUE(SpecialAbilityObservation().Data->usableStages.empty());
+
+  int changed = 0;
+  int dataChanged = 0;
+  auto a = day.OnChanged.Subscribe([&](IObservation&) { ++changed; });
+  auto b = day.OnDataChanged.Subscribe([&](const std::shared_ptr<ActiveGameStagesInfo>&) { ++dataChanged; });
+  day.HandleDeath();
+  EXPECT_TRUE(day.Data->usableStages.empty());
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(dataChanged, 1);
+
+  // A received body replaces the phases.
+  ASSERT_TRUE(night.ReadFrom(testsupport::Share(Frame(ObservationType::SPECIAL_ABILITY_ACTIVE_PHASES, "01 04")), 0));
+  EXPECT_EQ(night.Data->usableStages, (std::vector<PlayPhase>{PlayPhase::VOTING}));
 }
 
 TEST(ObservationPlayer, EdgeCasesOfTheBodies) {
