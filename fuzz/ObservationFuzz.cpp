@@ -10,21 +10,10 @@
 
 #include "foundation/ByteCodec.h"
 #include "foundation/Logging.h"
+#include "platform/core/PlatformLog.h"
 #include "rules/ObservationFactory.h"
 
 namespace {
-
-class SilentLogger final : public ILogger {
- public:
-  std::string TimeStampedLoggingPrefix() const override { return {}; }
-  ILogger& Init(std::string_view) override { return *this; }
-  ILogger& ChangePrefix(std::string_view) override { return *this; }
-  void Log(std::string_view) override {}
-  void LogVerbose(std::string_view) override {}
-  void LogWarning(std::string_view) override {}
-  void LogError(std::string_view) override {}
-  void LogException(const std::exception&) override {}
-};
 
 void ReadAt(const std::shared_ptr<const ByteArray>& bytes, int32_t offset, ILogger* logger) {
   bool success = false;
@@ -49,7 +38,11 @@ void ReadAt(const std::shared_ptr<const ByteArray>& bytes, int32_t offset, ILogg
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static SilentLogger logger;
+  // Refusals are logged through the platform log; keep them off the fuzzer's output.
+  static Fwk::Logging::StandardLogger logger = [] {
+    platform::SetPlatformLogSink([](platform::LogLevel, std::string_view) {});
+    return Fwk::Logging::StandardLogger("");
+  }();
   const auto bytes = std::make_shared<const ByteArray>(data, data + size);
   ReadAt(bytes, 0, &logger);
   if (size > 1) ReadAt(bytes, 1, nullptr);

@@ -9,9 +9,7 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/ObservationTesting.h"
 
-using testsupport::BodyHex;
-using testsupport::Frame;
-using testsupport::Share;
+using namespace testsupport;
 
 namespace {
 

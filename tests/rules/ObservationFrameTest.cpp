@@ -12,12 +12,7 @@
 #include "tests/support/ObservationTesting.h"
 #include "tests/support/TestEnv.h"
 
-using testsupport::CapturingLogger;
-using testsupport::Frame;
-using testsupport::Hex;
-using testsupport::Level;
-using testsupport::Share;
-using testsupport::ToHex;
+using namespace testsupport;
 
 namespace {
 

@@ -6,22 +6,9 @@
 #include "tests/support/ObservationTesting.h"
 #include "tests/support/TestEnv.h"
 
-using testsupport::BodyHex;
-using testsupport::CapturingLogger;
-using testsupport::Frame;
-using testsupport::Level;
-using testsupport::ReadKind;
-using testsupport::RoundTrip;
-using testsupport::Share;
+using namespace testsupport;
 
 namespace {
-
-template <typename Kind>
-void ExpectRoundTrip(Kind& written) {
-  auto read = RoundTrip(written);
-  ASSERT_NE(read, nullptr);
-  EXPECT_EQ(*read->Data, *written.Data) << ToString(written.type());
-}
 
 PreviousGameEntry Entry(int32_t seat, std::string name, int32_t skin) {
   PreviousGameEntry e;

@@ -4,19 +4,9 @@
 #include "tests/support/Bytes.h"
 #include "tests/support/ObservationTesting.h"
 
-using testsupport::BodyHex;
-using testsupport::Frame;
-using testsupport::ReadKind;
-using testsupport::RoundTrip;
+using namespace testsupport;
 
 namespace {
-
-template <typename Kind>
-void ExpectRoundTrip(Kind& written) {
-  auto read = RoundTrip(written);
-  ASSERT_NE(read, nullptr);
-  EXPECT_EQ(*read->Data, *written.Data) << ToString(written.type());
-}
 
 TEST(ObservationPlayer, EveryKindRoundTripsWithNonDefaultValues) {
   OwnInfoObservation own;

@@ -41,6 +41,14 @@ std::unique_ptr<Kind> RoundTrip(Kind& written) {
   return ReadKind<Kind>(frame);
 }
 
+// Round trip that compares the records (for kinds whose record has operator==).
+template <typename Kind>
+void ExpectRoundTrip(Kind& written) {
+  auto read = RoundTrip(written);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(*read->Data, *written.Data) << ToString(written.type());
+}
+
 // The body alone (frame without its two type bytes and its footer), as hex.
 inline std::string BodyHex(ObservationBase& observation) {
   const ByteArray& frame = observation.Write();
