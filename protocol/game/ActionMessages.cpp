@@ -49,3 +49,14 @@ bool MenuChoiceMessage::ReadFromInternal() {
   AdvanceTo(reader);
   return true;
 }
+
+bool BetActionMessage::ReadFromInternal() {
+  ReadBuffer reader = CreateReadBuffer();
+  std::shared_ptr<BetInfo> bet = BetInfoFactory::Create(static_cast<BetType>(reader.ReadByte()));
+  if (!bet) return false;
+  const bool read = bet->Read(reader);
+  AdvanceTo(reader);
+  if (!read) return false;
+  betInfo = std::move(bet);
+  return true;
+}

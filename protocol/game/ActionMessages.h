@@ -13,6 +13,7 @@
 
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/MessageFields.h"
+#include "rules/BetInfo.h"
 #include "rules/Geometry.h"
 #include "rules/MenuChoiceExtraData.h"
 #include "rules/TrialRecords.h"
@@ -263,6 +264,25 @@ class PlayerInteractionMessage : public FieldMessage<PlayerInteractionMessage, M
     v.Int(m.interactableGuid);
     v.Int(m.extraData);
   }
+};
+
+// BET_ACTION, client to server: a ghost bet or dice duel action, the bet record with its bet
+// type byte first. A bet type without a record fails the read.
+class BetActionMessage : public GameMessage {
+ public:
+  static constexpr MessageType Type = MessageType::BET_ACTION;
+
+  BetActionMessage() : GameMessage(Type) {}
+  explicit BetActionMessage(std::shared_ptr<BetInfo> betInfo_) : GameMessage(Type), betInfo(std::move(betInfo_)) {}
+
+  // Null only on a message that was neither given one nor read.
+  std::shared_ptr<BetInfo> betInfo;
+
+  int32_t GetMessageBodyByteCount() const override { return betInfo ? betInfo->GetTotalByteCount() : 0; }
+  void WriteBody(WriteBuffer& writer) const override {
+    if (betInfo) betInfo->Write(writer);
+  }
+  bool ReadFromInternal() override;
 };
 
 // WHISPER, both ways: a private message.

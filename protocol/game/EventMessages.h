@@ -4,14 +4,38 @@
 // them. Several only frame a record of the rules model, which reads and writes its own bytes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/MessageFields.h"
+#include "rules/ChatLogEntries.h"
+#include "rules/CinematicEntries.h"
 #include "rules/DeathRecords.h"
 #include "rules/KillReasons.h"
 #include "rules/RoleEnums.h"
+#include "rules/Observation.h"
 #include "rules/TrialRecords.h"
+
+// OBSERVATION: one observation of game state, behind its status and its byte count. The
+// observation is read from a copy of exactly the announced bytes, so one that reads fewer
+// still leaves the trailer in place; one that does not read fails the message.
+class ObservationMessage : public GameMessage {
+ public:
+  static constexpr MessageType Type = MessageType::OBSERVATION;
+
+  ObservationMessage() : GameMessage(Type) {}
+  ObservationMessage(ObservationStatus status_, std::shared_ptr<IObservation> observation_)
+      : GameMessage(Type), status(status_), observation(std::move(observation_)) {}
+
+  ObservationStatus status = ObservationStatus::NONE;
+  // Null only on a message that was neither given one nor read.
+  std::shared_ptr<IObservation> observation;
+
+  int32_t GetMessageBodyByteCount() const override;
+  void WriteBody(WriteBuffer& writer) const override;
+  bool ReadFromInternal() override;
+};
 
 // KILL: one player killed another. The client reads it and takes no action on it.
 class KillMessage : public FieldMessage<KillMessage, MessageType::KILL> {
@@ -46,10 +70,46 @@ class RecordMessage : public FieldMessage<Derived, kType> {
   }
 };
 
+// PLAY_CINEMATIC: a scripted scene to play: the entry's byte count, its cinematic type, then
+// the entry's body, read from a copy of exactly that many bytes.
+class PlayCinematicMessage : public GameMessage {
+ public:
+  static constexpr MessageType Type = MessageType::PLAY_CINEMATIC;
+
+  PlayCinematicMessage() : GameMessage(Type) {}
+  explicit PlayCinematicMessage(std::shared_ptr<ICinematicEntry> entry_) : GameMessage(Type), entry(std::move(entry_)) {}
+
+  // Null only on a message that was neither given one nor read.
+  std::shared_ptr<ICinematicEntry> entry;
+
+  int32_t GetMessageBodyByteCount() const override;
+  void WriteBody(WriteBuffer& writer) const override;
+  bool ReadFromInternal() override;
+};
+
 // DOOM: a player marked for death.
 class DoomMessage : public RecordMessage<DoomMessage, MessageType::DOOM, PlayerDoom> {
  public:
   using RecordMessage::RecordMessage;
+};
+
+// CHAT_LOG: one chat-log entry, its chat type byte first. The client also wraps entries it
+// makes itself (notices, feedback) in one for its chat lists, without sending them.
+class ChatLogMessage : public GameMessage {
+ public:
+  static constexpr MessageType Type = MessageType::CHAT_LOG;
+
+  ChatLogMessage() : GameMessage(Type) {}
+  explicit ChatLogMessage(std::shared_ptr<ChatLogEntryBase> entry_) : GameMessage(Type), entry(std::move(entry_)) {}
+
+  // Null only on a message that was neither given one nor read.
+  std::shared_ptr<ChatLogEntryBase> entry;
+
+  int32_t GetMessageBodyByteCount() const override { return entry ? entry->GetByteCount() : 0; }
+  void WriteBody(WriteBuffer& writer) const override {
+    if (entry) entry->WriteBody(writer);
+  }
+  bool ReadFromInternal() override;
 };
 
 // ZERA_MEETING: a town meeting called by a reported body or the bell.

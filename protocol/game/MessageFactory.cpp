@@ -17,17 +17,21 @@ struct Row {
   MessageFactory::Creator create;
 };
 
-// One row per message class, in type order. Types not listed here are refused as unhandled.
+// One row per message class, in type order: every type but NONE. A type without a row is
+// refused as unhandled.
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
       {MessageType::CONNECT, &Make<ConnectMessage>},
       {MessageType::LOGIN, &Make<LoginMessage>},
+      {MessageType::OBSERVATION, &Make<ObservationMessage>},
       {MessageType::MOVE, &Make<MoveMessage>},
       {MessageType::KILL, &Make<KillMessage>},
+      {MessageType::PLAY_CINEMATIC, &Make<PlayCinematicMessage>},
       {MessageType::DOOM, &Make<DoomMessage>},
       {MessageType::LAST_WILL, &Make<LastWillMessage>},
       {MessageType::DEATH_NOTE, &Make<DeathNoteMessage>},
       {MessageType::MENU_CHOICE, &Make<MenuChoiceMessage>},
+      {MessageType::CHAT_LOG, &Make<ChatLogMessage>},
       {MessageType::ROLE_REQUEST, &Make<RoleRequestMessage>},
       {MessageType::SET_GAME_PHASE, &Make<GamePhaseMessage>},
       {MessageType::CAPABILITIES, &Make<CapabilitiesMessage>},
@@ -52,6 +56,7 @@ const std::vector<Row>& Rows() {
       {MessageType::CHAT_STATUS, &Make<ChatStatusMessage>},
       {MessageType::SCROLL_EQUIP, &Make<ScrollEquipMessage>},
       {MessageType::PLAYER_INTERACTION, &Make<PlayerInteractionMessage>},
+      {MessageType::BET_ACTION, &Make<BetActionMessage>},
       {MessageType::TRINKET_EQUIP, &Make<TrinketEquipMessage>},
       {MessageType::GENERAL_NOTIFICATION, &Make<GeneralNotificationMessage>},
       {MessageType::UPDATE_ROLE_DECK, &Make<UpdateRoleDeckMessage>},

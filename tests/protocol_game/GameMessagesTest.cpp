@@ -10,6 +10,7 @@
 
 #include "protocol/game/MessageFactory.h"
 #include "protocol/game/Messages.h"
+#include "rules/GameObservations.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/TestEnv.h"
@@ -43,6 +44,42 @@ KillRecord SampleKillRecord() {
   return r;
 }
 
+std::shared_ptr<GameInfoObservation> SampleGameInfo() {
+  auto o = std::make_shared<GameInfoObservation>();
+  o->Data->gamePhase = GamePhase::PLAY;
+  o->Data->playPhase = PlayPhase::VOTING;
+  o->Data->hostPosition = 3;
+  o->Data->playPhaseTimeRemaining = 17.5f;
+  return o;
+}
+
+std::shared_ptr<ChatLogChatMessageEntry> SampleChatLine(std::string text) {
+  auto e = std::make_shared<ChatLogChatMessageEntry>(4, true, std::move(text));
+  e->showInChat = true;
+  e->showInChatLog = false;
+  return e;
+}
+
+std::shared_ptr<AttackedCinematicEntry> SampleAttacked() {
+  auto e = std::make_shared<AttackedCinematicEntry>();
+  e->Data.attackedPosition = 5;
+  e->Data.attackerRole = Role::SHERIFF;
+  return e;
+}
+
+std::shared_ptr<DeathBetInfo> SampleDeathBet() {
+  auto b = std::make_shared<DeathBetInfo>();
+  b->status = BetStatus::Challenge;
+  b->guid = 77;
+  b->duration = Timer(30.0f);
+  b->wagerAmount = 25;
+  b->ownerPosition = 2;
+  b->opponentPosition = BetInfo::MAUDRY;
+  b->ownerChoicePosition = 9;
+  b->opponentChoicePosition = 11;
+  return b;
+}
+
 GameResults SampleResults(int players) {
   GameResults g;
   g.winningFaction = FactionType::COVEN;
@@ -60,8 +97,10 @@ std::vector<std::unique_ptr<GameMessage>> FilledSamples() {
   std::vector<std::unique_ptr<GameMessage>> s;
   s.push_back(std::make_unique<ConnectMessage>("0d6c9a1e-77aa-4c2f-8e11-5b0f3e2d9c41", "Wanderer", true));
   s.push_back(std::make_unique<LoginMessage>(3, 12, "AB", GameType::Custom));
+  s.push_back(std::make_unique<ObservationMessage>(ObservationStatus::UPDATED, SampleGameInfo()));
   s.push_back(std::make_unique<MoveMessage>(uint16_t{513}, int16_t{4}, Location(1.5f, -2.25f, 30.0f), true));
   s.push_back(std::make_unique<KillMessage>(2, 9, KillType::POISONING));
+  s.push_back(std::make_unique<PlayCinematicMessage>(SampleAttacked()));
   s.push_back(std::make_unique<DoomMessage>(PlayerDoom{4, DoomStage::FINAL, DoomType::EXE_CURSE}));
   s.push_back(std::make_unique<LastWillMessage>(uint8_t{4}, "I was the sheriff. 2 is sus.\nTrust [[@3]]."));
   s.push_back(std::make_unique<DeathNoteMessage>(uint8_t{9}, "Sleep well, [[#17]]"));
@@ -71,6 +110,7 @@ std::vector<std::unique_ptr<GameMessage>> FilledSamples() {
     m.targetIndex = 6;
     m.extraData = std::make_shared<MenuChoiceForgedRoleAndWillData>(Role::DREAMWEAVER, "I was the cleric");
   }));
+  s.push_back(std::make_unique<ChatLogMessage>(SampleChatLine("vote 3, they lied")));
   s.push_back(std::make_unique<RoleRequestMessage>(Role::VIP, RoleRequestMessage::RequestType::ModifierCard));
   s.push_back(std::make_unique<GamePhaseMessage>(GamePhase::PLAY));
   s.push_back(std::make_unique<CapabilitiesMessage>(Capability::MOVE | Capability::START));
@@ -99,6 +139,7 @@ std::vector<std::unique_ptr<GameMessage>> FilledSamples() {
   s.push_back(std::make_unique<ScrollEquipMessage>(std::vector<int32_t>{1, 2, 3, 4, 70000},
                                                    std::vector<int32_t>{-1, 6, 0, 8, 9}));
   s.push_back(std::make_unique<PlayerInteractionMessage>(123456, -9));
+  s.push_back(std::make_unique<BetActionMessage>(SampleDeathBet()));
   s.push_back(std::make_unique<TrinketEquipMessage>(17));
   s.push_back(std::make_unique<GeneralNotificationMessage>(uint8_t{3}, true, "GUI_NOTICE_SERVER_RESTART"));
   s.push_back(std::make_unique<UpdateRoleDeckMessage>(Role::SHERIFF, UpdateRoleDeckMessage::UpdateDeckType::REMOVE, true));
@@ -167,6 +208,9 @@ TEST(GameMessages, SamplesCoverEveryRegisteredType) {
   for (const auto& m : FilledSamples()) EXPECT_TRUE(sampled.insert(m->MessageId).second) << Name(*m);
   const auto registered = MessageFactory::GetMessageTypes();
   EXPECT_EQ(sampled, std::set<MessageType>(registered.begin(), registered.end()));
+  // Every type but NONE has its class.
+  EXPECT_EQ(registered.size(), 54u);
+  EXPECT_EQ(static_cast<int>(registered.size()), kMessageTypeCount - 1);
 }
 
 TEST(GameMessages, EveryTypeRoundTripsWithNonDefaultFields) {
@@ -280,11 +324,102 @@ TEST(GameMessages, GoldenBodies) {
   cases.push_back({std::make_unique<DoomMessage>(PlayerDoom{3, DoomStage::NEW, DoomType::DEPUTY_GUILT}),
                    "03 00 00 00 01 05"});
   cases.push_back({std::make_unique<KillMessage>(1, 2, KillType::LYNCHED), "01 00 00 00 02 00 00 00 02"});
+  cases.push_back({std::make_unique<ObservationMessage>(ObservationStatus::UPDATED, SampleGameInfo()),
+                   "02 0E 00 00 00 02 00 04 04 00 03 00 00 00 00 00 8C 41 00"});
+  cases.push_back({std::make_unique<ChatLogMessage>(SampleChatLine("hi")), "01 01 00 04 01 02 00 68 69"});
+  cases.push_back({std::make_unique<PlayCinematicMessage>(SampleAttacked()), "02 00 00 00 1B 05 11"});
   for (auto& c : cases) {
     SCOPED_TRACE(Name(*c.message));
     EXPECT_EQ(ToHex(Body(*c.message)), c.body);
     EXPECT_EQ(c.message->GetMessageBodyByteCount(), static_cast<int32_t>(Hex(c.body).size()));
   }
+}
+
+TEST(GameMessages, CarriedRecordsReadBack) {
+  testsupport::ManualClockScope clock(kSent);
+  auto obs = ReadAs<ObservationMessage>(ObservationMessage(ObservationStatus::STOPPED, SampleGameInfo()).Write());
+  ASSERT_NE(obs, nullptr);
+  auto* info = dynamic_cast<GameInfoObservation*>(obs->observation.get());
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(*info->Data, *SampleGameInfo()->Data);
+  EXPECT_EQ(info->observationStatus, ObservationStatus::STOPPED);
+  EXPECT_EQ(obs->status, ObservationStatus::STOPPED);
+
+  auto chat = ReadAs<ChatLogMessage>(ChatLogMessage(SampleChatLine("hello")).Write());
+  ASSERT_NE(chat, nullptr);
+  auto* line = dynamic_cast<ChatLogChatMessageEntry*>(chat->entry.get());
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->message, "hello");
+  EXPECT_EQ(line->speakerId, 4);
+  EXPECT_TRUE(line->showInChat);
+
+  auto cine = ReadAs<PlayCinematicMessage>(PlayCinematicMessage(SampleAttacked()).Write());
+  ASSERT_NE(cine, nullptr);
+  auto* attacked = dynamic_cast<AttackedCinematicEntry*>(cine->entry.get());
+  ASSERT_NE(attacked, nullptr);
+  EXPECT_EQ(attacked->Data.attackedPosition, 5);
+  EXPECT_EQ(attacked->Data.attackerRole, Role::SHERIFF);
+
+  auto bet = ReadAs<BetActionMessage>(BetActionMessage(SampleDeathBet()).Write());
+  ASSERT_NE(bet, nullptr);
+  auto* death = dynamic_cast<DeathBetInfo*>(bet->betInfo.get());
+  ASSERT_NE(death, nullptr);
+  EXPECT_EQ(death->opponentPosition, BetInfo::MAUDRY);
+  EXPECT_EQ(death->opponentChoicePosition, 11);
+  EXPECT_FLOAT_EQ(death->duration.GetSecondsRemaining(), 30.0f);
+}
+
+// Each carrier refuses a record it cannot read; the message is then ignored.
+TEST(GameMessages, CarriedRecordFailures) {
+  struct Case {
+    const char* name;
+    MessageType type;
+    const char* body;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {"chat type without an entry", MessageType::CHAT_LOG, "07 01 01",
+       "Error during Internal Read of GameMessage CHAT_LOG"},
+      {"chat entry cut short", MessageType::CHAT_LOG, "01 01 00 04", "Error during Internal Read of GameMessage CHAT_LOG"},
+      {"cinematic type without an entry", MessageType::PLAY_CINEMATIC, "00 00 00 00 00",
+       "Error during Internal Read of GameMessage PLAY_CINEMATIC"},
+      {"cinematic length past the data", MessageType::PLAY_CINEMATIC, "09 00 00 00 1B 05 11",
+       "Error during Internal Read of GameMessage PLAY_CINEMATIC"},
+      {"negative cinematic length", MessageType::PLAY_CINEMATIC, "FE FF FF FF 1B 05 11",
+       "Error during Internal Read of GameMessage PLAY_CINEMATIC"},
+      {"cinematic body past its copy", MessageType::PLAY_CINEMATIC, "01 00 00 00 1B 05 11",
+       "Error during Internal Read of GameMessage PLAY_CINEMATIC"},
+      {"observation footer not 0", MessageType::OBSERVATION, "02 0E 00 00 00 02 00 04 04 00 03 00 00 00 00 00 8C 41 01",
+       "Read of GameMessage OBSERVATION was failed... failed internal read"},
+      {"observation type without a class", MessageType::OBSERVATION, "01 03 00 00 00 03 00 00",
+       "Read of GameMessage OBSERVATION was failed... failed internal read"},
+      {"observation length past the data", MessageType::OBSERVATION, "01 40 00 00 00 02 00",
+       "Error during Internal Read of GameMessage OBSERVATION"},
+      {"observation body past its copy", MessageType::OBSERVATION, "01 04 00 00 00 02 00 04 04",
+       "Error during Internal Read of GameMessage OBSERVATION"},
+      {"bet type without a record", MessageType::BET_ACTION, "03 00 00 00 00",
+       "Read of GameMessage BET_ACTION was failed... failed internal read"},
+      {"bet cut short", MessageType::BET_ACTION, "02 4D 00 00 00", "Error during Internal Read of GameMessage BET_ACTION"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ByteArray body = Hex(c.body);
+    CapturingLogger log;
+    bool ok = true;
+    auto m = ReadBack(Frame(c.type, body, static_cast<int32_t>(body.size()) + 15), log, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(m, nullptr);
+    EXPECT_TRUE(log.Has(Level::Warning, c.line)) << log.Dump();
+  }
+}
+
+TEST(GameMessages, ObservationReadingFewerBytesThanAnnouncedKeepsTheTrailer) {
+  // A frame followed by spare bytes inside the announced length: the observation reads from
+  // its copy and the message's trailer still follows the copy.
+  auto read = ReadAs<ObservationMessage>(Frame(
+      MessageType::OBSERVATION, Hex("02 10 00 00 00 02 00 04 04 00 03 00 00 00 00 00 8C 41 00 AA BB"), 15 + 21));
+  ASSERT_NE(read, nullptr);
+  EXPECT_NE(read->observation, nullptr);
 }
 
 TEST(GameMessages, ClearChatIsFifteenBytes) {
