@@ -1,7 +1,8 @@
 // Decode throughput of a realistic game stream, beside a plain copy of the same bytes. The
 // stream is drawn, with fixed weights and a fixed seed, from filled messages of the kinds a
-// game sends most (positions, target choices, chat-like lines, trial and death events), with
-// a share of every other registered type, default and filled.
+// game sends most (avatar and state observations, chat-log lines, positions, target choices,
+// chat-like lines, trial and death events, cinematics), with a share of every other
+// registered type as the factory makes it.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,9 @@
 
 #include "protocol/game/MessageFactory.h"
 #include "protocol/game/Messages.h"
+#include "rules/GameObservations.h"
+#include "rules/PlayerObservations.h"
+#include "rules/ZireObservations.h"
 
 namespace {
 
@@ -40,12 +44,51 @@ std::string Words(std::mt19937& rng, int count) {
 
 std::vector<Kind> Kinds() {
   std::vector<Kind> kinds;
-  kinds.push_back({40, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+  kinds.push_back({30, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     auto o = std::make_shared<AvatarObservation>();
+                     o->Data->playerPosition = static_cast<int32_t>(rng() % 15);
+                     o->Data->guid = static_cast<int32_t>(rng());
+                     o->Data->zoneId = static_cast<int32_t>(rng() % 12);
+                     o->Data->location = Location(static_cast<float>(rng() % 500) / 10.0f, 0.0f, 3.5f);
+                     o->Data->moving = true;
+                     return std::make_unique<ObservationMessage>(ObservationStatus::UPDATED, o);
+                   }});
+  kinds.push_back({6, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     auto o = std::make_shared<PlayerVotingObservation>();
+                     o->Data->playerPosition = static_cast<int32_t>(rng() % 15);
+                     o->Data->targetPosition = static_cast<int32_t>(rng() % 15);
+                     return std::make_unique<ObservationMessage>(ObservationStatus::UPDATED, o);
+                   }});
+  kinds.push_back({4, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     auto o = std::make_shared<GameInfoObservation>();
+                     o->Data->gamePhase = GamePhase::PLAY;
+                     o->Data->playPhase = static_cast<PlayPhase>(rng() % 23);
+                     o->Data->playPhaseTimeRemaining = 30.0f;
+                     return std::make_unique<ObservationMessage>(ObservationStatus::UPDATED, o);
+                   }});
+  kinds.push_back({14, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     return std::make_unique<ChatLogMessage>(std::make_shared<ChatLogChatMessageEntry>(
+                         static_cast<int32_t>(rng() % 15), true, Words(rng, 2 + rng() % 20)));
+                   }});
+  kinds.push_back({4, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     auto e = std::make_shared<ChatLogTargetSelectionFeedbackEntry>();
+                     e->currentRole = Role::SHERIFF;
+                     e->playerNumber1 = static_cast<int32_t>(rng() % 15);
+                     e->menuChoiceType = MenuChoiceType::NightAbility;
+                     return std::make_unique<ChatLogMessage>(e);
+                   }});
+  kinds.push_back({1, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+                     auto e = std::make_shared<AttackedCinematicEntry>();
+                     e->Data.attackedPosition = static_cast<int32_t>(rng() % 15);
+                     e->Data.attackerRole = Role::VETERAN;
+                     return std::make_unique<PlayCinematicMessage>(e);
+                   }});
+  kinds.push_back({15, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
                      const float t = static_cast<float>(rng() % 1000) / 10.0f;
                      return std::make_unique<MoveMessage>(static_cast<uint16_t>(rng()), static_cast<int16_t>(rng() % 12),
                                                           Location(t, 0.5f, -t), rng() % 2 == 0);
                    }});
-  kinds.push_back({10, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+  kinds.push_back({6, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
                      auto m = std::make_unique<MenuChoiceMessage>();
                      m->choiceType = MenuChoiceType::Vote;
                      m->choiceMode = MenuChoiceMode::TargetPosition;
@@ -53,7 +96,7 @@ std::vector<Kind> Kinds() {
                      if (rng() % 4 == 0) m->extraData = std::make_shared<MenuChoicePlayerRoleGuessData>(rng() % 15, Role::SHERIFF);
                      return m;
                    }});
-  kinds.push_back({10, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+  kinds.push_back({4, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
                      return std::make_unique<WhisperMessage>(static_cast<uint8_t>(rng() % 15), Words(rng, 3 + rng() % 12));
                    }});
   kinds.push_back({4, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
@@ -82,7 +125,7 @@ std::vector<Kind> Kinds() {
                      return std::make_unique<GeneralNotificationMessage>(uint8_t{4}, true, "GUI_NOTIFICATION_" + std::to_string(rng() % 40));
                    }});
   // Every other registered type, as the factory makes it.
-  kinds.push_back({5, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
+  kinds.push_back({3, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
                      const auto types = MessageFactory::GetMessageTypes();
                      return MessageFactory::Create(types[rng() % types.size()]);
                    }});
@@ -110,13 +153,17 @@ const Stream& MixedStream() {
 
 void BM_DecodeMixedStream(benchmark::State& state) {
   const Stream& s = MixedStream();
+  size_t failed = 0;
   for (auto _ : state) {
     for (const auto& p : s.packets) {
       bool ok = false;
       auto m = MessageFactory::ReadMessage(p, nullptr, ok, 0);
+      failed += ok ? 0 : 1;
       benchmark::DoNotOptimize(m);
     }
   }
+  // A stream that does not decode measures the refusal path, not decoding.
+  if (failed > 0) state.SkipWithError("some messages of the stream did not decode");
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * s.packets.size()));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.totalBytes));
 }
