@@ -140,9 +140,14 @@ const Stream& MixedStream() {
     for (const Kind& k : kinds) weights.push_back(k.weight);
     std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     std::mt19937 rng(7);
-    for (int i = 0; i < 4096; ++i) {
+    while (s.packets.size() < 4096) {
       auto m = kinds[pick(rng)].make(rng);
       auto bytes = std::make_shared<const ByteArray>(m->Write());
+      // A default carrier without its record (an observation message without an
+      // observation) does not decode; draw again.
+      bool ok = false;
+      MessageFactory::ReadMessage(bytes, nullptr, ok, 0);
+      if (!ok) continue;
       s.totalBytes += bytes->size();
       s.packets.push_back(std::move(bytes));
     }
