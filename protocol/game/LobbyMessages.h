@@ -346,9 +346,9 @@ class SendFullRoleDeckMessage : public FieldMessage<SendFullRoleDeckMessage, Mes
   std::vector<Role> bannedRoleIDs;
   std::vector<Role> hostOptionIDs;  // the deck's modifier cards
 
-  uint8_t roleDeckLength() const { return static_cast<uint8_t>(wire::WireCount(roleIDs.size())); }
-  uint8_t bannedRoleRoleLength() const { return static_cast<uint8_t>(wire::WireCount(bannedRoleIDs.size())); }
-  uint8_t hostOptionRoleLength() const { return static_cast<uint8_t>(wire::WireCount(hostOptionIDs.size())); }
+  uint8_t roleDeckLength() const { return wire::WireCount(roleIDs.size()); }
+  uint8_t bannedRoleRoleLength() const { return wire::WireCount(bannedRoleIDs.size()); }
+  uint8_t hostOptionRoleLength() const { return wire::WireCount(hostOptionIDs.size()); }
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {

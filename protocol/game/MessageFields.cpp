@@ -4,12 +4,6 @@
 
 namespace wire {
 
-void RequireItems(const ReadBuffer& reader, int64_t count, int64_t itemSize) {
-  if (count * itemSize > reader.Remaining()) {
-    throw DecodeError(std::to_string(count) + " items announced, " + std::to_string(reader.Remaining()) + " bytes left");
-  }
-}
-
 FittedText::FittedText(std::string_view text, int32_t budget) : text_(text) {
   const int32_t full = WriteBuffer::GetStringHeaderLength(text);
   if (full <= budget) {

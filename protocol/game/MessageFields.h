@@ -14,8 +14,10 @@
 //
 // Self is the message or the const message, so one list serves the const count and writer and
 // the reader. A record of the rules model that writes and reads its own body (GetByteCount,
-// WriteBody, ReadBody) is one field of the list. A field narrower on the wire than in memory (a seat held as an int, sent as a
-// byte) travels as its low bits and reads back zero- or sign-extended by the kind named.
+// WriteBody, ReadBody) is one field of the list. A field narrower on the wire than in memory
+// (a seat held as an int, sent as a byte) travels as its low bits and reads back zero- or
+// sign-extended by the kind named. Lists are a count byte and their items; reading one
+// replaces the list and checks the count against the bytes left before sizing anything.
 //
 // A free text (a chat line, a will, a description typed by a player) is always the last
 // field. Its UTF-8 form can outgrow the message limit (2048 UTF-16 units of a multi-byte
@@ -23,7 +25,6 @@
 // GameMessage::MaxHeaderLength; so the writer cuts such a text, on a character boundary, to
 // what still fits beside the fields before it.
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@
 #include "foundation/ByteCodec.h"
 #include "protocol/game/GameMessage.h"
 #include "rules/EnumNames.h"
+#include "rules/RecordCodec.h"
 
 namespace wire {
 
@@ -42,10 +44,7 @@ inline constexpr int32_t kMaxBodyByteCount =
 
 // A list's count byte holds at most 255: a longer list is written cut to its first 255
 // items, so the count always matches the items that follow it.
-constexpr size_t WireCount(size_t size) { return std::min<size_t>(size, 255); }
-
-// Fails a read before a count the remaining bytes cannot hold sizes anything.
-void RequireItems(const ReadBuffer& reader, int64_t count, int64_t itemSize);
+using rules_codec::WireCount;
 
 // A text as it goes on the wire when its string form (count included) may take at most
 // `budget` bytes: the text itself when it fits, otherwise its longest prefix that fits, cut
@@ -167,7 +166,7 @@ class Reader {
   void List(std::vector<T>& list, int64_t itemSize, F&& readItem) {
     list.clear();
     const uint8_t n = r_.ReadByte();
-    RequireItems(r_, n, itemSize);
+    rules_codec::RequireItems(r_, n, itemSize, "list");
     list.resize(n);
     for (T& item : list) readItem(item);
   }
