@@ -3,6 +3,7 @@
 #include <openssl/bio.h>
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/param_build.h>
@@ -181,6 +182,10 @@ Bytes Sha1(std::span<const uint8_t> data) {
   if (EVP_Digest(data.data(), data.size(), out.data(), &n, EVP_sha1(), nullptr) != 1) Fail("SHA-1");
   out.resize(n);
   return out;
+}
+
+void SecureWipe(std::span<uint8_t> bytes) {
+  if (!bytes.empty()) OPENSSL_cleanse(bytes.data(), bytes.size());
 }
 
 RsaPublicKey RsaPublicKey::FromModulusExponent(std::span<const uint8_t> modulus, std::span<const uint8_t> exponent) {

@@ -41,6 +41,9 @@ Bytes AesCbcDecrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> ke
 
 Bytes Sha1(std::span<const uint8_t> data);
 
+// Overwrites key material with zeros in a way the compiler cannot drop.
+void SecureWipe(std::span<uint8_t> bytes);
+
 // An RSA public key. Copies share the underlying key.
 class RsaPublicKey {
  public:
