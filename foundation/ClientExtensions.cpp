@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/HtmlColor.h"
+#include "foundation/TextCompare.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Transform.h"
@@ -34,16 +35,6 @@ std::string TwoDigits(int64_t value) {
 }
 
 bool IsNumberWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool EqualsNoCase(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lower[i]) return false;
-  }
-  return true;
-}
 
 // The float of a text already checked to be [digits][.digits][e[sign]digits]. Beyond the float
 // range the value becomes an infinity, below it a zero, as the runtime's parser gives.
@@ -140,9 +131,9 @@ float ExtensionMethods::ParseFloat(std::string_view text, float defaultValue) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  if (EqualsNoCase(text, "infinity")) return negative ? -std::numeric_limits<float>::infinity()
+  if (TextCompare::EqualsIgnoreCase(text, "infinity")) return negative ? -std::numeric_limits<float>::infinity()
                                                       : std::numeric_limits<float>::infinity();
-  if (EqualsNoCase(text, "nan")) return std::numeric_limits<float>::quiet_NaN();
+  if (TextCompare::EqualsIgnoreCase(text, "nan")) return std::numeric_limits<float>::quiet_NaN();
 
   // [digits][.digits] with at least one digit, then an optional exponent with digits.
   size_t i = 0;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "foundation/TextCompare.h"
+
 namespace {
 
 struct NamedColor {
@@ -26,16 +28,6 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool EqualsNoCase(std::string_view text, std::string_view lowerName) {
-  if (text.size() != lowerName.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lowerName[i]) return false;
-  }
-  return true;
-}
-
 float Channel(int value) { return static_cast<float>(value) / 255.0f; }
 
 }  // namespace
@@ -44,7 +36,7 @@ bool TryParseHtmlColor(std::string_view text, platform::Color& color) {
   if (text.empty()) return false;
   if (text.front() != '#') {
     for (const NamedColor& named : kNamedColors) {
-      if (EqualsNoCase(text, named.name)) {
+      if (TextCompare::EqualsIgnoreCase(text, named.name)) {
         color = {Channel(static_cast<int>(named.rgb >> 16)), Channel(static_cast<int>((named.rgb >> 8) & 0xFF)),
                  Channel(static_cast<int>(named.rgb & 0xFF)), 1.0f};
         return true;

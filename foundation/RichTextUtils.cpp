@@ -88,22 +88,25 @@ std::optional<std::string> RtxUtils::LinkifyText(std::string_view text, std::str
       working = ReplaceAll(working, kUnderline, "<u>");
       working = ReplaceAll(working, kUnderlineEnd, "</u>");
     }
+    // The style markup can eat into the start marker ("%linktext%u%..."), so it is looked up
+    // again; a segment that cannot be found whole is logged and left in the text.
     const size_t linkTextAt = FindNoCase(working, kLinkText);
-    const size_t visibleStart = linkTextAt + kLinkText.size();
-    const size_t endLinkTextAt = FindNoCase(working, kEndLinkText, visibleStart);
+    const size_t endLinkTextAt = linkTextAt == std::string_view::npos
+                                     ? std::string_view::npos
+                                     : FindNoCase(working, kEndLinkText, linkTextAt + kLinkText.size());
     std::string visible;
     if (endLinkTextAt == std::string_view::npos) {
       const size_t anyEnd = FindNoCase(working, kEndLinkText);
-      const long long length = anyEnd == std::string_view::npos
-                                   ? -1
-                                   : static_cast<long long>(anyEnd + kEndLinkText.size()) -
-                                         static_cast<long long>(linkTextAt);
+      const long long start = linkTextAt == std::string_view::npos ? -1 : static_cast<long long>(linkTextAt);
+      const long long length =
+          anyEnd == std::string_view::npos ? -1 : static_cast<long long>(anyEnd + kEndLinkText.size()) - start;
       platform::PlatformLog(platform::LogLevel::Error,
                             "Unable to linkify string. workingText = " + working +
-                                " | startIdxLinkText = " + std::to_string(linkTextAt) +
+                                " | startIdxLinkText = " + std::to_string(start) +
                                 " | lengthLinkText: " + std::to_string(length) +
-                                " | Exception: the end of the link text is missing");
+                                " | Exception: the link text markers are not in order");
     } else {
+      const size_t visibleStart = linkTextAt + kLinkText.size();
       visible = working.substr(visibleStart, endLinkTextAt - visibleStart);
       working.erase(linkTextAt, endLinkTextAt + kEndLinkText.size() - linkTextAt);
     }

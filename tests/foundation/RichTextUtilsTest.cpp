@@ -71,6 +71,15 @@ TEST(LinkMarkup, MissingEndOfVisibleTextIsLoggedAndTheTextGoesOn) {
                                     0),
             0u)
       << log.lines[0].text;
+
+  // Underline markup right after the start marker eats into it: the segment is no longer
+  // whole, which is logged, and the rest of the text stays readable.
+  log.lines.clear();
+  out = RtxUtils::LinkifyText("%startlink%https://a.example%endlink% %linktext%u%x%uend%%endlinktext%", "#FFF");
+  ASSERT_TRUE(out);
+  EXPECT_EQ(*out, "<link=\"https://a.example\"></link> %linktext<u>x</u>%endlinktext%");
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].level, platform::LogLevel::Error);
 }
 
 TEST(LinkMarkup, LinkTarget) {
