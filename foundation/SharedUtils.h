@@ -12,33 +12,34 @@
 
 #include "foundation/FilteredWord.h"
 
-class SharedUtils {
- public:
-  SharedUtils() = delete;
+// A namespace, not a class: the game-rules layer adds its own SharedUtils operations (vote
+// counts, interaction rules) beside these.
+namespace SharedUtils {
 
-  static constexpr int DEFAULT_LANGUAGE_ENGLISH = 0;
+inline constexpr int DEFAULT_LANGUAGE_ENGLISH = 0;
 
-  // When the text is not empty and its last character is one of ! , . : ; ? it is written to
-  // `punctuation` and the result is true; otherwise `punctuation` is a space and the result false.
-  static bool EndsWithSpecificPunctuation(std::string_view text, char16_t& punctuation);
-  static bool EndsWithAnyPunctuation(std::string_view text, char16_t& punctuation);
-  static bool EndsWithFast(std::string_view text, char16_t character);
-  // ! , . : ; ?
-  static bool IsPunctuation(char16_t character);
-  // ! , . ; ? (a colon may belong to a mention)
-  static bool IsNonMentionPunctuation(char16_t character);
-  // True when the text holds an opening form ("<", "&lt;", "&#x3c;", "&#60;", "\003C") and a
-  // closing form (">", "&gt;", "&#x3e;", "&#62;", "\003E"); ordinal, case-sensitive.
-  static bool ContainsLessThanAndGreaterThanTags(std::string_view text);
-  // progress / total, capped at 1 (no lower bound).
-  static float GetPercent(float progress, float total);
+// When the text is not empty and its last character is one of ! , . : ; ? it is written to
+// `punctuation` and the result is true; otherwise `punctuation` is a space and the result false.
+bool EndsWithSpecificPunctuation(std::string_view text, char16_t& punctuation);
+bool EndsWithAnyPunctuation(std::string_view text, char16_t& punctuation);
+bool EndsWithFast(std::string_view text, char16_t character);
+// ! , . : ; ?
+bool IsPunctuation(char16_t character);
+// ! , . ; ? (a colon may belong to a mention)
+bool IsNonMentionPunctuation(char16_t character);
+// True when the text holds an opening form ("<", "&lt;", "&#x3c;", "&#60;", "\003C") and a
+// closing form (">", "&gt;", "&#x3e;", "&#62;", "\003E"); ordinal, case-sensitive.
+bool ContainsLessThanAndGreaterThanTags(std::string_view text);
+// progress / total, capped at 1 (no lower bound).
+float GetPercent(float progress, float total);
 
-  // Applies the word list to a message. Words are the pieces between spaces; each is compared,
-  // without its trailing punctuation and digits, with every entry in order (a wildcard entry
-  // matches inside the word, the others the whole word; both ignoring case). A blocked entry
-  // ends the check at once with the result true (refuse the message). Any other match replaces
-  // every occurrence of the word as typed, anywhere in the message, by the entry's replacement
-  // plus the word's end punctuation. `hasProfanity` tells whether anything matched.
-  static bool FilterText(std::string& message, const std::vector<Server::Shared::State::FilteredWord>& words,
-                         bool& hasProfanity);
-};
+// Applies the word list to a message. Words are the pieces between spaces; each is compared,
+// without its trailing punctuation and digits, with every entry in order (a wildcard entry
+// matches inside the word, the others the whole word; both ignoring case). A blocked entry
+// ends the check at once with the result true (refuse the message). Any other match replaces
+// every occurrence of the word as typed, anywhere in the message, by the entry's replacement
+// plus the word's end punctuation. `hasProfanity` tells whether anything matched.
+bool FilterText(std::string& message, const std::vector<Server::Shared::State::FilteredWord>& words,
+                bool& hasProfanity);
+
+}  // namespace SharedUtils
