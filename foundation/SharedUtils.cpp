@@ -7,7 +7,7 @@
 #include "platform/text/Utf.h"
 
 using Server::Shared::State::FilteredWord;
-namespace ExtensionMethods = Server::Shared::Extensions::ExtensionMethods;
+namespace SharedExtensions = Server::Shared::Extensions::ExtensionMethods;
 
 namespace {
 
@@ -102,7 +102,7 @@ bool SharedUtils::FilterText(std::string& message, const std::vector<FilteredWor
     char16_t punctuation = u' ';
     const bool endsWithPunctuation = EndsWithSpecificPunctuation(word, punctuation);
     const std::u32string folded =
-        TextCompare::FoldCase(ExtensionMethods::StripDigits(ExtensionMethods::StripSpecificPunctuation(word)));
+        TextCompare::FoldCase(SharedExtensions::StripDigits(SharedExtensions::StripSpecificPunctuation(word)));
 
     for (size_t i = 0; i < words.size(); ++i) {
       const FilteredWord& entry = words[i];
