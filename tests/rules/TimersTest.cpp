@@ -271,7 +271,8 @@ TEST_F(SchedulerTest, TheCachedNextTimerNeverHidesADueOne) {
 }
 
 TEST_F(SchedulerTest, ResetInsideACallbackEndsTheWalkSafely) {
-  scheduler.ScheduleCallback(1.0f, [&] {
+  // Due before the others, so it runs first whatever order equal times would take.
+  scheduler.ScheduleCallback(0.5f, [&] {
     fired.push_back("reset");
     scheduler.Reset();
   });
