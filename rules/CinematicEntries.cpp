@@ -69,7 +69,6 @@ float CinematicSequence::GetDuration() const {
 void FactionWinsCinematicEntry::ReadBody(ReadBuffer& reader) {
   Data = FactionWinsCinematicData{};
   Data.SetFaction(static_cast<FactionType>(reader.ReadByte()));
-  Data.entries.clear();
   const uint8_t count = reader.ReadByte();
   Data.entries.reserve(count);
   for (int i = 0; i < count; ++i) {
