@@ -31,8 +31,8 @@ class RoleDeckBuilder {
   // entries, so the count always matches the entries that follow it.
   static size_t WireCount(const std::vector<Role>& list) { return rules_codec::WireCount(list.size()); }
   void Write(WriteBuffer& writer) const;
-  // Empties the three lists, then appends what the bytes hold. Throws DecodeError when the
-  // bytes run out; the lists then hold what was read so far.
+  // Replaces the three lists with what the bytes hold. Throws DecodeError when the bytes run
+  // out, and the deck then keeps the lists it had.
   void Read(ReadBuffer& reader);
 
   friend bool operator==(const RoleDeckBuilder&, const RoleDeckBuilder&) = default;
