@@ -1,0 +1,23 @@
+// Feeds arbitrary bytes to the three XML table readers: they must refuse or read, never crash.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "foundation/XmlDataTables.h"
+#include "platform/core/PlatformLog.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Refusals go to the platform log; keep them off the fuzzer's output.
+  static const bool quiet = [] {
+    platform::SetPlatformLogSink([](platform::LogLevel, std::string_view) {});
+    return true;
+  }();
+  (void)quiet;
+  std::span<const uint8_t> bytes(data, size);
+  (void)XMLStringTable::Load(bytes);
+  (void)XMLGameLanguage::Load(bytes);
+  (void)XMLShop::Load(bytes);
+  return 0;
+}

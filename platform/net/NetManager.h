@@ -1,0 +1,226 @@
+#pragma once
+// The reliable-UDP transport of the game connection: a manager with an event listener, peers
+// with Send(bytes, DeliveryMethod), connection requests that carry data and are accepted or
+// rejected with data, disconnects that carry data, ping and traffic statistics.
+//
+// Threads. Each started manager owns one network thread, and only that thread calls ENet: it
+// keeps the connections alive (pings, acknowledgements, resends, time-outs) even while the
+// caller is blocked. The caller's sends and the thread's events cross through locked queues.
+// Events reach the listener only inside PollEvents, on the thread that calls it; every other
+// member is called from that same thread too.
+//
+// Wire. ENet carries only 32 bits with a connect or a disconnect, so the transport uses three
+// channels: 0 reliable-ordered data, 1 sequenced data (a newer packet overtakes, an older one
+// that arrives late is dropped), 2 its own control packets. After ENet connects, the client
+// sends its request data on channel 2 first; the server holds the connection back from its
+// logic until that data has arrived, then shows the logic a ConnectionRequest to accept or
+// reject (with data). Disconnect data goes reliably on channel 2 before the ENet disconnect,
+// which waits until everything queued has been acknowledged.
+//
+// ENet speaks IPv4 only: a host that has only IPv6 addresses ends in ConnectionFailed with a
+// log line saying so.
+//
+// Lifetime. Peers are shared handles; once their manager is stopped or gone they are
+// disconnected and sending through them does nothing. Stopping or destroying the manager from
+// inside one of its own events is allowed; the remaining events of that poll are dropped.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/net/PacketReader.h"
+#include "platform/net/RudpTypes.h"
+
+namespace platform::net {
+
+namespace detail {
+class NetCore;
+struct PeerCounters;
+}  // namespace detail
+
+class NetManager;
+
+enum class PeerState : uint8_t {
+  Connecting,     // asked to connect; not yet accepted by the other side
+  Connected,      // data flows both ways
+  Disconnecting,  // this side asked to disconnect; the event follows
+  Disconnected,   // the disconnect event was delivered (or the manager stopped)
+};
+
+// One connection, as the caller's thread sees it. The state changes only when the manager
+// delivers an event (or when this side asks to disconnect), so it is stable between polls.
+class NetPeer {
+ public:
+  uint64_t Id() const { return id_; }
+  const NetEndPoint& EndPoint() const { return endPoint_; }
+  PeerState State() const { return state_; }
+  bool IsConnected() const { return state_ == PeerState::Connected; }
+
+  // Queues a packet for the other side. Returns false, and sends nothing, unless the peer is
+  // connected and the packet fits MaxPacketSize.
+  bool Send(std::span<const uint8_t> data, DeliveryMethod method);
+  bool Send(const NetDataWriter& writer, DeliveryMethod method) { return Send(writer.Data(), method); }
+
+  // Closes the connection. The other side sees RemoteConnectionClose with `data` as the
+  // disconnect data (after every packet sent before); this side then gets DisconnectPeerCalled.
+  // Does nothing once the peer is disconnecting.
+  void Disconnect() { Disconnect(std::span<const uint8_t>()); }
+  void Disconnect(std::span<const uint8_t> data);
+
+  // The round-trip time in milliseconds as the transport measures it.
+  int Ping() const;
+  // Data-channel traffic of this connection, and the estimated datagram loss.
+  NetStatistics Statistics() const;
+
+  NetPeer(uint64_t id, NetEndPoint endPoint, PeerState state, std::weak_ptr<detail::NetCore> core,
+          std::shared_ptr<detail::PeerCounters> counters);
+
+ private:
+  friend class detail::NetCore;
+  friend class ConnectionRequest;
+
+  uint64_t id_;
+  NetEndPoint endPoint_;
+  PeerState state_;
+  std::weak_ptr<detail::NetCore> core_;
+  std::shared_ptr<detail::PeerCounters> counters_;
+};
+
+struct DisconnectInfo {
+  DisconnectReason reason = DisconnectReason::ConnectionFailed;
+  // The other side's disconnect data (RemoteConnectionClose) or reject data
+  // (ConnectionRejected); an empty reader (no data) when none came.
+  PacketReader additionalData;
+  // The socket error behind the disconnect, or 0.
+  int socketErrorCode = 0;
+};
+
+// A connection request, shown to the listening side's logic once the request data arrived.
+// Answer it inside OnConnectionRequest; a request left unanswered is rejected without data.
+class ConnectionRequest {
+ public:
+  ConnectionRequest(const ConnectionRequest&) = delete;
+  ConnectionRequest& operator=(const ConnectionRequest&) = delete;
+
+  const NetEndPoint& RemoteEndPoint() const { return endPoint_; }
+  // The requester's data, whole.
+  PacketReader data;
+
+  // Accepts: returns the new, connected peer (OnPeerConnected follows in the same poll); it may
+  // be sent to at once. A second call returns the same peer; after Reject, nothing.
+  std::shared_ptr<NetPeer> Accept();
+  // Rejects: the requester sees ConnectionRejected with `rejectData`.
+  void Reject() { Reject(std::span<const uint8_t>()); }
+  void Reject(std::span<const uint8_t> rejectData);
+  bool IsAnswered() const { return answered_; }
+
+ private:
+  friend class detail::NetCore;
+  ConnectionRequest(std::weak_ptr<detail::NetCore> core, uint64_t id, NetEndPoint endPoint, PacketReader requestData);
+
+  std::weak_ptr<detail::NetCore> core_;
+  uint64_t id_;
+  NetEndPoint endPoint_;
+  bool answered_ = false;
+  std::shared_ptr<NetPeer> accepted_;
+  std::shared_ptr<detail::PeerCounters> counters_;
+};
+
+// What a manager tells its owner. Called only inside PollEvents.
+class INetEventListener {
+ public:
+  virtual ~INetEventListener() = default;
+  // An outgoing connection was accepted, or an incoming request was accepted.
+  virtual void OnPeerConnected(NetPeer& peer) = 0;
+  // A connection ended, or a connection attempt failed. Delivered once per peer; the peer is
+  // already gone from the manager's peer list when this runs.
+  virtual void OnPeerDisconnected(NetPeer& peer, const DisconnectInfo& info) = 0;
+  // The socket reported an error; what it means for the connections is reported separately.
+  virtual void OnNetworkError(const NetEndPoint& endPoint, int socketErrorCode) = 0;
+  // A data packet arrived on channel 0 (ReliableOrdered) or 1 (Sequenced).
+  virtual void OnNetworkReceive(NetPeer& peer, PacketReader& reader, uint8_t channel, DeliveryMethod method) = 0;
+  // Somebody asks to connect to a listening manager. By default the request is rejected.
+  virtual void OnConnectionRequest(ConnectionRequest& request) { request.Reject(); }
+};
+
+// Called on the network thread for every datagram the socket receives, before ENet reads it:
+// return false to drop the datagram. `buffer` is the whole receive buffer; the datagram fills
+// its first `length` bytes, and the filter may rewrite them in place and change `length`.
+// Tests use it to lose and reorder datagrams.
+using ReceiveFilter = std::function<bool(const NetEndPoint& from, std::span<uint8_t> buffer, size_t& length)>;
+
+// Read when Start runs; later changes take effect on the next Start.
+struct NetSettings {
+  // The longest the network thread sleeps between two rounds of timers.
+  int updateIntervalMs = 15;
+  // An established connection that hears nothing for this long ends with Timeout; a
+  // connection attempt that is not accepted within it ends with ConnectionFailed.
+  int disconnectTimeoutMs = 5000;
+  // Connection slots of the socket, pending requests included.
+  int maxConnections = 16;
+  // See IPv6Mode; kept for callers, no effect on ENet.
+  IPv6Mode ipv6Mode = IPv6Mode::SeparateSocket;
+  ReceiveFilter receiveFilter;
+};
+
+class NetManager {
+ public:
+  // The largest packet, request data or disconnect data the transport carries.
+  static constexpr size_t MaxPacketSize = 64 * 1024;
+  static constexpr uint8_t ReliableOrderedChannel = 0;
+  static constexpr uint8_t SequencedChannel = 1;
+  static constexpr uint8_t ControlChannel = 2;
+
+  explicit NetManager(INetEventListener& listener);
+  ~NetManager();
+  NetManager(const NetManager&) = delete;
+  NetManager& operator=(const NetManager&) = delete;
+
+  NetSettings settings;
+
+  // Opens a socket on an ephemeral local port for outgoing connections; incoming requests are
+  // refused. Returns false (with a log line) when the socket cannot be made or the manager is
+  // already running.
+  bool Start();
+  // Opens a socket bound to `bindAddress` (numeric IPv4) and `port` (0: an ephemeral port) that
+  // also listens for connection requests.
+  bool Start(std::string_view bindAddress, int port);
+  bool IsRunning() const;
+  // The bound local port, or 0 when not running.
+  uint16_t LocalPort() const;
+
+  // Resolves `host` (blocking the caller for the look-up) and asks to connect to its first IPv4
+  // address with `requestData`. Returns the connecting peer; it ends in OnPeerConnected or in
+  // OnPeerDisconnected with ConnectionFailed, ConnectionRejected or UnknownHost. Returns nothing
+  // only when the manager is not running.
+  std::shared_ptr<NetPeer> Connect(std::string_view host, int port, std::span<const uint8_t> requestData);
+
+  // Delivers every event queued since the last poll to the listener, in order.
+  void PollEvents();
+
+  // The first connected peer, or nothing.
+  std::shared_ptr<NetPeer> FirstPeer() const;
+  std::vector<std::shared_ptr<NetPeer>> ConnectedPeers() const;
+  size_t ConnectedPeersCount() const;
+
+  // Disconnect() on every peer that is connecting or connected.
+  void DisconnectAll();
+  // Closes every connection (waiting briefly for the disconnects to be acknowledged), closes the
+  // socket and joins the network thread. Events not yet polled are dropped; peers read as
+  // disconnected. Safe to call twice.
+  void Stop();
+
+  // The datagrams and bytes the socket sent and received since Start.
+  NetStatistics Statistics() const;
+
+ private:
+  INetEventListener& listener_;
+  std::shared_ptr<detail::NetCore> core_;
+};
+
+}  // namespace platform::net

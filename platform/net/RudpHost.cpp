@@ -1,0 +1,669 @@
+#include "platform/net/RudpHost.h"
+
+#include <arpa/inet.h>
+#include <enet/enet.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/core/PlatformLog.h"
+
+namespace platform::net::detail {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// ENet's connect data: marks this transport, so a stray ENet client is refused at once.
+constexpr enet_uint32 kProtocolMagic = 0x5A525544;
+// ENet's disconnect data: why this side closed. Zero is what ENet itself reports for a
+// time-out, so none of these is zero.
+constexpr enet_uint32 kCodeRemoteClose = 0x5A520001;
+constexpr enet_uint32 kCodeReject = 0x5A520002;
+constexpr enet_uint32 kCodeTimeout = 0x5A520003;
+
+constexpr size_t kChannelCount = 3;
+// Data that overtakes the accept (it rides another channel) waits for it, up to this many packets.
+constexpr size_t kMaxPacketsBeforeAccept = 256;
+// Bounds one service round so commands and deadlines are looked at even under a flood.
+constexpr int kMaxEventsPerRound = 4096;
+// How long Stop waits for the other sides to acknowledge the disconnects.
+constexpr int kStopGraceMs = 250;
+constexpr int kMaxPeerSlots = 4095;
+
+enum class ControlKind : uint8_t { Request = 1, Accept = 2, Reject = 3, DisconnectData = 4 };
+
+void Log(LogLevel level, const std::string& text) { PlatformLog(level, "NetManager: " + text); }
+
+NetEndPoint ToEndPoint(const ENetAddress& address) {
+  char text[INET_ADDRSTRLEN] = {};
+  in_addr in{};
+  in.s_addr = address.host;
+  inet_ntop(AF_INET, &in, text, sizeof text);
+  return NetEndPoint{text, address.port};
+}
+
+bool InitializeEnet() {
+  static std::once_flag once;
+  static bool ok = false;
+  std::call_once(once, [] { ok = enet_initialize() == 0; });
+  return ok;
+}
+
+// ENet's clock wraps around every 49 days; differences are taken modulo 2^32.
+uint32_t EnetElapsed(enet_uint32 now, enet_uint32 since) { return now - since; }
+
+enum class Phase : uint8_t {
+  Connecting,      // outgoing: ENet's handshake runs
+  AwaitingAccept,  // outgoing: the request data went out, the answer has not come
+  Pending,         // incoming: ENet connected, the request data has not come
+  Requested,       // incoming: the request is with the caller's logic
+  Connected,
+  Rejected,  // outgoing: refused; the other side's disconnect follows
+};
+
+struct Record {
+  uint64_t id = 0;
+  ENetPeer* peer = nullptr;
+  bool outgoing = false;
+  Phase phase = Phase::Connecting;
+  // The caller's side knows this peer and expects its disconnect event.
+  bool announced = false;
+  bool localDisconnect = false;
+  bool warnedEarlyData = false;
+  SteadyClock::time_point start;
+  NetEndPoint endPoint;
+  std::vector<uint8_t> requestData;  // outgoing, until sent
+  std::shared_ptr<const std::vector<uint8_t>> controlData;  // the latest reject or disconnect data
+  std::vector<Event> earlyData;  // outgoing: data that overtook the accept
+  std::shared_ptr<PeerCounters> counters;
+};
+
+}  // namespace
+
+struct RudpHost::Impl {
+  Impl(HostConfig c, Mailbox& m, HostCounters& hc, std::atomic<uint64_t>& ids)
+      : config(std::move(c)), mailbox(m), hostCounters(hc), nextPeerId(ids) {
+    config.settings.updateIntervalMs = std::clamp(config.settings.updateIntervalMs, 1, 1000);
+    config.settings.disconnectTimeoutMs = std::clamp(config.settings.disconnectTimeoutMs, 10, 3'600'000);
+    config.settings.maxConnections = std::clamp(config.settings.maxConnections, 1, kMaxPeerSlots);
+  }
+
+  HostConfig config;
+  Mailbox& mailbox;
+  HostCounters& hostCounters;
+  std::atomic<uint64_t>& nextPeerId;
+  std::atomic<bool> stop{false};
+  ENetHost* host = nullptr;
+  NetEndPoint localEndPoint;
+  std::unordered_map<uint64_t, std::unique_ptr<Record>> records;
+  int lastErrorCode = 0;
+  SteadyClock::time_point lastErrorTime;
+
+  SteadyClock::duration Timeout() const { return std::chrono::milliseconds(config.settings.disconnectTimeoutMs); }
+
+  bool Open();
+  void Run(std::promise<uint16_t> opened);
+  void ProcessCommands();
+  void Service();
+  void HandleConnect(const ENetEvent& event);
+  void HandleReceive(const ENetEvent& event);
+  void HandleControl(Record& record, const uint8_t* bytes, size_t length);
+  void HandleData(Record& record, uint8_t channel, const uint8_t* bytes, size_t length);
+  void CheckDeadlines();
+  void PublishCounters();
+  void Wait();
+  void CloseAll();
+
+  void Connect(Command& command);
+  void Send(Command& command);
+  void Disconnect(Command& command);
+  void Accept(const Command& command);
+  void Reject(const Command& command);
+
+  Record* Find(uint64_t id) {
+    const auto it = records.find(id);
+    return it == records.end() ? nullptr : it->second.get();
+  }
+  static Record* RecordOf(const ENetPeer* peer) { return peer ? static_cast<Record*>(peer->data) : nullptr; }
+  void ApplyTimeouts(ENetPeer* peer) const;
+  void SendControl(Record& record, ControlKind kind, std::span<const uint8_t> payload);
+  DisconnectReason ReasonFor(const Record& record, enet_uint32 code) const;
+  // Forgets the record; announces its end when the caller's side knows it.
+  void Finish(Record& record, DisconnectReason reason);
+  void ReportSocketError(int code);
+};
+
+// ENet's intercept hook has no user pointer; each network thread serves exactly one host.
+thread_local RudpHost::Impl* tlsHost = nullptr;
+
+namespace {
+
+int ENET_CALLBACK InterceptDatagram(ENetHost* host, ENetEvent* /*event*/) {
+  RudpHost::Impl* impl = tlsHost;
+  if (impl == nullptr || !impl->config.settings.receiveFilter) return 0;
+  std::span<uint8_t> buffer(host->packetData[0], sizeof host->packetData[0]);
+  size_t length = host->receivedDataLength;
+  if (!impl->config.settings.receiveFilter(ToEndPoint(host->receivedAddress), buffer, length)) return 1;
+  host->receivedData = host->packetData[0];
+  host->receivedDataLength = std::min(length, buffer.size());
+  return 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Mailbox
+
+Mailbox::Mailbox() : wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+  if (wakeFd_ < 0) Log(LogLevel::Error, std::string("cannot create the wake-up handle: ") + std::strerror(errno));
+}
+
+Mailbox::~Mailbox() {
+  if (wakeFd_ >= 0) close(wakeFd_);
+}
+
+void Mailbox::PushCommand(Command command) {
+  {
+    std::lock_guard lock(mutex_);
+    commands_.push_back(std::move(command));
+  }
+  Wake();
+}
+
+void Mailbox::PushEvent(Event event) {
+  std::lock_guard lock(mutex_);
+  events_.push_back(std::move(event));
+}
+
+std::deque<Command> Mailbox::TakeCommands() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(commands_, {});
+}
+
+std::vector<Event> Mailbox::TakeEvents() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(events_, {});
+}
+
+void Mailbox::ReturnEvents(std::vector<Event> events) {
+  if (events.empty()) return;
+  std::lock_guard lock(mutex_);
+  events.insert(events.end(), std::make_move_iterator(events_.begin()), std::make_move_iterator(events_.end()));
+  events_ = std::move(events);
+}
+
+void Mailbox::ClearEvents() {
+  std::lock_guard lock(mutex_);
+  events_.clear();
+}
+
+void Mailbox::Wake() {
+  if (wakeFd_ < 0) return;
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t n = write(wakeFd_, &one, sizeof one);
+}
+
+void Mailbox::ClearWake() {
+  if (wakeFd_ < 0) return;
+  uint64_t count = 0;
+  [[maybe_unused]] const ssize_t n = read(wakeFd_, &count, sizeof count);
+}
+
+// ---------------------------------------------------------------------------------------------
+// RudpHost
+
+RudpHost::RudpHost(HostConfig config, Mailbox& mailbox, HostCounters& counters, std::atomic<uint64_t>& nextPeerId)
+    : impl_(std::make_unique<Impl>(std::move(config), mailbox, counters, nextPeerId)) {}
+
+RudpHost::~RudpHost() = default;
+
+void RudpHost::Run(std::promise<uint16_t> opened) { impl_->Run(std::move(opened)); }
+
+void RudpHost::RequestStop() {
+  impl_->stop = true;
+  impl_->mailbox.Wake();
+}
+
+bool RudpHost::Impl::Open() {
+  if (!InitializeEnet()) {
+    Log(LogLevel::Error, "ENet failed to initialize");
+    return false;
+  }
+  ENetAddress address{};
+  address.host = ENET_HOST_ANY;
+  address.port = 0;
+  if (config.listen) {
+    in_addr in{};
+    if (inet_pton(AF_INET, config.bindAddress.c_str(), &in) != 1) {
+      Log(LogLevel::Error, "cannot listen on \"" + config.bindAddress + "\": not a numeric IPv4 address");
+      return false;
+    }
+    address.host = in.s_addr;
+    address.port = static_cast<enet_uint16>(config.port);
+  }
+  host = enet_host_create(&address, static_cast<size_t>(config.settings.maxConnections), kChannelCount, 0, 0);
+  if (host == nullptr) {
+    Log(LogLevel::Error, "cannot open a socket on " + ToEndPoint(address).ToString() + ": " + std::strerror(errno));
+    return false;
+  }
+  host->maximumPacketSize = NetManager::MaxPacketSize + 1;  // + the control kind byte
+  host->intercept = InterceptDatagram;
+  ENetAddress local{};
+  if (enet_socket_get_address(host->socket, &local) == 0) localEndPoint = ToEndPoint(local);
+  return localEndPoint.port != 0;
+}
+
+void RudpHost::Impl::Run(std::promise<uint16_t> opened) {
+  tlsHost = this;
+  if (!Open()) {
+    if (host) enet_host_destroy(host);
+    host = nullptr;
+    tlsHost = nullptr;
+    opened.set_value(0);
+    return;
+  }
+  opened.set_value(localEndPoint.port);
+  while (!stop) {
+    ProcessCommands();
+    Service();
+    CheckDeadlines();
+    PublishCounters();
+    if (stop) break;
+    Wait();
+  }
+  // Disconnects asked for right before the stop still go out.
+  ProcessCommands();
+  CloseAll();
+  PublishCounters();
+  enet_host_destroy(host);
+  host = nullptr;
+  tlsHost = nullptr;
+}
+
+void RudpHost::Impl::Wait() {
+  pollfd fds[2] = {{host->socket, POLLIN, 0}, {mailbox.WakeHandle(), POLLIN, 0}};
+  const nfds_t count = mailbox.WakeHandle() >= 0 ? 2 : 1;
+  poll(fds, count, config.settings.updateIntervalMs);
+  mailbox.ClearWake();
+}
+
+void RudpHost::Impl::ApplyTimeouts(ENetPeer* peer) const {
+  const auto timeout = static_cast<enet_uint32>(config.settings.disconnectTimeoutMs);
+  enet_peer_timeout(peer, ENET_PEER_TIMEOUT_LIMIT, timeout, timeout);
+  // Silence is noticed through unanswered pings, so ping often enough that the time-out starts
+  // soon after the other side went quiet.
+  enet_peer_ping_interval(peer, std::clamp<enet_uint32>(timeout / 4, 10, ENET_PEER_PING_INTERVAL));
+}
+
+void RudpHost::Impl::ProcessCommands() {
+  std::deque<Command> commands = mailbox.TakeCommands();
+  for (Command& command : commands) {
+    switch (command.kind) {
+      case Command::Kind::Connect: Connect(command); break;
+      case Command::Kind::Send: Send(command); break;
+      case Command::Kind::Disconnect: Disconnect(command); break;
+      case Command::Kind::Accept: Accept(command); break;
+      case Command::Kind::Reject: Reject(command); break;
+    }
+  }
+}
+
+void RudpHost::Impl::Connect(Command& command) {
+  ENetAddress address{};
+  address.host = command.ipv4;
+  address.port = command.port;
+  const NetEndPoint endPoint = ToEndPoint(address);
+  ENetPeer* peer = enet_host_connect(host, &address, kChannelCount, kProtocolMagic);
+  if (peer == nullptr) {
+    Log(LogLevel::Error, "cannot connect to " + endPoint.ToString() + ": no free connection slot");
+    Event event;
+    event.kind = Event::Kind::Disconnected;
+    event.peerId = command.peerId;
+    event.reason = DisconnectReason::ConnectionFailed;
+    mailbox.PushEvent(std::move(event));
+    return;
+  }
+  auto record = std::make_unique<Record>();
+  record->id = command.peerId;
+  record->peer = peer;
+  record->outgoing = true;
+  record->phase = Phase::Connecting;
+  record->announced = true;
+  record->start = SteadyClock::now();
+  record->endPoint = endPoint;
+  record->requestData = std::move(command.data);
+  record->counters = command.counters ? command.counters : std::make_shared<PeerCounters>();
+  ApplyTimeouts(peer);
+  peer->data = record.get();
+  records[record->id] = std::move(record);
+}
+
+void RudpHost::Impl::Send(Command& command) {
+  Record* record = Find(command.peerId);
+  // A peer that went away meanwhile: its disconnect event is on its way.
+  if (record == nullptr || record->phase != Phase::Connected || record->localDisconnect) return;
+  const bool sequenced = command.channel == NetManager::SequencedChannel;
+  ENetPacket* packet = enet_packet_create(command.data.data(), command.data.size(),
+                                          sequenced ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE);
+  if (packet == nullptr || enet_peer_send(record->peer, command.channel, packet) < 0) {
+    if (packet) enet_packet_destroy(packet);
+    Log(LogLevel::Warning, "could not queue a packet of " + std::to_string(command.data.size()) + " bytes for " +
+                               record->endPoint.ToString());
+    return;
+  }
+  record->counters->packetsSent.fetch_add(1, std::memory_order_relaxed);
+  record->counters->bytesSent.fetch_add(command.data.size(), std::memory_order_relaxed);
+}
+
+void RudpHost::Impl::Disconnect(Command& command) {
+  Record* record = Find(command.peerId);
+  if (record == nullptr || record->localDisconnect) return;
+  record->localDisconnect = true;
+  record->earlyData.clear();
+  if (record->peer->state == ENET_PEER_STATE_CONNECTED && !command.data.empty())
+    SendControl(*record, ControlKind::DisconnectData, command.data);
+  // Waits until everything queued, the disconnect data included, has been acknowledged.
+  enet_peer_disconnect_later(record->peer, kCodeRemoteClose);
+  // A handshake still running is dropped at once, without an event from ENet.
+  if (record->peer->state == ENET_PEER_STATE_DISCONNECTED) Finish(*record, DisconnectReason::DisconnectPeerCalled);
+}
+
+void RudpHost::Impl::Accept(const Command& command) {
+  Record* record = Find(command.peerId);
+  if (record == nullptr || record->outgoing || record->phase != Phase::Requested) return;
+  SendControl(*record, ControlKind::Accept, {});
+  record->phase = Phase::Connected;
+}
+
+void RudpHost::Impl::Reject(const Command& command) {
+  Record* record = Find(command.peerId);
+  if (record == nullptr || record->outgoing || record->phase != Phase::Requested) return;
+  SendControl(*record, ControlKind::Reject, command.data);
+  record->localDisconnect = true;
+  enet_peer_disconnect_later(record->peer, kCodeReject);
+  if (record->peer->state == ENET_PEER_STATE_DISCONNECTED) Finish(*record, DisconnectReason::DisconnectPeerCalled);
+}
+
+void RudpHost::Impl::SendControl(Record& record, ControlKind kind, std::span<const uint8_t> payload) {
+  ENetPacket* packet = enet_packet_create(nullptr, payload.size() + 1, ENET_PACKET_FLAG_RELIABLE);
+  if (packet != nullptr) {
+    packet->data[0] = static_cast<enet_uint8>(kind);
+    if (!payload.empty()) std::memcpy(packet->data + 1, payload.data(), payload.size());
+    if (enet_peer_send(record.peer, NetManager::ControlChannel, packet) == 0) return;
+    enet_packet_destroy(packet);
+  }
+  Log(LogLevel::Warning, "could not send a control packet to " + record.endPoint.ToString());
+}
+
+void RudpHost::Impl::Service() {
+  ENetEvent event;
+  for (int i = 0; i < kMaxEventsPerRound && !stop; ++i) {
+    errno = 0;
+    const int result = enet_host_service(host, &event, 0);
+    if (result < 0) {
+      ReportSocketError(errno != 0 ? errno : EIO);
+      return;
+    }
+    if (result == 0) return;
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT: HandleConnect(event); break;
+      case ENET_EVENT_TYPE_RECEIVE:
+        HandleReceive(event);
+        enet_packet_destroy(event.packet);
+        break;
+      case ENET_EVENT_TYPE_DISCONNECT:
+        if (Record* record = RecordOf(event.peer)) Finish(*record, ReasonFor(*record, event.data));
+        break;
+      case ENET_EVENT_TYPE_NONE: break;
+    }
+  }
+}
+
+void RudpHost::Impl::HandleConnect(const ENetEvent& event) {
+  if (Record* record = RecordOf(event.peer)) {
+    // Our own connection: ENet's handshake is done, the request data goes first.
+    if (!record->outgoing || record->phase != Phase::Connecting) return;
+    record->phase = Phase::AwaitingAccept;
+    SendControl(*record, ControlKind::Request, record->requestData);
+    std::vector<uint8_t>().swap(record->requestData);
+    return;
+  }
+  const NetEndPoint from = ToEndPoint(event.peer->address);
+  if (!config.listen || event.data != kProtocolMagic) {
+    Log(LogLevel::Warning, "refused a connection from " + from.ToString() +
+                               (config.listen ? ": it does not speak this transport" : ": this socket does not listen"));
+    enet_peer_disconnect_now(event.peer, kCodeReject);
+    return;
+  }
+  auto record = std::make_unique<Record>();
+  record->id = ++nextPeerId;
+  record->peer = event.peer;
+  record->phase = Phase::Pending;
+  record->start = SteadyClock::now();
+  record->endPoint = from;
+  record->counters = std::make_shared<PeerCounters>();
+  ApplyTimeouts(event.peer);
+  event.peer->data = record.get();
+  records[record->id] = std::move(record);
+}
+
+void RudpHost::Impl::HandleReceive(const ENetEvent& event) {
+  Record* record = RecordOf(event.peer);
+  if (record == nullptr || event.packet == nullptr) return;
+  const uint8_t* bytes = event.packet->data;
+  const size_t length = event.packet->dataLength;
+  if (event.channelID == NetManager::ControlChannel)
+    HandleControl(*record, bytes, length);
+  else if (event.channelID == NetManager::ReliableOrderedChannel || event.channelID == NetManager::SequencedChannel)
+    HandleData(*record, event.channelID, bytes, length);
+}
+
+void RudpHost::Impl::HandleControl(Record& record, const uint8_t* bytes, size_t length) {
+  if (length == 0) {
+    Log(LogLevel::Warning, "dropped an empty control packet from " + record.endPoint.ToString());
+    return;
+  }
+  auto payload = std::make_shared<const std::vector<uint8_t>>(bytes + 1, bytes + length);
+  switch (static_cast<ControlKind>(bytes[0])) {
+    case ControlKind::Request:
+      if (record.outgoing || record.phase != Phase::Pending) break;
+      record.phase = Phase::Requested;
+      record.announced = true;
+      {
+        Event event;
+        event.kind = Event::Kind::Request;
+        event.peerId = record.id;
+        event.endPoint = record.endPoint;
+        event.data = std::move(payload);
+        event.counters = record.counters;
+        mailbox.PushEvent(std::move(event));
+      }
+      return;
+    case ControlKind::Accept:
+      if (!record.outgoing || record.phase != Phase::AwaitingAccept) break;
+      record.phase = Phase::Connected;
+      {
+        Event event;
+        event.kind = Event::Kind::Connected;
+        event.peerId = record.id;
+        mailbox.PushEvent(std::move(event));
+      }
+      for (Event& early : record.earlyData) mailbox.PushEvent(std::move(early));
+      record.earlyData.clear();
+      return;
+    case ControlKind::Reject:
+      if (!record.outgoing || record.phase != Phase::AwaitingAccept) break;
+      record.phase = Phase::Rejected;
+      record.controlData = payload->empty() ? nullptr : std::move(payload);
+      record.earlyData.clear();
+      return;
+    case ControlKind::DisconnectData:
+      record.controlData = payload->empty() ? nullptr : std::move(payload);
+      return;
+    default:
+      Log(LogLevel::Warning, "dropped a control packet of unknown kind " + std::to_string(bytes[0]) + " from " +
+                                 record.endPoint.ToString());
+      return;
+  }
+  Log(LogLevel::Warning, "dropped a control packet of kind " + std::to_string(bytes[0]) + " from " +
+                             record.endPoint.ToString() + " that does not fit the connection's state");
+}
+
+void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* bytes, size_t length) {
+  // Once this side closes, nothing more reaches the caller.
+  if (record.localDisconnect) return;
+  record.counters->packetsReceived.fetch_add(1, std::memory_order_relaxed);
+  record.counters->bytesReceived.fetch_add(length, std::memory_order_relaxed);
+  Event event;
+  event.kind = Event::Kind::Receive;
+  event.peerId = record.id;
+  event.channel = channel;
+  event.data = std::make_shared<const std::vector<uint8_t>>(bytes, bytes + length);
+  if (record.phase == Phase::Connected) {
+    mailbox.PushEvent(std::move(event));
+  } else if (record.phase == Phase::AwaitingAccept && record.earlyData.size() < kMaxPacketsBeforeAccept) {
+    record.earlyData.push_back(std::move(event));
+  } else if (!record.warnedEarlyData) {
+    record.warnedEarlyData = true;
+    Log(LogLevel::Warning, "dropped data from " + record.endPoint.ToString() + " that came before its connection was accepted");
+  }
+}
+
+DisconnectReason RudpHost::Impl::ReasonFor(const Record& record, enet_uint32 code) const {
+  if (record.localDisconnect) return DisconnectReason::DisconnectPeerCalled;
+  if (record.phase == Phase::Rejected || code == kCodeReject) return DisconnectReason::ConnectionRejected;
+  if (record.phase != Phase::Connected) return DisconnectReason::ConnectionFailed;
+  if (code == 0 || code == kCodeTimeout) return DisconnectReason::Timeout;
+  // Our own close code, or a peer that closed with a code of its own.
+  return DisconnectReason::RemoteConnectionClose;
+}
+
+void RudpHost::Impl::Finish(Record& record, DisconnectReason reason) {
+  if (record.announced) {
+    Event event;
+    event.kind = Event::Kind::Disconnected;
+    event.peerId = record.id;
+    event.reason = reason;
+    if (reason == DisconnectReason::RemoteConnectionClose || reason == DisconnectReason::ConnectionRejected)
+      event.data = record.controlData;
+    mailbox.PushEvent(std::move(event));
+  }
+  if (record.peer != nullptr && record.peer->data == &record) record.peer->data = nullptr;
+  records.erase(record.id);
+}
+
+void RudpHost::Impl::CheckDeadlines() {
+  const auto now = SteadyClock::now();
+  const enet_uint32 enetNow = enet_time_get();
+  const auto timeout = Timeout();
+  std::vector<uint64_t> expired;
+  for (const auto& [id, record] : records) {
+    switch (record->phase) {
+      case Phase::Connecting:
+      case Phase::AwaitingAccept:
+      case Phase::Pending:
+      case Phase::Rejected:  // the refusal's disconnect is overdue
+        if (now - record->start >= timeout) expired.push_back(id);
+        break;
+      default: {
+        // ENet notes the time of the latest acknowledgement; pings keep it fresh while the
+        // other side is alive.
+        const enet_uint32 last = record->peer->lastReceiveTime;
+        if (last != 0 && EnetElapsed(enetNow, last) < 0x80000000u &&
+            EnetElapsed(enetNow, last) >= static_cast<uint32_t>(config.settings.disconnectTimeoutMs))
+          expired.push_back(id);
+        break;
+      }
+    }
+  }
+  for (const uint64_t id : expired) {
+    Record* record = Find(id);
+    if (record == nullptr) continue;
+    const DisconnectReason reason = ReasonFor(*record, kCodeTimeout);
+    if (record->announced)
+      Log(LogLevel::Warning, "connection with " + record->endPoint.ToString() + " ended after " +
+                                 std::to_string(config.settings.disconnectTimeoutMs) + " ms without an answer (" +
+                                 DisconnectReasonName(reason) + ")");
+    enet_peer_disconnect_now(record->peer, kCodeTimeout);
+    Finish(*record, reason);
+  }
+}
+
+void RudpHost::Impl::PublishCounters() {
+  hostCounters.packetsSent.fetch_add(std::exchange(host->totalSentPackets, 0), std::memory_order_relaxed);
+  hostCounters.packetsReceived.fetch_add(std::exchange(host->totalReceivedPackets, 0), std::memory_order_relaxed);
+  hostCounters.bytesSent.fetch_add(std::exchange(host->totalSentData, 0), std::memory_order_relaxed);
+  hostCounters.bytesReceived.fetch_add(std::exchange(host->totalReceivedData, 0), std::memory_order_relaxed);
+  for (const auto& [id, record] : records) {
+    record->counters->roundTripTime.store(record->peer->roundTripTime, std::memory_order_relaxed);
+    record->counters->packetLoss.store(record->peer->packetLoss, std::memory_order_relaxed);
+  }
+}
+
+void RudpHost::Impl::ReportSocketError(int code) {
+  const auto now = SteadyClock::now();
+  // A socket that keeps failing fails on every round; one report a second is enough.
+  if (code == lastErrorCode && now - lastErrorTime < std::chrono::seconds(1)) return;
+  lastErrorCode = code;
+  lastErrorTime = now;
+  Log(LogLevel::Warning, "socket error " + SocketErrorName(code) + " on " + localEndPoint.ToString());
+  Event event;
+  event.kind = Event::Kind::Error;
+  event.endPoint = localEndPoint;
+  event.errorCode = code;
+  mailbox.PushEvent(std::move(event));
+}
+
+void RudpHost::Impl::CloseAll() {
+  std::vector<uint64_t> gone;
+  for (auto& [id, record] : records) {
+    if (!record->localDisconnect) {
+      record->localDisconnect = true;
+      enet_peer_disconnect_later(record->peer, kCodeRemoteClose);
+    }
+    if (record->peer->state == ENET_PEER_STATE_DISCONNECTED) gone.push_back(id);
+  }
+  auto forget = [this](uint64_t id) {
+    if (Record* record = Find(id)) {
+      if (record->peer->data == record) record->peer->data = nullptr;
+      records.erase(id);
+    }
+  };
+  for (const uint64_t id : gone) forget(id);
+
+  const auto deadline =
+      SteadyClock::now() + std::chrono::milliseconds(std::min(config.settings.disconnectTimeoutMs, kStopGraceMs));
+  while (!records.empty() && SteadyClock::now() < deadline) {
+    ENetEvent event;
+    int result = 0;
+    while ((result = enet_host_service(host, &event, 0)) > 0) {
+      if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        enet_packet_destroy(event.packet);
+      } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+        if (Record* record = RecordOf(event.peer)) forget(record->id);
+      } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        if (Record* record = RecordOf(event.peer)) forget(record->id);
+        enet_peer_disconnect_now(event.peer, kCodeRemoteClose);
+      }
+    }
+    if (result < 0) break;
+    pollfd fd{host->socket, POLLIN, 0};
+    poll(&fd, 1, 5);
+  }
+  for (auto& [id, record] : records) {
+    enet_peer_disconnect_now(record->peer, kCodeRemoteClose);
+    record->peer->data = nullptr;
+  }
+  records.clear();
+  enet_host_flush(host);
+}
+
+}  // namespace platform::net::detail

@@ -1,0 +1,117 @@
+#pragma once
+// Inside of the reliable-UDP transport, not for callers: the locked queues between the
+// caller's thread and the network thread, and RudpHost, the network thread's side that alone
+// owns the ENet host. NetManager.h is the interface.
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/net/NetManager.h"
+
+namespace platform::net::detail {
+
+// Written by the network thread, read by anyone.
+struct PeerCounters {
+  std::atomic<uint32_t> roundTripTime{0};
+  std::atomic<uint64_t> packetsSent{0};
+  std::atomic<uint64_t> packetsReceived{0};
+  std::atomic<uint64_t> bytesSent{0};
+  std::atomic<uint64_t> bytesReceived{0};
+  std::atomic<uint32_t> packetLoss{0};  // ENet's scale: 65536 means every datagram lost
+};
+
+struct HostCounters {
+  std::atomic<uint64_t> packetsSent{0};
+  std::atomic<uint64_t> packetsReceived{0};
+  std::atomic<uint64_t> bytesSent{0};
+  std::atomic<uint64_t> bytesReceived{0};
+};
+
+// From the caller's thread to the network thread.
+struct Command {
+  enum class Kind : uint8_t { Connect, Send, Disconnect, Accept, Reject };
+  Kind kind = Kind::Send;
+  uint64_t peerId = 0;
+  uint32_t ipv4 = 0;  // Connect: the address in network byte order
+  uint16_t port = 0;  // Connect
+  uint8_t channel = 0;
+  std::vector<uint8_t> data;
+  std::shared_ptr<PeerCounters> counters;  // Connect
+};
+
+// From the network thread (or from the caller's own failed connects) to PollEvents.
+struct Event {
+  enum class Kind : uint8_t { Connected, Disconnected, Receive, Error, Request };
+  Kind kind = Kind::Receive;
+  uint64_t peerId = 0;
+  NetEndPoint endPoint;
+  DisconnectReason reason = DisconnectReason::ConnectionFailed;
+  int errorCode = 0;
+  uint8_t channel = 0;
+  std::shared_ptr<const std::vector<uint8_t>> data;  // none when nothing came
+  std::shared_ptr<PeerCounters> counters;            // Request: the new peer's counters
+};
+
+class Mailbox {
+ public:
+  Mailbox();
+  ~Mailbox();
+  Mailbox(const Mailbox&) = delete;
+  Mailbox& operator=(const Mailbox&) = delete;
+
+  void PushCommand(Command command);
+  void PushEvent(Event event);
+  std::deque<Command> TakeCommands();
+  std::vector<Event> TakeEvents();
+  // Puts events taken but not delivered back in front of any that came since.
+  void ReturnEvents(std::vector<Event> events);
+  void ClearEvents();
+  // Wakes the network thread from its wait.
+  void Wake();
+  // Drains the wake-ups; the network thread calls it after its wait.
+  void ClearWake();
+  int WakeHandle() const { return wakeFd_; }
+
+ private:
+  std::mutex mutex_;
+  std::deque<Command> commands_;
+  std::vector<Event> events_;
+  int wakeFd_ = -1;
+};
+
+struct HostConfig {
+  NetSettings settings;
+  bool listen = false;
+  std::string bindAddress;  // numeric IPv4; only when listening
+  int port = 0;
+};
+
+// The network thread's side. Built on the caller's thread, then only touched by the thread
+// that runs Run.
+class RudpHost {
+ public:
+  RudpHost(HostConfig config, Mailbox& mailbox, HostCounters& counters, std::atomic<uint64_t>& nextPeerId);
+  ~RudpHost();
+  RudpHost(const RudpHost&) = delete;
+  RudpHost& operator=(const RudpHost&) = delete;
+
+  // The thread's body: opens the socket, reports its local port (0 on failure) through
+  // `opened`, then runs until RequestStop, and closes every connection before it returns.
+  void Run(std::promise<uint16_t> opened);
+  // Any thread.
+  void RequestStop();
+
+  // Public only so ENet's intercept hook, a free function, can reach the running host.
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::net::detail

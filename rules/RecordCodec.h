@@ -1,0 +1,25 @@
+#pragma once
+// Small helpers shared by the records that read and write themselves through the byte codec.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "foundation/ByteCodec.h"
+
+namespace rules_codec {
+
+// A list travels as one count byte followed by its items, so at most 255 items fit. Writers
+// put out this many items and count exactly these, so the count always matches the bytes.
+constexpr uint8_t WireCount(size_t size) { return static_cast<uint8_t>(std::min<size_t>(size, 255)); }
+
+// Fails the read before anything is sized from a count that the remaining bytes cannot hold.
+inline void RequireItems(const ReadBuffer& reader, int64_t count, int64_t itemSize, const char* what) {
+  if (count * itemSize > reader.Remaining()) {
+    throw DecodeError(std::string(what) + ": " + std::to_string(count) + " items announced, " +
+                      std::to_string(reader.Remaining()) + " bytes left");
+  }
+}
+
+}  // namespace rules_codec

@@ -1,0 +1,470 @@
+// The reliable-UDP transport end to end on loopback: a listening manager and a client manager
+// in one process, each with its own network thread, polled from the test thread.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <random>
+
+#include "platform/net/NetManager.h"
+#include "tests/support/RudpTestSupport.h"
+
+using namespace platform::net;
+using testsupport::PatternBytes;
+using testsupport::RecordingListener;
+using testsupport::TextBytes;
+using Kind = RecordingListener::Kind;
+
+namespace {
+
+class RudpTransportTest : public ::testing::Test {
+ protected:
+  // Listeners outlive the managers that call them.
+  RecordingListener serverEvents;
+  RecordingListener clientEvents;
+  NetManager server{serverEvents};
+  NetManager client{clientEvents};
+  std::shared_ptr<NetPeer> clientPeer;
+
+  void StartBoth() {
+    ASSERT_TRUE(server.Start("127.0.0.1", 0));
+    ASSERT_NE(server.LocalPort(), 0);
+    ASSERT_TRUE(client.Start());
+    ASSERT_NE(client.LocalPort(), 0);
+  }
+
+  bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    return testsupport::PumpUntil({{&server, &serverEvents}, {&client, &clientEvents}}, done, limit);
+  }
+  void PumpFor(std::chrono::milliseconds duration) {
+    testsupport::PumpFor({{&server, &serverEvents}, {&client, &clientEvents}}, duration);
+  }
+
+  // Starts both sides and connects them with the default answer (accept).
+  void Establish(const std::vector<uint8_t>& request = TextBytes("hello")) {
+    StartBoth();
+    clientPeer = client.Connect("127.0.0.1", server.LocalPort(), request);
+    ASSERT_TRUE(clientPeer);
+    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Connected) == 1 && serverEvents.Count(Kind::Connected) == 1; }));
+    ASSERT_EQ(serverEvents.accepted.size(), 1u);
+  }
+  NetPeer& ServerPeer() { return *serverEvents.accepted.at(0); }
+};
+
+TEST_F(RudpTransportTest, RequestDataReachesTheServerBeforeAnythingElse) {
+  StartBoth();
+  const std::vector<uint8_t> request = PatternBytes(300, 7);
+  // The server speaks inside its answer, the client as soon as it is connected: neither may
+  // overtake the request.
+  serverEvents.onRequest = [&](ConnectionRequest& r) {
+    auto peer = r.Accept();
+    ASSERT_TRUE(peer);
+    serverEvents.accepted.push_back(peer);
+    EXPECT_TRUE(peer->Send(TextBytes("welcome"), DeliveryMethod::ReliableOrdered));
+  };
+  clientEvents.onConnected = [&](NetPeer& p) { EXPECT_TRUE(p.Send(TextBytes("first"), DeliveryMethod::ReliableOrdered)); };
+
+  clientPeer = client.Connect("127.0.0.1", server.LocalPort(), request);
+  ASSERT_TRUE(clientPeer);
+  EXPECT_EQ(clientPeer->State(), PeerState::Connecting);
+  EXPECT_FALSE(clientPeer->Send(TextBytes("too early"), DeliveryMethod::ReliableOrdered));
+  EXPECT_EQ(client.FirstPeer(), nullptr);
+
+  ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Receive) == 1 && clientEvents.Count(Kind::Receive) == 1; }));
+
+  const auto& s = serverEvents.entries;
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].kind, Kind::Request);
+  EXPECT_EQ(s[0].data, request);
+  EXPECT_EQ(s[1].kind, Kind::Connected);
+  EXPECT_EQ(s[2].kind, Kind::Receive);
+  EXPECT_EQ(s[2].data, TextBytes("first"));
+
+  const auto& c = clientEvents.entries;
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].kind, Kind::Connected);
+  EXPECT_EQ(c[1].kind, Kind::Receive);
+  EXPECT_EQ(c[1].data, TextBytes("welcome"));
+  EXPECT_EQ(c[1].channel, NetManager::ReliableOrderedChannel);
+  EXPECT_EQ(c[1].method, DeliveryMethod::ReliableOrdered);
+
+  EXPECT_EQ(client.FirstPeer(), clientPeer);
+  EXPECT_TRUE(clientPeer->IsConnected());
+  EXPECT_EQ(clientPeer->EndPoint(), (NetEndPoint{"127.0.0.1", server.LocalPort()}));
+  EXPECT_EQ(server.ConnectedPeersCount(), 1u);
+  EXPECT_EQ(ServerPeer().EndPoint(), (NetEndPoint{"127.0.0.1", client.LocalPort()}));
+}
+
+struct RejectCase {
+  const char* name;
+  std::function<void(ConnectionRequest&)> answer;
+  bool expectData;
+  std::vector<uint8_t> data;
+};
+
+TEST_F(RudpTransportTest, RejectedRequestEndsWithTheReasonAndTheRejectData) {
+  const std::vector<RejectCase> cases = {
+      {"with data", [](ConnectionRequest& r) { r.Reject(TextBytes("server full")); }, true, TextBytes("server full")},
+      {"without data", [](ConnectionRequest& r) { r.Reject(); }, false, {}},
+      {"left unanswered", [](ConnectionRequest&) {}, false, {}},
+      {"rejected after accepting is still accepted", [](ConnectionRequest& r) {
+         r.Accept();
+         r.Reject(TextBytes("no"));
+       }, false, {}},
+  };
+  StartBoth();
+  for (const RejectCase& rc : cases) {
+    SCOPED_TRACE(rc.name);
+    serverEvents.entries.clear();
+    clientEvents.entries.clear();
+    serverEvents.onRequest = rc.answer;
+    auto peer = client.Connect("127.0.0.1", server.LocalPort(), TextBytes("let me in"));
+    ASSERT_TRUE(peer);
+    if (std::string_view(rc.name).starts_with("rejected after")) {
+      // Accepting wins: the second answer is ignored.
+      ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Connected) == 1; }));
+      peer->Disconnect();
+      ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1 && serverEvents.Count(Kind::Disconnected) == 1; }));
+      continue;
+    }
+    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }));
+    PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(clientEvents.Count(Kind::Connected), 0u);
+    const auto* ended = clientEvents.First(Kind::Disconnected);
+    EXPECT_EQ(ended->reason, DisconnectReason::ConnectionRejected);
+    EXPECT_EQ(ended->hasData, rc.expectData);
+    EXPECT_EQ(ended->data, rc.data);
+    EXPECT_EQ(peer->State(), PeerState::Disconnected);
+    // The server's logic saw the request and nothing else of that connection.
+    ASSERT_EQ(serverEvents.entries.size(), 1u);
+    EXPECT_EQ(serverEvents.entries[0].kind, Kind::Request);
+    EXPECT_EQ(server.ConnectedPeersCount(), 0u);
+  }
+}
+
+TEST_F(RudpTransportTest, DisconnectDataArrivesWithRemoteCloseAfterEverythingSentBefore) {
+  Establish();
+  NetPeer& serverPeer = ServerPeer();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(serverPeer.Send(TextBytes("m" + std::to_string(i)), DeliveryMethod::ReliableOrdered));
+  const std::vector<uint8_t> goodbye = PatternBytes(2000, 3);
+  serverPeer.Disconnect(goodbye);
+  EXPECT_EQ(serverPeer.State(), PeerState::Disconnecting);
+  EXPECT_FALSE(serverPeer.Send(TextBytes("after"), DeliveryMethod::ReliableOrdered));
+
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1 && serverEvents.Count(Kind::Disconnected) == 1; }));
+
+  const auto& c = clientEvents.entries;
+  ASSERT_EQ(c.size(), 5u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(c[1 + i].data, TextBytes("m" + std::to_string(i)));
+  EXPECT_EQ(c[4].kind, Kind::Disconnected);
+  EXPECT_EQ(c[4].reason, DisconnectReason::RemoteConnectionClose);
+  EXPECT_TRUE(c[4].hasData);
+  EXPECT_EQ(c[4].data, goodbye);
+  EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::DisconnectPeerCalled);
+
+  EXPECT_EQ(clientPeer->State(), PeerState::Disconnected);
+  EXPECT_EQ(client.FirstPeer(), nullptr);
+  EXPECT_FALSE(clientPeer->Send(TextBytes("gone"), DeliveryMethod::ReliableOrdered));
+  EXPECT_EQ(server.ConnectedPeersCount(), 0u);
+}
+
+TEST_F(RudpTransportTest, ClientDisconnectWithoutDataReachesTheServerAsRemoteCloseWithoutData) {
+  Establish();
+  clientPeer->Disconnect();
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1 && serverEvents.Count(Kind::Disconnected) == 1; }));
+  EXPECT_EQ(clientEvents.First(Kind::Disconnected)->reason, DisconnectReason::DisconnectPeerCalled);
+  const auto* serverSide = serverEvents.First(Kind::Disconnected);
+  EXPECT_EQ(serverSide->reason, DisconnectReason::RemoteConnectionClose);
+  EXPECT_FALSE(serverSide->hasData);
+}
+
+TEST_F(RudpTransportTest, StoppingAManagerClosesItsConnectionsAtOnce) {
+  Establish();
+  client.DisconnectAll();
+  client.Stop();
+  EXPECT_FALSE(client.IsRunning());
+  EXPECT_EQ(clientPeer->State(), PeerState::Disconnected);
+  EXPECT_FALSE(clientPeer->Send(TextBytes("x"), DeliveryMethod::ReliableOrdered));
+  // Well inside the server's 5 s time-out: the close was announced, not guessed from silence.
+  ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(3)));
+  EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::RemoteConnectionClose);
+  client.Stop();  // twice is harmless
+}
+
+TEST_F(RudpTransportTest, SilentServerEndsInATimeoutAfterTheConfiguredTime) {
+  // Shared with the filter, which runs on the server's network thread until the fixture ends.
+  auto silent = std::make_shared<std::atomic<bool>>(false);
+  server.settings.receiveFilter = [silent](const NetEndPoint&, std::span<uint8_t>, size_t&) { return !silent->load(); };
+  client.settings.disconnectTimeoutMs = 500;
+  Establish();
+
+  silent->store(true);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(5)));
+  const auto waited = std::chrono::steady_clock::now() - start;
+
+  const auto* ended = clientEvents.First(Kind::Disconnected);
+  EXPECT_EQ(ended->reason, DisconnectReason::Timeout);
+  EXPECT_FALSE(ended->hasData);
+  // Not before the configured time (an acknowledgement already on its way when the server went
+  // quiet may still count, hence the small allowance).
+  EXPECT_GE(waited, std::chrono::milliseconds(450));
+}
+
+TEST_F(RudpTransportTest, ConnectingToAPortNobodyListensOnFails) {
+  uint16_t freePort = 0;
+  {
+    RecordingListener ignored;
+    NetManager probe(ignored);
+    ASSERT_TRUE(probe.Start("127.0.0.1", 0));
+    freePort = probe.LocalPort();
+  }
+  client.settings.disconnectTimeoutMs = 300;
+  ASSERT_TRUE(client.Start());
+  clientPeer = client.Connect("127.0.0.1", freePort, TextBytes("anyone?"));
+  ASSERT_TRUE(clientPeer);
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(5)));
+  EXPECT_EQ(clientEvents.First(Kind::Disconnected)->reason, DisconnectReason::ConnectionFailed);
+  EXPECT_EQ(clientEvents.Count(Kind::Connected), 0u);
+}
+
+TEST_F(RudpTransportTest, AManagerThatDoesNotListenRefusesConnections) {
+  ASSERT_TRUE(client.Start());
+  // The "server" here is a second client-side manager: it never shows a request to its logic.
+  ASSERT_TRUE(server.Start());
+  clientPeer = client.Connect("127.0.0.1", server.LocalPort(), TextBytes("hello?"));
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }));
+  EXPECT_EQ(clientEvents.First(Kind::Disconnected)->reason, DisconnectReason::ConnectionRejected);
+  EXPECT_TRUE(serverEvents.entries.empty());
+}
+
+TEST_F(RudpTransportTest, HostsThatCannotBeReachedFailOnTheNextPoll) {
+  struct HostCase {
+    std::string host;
+    int port;
+    DisconnectReason reason;
+    const char* logPart;
+  };
+  const std::vector<HostCase> cases = {
+      {"::1", 9, DisconnectReason::ConnectionFailed, "only IPv6 addresses"},
+      {"", 9, DisconnectReason::UnknownHost, "cannot resolve host"},
+      {"127.0.0.1", 0, DisconnectReason::ConnectionFailed, "port is out of range"},
+      {"127.0.0.1", 70000, DisconnectReason::ConnectionFailed, "port is out of range"},
+  };
+  testsupport::LockedPlatformLog log;
+  ASSERT_TRUE(client.Start());
+  for (const HostCase& hc : cases) {
+    SCOPED_TRACE(hc.host + ":" + std::to_string(hc.port));
+    clientEvents.entries.clear();
+    auto peer = client.Connect(hc.host, hc.port, TextBytes("x"));
+    ASSERT_TRUE(peer);
+    // Reported like any failed connection: through the poll, never from inside Connect.
+    EXPECT_TRUE(clientEvents.entries.empty());
+    clientEvents.Poll(client);
+    ASSERT_EQ(clientEvents.entries.size(), 1u);
+    EXPECT_EQ(clientEvents.entries[0].kind, Kind::Disconnected);
+    EXPECT_EQ(clientEvents.entries[0].reason, hc.reason);
+    EXPECT_EQ(peer->State(), PeerState::Disconnected);
+    EXPECT_TRUE(log.Contains(hc.logPart)) << log.Dump();
+  }
+}
+
+TEST_F(RudpTransportTest, ConnectBeforeStartGivesNothing) {
+  EXPECT_EQ(client.Connect("127.0.0.1", 9, TextBytes("x")), nullptr);
+  client.PollEvents();
+  EXPECT_TRUE(clientEvents.entries.empty());
+}
+
+TEST_F(RudpTransportTest, NoEventIsDeliveredOutsidePollEvents) {
+  Establish();
+  for (int i = 0; i < 20; ++i) ServerPeer().Send(TextBytes("n" + std::to_string(i)), DeliveryMethod::ReliableOrdered);
+  clientPeer->Send(TextBytes("ping"), DeliveryMethod::Sequenced);
+  const size_t clientBefore = clientEvents.entries.size();
+  const size_t serverBefore = serverEvents.entries.size();
+  // The network threads receive all of it meanwhile; none of it may reach the listeners.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(clientEvents.entries.size(), clientBefore);
+  EXPECT_EQ(serverEvents.entries.size(), serverBefore);
+
+  // One poll hands over everything that arrived, in order.
+  clientEvents.Poll(client);
+  ASSERT_EQ(clientEvents.Count(Kind::Receive), 20u);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(clientEvents.Received()[i], TextBytes("n" + std::to_string(i)));
+  serverEvents.Poll(server);
+  EXPECT_EQ(serverEvents.Count(Kind::Receive), 1u);
+
+  EXPECT_TRUE(clientEvents.AllInsidePoll(std::this_thread::get_id()));
+  EXPECT_TRUE(serverEvents.AllInsidePoll(std::this_thread::get_id()));
+}
+
+struct SizeCase {
+  DeliveryMethod method;
+  size_t size;
+  uint8_t channel;
+  DeliveryMethod received;
+};
+
+TEST_F(RudpTransportTest, LargeMessagesArriveWhole) {
+  const std::vector<SizeCase> cases = {
+      {DeliveryMethod::ReliableOrdered, 4000, 0, DeliveryMethod::ReliableOrdered},
+      {DeliveryMethod::Sequenced, 4000, 1, DeliveryMethod::Sequenced},
+      {DeliveryMethod::ReliableOrdered, NetManager::MaxPacketSize, 0, DeliveryMethod::ReliableOrdered},
+      {DeliveryMethod::ReliableUnordered, 1, 0, DeliveryMethod::ReliableOrdered},
+      {DeliveryMethod::Unreliable, 0, 1, DeliveryMethod::Sequenced},
+  };
+  Establish();
+  for (const SizeCase& sc : cases) {
+    SCOPED_TRACE(DeliveryMethodName(sc.method) + " " + std::to_string(sc.size));
+    clientEvents.entries.clear();
+    const auto bytes = PatternBytes(sc.size, static_cast<uint8_t>(sc.size));
+    ASSERT_TRUE(ServerPeer().Send(bytes, sc.method));
+    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Receive) == 1; }));
+    const auto* got = clientEvents.First(Kind::Receive);
+    EXPECT_EQ(got->data, bytes);
+    EXPECT_EQ(got->channel, sc.channel);
+    EXPECT_EQ(got->method, sc.received);
+  }
+  EXPECT_FALSE(ServerPeer().Send(PatternBytes(NetManager::MaxPacketSize + 1, 1), DeliveryMethod::ReliableOrdered));
+}
+
+// Reorders datagrams on the client's side: the one carrying packet 1 is held back and handed to
+// ENet in place of the one carrying packet 3, so packet 1 arrives after packet 2.
+TEST_F(RudpTransportTest, SequencedPacketsDropOlderOnesThatArriveLate) {
+  static constexpr char kMarker[] = "SEQ#";
+  // Shared with the filter, which runs on the client's network thread until the fixture ends.
+  struct Shim {
+    std::mutex mutex;
+    std::vector<uint8_t> held;
+    bool replayed = false;
+  };
+  auto shim = std::make_shared<Shim>();
+  auto indexIn = [](std::span<const uint8_t> datagram) -> int {
+    const auto it = std::search(datagram.begin(), datagram.end(), kMarker, kMarker + 4);
+    return it == datagram.end() || it + 4 == datagram.end() ? 0 : *(it + 4);
+  };
+  client.settings.receiveFilter = [shim, indexIn](const NetEndPoint&, std::span<uint8_t> buffer, size_t& length) {
+    std::lock_guard lock(shim->mutex);
+    const int index = indexIn(buffer.first(length));
+    if (index == 1 && shim->held.empty()) {
+      shim->held.assign(buffer.begin(), buffer.begin() + static_cast<ptrdiff_t>(length));
+      return false;
+    }
+    if (index == 3 && !shim->held.empty() && !shim->replayed) {
+      std::memcpy(buffer.data(), shim->held.data(), shim->held.size());
+      length = shim->held.size();
+      shim->replayed = true;
+    }
+    return true;
+  };
+  Establish();
+  // Each packet fills most of a datagram, so each travels alone.
+  for (uint8_t i = 1; i <= 5; ++i) {
+    std::vector<uint8_t> packet(1000, 0xAB);
+    std::memcpy(packet.data() + 10, kMarker, 4);
+    packet[14] = i;
+    ASSERT_TRUE(ServerPeer().Send(packet, DeliveryMethod::Sequenced));
+  }
+  ASSERT_TRUE(Pump([&] {
+    const auto received = clientEvents.Received();
+    return !received.empty() && received.back()[14] == 5;
+  }));
+  {
+    std::lock_guard lock(shim->mutex);
+    ASSERT_TRUE(shim->replayed);
+  }
+  std::vector<int> order;
+  for (const auto& packet : clientEvents.Received()) order.push_back(packet[14]);
+  // 1 came late and was dropped; 3 was lost in the swap.
+  EXPECT_EQ(order, (std::vector<int>{2, 4, 5}));
+}
+
+TEST_F(RudpTransportTest, LossyLinkStillDeliversEveryReliableMessageInOrder) {
+  // Each side loses a fifth of what it receives; each filter runs on its own network thread
+  // with its own seeded generator.
+  struct Loss {
+    std::mt19937 generator;
+    std::atomic<int> dropped{0};
+    explicit Loss(unsigned seed) : generator(seed) {}
+  };
+  auto serverLoss = std::make_shared<Loss>(1234);
+  auto clientLoss = std::make_shared<Loss>(5678);
+  auto lossy = [](std::shared_ptr<Loss> loss) {
+    return [loss](const NetEndPoint&, std::span<uint8_t>, size_t&) {
+      if (std::uniform_int_distribution<int>(0, 99)(loss->generator) < 20) {
+        ++loss->dropped;
+        return false;
+      }
+      return true;
+    };
+  };
+  server.settings.receiveFilter = lossy(serverLoss);
+  client.settings.receiveFilter = lossy(clientLoss);
+  // Generous: a handshake may need several resends.
+  server.settings.disconnectTimeoutMs = 10000;
+  client.settings.disconnectTimeoutMs = 10000;
+  Establish(PatternBytes(3000, 9));  // the request itself needs fragments
+
+  constexpr int kCount = 200;
+  auto message = [](int i, uint8_t side) {
+    std::vector<uint8_t> m = PatternBytes(static_cast<size_t>(1 + (i * 97) % 3000), side);
+    m[0] = static_cast<uint8_t>(i);
+    return m;
+  };
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_TRUE(clientPeer->Send(message(i, 1), DeliveryMethod::ReliableOrdered));
+    ASSERT_TRUE(ServerPeer().Send(message(i, 2), DeliveryMethod::ReliableOrdered));
+  }
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Receive) == kCount && serverEvents.Count(Kind::Receive) == kCount; },
+                   std::chrono::seconds(30)));
+  const auto toClient = clientEvents.Received();
+  const auto toServer = serverEvents.Received();
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_EQ(toClient[i], message(i, 2)) << "message " << i;
+    ASSERT_EQ(toServer[i], message(i, 1)) << "message " << i;
+  }
+  EXPECT_GT(serverLoss->dropped.load(), 0);
+  EXPECT_GT(clientLoss->dropped.load(), 0);
+  EXPECT_EQ(clientEvents.Count(Kind::Disconnected), 0u);
+
+  const NetStatistics peerStats = clientPeer->Statistics();
+  EXPECT_EQ(peerStats.packetsSent, static_cast<uint64_t>(kCount));
+  EXPECT_EQ(peerStats.packetsReceived, static_cast<uint64_t>(kCount));
+  const NetStatistics managerStats = client.Statistics();
+  EXPECT_GT(managerStats.packetsSent, 0u);
+  EXPECT_GT(managerStats.bytesReceived, peerStats.bytesReceived);
+  EXPECT_GE(clientPeer->Ping(), 0);
+}
+
+TEST_F(RudpTransportTest, AHandlerMayDestroyTheManagerThatCallsIt) {
+  StartBoth();
+  RecordingListener ownEvents;
+  auto own = std::make_unique<NetManager>(ownEvents);
+  ASSERT_TRUE(own->Start());
+  ownEvents.onConnected = [&](NetPeer&) { own.reset(); };
+  ASSERT_TRUE(own->Connect("127.0.0.1", server.LocalPort(), TextBytes("hi")));
+  ASSERT_TRUE(testsupport::PumpUntil({{&server, &serverEvents}},
+                                     [&] {
+                                       if (own) ownEvents.Poll(*own);
+                                       return own == nullptr;
+                                     }));
+  ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }));
+  EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::RemoteConnectionClose);
+}
+
+TEST(RudpNames, ReasonsAndMethodsPrintTheirNames) {
+  EXPECT_EQ(DisconnectReasonName(DisconnectReason::Timeout), "Timeout");
+  EXPECT_EQ(DisconnectReasonName(DisconnectReason::RemoteConnectionClose), "RemoteConnectionClose");
+  EXPECT_EQ(DisconnectReasonName(DisconnectReason::ConnectionRejected), "ConnectionRejected");
+  EXPECT_EQ(DisconnectReasonName(DisconnectReason::UnknownHost), "UnknownHost");
+  EXPECT_EQ(DisconnectReasonName(static_cast<DisconnectReason>(40)), "40");
+  EXPECT_EQ(static_cast<int>(DeliveryMethod::ReliableOrdered), 2);
+  EXPECT_EQ(DeliveryMethodName(DeliveryMethod::Sequenced), "Sequenced");
+  EXPECT_EQ(SocketErrorName(ECONNREFUSED), "ConnectionRefused");
+  EXPECT_EQ((NetEndPoint{"::1", 80}).ToString(), "[::1]:80");
+}
+
+}  // namespace
