@@ -2,7 +2,13 @@
 // Account records that the home messages fill and the application keeps.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "foundation/JsonSerialization.h"
+#include "protocol/home/HomeMessageEnums.h"
+#include "protocol/home/OwnedItemsJson.h"
 
 namespace Home::Data {
 
@@ -54,6 +60,85 @@ struct UserInformation {
   bool IsValid() const { return !UUID.empty(); }
 
   bool operator==(const UserInformation&) const = default;
+};
+
+// The account's game counters, kept from the UserStats message.
+struct UserStats {
+  int32_t GamesWon = 0;
+  int32_t GamesLost = 0;
+  int32_t GamesDrawn = 0;
+  int32_t GamesDisconnected = 0;
+  int32_t RankedPracticeGamesPlayed = 0;
+  int32_t RankedGamesPlayed = 0;
+  int32_t RankedGamesWon = 0;
+  int32_t RankedGamesLost = 0;
+  int32_t RankedGamesDrawn = 0;
+  int32_t RankedGamesDisconnected = 0;
+
+  bool operator==(const UserStats&) const = default;
+};
+
+// The answer to a report-review query; which fields are filled depends on Response.
+struct TrialMessageInfo {
+  Shared::Enums::TrialResponse Response{};
+  std::string Error;
+  std::string Username;
+  std::string ProcessorUsername;
+  int32_t Reason = 0;
+  int32_t ReportID = 0;
+  int32_t Status = 0;
+  int32_t ReportTime = 0;
+  std::string ReportDetails;
+  std::string Report;
+  std::vector<std::string> Usernames;
+  std::vector<int32_t> NumberOfReports;
+  std::vector<int32_t> ReportIDs;
+  std::vector<int32_t> Reasons;
+  std::vector<int32_t> ReportTimes;
+
+  bool operator==(const TrialMessageInfo&) const = default;
+};
+
+// The answer to a staff command. The lists are absent unless the status carries them.
+struct ModeratorMessageInfo {
+  Shared::Enums::ModStatus Status{};
+  bool IsDeveloperModeOnly = false;
+  std::optional<std::vector<std::string>> ColumnNames;
+  std::optional<std::vector<std::string>> TableData;
+  std::optional<std::vector<std::string>> RedeemCodes;
+
+  bool operator==(const ModeratorMessageInfo&) const = default;
+};
+
+struct PurchasedAccountItems {
+  std::vector<AccountItemOwned> AccountItemsOwned;
+  ZIRE_JSON_FIELDS(AccountItemsOwned)
+
+  bool operator==(const PurchasedAccountItems& other) const { return SameItems(AccountItemsOwned, other.AccountItemsOwned); }
+};
+
+struct PurchasedScrolls {
+  std::vector<::ScrollsOwned> ScrollsOwned;
+  ZIRE_JSON_FIELDS(ScrollsOwned)
+
+  bool operator==(const PurchasedScrolls& other) const { return SameItems(ScrollsOwned, other.ScrollsOwned); }
+};
+
+// One custom game of the game browser.
+struct GameBrowserGameEntry {
+  int32_t CurrentUsers = 0;
+  std::string Description;
+  int32_t GameID = 0;
+  int32_t Icon = 0;
+  std::string Host;
+  std::vector<int32_t> HostOptions;
+  std::vector<int32_t> RoleBans;
+  std::vector<int32_t> RoleList;
+  std::vector<int32_t> ModifierCards;
+  bool CanJoin = false;
+  ZIRE_JSON_FIELDS(CurrentUsers, Description, GameID, Icon, Host, HostOptions, RoleBans, RoleList, ModifierCards, CanJoin)
+
+  bool operator==(const GameBrowserGameEntry&) const = default;
 };
 
 }  // namespace Home::Data

@@ -1,0 +1,58 @@
+#pragma once
+// Messages the home server sends to staff: the answer to a staff command, the answer to a
+// report-review query, and the count of processed reports.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/home/HomeData.h"
+#include "protocol/home/HomeMessageKinds.h"
+
+namespace Home::Messages::Incoming {
+
+// Keeps only the lists that belong to the status it carries; any other status keeps the status
+// alone.
+struct ModeratorMessagePod : IUnpoddable<Data::ModeratorMessageInfo, ModeratorMessagePod> {
+  int32_t Status = 0;
+  bool DevLoginMode = false;
+  std::vector<std::string> ColumnNames;
+  std::vector<std::string> TableData;
+  std::vector<std::string> RedeemCodes;
+  ZIRE_JSON_FIELDS(Status, DevLoginMode, ColumnNames, TableData, RedeemCodes)
+  Data::ModeratorMessageInfo Unpod() const override;
+};
+using ModeratorMessage = IncomingMessageOf<IncomingMessageType::ModeratorMessage, Data::ModeratorMessageInfo, ModeratorMessagePod>;
+
+// Keeps only the members that belong to the response it carries; any other response keeps the
+// response alone.
+struct TrialMessagePod : IUnpoddable<Data::TrialMessageInfo, TrialMessagePod> {
+  int32_t Response = 0;
+  std::string Error;
+  std::string Username;
+  std::string ProcessorUsername;
+  int32_t Status = 0;
+  int32_t Reason = 0;
+  int32_t ReportID = 0;
+  int32_t ReportTime = 0;
+  std::string ReportDetails;
+  std::string Report;
+  std::vector<std::string> Usernames;
+  std::vector<int32_t> NumberOfReports;
+  std::vector<int32_t> Reasons;
+  std::vector<int32_t> ReportIDs;
+  std::vector<int32_t> ReportTimes;
+  ZIRE_JSON_FIELDS(Response, Error, Username, ProcessorUsername, Status, Reason, ReportID, ReportTime, ReportDetails, Report,
+                   Usernames, NumberOfReports, Reasons, ReportIDs, ReportTimes)
+  Data::TrialMessageInfo Unpod() const override;
+};
+using TrialInfoMessage = IncomingMessageOf<IncomingMessageType::TrialInfo, Data::TrialMessageInfo, TrialMessagePod>;
+
+struct GlobalReportStatsMessagePayload {
+  int32_t ReportsProcessed = 0;
+  ZIRE_JSON_FIELDS(ReportsProcessed)
+  bool operator==(const GlobalReportStatsMessagePayload&) const = default;
+};
+using GlobalReportStatsMessage = IncomingMessageOf<IncomingMessageType::GlobalReportStats, GlobalReportStatsMessagePayload>;
+
+}  // namespace Home::Messages::Incoming
