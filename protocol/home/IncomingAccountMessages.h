@@ -19,7 +19,7 @@ struct RegistrationResultPayload {
   Shared::Enums::RegistrationStatus Status{};
   bool operator==(const RegistrationResultPayload&) const = default;
 };
-struct RegistrationResultPod : StatusPod<RegistrationResultPayload, RegistrationResultPod> {};
+struct RegistrationResultPod final : StatusPod<RegistrationResultPayload, RegistrationResultPod> {};
 using RegistrationResultMessage =
     IncomingMessageOf<IncomingMessageType::RegistrationResult, RegistrationResultPayload, RegistrationResultPod>;
 
@@ -27,7 +27,7 @@ struct ReconnectResultPayload {
   Shared::Enums::ReconnectStatus Status{};
   bool operator==(const ReconnectResultPayload&) const = default;
 };
-struct ReconnectResultPod : StatusPod<ReconnectResultPayload, ReconnectResultPod> {};
+struct ReconnectResultPod final : StatusPod<ReconnectResultPayload, ReconnectResultPod> {};
 using ReconnectResultMessage =
     IncomingMessageOf<IncomingMessageType::ReconnectResult, ReconnectResultPayload, ReconnectResultPod>;
 
@@ -35,7 +35,7 @@ struct NameChangeResultPayload {
   Shared::Enums::NameChangeResultCode Status{};
   bool operator==(const NameChangeResultPayload&) const = default;
 };
-struct NameChangePod : StatusPod<NameChangeResultPayload, NameChangePod> {};
+struct NameChangePod final : StatusPod<NameChangeResultPayload, NameChangePod> {};
 using NameChangeResultMessage = IncomingMessageOf<IncomingMessageType::NameChangeResult, NameChangeResultPayload, NameChangePod>;
 
 // The server asks for a new user name; nothing else is carried.
@@ -77,7 +77,7 @@ struct LoginPopupData {
   int32_t popupData = 0;
   bool operator==(const LoginPopupData&) const = default;
 };
-struct LoginPopupMesssagePod : IUnpoddable<LoginPopupData, LoginPopupMesssagePod> {
+struct LoginPopupMesssagePod final : IUnpoddable<LoginPopupData, LoginPopupMesssagePod> {
   int32_t PopupID = 0;
   ZIRE_JSON_FIELDS(PopupID)
   LoginPopupData Unpod() const override { return LoginPopupData{static_cast<LoginPopupType>(PopupID), 0}; }
@@ -90,7 +90,7 @@ struct EarnedAchievements {
   std::vector<int32_t> AchievementsOwned;
   bool operator==(const EarnedAchievements&) const = default;
 };
-struct EarnedAchievementsMessagePod : IUnpoddable<EarnedAchievements, EarnedAchievementsMessagePod> {
+struct EarnedAchievementsMessagePod final : IUnpoddable<EarnedAchievements, EarnedAchievementsMessagePod> {
   std::vector<int32_t> AchievementsOwned;
   ZIRE_JSON_FIELDS(AchievementsOwned)
   EarnedAchievements Unpod() const override { return EarnedAchievements{AchievementsOwned}; }
@@ -102,7 +102,7 @@ struct EarnedAchievementPayload {
   int32_t AchievementID = 0;
   bool operator==(const EarnedAchievementPayload&) const = default;
 };
-struct EarnedAchievementPod : IUnpoddable<EarnedAchievementPayload, EarnedAchievementPod> {
+struct EarnedAchievementPod final : IUnpoddable<EarnedAchievementPayload, EarnedAchievementPod> {
   int32_t AchievementID = 0;
   ZIRE_JSON_FIELDS(AchievementID)
   EarnedAchievementPayload Unpod() const override { return EarnedAchievementPayload{AchievementID}; }
@@ -114,7 +114,7 @@ struct OwnedAccountFeatures {
   std::vector<int32_t> AccountFeaturesOwned;
   bool operator==(const OwnedAccountFeatures&) const = default;
 };
-struct OwnedAccountFeaturesMessagePod : IUnpoddable<OwnedAccountFeatures, OwnedAccountFeaturesMessagePod> {
+struct OwnedAccountFeaturesMessagePod final : IUnpoddable<OwnedAccountFeatures, OwnedAccountFeaturesMessagePod> {
   std::vector<int32_t> AccountFeaturesOwned;
   ZIRE_JSON_FIELDS(AccountFeaturesOwned)
   OwnedAccountFeatures Unpod() const override { return OwnedAccountFeatures{AccountFeaturesOwned}; }
@@ -129,7 +129,7 @@ using OwnedAccountFeaturesMessage =
   GamesWon, GamesLost, GamesDrawn, GamesDisconnected, RankedPracticeGamesPlayed, RankedGamesPlayed, RankedGamesWon, \
       RankedGamesLost, RankedGamesDrawn, RankedGamesDisconnected
 
-struct UserStatsMessagePayload : IUnpoddable<Data::UserStats, UserStatsMessagePayload> {
+struct UserStatsMessagePayload final : IUnpoddable<Data::UserStats, UserStatsMessagePayload> {
   int32_t GamesWon = 0;
   int32_t GamesLost = 0;
   int32_t GamesDrawn = 0;

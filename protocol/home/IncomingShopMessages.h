@@ -52,7 +52,7 @@ struct DecorationOwnedList {
   std::vector<int32_t> DecorationOwned;
   bool operator==(const DecorationOwnedList&) const = default;
 };
-struct DecorationOwnedMessagePod : IUnpoddable<DecorationOwnedList, DecorationOwnedMessagePod> {
+struct DecorationOwnedMessagePod final : IUnpoddable<DecorationOwnedList, DecorationOwnedMessagePod> {
   std::vector<int32_t> DecorationOwned;
   ZIRE_JSON_FIELDS(DecorationOwned)
   DecorationOwnedList Unpod() const override { return DecorationOwnedList{DecorationOwned}; }
@@ -73,7 +73,7 @@ using AccountItemConsumedMessage = IncomingMessageOf<IncomingMessageType::Accoun
 
 // ---- purchases and grants ----
 
-struct ProductPurchaseResultPod : IUnpoddable<Shop::ProductPurchaseResult, ProductPurchaseResultPod> {
+struct ProductPurchaseResultPod final : IUnpoddable<Shop::ProductPurchaseResult, ProductPurchaseResultPod> {
   int32_t ProductID = 0;
   int32_t Quantity = 0;
   int32_t Source = 0;
@@ -85,7 +85,7 @@ struct ProductPurchaseResultPod : IUnpoddable<Shop::ProductPurchaseResult, Produ
 using ProductPurchaseResultMessage =
     IncomingMessageOf<IncomingMessageType::ProductPurchaseResult, Shop::ProductPurchaseResult, ProductPurchaseResultPod>;
 
-struct PackageGrantResultPod : IUnpoddable<Shop::PackageGrantResult, PackageGrantResultPod> {
+struct PackageGrantResultPod final : IUnpoddable<Shop::PackageGrantResult, PackageGrantResultPod> {
   int32_t PackageID = 0;
   int32_t Quantity = 0;
   int32_t Source = 0;
@@ -99,7 +99,7 @@ struct RedeemMessageMessagePayload {
   Shared::Enums::RedeemResult Status{};
   bool operator==(const RedeemMessageMessagePayload&) const = default;
 };
-struct RedeemMessageMessagePod : StatusPod<RedeemMessageMessagePayload, RedeemMessageMessagePod> {};
+struct RedeemMessageMessagePod final : StatusPod<RedeemMessageMessagePayload, RedeemMessageMessagePod> {};
 using RedeemMessageMessage =
     IncomingMessageOf<IncomingMessageType::RedeemMessage, RedeemMessageMessagePayload, RedeemMessageMessagePod>;
 
@@ -122,7 +122,7 @@ struct UpdateZeraPointsPayload {
   Server::Shared::State::CurrencyType Type{};
   bool operator==(const UpdateZeraPointsPayload&) const = default;
 };
-struct UpdateZeraPointsPayloadPod : IUnpoddable<UpdateZeraPointsPayload, UpdateZeraPointsPayloadPod> {
+struct UpdateZeraPointsPayloadPod final : IUnpoddable<UpdateZeraPointsPayload, UpdateZeraPointsPayloadPod> {
   int32_t ZeraPoints = 0;
   int32_t GhostPoints = 0;
   int32_t Source = 0;
@@ -153,7 +153,7 @@ struct CauldronStatusPayload {
   std::vector<Shop::ProductItem> PackageItems;
   bool operator==(const CauldronStatusPayload&) const = default;
 };
-struct CauldronStatusPayloadPod : IUnpoddable<CauldronStatusPayload, CauldronStatusPayloadPod> {
+struct CauldronStatusPayloadPod final : IUnpoddable<CauldronStatusPayload, CauldronStatusPayloadPod> {
   int32_t BucketID = 0;
   int32_t Cooldown = 0;
   int32_t Progress = 0;

@@ -13,7 +13,7 @@ namespace Home::Messages::Incoming {
 
 // Keeps only the lists that belong to the status it carries; any other status keeps the status
 // alone.
-struct ModeratorMessagePod : IUnpoddable<Data::ModeratorMessageInfo, ModeratorMessagePod> {
+struct ModeratorMessagePod final : IUnpoddable<Data::ModeratorMessageInfo, ModeratorMessagePod> {
   int32_t Status = 0;
   bool DevLoginMode = false;
   std::vector<std::string> ColumnNames;
@@ -26,7 +26,7 @@ using ModeratorMessage = IncomingMessageOf<IncomingMessageType::ModeratorMessage
 
 // Keeps only the members that belong to the response it carries; any other response keeps the
 // response alone.
-struct TrialMessagePod : IUnpoddable<Data::TrialMessageInfo, TrialMessagePod> {
+struct TrialMessagePod final : IUnpoddable<Data::TrialMessageInfo, TrialMessagePod> {
   int32_t Response = 0;
   std::string Error;
   std::string Username;
