@@ -87,28 +87,21 @@ class JsonError : public std::runtime_error {
 template <class TComplex, class TPod>
 class IPoddable {
  public:
+  virtual ~IPoddable() = default;
   virtual TPod& Pod(const TComplex& complex) = 0;
-
- protected:
-  ~IPoddable() = default;
 };
 
 // Builds a new TComplex from this pod's fields.
 template <class TComplex, class TPod>
 class IUnpoddable {
  public:
+  virtual ~IUnpoddable() = default;
   virtual TComplex Unpod() const = 0;
-
- protected:
-  ~IUnpoddable() = default;
 };
 
 // A pod of a record the program both writes and reads.
 template <class TComplex, class TPod>
-class IJsonPod : public IPoddable<TComplex, TPod>, public IUnpoddable<TComplex, TPod> {
- protected:
-  ~IJsonPod() = default;
-};
+class IJsonPod : public IPoddable<TComplex, TPod>, public IUnpoddable<TComplex, TPod> {};
 
 // ---- value conversion -----------------------------------------------------------------------
 
@@ -408,6 +401,7 @@ class JsonSerialization {
   }
   // No object gives the empty text.
   template <class T>
+    requires(!std::is_arithmetic_v<T>)
   static std::string Serialize(const T* o, bool pretty = false) {
     return o ? Serialize(*o, pretty) : std::string();
   }

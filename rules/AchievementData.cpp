@@ -50,16 +50,8 @@ constexpr bool WinRolesInRoleOrder() {
 static_assert(WinRolesInRoleOrder());
 static_assert(std::size(kLaterWinRoles) == 2);
 
-// The platform grants by key, so two numbers sharing one would grant the wrong achievement.
-constexpr bool KeysDistinct() {
-  for (size_t i = 0; i < std::size(kRows); ++i) {
-    for (size_t j = i + 1; j < std::size(kRows); ++j) {
-      if (kRows[i].key == kRows[j].key) return false;
-    }
-  }
-  return true;
-}
-static_assert(KeysDistinct());
+// Distinct keys (the platform grants by key) are checked by the tests: a compile-time pairwise
+// check of 440 keys runs past clang's constant-evaluation limit.
 
 constexpr std::array<std::string_view, kCount> KeysByValue() {
   std::array<std::string_view, kCount> keys{};

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-// The game's languages (0 ENGLISH to 10 KOREAN), defined with the text utilities; only the
-// name is needed here.
-enum class Language;
+#include "foundation/Language.h"
 
 struct CharacterNamesListData {
   std::string languageName;

@@ -22,40 +22,53 @@ struct SockAddr {
   socklen_t length = 0;
 };
 
-SockAddr ToSockAddr(const IpEndPoint& endpoint) {
+// A numeric IPv4 or IPv6 end point as a socket address; anything else is refused (EINVAL).
+SockAddr ToSockAddr(const NetEndPoint& endpoint) {
   SockAddr a;
-  if (endpoint.address.family == AddressFamily::InterNetwork) {
-    auto* sin = reinterpret_cast<sockaddr_in*>(&a.storage);
+  auto* sin = reinterpret_cast<sockaddr_in*>(&a.storage);
+  if (inet_pton(AF_INET, endpoint.address.c_str(), &sin->sin_addr) == 1) {
     sin->sin_family = AF_INET;
     sin->sin_port = htons(endpoint.port);
-    std::memcpy(&sin->sin_addr, endpoint.address.bytes.data(), 4);
     a.length = sizeof(sockaddr_in);
-  } else {
-    auto* sin6 = reinterpret_cast<sockaddr_in6*>(&a.storage);
+    return a;
+  }
+  a.storage = {};
+  auto* sin6 = reinterpret_cast<sockaddr_in6*>(&a.storage);
+  if (inet_pton(AF_INET6, endpoint.address.c_str(), &sin6->sin6_addr) == 1) {
     sin6->sin6_family = AF_INET6;
     sin6->sin6_port = htons(endpoint.port);
-    std::memcpy(&sin6->sin6_addr, endpoint.address.bytes.data(), 16);
     a.length = sizeof(sockaddr_in6);
+    return a;
   }
-  return a;
+  ThrowErrno(EINVAL);
 }
 
-std::optional<IpEndPoint> FromSockAddr(const sockaddr_storage& s) {
-  IpEndPoint ep;
+std::optional<NetEndPoint> FromSockAddr(const sockaddr_storage& s) {
+  char text[INET6_ADDRSTRLEN] = {};
   if (s.ss_family == AF_INET) {
     const auto* sin = reinterpret_cast<const sockaddr_in*>(&s);
-    std::memcpy(ep.address.bytes.data(), &sin->sin_addr, 4);
-    ep.port = ntohs(sin->sin_port);
-    return ep;
+    if (!inet_ntop(AF_INET, &sin->sin_addr, text, sizeof text)) return std::nullopt;
+    return NetEndPoint{text, ntohs(sin->sin_port)};
   }
   if (s.ss_family == AF_INET6) {
     const auto* sin6 = reinterpret_cast<const sockaddr_in6*>(&s);
-    ep.address.family = AddressFamily::InterNetworkV6;
-    std::memcpy(ep.address.bytes.data(), &sin6->sin6_addr, 16);
-    ep.port = ntohs(sin6->sin6_port);
-    return ep;
+    if (!inet_ntop(AF_INET6, &sin6->sin6_addr, text, sizeof text)) return std::nullopt;
+    return NetEndPoint{text, ntohs(sin6->sin6_port)};
   }
   return std::nullopt;
+}
+
+const char* ErrnoName(int e) {
+  switch (e) {
+    case EPIPE: return "Shutdown";
+    case ECONNABORTED: return "ConnectionAborted";
+    case ETIMEDOUT: return "TimedOut";
+    case ENOTCONN: return "NotConnected";
+    case EBADF: return "OperationAborted";
+    case EINVAL: return "InvalidArgument";
+    case ECANCELED: return "OperationAborted";
+    default: return nullptr;
+  }
 }
 
 void RequireOpen(int fd) {
@@ -82,6 +95,24 @@ void SetIntOption(int fd, int level, int name, int value) {
 
 }  // namespace
 
+const char* AddressFamilyName(AddressFamily family) {
+  return family == AddressFamily::InterNetwork ? "InterNetwork" : "InterNetworkV6";
+}
+
+AddressFamily FamilyOf(const IpAddress& address) {
+  return address.isIPv6 ? AddressFamily::InterNetworkV6 : AddressFamily::InterNetwork;
+}
+
+SocketError SocketError::FromErrno(int errnoValue) {
+  const char* name = ErrnoName(errnoValue);
+  if (errnoValue == EAGAIN || errnoValue == EWOULDBLOCK) name = "WouldBlock";
+  return SocketError{errnoValue, name ? std::string(name) : SocketErrorName(errnoValue), std::strerror(errnoValue)};
+}
+
+bool SocketError::IsConnectionReset() const { return code == ECONNRESET || code == EPIPE; }
+
+SocketError SocketError::NotConnected() { return FromErrno(ENOTCONN); }
+
 TcpSocket TcpSocket::Create(AddressFamily family) {
   const int fd = ::socket(family == AddressFamily::InterNetwork ? AF_INET : AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) ThrowErrno(errno);
@@ -102,7 +133,7 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
   return *this;
 }
 
-void TcpSocket::Connect(const IpEndPoint& endpoint) {
+void TcpSocket::Connect(const NetEndPoint& endpoint) {
   RequireOpen(fd_);
   const SockAddr a = ToSockAddr(endpoint);
   if (::connect(fd_, reinterpret_cast<const sockaddr*>(&a.storage), a.length) == 0) return;
@@ -173,21 +204,18 @@ void TcpSocket::Close() {
   }
 }
 
-std::optional<IpEndPoint> TcpSocket::LocalEndPoint() const {
-  if (fd_ < 0) return std::nullopt;
+namespace {
+std::optional<NetEndPoint> NameOf(int fd, int (*query)(int, sockaddr*, socklen_t*)) {
+  if (fd < 0) return std::nullopt;
   sockaddr_storage s{};
   socklen_t len = sizeof s;
-  if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&s), &len) != 0) return std::nullopt;
+  if (query(fd, reinterpret_cast<sockaddr*>(&s), &len) != 0) return std::nullopt;
   return FromSockAddr(s);
 }
+}  // namespace
 
-std::optional<IpEndPoint> TcpSocket::RemoteEndPoint() const {
-  if (fd_ < 0) return std::nullopt;
-  sockaddr_storage s{};
-  socklen_t len = sizeof s;
-  if (::getpeername(fd_, reinterpret_cast<sockaddr*>(&s), &len) != 0) return std::nullopt;
-  return FromSockAddr(s);
-}
+std::optional<NetEndPoint> TcpSocket::LocalEndPoint() const { return NameOf(fd_, ::getsockname); }
+std::optional<NetEndPoint> TcpSocket::RemoteEndPoint() const { return NameOf(fd_, ::getpeername); }
 
 void TcpSocket::SetLingerReset() {
   RequireOpen(fd_);
@@ -197,7 +225,7 @@ void TcpSocket::SetLingerReset() {
 
 // ---- ConnectTask ----
 
-std::unique_ptr<ConnectTask> ConnectTask::Start(const TcpSocket& socket, const IpEndPoint& endpoint) {
+std::unique_ptr<ConnectTask> ConnectTask::Start(const TcpSocket& socket, const NetEndPoint& endpoint) {
   const int fd = socket.NativeHandle();
   RequireOpen(fd);
   const int flags = ::fcntl(fd, F_GETFL, 0);
@@ -261,11 +289,11 @@ ConnectTask::~ConnectTask() {
 
 // ---- TcpListener ----
 
-TcpListener TcpListener::Listen(const IpEndPoint& endpoint, int backlog) {
+TcpListener TcpListener::Listen(const NetEndPoint& endpoint, int backlog) {
   TcpListener l;
-  l.socket_ = TcpSocket::Create(endpoint.address.family);
-  SetIntOption(l.socket_.NativeHandle(), SOL_SOCKET, SO_REUSEADDR, 1);
   const SockAddr a = ToSockAddr(endpoint);
+  l.socket_ = TcpSocket::Create(a.storage.ss_family == AF_INET ? AddressFamily::InterNetwork : AddressFamily::InterNetworkV6);
+  SetIntOption(l.socket_.NativeHandle(), SOL_SOCKET, SO_REUSEADDR, 1);
   if (::bind(l.socket_.NativeHandle(), reinterpret_cast<const sockaddr*>(&a.storage), a.length) != 0) ThrowErrno(errno);
   if (::listen(l.socket_.NativeHandle(), backlog) != 0) ThrowErrno(errno);
   return l;

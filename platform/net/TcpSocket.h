@@ -5,6 +5,8 @@
 //
 // Operations that fail throw SocketException (carrying a SocketError); a non-blocking read or
 // write that would block is not a failure and reports 0 bytes. Writes never raise SIGPIPE.
+// End points are the numeric NetEndPoint of the transport types; host names are resolved with
+// ResolveHost there.
 
 #include <atomic>
 #include <cstdint>
@@ -15,9 +17,29 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/net/HostResolve.h"
+#include "platform/net/RudpTypes.h"
 
 namespace platform::net {
+
+enum class AddressFamily { InterNetwork, InterNetworkV6 };
+
+// "InterNetwork" or "InterNetworkV6".
+const char* AddressFamilyName(AddressFamily family);
+AddressFamily FamilyOf(const IpAddress& address);
+
+// Why a socket operation failed: the system's error number, a short name for logs
+// ("ConnectionReset", "ConnectionRefused", ...) and the system's message.
+struct SocketError {
+  int code = 0;
+  std::string name;
+  std::string message;
+
+  static SocketError FromErrno(int errnoValue);
+  // The peer reset the connection (or it broke under a write): the socket is unusable.
+  bool IsConnectionReset() const;
+  // The error a lookup without any address stands for.
+  static SocketError NotConnected();
+};
 
 class SocketException : public std::runtime_error {
  public:
@@ -48,7 +70,7 @@ class TcpSocket {
   AddressFamily Family() const { return family_; }
 
   // Blocking connect (on a blocking socket). Throws SocketException.
-  void Connect(const IpEndPoint& endpoint);
+  void Connect(const NetEndPoint& endpoint);
   void SetBlocking(bool blocking);
   void SetReceiveBufferSize(int bytes);
   void SetSendBufferSize(int bytes);
@@ -70,8 +92,8 @@ class TcpSocket {
   void ShutdownAndClose();
   void Close();
 
-  std::optional<IpEndPoint> LocalEndPoint() const;
-  std::optional<IpEndPoint> RemoteEndPoint() const;
+  std::optional<NetEndPoint> LocalEndPoint() const;
+  std::optional<NetEndPoint> RemoteEndPoint() const;
   // Sends a reset instead of an orderly close when closed (test servers).
   void SetLingerReset();
 
@@ -88,7 +110,7 @@ class ConnectTask {
  public:
   // Starts connecting. A failure to start (the connect call refused at once) throws
   // SocketException and no task exists.
-  static std::unique_ptr<ConnectTask> Start(const TcpSocket& socket, const IpEndPoint& endpoint);
+  static std::unique_ptr<ConnectTask> Start(const TcpSocket& socket, const NetEndPoint& endpoint);
   ~ConnectTask();
   ConnectTask(const ConnectTask&) = delete;
   ConnectTask& operator=(const ConnectTask&) = delete;
@@ -113,7 +135,7 @@ class ConnectTask {
 class TcpListener {
  public:
   // Throws SocketException.
-  static TcpListener Listen(const IpEndPoint& endpoint, int backlog = 16);
+  static TcpListener Listen(const NetEndPoint& endpoint, int backlog = 16);
   TcpListener() = default;
   TcpListener(TcpListener&&) noexcept = default;
   TcpListener& operator=(TcpListener&&) noexcept = default;

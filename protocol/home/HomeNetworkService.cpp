@@ -80,9 +80,10 @@ void HomeNetworkService::HandleOnDisconnected(DisconnectErrorReason reason, cons
   OnDisconnected.Raise(reason, description, trace);
 }
 
-platform::Subscription HomeNetworkService::RegisterCallback(IncomingMessageType type, IncomingHandler handler) {
-  const auto it = OnIncomingMessage.find(type);
-  if (it == OnIncomingMessage.end()) {
+template <class Table, class Type, class Handler>
+platform::Subscription HomeNetworkService::Register(Table& table, Type type, Handler handler) {
+  const auto it = table.find(type);
+  if (it == table.end()) {
     const std::string text = "Unable to RegisterCallback for message " + std::to_string(static_cast<int>(type)) + ". Unknown type.";
     if (_logger) _logger->LogError(text);
     shell_->FileAutoBugReport(DisconnectErrorReason::None, "N/A", text, "HomeNetworkService::RegisterCallback");
@@ -91,15 +92,12 @@ platform::Subscription HomeNetworkService::RegisterCallback(IncomingMessageType 
   return it->second.Subscribe(std::move(handler));
 }
 
+platform::Subscription HomeNetworkService::RegisterCallback(IncomingMessageType type, IncomingHandler handler) {
+  return Register(OnIncomingMessage, type, std::move(handler));
+}
+
 platform::Subscription HomeNetworkService::RegisterCallback(OutgoingMessageType type, OutgoingHandler handler) {
-  const auto it = OnOutgoingMessage.find(type);
-  if (it == OnOutgoingMessage.end()) {
-    const std::string text = "Unable to RegisterCallback for message " + std::to_string(static_cast<int>(type)) + ". Unknown type.";
-    if (_logger) _logger->LogError(text);
-    shell_->FileAutoBugReport(DisconnectErrorReason::None, "N/A", text, "HomeNetworkService::RegisterCallback");
-    return {};
-  }
-  return it->second.Subscribe(std::move(handler));
+  return Register(OnOutgoingMessage, type, std::move(handler));
 }
 
 void HomeNetworkService::UnregisterCallback(IncomingMessageType type, platform::Subscription& handler) {

@@ -132,6 +132,8 @@ class HomeNetworkService : public IHomeNetworkService {
   void HandleOnDisconnected(Shared::Enums::DisconnectErrorReason reason, const std::string& description, const std::string& trace);
 
  private:
+  template <class Table, class Type, class Handler>
+  platform::Subscription Register(Table& table, Type type, Handler handler);
   void ConnectSocket(bool isReconnect);
   void FileBugReport(const std::exception& error);
 

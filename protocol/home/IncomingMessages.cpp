@@ -32,8 +32,8 @@ ConnectionStatusPayload ConnectionStatusPod::Unpod() const {
 
 Data::UserInformation UserInformationPayload::Unpod() const {
   Data::UserInformation u;
-#define ZIRE_COPY(field) u.field = field;
-  ZIRE_JSON_FOR_EACH(ZIRE_COPY, ZIRE_USER_INFORMATION_MEMBERS)
+#define ZIRE_COPY(type, name) u.name = name;
+  ZIRE_USER_INFORMATION_PAYLOAD(ZIRE_COPY)
 #undef ZIRE_COPY
   return u;
 }

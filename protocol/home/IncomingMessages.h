@@ -74,59 +74,16 @@ class ServerDisconnectMessage : public IncomingPayloadMessage<ServerDisconnectPa
 
 // ---- UserInformation (9) ----
 
-// The members of UserInformation, in wire order; the record's fields of the same names.
-#define ZIRE_USER_INFORMATION_MEMBERS                                                                              \
-  AccountName, AccountID, UserLevel, ZeraPoints, FriendsReferred, UUID, CharacterSelection, CharacterSkinSelection, \
-      HouseSelection, MapSelection, PetSelection, LawnDecorationASelection, LawnDecorationBSelection,              \
-      PathwaySelection, WallpaperSelection, FlooringSelection, TrimSelection, WallDecorationASelection,             \
-      WallDecorationBSelection, WallDecorationCSelection, FloorDecorationSelection, CornerDecorationASelection,     \
-      CornerDecorationBSelection, CornerDecorationCSelection, CornerDecorationDSelection, DeathAnimationSelection,  \
-      StreamerMode, IncreaseScrollEquip1, IncreaseScrollEquip2, IncreaseScrollEquip3, IncreaseScrollEquip4,         \
-      IncreaseScrollEquip5, DecreaseScrollEquip1, DecreaseScrollEquip2, DecreaseScrollEquip3, DecreaseScrollEquip4, \
-      DecreaseScrollEquip5, IsOffseason, TrinketRoleSelection
-
 // Every member is copied to the field of the same name; GhostPoints is not carried.
 struct UserInformationPayload : IUnpoddable<Data::UserInformation, UserInformationPayload> {
-  std::string AccountName;
-  int32_t AccountID = 0;
-  int32_t UserLevel = 0;
-  int32_t ZeraPoints = 0;
-  int32_t FriendsReferred = 0;
-  std::string UUID;
-  int32_t CharacterSelection = 0;
-  int32_t CharacterSkinSelection = 0;
-  int32_t HouseSelection = 0;
-  int32_t MapSelection = 0;
-  int32_t PetSelection = 0;
-  int32_t LawnDecorationASelection = 0;
-  int32_t LawnDecorationBSelection = 0;
-  int32_t PathwaySelection = 0;
-  int32_t WallpaperSelection = 0;
-  int32_t FlooringSelection = 0;
-  int32_t TrimSelection = 0;
-  int32_t WallDecorationASelection = 0;
-  int32_t WallDecorationBSelection = 0;
-  int32_t WallDecorationCSelection = 0;
-  int32_t FloorDecorationSelection = 0;
-  int32_t CornerDecorationASelection = 0;
-  int32_t CornerDecorationBSelection = 0;
-  int32_t CornerDecorationCSelection = 0;
-  int32_t CornerDecorationDSelection = 0;
-  int32_t DeathAnimationSelection = 0;
-  bool StreamerMode = false;
-  int32_t IncreaseScrollEquip1 = 0;
-  int32_t IncreaseScrollEquip2 = 0;
-  int32_t IncreaseScrollEquip3 = 0;
-  int32_t IncreaseScrollEquip4 = 0;
-  int32_t IncreaseScrollEquip5 = 0;
-  int32_t DecreaseScrollEquip1 = 0;
-  int32_t DecreaseScrollEquip2 = 0;
-  int32_t DecreaseScrollEquip3 = 0;
-  int32_t DecreaseScrollEquip4 = 0;
-  int32_t DecreaseScrollEquip5 = 0;
-  bool IsOffseason = false;
-  int32_t TrinketRoleSelection = 0;
-  ZIRE_JSON_FIELDS(ZIRE_USER_INFORMATION_MEMBERS)
+  ZIRE_USER_INFORMATION_PAYLOAD(ZIRE_USER_INFORMATION_DECLARE)
+
+  template <class Self, class Visitor>
+  static void VisitJsonFields(Self& self, Visitor&& visit) {
+#define ZIRE_USER_INFORMATION_VISIT(type, name) visit(#name, self.name);
+    ZIRE_USER_INFORMATION_PAYLOAD(ZIRE_USER_INFORMATION_VISIT)
+#undef ZIRE_USER_INFORMATION_VISIT
+  }
   Data::UserInformation Unpod() const override;
 };
 

@@ -39,9 +39,32 @@ std::optional<std::string> InnerMessage(const std::exception& e) {
   }
 }
 
-std::optional<platform::net::IpEndPoint> EndPointFor(const platform::net::IpAddress& address, int32_t port) {
-  if (port < 0 || port > 65535) return std::nullopt;
-  return platform::net::IpEndPoint{address, static_cast<uint16_t>(port)};
+struct Lookup {
+  std::vector<platform::net::IpAddress> addresses;
+  std::optional<SocketError> error;  // the lookup found nothing, and why
+};
+
+// The blocking lookup of the host's addresses.
+Lookup Resolve(const std::string& host) {
+  Lookup lookup;
+  std::string why;
+  lookup.addresses = platform::net::ResolveHost(host, &why);
+  if (lookup.addresses.empty()) lookup.error = SocketError{0, "HostNotFound", why.empty() ? "No such host is known." : why};
+  return lookup;
+}
+
+// The IPv4 end points of a lookup, in its order. When there are none, `why` says why.
+std::vector<platform::net::NetEndPoint> Ipv4EndPoints(const Lookup& lookup, int32_t port, std::optional<SocketError>& why) {
+  std::vector<platform::net::NetEndPoint> out;
+  if (port < 0 || port > 65535) {
+    why = SocketError::FromErrno(EINVAL);
+    return out;
+  }
+  for (const auto& address : lookup.addresses)
+    if (!address.isIPv6) out.push_back({address.text, static_cast<uint16_t>(port)});
+  // A host with no IPv4 address is a failed attempt too: the caller is waiting for an answer.
+  if (out.empty()) why = SocketError{EADDRNOTAVAIL, "AddressNotAvailable", "No IPv4 address for the host."};
+  return out;
 }
 
 }  // namespace
@@ -100,38 +123,32 @@ void TCPSocketService::BeginConnect(const std::string& host, int32_t port, bool 
   Log("Connecting to TCP endpoint....");
 }
 
-bool TCPSocketService::LookupFailed(const platform::net::ResolveResult& result) {
-  if (!result.error) return false;
-  const SocketException e(*result.error);
+bool TCPSocketService::LookupFailed(const std::optional<SocketError>& error) {
+  if (!error) return false;
+  const SocketException e(*error);
   LogException(e);
   OnConnectionFailed.Raise(std::string(e.what()));
   return true;
 }
 
-void TCPSocketService::ReportConnectFailure(const std::string& text, const std::exception& error) {
+void TCPSocketService::ReportConnectFailure(const SocketError& error) {
+  const std::string text = "Connection Failed: " + error.message;
   LogError(text);
-  platform::PlatformLog(platform::LogLevel::Error, FullText(error));
+  platform::PlatformLog(platform::LogLevel::Error, FullText(SocketException(error)));
   OnConnectionFailed.Raise(text);
 }
 
 void TCPSocketService::Connect(const std::string& host, int32_t port, bool enableReportingHostDisconnects, bool isReconnect) {
   BeginConnect(host, port, enableReportingHostDisconnects);
-  const platform::net::ResolveResult lookup = platform::net::ResolveHost(host);
-  if (LookupFailed(lookup)) return;
+  const Lookup lookup = Resolve(host);
+  if (LookupFailed(lookup.error)) return;
 
   std::optional<SocketError> remembered;
-  if (lookup.addresses.empty()) remembered = SocketError::NotConnected();
-  for (const auto& address : lookup.addresses) {
-    if (address.family != platform::net::AddressFamily::InterNetwork) continue;
-    const auto endpoint = EndPointFor(address, port);
-    if (!endpoint) {
-      remembered = SocketError::FromErrno(EINVAL);
-      break;
-    }
+  for (const auto& endpoint : Ipv4EndPoints(lookup, port, remembered)) {
     try {
-      TcpSocket s = TcpSocket::Create(address.family);
+      TcpSocket s = TcpSocket::Create(platform::net::AddressFamily::InterNetwork);
       Log("Pre-Connect");
-      s.Connect(*endpoint);
+      s.Connect(endpoint);
       Log("Post Connect");
       remembered.reset();
       s.SetBlocking(false);
@@ -144,10 +161,7 @@ void TCPSocketService::Connect(const std::string& host, int32_t port, bool enabl
       remembered = e.Error();
     }
   }
-  // A host with no IPv4 address is a failed attempt too: the caller is waiting for an answer.
-  if (!remembered) remembered = SocketError{EADDRNOTAVAIL, "AddressNotAvailable", "No IPv4 address for the host."};
-  const SocketException error(*remembered);
-  ReportConnectFailure("Connection Failed: " + remembered->message, error);
+  ReportConnectFailure(*remembered);
 }
 
 void TCPSocketService::ConnectAsync(const std::string& host, int32_t port, bool enableReportingHostDisconnects,
@@ -160,31 +174,20 @@ void TCPSocketService::ConnectAsync(const std::string& host, int32_t port, bool 
   isReconnect_ = isReconnect;
   isConnecting_ = true;
 
-  const platform::net::ResolveResult lookup = platform::net::ResolveHost(host);
+  const Lookup lookup = Resolve(host);
   if (lookup.error) {
     isConnecting_ = false;
-    LookupFailed(lookup);
+    LookupFailed(lookup.error);
     return;
   }
   std::optional<SocketError> remembered;
-  if (lookup.addresses.empty()) {
-    LogWarning("Disposing of Connect Task");
-    connectTask_.reset();
-    remembered = SocketError::NotConnected();
-  }
-  for (const auto& address : lookup.addresses) {
-    if (address.family != platform::net::AddressFamily::InterNetwork) continue;
-    const auto endpoint = EndPointFor(address, port);
-    if (!endpoint) {
-      remembered = SocketError::FromErrno(EINVAL);
-      break;
-    }
+  for (const auto& endpoint : Ipv4EndPoints(lookup, port, remembered)) {
     try {
-      TcpSocket s = TcpSocket::Create(address.family);
+      TcpSocket s = TcpSocket::Create(platform::net::AddressFamily::InterNetwork);
       s.SetBlocking(false);
       socket_ = std::move(s);
       Log("Pre-Connect");
-      connectTask_ = platform::net::ConnectTask::Start(*socket_, *endpoint);
+      connectTask_ = platform::net::ConnectTask::Start(*socket_, endpoint);
       Log("Post ConnectAsync Initiated");
       return;
     } catch (const SocketException& e) {
@@ -197,9 +200,7 @@ void TCPSocketService::ConnectAsync(const std::string& host, int32_t port, bool 
   }
   // No attempt is running: say so instead of staying "connecting" for ever.
   isConnecting_ = false;
-  if (!remembered) remembered = SocketError{EADDRNOTAVAIL, "AddressNotAvailable", "No IPv4 address for the host."};
-  const SocketException error(*remembered);
-  ReportConnectFailure("Connection Failed: " + remembered->message, error);
+  ReportConnectFailure(*remembered);
 }
 
 void TCPSocketService::Poll() {
@@ -416,8 +417,10 @@ void TCPSocketService::LogInternalIP(const std::string& action) {
     Log("Unable to retrieve Client Internal IP Address on " + action + ". Socket is null.");
     return;
   }
-  Log("Client Internal IP Address on " + action + ": " + local->address.ToString() +
-      "\nAddress Family: " + platform::net::AddressFamilyName(local->address.family) + "\nPort: " + std::to_string(local->port));
+  const bool v6 = local->address.find(':') != std::string::npos;
+  Log("Client Internal IP Address on " + action + ": " + local->address + "\nAddress Family: " +
+      platform::net::AddressFamilyName(v6 ? platform::net::AddressFamily::InterNetworkV6 : platform::net::AddressFamily::InterNetwork) +
+      "\nPort: " + std::to_string(local->port));
 }
 
 }  // namespace Home::Services

@@ -78,8 +78,8 @@ class TCPSocketService : public ISocketService {
  private:
   void BeginConnect(const std::string& host, int32_t port, bool enableReportingHostDisconnects);
   void CloseSocket();
-  bool LookupFailed(const platform::net::ResolveResult& result);
-  void ReportConnectFailure(const std::string& text, const std::exception& error);
+  bool LookupFailed(const std::optional<platform::net::SocketError>& error);
+  void ReportConnectFailure(const platform::net::SocketError& error);
   void RemoteClose();
   // Writes what the socket takes now and queues the rest behind earlier frames.
   void WriteOrQueue(std::span<const uint8_t> frame);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "tests/support/LoopbackPeer.h"
 
 using namespace platform::net;
@@ -12,35 +14,24 @@ namespace {
 
 std::vector<uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
 
-TEST(IpAddress, ParsesAndPrintsBothFamilies) {
-  EXPECT_EQ(IpAddress::Parse("127.0.0.1"), IpAddress::Loopback());
-  EXPECT_EQ(IpAddress::Parse("127.0.0.1")->ToString(), "127.0.0.1");
-  const auto v6 = IpAddress::Parse("::1");
-  ASSERT_TRUE(v6);
-  EXPECT_EQ(v6->family, AddressFamily::InterNetworkV6);
-  EXPECT_EQ((IpEndPoint{*v6, 3900}.ToString()), "[::1]:3900");
-  EXPECT_FALSE(IpAddress::Parse("localhost"));
-  EXPECT_FALSE(IpAddress::Parse("300.1.1.1"));
-}
-
-TEST(ResolveHost, NumericAddressesResolveToThemselvesAndTheEmptyNameFails) {
-  const ResolveResult r = ResolveHost("127.0.0.1");
-  ASSERT_FALSE(r.error);
-  ASSERT_EQ(r.addresses.size(), 1u);
-  EXPECT_EQ(r.addresses[0], IpAddress::Loopback());
-  const ResolveResult bad = ResolveHost("");
-  ASSERT_TRUE(bad.error);
-  EXPECT_FALSE(bad.error->message.empty());
+TEST(SocketError, NamesTheSystemErrors) {
+  EXPECT_EQ(SocketError::FromErrno(ECONNRESET).name, "ConnectionReset");
+  EXPECT_EQ(SocketError::FromErrno(ECONNREFUSED).name, "ConnectionRefused");
+  EXPECT_EQ(SocketError::FromErrno(EPIPE).name, "Shutdown");
+  EXPECT_TRUE(SocketError::FromErrno(ECONNRESET).IsConnectionReset());
+  EXPECT_TRUE(SocketError::FromErrno(EPIPE).IsConnectionReset());
+  EXPECT_FALSE(SocketError::FromErrno(ECONNREFUSED).IsConnectionReset());
+  EXPECT_FALSE(SocketError::FromErrno(ECONNRESET).message.empty());
 }
 
 TEST(TcpSocket, BlockingConnectThenNonBlockingReadsAndPeerClose) {
   LoopbackPeer peer;
   TcpSocket s = TcpSocket::Create(AddressFamily::InterNetwork);
-  s.Connect({IpAddress::Loopback(), peer.Port()});
+  s.Connect({"127.0.0.1", peer.Port()});
   s.SetBlocking(false);
   peer.Accept();
   EXPECT_EQ(s.RemoteEndPoint()->port, peer.Port());
-  EXPECT_EQ(s.LocalEndPoint()->address, IpAddress::Loopback());
+  EXPECT_EQ(s.LocalEndPoint()->address, "127.0.0.1");
 
   uint8_t buf[16];
   EXPECT_EQ(s.Available(), 0u);
@@ -64,10 +55,20 @@ TEST(TcpSocket, BlockingConnectThenNonBlockingReadsAndPeerClose) {
   EXPECT_THROW(s.Available(), SocketException);
 }
 
+TEST(TcpSocket, AnEndPointThatIsNotANumericAddressIsRefused) {
+  TcpSocket s = TcpSocket::Create(AddressFamily::InterNetwork);
+  try {
+    s.Connect({"localhost", 1});
+    FAIL() << "connected";
+  } catch (const SocketException& e) {
+    EXPECT_EQ(e.Code(), EINVAL);
+  }
+}
+
 TEST(TcpSocket, ConnectRefusedThrowsWithTheSystemError) {
   TcpSocket s = TcpSocket::Create(AddressFamily::InterNetwork);
   try {
-    s.Connect({IpAddress::Loopback(), testsupport::RefusingPort()});
+    s.Connect({"127.0.0.1", testsupport::RefusingPort()});
     FAIL() << "connected";
   } catch (const SocketException& e) {
     EXPECT_EQ(e.Error().name, "ConnectionRefused");
@@ -78,7 +79,7 @@ TEST(TcpSocket, NonBlockingSendTakesWhatFitsAndReportsWouldBlockAsZero) {
   LoopbackPeer peer;
   TcpSocket s = TcpSocket::Create(AddressFamily::InterNetwork);
   s.SetSendBufferSize(4096);
-  s.Connect({IpAddress::Loopback(), peer.Port()});
+  s.Connect({"127.0.0.1", peer.Port()});
   s.SetBlocking(false);
   peer.Accept();
   const std::vector<uint8_t> big(8 << 20, 0x41);
@@ -96,13 +97,13 @@ TEST(TcpSocket, NonBlockingSendTakesWhatFitsAndReportsWouldBlockAsZero) {
 TEST(ConnectTask, CompletesOnTheWorkerAndReportsRefusal) {
   LoopbackPeer peer;
   TcpSocket s = TcpSocket::Create(AddressFamily::InterNetwork);
-  auto task = ConnectTask::Start(s, {IpAddress::Loopback(), peer.Port()});
+  auto task = ConnectTask::Start(s, {"127.0.0.1", peer.Port()});
   ASSERT_TRUE(PumpUntil([] {}, [&] { return task->IsCompleted(); }));
   EXPECT_FALSE(task->Error());
   peer.Accept();
 
   TcpSocket refused = TcpSocket::Create(AddressFamily::InterNetwork);
-  auto failing = ConnectTask::Start(refused, {IpAddress::Loopback(), testsupport::RefusingPort()});
+  auto failing = ConnectTask::Start(refused, {"127.0.0.1", testsupport::RefusingPort()});
   ASSERT_TRUE(PumpUntil([] {}, [&] { return failing->IsCompleted(); }));
   ASSERT_TRUE(failing->Error());
   EXPECT_EQ(failing->Error()->name, "ConnectionRefused");
@@ -110,13 +111,13 @@ TEST(ConnectTask, CompletesOnTheWorkerAndReportsRefusal) {
 
 TEST(ConnectTask, DestroyingAPendingTaskCancelsItsWorker) {
   // Nothing answers on a listener whose backlog is full, so the attempt stays pending.
-  auto listener = TcpListener::Listen({IpAddress::Loopback(), 0}, 0);
+  auto listener = TcpListener::Listen({"127.0.0.1", 0}, 0);
   std::vector<TcpSocket> filling;
   std::unique_ptr<ConnectTask> pending;
   TcpSocket s;
   for (int i = 0; i < 16 && !pending; ++i) {
     s = TcpSocket::Create(AddressFamily::InterNetwork);
-    auto task = ConnectTask::Start(s, {IpAddress::Loopback(), listener.Port()});
+    auto task = ConnectTask::Start(s, {"127.0.0.1", listener.Port()});
     PumpUntil([] {}, [&] { return task->IsCompleted(); }, 50);
     if (!task->IsCompleted()) {
       pending = std::move(task);

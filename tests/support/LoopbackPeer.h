@@ -31,7 +31,7 @@ inline bool PumpUntil(const std::function<void()>& step, const std::function<boo
 class LoopbackPeer {
  public:
   LoopbackPeer()
-      : listener_(platform::net::TcpListener::Listen({platform::net::IpAddress::Loopback(), 0})) {}
+      : listener_(platform::net::TcpListener::Listen({"127.0.0.1", 0})) {}
 
   uint16_t Port() const { return listener_.Port(); }
 
@@ -113,7 +113,7 @@ class LoopbackPeer {
 
 // A port on 127.0.0.1 that nothing listens on (bound once, then released).
 inline uint16_t RefusingPort() {
-  auto l = platform::net::TcpListener::Listen({platform::net::IpAddress::Loopback(), 0});
+  auto l = platform::net::TcpListener::Listen({"127.0.0.1", 0});
   const uint16_t port = l.Port();
   l.Close();
   return port;

@@ -1,0 +1,1 @@
+zire_fuzz(fuzz_entries ${CMAKE_CURRENT_LIST_DIR}/EntriesFuzz.cpp DEPS zire_rules)

@@ -1,0 +1,1 @@
+zire_fuzz(fuzz_word_filter ${CMAKE_CURRENT_LIST_DIR}/WordFilterFuzz.cpp DEPS zire_foundation)

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/GameObservations.h"
+#include "rules/Observation.h"
+#include "rules/ObservationFactory.h"
+#include "rules/PlayerObservations.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/CapturingLogger.h"
+#include "tests/support/ObservationTesting.h"
+#include "tests/support/TestEnv.h"
+
+using namespace testsupport;
+
+namespace {
+
+constexpr const char* kUnhandled = "ObservationFactory::ReadObservation received an unhandled message type";
+constexpr const char* kFailed = "Failed to read observation!";
+
+TEST(ObservationFrame, NewObservationHoldsTheDefaults) {
+  VotesNeededObservation observation;
+  EXPECT_EQ(observation.observationStatus, ObservationStatus::NONE);
+  EXPECT_FALSE(observation.IsActive());
+  EXPECT_TRUE(observation.isReliable);
+  EXPECT_EQ(observation.serverTimestamp, platform::DateTime{});
+  ASSERT_NE(observation.Data, nullptr);
+  EXPECT_EQ(*observation.Data, VotesNeededState());
+  EXPECT_EQ(observation.GetGenericData().get(), observation.Data.get());
+  int32_t changed = -1;
+  int32_t dataChanged = -1;
+  observation.GetInvocationCounts(changed, dataChanged);
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(dataChanged, 0);
+
+  auto a = observation.OnChanged.Subscribe([](IObservation&) {});
+  auto b = observation.OnDataChanged.Subscribe([](const std::shared_ptr<VotesNeededState>&) {});
+  auto c = observation.OnDataChanged.Subscribe([](const std::shared_ptr<VotesNeededState>&) {});
+  observation.GetInvocationCounts(changed, dataChanged);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(dataChanged, 2);
+}
+
+TEST(ObservationFrame, IsActiveOnlyWhileStartedOrUpdated) {
+  const std::vector<std::pair<ObservationStatus, bool>> cases = {{ObservationStatus::NONE, false},
+                                                                 {ObservationStatus::STARTED, true},
+                                                                 {ObservationStatus::UPDATED, true},
+                                                                 {ObservationStatus::STOPPED, false},
+                                                                 {static_cast<ObservationStatus>(9), false}};
+  for (const auto& [status, active] : cases) {
+    EntertainObservation observation;
+    observation.observationStatus = status;
+    EXPECT_EQ(observation.IsActive(), active) << ToString(status);
+  }
+}
+
+TEST(ObservationFrame, WriteFramesTheBodyWithTypeAndFooter) {
+  VotesNeededObservation observation;
+  *observation.Data = VotesNeededState{3, 5, 7};
+  const ByteArray& frame = observation.Write();
+  EXPECT_EQ(ToHex(frame), "13 00 03 05 07 00 00");
+  EXPECT_EQ(observation.GetTotalByteCount(), 7);
+  ASSERT_NE(observation.Bytes, nullptr);
+  EXPECT_EQ(&frame, observation.Bytes.get());
+  EXPECT_EQ(ObservationBase::PeekHeader(frame, 0), 19);
+}
+
+TEST(ObservationFrame, ReadsAFrameAtAnOffsetAndStopsPastTheFooter) {
+  ByteArray bytes = Hex("AA BB CC");
+  const ByteArray frame = Frame(ObservationType::DAY_NIGHT, "02 05 00");
+  bytes.insert(bytes.end(), frame.begin(), frame.end());
+  bytes.push_back(0xEE);  // whatever follows the frame is not read
+  const auto shared = Share(bytes);
+
+  bool success = false;
+  auto read = ObservationFactory::ReadObservation(shared, nullptr, success, 3);
+  ASSERT_TRUE(success);
+  auto* daytime = dynamic_cast<DaytimeObservation*>(read.get());
+  ASSERT_NE(daytime, nullptr);
+  EXPECT_EQ(daytime->Data->daytimeType, DaytimeType::NIGHT);
+  EXPECT_EQ(daytime->Data->daynightNumber, 5);
+  EXPECT_EQ(daytime->byteOffset, 3 + 6);
+  EXPECT_EQ(daytime->Bytes.get(), shared.get()) << "the received array is read in place";
+}
+
+TEST(ObservationFrame, UnhandledTypesYieldNothing) {
+  for (const uint16_t type : {uint16_t{0}, uint16_t{3}, uint16_t{34}, uint16_t{0xFFFF}}) {
+    const ByteArray frame = {static_cast<uint8_t>(type & 0xFF), static_cast<uint8_t>(type >> 8), 0};
+    CapturingLogger logger;
+    bool success = true;
+    EXPECT_EQ(ObservationFactory::ReadObservation(Share(frame), &logger, success), nullptr);
+    EXPECT_FALSE(success);
+    EXPECT_TRUE(logger.Has(Level::Error, kUnhandled)) << type << "\n" << logger.Dump();
+    EXPECT_EQ(logger.lines.size(), 1u);
+
+    success = true;
+    EXPECT_EQ(ObservationFactory::ReadObservation(Share(frame), nullptr, success), nullptr);
+    EXPECT_FALSE(success);
+  }
+}
+
+TEST(ObservationFrame, WrongFooterFailsButReturnsWhatWasRead) {
+  ByteArray frame = Frame(ObservationType::VOTES_NEEDED, "02 04 09 00");
+  frame.back() = 0x01;
+  CapturingLogger logger;
+  bool success = true;
+  auto read = ObservationFactory::ReadObservation(Share(frame), &logger, success);
+  EXPECT_FALSE(success);
+  EXPECT_TRUE(logger.Has(Level::Warning, kFailed)) << logger.Dump();
+  auto* votes = dynamic_cast<VotesNeededObservation*>(read.get());
+  ASSERT_NE(votes, nullptr);
+  EXPECT_EQ(*votes->Data, (VotesNeededState{2, 4, 9}));
+
+  success = true;
+  EXPECT_NE(ObservationFactory::ReadObservation(Share(frame), nullptr, success), nullptr);
+  EXPECT_FALSE(success);
+}
+
+TEST(ObservationFrame, BytesEndingEarlyThrowDecodeError) {
+  EXPECT_THROW(ObservationBase::PeekHeader(Hex("13"), 0), DecodeError);
+  bool success = true;
+  EXPECT_THROW(ObservationFactory::ReadObservation(Share(Hex("13")), nullptr, success), DecodeError);
+  EXPECT_THROW(ObservationFactory::ReadObservation(nullptr, nullptr, success), DecodeError);
+  EXPECT_THROW(ObservationFactory::ReadObservation(Share(Hex("13 00 00 00")), nullptr, success, -2), DecodeError);
+  EXPECT_THROW(ObservationFactory::ReadObservation(Share(Hex("13 00 00 00")), nullptr, success, 0x7FFFFFFF),
+               DecodeError);
+  // The body is there but the footer is missing.
+  EXPECT_THROW(ObservationFactory::ReadObservation(Share(Hex("13 00 01 02 03 00")), nullptr, success), DecodeError);
+}
+
+// Every registered kind: a frame cut anywhere before its end never reads as a whole
+// observation; it throws DecodeError or reports failure.
+TEST(ObservationFrame, EveryKindRefusesEveryCutOfItsFrame) {
+  for (const auto& [type, create] : ObservationFactory::Factory()) {
+    auto observation = create();
+    const ByteArray frame = observation->Write();
+    for (size_t cut = 0; cut < frame.size(); ++cut) {
+      const ByteArray part(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(cut));
+      bool success = true;
+      try {
+        ObservationFactory::ReadObservation(Share(part), nullptr, success);
+        EXPECT_FALSE(success) << ToString(type) << " cut at " << cut;
+      } catch (const DecodeError&) {
+      }
+    }
+  }
+}
+
+TEST(ObservationFrame, FactoryRowsMakeTheirOwnKind) {
+  testsupport::ManualClockScope clock;  // timers write the same seconds on both sides
+  const auto& table = ObservationFactory::Factory();
+  EXPECT_EQ(table.size(), 32u);
+  EXPECT_EQ(table.count(ObservationType::NONE), 0u);
+  EXPECT_EQ(table.count(ObservationType::PLAYER_LOCATION), 0u);
+  for (const auto& [type, create] : table) {
+    auto observation = create();
+    ASSERT_NE(observation, nullptr) << ToString(type);
+    EXPECT_EQ(observation->type(), type);
+    EXPECT_EQ(ObservationFactory::Create(type)->type(), type);
+    // A default observation reads back from its own frame and writes the same bytes again.
+    const ByteArray frame = observation->Write();
+    EXPECT_EQ(static_cast<int32_t>(frame.size()), observation->GetTotalByteCount()) << ToString(type);
+    bool success = false;
+    auto read = ObservationFactory::ReadObservation(Share(frame), nullptr, success);
+    // The default bet record names no bet type, so only that kind cannot read its own default.
+    if (type == ObservationType::BET_INFO) continue;
+    ASSERT_TRUE(success) << ToString(type);
+    EXPECT_EQ(read->Write(), frame) << ToString(type);
+  }
+  EXPECT_EQ(ObservationFactory::Create(ObservationType::PLAYER_LOCATION), nullptr);
+}
+
+struct EventLog {
+  std::vector<std::string> calls;
+  std::shared_ptr<VotesNeededState> seen;
+};
+
+TEST(ObservationFrame, SynchronizeTakesOverTheRecordAndRaisesBothEventsOnce) {
+  VotesNeededObservation stored;
+  stored.isReliable = false;
+  stored.Write();
+  const auto storedBytes = stored.Bytes;
+  EventLog log;
+  auto s1 = stored.OnChanged.Subscribe([&](IObservation& o) {
+    EXPECT_EQ(&o, &stored);
+    log.calls.push_back("changed");
+  });
+  auto s2 = stored.OnDataChanged.Subscribe([&](const std::shared_ptr<VotesNeededState>& d) {
+    log.calls.push_back("data");
+    log.seen = d;
+  });
+
+  VotesNeededObservation incoming;  // same data as the stored one
+  incoming.observationStatus = ObservationStatus::UPDATED;
+  incoming.serverTimestamp = platform::DateTime::FromDate(2026, 3, 4, 5, 6, 7);
+  stored.Synchronize(incoming);
+
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"changed", "data"}));
+  EXPECT_EQ(stored.Data.get(), incoming.Data.get());
+  EXPECT_EQ(log.seen.get(), incoming.Data.get());
+  EXPECT_EQ(stored.observationStatus, ObservationStatus::UPDATED);
+  EXPECT_EQ(stored.serverTimestamp, incoming.serverTimestamp);
+  EXPECT_FALSE(stored.isReliable);
+  EXPECT_EQ(stored.Bytes, storedBytes);
+}
+
+TEST(ObservationFrame, SynchronizeQuietlyCopiesWithoutEvents) {
+  VotesNeededObservation stored;
+  int raised = 0;
+  auto s1 = stored.OnChanged.Subscribe([&](IObservation&) { ++raised; });
+  auto s2 = stored.OnDataChanged.Subscribe([&](const std::shared_ptr<VotesNeededState>&) { ++raised; });
+  VotesNeededObservation incoming;
+  incoming.observationStatus = ObservationStatus::STOPPED;
+  incoming.serverTimestamp = platform::DateTime{12345};
+  incoming.Data->requiredVotes = 4;
+  stored.SynchronizeQuietly(incoming);
+  EXPECT_EQ(raised, 0);
+  EXPECT_EQ(stored.Data.get(), incoming.Data.get());
+  EXPECT_EQ(stored.observationStatus, ObservationStatus::STOPPED);
+  EXPECT_EQ(stored.serverTimestamp, platform::DateTime{12345});
+
+  stored.SetDataQuietly(std::make_shared<VotesNeededState>());
+  stored.SetDataQuietly(nullptr);
+  EXPECT_NE(stored.Data, nullptr);
+  EXPECT_EQ(raised, 0);
+  stored.SetData(std::make_shared<VotesNeededState>());
+  EXPECT_EQ(raised, 2);
+}
+
+TEST(ObservationFrame, DataHandlersAllSeeTheBroadcastRecord) {
+  VotesNeededObservation stored;
+  const auto original = stored.Data;
+  std::vector<VotesNeededState*> seen;
+  auto s1 = stored.OnDataChanged.Subscribe([&](const std::shared_ptr<VotesNeededState>& d) {
+    seen.push_back(d.get());
+    stored.SetDataQuietly(std::make_shared<VotesNeededState>());
+  });
+  auto s2 = stored.OnDataChanged.Subscribe([&](const std::shared_ptr<VotesNeededState>& d) { seen.push_back(d.get()); });
+  stored.Broadcast();
+  EXPECT_EQ(seen, (std::vector<VotesNeededState*>{original.get(), original.get()}));
+}
+
+}  // namespace
