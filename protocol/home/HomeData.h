@@ -8,6 +8,7 @@
 
 #include "foundation/JsonSerialization.h"
 #include "protocol/home/HomeMessageEnums.h"
+#include "protocol/home/HomeRecordFields.h"
 #include "protocol/home/OwnedItemsJson.h"
 
 // The members the home server sends in UserInformation, in wire order, with their types.
@@ -68,39 +69,30 @@ struct UserInformation {
   bool operator==(const UserInformation&) const = default;
 };
 
+// The ten counters of UserStats, in wire order.
+#define ZIRE_USER_STATS_FIELDS(X)                                                                                   \
+  X(int32_t, GamesWon) X(int32_t, GamesLost) X(int32_t, GamesDrawn) X(int32_t, GamesDisconnected)                   \
+      X(int32_t, RankedPracticeGamesPlayed) X(int32_t, RankedGamesPlayed) X(int32_t, RankedGamesWon)                \
+          X(int32_t, RankedGamesLost) X(int32_t, RankedGamesDrawn) X(int32_t, RankedGamesDisconnected)
+
+// The members of a report-review answer, in wire order; Response is a TrialResponse in the
+// record and a number in its pod.
+#define ZIRE_TRIAL_MESSAGE_FIELDS(X, ResponseType)                                                                   \
+  X(ResponseType, Response) X(std::string, Error) X(std::string, Username) X(std::string, ProcessorUsername)         \
+      X(int32_t, Status) X(int32_t, Reason) X(int32_t, ReportID) X(int32_t, ReportTime) X(std::string, ReportDetails) \
+          X(std::string, Report) X(std::vector<std::string>, Usernames) X(std::vector<int32_t>, NumberOfReports)      \
+              X(std::vector<int32_t>, Reasons) X(std::vector<int32_t>, ReportIDs) X(std::vector<int32_t>, ReportTimes)
+
 // The account's game counters, kept from the UserStats message.
 struct UserStats {
-  int32_t GamesWon = 0;
-  int32_t GamesLost = 0;
-  int32_t GamesDrawn = 0;
-  int32_t GamesDisconnected = 0;
-  int32_t RankedPracticeGamesPlayed = 0;
-  int32_t RankedGamesPlayed = 0;
-  int32_t RankedGamesWon = 0;
-  int32_t RankedGamesLost = 0;
-  int32_t RankedGamesDrawn = 0;
-  int32_t RankedGamesDisconnected = 0;
+  ZIRE_USER_STATS_FIELDS(ZIRE_HOME_DECLARE_FIELD)
 
   bool operator==(const UserStats&) const = default;
 };
 
 // The answer to a report-review query; which fields are filled depends on Response.
 struct TrialMessageInfo {
-  Shared::Enums::TrialResponse Response{};
-  std::string Error;
-  std::string Username;
-  std::string ProcessorUsername;
-  int32_t Reason = 0;
-  int32_t ReportID = 0;
-  int32_t Status = 0;
-  int32_t ReportTime = 0;
-  std::string ReportDetails;
-  std::string Report;
-  std::vector<std::string> Usernames;
-  std::vector<int32_t> NumberOfReports;
-  std::vector<int32_t> ReportIDs;
-  std::vector<int32_t> Reasons;
-  std::vector<int32_t> ReportTimes;
+  ZIRE_TRIAL_MESSAGE_FIELDS(ZIRE_HOME_DECLARE_FIELD, Shared::Enums::TrialResponse)
 
   bool operator==(const TrialMessageInfo&) const = default;
 };

@@ -3,11 +3,10 @@
 namespace Home::Messages::Incoming {
 
 Data::UserStats UserStatsMessagePayload::Unpod() const {
-  Data::UserStats stats;
-#define ZIRE_COPY(field) stats.field = field;
-  ZIRE_JSON_FOR_EACH(ZIRE_COPY, ZIRE_USER_STATS_MEMBERS)
-#undef ZIRE_COPY
-  return stats;
+  const UserStatsMessagePayload& from = *this;
+  Data::UserStats to;
+  ZIRE_USER_STATS_FIELDS(ZIRE_HOME_COPY_FIELD)
+  return to;
 }
 
 }  // namespace Home::Messages::Incoming

@@ -124,23 +124,9 @@ using OwnedAccountFeaturesMessage =
 
 // ---- counters, status and subscriptions ----
 
-// The ten counters of UserStats, in wire order.
-#define ZIRE_USER_STATS_MEMBERS                                                                                   \
-  GamesWon, GamesLost, GamesDrawn, GamesDisconnected, RankedPracticeGamesPlayed, RankedGamesPlayed, RankedGamesWon, \
-      RankedGamesLost, RankedGamesDrawn, RankedGamesDisconnected
-
 struct UserStatsMessagePayload final : IUnpoddable<Data::UserStats, UserStatsMessagePayload> {
-  int32_t GamesWon = 0;
-  int32_t GamesLost = 0;
-  int32_t GamesDrawn = 0;
-  int32_t GamesDisconnected = 0;
-  int32_t RankedPracticeGamesPlayed = 0;
-  int32_t RankedGamesPlayed = 0;
-  int32_t RankedGamesWon = 0;
-  int32_t RankedGamesLost = 0;
-  int32_t RankedGamesDrawn = 0;
-  int32_t RankedGamesDisconnected = 0;
-  ZIRE_JSON_FIELDS(ZIRE_USER_STATS_MEMBERS)
+  ZIRE_USER_STATS_FIELDS(ZIRE_HOME_DECLARE_FIELD)
+  ZIRE_HOME_JSON_FIELDS_OF_LIST(ZIRE_USER_STATS_FIELDS)
   Data::UserStats Unpod() const override;
 };
 using UserStatsMessage = IncomingMessageOf<IncomingMessageType::UserStats, Data::UserStats, UserStatsMessagePayload>;

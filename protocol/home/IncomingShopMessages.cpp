@@ -31,7 +31,10 @@ UpdateZeraPointsPayload UpdateZeraPointsPayloadPod::Unpod() const {
 }
 
 CauldronStatusPayload CauldronStatusPayloadPod::Unpod() const {
-  return CauldronStatusPayload{BucketID, Cooldown, Progress, ProgressTarget, IsCompleted, ValidPotions, PackageItems};
+  const CauldronStatusPayloadPod& from = *this;
+  CauldronStatusPayload to;
+  ZIRE_CAULDRON_STATUS_FIELDS(ZIRE_HOME_COPY_FIELD)
+  return to;
 }
 
 }  // namespace Home::Messages::Incoming

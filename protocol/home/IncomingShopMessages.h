@@ -143,25 +143,17 @@ using CurrencyMultiplierMessage = IncomingMessageOf<IncomingMessageType::Currenc
 
 // ---- cauldron ----
 
+#define ZIRE_CAULDRON_STATUS_FIELDS(X)                                                                  \
+  X(int32_t, BucketID) X(int32_t, Cooldown) X(int32_t, Progress) X(int32_t, ProgressTarget) X(bool, IsCompleted) \
+      X(std::vector<int32_t>, ValidPotions) X(std::vector<Shop::ProductItem>, PackageItems)
+
 struct CauldronStatusPayload {
-  int32_t BucketID = 0;
-  int32_t Cooldown = 0;
-  int32_t Progress = 0;
-  int32_t ProgressTarget = 0;
-  bool IsCompleted = false;
-  std::vector<int32_t> ValidPotions;
-  std::vector<Shop::ProductItem> PackageItems;
+  ZIRE_CAULDRON_STATUS_FIELDS(ZIRE_HOME_DECLARE_FIELD)
   bool operator==(const CauldronStatusPayload&) const = default;
 };
 struct CauldronStatusPayloadPod final : IUnpoddable<CauldronStatusPayload, CauldronStatusPayloadPod> {
-  int32_t BucketID = 0;
-  int32_t Cooldown = 0;
-  int32_t Progress = 0;
-  int32_t ProgressTarget = 0;
-  bool IsCompleted = false;
-  std::vector<int32_t> ValidPotions;
-  std::vector<Shop::ProductItem> PackageItems;
-  ZIRE_JSON_FIELDS(BucketID, Cooldown, Progress, ProgressTarget, IsCompleted, ValidPotions, PackageItems)
+  ZIRE_CAULDRON_STATUS_FIELDS(ZIRE_HOME_DECLARE_FIELD)
+  ZIRE_HOME_JSON_FIELDS_OF_LIST(ZIRE_CAULDRON_STATUS_FIELDS)
   CauldronStatusPayload Unpod() const override;
 };
 using CauldronStatusMessage = IncomingMessageOf<IncomingMessageType::CauldronStatus, CauldronStatusPayload, CauldronStatusPayloadPod>;

@@ -27,23 +27,8 @@ using ModeratorMessage = IncomingMessageOf<IncomingMessageType::ModeratorMessage
 // Keeps only the members that belong to the response it carries; any other response keeps the
 // response alone.
 struct TrialMessagePod final : IUnpoddable<Data::TrialMessageInfo, TrialMessagePod> {
-  int32_t Response = 0;
-  std::string Error;
-  std::string Username;
-  std::string ProcessorUsername;
-  int32_t Status = 0;
-  int32_t Reason = 0;
-  int32_t ReportID = 0;
-  int32_t ReportTime = 0;
-  std::string ReportDetails;
-  std::string Report;
-  std::vector<std::string> Usernames;
-  std::vector<int32_t> NumberOfReports;
-  std::vector<int32_t> Reasons;
-  std::vector<int32_t> ReportIDs;
-  std::vector<int32_t> ReportTimes;
-  ZIRE_JSON_FIELDS(Response, Error, Username, ProcessorUsername, Status, Reason, ReportID, ReportTime, ReportDetails, Report,
-                   Usernames, NumberOfReports, Reasons, ReportIDs, ReportTimes)
+  ZIRE_TRIAL_MESSAGE_FIELDS(ZIRE_HOME_DECLARE_FIELD, int32_t)
+  ZIRE_HOME_JSON_FIELDS_OF_LIST(ZIRE_TRIAL_MESSAGE_FIELDS, int32_t)
   Data::TrialMessageInfo Unpod() const override;
 };
 using TrialInfoMessage = IncomingMessageOf<IncomingMessageType::TrialInfo, Data::TrialMessageInfo, TrialMessagePod>;

@@ -1,38 +1,12 @@
 #include "protocol/home/OutgoingAccountMessages.h"
 
+#include "foundation/TextCompare.h"
 #include "platform/core/PlatformLog.h"
-#include "platform/text/Utf.h"
 
 namespace Home::Messages::Outgoing {
 
 using Shared::Enums::LoginType;
 using Shared::Enums::Platform;
-
-namespace {
-
-// The characters the name trim removes: every Unicode white-space character.
-bool IsWhiteSpace(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-         c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-std::string TrimWhiteSpace(std::string_view text) {
-  size_t begin = 0;
-  while (begin < text.size()) {
-    size_t next = begin;
-    if (!IsWhiteSpace(platform::text::DecodeUtf8(text, next))) break;
-    begin = next;
-  }
-  // Walk forward once more, remembering where the last non-blank character ends.
-  size_t end = begin;
-  for (size_t pos = begin; pos < text.size();) {
-    const char32_t c = platform::text::DecodeUtf8(text, pos);
-    if (!IsWhiteSpace(c)) end = pos;
-  }
-  return std::string(text.substr(begin, end - begin));
-}
-
-}  // namespace
 
 RegisterAccountMessage::RegisterAccountMessage(std::string username, std::string referFriendName, std::string userId,
                                                std::string authTicket, Platform platformType, int32_t queLang,
@@ -72,7 +46,7 @@ void RegisterAccountMessage::SerializeData(WriteBuffer& writer) const {
 }
 
 RequestNameChangeMessage::RequestNameChangeMessage(std::string_view newUsername) : OutgoingPayloadMessage(Type) {
-  Data.NewUsername = TrimWhiteSpace(newUsername);
+  Data.NewUsername = std::string(TextCompare::TrimWhiteSpace(newUsername));
 }
 
 CustomizationSettingsMessage::CustomizationSettingsMessage(const PlayerCustomizationSelections& selections)

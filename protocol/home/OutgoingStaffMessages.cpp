@@ -1,9 +1,6 @@
 #include "protocol/home/OutgoingStaffMessages.h"
 
-#include <charconv>
-#include <optional>
-#include <string_view>
-
+#include "foundation/NumberText.h"
 #include "platform/text/Utf.h"
 
 namespace Home::Messages::Outgoing {
@@ -17,26 +14,10 @@ using Shared::Enums::TrialCommands;
 // by its length alone.
 constexpr size_t kRedeemCodeLength = 20;
 
-bool IsNumberWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The text as a 32-bit decimal integer: optional sign, white space allowed around it.
-std::optional<int32_t> ParseAccountId(std::string_view text) {
-  while (!text.empty() && IsNumberWhiteSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsNumberWhiteSpace(text.back())) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') {
-    text.remove_prefix(1);
-    if (!text.empty() && text.front() == '-') return std::nullopt;
-  }
-  int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 void SystemCommandMessage::SetAccountOrName(std::string text) {
-  if (const auto id = ParseAccountId(text))
+  if (const auto id = NumberText::ParseInt32(text))
     Data.AccountID = *id;
   else
     Data.Username = std::move(text);
@@ -69,7 +50,7 @@ SystemCommandMessage::SystemCommandMessage(SystemCommand command, std::string st
       SetAccountOrName(std::move(strData));
       break;
     case SystemCommand::QueryRedeemCodes:
-      if (const auto id = ParseAccountId(strData))
+      if (const auto id = NumberText::ParseInt32(strData))
         Data.AccountID = *id;
       else if (platform::text::Utf16Length(strData) == kRedeemCodeLength)
         Data.RedeemCode = std::move(strData);
