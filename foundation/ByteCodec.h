@@ -24,6 +24,8 @@ class ReadBuffer {
  public:
   ReadBuffer(std::span<const uint8_t> bytes, int32_t offset) : bytes_(bytes), byteOffset_(offset) {}
   ReadBuffer(const ByteArray& bytes, int32_t offset) : ReadBuffer(std::span<const uint8_t>(bytes), offset) {}
+  // The reader does not own its bytes: a temporary array would be gone before the first read.
+  ReadBuffer(ByteArray&&, int32_t) = delete;
 
   std::span<const uint8_t> Bytes() const { return bytes_; }
   int32_t byteOffset() const { return byteOffset_; }

@@ -245,7 +245,11 @@ void Read(const JsonValue& in, T& v, const Path* path) {
     v = ReadInteger<T>(in, path);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!in.is_number()) Fail(path, "a number");
-    v = static_cast<T>(in.get<double>());
+    const double d = in.get<double>();
+    // A finite number past the field's range has no value of the field's type (converting it
+    // would be undefined), so it is refused like any other number out of range.
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) Fail(path, "a number in range");
+    v = static_cast<T>(d);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!in.is_string()) Fail(path, "a string");
     v = in.template get_ref<const std::string&>();

@@ -70,10 +70,18 @@ void ConsoleLine(const std::string& line) {
   std::fflush(stdout);
 }
 
+// Closes the file and reports a write that did not reach it (a full disk shows only here,
+// when the buffered lines are flushed).
+void CloseChecked(std::ofstream& f, const std::string& path) {
+  f.close();
+  if (!f) throw std::runtime_error("cannot write log file " + path);
+}
+
 void WriteHeader(const std::string& path, const char* title) {
   std::ofstream f(path, std::ios::trunc);
   if (!f) throw std::runtime_error("cannot create log file " + path);
   f << "--------------------\n" << title << "\n--------------------\n";
+  CloseChecked(f, path);
 }
 
 void Drain(LineQueue& queue, const std::string& path) {
@@ -82,6 +90,7 @@ void Drain(LineQueue& queue, const std::string& path) {
   if (!f) throw std::runtime_error("cannot open log file " + path);
   std::string line;
   while (queue.TryPop(line)) f << line << '\n';
+  CloseChecked(f, path);
 }
 
 }  // namespace
@@ -145,6 +154,7 @@ void ConsoleLogger::LogVerbose(std::string_view message) {
   std::ofstream f(s.verboseLog, std::ios::app);
   if (!f) throw std::runtime_error("cannot open log file " + s.verboseLog);
   f << TimeStampedLoggingPrefix() << message << '\n';
+  CloseChecked(f, s.verboseLog);
 }
 
 void ConsoleLogger::Update() {

@@ -39,6 +39,8 @@ class DescribedException {
 
 // Console and files. All instances share the files and the queues; Log, LogWarning, LogError
 // and LogException may be called from any thread, Update and LogVerbose from one at a time.
+// A log file that cannot be created, opened or written makes Init, Update or LogVerbose throw
+// (std::runtime_error, or std::filesystem::filesystem_error for the folder).
 class ConsoleLogger : public ILogger {
  public:
   static bool Verbose;

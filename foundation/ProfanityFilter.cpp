@@ -21,14 +21,19 @@ void Report(ILogger* logger, bool error, const std::string& line) {
   }
 }
 
-// The text of the node and everything inside it, as a DOM's inner text.
+// The text of the node and everything inside it, as a DOM's inner text. The walk goes through
+// the tree in document order without recursion: the file decides how deep it nests.
 void AppendInnerText(const pugi::xml_node& node, std::string& out) {
-  for (pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-      out.append(child.value());
-    } else if (child.type() == pugi::node_element) {
-      AppendInnerText(child, out);
+  pugi::xml_node at = node.first_child();
+  while (at) {
+    if (at.type() == pugi::node_pcdata || at.type() == pugi::node_cdata) out.append(at.value());
+    if (at.type() == pugi::node_element && at.first_child()) {
+      at = at.first_child();
+      continue;
     }
+    while (at != node && !at.next_sibling()) at = at.parent();
+    if (at == node) break;
+    at = at.next_sibling();
   }
 }
 

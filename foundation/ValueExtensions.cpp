@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "foundation/TextCompare.h"
 #include "platform/text/Utf.h"
 
 namespace {
@@ -41,20 +42,8 @@ std::string ReplaceRepeatedly(std::string text, std::string_view from, std::stri
   return text;
 }
 
-// Simple case folding, one code point at a time (folding never changes the count of code
-// points, so match positions line up with the source).
-std::u32string Fold(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const char32_t cp = platform::text::DecodeUtf8(text, pos);
-    out.push_back(static_cast<char32_t>(u_foldCase(static_cast<UChar32>(cp), U_FOLD_CASE_DEFAULT)));
-  }
-  return out;
-}
-
-bool IsWhiteSpace(char32_t cp) { return u_isUWhiteSpace(static_cast<UChar32>(cp)) != 0; }
+using TextCompare::FoldCase;
+using TextCompare::IsWhiteSpace;
 
 // Copies the text without the code points the predicate picks; hands the text back
 // untouched when it picks none. Bytes of kept characters are copied as they were.
@@ -118,8 +107,8 @@ std::string RemoveEscCharacters(std::string text) {
 
 int32_t CountOccurrences(std::string_view text, std::string_view pattern) {
   if (pattern.empty()) return 0;
-  const std::u32string haystack = Fold(text);
-  const std::u32string needle = Fold(pattern);
+  const std::u32string haystack = FoldCase(text);
+  const std::u32string needle = FoldCase(pattern);
   int32_t count = 0;
   size_t pos = 0;
   while (true) {
@@ -259,7 +248,7 @@ bool Contains(std::string_view text, std::string_view part, StringComparison com
     case StringComparison::CurrentCultureIgnoreCase:
     case StringComparison::InvariantCultureIgnoreCase:
     case StringComparison::OrdinalIgnoreCase:
-      return Fold(text).find(Fold(part)) != std::u32string::npos;
+      return TextCompare::ContainsIgnoreCase(text, part);
     case StringComparison::CurrentCulture:
     case StringComparison::InvariantCulture:
     case StringComparison::Ordinal:

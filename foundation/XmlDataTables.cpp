@@ -1,10 +1,10 @@
 #include "foundation/XmlDataTables.h"
 
-#include <charconv>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "foundation/NumberText.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/text/Utf.h"
 
@@ -106,15 +106,9 @@ std::string TextContent(pugi::xml_node element) {
 
 // Decimal with an optional sign and surrounding white space, as XML integers are written.
 int32_t ParseInt(std::string_view name, std::string_view raw) {
-  std::string_view text = TrimXmlSpace(raw);
-  // from_chars takes a minus sign but not a plus; a plus may not be followed by another sign.
-  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-  int32_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    throw TableError{Tag(name) + " is not a 32-bit integer: " + Quote(raw)};
-  }
-  return value;
+  const std::optional<int32_t> value = NumberText::ParseInt32(TrimXmlSpace(raw));
+  if (!value) throw TableError{Tag(name) + " is not a 32-bit integer: " + Quote(raw)};
+  return *value;
 }
 
 bool ParseBool(std::string_view name, std::string_view raw) {

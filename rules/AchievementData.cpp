@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <iterator>
 
-#include "platform/core/PlatformLog.h"
 #include "rules/RoleEnums.h"
+#include "rules/RulesLog.h"
 
 namespace {
 
@@ -86,11 +86,7 @@ std::optional<std::string_view> AchievementData::TryGetKey(int32_t value, ILogge
   if (IsKnown(value)) return achievements[static_cast<size_t>(value)];
   const std::string line = "Achievement number " + std::to_string(value) + " is outside the catalogue (0 to " +
                            std::to_string(kCount - 1) + "); ignored.";
-  if (logger) {
-    logger->LogWarning(line);
-  } else {
-    platform::PlatformLog(platform::LogLevel::Warning, line);
-  }
+  rules_log::Warning(logger, line);
   return std::nullopt;
 }
 

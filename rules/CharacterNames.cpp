@@ -23,10 +23,7 @@ CharacterNamesListDataCollectionPod& CharacterNamesListDataCollectionPod::Pod(
     const CharacterNamesListDataCollection& collection) {
   dataPods.clear();
   dataPods.reserve(collection.characterNamesList.size());
-  for (const CharacterNamesListData& names : collection.characterNamesList) {
-    CharacterNamesDataPod pod;
-    dataPods.push_back(pod.Pod(names));
-  }
+  for (const CharacterNamesListData& names : collection.characterNamesList) dataPods.emplace_back().Pod(names);
   return *this;
 }
 

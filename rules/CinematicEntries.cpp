@@ -1,6 +1,8 @@
 #include "rules/CinematicEntries.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,7 +30,9 @@ void CinematicSequence::ReadNested(ReadBuffer& reader, int32_t depth) {
     throw DecodeError("cinematic sequences nested deeper than " + std::to_string(kMaxNesting));
   }
   const uint8_t count = reader.ReadByte();
-  Data.cinematicEntries.reserve(Data.cinematicEntries.size() + count);
+  // The entries join the list only once all of them have been read: no partial sequence.
+  std::vector<std::unique_ptr<ICinematicEntry>> read;
+  read.reserve(count);
   for (int i = 0; i < count; ++i) {
     const auto innerType = static_cast<CinematicType>(reader.ReadByte());
     std::unique_ptr<ICinematicEntry> entry = CreateReadEntry(innerType);
@@ -37,8 +41,10 @@ void CinematicSequence::ReadNested(ReadBuffer& reader, int32_t depth) {
     } else {
       entry->ReadBody(reader);
     }
-    Data.cinematicEntries.push_back(std::move(entry));
+    read.push_back(std::move(entry));
   }
+  Data.cinematicEntries.insert(Data.cinematicEntries.end(), std::make_move_iterator(read.begin()),
+                               std::make_move_iterator(read.end()));
 }
 
 void CinematicSequence::WriteBody(WriteBuffer& writer) const {
@@ -69,7 +75,6 @@ float CinematicSequence::GetDuration() const {
 void FactionWinsCinematicEntry::ReadBody(ReadBuffer& reader) {
   Data = FactionWinsCinematicData{};
   Data.SetFaction(static_cast<FactionType>(reader.ReadByte()));
-  Data.entries.clear();
   const uint8_t count = reader.ReadByte();
   Data.entries.reserve(count);
   for (int i = 0; i < count; ++i) {

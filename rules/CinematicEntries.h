@@ -42,8 +42,9 @@ class CinematicSequence : public CinematicEntry<SequenceCinematicData> {
 
   using CinematicEntry::CinematicEntry;
 
-  // Appends the entries read to those already held. An inner type without an entry, or
-  // nesting deeper than kMaxNesting, fails the whole read with DecodeError.
+  // Appends the entries read to those already held. An inner type without an entry, a body
+  // cut short, or nesting deeper than kMaxNesting fails the whole read with DecodeError and
+  // appends nothing.
   void ReadBody(ReadBuffer& reader) override;
   void WriteBody(WriteBuffer& writer) const override;
   int32_t GetByteCount() const override;

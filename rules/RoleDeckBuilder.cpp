@@ -1,5 +1,7 @@
 #include "rules/RoleDeckBuilder.h"
 
+#include <utility>
+
 namespace {
 
 void WriteList(WriteBuffer& w, const std::vector<Role>& list) {
@@ -22,10 +24,12 @@ void RoleDeckBuilder::Write(WriteBuffer& writer) const {
 }
 
 void RoleDeckBuilder::Read(ReadBuffer& reader) {
-  roles.clear();
-  bannedRoles.clear();
-  modifierCards.clear();
-  ReadList(reader, roles);
-  ReadList(reader, bannedRoles);
-  ReadList(reader, modifierCards);
+  // Read all three lists before replacing any, so a body cut short leaves the deck it was.
+  std::vector<Role> readRoles, readBans, readCards;
+  ReadList(reader, readRoles);
+  ReadList(reader, readBans);
+  ReadList(reader, readCards);
+  roles = std::move(readRoles);
+  bannedRoles = std::move(readBans);
+  modifierCards = std::move(readCards);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/ByteCodec.h"
+#include "rules/RecordCodec.h"
 #include "rules/RoleEnums.h"
 
 class RoleDeckBuilder {
@@ -28,10 +29,10 @@ class RoleDeckBuilder {
   }
   // A count byte holds at most 255: a longer list (never a real deck) is written cut to 255
   // entries, so the count always matches the entries that follow it.
-  static size_t WireCount(const std::vector<Role>& list) { return list.size() < 255 ? list.size() : 255; }
+  static size_t WireCount(const std::vector<Role>& list) { return rules_codec::WireCount(list.size()); }
   void Write(WriteBuffer& writer) const;
-  // Empties the three lists, then appends what the bytes hold. Throws DecodeError when the
-  // bytes run out; the lists then hold what was read so far.
+  // Replaces the three lists with what the bytes hold. Throws DecodeError when the bytes run
+  // out, and the deck then keeps the lists it had.
   void Read(ReadBuffer& reader);
 
   friend bool operator==(const RoleDeckBuilder&, const RoleDeckBuilder&) = default;

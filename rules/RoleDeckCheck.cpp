@@ -2,19 +2,7 @@
 
 #include "rules/RoleExtensions.h"
 
-std::string_view RoleDeckInvalidReasonName(RoleDeckInvalidReason value) {
-#define ZIRE_NAME_CASE(name, number) \
-  case RoleDeckInvalidReason::name:  \
-    return #name;
-  switch (value) { ZIRE_ROLE_DECK_INVALID_REASONS(ZIRE_NAME_CASE) }
-#undef ZIRE_NAME_CASE
-  return {};
-}
-
-std::string ToString(RoleDeckInvalidReason value) {
-  const std::string_view name = RoleDeckInvalidReasonName(value);
-  return name.empty() ? std::to_string(static_cast<unsigned>(value)) : std::string(name);
-}
+ZIRE_RULES_DEFINE_NAMES(RoleDeckInvalidReason, RoleDeckInvalidReason, ZIRE_ROLE_DECK_INVALID_REASONS)
 
 RoleDeckCheck RoleDeckCheck::Invalid(RoleDeckInvalidReason reason) {
   RoleDeckCheck check;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/EnumNames.h"
 #include "rules/RoleEnums.h"
 #include "rules/SharedRoleData.h"
 
@@ -30,14 +31,11 @@
   X(CantAddSameModifierTwice, 16)          \
   X(CantHaveSlowAndFastMode, 17)
 
-#define ZIRE_ENUM_MEMBER(name, value) name = value,
-enum class RoleDeckInvalidReason : uint8_t { ZIRE_ROLE_DECK_INVALID_REASONS(ZIRE_ENUM_MEMBER) };
-#undef ZIRE_ENUM_MEMBER
+enum class RoleDeckInvalidReason : uint8_t { ZIRE_ROLE_DECK_INVALID_REASONS(ZIRE_RULES_ENUM_MEMBER) };
 
-// The enumerator's name, or empty when the number names none.
-std::string_view RoleDeckInvalidReasonName(RoleDeckInvalidReason value);
-// The name, or the number as text.
-std::string ToString(RoleDeckInvalidReason value);
+// RoleDeckInvalidReasonName (empty when the number names none) and ToString (the name, or the
+// number as text).
+ZIRE_RULES_DECLARE_NAMES(RoleDeckInvalidReason, RoleDeckInvalidReason)
 
 class RoleDeckCheck {
  public:

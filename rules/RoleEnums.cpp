@@ -5,12 +5,6 @@
 
 namespace {
 
-template <typename E>
-std::string NameOrNumber(E value, std::string_view name) {
-  if (!name.empty()) return std::string(name);
-  return std::to_string(static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value)));
-}
-
 // A number outside the underlying type's range names no member (and must not be cast).
 template <typename E>
 bool InRange(int32_t value) {
@@ -21,21 +15,10 @@ bool InRange(int32_t value) {
 
 }  // namespace
 
-#define ZIRE_NAME_CASE(name, value) \
-  case name:                        \
-    return #name;
-
 // Stem##Name, ToString and IsKnown##Stem of one enumeration.
-#define ZIRE_DEFINE_ENUM_NAMES(Type, Stem, LIST)                                   \
-  std::string_view Stem##Name(Type value) {                                        \
-    using enum Type;                                                               \
-    switch (value) { LIST(ZIRE_NAME_CASE) }                                        \
-    return {};                                                                     \
-  }                                                                                \
-  std::string ToString(Type value) { return NameOrNumber(value, Stem##Name(value)); } \
-  bool IsKnown##Stem(int32_t value) {                                              \
-    return InRange<Type>(value) && !Stem##Name(static_cast<Type>(value)).empty();  \
-  }
+#define ZIRE_DEFINE_ENUM_NAMES(Type, Stem, LIST) \
+  ZIRE_RULES_DEFINE_NAMES(Type, Stem, LIST)      \
+  bool IsKnown##Stem(int32_t value) { return InRange<Type>(value) && !Stem##Name(static_cast<Type>(value)).empty(); }
 
 ZIRE_DEFINE_ENUM_NAMES(Role, Role, ZIRE_ROLES)
 ZIRE_DEFINE_ENUM_NAMES(FactionType, FactionType, ZIRE_FACTION_TYPES)
@@ -48,4 +31,3 @@ ZIRE_DEFINE_ENUM_NAMES(DEAD_STATUS, DeadStatus, ZIRE_DEAD_STATUSES)
 ZIRE_DEFINE_ENUM_NAMES(ROLE_MODIFIER, RoleModifier, ZIRE_ROLE_MODIFIERS)
 
 #undef ZIRE_DEFINE_ENUM_NAMES
-#undef ZIRE_NAME_CASE

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/EnumNames.h"
+
 // Resolved roles 1..55, ROLE_COUNT, random-role buckets 100..115, modifier cards 201..210,
 // then the special identities (240, 241, the horsemen 250..253, 254) and UNKNOWN.
 #define ZIRE_ROLES(X)            \
@@ -180,17 +182,15 @@
   X(VIP, 1)                    \
   X(TRAITOR, 2)
 
-#define ZIRE_ENUM_MEMBER(name, value) name = value,
-enum class Role : uint8_t { ZIRE_ROLES(ZIRE_ENUM_MEMBER) };
-enum class FactionType : uint8_t { ZIRE_FACTION_TYPES(ZIRE_ENUM_MEMBER) };
-enum class RoleAlignment : uint8_t { ZIRE_ROLE_ALIGNMENTS(ZIRE_ENUM_MEMBER) };
-enum class SubAlignment : int32_t { ZIRE_SUB_ALIGNMENTS(ZIRE_ENUM_MEMBER) };
-enum class SubalignmentLimitType : int32_t { ZIRE_SUBALIGNMENT_LIMIT_TYPES(ZIRE_ENUM_MEMBER) };
-enum class RoleType : uint8_t { ZIRE_ROLE_TYPES(ZIRE_ENUM_MEMBER) };
-enum class POWER_UP_TYPE : uint8_t { ZIRE_POWER_UP_TYPES(ZIRE_ENUM_MEMBER) };
-enum class DEAD_STATUS : uint8_t { ZIRE_DEAD_STATUSES(ZIRE_ENUM_MEMBER) };
-enum class ROLE_MODIFIER : uint8_t { ZIRE_ROLE_MODIFIERS(ZIRE_ENUM_MEMBER) };
-#undef ZIRE_ENUM_MEMBER
+enum class Role : uint8_t { ZIRE_ROLES(ZIRE_RULES_ENUM_MEMBER) };
+enum class FactionType : uint8_t { ZIRE_FACTION_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+enum class RoleAlignment : uint8_t { ZIRE_ROLE_ALIGNMENTS(ZIRE_RULES_ENUM_MEMBER) };
+enum class SubAlignment : int32_t { ZIRE_SUB_ALIGNMENTS(ZIRE_RULES_ENUM_MEMBER) };
+enum class SubalignmentLimitType : int32_t { ZIRE_SUBALIGNMENT_LIMIT_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+enum class RoleType : uint8_t { ZIRE_ROLE_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+enum class POWER_UP_TYPE : uint8_t { ZIRE_POWER_UP_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+enum class DEAD_STATUS : uint8_t { ZIRE_DEAD_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
+enum class ROLE_MODIFIER : uint8_t { ZIRE_ROLE_MODIFIERS(ZIRE_RULES_ENUM_MEMBER) };
 
 inline constexpr int kRoleMemberCount = 91;
 

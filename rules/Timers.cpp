@@ -19,6 +19,18 @@ float SecondsBetween(platform::DateTime from, platform::DateTime to) {
   return static_cast<float>(to.SecondsSince(from));
 }
 
+namespace {
+
+// Runs a copy: a callback may destroy its timer or replace itself, which would otherwise free
+// the function (and everything it captured) while it is still running.
+void RunCallback(const std::function<void()>& callback) {
+  if (!callback) return;
+  const std::function<void()> running = callback;
+  running();
+}
+
+}  // namespace
+
 // ---- Timer
 
 Timer::Timer() : targetTime_(Now()) {}
@@ -95,9 +107,7 @@ bool CallbackTimer::Tick() {
   return true;
 }
 
-void CallbackTimer::InvokeCallback() {
-  if (callback) callback();
-}
+void CallbackTimer::InvokeCallback() { RunCallback(callback); }
 
 void CallbackTimer::Destroy() {
   callback = nullptr;
@@ -109,9 +119,7 @@ void CallbackTimer::Destroy() {
 SchedulerTimer::SchedulerTimer(float seconds, std::function<void()> cb, Scheduler* owningScheduler)
     : Timer(seconds), callback(std::move(cb)), scheduler_(owningScheduler) {}
 
-void SchedulerTimer::InvokeCallback() {
-  if (callback) callback();
-}
+void SchedulerTimer::InvokeCallback() { RunCallback(callback); }
 
 void SchedulerTimer::Destroy() {
   callback = nullptr;
@@ -153,7 +161,7 @@ std::shared_ptr<SchedulerTimer> Scheduler::ScheduleCallback(float seconds, std::
 }
 
 void Scheduler::Update() {
-  if (OnUpdate) OnUpdate();
+  RunCallback(OnUpdate);
   Update(platform::CurrentClock().UtcNow());
 }
 

@@ -157,6 +157,9 @@ TEST(JsonSerialization, MalformedTextOrMembersThrowWithoutQuotingValues) {
       {R"({"Items":[{"ItemID":1},{"ItemID":"secret"}]})", "member 'Items[1].ItemID': expected a signed integer in range"},
       {R"({"Nested":[]})", "member 'Nested': expected an object"},
       {R"({"Numbers":[1,null]})", "member 'Numbers[1]': expected a signed integer in range"},
+      // A float field has no value for a number past its range.
+      {R"({"Scale":1e300})", "member 'Scale': expected a number in range"},
+      {R"({"Scale":-3.5e38})", "member 'Scale': expected a number in range"},
   };
   for (const Case& c : cases) {
     try {

@@ -76,6 +76,30 @@ TEST_F(ConsoleLoggerTest, UpdateWithEmptyQueuesOpensNoFile) {
   EXPECT_FALSE(std::filesystem::exists("logs/info.txt"));
 }
 
+// A file that takes no bytes (here the full device) makes the operation that wrote it fail,
+// rather than dropping the lines unseen.
+TEST_F(ConsoleLoggerTest, WriteFailuresReachTheCaller) {
+  std::filesystem::create_directory("logs");
+  std::filesystem::create_symlink("/dev/full", "logs/verbose.txt");
+  ConsoleLogger l;
+  EXPECT_THROW(l.Init(""), std::runtime_error);
+
+  ConsoleLogger::ResetForTests();
+  std::filesystem::remove("logs/verbose.txt");
+  l.Init("");
+  std::filesystem::remove("logs/error.txt");
+  std::filesystem::create_symlink("/dev/full", "logs/error.txt");
+  testing::internal::CaptureStdout();
+  l.LogError("lost");
+  (void)testing::internal::GetCapturedStdout();
+  EXPECT_THROW(ConsoleLogger::Update(), std::runtime_error);
+
+  std::filesystem::remove("logs/verbose.txt");
+  std::filesystem::create_symlink("/dev/full", "logs/verbose.txt");
+  ConsoleLogger::Verbose = true;
+  EXPECT_THROW(l.LogVerbose("lost"), std::runtime_error);
+}
+
 TEST(StandardLogger, WritesPrefixedLinesToThePlatformLog) {
   testsupport::ManualClockScope clock{platform::DateTime::FromDate(2026, 1, 2, 23, 59, 58, 7)};
   testsupport::PlatformLogCapture capture;

@@ -115,6 +115,16 @@ TEST(ProfanityFilter, LoaderTakesEntriesInOrderAndRefusesMalformedFilesWhole) {
                   "</IsBlockedWord></Entry>"),
        {}, Level::Error, nullptr},
       {"flag not a boolean", FilterFile(Entry("bad", "***", "yes", "false")), {}, Level::Error, nullptr},
+      // A field's inner text is gathered in document order, however deep the file nests.
+      {"deeply nested field",
+       FilterFile(Entry([] {
+         std::string nested;
+         for (int i = 0; i < 200000; ++i) nested += "<a>";
+         nested += "de<i>e</i>p";
+         for (int i = 0; i < 200000; ++i) nested += "</a>";
+         return nested;
+       }(), "*", "false", "false")),
+       {FilteredWord("deep", "*", false, false)}, Level::Info, "Profanity Service Loaded 1 filtered words."},
   };
   for (const Case& c : cases) {
     testsupport::TempWorkingDir cwd;

@@ -362,13 +362,16 @@ TEST(CinematicEntriesTest, SequenceReadAppendsToTheEntriesItHolds) {
 }
 
 TEST(CinematicEntriesTest, AnInnerTypeWithoutAnEntryMakesTheWholeSequenceUnreadable) {
-  // A mayor reveal, then a knighted scene (no entry), then another mayor reveal.
-  for (const char* hex : {"03 0A 07 12 05 0A 08", "01 01 05", "01 00"}) {
+  // A mayor reveal, then a knighted scene (no entry), then another mayor reveal; a role reveal;
+  // no type; a second mayor reveal cut short; an inner sequence whose second entry is cut short.
+  for (const char* hex : {"03 0A 07 12 05 0A 08", "01 01 05", "01 00", "02 0A 07 0A", "01 02 02 0A 07 0A"}) {
     SCOPED_TRACE(hex);
     const ByteArray bytes = Hex(hex);
     ReadBuffer reader(bytes, 0);
-    CinematicSequence sequence;
-    EXPECT_THROW(sequence.ReadBody(reader), DecodeError);
+    auto sequence = VisitThenAttack();
+    const ByteArray before = Body(*sequence);
+    EXPECT_THROW(sequence->ReadBody(reader), DecodeError);
+    EXPECT_EQ(ToHex(Body(*sequence)), ToHex(before)) << "no partial sequence";
   }
 }
 

@@ -48,9 +48,15 @@ TEST(RoleDeckBuilder, CountsAreUnsignedAndShortBodiesThrow) {
   deck.Read(r);
   EXPECT_EQ(deck.roles.size(), 200u);
 
-  const ByteArray cut = Hex("03 09 09");
-  ReadBuffer rc(cut, 0);
-  EXPECT_THROW(deck.Read(rc), DecodeError);
+  // Cut short anywhere, the read fails and the deck keeps what it held.
+  const ByteArray full = Hex("02 09 64 01 11 01 C9");
+  for (size_t length = 0; length < full.size(); ++length) {
+    const ByteArray cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
+    ReadBuffer rc(cut, 0);
+    const RoleDeckBuilder before = deck;
+    EXPECT_THROW(deck.Read(rc), DecodeError) << "length " << length;
+    EXPECT_EQ(deck, before) << "length " << length;
+  }
 }
 
 TEST(RoleDeckBuilder, OverlongListIsCutToWhatItsCountSays) {

@@ -271,7 +271,8 @@ TEST_F(SchedulerTest, TheCachedNextTimerNeverHidesADueOne) {
 }
 
 TEST_F(SchedulerTest, ResetInsideACallbackEndsTheWalkSafely) {
-  scheduler.ScheduleCallback(1.0f, [&] {
+  // Due before the others, so it runs first whatever order equal times would take.
+  scheduler.ScheduleCallback(0.5f, [&] {
     fired.push_back("reset");
     scheduler.Reset();
   });
@@ -293,6 +294,38 @@ TEST_F(SchedulerTest, AnUpdateFromInsideACallbackDoesNothing) {
   scheduler.Update();
   std::sort(fired.begin(), fired.end());
   EXPECT_EQ(fired, (std::vector<std::string>{"outer", "second"}));
+}
+
+TEST_F(SchedulerTest, ACallbackMayDropItsOwnCallbackWhileRunning) {
+  // A callback's captures must stay alive until it returns, even when it destroys its timer
+  // (which drops the callback) or replaces the callback; OnUpdate likewise.
+  const std::string name(64, 'x');  // long enough to live on the heap
+  std::shared_ptr<SchedulerTimer> destroyed;
+  destroyed = scheduler.ScheduleCallback(1.0f, [this, &destroyed, name] {
+    destroyed->Destroy();
+    fired.push_back(name);
+  });
+  std::shared_ptr<SchedulerTimer> replaced;
+  replaced = scheduler.ScheduleCallback(1.0f, [this, &replaced, name] {
+    replaced->callback = [] {};
+    fired.push_back(name);
+  });
+  int callbackTimerRuns = 0;
+  CallbackTimer* self = nullptr;
+  CallbackTimer timer(1.0f, [&self, &callbackTimerRuns, name] {
+    self->Destroy();
+    callbackTimerRuns += static_cast<int>(name.size());
+  });
+  self = &timer;
+  scheduler.OnUpdate = [this, name] {
+    scheduler.OnUpdate = [] {};
+    fired.push_back(name);
+  };
+  Advance(1.0);
+  scheduler.Update();
+  EXPECT_EQ(fired, (std::vector<std::string>{name, name, name}));
+  EXPECT_TRUE(timer.Tick());
+  EXPECT_EQ(callbackTimerRuns, 64);
 }
 
 TEST_F(SchedulerTest, TimersOutliveTheirScheduler) {
