@@ -45,7 +45,9 @@ bool CarriesCredentials(OutgoingMessageType type) {
 }
 
 bool CarriesCredentials(IncomingMessageType type) {
-  return type == IncomingMessageType::UserInformation || type == IncomingMessageType::LinkCode;
+  // ModeratorMessage: the answer to a staff command may list newly made redeem codes.
+  return type == IncomingMessageType::UserInformation || type == IncomingMessageType::LinkCode ||
+         type == IncomingMessageType::ModeratorMessage;
 }
 
 }  // namespace Home

@@ -2,8 +2,18 @@
 
 #include <array>
 
+#include "protocol/home/IncomingAccountMessages.h"
+#include "protocol/home/IncomingFriendMessages.h"
+#include "protocol/home/IncomingGameMessages.h"
 #include "protocol/home/IncomingMessages.h"
+#include "protocol/home/IncomingShopMessages.h"
+#include "protocol/home/IncomingStaffMessages.h"
+#include "protocol/home/OutgoingAccountMessages.h"
+#include "protocol/home/OutgoingFriendMessages.h"
+#include "protocol/home/OutgoingGameMessages.h"
 #include "protocol/home/OutgoingMessages.h"
+#include "protocol/home/OutgoingShopMessages.h"
+#include "protocol/home/OutgoingStaffMessages.h"
 
 namespace Home::Services {
 namespace {
@@ -31,6 +41,30 @@ const std::vector<IncomingRow>& IncomingRows() {
   static const std::vector<IncomingRow> rows = {
       Row<ConnectionStatusMessage>(), Row<LoginResultsMessage>(),  Row<ServerDisconnectMessage>(),
       Row<UserInformationMessage>(),  Row<ConnectToCellMessage>(),
+      // account
+      Row<RegistrationResultMessage>(), Row<LoadHomePageMessage>(), Row<GeneralNotificationMessage>(),
+      Row<SystemMessage>(), Row<ReconnectResultMessage>(), Row<NameChangeResultMessage>(), Row<ForceNameChangeMessage>(),
+      Row<EarnedAchievementsMessage>(), Row<EarnedAchievementMessage>(), Row<LoginPopupMessage>(),
+      Row<OwnedAccountFeaturesMessage>(), Row<UserStatsMessage>(), Row<ZeraElderMessage>(), Row<SubscriptionsMessage>(),
+      Row<LinkCodeMessage>(), Row<AccountDeletionProcessedMessage>(),
+      // games
+      Row<GameBrowserInfoMessage>(), Row<GameTimeoutMessage>(), Row<LeaveRankedQueueMessage>(),
+      Row<AcceptRankedPopupMessage>(), Row<StartRankedQueueMessage>(), Row<RankedResultsInfoMessage>(),
+      Row<ActiveDailyGameModeMessage>(),
+      // shop and owned items
+      Row<PurchasedAccountItemsMessage>(), Row<AccountItemConsumedMessage>(), Row<ProductPurchaseResultMessage>(),
+      Row<PurchasedCharacterSkinsMessage>(), Row<UpdateZeraPointsMessage>(), Row<PurchasedCharactersMessage>(),
+      Row<PurchasedPetsMessage>(), Row<RedeemMessageMessage>(), Row<PackageGrantMessage>(),
+      Row<PurchasedLawnDecorationsMessage>(), Row<PurchasedPathwaysMessage>(), Row<PurchasedWallpapersMessage>(),
+      Row<PurchasedFlooringMessage>(), Row<PurchasedTrimMessage>(), Row<PurchasedWallDecorationsMessage>(),
+      Row<PurchasedFloorDecorationsMessage>(), Row<PurchasedCornerDecorationsMessage>(), Row<PurchasedHousesMessage>(),
+      Row<PurchasedScrollsMessage>(), Row<PurchasedDeathAnimationsMessage>(), Row<CauldronStatusMessage>(),
+      Row<PurchasedMapsMessage>(), Row<CurrencyMultiplierMessage>(), Row<PurchasedTrinketMessage>(),
+      Row<TrinketResultsInfoMessage>(), Row<UserPromotionalOfferMessage>(),
+      // friends
+      Row<FriendListMessage>(), Row<FriendMessage>(), Row<LoginNotificationsMessage>(),
+      // staff
+      Row<ModeratorMessage>(), Row<TrialInfoMessage>(), Row<GlobalReportStatsMessage>(),
   };
   return rows;
 }
@@ -40,6 +74,16 @@ const std::vector<OutgoingMessageType>& OutgoingRows() {
   static const std::vector<OutgoingMessageType> rows = {
       LoginMessage::Type,       DeveloperLoginMessage::Type, ReconnectMessage::Type,
       RequestGameMessage::Type, CreateGameMessage::Type,     PingMessage::Type,
+      // account
+      RegisterAccountMessage::Type, RequestNameChangeMessage::Type, CustomizationSettingsMessage::Type,
+      SetIsZeraElderMessage::Type, RequestLinkCodeMessage::Type, AccountDeleteMessage::Type,
+      // games
+      RequestGameBrowserInfoMessage::Type, RequestGameFromBrowserMessage::Type, RankedQueueResponseMessage::Type,
+      // shop
+      PurchaseProductMessage::Type, RedeemCodeMessage::Type, ContentCreatorCodeMessage::Type,
+      RequestCauldronStatusMessage::Type, RequestCauldronCompleteMessage::Type,
+      // friends and staff
+      SendFriendMessage::Type, SystemCommandMessage::Type, TrialMessage::Type,
   };
   return rows;
 }

@@ -137,11 +137,11 @@ TEST_F(HomeNetworkServiceTest, UnknownTypesAreLoggedAndDropped) {
   EXPECT_TRUE(log.Has(Level::Warning, "Message #58 is deprecated or not yet implemented."));
   ASSERT_EQ(platformLog.lines.size(), 1u);
   EXPECT_EQ(platformLog.lines[0].text, "Unknown Home Message. Id: 58 Json {\"q\":1}");
-  // A "null" body of an unknown type is not shown; a credential-bearing one shows its length.
+  // A "null" body of an unknown type is not shown.
   service.ProcessMessages(Frame("\x3Anull"));
-  service.ProcessMessages(Frame("\x39{\"LinkCode\":\"SECRET\"}"));  // 57
+  service.ProcessMessages(Frame("\x2D{\"x\":2}"));  // 45
   ASSERT_EQ(platformLog.lines.size(), 2u);
-  EXPECT_EQ(platformLog.lines[1].text, "Unknown Home Message. Id: 57 Json (22 bytes)");
+  EXPECT_EQ(platformLog.lines[1].text, "Unknown Home Message. Id: 45 Json {\"x\":2}");
   EXPECT_EQ(any, 0);
 }
 
