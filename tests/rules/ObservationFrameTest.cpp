@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <random>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -148,6 +150,46 @@ TEST(ObservationFrame, EveryKindRefusesEveryCutOfItsFrame) {
       } catch (const DecodeError&) {
       }
     }
+  }
+}
+
+// Every kind over many bodies of seeded random bytes (half of them mostly zeros, so counts and
+// string lengths stay within the bytes): whatever reads must announce exactly the bytes it
+// then writes, and what it writes must read and write again unchanged, which catches a
+// writer whose field order or width differs from its reader's.
+TEST(ObservationFrame, EveryKindWritesTheBytesItCounts) {
+  testsupport::ManualClockScope clock;  // timers write the same seconds on both sides
+  std::mt19937 random(20260501);
+  std::geometric_distribution<int> small(0.6);  // 0 more often than not
+  std::uniform_int_distribution<int> any(0, 255);
+  for (const auto& [type, create] : ObservationFactory::Factory()) {
+    int readable = 0;
+    for (int stream = 0; stream < 60; ++stream) {
+      ByteArray body(64);
+      for (uint8_t& b : body) b = static_cast<uint8_t>(stream % 2 == 0 ? std::min(small(random), 255) : any(random));
+      // A bet body must start with a bet type to read at all.
+      if (type == ObservationType::BET_INFO) body[0] = static_cast<uint8_t>(1 + stream % 2);
+      for (size_t length = 0; length <= 48; ++length) {
+        ByteArray frame = Frame(type, "");
+        frame.insert(frame.begin() + 2, body.begin(), body.begin() + static_cast<std::ptrdiff_t>(length));
+        bool success = false;
+        std::unique_ptr<IObservation> read;
+        try {
+          read = ObservationFactory::ReadObservation(Share(frame), nullptr, success);
+        } catch (const DecodeError&) {
+          continue;
+        }
+        if (!success) continue;
+        ++readable;
+        const ByteArray written = read->Write();
+        ASSERT_EQ(static_cast<int32_t>(written.size()), read->GetTotalByteCount()) << ToString(type) << " " << ToHex(frame);
+        bool again = false;
+        auto reread = ObservationFactory::ReadObservation(Share(written), nullptr, again);
+        ASSERT_TRUE(again) << ToString(type) << " " << ToHex(written);
+        ASSERT_EQ(ToHex(reread->Write()), ToHex(written)) << ToString(type) << " read from " << ToHex(frame);
+      }
+    }
+    EXPECT_GT(readable, 0) << ToString(type) << " never read";
   }
 }
 
