@@ -133,6 +133,22 @@ TEST(ObservationFrame, BytesEndingEarlyThrowDecodeError) {
                DecodeError);
   // The body is there but the footer is missing.
   EXPECT_THROW(ObservationFactory::ReadObservation(Share(Hex("13 00 01 02 03 00")), nullptr, success), DecodeError);
+
+  // A count or a string length that runs past the data (the footer byte included).
+  const std::pair<ObservationType, const char*> overlong[] = {
+      {ObservationType::MUTES, "05 01"},
+      {ObservationType::GAME_MODE, "01 00 00 00 02 00 00 00 00 04 01"},
+      {ObservationType::LOBBY_INTERACTIONS, "03 01 01 02 02"},
+      {ObservationType::ROLE_DECK_BUILDER, "00 07 01"},
+      {ObservationType::CHAT_AVAILABLE_STAGES, "01 03 09 05"},
+      {ObservationType::PREVIOUS_GAME, "00 02 01 00 00 00 00 00 00 00 00 00 00 00"},
+      {ObservationType::DISCUSSION_PLAYER, "00 00 00 00 00 00 FF 00"},
+      {ObservationType::PLAYER_EFFECTS, "01 FF 02"},
+  };
+  for (const auto& [type, body] : overlong) {
+    EXPECT_THROW(ObservationFactory::ReadObservation(Share(Frame(type, body)), nullptr, success), DecodeError)
+        << ToString(type) << " " << body;
+  }
 }
 
 // Every registered kind: a frame cut anywhere before its end never reads as a whole
