@@ -6,6 +6,9 @@ const IGameBetState* g_state = nullptr;
 
 bool BetUtils::HasOpenBetWithPlayer(const BetObservationsByGuid& bets, int32_t myPosition, BetType betType,
                                     int32_t player) {
+  // A seat below 0 is nobody: a local player without a seat, or a bet side that names no
+  // player, must not match each other.
+  if (myPosition < 0 || player < 0) return false;
   for (const auto& [guid, observation] : bets) {
     if (!observation || !observation->Data) continue;
     const BetInfo& bet = *observation->Data;

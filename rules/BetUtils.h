@@ -23,7 +23,8 @@ class IGameBetState {
 struct BetUtils {
   // True when a death bet or death roll of `betType`, challenged or active, stands between
   // `player` and the local player (either as owner or opponent). Bets are looked at in the
-  // order of their numbers; the first that counts answers.
+  // order of their numbers; the first that counts answers. False when `myPosition` or
+  // `player` is below 0 (no seat).
   static bool HasOpenBetWithPlayer(const BetObservationsByGuid& bets, int32_t myPosition, BetType betType,
                                    int32_t player);
   // The same over the game state installed with SetGameState; false when there is none.

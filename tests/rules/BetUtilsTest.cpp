@@ -42,6 +42,17 @@ TEST(BetUtils, CountsOnlyOpenDeathBetsAndRollsBetweenThePlayerAndMe) {
   }
 }
 
+// A seat below 0 names nobody: without a seat of my own, or asking about no player, a bet
+// whose side reads as -1 (FF on the wire) is no open bet.
+TEST(BetUtils, NoSeatMatchesNoBet) {
+  BetObservationsByGuid bets{{1, Bet(BetType::DEATH_BET, BetStatus::Active, -1, 5)},
+                             {2, Bet(BetType::DEATH_BET, BetStatus::Active, 3, -1)}};
+  EXPECT_FALSE(BetUtils::HasOpenBetWithPlayer(bets, -1, BetType::DEATH_BET, 5));
+  EXPECT_FALSE(BetUtils::HasOpenBetWithPlayer(bets, 3, BetType::DEATH_BET, -1));
+  bets[3] = Bet(BetType::DEATH_BET, BetStatus::Active, 3, 5);
+  EXPECT_TRUE(BetUtils::HasOpenBetWithPlayer(bets, 3, BetType::DEATH_BET, 5));
+}
+
 TEST(BetUtils, UsesTheInstalledGameStateAndNothingWithoutIt) {
   struct State : IGameBetState {
     BetObservationsByGuid bets;

@@ -159,33 +159,34 @@ TEST(ObservationChat, JailAndEntertainmentMoveOnlyTheNight) {
 }
 
 TEST(ObservationChat, WhichOperationsBroadcast) {
-  const std::vector<std::pair<std::string, std::function<void(ChatAvailableStagesObservation&)>>> cases = {
-      {"InitializeStandardChat", [](auto& o) { o.InitializeStandardChat(); }},
-      {"AddStage play", [](auto& o) { o.AddStage(P::DAY); }},
-      {"RemoveStage play", [](auto& o) { o.RemoveStage(P::VOTING); }},
-      {"AddStage trial", [](auto& o) { o.AddStage(T::HANGMAN); }},
-      {"RemoveStage trial", [](auto& o) { o.RemoveStage(T::VOTING); }},
-      {"HandleDeath", [](auto& o) { o.HandleDeath(); }},
-      {"AddJail", [](auto& o) { o.AddJail(); }},
-      {"StartTrialAsDefendant", [](auto& o) { o.StartTrialAsDefendant(); }},
-      {"StartProsecutionAsProsecutor", [](auto& o) { o.StartProsecutionAsProsecutor(); }},
-      {"StartProsecutionAsDefendant", [](auto& o) { o.StartProsecutionAsDefendant(); }},
-      {"ResetTrial", [](auto& o) { o.ResetTrial(); }},
-      {"Silence", [](auto& o) { o.Silence(); }},
-      {"ClearSilence", [](auto& o) { o.ClearSilence(false); }},
-      {"SocialiteEntertaining", [](auto& o) { o.SocialiteEntertaining(); }},
-      {"ClearEntertainment", [](auto& o) { o.ClearEntertainment(true); }},
+  struct Case {
+    const char* name;
+    std::function<void(ChatAvailableStagesObservation&)> apply;
+    int broadcasts;
   };
-  for (const auto& [name, apply] : cases) {
+  const Case cases[] = {
+      {"InitializeStandardChat", [](auto& o) { o.InitializeStandardChat(); }, 0},
+      {"AddStage play", [](auto& o) { o.AddStage(P::DAY); }, 0},
+      {"RemoveStage play", [](auto& o) { o.RemoveStage(P::VOTING); }, 0},
+      {"AddStage trial", [](auto& o) { o.AddStage(T::HANGMAN); }, 0},
+      {"RemoveStage trial", [](auto& o) { o.RemoveStage(T::VOTING); }, 0},
+      {"HandleDeath", [](auto& o) { o.HandleDeath(); }, 1},
+      {"AddJail", [](auto& o) { o.AddJail(); }, 1},
+      {"StartTrialAsDefendant", [](auto& o) { o.StartTrialAsDefendant(); }, 1},
+      {"StartProsecutionAsProsecutor", [](auto& o) { o.StartProsecutionAsProsecutor(); }, 1},
+      {"StartProsecutionAsDefendant", [](auto& o) { o.StartProsecutionAsDefendant(); }, 1},
+      {"ResetTrial", [](auto& o) { o.ResetTrial(); }, 1},
+      {"Silence", [](auto& o) { o.Silence(); }, 1},
+      {"ClearSilence", [](auto& o) { o.ClearSilence(false); }, 1},
+      {"SocialiteEntertaining", [](auto& o) { o.SocialiteEntertaining(); }, 1},
+      {"ClearEntertainment", [](auto& o) { o.ClearEntertainment(true); }, 1},
+  };
+  for (const Case& c : cases) {
     ChatAvailableStagesObservation chat;
     Counting events(chat);
-    apply(chat);
-    const int expected = name.rfind("AddStage", 0) == 0 || name.rfind("RemoveStage", 0) == 0 ||
-                                 name == "InitializeStandardChat"
-                             ? 0
-                             : 1;
-    EXPECT_EQ(events.changed, expected) << name;
-    EXPECT_EQ(events.dataChanged, expected) << name;
+    c.apply(chat);
+    EXPECT_EQ(events.changed, c.broadcasts) << c.name;
+    EXPECT_EQ(events.dataChanged, c.broadcasts) << c.name;
   }
 }
 

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <random>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "rules/ChatAvailability.h"
 #include "rules/GameObservations.h"
 #include "rules/Observation.h"
 #include "rules/ObservationFactory.h"
 #include "rules/PlayerObservations.h"
+#include "rules/ZireObservations.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/ObservationTesting.h"
@@ -127,6 +133,22 @@ TEST(ObservationFrame, BytesEndingEarlyThrowDecodeError) {
                DecodeError);
   // The body is there but the footer is missing.
   EXPECT_THROW(ObservationFactory::ReadObservation(Share(Hex("13 00 01 02 03 00")), nullptr, success), DecodeError);
+
+  // A count or a string length that runs past the data (the footer byte included).
+  const std::pair<ObservationType, const char*> overlong[] = {
+      {ObservationType::MUTES, "05 01"},
+      {ObservationType::GAME_MODE, "01 00 00 00 02 00 00 00 00 04 01"},
+      {ObservationType::LOBBY_INTERACTIONS, "03 01 01 02 02"},
+      {ObservationType::ROLE_DECK_BUILDER, "00 07 01"},
+      {ObservationType::CHAT_AVAILABLE_STAGES, "01 03 09 05"},
+      {ObservationType::PREVIOUS_GAME, "00 02 01 00 00 00 00 00 00 00 00 00 00 00"},
+      {ObservationType::DISCUSSION_PLAYER, "00 00 00 00 00 00 FF 00"},
+      {ObservationType::PLAYER_EFFECTS, "01 FF 02"},
+  };
+  for (const auto& [type, body] : overlong) {
+    EXPECT_THROW(ObservationFactory::ReadObservation(Share(Frame(type, body)), nullptr, success), DecodeError)
+        << ToString(type) << " " << body;
+  }
 }
 
 // Every registered kind: a frame cut anywhere before its end never reads as a whole
@@ -147,28 +169,130 @@ TEST(ObservationFrame, EveryKindRefusesEveryCutOfItsFrame) {
   }
 }
 
-TEST(ObservationFrame, FactoryRowsMakeTheirOwnKind) {
+// Every kind over many bodies of seeded random bytes (half of them mostly zeros, so counts and
+// string lengths stay within the bytes): whatever reads must announce exactly the bytes it
+// then writes, and what it writes must read and write again unchanged, which catches a
+// writer whose field order or width differs from its reader's.
+TEST(ObservationFrame, EveryKindWritesTheBytesItCounts) {
   testsupport::ManualClockScope clock;  // timers write the same seconds on both sides
-  const auto& table = ObservationFactory::Factory();
-  EXPECT_EQ(table.size(), 32u);
-  EXPECT_EQ(table.count(ObservationType::NONE), 0u);
-  EXPECT_EQ(table.count(ObservationType::PLAYER_LOCATION), 0u);
-  for (const auto& [type, create] : table) {
+  std::mt19937 random(20260501);
+  std::geometric_distribution<int> small(0.6);  // 0 more often than not
+  std::uniform_int_distribution<int> any(0, 255);
+  for (const auto& [type, create] : ObservationFactory::Factory()) {
+    int readable = 0;
+    for (int stream = 0; stream < 60; ++stream) {
+      ByteArray body(64);
+      for (uint8_t& b : body) b = static_cast<uint8_t>(stream % 2 == 0 ? std::min(small(random), 255) : any(random));
+      // A bet body must start with a bet type to read at all.
+      if (type == ObservationType::BET_INFO) body[0] = static_cast<uint8_t>(1 + stream % 2);
+      for (size_t length = 0; length <= 48; ++length) {
+        ByteArray frame = Frame(type, "");
+        frame.insert(frame.begin() + 2, body.begin(), body.begin() + static_cast<std::ptrdiff_t>(length));
+        bool success = false;
+        std::unique_ptr<IObservation> read;
+        try {
+          read = ObservationFactory::ReadObservation(Share(frame), nullptr, success);
+        } catch (const DecodeError&) {
+          continue;
+        }
+        if (!success) continue;
+        ++readable;
+        const ByteArray written = read->Write();
+        ASSERT_EQ(static_cast<int32_t>(written.size()), read->GetTotalByteCount()) << ToString(type) << " " << ToHex(frame);
+        bool again = false;
+        auto reread = ObservationFactory::ReadObservation(Share(written), nullptr, again);
+        ASSERT_TRUE(again) << ToString(type) << " " << ToHex(written);
+        ASSERT_EQ(ToHex(reread->Write()), ToHex(written)) << ToString(type) << " read from " << ToHex(frame);
+      }
+    }
+    EXPECT_GT(readable, 0) << ToString(type) << " never read";
+  }
+}
+
+// The type numbers with their names and classes. The classes are compared exactly, so a
+// ghost avatar is not taken for an avatar; a number that no class answers to has none.
+struct KindRow {
+  uint16_t number;
+  const char* name;
+  std::optional<std::type_index> kind;
+};
+const KindRow kKindRows[] = {
+    {0, "NONE", std::nullopt},
+    {1, "OWN_INFO", typeid(OwnInfoObservation)},
+    {2, "GAME_INFO", typeid(GameInfoObservation)},
+    {3, "PLAYER_LOCATION", std::nullopt},
+    {4, "DAY_NIGHT", typeid(DaytimeObservation)},
+    {5, "MAP_TRIGGER", typeid(MapTriggerObservation)},
+    {6, "PLAYER_IDENTITY", typeid(PlayerIdentityObservation)},
+    {7, "ROLE_DECK_BUILDER", typeid(RoleDeckBuilderObservation)},
+    {8, "LOBBY", typeid(LobbyObservation)},
+    {9, "MOVE_TOKEN", typeid(MoveTokenObservation)},
+    {10, "DISCUSSION_PLAYER", typeid(DiscussionPlayerObservation)},
+    {11, "GAME_MODE", typeid(GameModeObservation)},
+    {12, "MUTES", typeid(PlayerMuteObservation)},
+    {13, "LOBBY_INTERACTIONS", typeid(LobbyInteractionObservation)},
+    {14, "PLAYER_CUSTOMIZATIONS", typeid(PlayerCustomizationSelectionsObservation)},
+    {15, "ROLE_CARD", typeid(RoleCardObservation)},
+    {16, "LWDN", typeid(LwdnObservation)},
+    {17, "MENU_CHOICE", typeid(MenuChoiceObservation)},
+    {18, "PLAYER_VOTING", typeid(PlayerVotingObservation)},
+    {19, "VOTES_NEEDED", typeid(VotesNeededObservation)},
+    {20, "ROLE_ALERTING_EFFECTS", typeid(RoleAlteringEffectsObservation)},
+    {21, "EXE_TARGET", typeid(ExecutionerTargetObservation)},
+    {22, "PLAYER_EFFECTS", typeid(PlayerEffectsObservation)},
+    {23, "SPECIAL_ABILITY_ACTIVE_PHASES", typeid(SpecialAbilityObservation)},
+    {24, "CHAT_AVAILABLE_STAGES", typeid(ChatAvailableStagesObservation)},
+    {25, "AVATAR", typeid(AvatarObservation)},
+    {26, "GHOST_AVATAR", typeid(GhostAvatarObservation)},
+    {27, "DEAD_BODY", typeid(DeadBodyObservation)},
+    {28, "PREVIOUS_GAME", typeid(PreviousGameDataObservation)},
+    {29, "INTERACTABLE", typeid(InteractableObservation)},
+    {30, "SILHOUETTE_AVATAR", typeid(SilhouetteAvatarObservation)},
+    {31, "BET_INFO", typeid(BetInfoObservation)},
+    {32, "BET_ESCROW", typeid(BettingEscrowObservation)},
+    {33, "ENTERTAIN", typeid(EntertainObservation)},
+};
+
+TEST(ObservationFrame, EachTypeNumberMakesItsClass) {
+  size_t withClass = 0;
+  for (const KindRow& row : kKindRows) {
+    const auto type = static_cast<ObservationType>(row.number);
+    EXPECT_EQ(ObservationTypeName(type), row.name) << row.number;
+    auto observation = ObservationFactory::Create(type);
+    if (!row.kind) {
+      EXPECT_EQ(observation, nullptr) << row.name;
+      EXPECT_EQ(ObservationFactory::Factory().count(type), 0u) << row.name;
+      continue;
+    }
+    ++withClass;
+    ASSERT_NE(observation, nullptr) << row.name;
+    const IObservation& made = *observation;
+    EXPECT_EQ(std::type_index(typeid(made)), *row.kind) << row.name;
+    // The frame carries the number the class was looked up by.
+    EXPECT_EQ(ObservationBase::PeekHeader(observation->Write(), 0), row.number) << row.name;
+  }
+  EXPECT_EQ(ObservationFactory::Factory().size(), withClass);
+  EXPECT_EQ(withClass, 32u);
+}
+
+// A default observation of every kind reads back from its own frame and writes the same
+// bytes again.
+TEST(ObservationFrame, EveryDefaultKindReadsItsOwnFrame) {
+  testsupport::ManualClockScope clock;  // timers write the same seconds on both sides
+  for (const auto& [type, create] : ObservationFactory::Factory()) {
     auto observation = create();
-    ASSERT_NE(observation, nullptr) << ToString(type);
-    EXPECT_EQ(observation->type(), type);
-    EXPECT_EQ(ObservationFactory::Create(type)->type(), type);
-    // A default observation reads back from its own frame and writes the same bytes again.
     const ByteArray frame = observation->Write();
     EXPECT_EQ(static_cast<int32_t>(frame.size()), observation->GetTotalByteCount()) << ToString(type);
     bool success = false;
     auto read = ObservationFactory::ReadObservation(Share(frame), nullptr, success);
     // The default bet record names no bet type, so only that kind cannot read its own default.
-    if (type == ObservationType::BET_INFO) continue;
+    if (type == ObservationType::BET_INFO) {
+      EXPECT_FALSE(success);
+      continue;
+    }
     ASSERT_TRUE(success) << ToString(type);
     EXPECT_EQ(read->Write(), frame) << ToString(type);
   }
-  EXPECT_EQ(ObservationFactory::Create(ObservationType::PLAYER_LOCATION), nullptr);
 }
 
 struct EventLog {

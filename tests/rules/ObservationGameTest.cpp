@@ -153,26 +153,20 @@ TEST(ObservationGame, EdgeCasesOfTheBodies) {
   EXPECT_EQ(*deck.Data, RoleDeckBuilder());
 }
 
-// A prop listed twice: the read fails with the factory's warning, and the stored observation
-// that the caller would have merged into is left as it was.
+// A prop listed twice: the read fails with the factory's warning, so the carrying message
+// reports itself unread and nothing is merged; the returned observation holds what was read
+// before the second listing.
 TEST(ObservationGame, DuplicatePropKeyFailsTheRead) {
-  LobbyInteractionObservation stored;
-  stored.Data->states.Set(1, 1);
-  const auto before = stored.Data;
-  int raised = 0;
-  auto sub = stored.OnChanged.Subscribe([&](IObservation&) { ++raised; });
-
   CapturingLogger logger;
   bool success = true;
   auto read = ObservationFactory::ReadObservation(Share(Frame(ObservationType::LOBBY_INTERACTIONS, "02 05 01 05 02")),
                                                   &logger, success);
   EXPECT_FALSE(success);
-  EXPECT_NE(read, nullptr);
   EXPECT_TRUE(logger.Has(Level::Warning, "Failed to read observation!")) << logger.Dump();
-  if (success) stored.Synchronize(dynamic_cast<LobbyInteractionObservation&>(*read));
-  EXPECT_EQ(stored.Data, before);
-  EXPECT_EQ(stored.Data->states.Count(), 1);
-  EXPECT_EQ(raised, 0);
+  auto* props = dynamic_cast<LobbyInteractionObservation*>(read.get());
+  ASSERT_NE(props, nullptr);
+  ASSERT_EQ(props->Data->states.Count(), 1);
+  EXPECT_EQ(*props->Data->states.Find(5), 1);
 }
 
 TEST(ObservationGame, LobbyTimersRunFromTheMomentOfReading) {
