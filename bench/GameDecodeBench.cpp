@@ -180,16 +180,7 @@ void BM_DecodePacketReaderPath(benchmark::State& state) {
     for (const auto& p : s.packets) {
       platform::net::PacketReader reader(p);
       bool ok = false;
-      struct Null final : ILogger {
-        std::string TimeStampedLoggingPrefix() const override { return {}; }
-        ILogger& Init(std::string_view) override { return *this; }
-        ILogger& ChangePrefix(std::string_view) override { return *this; }
-        void Log(std::string_view) override {}
-        void LogVerbose(std::string_view) override {}
-        void LogWarning(std::string_view) override {}
-        void LogError(std::string_view) override {}
-        void LogException(const std::exception&) override {}
-      } logger;
+      NullLogger logger;
       auto m = MessageFactory::ReadMessage(reader, logger, ok, false);
       benchmark::DoNotOptimize(m);
     }

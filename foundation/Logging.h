@@ -93,6 +93,20 @@ class StandardLogger : public Server::Shared::Logging::ILogger {
 
 }  // namespace Fwk::Logging
 
+// Swallows every line: for paths that require a logger where nobody reads one (benchmarks,
+// fuzzing).
+class NullLogger final : public Server::Shared::Logging::ILogger {
+ public:
+  std::string TimeStampedLoggingPrefix() const override { return {}; }
+  ILogger& Init(std::string_view) override { return *this; }
+  ILogger& ChangePrefix(std::string_view) override { return *this; }
+  void Log(std::string_view) override {}
+  void LogVerbose(std::string_view) override {}
+  void LogWarning(std::string_view) override {}
+  void LogError(std::string_view) override {}
+  void LogException(const std::exception&) override {}
+};
+
 // Warn-once hooks of editor builds; nothing in the client uses them.
 struct EditorLog {
   static void WarnOnce(std::string_view, std::string_view = {}, int = 0) {}

@@ -12,17 +12,6 @@
 
 namespace {
 
-class NullLogger final : public ILogger {
- public:
-  std::string TimeStampedLoggingPrefix() const override { return {}; }
-  ILogger& Init(std::string_view) override { return *this; }
-  ILogger& ChangePrefix(std::string_view) override { return *this; }
-  void Log(std::string_view) override {}
-  void LogVerbose(std::string_view) override {}
-  void LogWarning(std::string_view) override {}
-  void LogError(std::string_view) override {}
-  void LogException(const std::exception&) override {}
-};
 
 void CheckWritesBack(GameMessage& message) {
   const ByteArray written = message.Write();
