@@ -82,7 +82,11 @@ bool GameMessage::ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogg
       if (logger) {
         logger->LogWarning("Read of GameMessage " + name + " failed... last byte wasn't 0.  HeaderLength = " +
                            std::to_string(header.length));
-        logger->LogWarning(DecimalDump(*Bytes, Bytes->size()));
+        // The connection request holds the account's session identifier: never copy it to a log.
+        if (MessageId == MessageType::CONNECT)
+          logger->LogWarning("(" + std::to_string(Bytes->size()) + " bytes, not shown: the message carries a session identifier)");
+        else
+          logger->LogWarning(DecimalDump(*Bytes, Bytes->size()));
       }
       return false;
     }

@@ -124,6 +124,24 @@ TEST(MessageFactory, ReadFailures) {
   EXPECT_TRUE(log.HasPrefix(Level::Warning, "50, 0, 15, 0, 0, 0, ")) << log.Dump();
 }
 
+TEST(MessageFactory, TrailerFailureOfAConnectDoesNotDumpTheSessionIdentifier) {
+  // The connection request carries the account's session identifier; a bad trailer must not
+  // copy it into the log as the decimal dump does for other types.
+  testsupport::ManualClockScope clock(kSent);
+  ConnectMessage m("SESSION", "ann", false);
+  ByteArray bytes = m.Write();
+  bytes.back() = 1;
+  CapturingLogger log;
+  bool ok = true;
+  MessageFactory::ReadMessage(std::span<const uint8_t>(bytes), &log, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(log.HasPrefix(Level::Warning, "Read of GameMessage CONNECT failed... last byte wasn't 0.")) << log.Dump();
+  // "S" "E" "S" in decimal, as a dump would show the identifier.
+  EXPECT_EQ(log.Dump().find("83, 69, 83"), std::string::npos) << log.Dump();
+  EXPECT_TRUE(log.Has(Level::Warning, "(" + std::to_string(bytes.size()) + " bytes, not shown: the message carries a session identifier)"))
+      << log.Dump();
+}
+
 TEST(MessageFactory, PacketFormTakesExactlyOneMessage) {
   testsupport::ManualClockScope clock(kSent);
   ReadyMessage a;

@@ -369,7 +369,9 @@ TEST(OutgoingCatalogue, AnUnknownRegistrationPlatformIsLoggedAndStillSendable) {
 }
 
 TEST(OutgoingCatalogue, SecretBearingTypesAreMarkedForTheTrafficLog) {
-  for (OutgoingMessageType t : {OutgoingMessageType::RegisterAccount, OutgoingMessageType::SystemCommand, OutgoingMessageType::RedeemCode})
+  // Every type whose record holds a ticket, password, session identifier or redeem code.
+  for (OutgoingMessageType t : {OutgoingMessageType::Login, OutgoingMessageType::RegisterAccount, OutgoingMessageType::SystemCommand,
+                                OutgoingMessageType::DeveloperLogin, OutgoingMessageType::Reconnect, OutgoingMessageType::RedeemCode})
     EXPECT_TRUE(CarriesCredentials(t)) << ToString(t);
   for (OutgoingMessageType t : {OutgoingMessageType::PurchaseProduct, OutgoingMessageType::SendFriendMessage,
                                 OutgoingMessageType::CustomizationSettingsMessage})
