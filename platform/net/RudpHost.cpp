@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -146,15 +147,59 @@ thread_local RudpHost::Impl* tlsHost = nullptr;
 
 namespace {
 
+uint16_t ReadNet16(const uint8_t* bytes) { return static_cast<uint16_t>((bytes[0] << 8) | bytes[1]); }
+
+// Where the payload length of a data command sits inside the command, or 0 for a command
+// without payload.
+size_t PayloadLengthOffset(uint8_t command) {
+  switch (command) {
+    case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: return offsetof(ENetProtocolSendReliable, dataLength);
+    case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE: return offsetof(ENetProtocolSendUnreliable, dataLength);
+    case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED: return offsetof(ENetProtocolSendUnsequenced, dataLength);
+    case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+    case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT: return offsetof(ENetProtocolSendFragment, dataLength);
+    default: return 0;
+  }
+}
+
+// ENet lets a peer whose handshake is still running take any datagram from its address, because
+// it checks the session only once connected. A manager that connects to the same server again
+// reuses the slot of its earlier connection, so a late resend from that connection (its
+// disconnect, or its own handshake answer) would end the new attempt with a reason that is not
+// its own. Only a datagram that answers this attempt's connect gets through to such a peer.
+bool IsStaleForConnectingPeer(const ENetHost& host, const uint8_t* data, size_t length) {
+  if (length < 2) return false;
+  const uint16_t header = ReadNet16(data);
+  const uint16_t peerId = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+  if (peerId >= host.peerCount || (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) return false;
+  const ENetPeer& peer = host.peers[peerId];
+  if (peer.state != ENET_PEER_STATE_CONNECTING) return false;
+  size_t offset = (header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
+  while (offset + sizeof(ENetProtocolCommandHeader) <= length) {
+    const uint8_t command = data[offset] & ENET_PROTOCOL_COMMAND_MASK;
+    const size_t size = command < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(command) : 0;
+    if (size == 0 || size > length - offset) break;
+    if (command == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT) {
+      ENetProtocolVerifyConnect verify;
+      std::memcpy(&verify, data + offset, sizeof verify);
+      return verify.connectID != peer.connectID;  // ENet sends the id as it is, unswapped
+    }
+    const size_t lengthAt = PayloadLengthOffset(command);
+    offset += size + (lengthAt != 0 ? ReadNet16(data + offset + lengthAt) : 0);
+  }
+  return true;
+}
+
 int ENET_CALLBACK InterceptDatagram(ENetHost* host, ENetEvent* /*event*/) {
   RudpHost::Impl* impl = tlsHost;
-  if (impl == nullptr || !impl->config.settings.receiveFilter) return 0;
-  std::span<uint8_t> buffer(host->packetData[0], sizeof host->packetData[0]);
-  size_t length = host->receivedDataLength;
-  if (!impl->config.settings.receiveFilter(ToEndPoint(host->receivedAddress), buffer, length)) return 1;
-  host->receivedData = host->packetData[0];
-  host->receivedDataLength = std::min(length, buffer.size());
-  return 0;
+  if (impl != nullptr && impl->config.settings.receiveFilter) {
+    std::span<uint8_t> buffer(host->packetData[0], sizeof host->packetData[0]);
+    size_t length = host->receivedDataLength;
+    if (!impl->config.settings.receiveFilter(ToEndPoint(host->receivedAddress), buffer, length)) return 1;
+    host->receivedData = host->packetData[0];
+    host->receivedDataLength = std::min(length, buffer.size());
+  }
+  return IsStaleForConnectingPeer(*host, host->receivedData, host->receivedDataLength) ? 1 : 0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The reliable-UDP transport end to end on loopback: a listening manager and a client manager
 // in one process, each with its own network thread, polled from the test thread.
 
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -380,6 +381,109 @@ TEST_F(RudpTransportTest, SequencedPacketsDropOlderOnesThatArriveLate) {
   for (const auto& packet : clientEvents.Received()) order.push_back(packet[14]);
   // 1 came late and was dropped; 3 was lost in the swap.
   EXPECT_EQ(order, (std::vector<int>{2, 4, 5}));
+}
+
+// The ENet command numbers a datagram carries, in order (no compression, no checksum).
+std::vector<int> CommandsIn(std::span<const uint8_t> datagram) {
+  std::vector<int> commands;
+  if (datagram.size() < 2) return commands;
+  const unsigned header = (datagram[0] << 8) | datagram[1];
+  size_t offset = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
+  while (offset + sizeof(ENetProtocolCommandHeader) <= datagram.size()) {
+    const int number = datagram[offset] & ENET_PROTOCOL_COMMAND_MASK;
+    const size_t size = number < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(static_cast<uint8_t>(number)) : 0;
+    if (size == 0 || offset + size > datagram.size()) break;
+    commands.push_back(number);
+    size_t lengthAt = 0;
+    if (number == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) lengthAt = offsetof(ENetProtocolSendReliable, dataLength);
+    if (number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) lengthAt = offsetof(ENetProtocolSendUnreliable, dataLength);
+    if (number == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) lengthAt = offsetof(ENetProtocolSendUnsequenced, dataLength);
+    if (number == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT)
+      lengthAt = offsetof(ENetProtocolSendFragment, dataLength);
+    const size_t payload = lengthAt ? (datagram[offset + lengthAt] << 8) | datagram[offset + lengthAt + 1] : 0;
+    offset += size + payload;
+  }
+  return commands;
+}
+
+bool Carries(std::span<const uint8_t> datagram, int command) {
+  const auto commands = CommandsIn(datagram);
+  return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
+// A manager that connects to the same server again uses the same connection slot, and a late
+// resend from the earlier connection (its handshake answer or its disconnect) may reach the new
+// attempt before the server's answer does. The filter plays that race out: it hands the new
+// attempt's answer over as the earlier connection's datagram.
+TEST_F(RudpTransportTest, ALateDatagramOfAnEarlierConnectionDoesNotEndTheNextAttempt) {
+  struct Replay {
+    std::mutex mutex;
+    std::vector<std::vector<uint8_t>> seen;  // the earlier connection's datagrams
+    std::vector<uint8_t> stale;              // handed over in place of the next answer
+    bool replayed = false;
+  };
+  auto replay = std::make_shared<Replay>();
+  client.settings.receiveFilter = [replay](const NetEndPoint&, std::span<uint8_t> buffer, size_t& length) {
+    std::lock_guard lock(replay->mutex);
+    if (replay->stale.empty()) {
+      replay->seen.emplace_back(buffer.begin(), buffer.begin() + static_cast<ptrdiff_t>(length));
+    } else if (!replay->replayed && Carries(buffer.first(length), ENET_PROTOCOL_COMMAND_VERIFY_CONNECT)) {
+      std::memcpy(buffer.data(), replay->stale.data(), replay->stale.size());
+      length = replay->stale.size();
+      replay->replayed = true;
+    }
+    return true;
+  };
+  struct StaleCase {
+    const char* name;
+    int command;
+  };
+  const std::vector<StaleCase> cases = {
+      {"its disconnect", ENET_PROTOCOL_COMMAND_DISCONNECT},
+      {"its handshake answer", ENET_PROTOCOL_COMMAND_VERIFY_CONNECT},
+  };
+  StartBoth();
+  for (const StaleCase& sc : cases) {
+    SCOPED_TRACE(sc.name);
+    {
+      std::lock_guard lock(replay->mutex);
+      replay->seen.clear();
+      replay->stale.clear();
+      replay->replayed = false;
+    }
+    // The earlier connection: refused by the server.
+    clientEvents.entries.clear();
+    serverEvents.entries.clear();
+    serverEvents.onRequest = [](ConnectionRequest& r) { r.Reject(); };
+    ASSERT_TRUE(client.Connect("127.0.0.1", server.LocalPort(), TextBytes("first")));
+    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }));
+    ASSERT_EQ(clientEvents.First(Kind::Disconnected)->reason, DisconnectReason::ConnectionRejected);
+    {
+      std::lock_guard lock(replay->mutex);
+      for (const auto& datagram : replay->seen)
+        if (Carries(datagram, sc.command)) replay->stale = datagram;
+      ASSERT_FALSE(replay->stale.empty()) << "no datagram of the earlier connection carried the command";
+    }
+
+    // The next attempt, accepted, survives its stale datagram.
+    clientEvents.entries.clear();
+    serverEvents.entries.clear();
+    serverEvents.onRequest = nullptr;
+    serverEvents.accepted.clear();
+    auto peer = client.Connect("127.0.0.1", server.LocalPort(), TextBytes("second"));
+    ASSERT_TRUE(peer);
+    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Connected) + clientEvents.Count(Kind::Disconnected) > 0; }));
+    EXPECT_EQ(clientEvents.Count(Kind::Disconnected), 0u);
+    ASSERT_EQ(clientEvents.Count(Kind::Connected), 1u);
+    ASSERT_EQ(serverEvents.Count(Kind::Request), 1u);
+    EXPECT_EQ(serverEvents.First(Kind::Request)->data, TextBytes("second"));
+    {
+      std::lock_guard lock(replay->mutex);
+      EXPECT_TRUE(replay->replayed);
+    }
+    peer->Disconnect();
+    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1 && serverEvents.Count(Kind::Disconnected) == 1; }));
+  }
 }
 
 TEST_F(RudpTransportTest, LossyLinkStillDeliversEveryReliableMessageInOrder) {
