@@ -135,6 +135,7 @@ struct RudpHost::Impl {
   }
   static Record* RecordOf(const ENetPeer* peer) { return peer ? static_cast<Record*>(peer->data) : nullptr; }
   void ApplyTimeouts(ENetPeer* peer) const;
+  static void KeepSendingSequenced(ENetPeer* peer);
   void SendControl(Record& record, ControlKind kind, std::span<const uint8_t> payload);
   DisconnectReason ReasonFor(const Record& record, enet_uint32 code) const;
   // Forgets the record; announces its end when the caller's side knows it.
@@ -348,6 +349,17 @@ void RudpHost::Impl::ApplyTimeouts(ENetPeer* peer) const {
   enet_peer_ping_interval(peer, std::clamp<enet_uint32>(timeout / 4, 10, ENET_PEER_PING_INTERVAL));
 }
 
+void RudpHost::Impl::KeepSendingSequenced(ENetPeer* peer) {
+  // ENet drops unreliable packets at the sender while its throttle is low, and lowers the
+  // throttle for every acknowledgement that comes much later than usual: one stall with many
+  // reliable packets in flight brings it to zero, and then the sequenced channel sends nothing
+  // for seconds. That channel promises only that a late packet loses to a newer one, so the
+  // throttle is never lowered. Set once the handshake is over, because ENet compares the
+  // throttle settings of both sides during it.
+  peer->packetThrottleDeceleration = 0;
+  peer->packetThrottle = peer->packetThrottleLimit;
+}
+
 void RudpHost::Impl::ProcessCommands() {
   std::deque<Command> commands = mailbox.TakeCommands();
   for (Command& command : commands) {
@@ -476,6 +488,7 @@ void RudpHost::Impl::HandleConnect(const ENetEvent& event) {
   if (Record* record = RecordOf(event.peer)) {
     // Our own connection: ENet's handshake is done, the request data goes first.
     if (!record->outgoing || record->phase != Phase::Connecting) return;
+    KeepSendingSequenced(event.peer);
     record->phase = Phase::AwaitingAccept;
     SendControl(*record, ControlKind::Request, record->requestData);
     std::vector<uint8_t>().swap(record->requestData);
@@ -496,6 +509,7 @@ void RudpHost::Impl::HandleConnect(const ENetEvent& event) {
   record->endPoint = from;
   record->counters = std::make_shared<PeerCounters>();
   ApplyTimeouts(event.peer);
+  KeepSendingSequenced(event.peer);
   event.peer->data = record.get();
   records[record->id] = std::move(record);
 }

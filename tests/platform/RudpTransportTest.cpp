@@ -486,6 +486,35 @@ TEST_F(RudpTransportTest, ALateDatagramOfAnEarlierConnectionDoesNotEndTheNextAtt
   }
 }
 
+// The client's network thread is slow to answer the handshake, so the server's first estimate of
+// the round trip is long and steady; later it stalls once while reliable packets are in flight,
+// so every acknowledgement reaches the server later still, all at once. Sequenced packets sent
+// afterwards must still go out: only an older one arriving late may be dropped.
+TEST_F(RudpTransportTest, SequencedPacketsStillGoOutAfterAStall) {
+  // 0: the handshake, 1: stall at the next datagram, 2: done
+  auto stall = std::make_shared<std::atomic<int>>(0);
+  client.settings.receiveFilter = [stall](const NetEndPoint&, std::span<uint8_t>, size_t&) {
+    int armed = 1;
+    if (stall->load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    if (stall->compare_exchange_strong(armed, 2)) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    return true;
+  };
+  Establish();
+  stall->store(1);
+  constexpr int kReliable = 40;
+  for (int i = 0; i < kReliable; ++i) ASSERT_TRUE(ServerPeer().Send(PatternBytes(1000, 1), DeliveryMethod::ReliableOrdered));
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Receive) == kReliable; }));
+  EXPECT_EQ(stall->load(), 2);
+
+  for (uint8_t i = 1; i <= 20; ++i) {
+    SCOPED_TRACE(static_cast<int>(i));
+    std::vector<uint8_t> packet(100, i);
+    ASSERT_TRUE(ServerPeer().Send(packet, DeliveryMethod::Sequenced));
+    ASSERT_TRUE(Pump([&] { return clientEvents.Received().back() == packet; }));
+  }
+  EXPECT_EQ(clientEvents.Count(Kind::Receive), kReliable + 20u);
+}
+
 TEST_F(RudpTransportTest, LossyLinkStillDeliversEveryReliableMessageInOrder) {
   // Each side loses a fifth of what it receives; each filter runs on its own network thread
   // with its own seeded generator.
