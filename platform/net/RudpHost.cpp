@@ -579,8 +579,6 @@ void RudpHost::Impl::HandleControl(Record& record, const uint8_t* bytes, size_t 
 void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* bytes, size_t length) {
   // Once this side closes, nothing more reaches the caller.
   if (record.localDisconnect) return;
-  record.counters->packetsReceived.fetch_add(1, std::memory_order_relaxed);
-  record.counters->bytesReceived.fetch_add(length, std::memory_order_relaxed);
   Event event;
   event.kind = Event::Kind::Receive;
   event.peerId = record.id;
@@ -590,10 +588,16 @@ void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* 
     mailbox.PushEvent(std::move(event));
   } else if (record.phase == Phase::AwaitingAccept && record.earlyData.size() < kMaxPacketsBeforeAccept) {
     record.earlyData.push_back(std::move(event));
-  } else if (!record.warnedEarlyData) {
+  } else {
+    if (!record.warnedEarlyData)
+      Log(LogLevel::Warning, "dropped data from " + record.endPoint.ToString() + " that came before its connection was accepted");
     record.warnedEarlyData = true;
-    Log(LogLevel::Warning, "dropped data from " + record.endPoint.ToString() + " that came before its connection was accepted");
+    return;
   }
+  // Counted once handed on, so a caller that reads the count of a connected peer and then polls
+  // gets the packet.
+  record.counters->bytesReceived.fetch_add(length, std::memory_order_relaxed);
+  record.counters->packetsReceived.fetch_add(1, std::memory_order_release);
 }
 
 DisconnectReason RudpHost::Impl::ReasonFor(const Record& record, enet_uint32 code) const {

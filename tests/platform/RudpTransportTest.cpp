@@ -1,8 +1,12 @@
 // The reliable-UDP transport end to end on loopback: a listening manager and a client manager
 // in one process, each with its own network thread, polled from the test thread.
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +25,68 @@ using testsupport::TextBytes;
 using Kind = RecordingListener::Kind;
 
 namespace {
+
+// The ENet command numbers a datagram carries, in order (no compression, no checksum).
+std::vector<int> CommandsIn(std::span<const uint8_t> datagram) {
+  std::vector<int> commands;
+  if (datagram.size() < 2) return commands;
+  const unsigned header = (datagram[0] << 8) | datagram[1];
+  size_t offset = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
+  while (offset + sizeof(ENetProtocolCommandHeader) <= datagram.size()) {
+    const int number = datagram[offset] & ENET_PROTOCOL_COMMAND_MASK;
+    const size_t size = number < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(static_cast<uint8_t>(number)) : 0;
+    if (size == 0 || offset + size > datagram.size()) break;
+    commands.push_back(number);
+    size_t lengthAt = 0;
+    if (number == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) lengthAt = offsetof(ENetProtocolSendReliable, dataLength);
+    if (number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) lengthAt = offsetof(ENetProtocolSendUnreliable, dataLength);
+    if (number == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) lengthAt = offsetof(ENetProtocolSendUnsequenced, dataLength);
+    if (number == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT)
+      lengthAt = offsetof(ENetProtocolSendFragment, dataLength);
+    const size_t payload = lengthAt ? (datagram[offset + lengthAt] << 8) | datagram[offset + lengthAt + 1] : 0;
+    offset += size + payload;
+  }
+  return commands;
+}
+
+bool Carries(std::span<const uint8_t> datagram, int command) {
+  const auto commands = CommandsIn(datagram);
+  return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
+// A UDP port on 127.0.0.1 that is bound for as long as this object lives but never answers.
+class SilentPort {
+ public:
+  SilentPort() : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+      port_ = ntohs(address.sin_port);
+  }
+  ~SilentPort() {
+    if (fd_ >= 0) close(fd_);
+  }
+  SilentPort(const SilentPort&) = delete;
+  SilentPort& operator=(const SilentPort&) = delete;
+  uint16_t Port() const { return port_; }
+
+ private:
+  int fd_;
+  uint16_t port_ = 0;
+};
+
+// Waits, without polling any manager, until `done` holds or `limit` passes.
+bool WaitWithoutPolling(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 class RudpTransportTest : public ::testing::Test {
  protected:
@@ -46,11 +112,13 @@ class RudpTransportTest : public ::testing::Test {
   }
 
   // Starts both sides and connects them with the default answer (accept).
-  void Establish(const std::vector<uint8_t>& request = TextBytes("hello")) {
+  void Establish(const std::vector<uint8_t>& request = TextBytes("hello"),
+                 std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     StartBoth();
     clientPeer = client.Connect("127.0.0.1", server.LocalPort(), request);
     ASSERT_TRUE(clientPeer);
-    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Connected) == 1 && serverEvents.Count(Kind::Connected) == 1; }));
+    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Connected) == 1 && serverEvents.Count(Kind::Connected) == 1; },
+                     limit));
     ASSERT_EQ(serverEvents.accepted.size(), 1u);
   }
   NetPeer& ServerPeer() { return *serverEvents.accepted.at(0); }
@@ -184,51 +252,58 @@ TEST_F(RudpTransportTest, ClientDisconnectWithoutDataReachesTheServerAsRemoteClo
 }
 
 TEST_F(RudpTransportTest, StoppingAManagerClosesItsConnectionsAtOnce) {
+  // So long that only an announced close can end the server's side within the wait.
+  server.settings.disconnectTimeoutMs = 600'000;
   Establish();
   client.DisconnectAll();
   client.Stop();
   EXPECT_FALSE(client.IsRunning());
   EXPECT_EQ(clientPeer->State(), PeerState::Disconnected);
   EXPECT_FALSE(clientPeer->Send(TextBytes("x"), DeliveryMethod::ReliableOrdered));
-  // Well inside the server's 5 s time-out: the close was announced, not guessed from silence.
-  ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(3)));
+  ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(30)));
   EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::RemoteConnectionClose);
   client.Stop();  // twice is harmless
 }
 
 TEST_F(RudpTransportTest, SilentServerEndsInATimeoutAfterTheConfiguredTime) {
-  // Shared with the filter, which runs on the server's network thread until the fixture ends.
+  // Shared with the filters, which run on the network threads until the fixture ends.
   auto silent = std::make_shared<std::atomic<bool>>(false);
   server.settings.receiveFilter = [silent](const NetEndPoint&, std::span<uint8_t>, size_t&) { return !silent->load(); };
-  client.settings.disconnectTimeoutMs = 500;
+  // The client counts silence from the last acknowledgement it heard, which may be older than
+  // the moment the server went quiet (or, when already on its way, newer): note when that was.
+  using Clock = std::chrono::steady_clock;
+  auto lastAck = std::make_shared<std::atomic<Clock::rep>>(0);
+  client.settings.receiveFilter = [lastAck](const NetEndPoint&, std::span<uint8_t> buffer, size_t& length) {
+    if (Carries(buffer.first(length), ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)) lastAck->store(Clock::now().time_since_epoch().count());
+    return true;
+  };
+  constexpr auto kTimeout = std::chrono::milliseconds(2000);
+  client.settings.disconnectTimeoutMs = static_cast<int>(kTimeout.count());
   Establish();
 
   silent->store(true);
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(5)));
-  const auto waited = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(30)));
+  ASSERT_NE(lastAck->load(), 0) << "the client never heard an acknowledgement";
+  const auto heardLast = Clock::time_point(Clock::duration(lastAck->load()));
+  const auto silenceLasted = Clock::now() - heardLast;
 
   const auto* ended = clientEvents.First(Kind::Disconnected);
   EXPECT_EQ(ended->reason, DisconnectReason::Timeout);
   EXPECT_FALSE(ended->hasData);
-  // Not before the configured time (an acknowledgement already on its way when the server went
-  // quiet may still count, hence the small allowance).
-  EXPECT_GE(waited, std::chrono::milliseconds(450));
+  // Not before the configured time of silence; the allowance covers the network thread noting
+  // an acknowledgement's time at the start of its round rather than when it read it.
+  EXPECT_GE(silenceLasted, kTimeout - std::chrono::milliseconds(200));
 }
 
 TEST_F(RudpTransportTest, ConnectingToAPortNobodyListensOnFails) {
-  uint16_t freePort = 0;
-  {
-    RecordingListener ignored;
-    NetManager probe(ignored);
-    ASSERT_TRUE(probe.Start("127.0.0.1", 0));
-    freePort = probe.LocalPort();
-  }
+  // Held for the whole test, so no other test can start listening on it meanwhile.
+  const SilentPort silent;
+  ASSERT_NE(silent.Port(), 0);
   client.settings.disconnectTimeoutMs = 300;
   ASSERT_TRUE(client.Start());
-  clientPeer = client.Connect("127.0.0.1", freePort, TextBytes("anyone?"));
+  clientPeer = client.Connect("127.0.0.1", silent.Port(), TextBytes("anyone?"));
   ASSERT_TRUE(clientPeer);
-  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(5)));
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(30)));
   EXPECT_EQ(clientEvents.First(Kind::Disconnected)->reason, DisconnectReason::ConnectionFailed);
   EXPECT_EQ(clientEvents.Count(Kind::Connected), 0u);
 }
@@ -286,8 +361,11 @@ TEST_F(RudpTransportTest, NoEventIsDeliveredOutsidePollEvents) {
   clientPeer->Send(TextBytes("ping"), DeliveryMethod::Sequenced);
   const size_t clientBefore = clientEvents.entries.size();
   const size_t serverBefore = serverEvents.entries.size();
-  // The network threads receive all of it meanwhile; none of it may reach the listeners.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The network threads receive all of it meanwhile (their counters say so); none of it may
+  // reach the listeners.
+  ASSERT_TRUE(WaitWithoutPolling([&] {
+    return clientPeer->Statistics().packetsReceived == 20 && ServerPeer().Statistics().packetsReceived == 1;
+  }));
   EXPECT_EQ(clientEvents.entries.size(), clientBefore);
   EXPECT_EQ(serverEvents.entries.size(), serverBefore);
 
@@ -381,34 +459,6 @@ TEST_F(RudpTransportTest, SequencedPacketsDropOlderOnesThatArriveLate) {
   for (const auto& packet : clientEvents.Received()) order.push_back(packet[14]);
   // 1 came late and was dropped; 3 was lost in the swap.
   EXPECT_EQ(order, (std::vector<int>{2, 4, 5}));
-}
-
-// The ENet command numbers a datagram carries, in order (no compression, no checksum).
-std::vector<int> CommandsIn(std::span<const uint8_t> datagram) {
-  std::vector<int> commands;
-  if (datagram.size() < 2) return commands;
-  const unsigned header = (datagram[0] << 8) | datagram[1];
-  size_t offset = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
-  while (offset + sizeof(ENetProtocolCommandHeader) <= datagram.size()) {
-    const int number = datagram[offset] & ENET_PROTOCOL_COMMAND_MASK;
-    const size_t size = number < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(static_cast<uint8_t>(number)) : 0;
-    if (size == 0 || offset + size > datagram.size()) break;
-    commands.push_back(number);
-    size_t lengthAt = 0;
-    if (number == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) lengthAt = offsetof(ENetProtocolSendReliable, dataLength);
-    if (number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) lengthAt = offsetof(ENetProtocolSendUnreliable, dataLength);
-    if (number == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) lengthAt = offsetof(ENetProtocolSendUnsequenced, dataLength);
-    if (number == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT)
-      lengthAt = offsetof(ENetProtocolSendFragment, dataLength);
-    const size_t payload = lengthAt ? (datagram[offset + lengthAt] << 8) | datagram[offset + lengthAt + 1] : 0;
-    offset += size + payload;
-  }
-  return commands;
-}
-
-bool Carries(std::span<const uint8_t> datagram, int command) {
-  const auto commands = CommandsIn(datagram);
-  return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
 // A manager that connects to the same server again uses the same connection slot, and a late
@@ -536,10 +586,10 @@ TEST_F(RudpTransportTest, LossyLinkStillDeliversEveryReliableMessageInOrder) {
   };
   server.settings.receiveFilter = lossy(serverLoss);
   client.settings.receiveFilter = lossy(clientLoss);
-  // Generous: a handshake may need several resends.
-  server.settings.disconnectTimeoutMs = 10000;
-  client.settings.disconnectTimeoutMs = 10000;
-  Establish(PatternBytes(3000, 9));  // the request itself needs fragments
+  // Generous: a handshake may need several resends, and a loaded machine adds its own delays.
+  server.settings.disconnectTimeoutMs = 60'000;
+  client.settings.disconnectTimeoutMs = 60'000;
+  Establish(PatternBytes(3000, 9), std::chrono::seconds(60));  // the request itself needs fragments
 
   constexpr int kCount = 200;
   auto message = [](int i, uint8_t side) {
@@ -552,7 +602,7 @@ TEST_F(RudpTransportTest, LossyLinkStillDeliversEveryReliableMessageInOrder) {
     ASSERT_TRUE(ServerPeer().Send(message(i, 2), DeliveryMethod::ReliableOrdered));
   }
   ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Receive) == kCount && serverEvents.Count(Kind::Receive) == kCount; },
-                   std::chrono::seconds(30)));
+                   std::chrono::seconds(120)));
   const auto toClient = clientEvents.Received();
   const auto toServer = serverEvents.Received();
   for (int i = 0; i < kCount; ++i) {
