@@ -120,7 +120,7 @@ struct RudpHost::Impl {
   void HandleData(Record& record, uint8_t channel, const uint8_t* bytes, size_t length);
   void CheckDeadlines();
   void PublishCounters();
-  void Wait();
+  void Wait(bool reading);
   void CloseAll();
 
   void Connect(Command& command);
@@ -226,6 +226,7 @@ void Mailbox::PushCommand(Command command) {
 
 void Mailbox::PushEvent(Event event) {
   std::lock_guard lock(mutex_);
+  queuedBytes_.store(queuedBytes_.load(std::memory_order_relaxed) + Weight(event), std::memory_order_relaxed);
   events_.push_back(std::move(event));
 }
 
@@ -235,19 +236,31 @@ std::deque<Command> Mailbox::TakeCommands() {
 }
 
 std::vector<Event> Mailbox::TakeEvents() {
-  std::lock_guard lock(mutex_);
-  return std::exchange(events_, {});
+  std::vector<Event> taken;
+  bool wasFull = false;
+  {
+    std::lock_guard lock(mutex_);
+    wasFull = Full();
+    queuedBytes_.store(0, std::memory_order_relaxed);
+    taken = std::exchange(events_, {});
+  }
+  if (wasFull) Wake();
+  return taken;
 }
 
 void Mailbox::ReturnEvents(std::vector<Event> events) {
   if (events.empty()) return;
+  size_t weight = 0;
+  for (const Event& event : events) weight += Weight(event);
   std::lock_guard lock(mutex_);
+  queuedBytes_.store(queuedBytes_.load(std::memory_order_relaxed) + weight, std::memory_order_relaxed);
   events.insert(events.end(), std::make_move_iterator(events_.begin()), std::make_move_iterator(events_.end()));
   events_ = std::move(events);
 }
 
 void Mailbox::ClearEvents() {
   std::lock_guard lock(mutex_);
+  queuedBytes_.store(0, std::memory_order_relaxed);
   events_.clear();
 }
 
@@ -319,11 +332,18 @@ void RudpHost::Impl::Run(std::promise<uint16_t> opened) {
   opened.set_value(localEndPoint.port);
   while (!stop) {
     ProcessCommands();
-    Service();
+    // While the caller lets its events pile up, nothing more is read: what the peers send waits
+    // in their resends (or is dropped, for sequenced packets) until a poll makes room. Sends
+    // still go out.
+    const bool reading = !mailbox.Full();
+    if (reading)
+      Service();
+    else
+      enet_host_flush(host);
     CheckDeadlines();
     PublishCounters();
     if (stop) break;
-    Wait();
+    Wait(reading);
   }
   // Disconnects asked for right before the stop still go out.
   ProcessCommands();
@@ -334,9 +354,12 @@ void RudpHost::Impl::Run(std::promise<uint16_t> opened) {
   tlsHost = nullptr;
 }
 
-void RudpHost::Impl::Wait() {
-  pollfd fds[2] = {{host->socket, POLLIN, 0}, {mailbox.WakeHandle(), POLLIN, 0}};
-  const nfds_t count = mailbox.WakeHandle() >= 0 ? 2 : 1;
+void RudpHost::Impl::Wait(bool reading) {
+  pollfd fds[2];
+  nfds_t count = 0;
+  if (mailbox.WakeHandle() >= 0) fds[count++] = {mailbox.WakeHandle(), POLLIN, 0};
+  // A socket that is not being read stays readable, so it is left out of the wait then.
+  if (reading) fds[count++] = {host->socket, POLLIN, 0};
   poll(fds, count, config.settings.updateIntervalMs);
   mailbox.ClearWake();
 }
@@ -462,7 +485,7 @@ void RudpHost::Impl::SendControl(Record& record, ControlKind kind, std::span<con
 
 void RudpHost::Impl::Service() {
   ENetEvent event;
-  for (int i = 0; i < kMaxEventsPerRound && !stop; ++i) {
+  for (int i = 0; i < kMaxEventsPerRound && !stop && !mailbox.Full(); ++i) {
     errno = 0;
     const int result = enet_host_service(host, &event, 0);
     if (result < 0) {

@@ -380,6 +380,34 @@ TEST_F(RudpTransportTest, NoEventIsDeliveredOutsidePollEvents) {
   EXPECT_TRUE(serverEvents.AllInsidePoll(std::this_thread::get_id()));
 }
 
+TEST_F(RudpTransportTest, APeerThatSendsFasterThanThePollsIsHeldBackAndNothingIsLost) {
+  // Long time-outs: the held-back packets wait in the server's resends meanwhile.
+  server.settings.disconnectTimeoutMs = 600'000;
+  client.settings.disconnectTimeoutMs = 600'000;
+  Establish();
+  constexpr size_t kSize = 60 * 1024;
+  constexpr size_t kRoom = NetManager::MaxQueuedBytes / kSize + 1;  // the packet that fills the queue gets in
+  constexpr size_t kCount = 3 * kRoom;
+  for (size_t i = 0; i < kCount; ++i) {
+    auto packet = PatternBytes(kSize, static_cast<uint8_t>(i));
+    packet[0] = static_cast<uint8_t>(i);
+    ASSERT_TRUE(ServerPeer().Send(packet, DeliveryMethod::ReliableOrdered));
+  }
+  // Without a poll the client's side takes in about what the queue holds, then stops reading.
+  ASSERT_TRUE(WaitWithoutPolling([&] { return clientPeer->Statistics().packetsReceived >= kRoom - 1; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_LE(clientPeer->Statistics().packetsReceived, kRoom);
+
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Receive) == kCount; }, std::chrono::seconds(60)));
+  const auto received = clientEvents.Received();
+  for (size_t i = 0; i < kCount; ++i) {
+    auto expected = PatternBytes(kSize, static_cast<uint8_t>(i));
+    expected[0] = static_cast<uint8_t>(i);
+    ASSERT_EQ(received[i], expected) << "packet " << i;
+  }
+  EXPECT_EQ(clientEvents.Count(Kind::Disconnected), 0u);
+}
+
 struct SizeCase {
   DeliveryMethod method;
   size_t size;
