@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <enet/enet.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -313,6 +314,9 @@ bool RudpHost::Impl::Open() {
     Log(LogLevel::Error, "cannot open a socket on " + ToEndPoint(address).ToString() + ": " + std::strerror(errno));
     return false;
   }
+  // ENet opens its socket without close-on-exec; a child process must not inherit it.
+  if (fcntl(host->socket, F_SETFD, fcntl(host->socket, F_GETFD) | FD_CLOEXEC) != 0)
+    Log(LogLevel::Warning, std::string("cannot keep the socket from child processes: ") + std::strerror(errno));
   host->maximumPacketSize = NetManager::MaxPacketSize + 1;  // + the control kind byte
   host->intercept = InterceptDatagram;
   ENetAddress local{};

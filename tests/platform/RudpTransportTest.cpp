@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <enet/enet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <random>
 
@@ -664,6 +666,31 @@ TEST_F(RudpTransportTest, AHandlerMayDestroyTheManagerThatCallsIt) {
                                      }));
   ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }));
   EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::RemoteConnectionClose);
+}
+
+// The descriptor of this process's UDP socket bound to `port`, or -1.
+int UdpSocketOnPort(uint16_t port) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    int type = 0;
+    socklen_t typeLength = sizeof type;
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_DGRAM &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
+        ntohs(address.sin_port) == port)
+      return fd;
+  }
+  return -1;
+}
+
+TEST_F(RudpTransportTest, TheSocketIsNotHandedToChildProcesses) {
+  StartBoth();
+  for (const NetManager* manager : {&server, &client}) {
+    const int fd = UdpSocketOnPort(manager->LocalPort());
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+  }
 }
 
 TEST(RudpNames, ReasonsAndMethodsPrintTheirNames) {
