@@ -64,6 +64,8 @@ bool ContentOperation::Tick() {
   }
   if (failure_)
     Fail(*failure_);
+  else if (startedBy_.expired())
+    Fail("The content system that started the operation is gone.");
   else
     Complete();
   return true;
@@ -184,6 +186,7 @@ bool SceneLoadHandle::Tick() {
 
 template <typename Op>
 std::shared_ptr<Op> ContentSystem::Start(std::shared_ptr<Op> op) {
+  op->startedBy_ = life_.token;
   if (Engine* e = Engine::TryCurrent())
     e->Track(op);
   else

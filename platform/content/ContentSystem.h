@@ -101,6 +101,8 @@ class ContentOperation : public AsyncOperation {
   std::string exception_;
   bool valid_ = true;
   bool releaseWhenDone_ = false;
+  // The system that started the operation; its work reaches into it.
+  std::weak_ptr<const bool> startedBy_;
 };
 
 template <typename T>
@@ -219,10 +221,20 @@ class ContentSystem {
   std::vector<std::string> PacksOf(const std::vector<std::string>& keys) const;
   void MarkDownloaded(const std::vector<std::string>& packs);
 
+  // Lives as long as this system (a copy gets its own), so that an operation still tracked by
+  // the engine after the system is gone fails instead of reaching into it.
+  struct Life {
+    std::shared_ptr<const bool> token = std::make_shared<const bool>(true);
+    Life() = default;
+    Life(const Life&) : Life() {}
+    Life& operator=(const Life&) { return *this; }
+  };
+
   std::vector<ResourceLocator> locators_;
   bool initialized_ = false;
   std::map<std::string, ContentPack, std::less<>> packs_;
   std::map<std::string, std::vector<std::string>, std::less<>> keyPacks_;
+  Life life_;
 };
 
 // The process-wide content system: the local one over DefaultContentRoot() unless another was

@@ -318,7 +318,7 @@ int NetPeer::Ping() const { return static_cast<int>(counters_->roundTripTime.loa
 NetStatistics NetPeer::Statistics() const {
   NetStatistics s;
   s.packetsSent = counters_->packetsSent.load(std::memory_order_relaxed);
-  s.packetsReceived = counters_->packetsReceived.load(std::memory_order_relaxed);
+  s.packetsReceived = counters_->packetsReceived.load(std::memory_order_acquire);
   s.bytesSent = counters_->bytesSent.load(std::memory_order_relaxed);
   s.bytesReceived = counters_->bytesReceived.load(std::memory_order_relaxed);
   s.packetLossPercent = counters_->packetLoss.load(std::memory_order_relaxed) * 100.0 / 65536.0;

@@ -172,6 +172,11 @@ class NetManager {
  public:
   // The largest packet, request data or disconnect data the transport carries.
   static constexpr size_t MaxPacketSize = 64 * 1024;
+  // About the most received data that waits for PollEvents. Once this much is waiting, the
+  // network thread stops reading until the next poll: the peers' reliable packets wait in their
+  // resends, nothing is lost, and a flood cannot grow the queue without bound. A caller that
+  // stays away for the disconnect time-out loses its connections to it.
+  static constexpr size_t MaxQueuedBytes = 4 * 1024 * 1024;
   static constexpr uint8_t ReliableOrderedChannel = 0;
   static constexpr uint8_t SequencedChannel = 1;
   static constexpr uint8_t ControlChannel = 2;

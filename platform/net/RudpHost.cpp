@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <enet/enet.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -119,7 +121,7 @@ struct RudpHost::Impl {
   void HandleData(Record& record, uint8_t channel, const uint8_t* bytes, size_t length);
   void CheckDeadlines();
   void PublishCounters();
-  void Wait();
+  void Wait(bool reading);
   void CloseAll();
 
   void Connect(Command& command);
@@ -134,6 +136,7 @@ struct RudpHost::Impl {
   }
   static Record* RecordOf(const ENetPeer* peer) { return peer ? static_cast<Record*>(peer->data) : nullptr; }
   void ApplyTimeouts(ENetPeer* peer) const;
+  static void KeepSendingSequenced(ENetPeer* peer);
   void SendControl(Record& record, ControlKind kind, std::span<const uint8_t> payload);
   DisconnectReason ReasonFor(const Record& record, enet_uint32 code) const;
   // Forgets the record; announces its end when the caller's side knows it.
@@ -146,15 +149,59 @@ thread_local RudpHost::Impl* tlsHost = nullptr;
 
 namespace {
 
+uint16_t ReadNet16(const uint8_t* bytes) { return static_cast<uint16_t>((bytes[0] << 8) | bytes[1]); }
+
+// Where the payload length of a data command sits inside the command, or 0 for a command
+// without payload.
+size_t PayloadLengthOffset(uint8_t command) {
+  switch (command) {
+    case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: return offsetof(ENetProtocolSendReliable, dataLength);
+    case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE: return offsetof(ENetProtocolSendUnreliable, dataLength);
+    case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED: return offsetof(ENetProtocolSendUnsequenced, dataLength);
+    case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+    case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT: return offsetof(ENetProtocolSendFragment, dataLength);
+    default: return 0;
+  }
+}
+
+// ENet lets a peer whose handshake is still running take any datagram from its address, because
+// it checks the session only once connected. A manager that connects to the same server again
+// reuses the slot of its earlier connection, so a late resend from that connection (its
+// disconnect, or its own handshake answer) would end the new attempt with a reason that is not
+// its own. Only a datagram that answers this attempt's connect gets through to such a peer.
+bool IsStaleForConnectingPeer(const ENetHost& host, const uint8_t* data, size_t length) {
+  if (length < 2) return false;
+  const uint16_t header = ReadNet16(data);
+  const uint16_t peerId = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+  if (peerId >= host.peerCount || (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) return false;
+  const ENetPeer& peer = host.peers[peerId];
+  if (peer.state != ENET_PEER_STATE_CONNECTING) return false;
+  size_t offset = (header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
+  while (offset + sizeof(ENetProtocolCommandHeader) <= length) {
+    const uint8_t command = data[offset] & ENET_PROTOCOL_COMMAND_MASK;
+    const size_t size = command < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(command) : 0;
+    if (size == 0 || size > length - offset) break;
+    if (command == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT) {
+      ENetProtocolVerifyConnect verify;
+      std::memcpy(&verify, data + offset, sizeof verify);
+      return verify.connectID != peer.connectID;  // ENet sends the id as it is, unswapped
+    }
+    const size_t lengthAt = PayloadLengthOffset(command);
+    offset += size + (lengthAt != 0 ? ReadNet16(data + offset + lengthAt) : 0);
+  }
+  return true;
+}
+
 int ENET_CALLBACK InterceptDatagram(ENetHost* host, ENetEvent* /*event*/) {
   RudpHost::Impl* impl = tlsHost;
-  if (impl == nullptr || !impl->config.settings.receiveFilter) return 0;
-  std::span<uint8_t> buffer(host->packetData[0], sizeof host->packetData[0]);
-  size_t length = host->receivedDataLength;
-  if (!impl->config.settings.receiveFilter(ToEndPoint(host->receivedAddress), buffer, length)) return 1;
-  host->receivedData = host->packetData[0];
-  host->receivedDataLength = std::min(length, buffer.size());
-  return 0;
+  if (impl != nullptr && impl->config.settings.receiveFilter) {
+    std::span<uint8_t> buffer(host->packetData[0], sizeof host->packetData[0]);
+    size_t length = host->receivedDataLength;
+    if (!impl->config.settings.receiveFilter(ToEndPoint(host->receivedAddress), buffer, length)) return 1;
+    host->receivedData = host->packetData[0];
+    host->receivedDataLength = std::min(length, buffer.size());
+  }
+  return IsStaleForConnectingPeer(*host, host->receivedData, host->receivedDataLength) ? 1 : 0;
 }
 
 }  // namespace
@@ -180,6 +227,7 @@ void Mailbox::PushCommand(Command command) {
 
 void Mailbox::PushEvent(Event event) {
   std::lock_guard lock(mutex_);
+  queuedBytes_.store(queuedBytes_.load(std::memory_order_relaxed) + Weight(event), std::memory_order_relaxed);
   events_.push_back(std::move(event));
 }
 
@@ -189,19 +237,31 @@ std::deque<Command> Mailbox::TakeCommands() {
 }
 
 std::vector<Event> Mailbox::TakeEvents() {
-  std::lock_guard lock(mutex_);
-  return std::exchange(events_, {});
+  std::vector<Event> taken;
+  bool wasFull = false;
+  {
+    std::lock_guard lock(mutex_);
+    wasFull = Full();
+    queuedBytes_.store(0, std::memory_order_relaxed);
+    taken = std::exchange(events_, {});
+  }
+  if (wasFull) Wake();
+  return taken;
 }
 
 void Mailbox::ReturnEvents(std::vector<Event> events) {
   if (events.empty()) return;
+  size_t weight = 0;
+  for (const Event& event : events) weight += Weight(event);
   std::lock_guard lock(mutex_);
+  queuedBytes_.store(queuedBytes_.load(std::memory_order_relaxed) + weight, std::memory_order_relaxed);
   events.insert(events.end(), std::make_move_iterator(events_.begin()), std::make_move_iterator(events_.end()));
   events_ = std::move(events);
 }
 
 void Mailbox::ClearEvents() {
   std::lock_guard lock(mutex_);
+  queuedBytes_.store(0, std::memory_order_relaxed);
   events_.clear();
 }
 
@@ -254,6 +314,9 @@ bool RudpHost::Impl::Open() {
     Log(LogLevel::Error, "cannot open a socket on " + ToEndPoint(address).ToString() + ": " + std::strerror(errno));
     return false;
   }
+  // ENet opens its socket without close-on-exec; a child process must not inherit it.
+  if (fcntl(host->socket, F_SETFD, fcntl(host->socket, F_GETFD) | FD_CLOEXEC) != 0)
+    Log(LogLevel::Warning, std::string("cannot keep the socket from child processes: ") + std::strerror(errno));
   host->maximumPacketSize = NetManager::MaxPacketSize + 1;  // + the control kind byte
   host->intercept = InterceptDatagram;
   ENetAddress local{};
@@ -273,11 +336,18 @@ void RudpHost::Impl::Run(std::promise<uint16_t> opened) {
   opened.set_value(localEndPoint.port);
   while (!stop) {
     ProcessCommands();
-    Service();
+    // While the caller lets its events pile up, nothing more is read: what the peers send waits
+    // in their resends (or is dropped, for sequenced packets) until a poll makes room. Sends
+    // still go out.
+    const bool reading = !mailbox.Full();
+    if (reading)
+      Service();
+    else
+      enet_host_flush(host);
     CheckDeadlines();
     PublishCounters();
     if (stop) break;
-    Wait();
+    Wait(reading);
   }
   // Disconnects asked for right before the stop still go out.
   ProcessCommands();
@@ -288,9 +358,12 @@ void RudpHost::Impl::Run(std::promise<uint16_t> opened) {
   tlsHost = nullptr;
 }
 
-void RudpHost::Impl::Wait() {
-  pollfd fds[2] = {{host->socket, POLLIN, 0}, {mailbox.WakeHandle(), POLLIN, 0}};
-  const nfds_t count = mailbox.WakeHandle() >= 0 ? 2 : 1;
+void RudpHost::Impl::Wait(bool reading) {
+  pollfd fds[2];
+  nfds_t count = 0;
+  if (mailbox.WakeHandle() >= 0) fds[count++] = {mailbox.WakeHandle(), POLLIN, 0};
+  // A socket that is not being read stays readable, so it is left out of the wait then.
+  if (reading) fds[count++] = {host->socket, POLLIN, 0};
   poll(fds, count, config.settings.updateIntervalMs);
   mailbox.ClearWake();
 }
@@ -301,6 +374,17 @@ void RudpHost::Impl::ApplyTimeouts(ENetPeer* peer) const {
   // Silence is noticed through unanswered pings, so ping often enough that the time-out starts
   // soon after the other side went quiet.
   enet_peer_ping_interval(peer, std::clamp<enet_uint32>(timeout / 4, 10, ENET_PEER_PING_INTERVAL));
+}
+
+void RudpHost::Impl::KeepSendingSequenced(ENetPeer* peer) {
+  // ENet drops unreliable packets at the sender while its throttle is low, and lowers the
+  // throttle for every acknowledgement that comes much later than usual: one stall with many
+  // reliable packets in flight brings it to zero, and then the sequenced channel sends nothing
+  // for seconds. That channel promises only that a late packet loses to a newer one, so the
+  // throttle is never lowered. Set once the handshake is over, because ENet compares the
+  // throttle settings of both sides during it.
+  peer->packetThrottleDeceleration = 0;
+  peer->packetThrottle = peer->packetThrottleLimit;
 }
 
 void RudpHost::Impl::ProcessCommands() {
@@ -405,7 +489,7 @@ void RudpHost::Impl::SendControl(Record& record, ControlKind kind, std::span<con
 
 void RudpHost::Impl::Service() {
   ENetEvent event;
-  for (int i = 0; i < kMaxEventsPerRound && !stop; ++i) {
+  for (int i = 0; i < kMaxEventsPerRound && !stop && !mailbox.Full(); ++i) {
     errno = 0;
     const int result = enet_host_service(host, &event, 0);
     if (result < 0) {
@@ -431,6 +515,7 @@ void RudpHost::Impl::HandleConnect(const ENetEvent& event) {
   if (Record* record = RecordOf(event.peer)) {
     // Our own connection: ENet's handshake is done, the request data goes first.
     if (!record->outgoing || record->phase != Phase::Connecting) return;
+    KeepSendingSequenced(event.peer);
     record->phase = Phase::AwaitingAccept;
     SendControl(*record, ControlKind::Request, record->requestData);
     std::vector<uint8_t>().swap(record->requestData);
@@ -451,6 +536,7 @@ void RudpHost::Impl::HandleConnect(const ENetEvent& event) {
   record->endPoint = from;
   record->counters = std::make_shared<PeerCounters>();
   ApplyTimeouts(event.peer);
+  KeepSendingSequenced(event.peer);
   event.peer->data = record.get();
   records[record->id] = std::move(record);
 }
@@ -520,8 +606,6 @@ void RudpHost::Impl::HandleControl(Record& record, const uint8_t* bytes, size_t 
 void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* bytes, size_t length) {
   // Once this side closes, nothing more reaches the caller.
   if (record.localDisconnect) return;
-  record.counters->packetsReceived.fetch_add(1, std::memory_order_relaxed);
-  record.counters->bytesReceived.fetch_add(length, std::memory_order_relaxed);
   Event event;
   event.kind = Event::Kind::Receive;
   event.peerId = record.id;
@@ -531,10 +615,16 @@ void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* 
     mailbox.PushEvent(std::move(event));
   } else if (record.phase == Phase::AwaitingAccept && record.earlyData.size() < kMaxPacketsBeforeAccept) {
     record.earlyData.push_back(std::move(event));
-  } else if (!record.warnedEarlyData) {
+  } else {
+    if (!record.warnedEarlyData)
+      Log(LogLevel::Warning, "dropped data from " + record.endPoint.ToString() + " that came before its connection was accepted");
     record.warnedEarlyData = true;
-    Log(LogLevel::Warning, "dropped data from " + record.endPoint.ToString() + " that came before its connection was accepted");
+    return;
   }
+  // Counted once handed on, so a caller that reads the count of a connected peer and then polls
+  // gets the packet.
+  record.counters->bytesReceived.fetch_add(length, std::memory_order_relaxed);
+  record.counters->packetsReceived.fetch_add(1, std::memory_order_release);
 }
 
 DisconnectReason RudpHost::Impl::ReasonFor(const Record& record, enet_uint32 code) const {

@@ -68,10 +68,13 @@ class Mailbox {
   void PushCommand(Command command);
   void PushEvent(Event event);
   std::deque<Command> TakeCommands();
+  // Takes every event; wakes the network thread when that makes room (see Full).
   std::vector<Event> TakeEvents();
   // Puts events taken but not delivered back in front of any that came since.
   void ReturnEvents(std::vector<Event> events);
   void ClearEvents();
+  // The events waiting for the caller hold NetManager::MaxQueuedBytes or more; any thread.
+  bool Full() const { return queuedBytes_.load(std::memory_order_relaxed) >= NetManager::MaxQueuedBytes; }
   // Wakes the network thread from its wait.
   void Wake();
   // Drains the wake-ups; the network thread calls it after its wait.
@@ -79,9 +82,14 @@ class Mailbox {
   int WakeHandle() const { return wakeFd_; }
 
  private:
+  // What an event costs while it waits: its data and its own size, so a flood of empty packets
+  // is held back as well as one of large ones.
+  static size_t Weight(const Event& event) { return sizeof(Event) + (event.data ? event.data->size() : 0); }
+
   std::mutex mutex_;
   std::deque<Command> commands_;
   std::vector<Event> events_;
+  std::atomic<size_t> queuedBytes_{0};  // the weight of events_, written under mutex_
   int wakeFd_ = -1;
 };
 

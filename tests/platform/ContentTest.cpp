@@ -297,6 +297,23 @@ TEST_F(FakeContent, ScenesLoadByContentKeyWithOrWithoutActivation) {
   EXPECT_EQ(unknown->OperationException(), "No scene under content key 'Scenes/Nowhere'.");
 }
 
+TEST_F(ContentFixture, AnOperationThatOutlivesItsContentSystemFailsInsteadOfReachingIt) {
+  auto fake = std::make_unique<FakeContentSystem>();
+  fake->AddText("A", "a");
+  fake->AddPack("Pack", 100, {"A"});
+  fake->SetFrames(ContentStep::Load, 2);
+  fake->SetFrames(ContentStep::Download, 2);
+  auto text = fake->LoadTextAsync("A");
+  auto download = fake->DownloadDependenciesAsync(std::vector<std::string>{"A"});
+  fake.reset();
+  RunUntilDone(text);
+  RunUntilDone(download);
+  for (const ContentOperation* op : {static_cast<ContentOperation*>(text.get()), static_cast<ContentOperation*>(download.get())}) {
+    EXPECT_EQ(op->Status(), OperationStatus::Failed);
+    EXPECT_EQ(op->OperationException(), "The content system that started the operation is gone.");
+  }
+}
+
 TEST(ContentWithoutEngine, OperationsFailClearly) {
   testsupport::PlatformLogCapture logs;
   FakeContentSystem fake;

@@ -1,12 +1,19 @@
 // The reliable-UDP transport end to end on loopback: a listening manager and a client manager
 // in one process, each with its own network thread, polled from the test thread.
 
+#include <arpa/inet.h>
+#include <enet/enet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <random>
 
@@ -20,6 +27,68 @@ using testsupport::TextBytes;
 using Kind = RecordingListener::Kind;
 
 namespace {
+
+// The ENet command numbers a datagram carries, in order (no compression, no checksum).
+std::vector<int> CommandsIn(std::span<const uint8_t> datagram) {
+  std::vector<int> commands;
+  if (datagram.size() < 2) return commands;
+  const unsigned header = (datagram[0] << 8) | datagram[1];
+  size_t offset = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
+  while (offset + sizeof(ENetProtocolCommandHeader) <= datagram.size()) {
+    const int number = datagram[offset] & ENET_PROTOCOL_COMMAND_MASK;
+    const size_t size = number < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(static_cast<uint8_t>(number)) : 0;
+    if (size == 0 || offset + size > datagram.size()) break;
+    commands.push_back(number);
+    size_t lengthAt = 0;
+    if (number == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) lengthAt = offsetof(ENetProtocolSendReliable, dataLength);
+    if (number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) lengthAt = offsetof(ENetProtocolSendUnreliable, dataLength);
+    if (number == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) lengthAt = offsetof(ENetProtocolSendUnsequenced, dataLength);
+    if (number == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || number == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT)
+      lengthAt = offsetof(ENetProtocolSendFragment, dataLength);
+    const size_t payload = lengthAt ? (datagram[offset + lengthAt] << 8) | datagram[offset + lengthAt + 1] : 0;
+    offset += size + payload;
+  }
+  return commands;
+}
+
+bool Carries(std::span<const uint8_t> datagram, int command) {
+  const auto commands = CommandsIn(datagram);
+  return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+
+// A UDP port on 127.0.0.1 that is bound for as long as this object lives but never answers.
+class SilentPort {
+ public:
+  SilentPort() : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+      port_ = ntohs(address.sin_port);
+  }
+  ~SilentPort() {
+    if (fd_ >= 0) close(fd_);
+  }
+  SilentPort(const SilentPort&) = delete;
+  SilentPort& operator=(const SilentPort&) = delete;
+  uint16_t Port() const { return port_; }
+
+ private:
+  int fd_;
+  uint16_t port_ = 0;
+};
+
+// Waits, without polling any manager, until `done` holds or `limit` passes.
+bool WaitWithoutPolling(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 class RudpTransportTest : public ::testing::Test {
  protected:
@@ -45,11 +114,13 @@ class RudpTransportTest : public ::testing::Test {
   }
 
   // Starts both sides and connects them with the default answer (accept).
-  void Establish(const std::vector<uint8_t>& request = TextBytes("hello")) {
+  void Establish(const std::vector<uint8_t>& request = TextBytes("hello"),
+                 std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     StartBoth();
     clientPeer = client.Connect("127.0.0.1", server.LocalPort(), request);
     ASSERT_TRUE(clientPeer);
-    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Connected) == 1 && serverEvents.Count(Kind::Connected) == 1; }));
+    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Connected) == 1 && serverEvents.Count(Kind::Connected) == 1; },
+                     limit));
     ASSERT_EQ(serverEvents.accepted.size(), 1u);
   }
   NetPeer& ServerPeer() { return *serverEvents.accepted.at(0); }
@@ -183,51 +254,58 @@ TEST_F(RudpTransportTest, ClientDisconnectWithoutDataReachesTheServerAsRemoteClo
 }
 
 TEST_F(RudpTransportTest, StoppingAManagerClosesItsConnectionsAtOnce) {
+  // So long that only an announced close can end the server's side within the wait.
+  server.settings.disconnectTimeoutMs = 600'000;
   Establish();
   client.DisconnectAll();
   client.Stop();
   EXPECT_FALSE(client.IsRunning());
   EXPECT_EQ(clientPeer->State(), PeerState::Disconnected);
   EXPECT_FALSE(clientPeer->Send(TextBytes("x"), DeliveryMethod::ReliableOrdered));
-  // Well inside the server's 5 s time-out: the close was announced, not guessed from silence.
-  ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(3)));
+  ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(30)));
   EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::RemoteConnectionClose);
   client.Stop();  // twice is harmless
 }
 
 TEST_F(RudpTransportTest, SilentServerEndsInATimeoutAfterTheConfiguredTime) {
-  // Shared with the filter, which runs on the server's network thread until the fixture ends.
+  // Shared with the filters, which run on the network threads until the fixture ends.
   auto silent = std::make_shared<std::atomic<bool>>(false);
   server.settings.receiveFilter = [silent](const NetEndPoint&, std::span<uint8_t>, size_t&) { return !silent->load(); };
-  client.settings.disconnectTimeoutMs = 500;
+  // The client counts silence from the last acknowledgement it heard, which may be older than
+  // the moment the server went quiet (or, when already on its way, newer): note when that was.
+  using Clock = std::chrono::steady_clock;
+  auto lastAck = std::make_shared<std::atomic<Clock::rep>>(0);
+  client.settings.receiveFilter = [lastAck](const NetEndPoint&, std::span<uint8_t> buffer, size_t& length) {
+    if (Carries(buffer.first(length), ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)) lastAck->store(Clock::now().time_since_epoch().count());
+    return true;
+  };
+  constexpr auto kTimeout = std::chrono::milliseconds(2000);
+  client.settings.disconnectTimeoutMs = static_cast<int>(kTimeout.count());
   Establish();
 
   silent->store(true);
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(5)));
-  const auto waited = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(30)));
+  ASSERT_NE(lastAck->load(), 0) << "the client never heard an acknowledgement";
+  const auto heardLast = Clock::time_point(Clock::duration(lastAck->load()));
+  const auto silenceLasted = Clock::now() - heardLast;
 
   const auto* ended = clientEvents.First(Kind::Disconnected);
   EXPECT_EQ(ended->reason, DisconnectReason::Timeout);
   EXPECT_FALSE(ended->hasData);
-  // Not before the configured time (an acknowledgement already on its way when the server went
-  // quiet may still count, hence the small allowance).
-  EXPECT_GE(waited, std::chrono::milliseconds(450));
+  // Not before the configured time of silence; the allowance covers the network thread noting
+  // an acknowledgement's time at the start of its round rather than when it read it.
+  EXPECT_GE(silenceLasted, kTimeout - std::chrono::milliseconds(200));
 }
 
 TEST_F(RudpTransportTest, ConnectingToAPortNobodyListensOnFails) {
-  uint16_t freePort = 0;
-  {
-    RecordingListener ignored;
-    NetManager probe(ignored);
-    ASSERT_TRUE(probe.Start("127.0.0.1", 0));
-    freePort = probe.LocalPort();
-  }
+  // Held for the whole test, so no other test can start listening on it meanwhile.
+  const SilentPort silent;
+  ASSERT_NE(silent.Port(), 0);
   client.settings.disconnectTimeoutMs = 300;
   ASSERT_TRUE(client.Start());
-  clientPeer = client.Connect("127.0.0.1", freePort, TextBytes("anyone?"));
+  clientPeer = client.Connect("127.0.0.1", silent.Port(), TextBytes("anyone?"));
   ASSERT_TRUE(clientPeer);
-  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(5)));
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }, std::chrono::seconds(30)));
   EXPECT_EQ(clientEvents.First(Kind::Disconnected)->reason, DisconnectReason::ConnectionFailed);
   EXPECT_EQ(clientEvents.Count(Kind::Connected), 0u);
 }
@@ -285,8 +363,11 @@ TEST_F(RudpTransportTest, NoEventIsDeliveredOutsidePollEvents) {
   clientPeer->Send(TextBytes("ping"), DeliveryMethod::Sequenced);
   const size_t clientBefore = clientEvents.entries.size();
   const size_t serverBefore = serverEvents.entries.size();
-  // The network threads receive all of it meanwhile; none of it may reach the listeners.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The network threads receive all of it meanwhile (their counters say so); none of it may
+  // reach the listeners.
+  ASSERT_TRUE(WaitWithoutPolling([&] {
+    return clientPeer->Statistics().packetsReceived == 20 && ServerPeer().Statistics().packetsReceived == 1;
+  }));
   EXPECT_EQ(clientEvents.entries.size(), clientBefore);
   EXPECT_EQ(serverEvents.entries.size(), serverBefore);
 
@@ -299,6 +380,34 @@ TEST_F(RudpTransportTest, NoEventIsDeliveredOutsidePollEvents) {
 
   EXPECT_TRUE(clientEvents.AllInsidePoll(std::this_thread::get_id()));
   EXPECT_TRUE(serverEvents.AllInsidePoll(std::this_thread::get_id()));
+}
+
+TEST_F(RudpTransportTest, APeerThatSendsFasterThanThePollsIsHeldBackAndNothingIsLost) {
+  // Long time-outs: the held-back packets wait in the server's resends meanwhile.
+  server.settings.disconnectTimeoutMs = 600'000;
+  client.settings.disconnectTimeoutMs = 600'000;
+  Establish();
+  constexpr size_t kSize = 60 * 1024;
+  constexpr size_t kRoom = NetManager::MaxQueuedBytes / kSize + 1;  // the packet that fills the queue gets in
+  constexpr size_t kCount = 3 * kRoom;
+  for (size_t i = 0; i < kCount; ++i) {
+    auto packet = PatternBytes(kSize, static_cast<uint8_t>(i));
+    packet[0] = static_cast<uint8_t>(i);
+    ASSERT_TRUE(ServerPeer().Send(packet, DeliveryMethod::ReliableOrdered));
+  }
+  // Without a poll the client's side takes in about what the queue holds, then stops reading.
+  ASSERT_TRUE(WaitWithoutPolling([&] { return clientPeer->Statistics().packetsReceived >= kRoom - 1; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_LE(clientPeer->Statistics().packetsReceived, kRoom);
+
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Receive) == kCount; }, std::chrono::seconds(60)));
+  const auto received = clientEvents.Received();
+  for (size_t i = 0; i < kCount; ++i) {
+    auto expected = PatternBytes(kSize, static_cast<uint8_t>(i));
+    expected[0] = static_cast<uint8_t>(i);
+    ASSERT_EQ(received[i], expected) << "packet " << i;
+  }
+  EXPECT_EQ(clientEvents.Count(Kind::Disconnected), 0u);
 }
 
 struct SizeCase {
@@ -382,6 +491,110 @@ TEST_F(RudpTransportTest, SequencedPacketsDropOlderOnesThatArriveLate) {
   EXPECT_EQ(order, (std::vector<int>{2, 4, 5}));
 }
 
+// A manager that connects to the same server again uses the same connection slot, and a late
+// resend from the earlier connection (its handshake answer or its disconnect) may reach the new
+// attempt before the server's answer does. The filter plays that race out: it hands the new
+// attempt's answer over as the earlier connection's datagram.
+TEST_F(RudpTransportTest, ALateDatagramOfAnEarlierConnectionDoesNotEndTheNextAttempt) {
+  struct Replay {
+    std::mutex mutex;
+    std::vector<std::vector<uint8_t>> seen;  // the earlier connection's datagrams
+    std::vector<uint8_t> stale;              // handed over in place of the next answer
+    bool replayed = false;
+  };
+  auto replay = std::make_shared<Replay>();
+  client.settings.receiveFilter = [replay](const NetEndPoint&, std::span<uint8_t> buffer, size_t& length) {
+    std::lock_guard lock(replay->mutex);
+    if (replay->stale.empty()) {
+      replay->seen.emplace_back(buffer.begin(), buffer.begin() + static_cast<ptrdiff_t>(length));
+    } else if (!replay->replayed && Carries(buffer.first(length), ENET_PROTOCOL_COMMAND_VERIFY_CONNECT)) {
+      std::memcpy(buffer.data(), replay->stale.data(), replay->stale.size());
+      length = replay->stale.size();
+      replay->replayed = true;
+    }
+    return true;
+  };
+  struct StaleCase {
+    const char* name;
+    int command;
+  };
+  const std::vector<StaleCase> cases = {
+      {"its disconnect", ENET_PROTOCOL_COMMAND_DISCONNECT},
+      {"its handshake answer", ENET_PROTOCOL_COMMAND_VERIFY_CONNECT},
+  };
+  StartBoth();
+  for (const StaleCase& sc : cases) {
+    SCOPED_TRACE(sc.name);
+    {
+      std::lock_guard lock(replay->mutex);
+      replay->seen.clear();
+      replay->stale.clear();
+      replay->replayed = false;
+    }
+    // The earlier connection: refused by the server.
+    clientEvents.entries.clear();
+    serverEvents.entries.clear();
+    serverEvents.onRequest = [](ConnectionRequest& r) { r.Reject(); };
+    ASSERT_TRUE(client.Connect("127.0.0.1", server.LocalPort(), TextBytes("first")));
+    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1; }));
+    ASSERT_EQ(clientEvents.First(Kind::Disconnected)->reason, DisconnectReason::ConnectionRejected);
+    {
+      std::lock_guard lock(replay->mutex);
+      for (const auto& datagram : replay->seen)
+        if (Carries(datagram, sc.command)) replay->stale = datagram;
+      ASSERT_FALSE(replay->stale.empty()) << "no datagram of the earlier connection carried the command";
+    }
+
+    // The next attempt, accepted, survives its stale datagram.
+    clientEvents.entries.clear();
+    serverEvents.entries.clear();
+    serverEvents.onRequest = nullptr;
+    serverEvents.accepted.clear();
+    auto peer = client.Connect("127.0.0.1", server.LocalPort(), TextBytes("second"));
+    ASSERT_TRUE(peer);
+    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Connected) + clientEvents.Count(Kind::Disconnected) > 0; }));
+    EXPECT_EQ(clientEvents.Count(Kind::Disconnected), 0u);
+    ASSERT_EQ(clientEvents.Count(Kind::Connected), 1u);
+    ASSERT_EQ(serverEvents.Count(Kind::Request), 1u);
+    EXPECT_EQ(serverEvents.First(Kind::Request)->data, TextBytes("second"));
+    {
+      std::lock_guard lock(replay->mutex);
+      EXPECT_TRUE(replay->replayed);
+    }
+    peer->Disconnect();
+    ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Disconnected) == 1 && serverEvents.Count(Kind::Disconnected) == 1; }));
+  }
+}
+
+// The client's network thread is slow to answer the handshake, so the server's first estimate of
+// the round trip is long and steady; later it stalls once while reliable packets are in flight,
+// so every acknowledgement reaches the server later still, all at once. Sequenced packets sent
+// afterwards must still go out: only an older one arriving late may be dropped.
+TEST_F(RudpTransportTest, SequencedPacketsStillGoOutAfterAStall) {
+  // 0: the handshake, 1: stall at the next datagram, 2: done
+  auto stall = std::make_shared<std::atomic<int>>(0);
+  client.settings.receiveFilter = [stall](const NetEndPoint&, std::span<uint8_t>, size_t&) {
+    int armed = 1;
+    if (stall->load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    if (stall->compare_exchange_strong(armed, 2)) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    return true;
+  };
+  Establish();
+  stall->store(1);
+  constexpr int kReliable = 40;
+  for (int i = 0; i < kReliable; ++i) ASSERT_TRUE(ServerPeer().Send(PatternBytes(1000, 1), DeliveryMethod::ReliableOrdered));
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Receive) == kReliable; }));
+  EXPECT_EQ(stall->load(), 2);
+
+  for (uint8_t i = 1; i <= 20; ++i) {
+    SCOPED_TRACE(static_cast<int>(i));
+    std::vector<uint8_t> packet(100, i);
+    ASSERT_TRUE(ServerPeer().Send(packet, DeliveryMethod::Sequenced));
+    ASSERT_TRUE(Pump([&] { return clientEvents.Received().back() == packet; }));
+  }
+  EXPECT_EQ(clientEvents.Count(Kind::Receive), kReliable + 20u);
+}
+
 TEST_F(RudpTransportTest, LossyLinkStillDeliversEveryReliableMessageInOrder) {
   // Each side loses a fifth of what it receives; each filter runs on its own network thread
   // with its own seeded generator.
@@ -403,10 +616,10 @@ TEST_F(RudpTransportTest, LossyLinkStillDeliversEveryReliableMessageInOrder) {
   };
   server.settings.receiveFilter = lossy(serverLoss);
   client.settings.receiveFilter = lossy(clientLoss);
-  // Generous: a handshake may need several resends.
-  server.settings.disconnectTimeoutMs = 10000;
-  client.settings.disconnectTimeoutMs = 10000;
-  Establish(PatternBytes(3000, 9));  // the request itself needs fragments
+  // Generous: a handshake may need several resends, and a loaded machine adds its own delays.
+  server.settings.disconnectTimeoutMs = 60'000;
+  client.settings.disconnectTimeoutMs = 60'000;
+  Establish(PatternBytes(3000, 9), std::chrono::seconds(60));  // the request itself needs fragments
 
   constexpr int kCount = 200;
   auto message = [](int i, uint8_t side) {
@@ -419,7 +632,7 @@ TEST_F(RudpTransportTest, LossyLinkStillDeliversEveryReliableMessageInOrder) {
     ASSERT_TRUE(ServerPeer().Send(message(i, 2), DeliveryMethod::ReliableOrdered));
   }
   ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Receive) == kCount && serverEvents.Count(Kind::Receive) == kCount; },
-                   std::chrono::seconds(30)));
+                   std::chrono::seconds(120)));
   const auto toClient = clientEvents.Received();
   const auto toServer = serverEvents.Received();
   for (int i = 0; i < kCount; ++i) {
@@ -453,6 +666,31 @@ TEST_F(RudpTransportTest, AHandlerMayDestroyTheManagerThatCallsIt) {
                                      }));
   ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }));
   EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::RemoteConnectionClose);
+}
+
+// The descriptor of this process's UDP socket bound to `port`, or -1.
+int UdpSocketOnPort(uint16_t port) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    int type = 0;
+    socklen_t typeLength = sizeof type;
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_DGRAM &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
+        ntohs(address.sin_port) == port)
+      return fd;
+  }
+  return -1;
+}
+
+TEST_F(RudpTransportTest, TheSocketIsNotHandedToChildProcesses) {
+  StartBoth();
+  for (const NetManager* manager : {&server, &client}) {
+    const int fd = UdpSocketOnPort(manager->LocalPort());
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+  }
 }
 
 TEST(RudpNames, ReasonsAndMethodsPrintTheirNames) {

@@ -3,6 +3,10 @@
 // ephemeral port that accepts one peer and reads and writes it without blocking the test.
 // Header-only, so only suites that link zire_platform_net pull it in.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -16,9 +20,10 @@
 
 namespace testsupport {
 
-// Calls `step` until `done` holds or about five seconds of real time have passed; returns done().
-// For waiting on the loopback network only; never used to measure time.
-inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done, int limitMs = 5000) {
+// Calls `step` until `done` holds or `limitMs` of real time have passed; returns done(). For
+// waiting on the loopback network only; never used to measure time. The limit only bounds a
+// failing test, so it is long enough for a loaded machine.
+inline bool PumpUntil(const std::function<void()>& step, const std::function<bool()>& done, int limitMs = 20000) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -36,7 +41,7 @@ class LoopbackPeer {
   uint16_t Port() const { return listener_.Port(); }
 
   // Accepts the next connection (the client must have connected or be connecting).
-  platform::net::TcpSocket& Accept(int timeoutMs = 5000) {
+  platform::net::TcpSocket& Accept(int timeoutMs = 20000) {
     auto s = listener_.Accept(timeoutMs);
     if (!s) throw std::runtime_error("no connection to accept");
     s->SetBlocking(false);
@@ -83,7 +88,7 @@ class LoopbackPeer {
   }
 
   // True once the client's side is closed (end of stream, or a reset).
-  bool SeesClose(int timeoutMs = 2000) {
+  bool SeesClose(int timeoutMs = 20000) {
     return PumpUntil([] {},
                      [&] {
                        try {
@@ -111,11 +116,18 @@ class LoopbackPeer {
   std::optional<platform::net::TcpSocket> peer_;
 };
 
-// A port on 127.0.0.1 that nothing listens on (bound once, then released).
+// A port on 127.0.0.1 that refuses connections: a socket stays bound to it without listening
+// until the process ends, so no other test can start listening on it meanwhile.
 inline uint16_t RefusingPort() {
-  auto l = platform::net::TcpListener::Listen({"127.0.0.1", 0});
-  const uint16_t port = l.Port();
-  l.Close();
+  static std::vector<platform::net::TcpSocket> held;
+  platform::net::TcpSocket socket = platform::net::TcpSocket::Create(platform::net::AddressFamily::InterNetwork);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::bind(socket.NativeHandle(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    throw std::runtime_error("cannot bind a refusing port");
+  const uint16_t port = socket.LocalEndPoint().value().port;
+  held.push_back(std::move(socket));
   return port;
 }
 

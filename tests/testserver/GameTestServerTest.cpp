@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "protocol/game/Messages.h"
 #include "protocol/game/MessageFactory.h"
 #include "tests/support/CapturingLogger.h"
@@ -74,8 +76,16 @@ class GameTestServerTest : public ::testing::Test {
   void Join(GameTestServer& server, TestClient& client, const std::string& uuid, const std::string& name,
             bool isReconnect = false) {
     const size_t before = client.events.Count(Kind::Receive);
+    const size_t endedBefore = client.events.Count(Kind::Disconnected);
     client.Connect(server.Port(), Bytes(ConnectMessage(uuid, name, isReconnect)));
-    ASSERT_TRUE(Pump(server, {&client}, [&] { return client.events.Count(Kind::Receive) > before; }));
+    ASSERT_TRUE(Pump(server, {&client}, [&] {
+      return client.events.Count(Kind::Receive) > before || client.events.Count(Kind::Disconnected) > endedBefore;
+    }));
+    if (client.events.Count(Kind::Disconnected) > endedBefore) {
+      const auto ended = std::find_if(client.events.entries.rbegin(), client.events.entries.rend(),
+                                      [](const RecordingListener::Entry& e) { return e.kind == Kind::Disconnected; });
+      FAIL() << "the connection ended: " << DisconnectReasonName(ended->reason) << "\n" << logger.Dump();
+    }
   }
 
   const LoginMessage* LastLogin(const TestClient& client, std::vector<std::unique_ptr<GameMessage>>& keep) {
@@ -201,12 +211,14 @@ TEST_F(GameTestServerTest, DisconnectsWithTheScriptedMessageAsDisconnectData) {
 }
 
 TEST_F(GameTestServerTest, SilentServerTimesTheClientOutAndTheReconnectKeepsTheSeat) {
+  // Long against a loaded machine's pauses: the same time-out also bounds each handshake.
+  constexpr int kTimeoutMs = 2000;
   GameTestServerOptions options;
-  options.disconnectTimeoutMs = 400;
+  options.disconnectTimeoutMs = kTimeoutMs;
   auto server = StartServer(options);
-  TestClient client(400);
+  TestClient client(kTimeoutMs);
   Join(*server, client, "u1", "Alice");
-  TestClient other(400);
+  TestClient other(kTimeoutMs);
   Join(*server, other, "u2", "Bob");
   const uint64_t aliceSession = server->Sessions()[0].id;
 
@@ -214,9 +226,10 @@ TEST_F(GameTestServerTest, SilentServerTimesTheClientOutAndTheReconnectKeepsTheS
   EXPECT_FALSE(server->IsAnswering());
   ClearChatMessage unheard;
   EXPECT_FALSE(server->SendTo(aliceSession, unheard));
-  ASSERT_TRUE(Pump(*server, {&client, &other}, [&] {
-    return client.events.Count(Kind::Disconnected) == 1 && other.events.Count(Kind::Disconnected) == 1;
-  }));
+  ASSERT_TRUE(Pump(
+      *server, {&client, &other},
+      [&] { return client.events.Count(Kind::Disconnected) == 1 && other.events.Count(Kind::Disconnected) == 1; },
+      std::chrono::seconds(60)));
   EXPECT_EQ(client.events.First(Kind::Disconnected)->reason, DisconnectReason::Timeout);
 
   server->ResumeAnswering();
