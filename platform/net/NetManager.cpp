@@ -85,11 +85,7 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     peers_[id] = peer;
     const std::string target = std::string(host) + ":" + std::to_string(port);
     auto fail = [&](DisconnectReason reason) {
-      Event event;
-      event.kind = Event::Kind::Disconnected;
-      event.peerId = id;
-      event.reason = reason;
-      mailbox_.PushEvent(std::move(event));
+      mailbox_.PushEvent(Event::Disconnected(id, reason));
       return peer;
     };
     if (wirePort == 0) {
@@ -356,25 +352,30 @@ NetManager::NetManager(INetEventListener& listener) : listener_(listener) {}
 
 NetManager::~NetManager() { Stop(); }
 
-bool NetManager::Start() {
-  detail::HostConfig config;
-  config.settings = settings;
-  if (core_ && core_->IsRunning()) {
+namespace {
+
+// Starts a new core for the manager unless one is running.
+bool StartCore(std::shared_ptr<detail::NetCore>& core, INetEventListener& listener, detail::HostConfig config) {
+  if (core && core->IsRunning()) {
     Log(LogLevel::Warning, "Start was called on a manager that is already running");
     return false;
   }
-  core_ = std::make_shared<detail::NetCore>(listener_);
-  if (core_->Start(std::move(config))) return true;
-  core_.reset();
+  core = std::make_shared<detail::NetCore>(listener);
+  if (core->Start(std::move(config))) return true;
+  core.reset();
   return false;
 }
 
+}  // namespace
+
+bool NetManager::Start() {
+  detail::HostConfig config;
+  config.settings = settings;
+  return StartCore(core_, listener_, std::move(config));
+}
+
 bool NetManager::Start(std::string_view bindAddress, int port) {
-  if (core_ && core_->IsRunning()) {
-    Log(LogLevel::Warning, "Start was called on a manager that is already running");
-    return false;
-  }
-  if (port < 0 || port > 65535) {
+  if (!IsRunning() && (port < 0 || port > 65535)) {
     Log(LogLevel::Error, "cannot listen on port " + std::to_string(port) + ": out of range");
     return false;
   }
@@ -383,10 +384,7 @@ bool NetManager::Start(std::string_view bindAddress, int port) {
   config.listen = true;
   config.bindAddress = std::string(bindAddress);
   config.port = port;
-  core_ = std::make_shared<detail::NetCore>(listener_);
-  if (core_->Start(std::move(config))) return true;
-  core_.reset();
-  return false;
+  return StartCore(core_, listener_, std::move(config));
 }
 
 bool NetManager::IsRunning() const { return core_ && core_->IsRunning(); }

@@ -408,11 +408,7 @@ void RudpHost::Impl::Connect(Command& command) {
   ENetPeer* peer = enet_host_connect(host, &address, kChannelCount, kProtocolMagic);
   if (peer == nullptr) {
     Log(LogLevel::Error, "cannot connect to " + endPoint.ToString() + ": no free connection slot");
-    Event event;
-    event.kind = Event::Kind::Disconnected;
-    event.peerId = command.peerId;
-    event.reason = DisconnectReason::ConnectionFailed;
-    mailbox.PushEvent(std::move(event));
+    mailbox.PushEvent(Event::Disconnected(command.peerId, DisconnectReason::ConnectionFailed));
     return;
   }
   auto record = std::make_unique<Record>();
@@ -638,10 +634,7 @@ DisconnectReason RudpHost::Impl::ReasonFor(const Record& record, enet_uint32 cod
 
 void RudpHost::Impl::Finish(Record& record, DisconnectReason reason) {
   if (record.announced) {
-    Event event;
-    event.kind = Event::Kind::Disconnected;
-    event.peerId = record.id;
-    event.reason = reason;
+    Event event = Event::Disconnected(record.id, reason);
     if (reason == DisconnectReason::RemoteConnectionClose || reason == DisconnectReason::ConnectionRejected)
       event.data = record.controlData;
     mailbox.PushEvent(std::move(event));

@@ -56,6 +56,14 @@ struct Event {
   uint8_t channel = 0;
   std::shared_ptr<const std::vector<uint8_t>> data;  // none when nothing came
   std::shared_ptr<PeerCounters> counters;            // Request: the new peer's counters
+
+  static Event Disconnected(uint64_t peerId, DisconnectReason reason) {
+    Event event;
+    event.kind = Kind::Disconnected;
+    event.peerId = peerId;
+    event.reason = reason;
+    return event;
+  }
 };
 
 class Mailbox {
