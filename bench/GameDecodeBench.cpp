@@ -13,9 +13,9 @@
 
 #include "protocol/game/MessageFactory.h"
 #include "protocol/game/Messages.h"
-#include "rules/GameObservations.h"
-#include "rules/PlayerObservations.h"
-#include "rules/ZireObservations.h"
+#include "rules/observations/GameObservations.h"
+#include "rules/observations/PlayerObservations.h"
+#include "rules/observations/ZireObservations.h"
 
 namespace {
 

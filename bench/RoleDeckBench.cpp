@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "foundation/Random.h"
-#include "rules/RoleDeckResolver.h"
+#include "foundation/codec/Random.h"
+#include "rules/decks/RoleDeckResolver.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ endif()
 # zire_library(<target> [DEPS <targets...>])
 # Builds every *.cpp of the calling folder into <target>; a folder that has only headers
 # becomes an INTERFACE library. Include paths are rooted at the repository, so code says
-# #include "foundation/ByteCodec.h".
+# #include "foundation/codec/ByteCodec.h".
 function(zire_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -10,9 +10,9 @@
 #include <memory>
 #include <span>
 
-#include "foundation/ByteCodec.h"
-#include "rules/ChatLogEntries.h"
-#include "rules/CinematicEntries.h"
+#include "foundation/codec/ByteCodec.h"
+#include "rules/chatlog/ChatLogEntries.h"
+#include "rules/cinematics/CinematicEntries.h"
 
 namespace {
 

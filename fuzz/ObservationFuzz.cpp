@@ -10,11 +10,11 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/ByteCodec.h"
-#include "foundation/Logging.h"
+#include "foundation/codec/ByteCodec.h"
+#include "foundation/logging/Logging.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PlatformLog.h"
-#include "rules/ObservationFactory.h"
+#include "rules/observations/ObservationFactory.h"
 
 namespace {
 

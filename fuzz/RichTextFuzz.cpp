@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/ClientExtensions.h"
-#include "foundation/HtmlColor.h"
-#include "foundation/RichTextUtils.h"
+#include "foundation/extensions/ClientExtensions.h"
+#include "foundation/text/HtmlColor.h"
+#include "foundation/text/RichTextUtils.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/device/Browser.h"
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <span>
 
-#include "foundation/ByteCodec.h"
-#include "rules/DeathRecords.h"
-#include "rules/HostOptions.h"
-#include "rules/MenuChoiceExtraData.h"
-#include "rules/TrialRecords.h"
+#include "foundation/codec/ByteCodec.h"
+#include "rules/records/DeathRecords.h"
+#include "rules/decks/HostOptions.h"
+#include "rules/records/MenuChoiceExtraData.h"
+#include "rules/records/TrialRecords.h"
 
 namespace {
 

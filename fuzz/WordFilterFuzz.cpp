@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/ProfanityFilter.h"
-#include "foundation/SharedUtils.h"
-#include "foundation/StringUtils.h"
+#include "foundation/text/ProfanityFilter.h"
+#include "foundation/text/SharedUtils.h"
+#include "foundation/text/StringUtils.h"
 #include "platform/core/PlatformLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "foundation/XmlDataTables.h"
+#include "foundation/json/XmlDataTables.h"
 #include "platform/core/PlatformLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

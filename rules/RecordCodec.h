@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/ByteCodec.h"
+#include "foundation/codec/ByteCodec.h"
 
 namespace rules_codec {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "foundation/Logging.h"
+#include "foundation/logging/Logging.h"
 #include "platform/core/PlatformLog.h"
 
 namespace rules_log {

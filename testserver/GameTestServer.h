@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Logging.h"
+#include "foundation/logging/Logging.h"
 #include "platform/core/Event.h"
 #include "platform/net/NetManager.h"
 #include "protocol/game/GameMessage.h"

@@ -13,10 +13,10 @@
 
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/MessageFields.h"
-#include "rules/BetInfo.h"
-#include "rules/Geometry.h"
-#include "rules/MenuChoiceExtraData.h"
-#include "rules/TrialRecords.h"
+#include "rules/observations/BetInfo.h"
+#include "rules/records/Geometry.h"
+#include "rules/records/MenuChoiceExtraData.h"
+#include "rules/records/TrialRecords.h"
 
 #define ZIRE_CHAT_STATUSES(X) \
   X(NONE, 0)                  \

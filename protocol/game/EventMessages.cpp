@@ -1,6 +1,6 @@
 #include "protocol/game/EventMessages.h"
 
-#include "rules/ObservationFactory.h"
+#include "rules/observations/ObservationFactory.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/MessageFields.h"
-#include "rules/ChatLogEntries.h"
-#include "rules/CinematicEntries.h"
-#include "rules/DeathRecords.h"
-#include "rules/KillReasons.h"
-#include "rules/RoleEnums.h"
-#include "rules/Observation.h"
-#include "rules/TrialRecords.h"
+#include "rules/chatlog/ChatLogEntries.h"
+#include "rules/cinematics/CinematicEntries.h"
+#include "rules/records/DeathRecords.h"
+#include "rules/records/KillReasons.h"
+#include "rules/roles/RoleEnums.h"
+#include "rules/observations/Observation.h"
+#include "rules/records/TrialRecords.h"
 
 // OBSERVATION: one observation of game state, behind its status and its byte count. The
 // observation is read from a copy of exactly the announced bytes, so one that reads fewer

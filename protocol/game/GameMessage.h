@@ -13,25 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ByteCodec.h"
-#include "foundation/Logging.h"
+#include "foundation/codec/ByteCodec.h"
+#include "foundation/logging/Logging.h"
 #include "platform/core/Clock.h"
+#include "protocol/common/MessageBase.h"
 #include "protocol/game/MessageType.h"
-
-enum class MessageCategoryType : int32_t { HomeIncoming = 0, HomeOutgoing = 1, GameIncoming = 2, GameOutgoing = 3 };
-
-using SharedBytes = std::shared_ptr<const ByteArray>;
-
-// Base of every home and game message.
-class MessageBase {
- public:
-  virtual ~MessageBase() = default;
-
-  // On a written message, what Write produced; on a read one, the array it was read from.
-  SharedBytes Bytes;
-  platform::DateTime Timestamp;
-  MessageCategoryType MessageCategory = MessageCategoryType::HomeIncoming;
-};
 
 struct MessageHeader {
   MessageType type = MessageType::NONE;

@@ -1,6 +1,6 @@
 #include "protocol/game/LobbyMessages.h"
 
-#include "rules/RoleExtensions.h"
+#include "rules/roles/RoleExtensions.h"
 
 ZIRE_RULES_DEFINE_NAMES(Capability, Capability, ZIRE_CAPABILITIES)
 ZIRE_RULES_DEFINE_NAMES(RemovedFromGameReason, RemovedFromGameReason, ZIRE_REMOVED_FROM_GAME_REASONS)

@@ -14,9 +14,9 @@
 
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/MessageFields.h"
-#include "rules/GamePhases.h"
-#include "rules/HostOptions.h"
-#include "rules/RoleEnums.h"
+#include "rules/records/GamePhases.h"
+#include "rules/decks/HostOptions.h"
+#include "rules/roles/RoleEnums.h"
 
 // What this client may do (a bit set).
 #define ZIRE_CAPABILITIES(X) \

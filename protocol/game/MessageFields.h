@@ -31,7 +31,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/ByteCodec.h"
+#include "foundation/codec/ByteCodec.h"
 #include "protocol/game/GameMessage.h"
 #include "rules/EnumNames.h"
 #include "rules/RecordCodec.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/JsonSerialization.h"
+#include "foundation/json/JsonSerialization.h"
 #include "protocol/home/HomeMessageEnums.h"
 #include "protocol/home/HomeRecordFields.h"
 #include "protocol/home/OwnedItemsJson.h"

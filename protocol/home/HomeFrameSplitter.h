@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "protocol/game/GameMessage.h"
+#include "protocol/common/MessageBase.h"
 
 namespace Home::Services {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "foundation/Crypto.h"
+#include "foundation/codec/Crypto.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/text/Utf.h"

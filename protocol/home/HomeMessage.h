@@ -23,9 +23,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "foundation/ByteCodec.h"
-#include "foundation/JsonSerialization.h"
-#include "protocol/game/GameMessage.h"
+#include "foundation/codec/ByteCodec.h"
+#include "foundation/json/JsonSerialization.h"
+#include "protocol/common/MessageBase.h"
 #include "protocol/home/HomeEnums.h"
 
 namespace Home::Services {

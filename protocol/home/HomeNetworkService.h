@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/Logging.h"
+#include "foundation/logging/Logging.h"
 #include "platform/core/Event.h"
 #include "protocol/home/HomeMessage.h"
 #include "protocol/home/HomeShell.h"

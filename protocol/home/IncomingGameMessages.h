@@ -7,7 +7,7 @@
 
 #include "protocol/home/HomeData.h"
 #include "protocol/home/HomeMessageKinds.h"
-#include "rules/GamePhases.h"
+#include "rules/records/GamePhases.h"
 
 namespace Home::Messages::Incoming {
 

@@ -1,6 +1,6 @@
 #include "protocol/home/OutgoingAccountMessages.h"
 
-#include "foundation/TextCompare.h"
+#include "foundation/text/TextCompare.h"
 #include "platform/core/PlatformLog.h"
 
 namespace Home::Messages::Outgoing {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "protocol/home/HomeMessageKinds.h"
-#include "rules/Customization.h"
+#include "rules/records/Customization.h"
 
 namespace Home::Messages::Outgoing {
 

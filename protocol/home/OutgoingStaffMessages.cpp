@@ -1,6 +1,6 @@
 #include "protocol/home/OutgoingStaffMessages.h"
 
-#include "foundation/NumberText.h"
+#include "foundation/text/NumberText.h"
 #include "platform/text/Utf.h"
 
 namespace Home::Messages::Outgoing {

@@ -3,8 +3,8 @@
 // one member per field, named as the field. Kept here, beside the protocol that needs them, so
 // the rules model stays free of the JSON facade.
 
-#include "foundation/JsonSerialization.h"
-#include "rules/OwnedItems.h"
+#include "foundation/json/JsonSerialization.h"
+#include "rules/records/OwnedItems.h"
 
 ZIRE_JSON_FIELDS_OF(AccountItemOwned, AccountItem, Quantity)
 ZIRE_JSON_FIELDS_OF(ScrollsOwned, ScrollID, Quantity)

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/JsonSerialization.h"
+#include "foundation/json/JsonSerialization.h"
 #include "protocol/home/HomeMessageEnums.h"
 
 namespace Home::Shop {

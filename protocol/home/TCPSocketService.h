@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Logging.h"
+#include "foundation/logging/Logging.h"
 #include "platform/core/Event.h"
 #include "platform/net/TcpSocket.h"
 #include "protocol/home/HomeEnums.h"

@@ -1,4 +1,4 @@
-#include "foundation/ByteCodec.h"
+#include "foundation/codec/ByteCodec.h"
 
 #include <gtest/gtest.h>
 

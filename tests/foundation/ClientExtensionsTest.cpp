@@ -1,4 +1,4 @@
-#include "foundation/ClientExtensions.h"
+#include "foundation/extensions/ClientExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "foundation/HtmlColor.h"
+#include "foundation/text/HtmlColor.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/UiElements.h"
+#include "platform/ui/UiElements.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/TestEnv.h"
 

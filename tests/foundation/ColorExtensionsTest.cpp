@@ -1,4 +1,4 @@
-#include "foundation/ColorExtensions.h"
+#include "foundation/extensions/ColorExtensions.h"
 
 #include <gtest/gtest.h>
 

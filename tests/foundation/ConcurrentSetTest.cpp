@@ -1,4 +1,4 @@
-#include "foundation/ConcurrentSet.h"
+#include "foundation/containers/ConcurrentSet.h"
 
 #include <gtest/gtest.h>
 

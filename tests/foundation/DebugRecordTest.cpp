@@ -1,8 +1,8 @@
-#include "foundation/DebugRecord.h"
+#include "foundation/containers/DebugRecord.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/Box.h"
+#include "foundation/containers/Box.h"
 #include "tests/support/CapturingLogger.h"
 
 namespace {

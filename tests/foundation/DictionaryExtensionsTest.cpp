@@ -1,4 +1,4 @@
-#include "foundation/DictionaryExtensions.h"
+#include "foundation/containers/DictionaryExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/EngineExtensions.h"
+#include "foundation/extensions/EngineExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/UiElements.h"
+#include "platform/ui/UiElements.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/TestEnv.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/JsonSerialization.h"
+#include "foundation/json/JsonSerialization.h"
 
 #include <gtest/gtest.h>
 

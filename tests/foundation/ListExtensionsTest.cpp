@@ -1,4 +1,4 @@
-#include "foundation/ListExtensions.h"
+#include "foundation/containers/ListExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/Logging.h"
+#include "foundation/logging/Logging.h"
 
 #include <gtest/gtest.h>
 

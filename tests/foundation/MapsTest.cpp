@@ -1,4 +1,4 @@
-#include "foundation/Maps.h"
+#include "foundation/containers/Maps.h"
 
 #include <gtest/gtest.h>
 

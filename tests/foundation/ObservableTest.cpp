@@ -1,4 +1,4 @@
-#include "foundation/Observable.h"
+#include "foundation/containers/Observable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "foundation/PhysicsQueries.h"
+#include "foundation/extensions/PhysicsQueries.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "foundation/DebugDraw.h"
+#include "foundation/logging/DebugDraw.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/TestEnv.h"

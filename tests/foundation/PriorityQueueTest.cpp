@@ -1,4 +1,4 @@
-#include "foundation/PriorityQueue.h"
+#include "foundation/containers/PriorityQueue.h"
 
 #include <gtest/gtest.h>
 

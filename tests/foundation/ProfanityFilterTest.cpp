@@ -1,4 +1,4 @@
-#include "foundation/ProfanityFilter.h"
+#include "foundation/text/ProfanityFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/SharedUtils.h"
+#include "foundation/text/SharedUtils.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/TestEnv.h"
 

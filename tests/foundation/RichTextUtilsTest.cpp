@@ -1,11 +1,11 @@
-#include "foundation/RichTextUtils.h"
+#include "foundation/text/RichTextUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/UiElements.h"
+#include "platform/ui/UiElements.h"
 #include "platform/device/Browser.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/TestEnv.h"

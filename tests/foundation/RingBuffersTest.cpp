@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/AudioBuffer.h"
-#include "foundation/SimpleBuffer.h"
+#include "foundation/containers/AudioBuffer.h"
+#include "foundation/containers/SimpleBuffer.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "foundation/ServiceRunner.h"
+#include "foundation/extensions/ServiceRunner.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "foundation/WaitConditions.h"
+#include "foundation/extensions/WaitConditions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"

@@ -1,11 +1,11 @@
-#include "foundation/Storage.h"
+#include "foundation/settings/Storage.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "foundation/Crypto.h"
-#include "foundation/StringUtils.h"
+#include "foundation/codec/Crypto.h"
+#include "foundation/text/StringUtils.h"
 #include "platform/text/Utf.h"
 #include "tests/foundation/StoreTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "tests/foundation/StoreTestSupport.h"
 
-#include "foundation/StringUtils.h"
+#include "foundation/text/StringUtils.h"
 
 namespace storetest {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/HomeServicesSeams.h"
-#include "foundation/Storage.h"
+#include "foundation/extensions/HomeServicesSeams.h"
+#include "foundation/settings/Storage.h"
 #include "tests/support/TestEnv.h"
 
 namespace storetest {

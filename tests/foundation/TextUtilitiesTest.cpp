@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/CommandLineArgs.h"
-#include "foundation/FileUtils.h"
-#include "foundation/Language.h"
-#include "foundation/MathUtils.h"
-#include "foundation/SharedConstants.h"
-#include "foundation/SharedUtils.h"
-#include "foundation/StringUtils.h"
-#include "foundation/TimeUtils.h"
-#include "foundation/VersionInfo.h"
+#include "foundation/settings/CommandLineArgs.h"
+#include "foundation/settings/FileUtils.h"
+#include "foundation/settings/Language.h"
+#include "foundation/extensions/MathUtils.h"
+#include "foundation/settings/SharedConstants.h"
+#include "foundation/text/SharedUtils.h"
+#include "foundation/text/StringUtils.h"
+#include "foundation/text/TimeUtils.h"
+#include "foundation/settings/VersionInfo.h"
 #include "tests/foundation/StoreTestSupport.h"
 #include "tests/support/CapturingLogger.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/UserSettings.h"
+#include "foundation/settings/UserSettings.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Storage.h"
+#include "foundation/settings/Storage.h"
 #include "tests/foundation/StoreTestSupport.h"
 
 using Utils::Storage;

@@ -1,4 +1,4 @@
-#include "foundation/ValueExtensions.h"
+#include "foundation/text/ValueExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "foundation/XmlDataTables.h"
+#include "foundation/json/XmlDataTables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "foundation/ByteCodec.h"
+#include "foundation/codec/ByteCodec.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/TestEnv.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/UiElements.h"
+#include "platform/ui/UiElements.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/TestEnv.h"
 

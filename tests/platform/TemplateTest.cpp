@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
-#include "platform/core/UiElements.h"
+#include "platform/ui/UiElements.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/TestEnv.h"
 

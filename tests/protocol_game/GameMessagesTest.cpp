@@ -10,7 +10,7 @@
 
 #include "protocol/game/MessageFactory.h"
 #include "protocol/game/Messages.h"
-#include "rules/GameObservations.h"
+#include "rules/observations/GameObservations.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/TestEnv.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/Crypto.h"
+#include "foundation/codec/Crypto.h"
 #include "platform/crypto/Crypto.h"
 #include "protocol/home/IncomingMessages.h"
 #include "protocol/home/OutgoingMessages.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Crypto.h"
+#include "foundation/codec/Crypto.h"
 #include "platform/crypto/Crypto.h"
 #include "protocol/home/IncomingMessages.h"
 #include "protocol/home/OutgoingMessages.h"

@@ -1,4 +1,4 @@
-#include "rules/AchievementData.h"
+#include "rules/roles/AchievementData.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/text/Utf.h"
-#include "rules/RoleEnums.h"
+#include "rules/roles/RoleEnums.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/TestEnv.h"
 

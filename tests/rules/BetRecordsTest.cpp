@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/BetInfo.h"
+#include "rules/observations/BetInfo.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TestEnv.h"
 

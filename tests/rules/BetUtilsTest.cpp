@@ -1,4 +1,4 @@
-#include "rules/BetUtils.h"
+#include "rules/observations/BetUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // numbers come back from their narrower wire fields, the factory's rows and defaults, and
 // what bytes without a kind or cut short do.
 
-#include "rules/ChatLogEntries.h"
+#include "rules/chatlog/ChatLogEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/ClientFeedbackMessage.h"
+#include "rules/chatlog/ClientFeedbackMessage.h"
 #include "tests/support/Bytes.h"
 
 using testsupport::Hex;

@@ -2,7 +2,7 @@
 // skins come back from their wire widths, the victory subtypes, sequences (nesting, inner
 // types without an entry), the factory's rows, and bodies cut short.
 
-#include "rules/CinematicEntries.h"
+#include "rules/cinematics/CinematicEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/Tuning.h"
+#include "rules/records/Tuning.h"
 #include "tests/support/Bytes.h"
 
 using testsupport::Hex;

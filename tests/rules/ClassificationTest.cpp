@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/GamePhases.h"
-#include "rules/KillReasons.h"
+#include "rules/records/GamePhases.h"
+#include "rules/records/KillReasons.h"
 
 namespace {
 

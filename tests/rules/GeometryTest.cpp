@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "rules/Geometry.h"
-#include "rules/Tuning.h"
+#include "rules/records/Geometry.h"
+#include "rules/records/Tuning.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/ChatAvailability.h"
+#include "rules/observations/ChatAvailability.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/ObservationTesting.h"
 

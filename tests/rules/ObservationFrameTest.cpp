@@ -7,12 +7,12 @@
 #include <typeindex>
 #include <vector>
 
-#include "rules/ChatAvailability.h"
-#include "rules/GameObservations.h"
-#include "rules/Observation.h"
-#include "rules/ObservationFactory.h"
-#include "rules/PlayerObservations.h"
-#include "rules/ZireObservations.h"
+#include "rules/observations/ChatAvailability.h"
+#include "rules/observations/GameObservations.h"
+#include "rules/observations/Observation.h"
+#include "rules/observations/ObservationFactory.h"
+#include "rules/observations/PlayerObservations.h"
+#include "rules/observations/ZireObservations.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/ObservationTesting.h"

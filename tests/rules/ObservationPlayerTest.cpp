@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/PlayerObservations.h"
+#include "rules/observations/PlayerObservations.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/ObservationTesting.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/ZireObservations.h"
+#include "rules/observations/ZireObservations.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/ObservationTesting.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ByteCodec.h"
-#include "rules/DeathRecords.h"
-#include "rules/HostOptions.h"
-#include "rules/MenuChoiceExtraData.h"
-#include "rules/TrialRecords.h"
+#include "foundation/codec/ByteCodec.h"
+#include "rules/records/DeathRecords.h"
+#include "rules/decks/HostOptions.h"
+#include "rules/records/MenuChoiceExtraData.h"
+#include "rules/records/TrialRecords.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "rules/RoleCardData.h"
+#include "rules/roles/RoleCardData.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/RoleExtensions.h"
-#include "rules/SharedRoleData.h"
+#include "rules/roles/RoleExtensions.h"
+#include "rules/roles/SharedRoleData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rules/RoleDeckBuilder.h"
+#include "rules/decks/RoleDeckBuilder.h"
 
 #include <gtest/gtest.h>
 

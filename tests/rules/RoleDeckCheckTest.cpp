@@ -1,7 +1,7 @@
 // The deck-check record and the lobby's three checks (add an entry, ban a role, add a modifier
 // card), each run on a small fixture deck.
 
-#include "rules/RoleDeckCheck.h"
+#include "rules/decks/RoleDeckCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/RoleDeckResolver.h"
+#include "rules/decks/RoleDeckResolver.h"
 #include "tests/support/CapturingLogger.h"
 
 using testsupport::CapturingLogger;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "foundation/JsonSerialization.h"
-#include "rules/RoleListData.h"
+#include "foundation/json/JsonSerialization.h"
+#include "rules/decks/RoleListData.h"
 
 namespace {
 

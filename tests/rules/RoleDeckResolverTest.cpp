@@ -1,7 +1,7 @@
 // Dealing a deck: bucket order, the draws made, limits, repeat weights, the steering towards
 // two opposing factions and the Cleric fallback; and the opposing-faction estimate.
 
-#include "rules/RoleDeckResolver.h"
+#include "rules/decks/RoleDeckResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-#include "foundation/ListExtensions.h"
+#include "foundation/containers/ListExtensions.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/ScriptedRandom.h"
 

@@ -1,7 +1,7 @@
 // Running counts over a deck: what a resolved role and a bucket add, and the opposing-faction
 // tally.
 
-#include "rules/RoleDeckStats.h"
+#include "rules/decks/RoleDeckStats.h"
 
 #include <gtest/gtest.h>
 

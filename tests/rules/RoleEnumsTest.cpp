@@ -1,4 +1,4 @@
-#include "rules/RoleEnums.h"
+#include "rules/roles/RoleEnums.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules/RoleExtensions.h"
+#include "rules/roles/RoleExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "rules/Abilities.h"
-#include "rules/CharacterNames.h"
-#include "rules/Customization.h"
-#include "rules/DeathRecords.h"
-#include "rules/HostOptions.h"
-#include "rules/OwnedItems.h"
-#include "rules/TrialRecords.h"
+#include "rules/roles/Abilities.h"
+#include "rules/records/CharacterNames.h"
+#include "rules/records/Customization.h"
+#include "rules/records/DeathRecords.h"
+#include "rules/decks/HostOptions.h"
+#include "rules/records/OwnedItems.h"
+#include "rules/records/TrialRecords.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/TestEnv.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/Timers.h"
+#include "rules/records/Timers.h"
 #include "tests/support/TestEnv.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Logging.h"
+#include "foundation/logging/Logging.h"
 
 namespace testsupport {
 

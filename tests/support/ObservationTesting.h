@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "rules/Observation.h"
-#include "rules/ObservationFactory.h"
+#include "rules/observations/Observation.h"
+#include "rules/observations/ObservationFactory.h"
 #include "tests/support/Bytes.h"
 
 namespace testsupport {

@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "foundation/Random.h"
+#include "foundation/codec/Random.h"
 
 namespace testsupport {
 

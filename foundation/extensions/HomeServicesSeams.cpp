@@ -1,0 +1,98 @@
+#include "foundation/extensions/HomeServicesSeams.h"
+
+#include <unicode/uchar.h>
+
+#include <array>
+
+#include "platform/text/Utf.h"
+
+namespace HomeServicesSeams {
+namespace {
+
+class StandInLocalization final : public ILocalization {
+ public:
+  int SelectedUILanguageId() const override { return DEFAULT_LANGUAGE_ENGLISH; }
+  std::string GetLocalizedString(std::string_view key) override { return std::string(key); }
+  bool IsCharactersInNameValid(std::string_view name, bool allowDigits, bool allowSpaces, bool otherAccountName) override {
+    bool onlyDigits = true;
+    bool any = false;
+    for (size_t pos = 0; pos < name.size();) {
+      const auto cp = static_cast<UChar32>(platform::text::DecodeUtf8(name, pos));
+      any = true;
+      const bool digit = u_isdigit(cp) != 0;
+      onlyDigits = onlyDigits && digit;
+      if (u_isalpha(cp)) continue;
+      if (digit && (allowDigits || otherAccountName)) continue;
+      if (cp == U' ' && allowSpaces && !otherAccountName) continue;
+      return false;
+    }
+    if (!any) return false;
+    return !(onlyDigits && !allowDigits);
+  }
+};
+
+class StandInHotkeys final : public IHotkeys {
+ public:
+  void LoadHotKeys() override {}
+  void SaveHotkeys() override {}
+};
+
+class StandInApplication final : public IApplication {
+ public:
+  bool IsMobilePlatform() const override { return false; }
+};
+
+int g_appliedQuality = -1;
+
+class StandInGraphicsQuality final : public IGraphicsQuality {
+ public:
+  int LevelCount() const override { return static_cast<int>(kNames.size()); }
+  std::string LevelName(int level) const override {
+    if (level < 0 || level >= LevelCount()) return {};
+    return kNames[static_cast<size_t>(level)];
+  }
+  void ApplyLevel(int level) override { g_appliedQuality = level; }
+
+ private:
+  static constexpr std::array<const char*, 6> kNames = {"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+};
+
+template <class T, class StandIn>
+struct Slot {
+  StandIn standIn;
+  T* installed = nullptr;
+  T& Get() { return installed ? *installed : standIn; }
+};
+
+Slot<ILocalization, StandInLocalization>& LocalizationSlot() {
+  static Slot<ILocalization, StandInLocalization> slot;
+  return slot;
+}
+Slot<IHotkeys, StandInHotkeys>& HotkeysSlot() {
+  static Slot<IHotkeys, StandInHotkeys> slot;
+  return slot;
+}
+Slot<IApplication, StandInApplication>& ApplicationSlot() {
+  static Slot<IApplication, StandInApplication> slot;
+  return slot;
+}
+Slot<IGraphicsQuality, StandInGraphicsQuality>& QualitySlot() {
+  static Slot<IGraphicsQuality, StandInGraphicsQuality> slot;
+  return slot;
+}
+
+}  // namespace
+
+ILocalization& Localization() { return LocalizationSlot().Get(); }
+IHotkeys& Hotkeys() { return HotkeysSlot().Get(); }
+IApplication& Application() { return ApplicationSlot().Get(); }
+IGraphicsQuality& GraphicsQuality() { return QualitySlot().Get(); }
+
+void SetLocalization(ILocalization* service) { LocalizationSlot().installed = service; }
+void SetHotkeys(IHotkeys* service) { HotkeysSlot().installed = service; }
+void SetApplication(IApplication* service) { ApplicationSlot().installed = service; }
+void SetGraphicsQuality(IGraphicsQuality* service) { QualitySlot().installed = service; }
+
+int AppliedStandInQualityLevel() { return g_appliedQuality; }
+
+}  // namespace HomeServicesSeams

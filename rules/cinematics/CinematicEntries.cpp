@@ -1,0 +1,164 @@
+#include "rules/cinematics/CinematicEntries.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Seats, roles and effects are wider in memory than their one byte on the wire.
+template <typename T>
+uint8_t ByteOf(T value) {
+  return static_cast<uint8_t>(value);
+}
+
+// The entry of a type read from the wire; a type without a row makes the bytes unreadable.
+std::unique_ptr<ICinematicEntry> CreateReadEntry(CinematicType type) {
+  std::unique_ptr<ICinematicEntry> entry = CinematicEntryFactory::CreateEntry(type);
+  if (entry == nullptr) throw DecodeError("cinematic entry of type " + ToString(type) + " has no kind");
+  return entry;
+}
+
+}  // namespace
+
+// ---- Sequence ---------------------------------------------------------------------------
+
+void CinematicSequence::ReadBody(ReadBuffer& reader) { ReadNested(reader, 1); }
+
+void CinematicSequence::ReadNested(ReadBuffer& reader, int32_t depth) {
+  if (depth > kMaxNesting) {
+    throw DecodeError("cinematic sequences nested deeper than " + std::to_string(kMaxNesting));
+  }
+  const uint8_t count = reader.ReadByte();
+  // The entries join the list only once all of them have been read: no partial sequence.
+  std::vector<std::unique_ptr<ICinematicEntry>> read;
+  read.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const auto innerType = static_cast<CinematicType>(reader.ReadByte());
+    std::unique_ptr<ICinematicEntry> entry = CreateReadEntry(innerType);
+    if (innerType == CinematicType::Sequence) {
+      static_cast<CinematicSequence&>(*entry).ReadNested(reader, depth + 1);
+    } else {
+      entry->ReadBody(reader);
+    }
+    read.push_back(std::move(entry));
+  }
+  Data.cinematicEntries.insert(Data.cinematicEntries.end(), std::make_move_iterator(read.begin()),
+                               std::make_move_iterator(read.end()));
+}
+
+void CinematicSequence::WriteBody(WriteBuffer& writer) const {
+  const uint8_t count = rules_codec::WireCount(Data.cinematicEntries.size());
+  writer.WriteByte(count);
+  for (size_t i = 0; i < count; ++i) {
+    const ICinematicEntry& entry = *Data.cinematicEntries[i];
+    writer.WriteByte(ByteOf(entry.type()));
+    entry.WriteBody(writer);
+  }
+}
+
+int32_t CinematicSequence::GetByteCount() const {
+  const uint8_t count = rules_codec::WireCount(Data.cinematicEntries.size());
+  int32_t total = 1 + count;
+  for (size_t i = 0; i < count; ++i) total += Data.cinematicEntries[i]->GetByteCount();
+  return total;
+}
+
+float CinematicSequence::GetDuration() const {
+  float total = 0.0f;
+  for (const auto& entry : Data.cinematicEntries) total += entry->GetDuration();
+  return total;
+}
+
+// ---- victory --------------------------------------------------------------------------
+
+void FactionWinsCinematicEntry::ReadBody(ReadBuffer& reader) {
+  Data = FactionWinsCinematicData{};
+  Data.SetFaction(static_cast<FactionType>(reader.ReadByte()));
+  const uint8_t count = reader.ReadByte();
+  Data.entries.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    FactionWinsCinematicData::Entry entry;
+    entry.position = reader.ReadByte();
+    entry.alive = reader.ReadBool();
+    entry.skin = reader.ReadShort();
+    entry.role = static_cast<Role>(reader.ReadByte());
+    Data.entries.push_back(entry);
+  }
+}
+
+void FactionWinsCinematicEntry::WriteBody(WriteBuffer& writer) const {
+  writer.WriteByte(ByteOf(Data.winningFaction()));
+  const uint8_t count = rules_codec::WireCount(Data.entries.size());
+  writer.WriteByte(count);
+  for (size_t i = 0; i < count; ++i) {
+    const FactionWinsCinematicData::Entry& entry = Data.entries[i];
+    writer.WriteByte(ByteOf(entry.position));
+    writer.WriteBool(entry.alive);
+    writer.WriteShort(static_cast<int16_t>(entry.skin));
+    writer.WriteByte(ByteOf(entry.role));
+  }
+}
+
+int32_t FactionWinsCinematicEntry::GetByteCount() const {
+  return 2 + 5 * rules_codec::WireCount(Data.entries.size());
+}
+
+// ---- factory ----------------------------------------------------------------------------
+
+namespace {
+
+using EntryCreator = std::unique_ptr<ICinematicEntry> (*)();
+
+template <typename TEntry>
+std::unique_ptr<ICinematicEntry> Make() {
+  return std::make_unique<TEntry>();
+}
+
+struct FactoryRow {
+  CinematicType type;
+  EntryCreator create;
+};
+
+// In the order they were added; every victory type makes the one victory entry.
+constexpr FactoryRow kRows[] = {
+    {CinematicType::Sequence, &Make<CinematicSequence>},
+    {CinematicType::Transform, &Make<TransformCinematicEntry>},
+    {CinematicType::Visit, &Make<VisitCinematicEntry>},
+    {CinematicType::Attack, &Make<AttackCinematicEntry>},
+    {CinematicType::DeputyKill, &Make<DeputyKillCinematicEntry>},
+    {CinematicType::ConjurerKill, &Make<ConjurerKillCinematicEntry>},
+    {CinematicType::MayorReveal, &Make<MayorRevealCinematicEntry>},
+    {CinematicType::HexBomb, &Make<HexBombCinematicEntry>},
+    {CinematicType::MassDeath, &Make<MassDeathCinematicEntry>},
+    {CinematicType::WrapUp, &Make<WrapUpCinematicEntry>},
+    {CinematicType::RankedWrapUp, &Make<RankedWrapUpCinematicEntry>},
+    {CinematicType::DoomsayerLeaves, &Make<DoomsayerLeavesCinematicEntry>},
+    {CinematicType::Attacked, &Make<AttackedCinematicEntry>},
+    {CinematicType::PirateSimplyLeaves, &Make<PirateSimplyLeavesCinematicEntry>},
+    {CinematicType::MarshalTribunal, &Make<MarshalTribunalCinematicEntry>},
+    {CinematicType::FactionWins, &Make<FactionWinsCinematicEntry>},
+    {CinematicType::CovenWins, &Make<FactionWinsCinematicEntry>},
+    {CinematicType::ArsonistsWins, &Make<FactionWinsCinematicEntry>},
+    {CinematicType::ShroudsWin, &Make<FactionWinsCinematicEntry>},
+    {CinematicType::WerewolvesWin, &Make<FactionWinsCinematicEntry>},
+    {CinematicType::ZeraWins, &Make<FactionWinsCinematicEntry>},
+    {CinematicType::SerialKillersWin, &Make<FactionWinsCinematicEntry>},
+    {CinematicType::ApocolypseWins, &Make<FactionWinsCinematicEntry>},
+    {CinematicType::VampireWins, &Make<FactionWinsCinematicEntry>},
+};
+
+}  // namespace
+
+std::unique_ptr<ICinematicEntry> CinematicEntryFactory::CreateEntry(CinematicType type) {
+  for (const FactoryRow& row : kRows) {
+    if (row.type == type) return row.create();
+  }
+  return nullptr;
+}
+
+std::unique_ptr<ICinematicEntry> CinematicEntryFactory::ReadEntry(ReadBuffer& reader) {
+  std::unique_ptr<ICinematicEntry> entry = CreateReadEntry(static_cast<CinematicType>(reader.ReadByte()));
+  entry->ReadBody(reader);
+  return entry;
+}

@@ -1,0 +1,80 @@
+#include "rules/observations/BetInfo.h"
+
+#include <functional>
+#include <map>
+
+ZIRE_RULES_DEFINE_NAMES(BetType, BetType, ZIRE_BET_TYPES)
+ZIRE_RULES_DEFINE_NAMES(BetStatus, BetStatus, ZIRE_BET_STATUSES)
+ZIRE_RULES_DEFINE_NAMES(DeathRollInfo::ActiveState, ActiveState, ZIRE_DEATH_ROLL_ACTIVE_STATES)
+
+void BetInfo::WriteBase(WriteBuffer& writer) const {
+  writer.WriteByte(static_cast<uint8_t>(betType()));
+  writer.WriteInt(guid);
+  writer.WriteFloat(duration.GetSecondsRemaining());
+  writer.WriteInt(wagerAmount);
+  writer.WriteSbyte(static_cast<int8_t>(ownerPosition));
+  writer.WriteSbyte(static_cast<int8_t>(opponentPosition));
+}
+
+void BetInfo::ReadBase(ReadBuffer& reader, BetInfo& into) {
+  into.guid = reader.ReadInt();
+  into.duration = Timer(reader.ReadFloat());
+  into.wagerAmount = reader.ReadInt();
+  into.ownerPosition = reader.ReadSbyte();
+  into.opponentPosition = reader.ReadSbyte();
+}
+
+void BetInfo::Write(WriteBuffer& writer) const { WriteBase(writer); }
+
+bool BetInfo::Read(ReadBuffer& reader) {
+  BetInfo read(*this);
+  ReadBase(reader, read);
+  *this = read;
+  return true;
+}
+
+void DeathBetInfo::Write(WriteBuffer& writer) const {
+  WriteBase(writer);
+  writer.WriteByte(static_cast<uint8_t>(status));
+  writer.WriteInt(ownerChoicePosition);
+  writer.WriteInt(opponentChoicePosition);
+}
+
+bool DeathBetInfo::Read(ReadBuffer& reader) {
+  DeathBetInfo read(*this);
+  ReadBase(reader, read);
+  read.status = static_cast<BetStatus>(reader.ReadByte());
+  read.ownerChoicePosition = reader.ReadInt();
+  read.opponentChoicePosition = reader.ReadInt();
+  *this = read;
+  return true;
+}
+
+void DeathRollInfo::Write(WriteBuffer& writer) const {
+  WriteBase(writer);
+  writer.WriteByte(static_cast<uint8_t>(status));
+  writer.WriteByte(static_cast<uint8_t>(activeState));
+  writer.WriteInt(ownerRoll);
+  writer.WriteInt(opponentRoll);
+}
+
+bool DeathRollInfo::Read(ReadBuffer& reader) {
+  DeathRollInfo read(*this);
+  ReadBase(reader, read);
+  read.status = static_cast<BetStatus>(reader.ReadByte());
+  read.activeState = static_cast<ActiveState>(reader.ReadByte());
+  read.ownerRoll = reader.ReadInt();
+  read.opponentRoll = reader.ReadInt();
+  *this = read;
+  return true;
+}
+
+std::shared_ptr<BetInfo> BetInfoFactory::Create(BetType betType) {
+  using Creator = std::function<std::shared_ptr<BetInfo>()>;
+  static const std::map<BetType, Creator> table = {
+      {BetType::DEATH_BET, [] { return std::shared_ptr<BetInfo>(std::make_shared<DeathBetInfo>()); }},
+      {BetType::DEATH_ROLL, [] { return std::shared_ptr<BetInfo>(std::make_shared<DeathRollInfo>()); }},
+  };
+  const auto found = table.find(betType);
+  return found == table.end() ? nullptr : found->second();
+}

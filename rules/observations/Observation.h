@@ -1,0 +1,152 @@
+#pragma once
+// The observation frame: one typed piece of game state that the game server owns and streams.
+//
+//   IObservation       what the factory, the carrying message and the store see of any kind
+//   ObservationBase    the untyped machinery: status, time stamp, the frame, the read helpers
+//   Observation<T>     the data record T (shared, never copied) and the two change events
+//
+// Frame: ushort type, the kind's body, the footer byte 0. There is no length field; the
+// carrying message puts one in front. A kind overrides type, GetMessageBodyByteCount,
+// WriteBody and ReadFromInternal and nothing else.
+//
+// Reading never copies the received array: the body is read in place through byteOffset. A
+// read past the end of the bytes throws DecodeError, which ReadFrom does not catch: the game
+// message reader reports the whole message as unreadable. A body the kind refuses, or a footer
+// that is not 0, makes ReadFrom return false. Either way only the freshly made observation has
+// been touched; a stored observation changes only through Synchronize.
+//
+// Main thread only. Event handlers run synchronously; they must not destroy the observation
+// that is broadcasting.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "foundation/codec/ByteCodec.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Event.h"
+#include "rules/observations/ObservationEnums.h"
+
+class IObservation {
+ public:
+  IObservation() = default;
+  IObservation(const IObservation&) = delete;
+  IObservation& operator=(const IObservation&) = delete;
+  virtual ~IObservation() = default;
+
+  // The send time of the game message that carried the observation; the minimum date and
+  // time until one arrived.
+  platform::DateTime serverTimestamp{};
+  platform::Event<IObservation&> OnChanged;
+  virtual ObservationType type() const = 0;
+  // False when the observation came over the unsequenced channel; set by the receiver.
+  bool isReliable = true;
+  // Carried by the framing message, not by the observation bytes.
+  ObservationStatus observationStatus = ObservationStatus::NONE;
+  // The data record, untyped, for callers that hold only an IObservation.
+  virtual std::shared_ptr<void> GetGenericData() const = 0;
+  // The frame as a new byte array (also kept in Bytes); always GetTotalByteCount() long.
+  virtual const ByteArray& Write() = 0;
+  // Reads the frame starting at `offset` (its type is not checked again: the factory chose the
+  // class by it). False when the body was refused or the footer is not 0; DecodeError when the
+  // bytes end early.
+  virtual bool ReadFrom(std::shared_ptr<const ByteArray> bytes, int32_t offset) = 0;
+  virtual int32_t GetTotalByteCount() const = 0;
+
+  // STARTED or UPDATED.
+  bool IsActive() const {
+    return observationStatus == ObservationStatus::STARTED || observationStatus == ObservationStatus::UPDATED;
+  }
+};
+
+class ObservationBase : public IObservation {
+ public:
+  static constexpr int32_t GetMessageHeaderByteCount() { return 2; }
+  static constexpr int32_t GetMessageFooterByteCount() { return 1; }
+
+  // Read position into Bytes while a body is read.
+  int32_t byteOffset = 0;
+  // The bytes last read from (shared with the caller) or last written.
+  std::shared_ptr<const ByteArray> Bytes;
+
+  virtual int32_t GetMessageBodyByteCount() const { return 0; }
+  virtual void WriteBody(WriteBuffer& /*writer*/) const {}
+  virtual bool ReadFromInternal() { return true; }
+
+  int32_t GetTotalByteCount() const final {
+    return GetMessageHeaderByteCount() + GetMessageBodyByteCount() + GetMessageFooterByteCount();
+  }
+  const ByteArray& Write() final;
+  bool ReadFrom(std::shared_ptr<const ByteArray> bytes, int32_t offset) final;
+
+  // The frame's type number at `offset`, without moving anything. DecodeError when fewer than
+  // two bytes are there.
+  static uint16_t PeekHeader(std::span<const uint8_t> bytes, int32_t offset);
+  static int32_t GetStringByteCount(std::string_view text) { return WriteBuffer::GetStringHeaderLength(text); }
+
+  // A reader over Bytes at byteOffset, for a body that holds a record with its own reader;
+  // take its final position back with AdvanceTo.
+  ReadBuffer CreateReadBuffer() const;
+  void AdvanceTo(const ReadBuffer& reader) { byteOffset = reader.byteOffset(); }
+
+  int32_t ReadInt();
+  uint32_t ReadUint();
+  float ReadFloat();
+  uint8_t ReadByte();
+  int8_t ReadSByte();
+  bool ReadBool();
+  uint16_t ReadUShort();
+  int16_t ReadShort();
+  ByteArray ReadBytes(int32_t count);
+  std::string ReadString();
+};
+
+template <typename T>
+class Observation : public ObservationBase {
+ public:
+  using DataType = T;
+
+  // Handlers receive the record itself, the same object the observation holds.
+  platform::Event<const std::shared_ptr<T>&> OnDataChanged;
+  // Never null. Setting it directly raises nothing.
+  std::shared_ptr<T> Data = std::make_shared<T>();
+
+  const std::shared_ptr<T>& GetData() const { return Data; }
+  std::shared_ptr<void> GetGenericData() const override { return Data; }
+
+  void SetData(std::shared_ptr<T> data) {
+    SetDataQuietly(std::move(data));
+    Broadcast();
+  }
+  // A null record is ignored: every kind's body is written from its record.
+  void SetDataQuietly(std::shared_ptr<T> data) {
+    if (data) Data = std::move(data);
+  }
+
+  // Merges a newly received observation of this kind: its status, its time stamp, then its
+  // record itself (no copy), and raises both events once, also when nothing changed.
+  // isReliable and Bytes stay as they were.
+  void Synchronize(const Observation<T>& incomingObservation) {
+    observationStatus = incomingObservation.observationStatus;
+    serverTimestamp = incomingObservation.serverTimestamp;
+    SetData(incomingObservation.Data);
+  }
+  void SynchronizeQuietly(const Observation<T>& incomingObservation) {
+    observationStatus = incomingObservation.observationStatus;
+    serverTimestamp = incomingObservation.serverTimestamp;
+    SetDataQuietly(incomingObservation.Data);
+  }
+
+  // OnChanged(this), then OnDataChanged(Data).
+  void Broadcast() {
+    OnChanged.Raise(static_cast<IObservation&>(*this));
+    // Every data handler gets the same record, even if one of them replaces Data.
+    const std::shared_ptr<T> data = Data;
+    OnDataChanged.Raise(data);
+  }
+
+  void GetInvocationCounts(int32_t& onChangedCount, int32_t& onDataChangedCount) const {
+    onChangedCount = static_cast<int32_t>(OnChanged.HandlerCount());
+    onDataChangedCount = static_cast<int32_t>(OnDataChanged.HandlerCount());
+  }
+};

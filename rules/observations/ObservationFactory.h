@@ -1,0 +1,32 @@
+#pragma once
+// Turns received observation bytes into the observation of the right kind, chosen by the
+// type number in front of them. The table is built once, on first use, and never changes.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "foundation/codec/ByteCodec.h"
+#include "foundation/logging/Logging.h"
+#include "rules/observations/Observation.h"
+
+class ObservationFactory {
+ public:
+  using Creator = std::function<std::unique_ptr<IObservation>()>;
+
+  // One row per observation class; NONE and PLAYER_LOCATION have none.
+  static const std::map<ObservationType, Creator>& Factory();
+
+  // A new default observation of the type, or null when the type has no class.
+  static std::unique_ptr<IObservation> Create(ObservationType type);
+
+  // Reads the frame at `offset`. A type without a class: the error "ObservationFactory::
+  // ReadObservation received an unhandled message type", null, success false. Otherwise the
+  // new observation, also when its read failed (body refused or footer not 0: the warning
+  // "Failed to read observation!" and success false); the caller decides by `success`.
+  // The lines are logged only when a logger is given. Bytes that end early throw DecodeError
+  // (the game message reader reports those); nothing outside the new object is touched.
+  static std::unique_ptr<IObservation> ReadObservation(std::shared_ptr<const ByteArray> bytes, ILogger* logger,
+                                                       bool& success, int32_t offset = 0);
+};

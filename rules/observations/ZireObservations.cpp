@@ -1,0 +1,150 @@
+#include "rules/observations/ZireObservations.h"
+
+namespace {
+
+void WriteLocation(WriteBuffer& writer, const Location& location) {
+  writer.WriteFloat(location.x);
+  writer.WriteFloat(location.y);
+  writer.WriteFloat(location.z);
+}
+
+Location ReadLocation(ObservationBase& observation) {
+  Location location;
+  location.x = observation.ReadFloat();
+  location.y = observation.ReadFloat();
+  location.z = observation.ReadFloat();
+  return location;
+}
+
+}  // namespace
+
+// ---- AVATAR ----
+
+void AvatarObservation::WriteBody(WriteBuffer& writer) const {
+  writer.WriteInt(Data->guid);
+  writer.WriteByte(static_cast<uint8_t>(Data->playerPosition));
+  writer.WriteSbyte(static_cast<int8_t>(Data->zoneId));
+  WriteLocation(writer, Data->location);
+  writer.WriteBool(Data->moving);
+}
+
+bool AvatarObservation::ReadFromInternal() {
+  Data->guid = ReadInt();
+  Data->playerPosition = ReadByte();
+  Data->zoneId = ReadSByte();
+  Data->location = ReadLocation(*this);
+  Data->moving = ReadBool();
+  return true;
+}
+
+// ---- SILHOUETTE_AVATAR ----
+
+void SilhouetteAvatarState::FromOther(const SilhouetteAvatarState& other) {
+  silhouetteRole = other.silhouetteRole;
+  guid = other.guid;
+  zoneId = other.zoneId;
+  location = other.location;
+  moving = other.moving;
+}
+
+void SilhouetteAvatarObservation::WriteBody(WriteBuffer& writer) const {
+  writer.WriteInt(Data->guid);
+  writer.WriteSbyte(static_cast<int8_t>(Data->zoneId));
+  WriteLocation(writer, Data->location);
+  writer.WriteBool(Data->moving);
+  writer.WriteByte(static_cast<uint8_t>(Data->silhouetteRole));
+  writer.WriteBool(Data->isMe);
+}
+
+bool SilhouetteAvatarObservation::ReadFromInternal() {
+  Data->guid = ReadInt();
+  Data->zoneId = ReadSByte();
+  Data->location = ReadLocation(*this);
+  Data->moving = ReadBool();
+  Data->silhouetteRole = static_cast<Role>(ReadByte());
+  Data->isMe = ReadBool();
+  return true;
+}
+
+// ---- DEAD_BODY ----
+
+void DeadBodyObservation::WriteBody(WriteBuffer& writer) const {
+  writer.WriteSbyte(Data->playerPosition);
+  writer.WriteByte(static_cast<uint8_t>(Data->killType));
+}
+
+bool DeadBodyObservation::ReadFromInternal() {
+  Data->playerPosition = ReadSByte();
+  Data->killType = static_cast<KillType>(ReadByte());
+  return true;
+}
+
+// ---- MOVE_TOKEN ----
+
+void MoveTokenObservation::WriteBody(WriteBuffer& writer) const {
+  writer.WriteUShort(Data->token);
+  writer.WriteFloat(Data->speed);
+  writer.WriteFloat(Data->timer.GetSecondsRemaining());
+}
+
+bool MoveTokenObservation::ReadFromInternal() {
+  Data->token = ReadUShort();
+  Data->speed = ReadFloat();
+  Data->timer.SetSeconds(ReadFloat());
+  return true;
+}
+
+void MoveTokenObservation::Next() {
+  Data->token = static_cast<uint16_t>(Data->token + 1);
+  Data->timer.SetSeconds(0.0f);
+  Broadcast();
+}
+
+// ---- INTERACTABLE ----
+
+void InteractableObservation::WriteBody(WriteBuffer& writer) const {
+  writer.WriteInt(Data->guid);
+  writer.WriteByte(static_cast<uint8_t>(Data->decorationId));
+  writer.WriteByte(static_cast<uint8_t>(Data->interactableId));
+  writer.WriteByte(static_cast<uint8_t>(Data->interactableType));
+  writer.WriteByte(static_cast<uint8_t>(Data->location));
+  writer.WriteByte(static_cast<uint8_t>(Data->playerPosition));
+  writer.WriteInt(Data->state);
+  writer.WriteBool(Data->editorOnly);
+}
+
+bool InteractableObservation::ReadFromInternal() {
+  Data->guid = ReadInt();
+  Data->decorationId = ReadByte();
+  Data->interactableId = ReadByte();
+  Data->interactableType = static_cast<InteractableType>(ReadByte());
+  Data->location = static_cast<InteractableLocation>(ReadByte());
+  Data->playerPosition = ReadByte();
+  Data->state = ReadInt();
+  Data->editorOnly = ReadBool();
+  return true;
+}
+
+// ---- BET_INFO ----
+
+void BetInfoObservation::WriteBody(WriteBuffer& writer) const { Data->Write(writer); }
+
+bool BetInfoObservation::ReadFromInternal() {
+  const auto betType = static_cast<BetType>(ReadByte());
+  std::shared_ptr<BetInfo> record = BetInfoFactory::Create(betType);
+  if (!record) return false;
+  SetDataQuietly(record);
+  ReadBuffer reader = CreateReadBuffer();
+  const bool read = record->Read(reader);
+  AdvanceTo(reader);
+  return read;
+}
+
+// ---- BET_ESCROW ----
+
+void BettingEscrowObservation::WriteBody(WriteBuffer& writer) const { writer.WriteInt(Data->GhostPointsInUse); }
+
+bool BettingEscrowObservation::ReadFromInternal() {
+  Data->GhostPointsInUse = ReadInt();
+  return true;
+}
