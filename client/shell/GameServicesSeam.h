@@ -1,0 +1,28 @@
+#pragma once
+// What the shell needs of the in-game registry, which lives in the layer above: its
+// catalog-backed services for the preload list, and its whole-registry Init and Shutdown.
+// The game layer installs the real registry with Service::InstallGameServices; until then
+// (and in shell-only tests) a stand-in with no services stands in.
+
+#include <memory>
+#include <vector>
+
+class ServiceBase;
+
+class IGameServicesSeam {
+ public:
+  virtual ~IGameServicesSeam() = default;
+
+  // The registry's catalog-backed services in preload order: Achievement, Cinematic, Keyword,
+  // Roles, PlayerEffects, ProfanityFilter, Cast. Reading them creates them.
+  virtual std::vector<ServiceBase*> PreloadServices() = 0;
+  virtual void Init() = 0;
+  virtual void Shutdown() = 0;
+};
+
+class StandInGameServices final : public IGameServicesSeam {
+ public:
+  std::vector<ServiceBase*> PreloadServices() override { return {}; }
+  void Init() override {}
+  void Shutdown() override {}
+};
