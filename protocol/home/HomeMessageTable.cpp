@@ -1,7 +1,6 @@
 #include "protocol/home/HomeMessageTable.h"
 
-#include <array>
-
+#include "platform/core/TypeTable.h"
 #include "protocol/home/IncomingAccountMessages.h"
 #include "protocol/home/IncomingFriendMessages.h"
 #include "protocol/home/IncomingGameMessages.h"
@@ -21,24 +20,22 @@ namespace {
 using namespace Home::Messages::Incoming;
 using namespace Home::Messages::Outgoing;
 
+using IncomingTable = platform::TypeTable<IncomingMessageType, HomeMessageTable::IncomingCreator>;
+using OutgoingTable = platform::TypeTable<OutgoingMessageType>;
+
 template <class T>
-std::unique_ptr<IncomingHomeMessage> Make(SharedBytes frame) {
-  return std::make_unique<T>(std::move(frame));
+IncomingTable::Row Row() {
+  return {T::Type, &platform::MakeUnique<IncomingHomeMessage, T, SharedBytes>};
 }
 
-struct IncomingRow {
-  IncomingMessageType type;
-  HomeMessageTable::IncomingCreator create;
-};
-
 template <class T>
-constexpr IncomingRow Row() {
-  return {T::Type, &Make<T>};
+OutgoingTable::Row Known() {
+  return {T::Type};
 }
 
 // One row per incoming message class.
-const std::vector<IncomingRow>& IncomingRows() {
-  static const std::vector<IncomingRow> rows = {
+const IncomingTable& IncomingRows() {
+  static const IncomingTable rows = {
       Row<ConnectionStatusMessage>(), Row<LoginResultsMessage>(),  Row<ServerDisconnectMessage>(),
       Row<UserInformationMessage>(),  Row<ConnectToCellMessage>(),
       // account
@@ -69,47 +66,35 @@ const std::vector<IncomingRow>& IncomingRows() {
   return rows;
 }
 
-// One entry per outgoing message class.
-const std::vector<OutgoingMessageType>& OutgoingRows() {
-  static const std::vector<OutgoingMessageType> rows = {
-      LoginMessage::Type,       DeveloperLoginMessage::Type, ReconnectMessage::Type,
-      RequestGameMessage::Type, CreateGameMessage::Type,     PingMessage::Type,
+// One row per outgoing message class: a type the connection service knows how to send. The
+// classes are built by their senders, so a row makes nothing.
+const OutgoingTable& OutgoingRows() {
+  static const OutgoingTable rows = {
+      Known<LoginMessage>(), Known<DeveloperLoginMessage>(), Known<ReconnectMessage>(),
+      Known<RequestGameMessage>(), Known<CreateGameMessage>(), Known<PingMessage>(),
       // account
-      RegisterAccountMessage::Type, RequestNameChangeMessage::Type, CustomizationSettingsMessage::Type,
-      SetIsZeraElderMessage::Type, RequestLinkCodeMessage::Type, AccountDeleteMessage::Type,
+      Known<RegisterAccountMessage>(), Known<RequestNameChangeMessage>(), Known<CustomizationSettingsMessage>(),
+      Known<SetIsZeraElderMessage>(), Known<RequestLinkCodeMessage>(), Known<AccountDeleteMessage>(),
       // games
-      RequestGameBrowserInfoMessage::Type, RequestGameFromBrowserMessage::Type, RankedQueueResponseMessage::Type,
+      Known<RequestGameBrowserInfoMessage>(), Known<RequestGameFromBrowserMessage>(), Known<RankedQueueResponseMessage>(),
       // shop
-      PurchaseProductMessage::Type, RedeemCodeMessage::Type, ContentCreatorCodeMessage::Type,
-      RequestCauldronStatusMessage::Type, RequestCauldronCompleteMessage::Type,
+      Known<PurchaseProductMessage>(), Known<RedeemCodeMessage>(), Known<ContentCreatorCodeMessage>(),
+      Known<RequestCauldronStatusMessage>(), Known<RequestCauldronCompleteMessage>(),
       // friends and staff
-      SendFriendMessage::Type, SystemCommandMessage::Type, TrialMessage::Type,
+      Known<SendFriendMessage>(), Known<SystemCommandMessage>(), Known<TrialMessage>(),
   };
   return rows;
-}
-
-// Indexed by the type byte for a constant-time lookup on the receive path.
-const std::array<HomeMessageTable::IncomingCreator, 256>& IncomingIndex() {
-  static const auto index = [] {
-    std::array<HomeMessageTable::IncomingCreator, 256> t{};
-    for (const IncomingRow& r : IncomingRows()) t[static_cast<size_t>(r.type)] = r.create;
-    return t;
-  }();
-  return index;
 }
 
 }  // namespace
 
 HomeMessageTable::IncomingCreator HomeMessageTable::FindIncoming(IncomingMessageType type) {
-  return IncomingIndex()[static_cast<size_t>(type)];
+  const IncomingCreator* create = IncomingRows().Find(type);
+  return create ? *create : nullptr;
 }
 
-std::vector<IncomingMessageType> HomeMessageTable::IncomingTypes() {
-  std::vector<IncomingMessageType> types;
-  for (const IncomingRow& r : IncomingRows()) types.push_back(r.type);
-  return types;
-}
+std::vector<IncomingMessageType> HomeMessageTable::IncomingTypes() { return IncomingRows().Types(); }
 
-std::vector<OutgoingMessageType> HomeMessageTable::OutgoingTypes() { return OutgoingRows(); }
+std::vector<OutgoingMessageType> HomeMessageTable::OutgoingTypes() { return OutgoingRows().Types(); }
 
 }  // namespace Home::Services

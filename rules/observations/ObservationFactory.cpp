@@ -7,14 +7,16 @@
 
 namespace {
 
+using Table = ObservationFactory::Table;
+
+// A kind answers its type only as an object, so the row asks a default one.
 template <typename Kind>
-void Row(std::map<ObservationType, ObservationFactory::Creator>& table) {
-  const ObservationType type = Kind().type();
-  table.emplace(type, [] { return std::unique_ptr<IObservation>(std::make_unique<Kind>()); });
+void Row(std::vector<Table::Row>& rows) {
+  rows.push_back({Kind().type(), &platform::MakeUnique<IObservation, Kind>});
 }
 
-std::map<ObservationType, ObservationFactory::Creator> BuildTable() {
-  std::map<ObservationType, ObservationFactory::Creator> table;
+std::vector<Table::Row> BuildRows() {
+  std::vector<Table::Row> table;
   Row<OwnInfoObservation>(table);
   Row<GameInfoObservation>(table);
   Row<DaytimeObservation>(table);
@@ -52,15 +54,13 @@ std::map<ObservationType, ObservationFactory::Creator> BuildTable() {
 
 }  // namespace
 
-const std::map<ObservationType, ObservationFactory::Creator>& ObservationFactory::Factory() {
-  static const std::map<ObservationType, Creator> table = BuildTable();
+const ObservationFactory::Table& ObservationFactory::Factory() {
+  static const Table table(BuildRows());
   return table;
 }
 
 std::unique_ptr<IObservation> ObservationFactory::Create(ObservationType type) {
-  const auto& table = Factory();
-  const auto found = table.find(type);
-  return found == table.end() ? nullptr : found->second();
+  return Factory().Invoke(type, platform::IgnoreUnknown{});
 }
 
 std::unique_ptr<IObservation> ObservationFactory::ReadObservation(std::shared_ptr<const ByteArray> bytes,
@@ -68,11 +68,10 @@ std::unique_ptr<IObservation> ObservationFactory::ReadObservation(std::shared_pt
   success = false;
   static const ByteArray kEmpty;
   const auto type = static_cast<ObservationType>(ObservationBase::PeekHeader(bytes ? *bytes : kEmpty, offset));
-  std::unique_ptr<IObservation> observation = Create(type);
-  if (!observation) {
+  std::unique_ptr<IObservation> observation = Factory().Invoke(type, [logger](ObservationType) {
     if (logger) logger->LogError("ObservationFactory::ReadObservation received an unhandled message type");
-    return nullptr;
-  }
+  });
+  if (!observation) return nullptr;
   success = observation->ReadFrom(std::move(bytes), offset);
   if (!success && logger) logger->LogWarning("Failed to read observation!");
   return observation;

@@ -44,23 +44,21 @@ void MenuChoiceForgedRoleAndWillData::WriteBody(WriteBuffer& writer) const {
   writer.Write(forgedLastWill);
 }
 
-const std::map<MenuChoiceExtraDataType, MenuChoiceExtraDataFactory::Creator>& MenuChoiceExtraDataFactory::Rows() {
-  static const std::map<MenuChoiceExtraDataType, Creator> rows = [] {
-    std::map<MenuChoiceExtraDataType, Creator> table;
-    table.emplace(MenuChoiceExtraDataType::None, [] { return std::unique_ptr<MenuChoiceExtraDataBase>(); });
-    table.emplace(MenuChoiceExtraDataType::Pick1RoleAndPlayer,
-                  [] { return std::make_unique<MenuChoicePlayerRoleGuessData>(); });
-    table.emplace(MenuChoiceExtraDataType::Pick3RolesAndPlayers,
-                  [] { return std::make_unique<MenuChoiceThreePlayersRoleGuessData>(); });
-    table.emplace(MenuChoiceExtraDataType::ForgedRoleAndWill,
-                  [] { return std::make_unique<MenuChoiceForgedRoleAndWillData>(); });
-    return table;
-  }();
+namespace {
+std::unique_ptr<MenuChoiceExtraDataBase> MakeNone() { return nullptr; }
+}  // namespace
+
+const MenuChoiceExtraDataFactory::Table& MenuChoiceExtraDataFactory::Rows() {
+  static const Table rows = {
+      {MenuChoiceExtraDataType::None, &MakeNone},
+      {MenuChoiceExtraDataType::Pick1RoleAndPlayer, &platform::MakeUnique<MenuChoiceExtraDataBase, MenuChoicePlayerRoleGuessData>},
+      {MenuChoiceExtraDataType::Pick3RolesAndPlayers,
+       &platform::MakeUnique<MenuChoiceExtraDataBase, MenuChoiceThreePlayersRoleGuessData>},
+      {MenuChoiceExtraDataType::ForgedRoleAndWill, &platform::MakeUnique<MenuChoiceExtraDataBase, MenuChoiceForgedRoleAndWillData>},
+  };
   return rows;
 }
 
 std::unique_ptr<MenuChoiceExtraDataBase> MenuChoiceExtraDataFactory::CreateExtraData(MenuChoiceExtraDataType type) {
-  const auto& rows = Rows();
-  const auto it = rows.find(type);
-  return it == rows.end() ? nullptr : it->second();
+  return Rows().Invoke(type, platform::IgnoreUnknown{});
 }

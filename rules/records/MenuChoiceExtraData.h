@@ -7,14 +7,13 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "foundation/codec/ByteCodec.h"
+#include "platform/core/TypeTable.h"
 #include "rules/EnumNames.h"
 #include "rules/roles/RoleEnums.h"
 
@@ -103,11 +102,12 @@ class MenuChoiceForgedRoleAndWillData : public MenuChoiceExtraDataBase {
 
 class MenuChoiceExtraDataFactory {
  public:
-  using Creator = std::function<std::unique_ptr<MenuChoiceExtraDataBase>()>;
+  using Creator = std::unique_ptr<MenuChoiceExtraDataBase> (*)();
+  using Table = platform::TypeTable<MenuChoiceExtraDataType, Creator>;
 
   // A new default record for the type, or null for None and for any number without a row.
   static std::unique_ptr<MenuChoiceExtraDataBase> CreateExtraData(MenuChoiceExtraDataType type);
 
   // The table, built on first use: rows 0 to 3, the row of None making no record.
-  static const std::map<MenuChoiceExtraDataType, Creator>& Rows();
+  static const Table& Rows();
 };
