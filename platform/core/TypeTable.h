@@ -11,6 +11,11 @@
 //   auto entry = table.Invoke(type, platform::IgnoreUnknown{});             // null when unknown
 //   auto entry = table.Invoke(type, [](ChatType t) { throw DecodeError(...); });
 //
+// A factory of classes that each know their own type (a static Type, or what a default
+// object's type() answers) lists the classes alone:
+//
+//   static const Table table = Table::OfClasses<ConnectMessage, LoginMessage, ...>();
+//
 // Rows are kept in type order whatever order they were written in. The index is built once,
 // in the constructor: a flat array when the numbers form a small dense range (every table of
 // a wire type byte does), otherwise a binary search over the rows. A number with more than
@@ -68,6 +73,41 @@ struct IgnoreUnknown {
 };
 
 namespace detail {
+// The type a class stands for: its static Type, or what a default object answers.
+template <typename Kind>
+auto TypeOfClass() {
+  if constexpr (requires { Kind::Type; }) {
+    return Kind::Type;
+  } else {
+    return Kind().type();
+  }
+}
+
+// The row value that makes a Kind, for a table whose values are make functions.
+template <typename Value>
+struct MakeOf;
+template <typename Base, typename... Args>
+struct MakeOf<std::unique_ptr<Base> (*)(Args...)> {
+  template <typename Kind>
+  static constexpr std::unique_ptr<Base> (*For())(Args...) {
+    return &MakeUnique<Base, Kind, Args...>;
+  }
+};
+template <typename Base, typename... Args>
+struct MakeOf<std::shared_ptr<Base> (*)(Args...)> {
+  template <typename Kind>
+  static constexpr std::shared_ptr<Base> (*For())(Args...) {
+    return &MakeShared<Base, Kind, Args...>;
+  }
+};
+template <>
+struct MakeOf<KnownType> {
+  template <typename Kind>
+  static constexpr KnownType For() {
+    return {};
+  }
+};
+
 template <typename Key>
 constexpr int64_t TypeNumber(Key type) {
   if constexpr (std::is_enum_v<Key>) {
@@ -89,6 +129,13 @@ class TypeTable {
                      [](const Row& a, const Row& b) { return detail::TypeNumber(a.type) < detail::TypeNumber(b.type); });
     DropRepeatedNumbers();
     BuildIndex();
+  }
+
+  // One row per class, typed by the class itself (see the top of this file); the value makes
+  // a default object of the class (or, in a table of known types, marks the type known).
+  template <typename... Kinds>
+  static TypeTable OfClasses() {
+    return TypeTable(std::vector<Row>{Row{detail::TypeOfClass<Kinds>(), detail::MakeOf<Value>::template For<Kinds>()}...});
   }
 
   // The row's value, or null when the type has no row.

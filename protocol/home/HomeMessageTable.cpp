@@ -23,66 +23,54 @@ using namespace Home::Messages::Outgoing;
 using IncomingTable = platform::TypeTable<IncomingMessageType, HomeMessageTable::IncomingCreator>;
 using OutgoingTable = platform::TypeTable<OutgoingMessageType>;
 
-template <class T>
-IncomingTable::Row Row() {
-  return {T::Type, &platform::MakeUnique<IncomingHomeMessage, T, SharedBytes>};
-}
-
-template <class T>
-OutgoingTable::Row Known() {
-  return {T::Type};
-}
-
 // One row per incoming message class.
 const IncomingTable& IncomingRows() {
-  static const IncomingTable rows = {
-      Row<ConnectionStatusMessage>(), Row<LoginResultsMessage>(),  Row<ServerDisconnectMessage>(),
-      Row<UserInformationMessage>(),  Row<ConnectToCellMessage>(),
+  static const IncomingTable rows = IncomingTable::OfClasses<
+      ConnectionStatusMessage, LoginResultsMessage, ServerDisconnectMessage,
+      UserInformationMessage, ConnectToCellMessage,
       // account
-      Row<RegistrationResultMessage>(), Row<LoadHomePageMessage>(), Row<GeneralNotificationMessage>(),
-      Row<SystemMessage>(), Row<ReconnectResultMessage>(), Row<NameChangeResultMessage>(), Row<ForceNameChangeMessage>(),
-      Row<EarnedAchievementsMessage>(), Row<EarnedAchievementMessage>(), Row<LoginPopupMessage>(),
-      Row<OwnedAccountFeaturesMessage>(), Row<UserStatsMessage>(), Row<ZeraElderMessage>(), Row<SubscriptionsMessage>(),
-      Row<LinkCodeMessage>(), Row<AccountDeletionProcessedMessage>(),
+      RegistrationResultMessage, LoadHomePageMessage, GeneralNotificationMessage,
+      SystemMessage, ReconnectResultMessage, NameChangeResultMessage, ForceNameChangeMessage,
+      EarnedAchievementsMessage, EarnedAchievementMessage, LoginPopupMessage,
+      OwnedAccountFeaturesMessage, UserStatsMessage, ZeraElderMessage, SubscriptionsMessage,
+      LinkCodeMessage, AccountDeletionProcessedMessage,
       // games
-      Row<GameBrowserInfoMessage>(), Row<GameTimeoutMessage>(), Row<LeaveRankedQueueMessage>(),
-      Row<AcceptRankedPopupMessage>(), Row<StartRankedQueueMessage>(), Row<RankedResultsInfoMessage>(),
-      Row<ActiveDailyGameModeMessage>(),
+      GameBrowserInfoMessage, GameTimeoutMessage, LeaveRankedQueueMessage,
+      AcceptRankedPopupMessage, StartRankedQueueMessage, RankedResultsInfoMessage,
+      ActiveDailyGameModeMessage,
       // shop and owned items
-      Row<PurchasedAccountItemsMessage>(), Row<AccountItemConsumedMessage>(), Row<ProductPurchaseResultMessage>(),
-      Row<PurchasedCharacterSkinsMessage>(), Row<UpdateZeraPointsMessage>(), Row<PurchasedCharactersMessage>(),
-      Row<PurchasedPetsMessage>(), Row<RedeemMessageMessage>(), Row<PackageGrantMessage>(),
-      Row<PurchasedLawnDecorationsMessage>(), Row<PurchasedPathwaysMessage>(), Row<PurchasedWallpapersMessage>(),
-      Row<PurchasedFlooringMessage>(), Row<PurchasedTrimMessage>(), Row<PurchasedWallDecorationsMessage>(),
-      Row<PurchasedFloorDecorationsMessage>(), Row<PurchasedCornerDecorationsMessage>(), Row<PurchasedHousesMessage>(),
-      Row<PurchasedScrollsMessage>(), Row<PurchasedDeathAnimationsMessage>(), Row<CauldronStatusMessage>(),
-      Row<PurchasedMapsMessage>(), Row<CurrencyMultiplierMessage>(), Row<PurchasedTrinketMessage>(),
-      Row<TrinketResultsInfoMessage>(), Row<UserPromotionalOfferMessage>(),
+      PurchasedAccountItemsMessage, AccountItemConsumedMessage, ProductPurchaseResultMessage,
+      PurchasedCharacterSkinsMessage, UpdateZeraPointsMessage, PurchasedCharactersMessage,
+      PurchasedPetsMessage, RedeemMessageMessage, PackageGrantMessage,
+      PurchasedLawnDecorationsMessage, PurchasedPathwaysMessage, PurchasedWallpapersMessage,
+      PurchasedFlooringMessage, PurchasedTrimMessage, PurchasedWallDecorationsMessage,
+      PurchasedFloorDecorationsMessage, PurchasedCornerDecorationsMessage, PurchasedHousesMessage,
+      PurchasedScrollsMessage, PurchasedDeathAnimationsMessage, CauldronStatusMessage,
+      PurchasedMapsMessage, CurrencyMultiplierMessage, PurchasedTrinketMessage,
+      TrinketResultsInfoMessage, UserPromotionalOfferMessage,
       // friends
-      Row<FriendListMessage>(), Row<FriendMessage>(), Row<LoginNotificationsMessage>(),
+      FriendListMessage, FriendMessage, LoginNotificationsMessage,
       // staff
-      Row<ModeratorMessage>(), Row<TrialInfoMessage>(), Row<GlobalReportStatsMessage>(),
-  };
+      ModeratorMessage, TrialInfoMessage, GlobalReportStatsMessage>();
   return rows;
 }
 
 // One row per outgoing message class: a type the connection service knows how to send. The
 // classes are built by their senders, so a row makes nothing.
 const OutgoingTable& OutgoingRows() {
-  static const OutgoingTable rows = {
-      Known<LoginMessage>(), Known<DeveloperLoginMessage>(), Known<ReconnectMessage>(),
-      Known<RequestGameMessage>(), Known<CreateGameMessage>(), Known<PingMessage>(),
+  static const OutgoingTable rows = OutgoingTable::OfClasses<
+      LoginMessage, DeveloperLoginMessage, ReconnectMessage,
+      RequestGameMessage, CreateGameMessage, PingMessage,
       // account
-      Known<RegisterAccountMessage>(), Known<RequestNameChangeMessage>(), Known<CustomizationSettingsMessage>(),
-      Known<SetIsZeraElderMessage>(), Known<RequestLinkCodeMessage>(), Known<AccountDeleteMessage>(),
+      RegisterAccountMessage, RequestNameChangeMessage, CustomizationSettingsMessage,
+      SetIsZeraElderMessage, RequestLinkCodeMessage, AccountDeleteMessage,
       // games
-      Known<RequestGameBrowserInfoMessage>(), Known<RequestGameFromBrowserMessage>(), Known<RankedQueueResponseMessage>(),
+      RequestGameBrowserInfoMessage, RequestGameFromBrowserMessage, RankedQueueResponseMessage,
       // shop
-      Known<PurchaseProductMessage>(), Known<RedeemCodeMessage>(), Known<ContentCreatorCodeMessage>(),
-      Known<RequestCauldronStatusMessage>(), Known<RequestCauldronCompleteMessage>(),
+      PurchaseProductMessage, RedeemCodeMessage, ContentCreatorCodeMessage,
+      RequestCauldronStatusMessage, RequestCauldronCompleteMessage,
       // friends and staff
-      Known<SendFriendMessage>(), Known<SystemCommandMessage>(), Known<TrialMessage>(),
-  };
+      SendFriendMessage, SystemCommandMessage, TrialMessage>();
   return rows;
 }
 

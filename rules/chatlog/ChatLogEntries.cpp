@@ -378,33 +378,27 @@ namespace {
 
 using EntryTable = platform::TypeTable<ChatType, std::unique_ptr<ChatLogEntryBase> (*)()>;
 
-template <typename TEntry>
-EntryTable::Row Row() {
-  return {TEntry().type(), &platform::MakeUnique<ChatLogEntryBase, TEntry>};
-}
-
 // The kinds the server sends; NONE, FRIEND and CLIENT_FEEDBACK have none.
 const EntryTable& Entries() {
-  static const EntryTable table = {
-      Row<ChatLogChatMessageEntry>(),
-      Row<ChatLogWhoDiedEntry>(),
-      Row<ChatLogTargetSelectionFeedbackEntry>(),
-      Row<ChatLogFactionTargetSelectionFeedbackEntry>(),
-      Row<ChatLogTrialVoteEntry>(),
-      Row<ChatLogJudgmentVoteEntry>(),
-      Row<ChatLogDayNightEntry>(),
-      Row<ChatLogDoomDiedEntry>(),
-      Row<ChatLogVoteToStartEntry>(),
-      Row<ChatLogVoteToRepickEntry>(),
-      Row<ChatLogCustomLookupEntry>(),
-      Row<ChatLogGameMessageEntry>(),
-      Row<ChatLogCustomTextEntry>(),
-      Row<ChatLogWhisperMessageEntry>(),
-      Row<ChatLogTrialVerdictEntry>(),
-      Row<ChatLogTrialsRemainingEntry>(),
-      Row<ChatLogBetFeedbackEntry>(),
-      Row<ChatLogElderTellFeedbackEntry>(),
-  };
+  static const EntryTable table = EntryTable::OfClasses<
+      ChatLogChatMessageEntry,
+      ChatLogWhoDiedEntry,
+      ChatLogTargetSelectionFeedbackEntry,
+      ChatLogFactionTargetSelectionFeedbackEntry,
+      ChatLogTrialVoteEntry,
+      ChatLogJudgmentVoteEntry,
+      ChatLogDayNightEntry,
+      ChatLogDoomDiedEntry,
+      ChatLogVoteToStartEntry,
+      ChatLogVoteToRepickEntry,
+      ChatLogCustomLookupEntry,
+      ChatLogGameMessageEntry,
+      ChatLogCustomTextEntry,
+      ChatLogWhisperMessageEntry,
+      ChatLogTrialVerdictEntry,
+      ChatLogTrialsRemainingEntry,
+      ChatLogBetFeedbackEntry,
+      ChatLogElderTellFeedbackEntry>();
   return table;
 }
 

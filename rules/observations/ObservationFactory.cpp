@@ -9,53 +9,46 @@ namespace {
 
 using Table = ObservationFactory::Table;
 
-// A kind answers its type only as an object, so the row asks a default one.
-template <typename Kind>
-void Row(std::vector<Table::Row>& rows) {
-  rows.push_back({Kind().type(), &platform::MakeUnique<IObservation, Kind>});
-}
-
-std::vector<Table::Row> BuildRows() {
-  std::vector<Table::Row> table;
-  Row<OwnInfoObservation>(table);
-  Row<GameInfoObservation>(table);
-  Row<DaytimeObservation>(table);
-  Row<MapTriggerObservation>(table);
-  Row<PlayerIdentityObservation>(table);
-  Row<RoleDeckBuilderObservation>(table);
-  Row<LobbyObservation>(table);
-  Row<MoveTokenObservation>(table);
-  Row<DiscussionPlayerObservation>(table);
-  Row<GameModeObservation>(table);
-  Row<PlayerMuteObservation>(table);
-  Row<LobbyInteractionObservation>(table);
-  Row<PlayerCustomizationSelectionsObservation>(table);
-  Row<RoleCardObservation>(table);
-  Row<LwdnObservation>(table);
-  Row<MenuChoiceObservation>(table);
-  Row<PlayerVotingObservation>(table);
-  Row<VotesNeededObservation>(table);
-  Row<RoleAlteringEffectsObservation>(table);
-  Row<ExecutionerTargetObservation>(table);
-  Row<PlayerEffectsObservation>(table);
-  Row<SpecialAbilityObservation>(table);
-  Row<ChatAvailableStagesObservation>(table);
-  Row<AvatarObservation>(table);
-  Row<GhostAvatarObservation>(table);
-  Row<DeadBodyObservation>(table);
-  Row<PreviousGameDataObservation>(table);
-  Row<InteractableObservation>(table);
-  Row<SilhouetteAvatarObservation>(table);
-  Row<BetInfoObservation>(table);
-  Row<BettingEscrowObservation>(table);
-  Row<EntertainObservation>(table);
-  return table;
+// Each kind answers its type as an object, so building the table asks a default one of each.
+Table BuildTable() {
+  return Table::OfClasses<OwnInfoObservation,
+                          GameInfoObservation,
+                          DaytimeObservation,
+                          MapTriggerObservation,
+                          PlayerIdentityObservation,
+                          RoleDeckBuilderObservation,
+                          LobbyObservation,
+                          MoveTokenObservation,
+                          DiscussionPlayerObservation,
+                          GameModeObservation,
+                          PlayerMuteObservation,
+                          LobbyInteractionObservation,
+                          PlayerCustomizationSelectionsObservation,
+                          RoleCardObservation,
+                          LwdnObservation,
+                          MenuChoiceObservation,
+                          PlayerVotingObservation,
+                          VotesNeededObservation,
+                          RoleAlteringEffectsObservation,
+                          ExecutionerTargetObservation,
+                          PlayerEffectsObservation,
+                          SpecialAbilityObservation,
+                          ChatAvailableStagesObservation,
+                          AvatarObservation,
+                          GhostAvatarObservation,
+                          DeadBodyObservation,
+                          PreviousGameDataObservation,
+                          InteractableObservation,
+                          SilhouetteAvatarObservation,
+                          BetInfoObservation,
+                          BettingEscrowObservation,
+                          EntertainObservation>();
 }
 
 }  // namespace
 
 const ObservationFactory::Table& ObservationFactory::Factory() {
-  static const Table table(BuildRows());
+  static const Table table = BuildTable();
   return table;
 }
 

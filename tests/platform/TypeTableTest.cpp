@@ -108,6 +108,27 @@ TEST(TypeTable, RowsMayTakeArgumentsAndHandleInsteadOfMake) {
   EXPECT_FALSE(known.Contains(Kind::Big));
 }
 
+// Classes that know their type: by a static Type, or by what a default object answers.
+struct Named : Thing {
+  static constexpr Kind Type = Kind::Small;
+  std::string Name() const override { return "named"; }
+};
+struct Asked : Thing {
+  Kind type() const { return Kind::Big; }
+  std::string Name() const override { return "asked"; }
+};
+
+TEST(TypeTable, OfClassesTakesEachClassesOwnType) {
+  const auto table = Factory::OfClasses<Asked, Named>();
+  EXPECT_EQ(table.Types(), (std::vector<Kind>{Kind::Small, Kind::Big}));
+  EXPECT_EQ(table.Invoke(Kind::Small, platform::IgnoreUnknown{})->Name(), "named");
+  EXPECT_EQ(table.Invoke(Kind::Big, platform::IgnoreUnknown{})->Name(), "asked");
+
+  const auto known = platform::TypeTable<Kind>::OfClasses<Named>();
+  EXPECT_TRUE(known.Contains(Kind::Small));
+  EXPECT_EQ(known.size(), 1u);
+}
+
 TEST(TypeTable, ARepeatedNumberKeepsItsFirstRowAndIsReported) {
   testsupport::PlatformLogCapture log;
   const platform::TypeTable<int, int> table = {{4, 1}, {2, 2}, {4, 3}};
