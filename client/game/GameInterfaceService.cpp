@@ -4,16 +4,7 @@
 
 #include "client/game/ServiceCallTrace.h"
 
-std::string_view InterfaceTriggerName(InterfaceTrigger trigger) {
-  switch (trigger) {
-#define ZIRE_TRIGGER_CASE(name, value) \
-  case InterfaceTrigger::name:         \
-    return #name;
-    ZIRE_INTERFACE_TRIGGERS(ZIRE_TRIGGER_CASE)
-#undef ZIRE_TRIGGER_CASE
-  }
-  return {};
-}
+ZIRE_RULES_DEFINE_NAMES(InterfaceTrigger, InterfaceTrigger, ZIRE_INTERFACE_TRIGGERS)
 
 GameInterfaceService::GameInterfaceService()
     : leftSideUIs{InterfaceTrigger::TOGGLE_CHAT_LOG, InterfaceTrigger::TOGGLE_CHAT, InterfaceTrigger::TOGGLE_ROLE_DECK},

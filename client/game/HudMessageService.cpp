@@ -22,16 +22,7 @@ void HudMessageService::ShowMessage(std::string_view message, float duration, bo
   OnHudMessageSent.Raise(hudMessage);
 }
 
-std::string_view HudTimerTypeName(HudTimerType type) {
-  switch (type) {
-#define ZIRE_HUD_TIMER_CASE(name, value) \
-  case HudTimerType::name:               \
-    return #name;
-    ZIRE_HUD_TIMER_TYPES(ZIRE_HUD_TIMER_CASE)
-#undef ZIRE_HUD_TIMER_CASE
-  }
-  return {};
-}
+ZIRE_RULES_DEFINE_NAMES(HudTimerType, HudTimerType, ZIRE_HUD_TIMER_TYPES)
 
 HudTimer::HudTimer(HudTimerType type, float duration) : Duration(duration), TypeOfTimer(type) {
   std::string key = "GUI_TIMER_";

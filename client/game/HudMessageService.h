@@ -8,6 +8,7 @@
 
 #include "foundation/logging/Logging.h"
 #include "platform/core/Event.h"
+#include "rules/EnumNames.h"
 
 enum class HudMessageType : int32_t { Normal = 0, Critical = 1, Warning = 2, Success = 3, Info = 4 };
 
@@ -46,13 +47,9 @@ class HudMessageService {
   X(SeeingDoubleSpell, 8)       \
   X(IceStormSpell, 9)
 
-enum class HudTimerType : int32_t {
-#define ZIRE_HUD_TIMER_ENUMERATOR(name, value) name = value,
-  ZIRE_HUD_TIMER_TYPES(ZIRE_HUD_TIMER_ENUMERATOR)
-#undef ZIRE_HUD_TIMER_ENUMERATOR
-};
+enum class HudTimerType : int32_t { ZIRE_HUD_TIMER_TYPES(ZIRE_RULES_ENUM_MEMBER) };
 
-std::string_view HudTimerTypeName(HudTimerType type);
+ZIRE_RULES_DECLARE_NAMES(HudTimerType, HudTimerType)
 
 struct HudTimer {
   // The localized text of "GUI_TIMER_" + the type's name in upper case.
