@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names (`_UNUSED_InvalidPrice`, `Not_Set`, ...) are fixed by the wire format.
 // The enumerations that the home message bodies carry as numbers: account answers, staff
 // commands and answers, report review, friends, shop results and currencies. Each list is
 // written once; the same list declares the enumerators and the name table, so logs print the
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 // ---- account answers ----
 
@@ -361,63 +362,46 @@
 
 namespace Home::Shared::Enums {
 
-enum class RegistrationStatus : int32_t { ZIRE_HOME_REGISTRATION_STATUS(ZIRE_RULES_ENUM_MEMBER) };
-enum class ReconnectStatus : int32_t { ZIRE_HOME_RECONNECT_STATUS(ZIRE_RULES_ENUM_MEMBER) };
-enum class NameChangeResultCode : int32_t { ZIRE_HOME_NAME_CHANGE_RESULT_CODE(ZIRE_RULES_ENUM_MEMBER) };
-enum class RedeemResult : int32_t { ZIRE_HOME_REDEEM_RESULT(ZIRE_RULES_ENUM_MEMBER) };
-enum class TrialCommands : int32_t { ZIRE_HOME_TRIAL_COMMANDS(ZIRE_RULES_ENUM_MEMBER) };
-enum class TrialResponse : int32_t { ZIRE_HOME_TRIAL_RESPONSE(ZIRE_RULES_ENUM_MEMBER) };
-enum class SystemCommand : int32_t { ZIRE_HOME_SYSTEM_COMMAND(ZIRE_RULES_ENUM_MEMBER) };
-enum class ModStatus : int32_t { ZIRE_HOME_MOD_STATUS(ZIRE_RULES_ENUM_MEMBER) };
-enum class ItemTypeCategory : int32_t { ZIRE_HOME_ITEM_TYPE_CATEGORY(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(RegistrationStatus, int32_t, ZIRE_HOME_REGISTRATION_STATUS)
+ZIRE_ENUM(ReconnectStatus, int32_t, ZIRE_HOME_RECONNECT_STATUS)
+ZIRE_ENUM(NameChangeResultCode, int32_t, ZIRE_HOME_NAME_CHANGE_RESULT_CODE)
+ZIRE_ENUM(RedeemResult, int32_t, ZIRE_HOME_REDEEM_RESULT)
+ZIRE_ENUM(TrialCommands, int32_t, ZIRE_HOME_TRIAL_COMMANDS)
+ZIRE_ENUM(TrialResponse, int32_t, ZIRE_HOME_TRIAL_RESPONSE)
+ZIRE_ENUM(SystemCommand, int32_t, ZIRE_HOME_SYSTEM_COMMAND)
+ZIRE_ENUM(ModStatus, int32_t, ZIRE_HOME_MOD_STATUS)
+ZIRE_ENUM(ItemTypeCategory, int32_t, ZIRE_HOME_ITEM_TYPE_CATEGORY)
 
-ZIRE_RULES_DECLARE_NAMES(RegistrationStatus, RegistrationStatus)
-ZIRE_RULES_DECLARE_NAMES(ReconnectStatus, ReconnectStatus)
-ZIRE_RULES_DECLARE_NAMES(NameChangeResultCode, NameChangeResultCode)
-ZIRE_RULES_DECLARE_NAMES(RedeemResult, RedeemResult)
-ZIRE_RULES_DECLARE_NAMES(TrialCommands, TrialCommands)
-ZIRE_RULES_DECLARE_NAMES(TrialResponse, TrialResponse)
-ZIRE_RULES_DECLARE_NAMES(SystemCommand, SystemCommand)
-ZIRE_RULES_DECLARE_NAMES(ModStatus, ModStatus)
-ZIRE_RULES_DECLARE_NAMES(ItemTypeCategory, ItemTypeCategory)
 
 }  // namespace Home::Shared::Enums
 
 namespace Home::Messages::Incoming {
 
-enum class LoginPopupType : int32_t { ZIRE_HOME_LOGIN_POPUP_TYPE(ZIRE_RULES_ENUM_MEMBER) };
-ZIRE_RULES_DECLARE_NAMES(LoginPopupType, LoginPopupType)
+ZIRE_ENUM(LoginPopupType, int32_t, ZIRE_HOME_LOGIN_POPUP_TYPE)
 
 }  // namespace Home::Messages::Incoming
 
 namespace Home::Shop {
 
-enum class PackageSource : int32_t { ZIRE_HOME_PACKAGE_SOURCE(ZIRE_RULES_ENUM_MEMBER) };
-enum class ResultSource : int32_t { ZIRE_HOME_RESULT_SOURCE(ZIRE_RULES_ENUM_MEMBER) };
-enum class ResultCode : int32_t { ZIRE_HOME_RESULT_CODE(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(PackageSource, int32_t, ZIRE_HOME_PACKAGE_SOURCE)
+ZIRE_ENUM(ResultSource, int32_t, ZIRE_HOME_RESULT_SOURCE)
+ZIRE_ENUM(ResultCode, int32_t, ZIRE_HOME_RESULT_CODE)
 
-ZIRE_RULES_DECLARE_NAMES(PackageSource, PackageSource)
-ZIRE_RULES_DECLARE_NAMES(ResultSource, ResultSource)
-ZIRE_RULES_DECLARE_NAMES(ResultCode, ResultCode)
 
 }  // namespace Home::Shop
 
 namespace Server::Shared::State {
 
-enum class CurrencySource : int32_t { ZIRE_HOME_CURRENCY_SOURCE(ZIRE_RULES_ENUM_MEMBER) };
-enum class CurrencyType : int32_t { ZIRE_HOME_CURRENCY_TYPE(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(CurrencySource, int32_t, ZIRE_HOME_CURRENCY_SOURCE)
+ZIRE_ENUM(CurrencyType, int32_t, ZIRE_HOME_CURRENCY_TYPE)
 
-ZIRE_RULES_DECLARE_NAMES(CurrencySource, CurrencySource)
-ZIRE_RULES_DECLARE_NAMES(CurrencyType, CurrencyType)
 
 }  // namespace Server::Shared::State
 
 namespace Friends {
 
-enum class FriendMessageType : int32_t { ZIRE_FRIEND_MESSAGE_TYPE(ZIRE_RULES_ENUM_MEMBER) };
-enum class FriendStatus : int32_t { ZIRE_FRIEND_STATUS(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(FriendMessageType, int32_t, ZIRE_FRIEND_MESSAGE_TYPE)
+ZIRE_ENUM(FriendStatus, int32_t, ZIRE_FRIEND_STATUS)
 
-ZIRE_RULES_DECLARE_NAMES(FriendMessageType, FriendMessageType)
-ZIRE_RULES_DECLARE_NAMES(FriendStatus, FriendStatus)
 
 }  // namespace Friends

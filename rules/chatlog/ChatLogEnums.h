@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names keep the mixed spellings both sides share: they are fixed by the wire format.
 // The vocabulary of chat-log entries: the chat type that tells the kinds apart, the kind of a
 // game-message line, the two long lists of feedback notices (the rules engine's messages to a
 // player and the notices of ghost bets) and the kinds of the client's own notices. Their
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 // There is no 7.
 #define ZIRE_CHAT_TYPES(X)         \
@@ -474,19 +475,14 @@
   X(Info, 4)
 
 // One unsigned byte on the wire.
-enum class ChatType : int32_t { ZIRE_CHAT_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(ChatType, int32_t, ZIRE_CHAT_TYPES)
 // One byte on the wire.
-enum class ChatLogGameMessageType : int32_t { ZIRE_CHAT_LOG_GAME_MESSAGE_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class BetFeedbackMessage : int16_t { ZIRE_BET_FEEDBACK_MESSAGES(ZIRE_RULES_ENUM_MEMBER) };
-enum class GameFeedbackMessage : int16_t { ZIRE_GAME_FEEDBACK_MESSAGES(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(ChatLogGameMessageType, int32_t, ZIRE_CHAT_LOG_GAME_MESSAGE_TYPES)
+ZIRE_ENUM(BetFeedbackMessage, int16_t, ZIRE_BET_FEEDBACK_MESSAGES)
+ZIRE_ENUM(GameFeedbackMessage, int16_t, ZIRE_GAME_FEEDBACK_MESSAGES)
 // Never on the wire.
-enum class ClientFeedbackType : int32_t { ZIRE_CLIENT_FEEDBACK_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(ClientFeedbackType, int32_t, ZIRE_CLIENT_FEEDBACK_TYPES)
 
 // Members from NONE to the last notice, UNKNOWN not counted.
 inline constexpr int32_t kGameFeedbackMessageRunLength = 396;
 
-ZIRE_RULES_DECLARE_NAMES(ChatType, ChatType)
-ZIRE_RULES_DECLARE_NAMES(ChatLogGameMessageType, ChatLogGameMessageType)
-ZIRE_RULES_DECLARE_NAMES(BetFeedbackMessage, BetFeedbackMessage)
-ZIRE_RULES_DECLARE_NAMES(GameFeedbackMessage, GameFeedbackMessage)
-ZIRE_RULES_DECLARE_NAMES(ClientFeedbackType, ClientFeedbackType)

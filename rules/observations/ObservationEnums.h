@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names keep the mixed spellings both sides share: they are fixed by the wire format.
 // The enumerations of the observation stream: the status and type number of every
 // observation, and the small classifications its bodies carry. The numbers are wire values,
 // so they never change. A value read from the wire that names no member is kept as its
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 #define ZIRE_OBSERVATION_STATUSES(X) \
   X(NONE, 0)                         \
@@ -135,28 +136,17 @@
   X(WallC, 7)                          \
   X(WallD, 8)
 
-enum class ObservationStatus : int32_t { ZIRE_OBSERVATION_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
-enum class ObservationType : uint16_t { ZIRE_OBSERVATION_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class GameStartBlockedReason : int32_t { ZIRE_GAME_START_BLOCKED_REASONS(ZIRE_RULES_ENUM_MEMBER) };
-enum class GameCanBePublicReason : int32_t { ZIRE_GAME_CAN_BE_PUBLIC_REASONS(ZIRE_RULES_ENUM_MEMBER) };
-enum class DaytimeType : int32_t { ZIRE_DAYTIME_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class MapTriggerType : uint8_t { ZIRE_MAP_TRIGGER_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class MemoryType : int32_t { ZIRE_MEMORY_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class NameTagState : uint8_t { ZIRE_NAME_TAG_STATES(ZIRE_RULES_ENUM_MEMBER) };
-enum class EffectType : int32_t { ZIRE_EFFECT_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class InteractableLocation : int32_t { ZIRE_INTERACTABLE_LOCATIONS(ZIRE_RULES_ENUM_MEMBER) };
-
-// <Type>Name: the member's name, or empty; ToString: the name, or the number as text.
-ZIRE_RULES_DECLARE_NAMES(ObservationStatus, ObservationStatus)
-ZIRE_RULES_DECLARE_NAMES(ObservationType, ObservationType)
-ZIRE_RULES_DECLARE_NAMES(GameStartBlockedReason, GameStartBlockedReason)
-ZIRE_RULES_DECLARE_NAMES(GameCanBePublicReason, GameCanBePublicReason)
-ZIRE_RULES_DECLARE_NAMES(DaytimeType, DaytimeType)
-ZIRE_RULES_DECLARE_NAMES(MapTriggerType, MapTriggerType)
-ZIRE_RULES_DECLARE_NAMES(MemoryType, MemoryType)
-ZIRE_RULES_DECLARE_NAMES(NameTagState, NameTagState)
-ZIRE_RULES_DECLARE_NAMES(EffectType, EffectType)
-ZIRE_RULES_DECLARE_NAMES(InteractableLocation, InteractableLocation)
+// Each with <Type>Name (the member's name, or empty) and ToString (the name, or the number).
+ZIRE_ENUM(ObservationStatus, int32_t, ZIRE_OBSERVATION_STATUSES)
+ZIRE_ENUM(ObservationType, uint16_t, ZIRE_OBSERVATION_TYPES)
+ZIRE_ENUM(GameStartBlockedReason, int32_t, ZIRE_GAME_START_BLOCKED_REASONS)
+ZIRE_ENUM(GameCanBePublicReason, int32_t, ZIRE_GAME_CAN_BE_PUBLIC_REASONS)
+ZIRE_ENUM(DaytimeType, int32_t, ZIRE_DAYTIME_TYPES)
+ZIRE_ENUM(MapTriggerType, uint8_t, ZIRE_MAP_TRIGGER_TYPES)
+ZIRE_ENUM(MemoryType, int32_t, ZIRE_MEMORY_TYPES)
+ZIRE_ENUM(NameTagState, uint8_t, ZIRE_NAME_TAG_STATES)
+ZIRE_ENUM(EffectType, int32_t, ZIRE_EFFECT_TYPES)
+ZIRE_ENUM(InteractableLocation, int32_t, ZIRE_INTERACTABLE_LOCATIONS)
 
 struct MemoryTypeExtensions {
   // The stronger of the two (the larger value).

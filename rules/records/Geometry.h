@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 struct Location2d;
 
@@ -163,11 +163,9 @@ struct std::hash<Location2d> {
   X(GladeDeath, 4)                  \
   X(BarnyardDeath, 5)
 
-enum class NavPortalGroupType : uint8_t { ZIRE_NAV_PORTAL_GROUP_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class NavWarpZoneType : uint8_t { ZIRE_NAV_WARP_ZONE_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(NavPortalGroupType, uint8_t, ZIRE_NAV_PORTAL_GROUP_TYPES)
+ZIRE_ENUM(NavWarpZoneType, uint8_t, ZIRE_NAV_WARP_ZONE_TYPES)
 
-ZIRE_RULES_DECLARE_NAMES(NavPortalGroupType, NavPortalGroupType)
-ZIRE_RULES_DECLARE_NAMES(NavWarpZoneType, NavWarpZoneType)
 
 struct NavPortalData {
   int32_t portalId = 0;

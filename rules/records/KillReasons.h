@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/EnumSet.h"
 #include "rules/roles/RoleEnums.h"
 
@@ -65,11 +65,9 @@
   X(POSSESSION, 7)         \
   X(EXECUTED, 8)
 
-enum class KilledByReason : int32_t { ZIRE_KILLED_BY_REASONS(ZIRE_RULES_ENUM_MEMBER) };
-enum class KillType : uint8_t { ZIRE_KILL_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(KilledByReason, int32_t, ZIRE_KILLED_BY_REASONS)
+ZIRE_ENUM(KillType, uint8_t, ZIRE_KILL_TYPES)
 
-ZIRE_RULES_DECLARE_NAMES(KilledByReason, KilledByReason)
-ZIRE_RULES_DECLARE_NAMES(KillType, KillType)
 
 class KilledByReasonExtensions {
  public:

@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "foundation/codec/ByteCodec.h"
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/roles/RoleEnums.h"
 
 #define ZIRE_MENU_CHOICE_TYPES(X) \
@@ -38,15 +38,12 @@
   X(ForgedRoleAndWill, 3)
 
 // Which list of choices a choice belongs to.
-enum class MenuChoiceType : uint8_t { ZIRE_MENU_CHOICE_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(MenuChoiceType, uint8_t, ZIRE_MENU_CHOICE_TYPES)
 // Whether a choice picks the target seat or withdraws the earlier pick.
-enum class MenuChoiceMode : uint8_t { ZIRE_MENU_CHOICE_MODES(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(MenuChoiceMode, uint8_t, ZIRE_MENU_CHOICE_MODES)
 // One unsigned byte on the wire.
-enum class MenuChoiceExtraDataType : int32_t { ZIRE_MENU_CHOICE_EXTRA_DATA_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(MenuChoiceExtraDataType, int32_t, ZIRE_MENU_CHOICE_EXTRA_DATA_TYPES)
 
-ZIRE_RULES_DECLARE_NAMES(MenuChoiceType, MenuChoiceType)
-ZIRE_RULES_DECLARE_NAMES(MenuChoiceMode, MenuChoiceMode)
-ZIRE_RULES_DECLARE_NAMES(MenuChoiceExtraDataType, MenuChoiceExtraDataType)
 
 class MenuChoiceExtraDataBase {
  public:

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 // Only a few ability types have names; the others (1 to 6) are stored like any other number.
 #define ZIRE_ABILITY_TYPES(X) \
@@ -40,13 +40,10 @@
   X(TELEPORTER, 128)         \
   X(SPECIAL, 256)
 
-enum class AbilityType : uint8_t { ZIRE_ABILITY_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class AbilityStatus : uint8_t { ZIRE_ABILITY_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
-enum class TargetType : int32_t { ZIRE_TARGET_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(AbilityType, uint8_t, ZIRE_ABILITY_TYPES)
+ZIRE_ENUM(AbilityStatus, uint8_t, ZIRE_ABILITY_STATUSES)
+ZIRE_ENUM(TargetType, int32_t, ZIRE_TARGET_TYPES)
 
-ZIRE_RULES_DECLARE_NAMES(AbilityType, AbilityType)
-ZIRE_RULES_DECLARE_NAMES(AbilityStatus, AbilityStatus)
-ZIRE_RULES_DECLARE_NAMES(TargetType, TargetType)
 
 constexpr AbilityStatus operator|(AbilityStatus a, AbilityStatus b) {
   return static_cast<AbilityStatus>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));

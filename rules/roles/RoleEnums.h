@@ -1,4 +1,5 @@
 #pragma once
+// Type and enumerator names (`POWER_UP_TYPE`, ...) are fixed by the wire format.
 // Role values and the small classifications beside them. The numbers travel in every
 // record and message that carries a role, so they never change; each list is written once
 // so that logs can print names.
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 // Resolved roles 1..55, ROLE_COUNT, random-role buckets 100..115, modifier cards 201..210,
 // then the special identities (240, 241, the horsemen 250..253, 254) and UNKNOWN.
@@ -182,48 +183,31 @@
   X(VIP, 1)                    \
   X(TRAITOR, 2)
 
-enum class Role : uint8_t { ZIRE_ROLES(ZIRE_RULES_ENUM_MEMBER) };
-enum class FactionType : uint8_t { ZIRE_FACTION_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class RoleAlignment : uint8_t { ZIRE_ROLE_ALIGNMENTS(ZIRE_RULES_ENUM_MEMBER) };
-enum class SubAlignment : int32_t { ZIRE_SUB_ALIGNMENTS(ZIRE_RULES_ENUM_MEMBER) };
-enum class SubalignmentLimitType : int32_t { ZIRE_SUBALIGNMENT_LIMIT_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class RoleType : uint8_t { ZIRE_ROLE_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class POWER_UP_TYPE : uint8_t { ZIRE_POWER_UP_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class DEAD_STATUS : uint8_t { ZIRE_DEAD_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
-enum class ROLE_MODIFIER : uint8_t { ZIRE_ROLE_MODIFIERS(ZIRE_RULES_ENUM_MEMBER) };
+enum class Role : uint8_t { ZIRE_ROLES(ZIRE_ENUM_MEMBER) };
+enum class FactionType : uint8_t { ZIRE_FACTION_TYPES(ZIRE_ENUM_MEMBER) };
+enum class RoleAlignment : uint8_t { ZIRE_ROLE_ALIGNMENTS(ZIRE_ENUM_MEMBER) };
+enum class SubAlignment : int32_t { ZIRE_SUB_ALIGNMENTS(ZIRE_ENUM_MEMBER) };
+enum class SubalignmentLimitType : int32_t { ZIRE_SUBALIGNMENT_LIMIT_TYPES(ZIRE_ENUM_MEMBER) };
+enum class RoleType : uint8_t { ZIRE_ROLE_TYPES(ZIRE_ENUM_MEMBER) };
+enum class POWER_UP_TYPE : uint8_t { ZIRE_POWER_UP_TYPES(ZIRE_ENUM_MEMBER) };
+enum class DEAD_STATUS : uint8_t { ZIRE_DEAD_STATUSES(ZIRE_ENUM_MEMBER) };
+enum class ROLE_MODIFIER : uint8_t { ZIRE_ROLE_MODIFIERS(ZIRE_ENUM_MEMBER) };
 
-inline constexpr int kRoleMemberCount = 91;
+// XName(value): the enumerator's name, or empty when the number names none. ToString(value):
+// the name, or the number as text (a value read from the wire is kept as its number and
+// printed as such). IsKnownX(number): whether a number from outside names a member.
+#define ZIRE_ROLE_ENUM_NAMES(Type, Stem, LIST) \
+  ZIRE_ENUM_NAMES(Type, Stem, LIST)            \
+  ZIRE_ENUM_IS_KNOWN_FN(Type, IsKnown##Stem)
+ZIRE_ROLE_ENUM_NAMES(Role, Role, ZIRE_ROLES)
+ZIRE_ROLE_ENUM_NAMES(FactionType, FactionType, ZIRE_FACTION_TYPES)
+ZIRE_ROLE_ENUM_NAMES(RoleAlignment, RoleAlignment, ZIRE_ROLE_ALIGNMENTS)
+ZIRE_ROLE_ENUM_NAMES(SubAlignment, SubAlignment, ZIRE_SUB_ALIGNMENTS)
+ZIRE_ROLE_ENUM_NAMES(SubalignmentLimitType, SubalignmentLimitType, ZIRE_SUBALIGNMENT_LIMIT_TYPES)
+ZIRE_ROLE_ENUM_NAMES(RoleType, RoleType, ZIRE_ROLE_TYPES)
+ZIRE_ROLE_ENUM_NAMES(POWER_UP_TYPE, PowerUpType, ZIRE_POWER_UP_TYPES)
+ZIRE_ROLE_ENUM_NAMES(DEAD_STATUS, DeadStatus, ZIRE_DEAD_STATUSES)
+ZIRE_ROLE_ENUM_NAMES(ROLE_MODIFIER, RoleModifier, ZIRE_ROLE_MODIFIERS)
+#undef ZIRE_ROLE_ENUM_NAMES
 
-// The enumerator's name, or empty when the number names none.
-std::string_view RoleName(Role value);
-std::string_view FactionTypeName(FactionType value);
-std::string_view RoleAlignmentName(RoleAlignment value);
-std::string_view SubAlignmentName(SubAlignment value);
-std::string_view SubalignmentLimitTypeName(SubalignmentLimitType value);
-std::string_view RoleTypeName(RoleType value);
-std::string_view PowerUpTypeName(POWER_UP_TYPE value);
-std::string_view DeadStatusName(DEAD_STATUS value);
-std::string_view RoleModifierName(ROLE_MODIFIER value);
-
-// The name, or the number as text when the number names none (a value read from the wire
-// is kept as its number and printed as such).
-std::string ToString(Role value);
-std::string ToString(FactionType value);
-std::string ToString(RoleAlignment value);
-std::string ToString(SubAlignment value);
-std::string ToString(SubalignmentLimitType value);
-std::string ToString(RoleType value);
-std::string ToString(POWER_UP_TYPE value);
-std::string ToString(DEAD_STATUS value);
-std::string ToString(ROLE_MODIFIER value);
-
-// Whether a number names a member (for checking values from outside).
-bool IsKnownRole(int32_t value);
-bool IsKnownFactionType(int32_t value);
-bool IsKnownRoleAlignment(int32_t value);
-bool IsKnownSubAlignment(int32_t value);
-bool IsKnownSubalignmentLimitType(int32_t value);
-bool IsKnownRoleType(int32_t value);
-bool IsKnownPowerUpType(int32_t value);
-bool IsKnownDeadStatus(int32_t value);
-bool IsKnownRoleModifier(int32_t value);
+inline constexpr int kRoleMemberCount = platform::kEnumCount<Role>;
