@@ -23,6 +23,7 @@
   X(NONE, 0)                  \
   X(TYPING, 1)                \
   X(SUBMITTED, 2)
+ZIRE_ENUM(ChatStatus, uint8_t, ZIRE_CHAT_STATUSES)
 
 #define ZIRE_PROPOSAL_STATUSES(X) \
   X(None, 0)                      \
@@ -30,6 +31,7 @@
   X(Waiting, 2)                   \
   X(Accepted, 3)                  \
   X(Declined, 4)
+ZIRE_ENUM(ProposalStatus, uint8_t, ZIRE_PROPOSAL_STATUSES)
 
 // The three buttons of the duel and potion popups.
 #define ZIRE_THREE_CHOICES(X) \
@@ -44,11 +46,7 @@
   X(ChatingGamethrowing, 3)     \
   X(OffensiveUsername, 4)       \
   X(Count, 5)
-
-ZIRE_ENUM(ChatStatus, uint8_t, ZIRE_CHAT_STATUSES)
-ZIRE_ENUM(ProposalStatus, uint8_t, ZIRE_PROPOSAL_STATUSES)
 ZIRE_ENUM(ReportReason, int32_t, ZIRE_REPORT_REASONS)
-
 
 // MOVE, client to server, sent sequenced: the local character's position.
 class MoveMessage : public FieldMessage<MoveMessage, MessageType::MOVE> {

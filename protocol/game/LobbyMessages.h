@@ -25,6 +25,7 @@
   X(MOVE, 1)                 \
   X(START, 2)                \
   X(TRIAL, 4)
+ZIRE_ENUM(Capability, int32_t, ZIRE_CAPABILITIES)
 
 // Why the server removed the player from the game (12 is reserved).
 #define ZIRE_REMOVED_FROM_GAME_REASONS(X) \
@@ -44,6 +45,7 @@
   X(USER_LEFT, 14)                        \
   X(GAME_SHUTTING_DOWN, 15)               \
   X(RANKED_PROXY, 16)
+ZIRE_ENUM(RemovedFromGameReason, uint32_t, ZIRE_REMOVED_FROM_GAME_REASONS)
 
 #define ZIRE_HOST_ACTION_TYPES(X) \
   X(None, 0)                      \
@@ -52,11 +54,13 @@
   X(Report, 3)                    \
   X(ChatMute, 4)                  \
   X(ChatUnmute, 5)
+ZIRE_ENUM(HostActionType, uint8_t, ZIRE_HOST_ACTION_TYPES)
 
 #define ZIRE_AFK_STATUSES(X) \
   X(Active, 1)               \
   X(AFK, 2)                  \
   X(Timeout, 3)
+ZIRE_ENUM(AFKStatus, uint8_t, ZIRE_AFK_STATUSES)
 
 #define ZIRE_UPDATE_DECK_TYPES(X) \
   X(ADD, 0)                       \
@@ -71,12 +75,6 @@
 #define ZIRE_ROLE_REQUEST_TYPES(X) \
   X(Role, 0)                       \
   X(ModifierCard, 1)
-
-ZIRE_ENUM(Capability, int32_t, ZIRE_CAPABILITIES)
-ZIRE_ENUM(RemovedFromGameReason, uint32_t, ZIRE_REMOVED_FROM_GAME_REASONS)
-ZIRE_ENUM(HostActionType, uint8_t, ZIRE_HOST_ACTION_TYPES)
-ZIRE_ENUM(AFKStatus, uint8_t, ZIRE_AFK_STATUSES)
-
 
 constexpr Capability operator|(Capability a, Capability b) {
   return static_cast<Capability>(static_cast<int32_t>(a) | static_cast<int32_t>(b));

@@ -38,7 +38,6 @@ class RequestGameFromBrowserMessage : public OutgoingPayloadMessage<RequestGameF
   X(None, 0)                               \
   X(AcceptQueue, 1)                        \
   X(LeaveQueue, 2)
-
 ZIRE_ENUM(RankedQueueResponseType, int32_t, ZIRE_HOME_RANKED_QUEUE_RESPONSE)
 
 struct RankedQueueResponsePayload : OutgoingMessagePayload {

@@ -35,11 +35,15 @@
   X(BET, 19)                       \
   X(CLIENT_FEEDBACK, 20)           \
   X(ELDER_TELL, 21)
+// One unsigned byte on the wire.
+ZIRE_ENUM(ChatType, int32_t, ZIRE_CHAT_TYPES)
 
 #define ZIRE_CHAT_LOG_GAME_MESSAGE_TYPES(X) \
   X(NONE, 0)                                \
   X(STANDARD, 1)                            \
   X(SPY, 2)
+// One byte on the wire.
+ZIRE_ENUM(ChatLogGameMessageType, int32_t, ZIRE_CHAT_LOG_GAME_MESSAGE_TYPES)
 
 // MAUDRY is the house opponent of the bets.
 #define ZIRE_BET_FEEDBACK_MESSAGES(X)          \
@@ -64,6 +68,7 @@
   X(DEATH_ROLL_OWNER_FAILED_TO_ROLL, 18)       \
   X(DEATH_ROLL_OPPONENT_FAILED_TO_ROLL, 19)    \
   X(UNKNOWN, 32767)
+ZIRE_ENUM(BetFeedbackMessage, int16_t, ZIRE_BET_FEEDBACK_MESSAGES)
 
 // The rules engine's feedback to a player, without gaps from NONE to the last notice; only
 // the number travels.
@@ -465,6 +470,7 @@
   X(TARGET_IS_SOCIALITE, 394) \
   X(INVESTIGATOR_PERCEPTION_SAW_VISITOR_WITH_ROLE, 395) \
   X(UNKNOWN, 32767)
+ZIRE_ENUM(GameFeedbackMessage, int16_t, ZIRE_GAME_FEEDBACK_MESSAGES)
 
 // The kind of a feedback notice shown to the local player.
 #define ZIRE_CLIENT_FEEDBACK_TYPES(X) \
@@ -473,13 +479,6 @@
   X(Warning, 2)                       \
   X(Success, 3)                       \
   X(Info, 4)
-
-// One unsigned byte on the wire.
-ZIRE_ENUM(ChatType, int32_t, ZIRE_CHAT_TYPES)
-// One byte on the wire.
-ZIRE_ENUM(ChatLogGameMessageType, int32_t, ZIRE_CHAT_LOG_GAME_MESSAGE_TYPES)
-ZIRE_ENUM(BetFeedbackMessage, int16_t, ZIRE_BET_FEEDBACK_MESSAGES)
-ZIRE_ENUM(GameFeedbackMessage, int16_t, ZIRE_GAME_FEEDBACK_MESSAGES)
 // Never on the wire.
 ZIRE_ENUM(ClientFeedbackType, int32_t, ZIRE_CLIENT_FEEDBACK_TYPES)
 

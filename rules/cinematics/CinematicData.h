@@ -52,6 +52,7 @@
   X(PirateSimplyLeaves, 28)     \
   X(RankedWrapUp, 29)           \
   X(MarshalTribunal, 30)
+ZIRE_ENUM(CinematicType, int32_t, ZIRE_CINEMATIC_TYPES)
 
 #define ZIRE_CINEMATIC_VISIT_EFFECTS(X) \
   X(None, 0)                            \
@@ -61,6 +62,8 @@
   X(Visit1, 4)                          \
   X(Visit2, 5)                          \
   X(Count, 6)
+// One byte on the wire.
+ZIRE_ENUM(CinematicVisitEffect, int32_t, ZIRE_CINEMATIC_VISIT_EFFECTS)
 
 #define ZIRE_CINEMATIC_ATTACK_EFFECTS(X) \
   X(None, 0)                             \
@@ -69,12 +72,8 @@
   X(DefenderDies, 3)                     \
   X(ClericBubble, 4)                     \
   X(Count, 5)
-
-ZIRE_ENUM(CinematicType, int32_t, ZIRE_CINEMATIC_TYPES)
-// One byte each on the wire.
-ZIRE_ENUM(CinematicVisitEffect, int32_t, ZIRE_CINEMATIC_VISIT_EFFECTS)
+// One byte on the wire.
 ZIRE_ENUM(CinematicAttackEffect, int32_t, ZIRE_CINEMATIC_ATTACK_EFFECTS)
-
 
 // Every data record: which scene to play.
 class ICinematicData {

@@ -30,11 +30,9 @@
   X(CantBanModifierCard, 15)               \
   X(CantAddSameModifierTwice, 16)          \
   X(CantHaveSlowAndFastMode, 17)
-
 // RoleDeckInvalidReasonName (empty when the number names none) and ToString (the name, or the
 // number as text).
 ZIRE_ENUM(RoleDeckInvalidReason, uint8_t, ZIRE_ROLE_DECK_INVALID_REASONS)
-
 
 class RoleDeckCheck {
  public:

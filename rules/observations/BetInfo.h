@@ -20,6 +20,8 @@
   X(NONE, 0)              \
   X(DEATH_ROLL, 1)        \
   X(DEATH_BET, 2)
+// One unsigned byte on the wire.
+ZIRE_ENUM(BetType, int32_t, ZIRE_BET_TYPES)
 
 #define ZIRE_BET_STATUSES(X) \
   X(None, 0)                 \
@@ -31,6 +33,8 @@
   X(OwnerWon, 6)             \
   X(OpponentWon, 7)          \
   X(Draw, 8)
+// One byte on the wire.
+ZIRE_ENUM(BetStatus, int32_t, ZIRE_BET_STATUSES)
 
 #define ZIRE_DEATH_ROLL_ACTIVE_STATES(X) \
   X(Inactive, 0)                         \
@@ -38,12 +42,6 @@
   X(RollingOpponent, 2)                  \
   X(WaitingOwner, 3)                     \
   X(WaitingOpponent, 4)
-
-// One unsigned byte on the wire.
-ZIRE_ENUM(BetType, int32_t, ZIRE_BET_TYPES)
-// One byte on the wire.
-ZIRE_ENUM(BetStatus, int32_t, ZIRE_BET_STATUSES)
-
 
 class BetInfo {
  public:

@@ -11,11 +11,15 @@
 
 #include "platform/core/EnumNames.h"
 
+// Each enumeration comes with <Type>Name (the member's name, or empty) and ToString (the name,
+// or the number).
+
 #define ZIRE_OBSERVATION_STATUSES(X) \
   X(NONE, 0)                         \
   X(STARTED, 1)                      \
   X(UPDATED, 2)                      \
   X(STOPPED, 3)
+ZIRE_ENUM(ObservationStatus, int32_t, ZIRE_OBSERVATION_STATUSES)
 
 // NONE and PLAYER_LOCATION have no observation class and are never read.
 #define ZIRE_OBSERVATION_TYPES(X)        \
@@ -53,6 +57,7 @@
   X(BET_INFO, 31)                        \
   X(BET_ESCROW, 32)                      \
   X(ENTERTAIN, 33)
+ZIRE_ENUM(ObservationType, uint16_t, ZIRE_OBSERVATION_TYPES)
 
 // Why the host cannot start the game yet.
 #define ZIRE_GAME_START_BLOCKED_REASONS(X) \
@@ -67,23 +72,27 @@
   X(TEAMS_NOT_EVEN, 8)                     \
   X(NO_START_PARTY, 9)                     \
   X(LOBBY_IS_CLOSING, 10)
+ZIRE_ENUM(GameStartBlockedReason, int32_t, ZIRE_GAME_START_BLOCKED_REASONS)
 
 // Why the lobby cannot be made public.
 #define ZIRE_GAME_CAN_BE_PUBLIC_REASONS(X) \
   X(NONE, 0)                               \
   X(NOT_ENOUGH_ROLES, 1)                   \
   X(NO_OPPOSING_FACTIONS, 2)
+ZIRE_ENUM(GameCanBePublicReason, int32_t, ZIRE_GAME_CAN_BE_PUBLIC_REASONS)
 
 #define ZIRE_DAYTIME_TYPES(X) \
   X(NONE, 0)                  \
   X(DAY, 1)                   \
   X(NIGHT, 2)
+ZIRE_ENUM(DaytimeType, int32_t, ZIRE_DAYTIME_TYPES)
 
 #define ZIRE_MAP_TRIGGER_TYPES(X) \
   X(NONE, 0)                      \
   X(DRAWBRIDGE_DOWN, 1)           \
   X(HIDDENPASSAGE, 2)             \
   X(DRAWBRIDGE_UP, 3)
+ZIRE_ENUM(MapTriggerType, uint8_t, ZIRE_MAP_TRIGGER_TYPES)
 
 // How an identity became known, weakest first.
 #define ZIRE_MEMORY_TYPES(X) \
@@ -92,12 +101,14 @@
   X(REVEAL, 2)               \
   X(FACTION, 3)              \
   X(SELF, 4)
+ZIRE_ENUM(MemoryType, int32_t, ZIRE_MEMORY_TYPES)
 
 // The connection mark on a name tag.
 #define ZIRE_NAME_TAG_STATES(X) \
   X(NONE, 0)                    \
   X(DISCONNECTED, 8)            \
   X(CONNECTING, 16)
+ZIRE_ENUM(NameTagState, uint8_t, ZIRE_NAME_TAG_STATES)
 
 // Visible effects on a player. There is no 11.
 #define ZIRE_EFFECT_TYPES(X) \
@@ -123,6 +134,7 @@
   X(SCENT_TRACK, 20)         \
   X(PESTILENCE, 21)          \
   X(REVEALED_MARSHAL, 22)
+ZIRE_ENUM(EffectType, int32_t, ZIRE_EFFECT_TYPES)
 
 // The slot of a usable prop in a house interior.
 #define ZIRE_INTERACTABLE_LOCATIONS(X) \
@@ -135,17 +147,6 @@
   X(WallB, 6)                          \
   X(WallC, 7)                          \
   X(WallD, 8)
-
-// Each with <Type>Name (the member's name, or empty) and ToString (the name, or the number).
-ZIRE_ENUM(ObservationStatus, int32_t, ZIRE_OBSERVATION_STATUSES)
-ZIRE_ENUM(ObservationType, uint16_t, ZIRE_OBSERVATION_TYPES)
-ZIRE_ENUM(GameStartBlockedReason, int32_t, ZIRE_GAME_START_BLOCKED_REASONS)
-ZIRE_ENUM(GameCanBePublicReason, int32_t, ZIRE_GAME_CAN_BE_PUBLIC_REASONS)
-ZIRE_ENUM(DaytimeType, int32_t, ZIRE_DAYTIME_TYPES)
-ZIRE_ENUM(MapTriggerType, uint8_t, ZIRE_MAP_TRIGGER_TYPES)
-ZIRE_ENUM(MemoryType, int32_t, ZIRE_MEMORY_TYPES)
-ZIRE_ENUM(NameTagState, uint8_t, ZIRE_NAME_TAG_STATES)
-ZIRE_ENUM(EffectType, int32_t, ZIRE_EFFECT_TYPES)
 ZIRE_ENUM(InteractableLocation, int32_t, ZIRE_INTERACTABLE_LOCATIONS)
 
 struct MemoryTypeExtensions {

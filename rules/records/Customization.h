@@ -18,21 +18,19 @@
   X(Teleporter, 2)                 \
   X(Animation, 3)                  \
   X(Totem, 4)
+ZIRE_ENUM(InteractableType, int32_t, ZIRE_INTERACTABLE_TYPES)
 
 #define ZIRE_INTERACTABLE_SLOTS(X) \
   X(None, 0)                       \
   X(Corner, 1)                     \
   X(Wall, 2)
+ZIRE_ENUM(InteractableSlot, int32_t, ZIRE_INTERACTABLE_SLOTS)
 
 #define ZIRE_PREVIEW_INTERACTABLE_TYPES(X) \
   X(None, 0)                               \
   X(Toggle, 1)                             \
   X(NoPreview, 2)
-
-ZIRE_ENUM(InteractableType, int32_t, ZIRE_INTERACTABLE_TYPES)
-ZIRE_ENUM(InteractableSlot, int32_t, ZIRE_INTERACTABLE_SLOTS)
 ZIRE_ENUM(PreviewInteractableType, int32_t, ZIRE_PREVIEW_INTERACTABLE_TYPES)
-
 
 struct PlayerCustomizationSelections {
   int32_t playerPosition = -1;

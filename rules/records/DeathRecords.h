@@ -28,6 +28,7 @@
   X(Pirate, 5)                             \
   X(Next, 6)                               \
   X(Exit, 7)
+ZIRE_ENUM(WhoDiedAndHowSubphase, uint8_t, ZIRE_WHO_DIED_AND_HOW_SUBPHASES)
 
 #define ZIRE_CHARACTER_ANIMATIONS(X) \
   X(NONE, 0)                         \
@@ -43,16 +44,19 @@
   X(IDLE, 10)                        \
   X(VICTORY, 11)                     \
   X(GASP, 12)
+ZIRE_ENUM(CharacterAnimation, int32_t, ZIRE_CHARACTER_ANIMATIONS)
 
 #define ZIRE_OVERRIDE_FACINGS(X) \
   X(NONE, 0)                     \
   X(LEFT_FACE, 1)                \
   X(RIGHT_FACE, 2)
+ZIRE_ENUM(OverrideFacing, int32_t, ZIRE_OVERRIDE_FACINGS)
 
 #define ZIRE_DOOM_STAGES(X) \
   X(NONE, 0)                \
   X(NEW, 1)                 \
   X(FINAL, 2)
+ZIRE_ENUM(DoomStage, uint8_t, ZIRE_DOOM_STAGES)
 
 #define ZIRE_DOOM_TYPES(X) \
   X(NONE, 0)               \
@@ -62,6 +66,7 @@
   X(PROSECUTOR_GUILT, 4)   \
   X(DEPUTY_GUILT, 5)       \
   X(DOOMSAYER_LEAVES, 6)
+ZIRE_ENUM(DoomType, int32_t, ZIRE_DOOM_TYPES)
 
 #define ZIRE_INFO_RECORD_TYPES(X) \
   X(NONE, 0)                      \
@@ -86,14 +91,7 @@
   X(NEUTRAL_KILL, 9)          \
   X(DRAW, 10)                 \
   X(OTHER, 11)
-
-ZIRE_ENUM(WhoDiedAndHowSubphase, uint8_t, ZIRE_WHO_DIED_AND_HOW_SUBPHASES)
-ZIRE_ENUM(CharacterAnimation, int32_t, ZIRE_CHARACTER_ANIMATIONS)
-ZIRE_ENUM(OverrideFacing, int32_t, ZIRE_OVERRIDE_FACINGS)
-ZIRE_ENUM(DoomStage, uint8_t, ZIRE_DOOM_STAGES)
-ZIRE_ENUM(DoomType, int32_t, ZIRE_DOOM_TYPES)
 ZIRE_ENUM(WinType, int32_t, ZIRE_WIN_TYPES)
-
 
 // One death.
 struct KillRecord {

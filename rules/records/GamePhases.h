@@ -18,6 +18,7 @@
   X(ROLE_REVEAL, 3)         \
   X(PLAY, 4)                \
   X(RESULTS, 5)
+ZIRE_ENUM(GamePhase, int32_t, ZIRE_GAME_PHASES)
 
 #define ZIRE_PLAY_PHASES(X)            \
   X(NONE, 0)                           \
@@ -43,6 +44,7 @@
   X(PRE_DISCUSSION, 20)                \
   X(NIGHT_WRAP_UP, 21)                 \
   X(TRIBUNAL, 22)
+ZIRE_ENUM(PlayPhase, int32_t, ZIRE_PLAY_PHASES)
 
 #define ZIRE_TRIAL_PHASES(X)           \
   X(NONE, 0)                           \
@@ -64,17 +66,20 @@
   X(HANGMAN_EXECUTION, 16)             \
   X(HANGMAN_EXECUTION_REVEAL, 17)      \
   X(HANGMAN_EXECUTION_LAST_WILL, 18)
+ZIRE_ENUM(TrialPhase, uint8_t, ZIRE_TRIAL_PHASES)
 
 #define ZIRE_RESULTS_PHASES(X) \
   X(NONE, 0)                   \
   X(VICTORY, 1)                \
   X(WRAP_UP, 2)                \
   X(CLEAN_UP, 3)
+ZIRE_ENUM(ResultsPhase, int32_t, ZIRE_RESULTS_PHASES)
 
 #define ZIRE_LOBBY_PHASES(X) \
   X(NONE, 0)                 \
   X(JOINING, 1)              \
   X(STARTING, 2)
+ZIRE_ENUM(LobbyPhase, int32_t, ZIRE_LOBBY_PHASES)
 
 // Game types keep the mixed-case names they have everywhere else (home server, catalogues).
 #define ZIRE_GAME_TYPES(X)   \
@@ -99,14 +104,7 @@
   X(OneTrialPerDay, 18)      \
   X(NewPlayerClassic, 19)    \
   X(QuickPlay, 20)
-
-ZIRE_ENUM(GamePhase, int32_t, ZIRE_GAME_PHASES)
-ZIRE_ENUM(PlayPhase, int32_t, ZIRE_PLAY_PHASES)
-ZIRE_ENUM(TrialPhase, uint8_t, ZIRE_TRIAL_PHASES)
-ZIRE_ENUM(ResultsPhase, int32_t, ZIRE_RESULTS_PHASES)
-ZIRE_ENUM(LobbyPhase, int32_t, ZIRE_LOBBY_PHASES)
 ZIRE_ENUM(GameType, int32_t, ZIRE_GAME_TYPES)
-
 
 class GameTypeExtensions {
  public:

@@ -53,6 +53,7 @@
   X(TRICKSTER_TAUNTED, 38)          \
   X(ZERA_MEMBER_HANGED, 39)         \
   X(KILLED_BY_HIDDEN_ROLE, 40)
+ZIRE_ENUM(KilledByReason, int32_t, ZIRE_KILLED_BY_REASONS)
 
 #define ZIRE_KILL_TYPES(X) \
   X(NONE, 0)               \
@@ -64,10 +65,7 @@
   X(POISONING, 6)          \
   X(POSSESSION, 7)         \
   X(EXECUTED, 8)
-
-ZIRE_ENUM(KilledByReason, int32_t, ZIRE_KILLED_BY_REASONS)
 ZIRE_ENUM(KillType, uint8_t, ZIRE_KILL_TYPES)
-
 
 class KilledByReasonExtensions {
  public:

@@ -25,25 +25,23 @@
   X(NightAbility2, 3)             \
   X(SpecialAbility, 4)            \
   X(Count, 5)
+// Which list of choices a choice belongs to.
+ZIRE_ENUM(MenuChoiceType, uint8_t, ZIRE_MENU_CHOICE_TYPES)
 
 #define ZIRE_MENU_CHOICE_MODES(X) \
   X(None, 0)                      \
   X(Cancel, 1)                    \
   X(TargetPosition, 2)
+// Whether a choice picks the target seat or withdraws the earlier pick.
+ZIRE_ENUM(MenuChoiceMode, uint8_t, ZIRE_MENU_CHOICE_MODES)
 
 #define ZIRE_MENU_CHOICE_EXTRA_DATA_TYPES(X) \
   X(None, 0)                                 \
   X(Pick1RoleAndPlayer, 1)                   \
   X(Pick3RolesAndPlayers, 2)                 \
   X(ForgedRoleAndWill, 3)
-
-// Which list of choices a choice belongs to.
-ZIRE_ENUM(MenuChoiceType, uint8_t, ZIRE_MENU_CHOICE_TYPES)
-// Whether a choice picks the target seat or withdraws the earlier pick.
-ZIRE_ENUM(MenuChoiceMode, uint8_t, ZIRE_MENU_CHOICE_MODES)
 // One unsigned byte on the wire.
 ZIRE_ENUM(MenuChoiceExtraDataType, int32_t, ZIRE_MENU_CHOICE_EXTRA_DATA_TYPES)
-
 
 class MenuChoiceExtraDataBase {
  public:

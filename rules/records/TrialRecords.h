@@ -20,6 +20,7 @@
   X(NONE, 0)                   \
   X(GUILTY, 1)                 \
   X(INNOCENT, 2)
+ZIRE_ENUM(TrialVerdict, uint8_t, ZIRE_TRIAL_VERDICTS)
 
 // P0 to P16 are votes against the player in that seat.
 #define ZIRE_TRIAL_VOTE_VALUES(X) \
@@ -49,8 +50,6 @@
   X(ABSTAIN, 1)                      \
   X(GUILTY, 2)                       \
   X(INNOCENT, 3)
-
-ZIRE_ENUM(TrialVerdict, uint8_t, ZIRE_TRIAL_VERDICTS)
 
 struct TrialVote {
   enum class TrialVoteEnum : uint8_t { ZIRE_TRIAL_VOTE_VALUES(ZIRE_ENUM_MEMBER) };

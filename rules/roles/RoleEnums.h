@@ -10,6 +10,14 @@
 
 #include "platform/core/EnumNames.h"
 
+// XName(value): the enumerator's name, or empty when the number names none. ToString(value):
+// the name, or the number as text (a value read from the wire is kept as its number and
+// printed as such). IsKnownX(number): whether a number from outside names a member.
+#define ZIRE_ROLE_ENUM(Type, Underlying, Stem, LIST)      \
+  enum class Type : Underlying { LIST(ZIRE_ENUM_MEMBER) }; \
+  ZIRE_ENUM_NAMES(Type, Stem, LIST)                        \
+  ZIRE_ENUM_IS_KNOWN_FN(Type, IsKnown##Stem)
+
 // Resolved roles 1..55, ROLE_COUNT, random-role buckets 100..115, modifier cards 201..210,
 // then the special identities (240, 241, the horsemen 250..253, 254) and UNKNOWN.
 #define ZIRE_ROLES(X)            \
@@ -104,6 +112,7 @@
   X(DEATH, 253)                  \
   X(STONED, 254)                 \
   X(UNKNOWN, 255)
+ZIRE_ROLE_ENUM(Role, uint8_t, Role, ZIRE_ROLES)
 
 // The side a player wins with.
 #define ZIRE_FACTION_TYPES(X) \
@@ -122,6 +131,7 @@
   X(VAMPIRE, 12)              \
   X(CURSED_SOUL, 13)          \
   X(UNKNOWN, 14)
+ZIRE_ROLE_ENUM(FactionType, uint8_t, FactionType, ZIRE_FACTION_TYPES)
 
 // ZERA and COVEN share their numbers with the factions of the same name; deck statistics
 // count a Zire or Coven bucket under its faction through that.
@@ -133,6 +143,7 @@
   X(ANY, 4)                     \
   X(VAMPIRE, 5)                 \
   X(CURSED_SOUL, 6)
+ZIRE_ROLE_ENUM(RoleAlignment, uint8_t, RoleAlignment, ZIRE_ROLE_ALIGNMENTS)
 
 // ANY is used only by buckets; NONE by roles without a sub-alignment.
 #define ZIRE_SUB_ALIGNMENTS(X) \
@@ -147,6 +158,7 @@
   X(UTILITY, 8)                \
   X(APOCALYPSE, 9)             \
   X(EVIL, 10)
+ZIRE_ROLE_ENUM(SubAlignment, int32_t, SubAlignment, ZIRE_SUB_ALIGNMENTS)
 
 // A group of roles sharing one upper limit in a deck.
 #define ZIRE_SUBALIGNMENT_LIMIT_TYPES(X) \
@@ -157,6 +169,7 @@
   X(COVEN_DECEPTION, 4)                  \
   X(COVEN_UTILITY, 5)                    \
   X(ZERA_POWER, 6)
+ZIRE_ROLE_ENUM(SubalignmentLimitType, int32_t, SubalignmentLimitType, ZIRE_SUBALIGNMENT_LIMIT_TYPES)
 
 // The kind of a deck entry; HOST_OPTION is a modifier card.
 #define ZIRE_ROLE_TYPES(X) \
@@ -164,6 +177,7 @@
   X(RESOLVED, 1)           \
   X(BUCKET, 2)             \
   X(HOST_OPTION, 3)
+ZIRE_ROLE_ENUM(RoleType, uint8_t, RoleType, ZIRE_ROLE_TYPES)
 
 // What a role card has been given or has become, all one byte on the wire.
 #define ZIRE_POWER_UP_TYPES(X) \
@@ -172,42 +186,18 @@
   X(HORSEMAN, 2)               \
   X(BERSERKER_ONE_KILL, 3)     \
   X(BERSERKER_TWO_KILLS, 4)
+ZIRE_ROLE_ENUM(POWER_UP_TYPE, uint8_t, PowerUpType, ZIRE_POWER_UP_TYPES)
 
 #define ZIRE_DEAD_STATUSES(X) \
   X(NONE, 0)                  \
   X(DEAD, 1)                  \
   X(LEFT_ZERA, 2)
+ZIRE_ROLE_ENUM(DEAD_STATUS, uint8_t, DeadStatus, ZIRE_DEAD_STATUSES)
 
 #define ZIRE_ROLE_MODIFIERS(X) \
   X(NONE, 0)                   \
   X(VIP, 1)                    \
   X(TRAITOR, 2)
-
-enum class Role : uint8_t { ZIRE_ROLES(ZIRE_ENUM_MEMBER) };
-enum class FactionType : uint8_t { ZIRE_FACTION_TYPES(ZIRE_ENUM_MEMBER) };
-enum class RoleAlignment : uint8_t { ZIRE_ROLE_ALIGNMENTS(ZIRE_ENUM_MEMBER) };
-enum class SubAlignment : int32_t { ZIRE_SUB_ALIGNMENTS(ZIRE_ENUM_MEMBER) };
-enum class SubalignmentLimitType : int32_t { ZIRE_SUBALIGNMENT_LIMIT_TYPES(ZIRE_ENUM_MEMBER) };
-enum class RoleType : uint8_t { ZIRE_ROLE_TYPES(ZIRE_ENUM_MEMBER) };
-enum class POWER_UP_TYPE : uint8_t { ZIRE_POWER_UP_TYPES(ZIRE_ENUM_MEMBER) };
-enum class DEAD_STATUS : uint8_t { ZIRE_DEAD_STATUSES(ZIRE_ENUM_MEMBER) };
-enum class ROLE_MODIFIER : uint8_t { ZIRE_ROLE_MODIFIERS(ZIRE_ENUM_MEMBER) };
-
-// XName(value): the enumerator's name, or empty when the number names none. ToString(value):
-// the name, or the number as text (a value read from the wire is kept as its number and
-// printed as such). IsKnownX(number): whether a number from outside names a member.
-#define ZIRE_ROLE_ENUM_NAMES(Type, Stem, LIST) \
-  ZIRE_ENUM_NAMES(Type, Stem, LIST)            \
-  ZIRE_ENUM_IS_KNOWN_FN(Type, IsKnown##Stem)
-ZIRE_ROLE_ENUM_NAMES(Role, Role, ZIRE_ROLES)
-ZIRE_ROLE_ENUM_NAMES(FactionType, FactionType, ZIRE_FACTION_TYPES)
-ZIRE_ROLE_ENUM_NAMES(RoleAlignment, RoleAlignment, ZIRE_ROLE_ALIGNMENTS)
-ZIRE_ROLE_ENUM_NAMES(SubAlignment, SubAlignment, ZIRE_SUB_ALIGNMENTS)
-ZIRE_ROLE_ENUM_NAMES(SubalignmentLimitType, SubalignmentLimitType, ZIRE_SUBALIGNMENT_LIMIT_TYPES)
-ZIRE_ROLE_ENUM_NAMES(RoleType, RoleType, ZIRE_ROLE_TYPES)
-ZIRE_ROLE_ENUM_NAMES(POWER_UP_TYPE, PowerUpType, ZIRE_POWER_UP_TYPES)
-ZIRE_ROLE_ENUM_NAMES(DEAD_STATUS, DeadStatus, ZIRE_DEAD_STATUSES)
-ZIRE_ROLE_ENUM_NAMES(ROLE_MODIFIER, RoleModifier, ZIRE_ROLE_MODIFIERS)
-#undef ZIRE_ROLE_ENUM_NAMES
+ZIRE_ROLE_ENUM(ROLE_MODIFIER, uint8_t, RoleModifier, ZIRE_ROLE_MODIFIERS)
 
 inline constexpr int kRoleMemberCount = platform::kEnumCount<Role>;
