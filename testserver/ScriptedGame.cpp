@@ -309,6 +309,10 @@ void ScriptedGame::EnterStep(size_t index) {
   gamePhase_ = step.gamePhase;
   playPhase_ = step.playPhase;
   day_ = step.day;
+  trialPhase_ = step.playPhase != PlayPhase::TRIAL ? TrialPhase::NONE
+                : trialPart == 0                  ? TrialPhase::DEFENSE
+                : trialPart == 1                  ? TrialPhase::VOTING
+                                                  : TrialPhase::RESULTS;
   stepEndsAt_ = Now() + step.seconds;
   const double now = Now();
 
@@ -562,6 +566,7 @@ void ScriptedGame::FinishGame() {
   stepIndex_ = 0;
   gamePhase_ = GamePhase::LOBBY;
   playPhase_ = PlayPhase::NONE;
+  trialPhase_ = TrialPhase::NONE;
   day_ = 0;
   stepEndsAt_ = Now() + schedule_[0].seconds;
   SendGameInfo(ObservationStatus::STARTED);

@@ -83,6 +83,8 @@ class ScriptedGame {
 
   GamePhase Phase() const { return gamePhase_; }
   PlayPhase CurrentPlayPhase() const { return playPhase_; }
+  // DEFENSE, VOTING (the judgment) or RESULTS (the verdict) during a trial; NONE otherwise.
+  TrialPhase CurrentTrialPhase() const { return trialPhase_; }
   int DayNumber() const { return day_; }
   int GamesFinished() const { return gamesFinished_; }
   int32_t HumanSeat() const { return humanSeat_; }
@@ -148,6 +150,7 @@ class ScriptedGame {
   std::vector<TimedChat> pendingChat_;
   GamePhase gamePhase_ = GamePhase::NONE;
   PlayPhase playPhase_ = PlayPhase::NONE;
+  TrialPhase trialPhase_ = TrialPhase::NONE;
   int day_ = 0;
   int gamesFinished_ = 0;
   std::map<int32_t, int32_t> votes_;
