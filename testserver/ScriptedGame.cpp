@@ -26,14 +26,6 @@ const std::vector<Role> kTownRoles = {Role::INVESTIGATOR, Role::LOOKOUT, Role::B
                                       Role::SPY,          Role::TRACKER, Role::TRAPPER,   Role::VETERAN, Role::SEER};
 const std::vector<Role> kCovenRoles = {Role::COVENLEADER, Role::HEXMASTER, Role::POISONER};
 
-template <class TObservation>
-std::shared_ptr<IObservation> MakeObservation(ObservationStatus status, typename TObservation::DataType data) {
-  auto observation = std::make_shared<TObservation>();
-  observation->Data = std::make_shared<typename TObservation::DataType>(std::move(data));
-  observation->observationStatus = status;
-  return observation;
-}
-
 }  // namespace
 
 ScriptedGameOptions ScriptedGameOptions::Realistic() {
@@ -75,9 +67,12 @@ ScriptedSeat* ScriptedGame::SeatAt(int32_t position) {
 }
 
 bool ScriptedGame::Send(GameMessage& message) {
-  const GameSession* session = server_.CurrentSession();
-  if (session == nullptr || !session->ready) return false;  // nothing streams before READY
-  return server_.Send(message);
+  // The player's newest connection, once it sent READY; another account's connection hears
+  // nothing of this game.
+  const auto& sessions = server_.Sessions();
+  for (auto it = sessions.rbegin(); it != sessions.rend(); ++it)
+    if (it->connected && it->playerId == humanSeat_) return it->ready && server_.SendTo(it->id, message);
+  return false;
 }
 
 // ---- the client -------------------------------------------------------------------------------
@@ -96,8 +91,8 @@ void ScriptedGame::OnReady(const GameSession& session) {
 }
 
 void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
-  const GameSession* current = server_.CurrentSession();
-  if (current == nullptr || received.sessionId != current->id || current->playerId != humanSeat_ || !received.message) return;
+  const GameSession* sender = server_.FindSession(received.sessionId);
+  if (sender == nullptr || !sender->connected || sender->playerId != humanSeat_ || !received.message) return;
   GameMessage& message = *received.message;
   switch (received.type) {
     case MessageType::CHAT: {
@@ -128,8 +123,7 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
       } else {
         votes_.erase(humanSeat_);
       }
-      ObservationMessage shown(ObservationStatus::UPDATED, MakeObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote));
-      Send(shown);
+      SendObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote);
       break;
     }
     case MessageType::VOTE_JUDGMENT: {
@@ -242,34 +236,31 @@ void ScriptedGame::SendSnapshot() {
   Send(capabilities);
   OwnInfo own;
   own.myPosition = humanSeat_;
-  ObservationMessage ownInfo(ObservationStatus::STARTED, MakeObservation<OwnInfoObservation>(ObservationStatus::STARTED, own));
-  Send(ownInfo);
+  SendObservation<OwnInfoObservation>(ObservationStatus::STARTED, own);
   for (const ScriptedSeat& seat : seats_) SendDiscussionPlayer(seat, ObservationStatus::STARTED);
   GameMode mode;
   mode.gameType = GameType::Classic;
   mode.minPlayers = 1;
-  ObservationMessage gameMode(ObservationStatus::STARTED, MakeObservation<GameModeObservation>(ObservationStatus::STARTED, mode));
-  Send(gameMode);
+  SendObservation<GameModeObservation>(ObservationStatus::STARTED, mode);
   LobbyInfo lobby;
   lobby.code = "LOCAL";
-  ObservationMessage lobbyInfo(ObservationStatus::STARTED, MakeObservation<LobbyObservation>(ObservationStatus::STARTED, lobby));
-  Send(lobbyInfo);
+  SendObservation<LobbyObservation>(ObservationStatus::STARTED, lobby);
   std::vector<Role> deck;
   for (const ScriptedSeat& seat : seats_)
     if (seat.role != Role::NONE) deck.push_back(seat.role);
   SendFullRoleDeckMessage fullDeck(deck, {}, {});
   Send(fullDeck);
   const ScriptedSeat* me = SeatAt(humanSeat_);
-  if (me != nullptr && me->role != Role::NONE) {
-    PlayerIdentityData identity;
-    identity.position = humanSeat_;
-    identity.role = me->role;
-    identity.faction = me->faction;
-    ObservationMessage identityMessage(ObservationStatus::STARTED,
-                                       MakeObservation<PlayerIdentityObservation>(ObservationStatus::STARTED, identity));
-    Send(identityMessage);
-  }
+  if (me != nullptr && me->role != Role::NONE) SendIdentity(*me);
   SendGameInfo(ObservationStatus::STARTED);
+}
+
+void ScriptedGame::SendIdentity(const ScriptedSeat& seat) {
+  PlayerIdentityData identity;
+  identity.position = seat.position;
+  identity.role = seat.role;
+  identity.faction = seat.faction;
+  SendObservation<PlayerIdentityObservation>(ObservationStatus::STARTED, identity);
 }
 
 void ScriptedGame::SendGameInfo(ObservationStatus status) {
@@ -279,8 +270,7 @@ void ScriptedGame::SendGameInfo(ObservationStatus status) {
   info.resultsPhase = gamePhase_ == GamePhase::RESULTS ? ResultsPhase::VICTORY : ResultsPhase::NONE;
   info.hostPosition = humanSeat_;
   info.playPhaseTimeRemaining = gamePhase_ == GamePhase::PLAY ? static_cast<float>(std::max(stepEndsAt_ - Now(), 0.0)) : 0.0f;
-  ObservationMessage message(status, MakeObservation<GameInfoObservation>(status, info));
-  Send(message);
+  SendObservation<GameInfoObservation>(status, info);
 }
 
 void ScriptedGame::SendDiscussionPlayer(const ScriptedSeat& seat, ObservationStatus status) {
@@ -291,8 +281,7 @@ void ScriptedGame::SendDiscussionPlayer(const ScriptedSeat& seat, ObservationSta
   state.alive = seat.alive;
   state.gameName = seat.gameName;
   state.accountName = seat.accountName;
-  ObservationMessage message(status, MakeObservation<DiscussionPlayerObservation>(status, state));
-  Send(message);
+  SendObservation<DiscussionPlayerObservation>(status, state);
 }
 
 void ScriptedGame::SendChatLine(int32_t speaker, const std::string& text) {
@@ -345,8 +334,7 @@ void ScriptedGame::EnterStep(size_t index) {
     switch (step.playPhase) {
       case PlayPhase::FIRST_DAY: {
         DaytimeState daytime{DaytimeType::DAY, 1};
-        ObservationMessage message(ObservationStatus::UPDATED, MakeObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime));
-        Send(message);
+        SendObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime);
         ChatLogMessage line(std::make_shared<ChatLogDayNightEntry>(true, 1));
         Send(line);
         break;
@@ -387,8 +375,7 @@ void ScriptedGame::EnterStep(size_t index) {
           if (target == seat.position) continue;
           votes_[seat.position] = target;
           PlayerVotingState vote{seat.position, target, 1};
-          ObservationMessage message(ObservationStatus::UPDATED, MakeObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote));
-          Send(message);
+          SendObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote);
         }
         break;
       }
@@ -427,23 +414,15 @@ void ScriptedGame::DealRoles() {
   SendGameInfo(ObservationStatus::UPDATED);
   const ScriptedSeat* me = SeatAt(humanSeat_);
   if (me == nullptr) return;
-  PlayerIdentityData identity;
-  identity.position = humanSeat_;
-  identity.role = me->role;
-  identity.faction = me->faction;
-  ObservationMessage identityMessage(ObservationStatus::STARTED,
-                                     MakeObservation<PlayerIdentityObservation>(ObservationStatus::STARTED, identity));
-  Send(identityMessage);
+  SendIdentity(*me);
   RoleCardData card;
   card.roleId = static_cast<int32_t>(me->role);
-  ObservationMessage cardMessage(ObservationStatus::STARTED, MakeObservation<RoleCardObservation>(ObservationStatus::STARTED, card));
-  Send(cardMessage);
+  SendObservation<RoleCardObservation>(ObservationStatus::STARTED, card);
 }
 
 void ScriptedGame::NightFalls() {
   DaytimeState daytime{DaytimeType::NIGHT, static_cast<uint16_t>(day_)};
-  ObservationMessage message(ObservationStatus::UPDATED, MakeObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime));
-  Send(message);
+  SendObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime);
   ChatLogMessage line(std::make_shared<ChatLogDayNightEntry>(false, day_));
   Send(line);
   // The coven takes one bot of the town each night; the human survives the script.
@@ -456,8 +435,7 @@ void ScriptedGame::NightFalls() {
 
 void ScriptedGame::ReportDeaths() {
   DaytimeState daytime{DaytimeType::DAY, static_cast<uint16_t>(day_)};
-  ObservationMessage message(ObservationStatus::UPDATED, MakeObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime));
-  Send(message);
+  SendObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime);
   ChatLogMessage dayLine(std::make_shared<ChatLogDayNightEntry>(true, day_));
   Send(dayLine);
   for (int32_t victim : nightVictims_) {

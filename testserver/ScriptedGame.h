@@ -12,6 +12,27 @@
 // Nothing streams before the client's READY. Every READY (also after a reconnect) gets the full
 // state again, ending with GAME_INFO STARTED, so the client's resync reset holds.
 //
+// What the client hears (all reliable-ordered; OBS = an OBSERVATION message):
+//   on READY      CAPABILITIES(START|MOVE), OBS OWN_INFO, OBS DISCUSSION_PLAYER per seat, OBS GAME_MODE,
+//                 OBS LOBBY, SEND_FULL_ROLE_DECK, [OBS PLAYER_IDENTITY once dealt], OBS GAME_INFO STARTED
+//   PICK_NAMES    OBS GAME_INFO
+//   ROLE_REVEAL   OBS DISCUSSION_PLAYER per seat (names), SCROLL_CONSUMED, OBS GAME_INFO,
+//                 OBS PLAYER_IDENTITY, OBS ROLE_CARD
+//   FIRST_DAY     OBS GAME_INFO, OBS DAYTIME(DAY 1), CHAT_LOG day
+//   discussions   OBS GAME_INFO, then bot CHAT_LOG lines spread over the phase
+//   NIGHT         OBS GAME_INFO, OBS DAYTIME(NIGHT n), CHAT_LOG night
+//   WHO_DIED..    OBS GAME_INFO, OBS DAYTIME(DAY n), CHAT_LOG day, then per victim KILL_RECORD,
+//                 WHO_DIED_AND_HOW_PHASE, CHAT_LOG who died, OBS DISCUSSION_PLAYER (dead)
+//   VOTING        OBS GAME_INFO, OBS PLAYER_VOTING per bot vote (and per vote of the client)
+//   TRIAL         defense: OBS GAME_INFO, TRIAL_STATE(DEFENSE); judgment: TRIAL_STATE(VOTING),
+//                 VOTE_JUDGMENT per bot (and the client's, echoed); verdict: CHAT_LOG judgment
+//                 per voter, TRIAL_STATE(RESULTS, verdict), CHAT_LOG verdict, [KILL_RECORD and
+//                 OBS DISCUSSION_PLAYER when guilty]
+//   RESULTS       GAME_RESULTS, OBS GAME_INFO(RESULTS, VICTORY)
+//   back          OBS GAME_INFO(LOBBY) STARTED, OBS DISCUSSION_PLAYER per seat
+// Game: LOBBY, PICK_NAMES, ROLE_REVEAL, FIRST_DAY, FIRST_DISCUSSION, then per voting day NIGHT,
+// WHO_DIED_AND_HOW, DISCUSSION, VOTING, TRIAL (defense, judgment, verdict), then RESULTS.
+//
 // Single-threaded: call Update after GameTestServer::Poll, from the same thread. With a manual
 // clock a test steps the whole game instantly and deterministically; the seed fixes the bots'
 // names, roles, chat, votes and judgments.
@@ -26,6 +47,7 @@
 #include "foundation/logging/Logging.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
+#include "protocol/game/EventMessages.h"
 #include "protocol/game/GameMessage.h"
 #include "rules/observations/ObservationEnums.h"
 #include "rules/records/GamePhases.h"
@@ -117,6 +139,16 @@ class ScriptedGame {
   void BuildSchedule();
   void EnterStep(size_t index);
   void SendSnapshot();
+  // One OBSERVATION message of the kind with this record and status.
+  template <class TObservation>
+  void SendObservation(ObservationStatus status, typename TObservation::DataType data) {
+    auto observation = std::make_shared<TObservation>();
+    observation->Data = std::make_shared<typename TObservation::DataType>(std::move(data));
+    observation->observationStatus = status;
+    ObservationMessage message(status, std::move(observation));
+    Send(message);
+  }
+  void SendIdentity(const ScriptedSeat& seat);
   void SendGameInfo(ObservationStatus status);
   void SendDiscussionPlayer(const ScriptedSeat& seat, ObservationStatus status);
   void SendChatLine(int32_t speaker, const std::string& text);
