@@ -433,6 +433,18 @@ void ScriptedGame::NightFalls() {
   if (!victims.empty()) nightVictims_.push_back(victims[random_() % victims.size()]);
 }
 
+KillRecord ScriptedGame::Kill(ScriptedSeat& seat, KilledByReason reason, int day, bool isDay) {
+  seat.alive = false;
+  KillRecord record;
+  record.playerId = static_cast<uint8_t>(seat.position);
+  record.playerRole = seat.role;
+  record.playerFaction = seat.faction;
+  record.killedByReasons = {reason};
+  record.dayNumber = static_cast<uint16_t>(day);
+  record.isDay = isDay;
+  return record;
+}
+
 void ScriptedGame::ReportDeaths() {
   DaytimeState daytime{DaytimeType::DAY, static_cast<uint16_t>(day_)};
   SendObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime);
@@ -441,14 +453,7 @@ void ScriptedGame::ReportDeaths() {
   for (int32_t victim : nightVictims_) {
     ScriptedSeat* seat = SeatAt(victim);
     if (seat == nullptr) continue;
-    seat->alive = false;
-    KillRecord record;
-    record.playerId = static_cast<uint8_t>(victim);
-    record.playerRole = seat->role;
-    record.playerFaction = seat->faction;
-    record.killedByReasons = {KilledByReason::COVEN_ATTACKED};
-    record.dayNumber = static_cast<uint16_t>(day_ - 1);
-    record.isDay = false;
+    const KillRecord record = Kill(*seat, KilledByReason::COVEN_ATTACKED, day_ - 1, false);
     KillRecordMessage kill(record);
     Send(kill);
     WhoDiedAndHowPhaseMessage step(WhoDiedAndHowSubphase::WhoDied, static_cast<uint8_t>(victim), static_cast<float>(options_.whoDiedSeconds),
@@ -517,15 +522,7 @@ void ScriptedGame::AnnounceVerdict() {
               std::to_string(guilty) + " to " + std::to_string(innocent) + ")");
   ScriptedSeat* seat = SeatAt(defendant_);
   if (verdict_ != TrialVerdict::GUILTY || seat == nullptr) return;
-  seat->alive = false;
-  KillRecord record;
-  record.playerId = static_cast<uint8_t>(defendant_);
-  record.playerRole = seat->role;
-  record.playerFaction = seat->faction;
-  record.killedByReasons = {KilledByReason::EXECUTED};
-  record.dayNumber = static_cast<uint16_t>(day_);
-  record.isDay = true;
-  KillRecordMessage kill(record);
+  KillRecordMessage kill(Kill(*seat, KilledByReason::EXECUTED, day_, true));
   Send(kill);
   SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);
 }

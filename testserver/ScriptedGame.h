@@ -50,7 +50,9 @@
 #include "protocol/game/EventMessages.h"
 #include "protocol/game/GameMessage.h"
 #include "rules/observations/ObservationEnums.h"
+#include "rules/records/DeathRecords.h"
 #include "rules/records/GamePhases.h"
+#include "rules/records/KillReasons.h"
 #include "rules/records/TrialRecords.h"
 #include "rules/roles/RoleEnums.h"
 #include "testserver/GameTestServer.h"
@@ -155,6 +157,8 @@ class ScriptedGame {
   void StartLobby();
   void DealRoles();
   void NightFalls();
+  // Marks the seat dead and answers the record of its death.
+  KillRecord Kill(ScriptedSeat& seat, KilledByReason reason, int day, bool isDay);
   void ReportDeaths();
   void CountVotes();
   void StartJudgment();
