@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "client/shell/HomeLocalizationService.h"
+#include "client/shell/HomeLogging.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/LocalConfig.h"
 #include "client/shell/NavigationController.h"
@@ -130,7 +132,18 @@ void ApplicationController::InitializeEnvironment() {
   fullScreenEnabled = true;
   auto& languages = platform::GameObject::Create("GameLanguageData", *gameObject()->transform());
   m_GameLanguageDataInstance = languages.AddComponent<GameLanguagesDataController>();
-  if (!m_GameLanguageDataInstance) Error("Unable to instantiate GameLanguageDataController.");
+  if (!m_GameLanguageDataInstance) {
+    Error("Unable to instantiate GameLanguageDataController.");
+    return;
+  }
+  // The language list is content; without it only the default language's rules apply.
+  if (auto xml = platform::content::CurrentContent().LoadText("XML/GameLanguages.xml")) {
+    auto list = XMLGameLanguage::Load(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(xml->data()), xml->size()));
+    if (list)
+      m_GameLanguageDataInstance->languages = std::move(*list);
+    else
+      Error("XML/GameLanguages.xml is not a language list.");
+  }
 }
 
 template <typename F>
@@ -316,6 +329,18 @@ bool ApplicationController::IsReadyServices() {
   HomeServices& home = Service::Home();
   return home.HasApplicationService() && home.ApplicationService().IsServiceInitializationComplete() &&
          home.HasLocalizationService() && home.LocalizationService().IsReady();
+}
+
+void ApplicationController::FileAutoBugReport(Home::Shared::Enums::DisconnectErrorReason reason, const std::string& username,
+                                              const std::string& description, const std::string& trace) {
+  Bug bug;
+  bug.Username = username;
+  bug.Reason = reason;
+  bug.Description = description;
+  bug.StackTrace = trace;
+  bug.Summary = username.empty() ? "[Auto] Continuing execution" : "[Auto][" + username + "] Continuing execution";
+  // No bug-report submission facility is wired into this build yet.
+  Warn("ApplicationContext or ApplicationContext.BugReportingScript was null. Unable to file AutoBugReport.");
 }
 
 platform::Routine ApplicationController::InitialDownload() {

@@ -23,6 +23,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "protocol/home/HomeEnums.h"
 #include "protocol/home/IncomingAccountMessages.h"
 
 class NavigationController;
@@ -125,6 +126,9 @@ class ApplicationController : public platform::Component {
   platform::Routine InitialDownload();
   void HandleLanguageSettingChanged(int32_t languageId);
   static bool IsReadyServices();
+  // Files an automatic bug report; without a bug-report facility only a warning is logged.
+  static void FileAutoBugReport(Home::Shared::Enums::DisconnectErrorReason reason, const std::string& username,
+                                const std::string& description, const std::string& trace);
 
   // Loading panel.
   void HandlePreloadStarted();

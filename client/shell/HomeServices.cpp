@@ -1,3 +1,4 @@
+#include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 
 #include "client/shell/PendingServices.h"

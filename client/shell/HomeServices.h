@@ -17,6 +17,7 @@ class InputService;
 class HomeInterfaceService;
 class HomeAudioService;
 class HomeUserService;
+class HomeLocalizationService;
 
 // Each home service: property name, type, whether the property runs Init on creation.
 #define ZIRE_HOME_SERVICES(X)                                              \

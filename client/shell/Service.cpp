@@ -1,6 +1,7 @@
 #include "client/shell/Service.h"
 
 #include "client/shell/ApplicationController.h"
+#include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/PendingServices.h"

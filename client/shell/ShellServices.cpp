@@ -14,12 +14,3 @@ void HomeApplicationService::SetServiceInitializationComplete(bool) {
   OnServicesInitialized.Raise();
 }
 
-int32_t HomeLocalizationService::GetStoredLanguageId() {
-  const int32_t id = Utils::Storage::GetInt(Utils::Storage::Key::SelectedLanguageID, 0);
-  return id < 0 ? 0 : id;
-}
-
-void HomeLocalizationService::Init(int32_t language, GameLanguagesDataController*, ILogger*) {
-  languageId = language;
-  isReady_ = true;
-}

@@ -71,23 +71,6 @@ class PlatformServiceBase {
 };
 class AndroidPlatformService : public PlatformServiceBase {};
 
-class GameLanguagesDataController;
-
-class HomeLocalizationService {
- public:
-  virtual ~HomeLocalizationService() = default;
-  // The interface language kept in the local store (English when none).
-  static int32_t GetStoredLanguageId();
-  virtual void Init(int32_t languageId, GameLanguagesDataController* languages, ILogger* logger);
-  bool IsReady() const { return isReady_; }
-  int32_t languageId = 0;
-  bool isFailed = false;
-  std::exception_ptr lastException;
-
- protected:
-  bool isReady_ = false;
-};
-
 class HomeChatService {
  public:
   virtual ~HomeChatService() = default;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "client/shell/ApplicationController.h"
+#include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/PendingServices.h"
 #include "client/shell/Service.h"
@@ -23,6 +24,9 @@ class StartupTest : public ::testing::Test {
   StartupTest() {
     Service::ResetForTests();
     Utils::Storage::OpenAt(dir.Path() / "store.db");
+    content.AddText("XML/GameLanguages.xml",
+                    R"(<GameLanguages><GameLanguage name="English" uiText="English" id="0" code="en" active="true" queueActive="true"/></GameLanguages>)");
+    content.AddText("XML/StringTable.en.xml", R"(<StringTable><Entry key="GUI_RELEASE">Release</Entry></StringTable>)");
   }
   ~StartupTest() override {
     Service::ResetForTests();
