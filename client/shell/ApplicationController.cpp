@@ -217,7 +217,7 @@ platform::Routine ApplicationController::InitializeServices() {
     co_await ProgressStep("Initializing User Service");
     Guarded(nullptr, [&] {
       HomeUserService& user = home.UserService();
-      user.Init(*Profile, network, logger, platformConfig_);
+      user.Init(Profile->NetworkLogLevel, network, logger, static_cast<HomeUserService::Platform>(platformConfig_.Platform));
       Info("User Service initialization complete.");
       if (UserSettings* settings = user.Settings()) {
         vsyncListener_ = settings->OnVSyncEnabledSettingChanged.Subscribe([this](bool on) { HandleOnVsyncEnabledChanged(on); });
