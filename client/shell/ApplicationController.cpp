@@ -8,7 +8,9 @@
 
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeLogging.h"
+#include "client/shell/FTUEService.h"
 #include "client/shell/HomeServices.h"
+#include "client/shell/PlatformService.h"
 #include "client/shell/LocalConfig.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/PendingServices.h"

@@ -1,5 +1,7 @@
 #include "client/shell/HomeLocalizationService.h"
+#include "client/shell/FTUEService.h"
 #include "client/shell/HomeServices.h"
+#include "client/shell/PlatformService.h"
 
 #include "client/shell/PendingServices.h"
 #include "client/shell/Service.h"

@@ -18,6 +18,8 @@ class HomeInterfaceService;
 class HomeAudioService;
 class HomeUserService;
 class HomeLocalizationService;
+class PlatformServiceBase;
+class FTUEService;
 
 // Each home service: property name, type, whether the property runs Init on creation.
 #define ZIRE_HOME_SERVICES(X)                                              \

@@ -3,6 +3,7 @@
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
+#include "client/shell/PlatformService.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/PendingServices.h"
 #include "foundation/extensions/ServiceRunner.h"

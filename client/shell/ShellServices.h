@@ -59,17 +59,6 @@ class HomeApplicationService {
   ILogger* logger_ = nullptr;
 };
 
-class PlatformServiceBase {
- public:
-  virtual ~PlatformServiceBase() = default;
-  virtual void Init(ILogger* logger) { logger_ = logger; }
-  virtual void CancelAuthTicket() {}
-  virtual void Destroy() {}
-
- protected:
-  ILogger* logger_ = nullptr;
-};
-class AndroidPlatformService : public PlatformServiceBase {};
 
 class HomeChatService {
  public:
@@ -83,11 +72,6 @@ class FriendsService {
   virtual void Init(Home::Services::HomeNetworkService&, ILogger*) {}
 };
 
-class FTUEService {
- public:
-  virtual ~FTUEService() = default;
-  virtual void Init(Home::Services::HomeNetworkService&, ILogger*) {}
-};
 
 
 class HomeCustomizationService {};
