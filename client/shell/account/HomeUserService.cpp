@@ -13,18 +13,6 @@ using Home::Shared::Enums::DisconnectErrorReason;
 
 namespace {
 
-class SilentLogger : public ILogger {
- public:
-  std::string TimeStampedLoggingPrefix() const override { return {}; }
-  ILogger& Init(std::string_view) override { return *this; }
-  ILogger& ChangePrefix(std::string_view) override { return *this; }
-  void Log(std::string_view) override {}
-  void LogVerbose(std::string_view) override {}
-  void LogWarning(std::string_view) override {}
-  void LogError(std::string_view) override {}
-  void LogException(const std::exception&) override {}
-};
-
 #define ZIRE_CUSTOMIZATION_PAIRS(X)                                                                                       \
   X(CharacterSelection, characterId) X(CharacterSkinSelection, skinId) X(HouseSelection, houseId) X(MapSelection, mapId)   \
   X(PetSelection, petId) X(LawnDecorationASelection, lawnDecorationA) X(LawnDecorationBSelection, lawnDecorationB)          \
@@ -62,7 +50,7 @@ HomeUserService::HomeUserService() = default;
 HomeUserService::~HomeUserService() = default;
 
 ILogger& HomeUserService::Log() const {
-  static SilentLogger silent;
+  static NullLogger silent;
   return logger_ ? *logger_ : silent;
 }
 

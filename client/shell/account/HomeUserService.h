@@ -46,11 +46,6 @@ struct RankedQueueInfo {
   bool operator==(const RankedQueueInfo&) const = default;
 };
 
-// The shop item fields the purchase check reads.
-struct CommonItemData {
-  int32_t ZeraPoints = 0;  // the price in Zire Points
-};
-
 // Copies the 32 customisation values between the account record and a selection record (the
 // selection's playerPosition and the record's other fields are not touched).
 void CopyFromCustomizationSelections(Home::Data::UserInformation& to, const PlayerCustomizationSelections& from);
@@ -124,7 +119,12 @@ class HomeUserService {
   void AddUserItemIfNotOwned(ItemTypeCategory itemType, int32_t itemId);
   void AddProductItems(const Home::Shop::ProductItem& item, int32_t itemQuantity, int32_t quantity);
   void UpdateCurrency(int32_t newAmount, Server::Shared::State::CurrencySource source, Server::Shared::State::CurrencyType type);
-  bool HasEnoughCurrencyForPurchase(const CommonItemData* data, int32_t quantity);
+  // For any shop item record with a ZeraPoints price (the shop's CommonItemData); null logs a
+  // warning and answers false.
+  template <class TItemData>
+  bool HasEnoughCurrencyForPurchase(const TItemData* data, int32_t quantity) {
+    return data ? HasEnoughZeraPoints(data->ZeraPoints, quantity) : HasEnoughZeraPoints(std::nullopt, quantity);
+  }
   void AddTrinket(const Trinket& trinket) { inventory_.SetTrinket(trinket); }
   // Uses one scroll of the inventory (the role-reveal cinematic), clearing its slot when it was
   // the last one.
@@ -290,6 +290,7 @@ class HomeUserService {
   void PopulateFromIdList(ItemTypeCategory category, const std::vector<int32_t>& ids);
   void ApplyLoginPopup(Home::Messages::Incoming::LoginPopupType type, int32_t data, bool replacePending, bool nuePopup);
   void RaiseEarnedAchievement(int32_t id);
+  bool HasEnoughZeraPoints(std::optional<int32_t> price, int32_t quantity);
   ILogger& Log() const;
 
   Home::Services::IHomeNetworkService* networkService_ = nullptr;

@@ -353,13 +353,13 @@ void HomeUserService::UpdateCurrency(int32_t newAmount, Server::Shared::State::C
   OnCurrencyUpdated.Raise(newAmount, source, type);
 }
 
-bool HomeUserService::HasEnoughCurrencyForPurchase(const CommonItemData* data, int32_t quantity) {
-  if (!data) {
+bool HomeUserService::HasEnoughZeraPoints(std::optional<int32_t> price, int32_t quantity) {
+  if (!price) {
     Log().LogWarning("CommonItemData was null.");
     return false;
   }
   // In 64 bits: a large quantity must not wrap round to a price the account can pay.
-  return int64_t{userInfo_.ZeraPoints} >= int64_t{quantity} * data->ZeraPoints;
+  return int64_t{userInfo_.ZeraPoints} >= int64_t{quantity} * *price;
 }
 
 void HomeUserService::OnUpdateZeraPoints(const UpdateZeraPointsMessage& message) {

@@ -15,6 +15,11 @@ using C = ItemTypeCategory;
 using Home::Messages::Incoming::LoginPopupType;
 using Home::Shared::Enums::SystemCommand;
 
+// A shop item record as the purchase check reads it.
+struct ItemData {
+  int32_t ZeraPoints = 0;
+};
+
 class InventoryTest : public AccountFixture {
  protected:
   InventoryTest() {
@@ -124,15 +129,15 @@ TEST_F(InventoryTest, CurrencyUpdatesSetTotalsAndIgnoreOtherCurrencies) {
 
 TEST_F(InventoryTest, ThePurchaseCheckMultipliesWithoutWrapping) {
   service.UserInfo().ZeraPoints = 100;
-  CommonItemData item{50};
+  ItemData item{50};
   EXPECT_TRUE(service.HasEnoughCurrencyForPurchase(&item, 2));
   EXPECT_FALSE(service.HasEnoughCurrencyForPurchase(&item, 3));
   // 2^30 * 4 is 0 in 32 bits.
-  CommonItemData dear{1 << 30};
+  ItemData dear{1 << 30};
   EXPECT_FALSE(service.HasEnoughCurrencyForPurchase(&dear, 4));
-  CommonItemData cheap{std::numeric_limits<int32_t>::max()};
+  ItemData cheap{std::numeric_limits<int32_t>::max()};
   EXPECT_FALSE(service.HasEnoughCurrencyForPurchase(&cheap, std::numeric_limits<int32_t>::max()));
-  EXPECT_FALSE(service.HasEnoughCurrencyForPurchase(nullptr, 1));
+  EXPECT_FALSE(service.HasEnoughCurrencyForPurchase(static_cast<const ItemData*>(nullptr), 1));
   EXPECT_TRUE(log.Has(Level::Warning, "CommonItemData was null."));
 }
 
