@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "foundation/extensions/ServiceRunner.h"
 #include "foundation/settings/Storage.h"
+#include "foundation/text/NumberText.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -62,17 +62,6 @@ constexpr std::array<HotKeyType, 2> kUpKeys = {HotKeyType::KEYBOARD_UP, HotKeyTy
 constexpr std::array<HotKeyType, 2> kRightKeys = {HotKeyType::KEYBOARD_RIGHT, HotKeyType::ARROW_RIGHT};
 
 std::string HotkeysKey() { return UserSettings::StorageKey(UserSettings::Type::Hotkeys); }
-
-// A decimal integer, optionally signed and surrounded by spaces, and nothing else.
-std::optional<int32_t> ParseInt(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -353,12 +342,12 @@ void InputService::LoadHotKeys() {
   }
   for (std::string_view piece : pieces) {
     const std::vector<std::string_view> parts = Split(piece, ',');
-    std::optional<int32_t> action = ParseInt(parts[0]);
+    std::optional<int32_t> action = NumberText::ParseInt32(parts[0]);
     if (!action) {
       logger_.LogWarning("Hotkey type could not be parsed from saved settings.");
       action = 0;
     }
-    std::optional<int32_t> code = parts.size() > 1 ? ParseInt(parts[1]) : std::nullopt;
+    std::optional<int32_t> code = parts.size() > 1 ? NumberText::ParseInt32(parts[1]) : std::nullopt;
     if (!code) {
       logger_.LogWarning("Hotkey key code could not be parsed from saved settings.");
       code = 0;
