@@ -31,14 +31,14 @@
     }                                                                                       \
     return {};                                                                              \
   }                                                                                         \
-  std::string ToString(Type value) { return rules_detail::NameOrNumber(value, Prefix##Name(value)); }
+  std::string ToString(Type value) { return EnumNames::detail::NameOrNumber(value, Prefix##Name(value)); }
 
 // Used inside ZIRE_RULES_DEFINE_NAMES, where EnumType names the enumeration being listed.
 #define ZIRE_RULES_NAME_CASE(name, value) \
   case EnumType::name:                    \
     return #name;
 
-namespace rules_detail {
+namespace EnumNames::detail {
 
 template <typename E>
 std::string NameOrNumber(E value, std::string_view name) {
@@ -46,4 +46,4 @@ std::string NameOrNumber(E value, std::string_view name) {
   return std::to_string(static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value)));
 }
 
-}  // namespace rules_detail
+}  // namespace EnumNames::detail
