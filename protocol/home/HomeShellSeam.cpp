@@ -1,4 +1,4 @@
-#include "protocol/home/HomeShell.h"
+#include "protocol/home/HomeShellSeam.h"
 
 #include "platform/core/PlatformLog.h"
 

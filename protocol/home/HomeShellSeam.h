@@ -1,7 +1,7 @@
 #pragma once
 // What the home connection needs from the application shell above it: filing automatic bug
 // reports, the platform's internet reachability, the logged-in account (for the name on bug
-// reports) and the "asynclogin" launch flag. The shell implements IHomeShell; until it does,
+// reports) and the "asynclogin" launch flag. The shell implements IHomeShellSeam; until it does,
 // StandInHomeShell answers as a client without those facilities would.
 
 #include <exception>
@@ -13,9 +13,9 @@
 
 namespace Home::Services {
 
-class IHomeShell {
+class IHomeShellSeam {
  public:
-  virtual ~IHomeShell() = default;
+  virtual ~IHomeShellSeam() = default;
 
   // Files an automatic bug report ("[Auto][" + userName + "] Continuing execution"); never
   // throws and does not leave the current scene.
@@ -39,9 +39,9 @@ std::string AutoBugReportSummary(std::string_view userName);
 
 // No bug-report facility (logs that it cannot file), internet reachable, no account, blocking
 // connects.
-class StandInHomeShell : public IHomeShell {
+class StandInHomeShell : public IHomeShellSeam {
  public:
-  using IHomeShell::FileAutoBugReport;
+  using IHomeShellSeam::FileAutoBugReport;
   void FileAutoBugReport(Shared::Enums::DisconnectErrorReason reason, std::string_view userName, std::string_view description,
                          std::string_view stackTrace) override;
   bool IsInternetReachable() const override { return true; }
