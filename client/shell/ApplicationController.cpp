@@ -13,7 +13,10 @@
 #include "client/shell/PlatformService.h"
 #include "client/shell/LocalConfig.h"
 #include "client/shell/NavigationController.h"
-#include "client/shell/PendingServices.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/shell/audio/HomeAudioService.h"
+#include "client/shell/input/InputService.h"
+#include "client/shell/interface/HomeInterfaceService.h"
 #include "client/shell/Service.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/extensions/WaitConditions.h"
@@ -125,12 +128,7 @@ void ApplicationController::Initialize() {
 
 void ApplicationController::InitializeEnvironment() {
   Info("ApplicationController: Initializing Environment.");
-  platformConfig_ = PlatformConfig{};
-  platformConfig_.LocalAssetDirectory = platform::content::DefaultContentRoot() + "/res/";
-  platformConfig_.Platform = Platform::ANDROID;
-  platformConfig_.NativeTextureExtension = ".ktx";
-  platformConfig_.AudioType = "MPEG";
-  platformConfig_.IsLocalTesting = false;
+  platformConfig_ = PlatformConfig::ForAndroid(platform::content::DefaultContentRoot());
   fullScreenEnabled = true;
   auto& languages = platform::GameObject::Create("GameLanguageData", *gameObject()->transform());
   m_GameLanguageDataInstance = languages.AddComponent<GameLanguagesDataController>();

@@ -6,7 +6,10 @@
 
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
-#include "client/shell/PendingServices.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/shell/audio/HomeAudioService.h"
+#include "client/shell/input/InputService.h"
+#include "client/shell/interface/HomeInterfaceService.h"
 #include "client/shell/Service.h"
 #include "foundation/json/XmlDataTables.h"
 #include "foundation/settings/Storage.h"

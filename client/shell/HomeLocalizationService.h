@@ -34,7 +34,7 @@ struct GameLanguageData {
   std::map<LocalizationType, std::string> paths;
 };
 
-class HomeLocalizationService : public ServiceBase, public HomeServicesSeams::ILocalization {
+class HomeLocalizationService : public ServiceBase, public HomeServicesSeams::ILocalizationSeam {
  public:
   static constexpr int32_t DEFAULT_LANGUAGE_ENGLISH = 0;
   static constexpr std::string_view stringTableFilePattern = "XML/StringTable.{0}.xml";

@@ -3,7 +3,12 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/PlatformService.h"
 
-#include "client/shell/PendingServices.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/shell/audio/HomeAudioService.h"
+#include "client/shell/input/InputService.h"
+#include "client/shell/interface/HomeInterfaceService.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/InputSource.h"
 #include "client/shell/Service.h"
 #include "protocol/home/HomeNetworkService.h"
 
@@ -17,6 +22,26 @@ std::unique_ptr<T> Make() {
 template <>
 std::unique_ptr<PlatformServiceBase> Make<PlatformServiceBase>() {
   return std::make_unique<AndroidPlatformService>();
+}
+
+// The input, interface and audio services read the platform's current input source and audio
+// back end, and log through the home logger.
+ILogger& HomeLoggerForServices() {
+  static NullLogger none;
+  ILogger* logger = Service::Home().LoggingService().logger;
+  return logger ? *logger : none;
+}
+template <>
+std::unique_ptr<InputService> Make<InputService>() {
+  return std::make_unique<InputService>(HomeLoggerForServices(), platform::input::CurrentInput());
+}
+template <>
+std::unique_ptr<HomeInterfaceService> Make<HomeInterfaceService>() {
+  return std::make_unique<HomeInterfaceService>(HomeLoggerForServices(), platform::input::CurrentInput());
+}
+template <>
+std::unique_ptr<HomeAudioService> Make<HomeAudioService>() {
+  return std::make_unique<HomeAudioService>(HomeLoggerForServices(), platform::audio::CurrentAudio());
 }
 
 template <bool init, typename T>

@@ -5,7 +5,10 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/PlatformService.h"
 #include "client/shell/NavigationController.h"
-#include "client/shell/PendingServices.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/shell/audio/HomeAudioService.h"
+#include "client/shell/input/InputService.h"
+#include "client/shell/interface/HomeInterfaceService.h"
 #include "foundation/extensions/ServiceRunner.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "platform/core/Engine.h"
@@ -23,7 +26,7 @@ Service::GameServicesFactory& Factory() {
 }
 
 // Start-up's state for the foundation's wait conditions.
-class ShellServiceStartup final : public WaitConditionSeams::IServiceStartup {
+class ShellServiceStartup final : public WaitConditionSeams::IServiceStartupSeam {
  public:
   bool HomeServicesExist() const override { return Service::Exists(); }
   bool IsServiceInitializationComplete() const override {

@@ -10,23 +10,13 @@
 
 #include "client/shell/ServiceBase.h"
 #include "foundation/logging/Logging.h"
+#include "foundation/settings/PlatformConfig.h"
 #include "foundation/settings/VersionInfo.h"
 #include "platform/core/Event.h"
 
 namespace Home::Services {
 class HomeNetworkService;
 }
-
-enum class Platform : int32_t { STEAM = 1, ANDROID = 2, IOS = 3, EPIC = 4 };
-
-// Per-platform configuration made at start.
-struct PlatformConfig {
-  std::string LocalAssetDirectory;
-  std::string NativeTextureExtension;
-  std::string AudioType;
-  ::Platform Platform = ::Platform::ANDROID;
-  bool IsLocalTesting = false;
-};
 
 // The build profile.
 struct SharedInfoProfile {

@@ -47,4 +47,15 @@ std::vector<std::string> NullAudioBackend::LiveClips() const {
   return keys;
 }
 
+namespace {
+IAudioBackend* g_currentAudio = nullptr;
+}  // namespace
+
+IAudioBackend& CurrentAudio() {
+  static NullAudioBackend silent;
+  return g_currentAudio ? *g_currentAudio : silent;
+}
+
+void SetCurrentAudio(IAudioBackend* backend) { g_currentAudio = backend; }
+
 }  // namespace platform::audio

@@ -140,4 +140,9 @@ class NullAudioBackend final : public IAudioBackend {
   std::vector<std::weak_ptr<AudioClip>> clips_;
 };
 
+// The process-wide back end that the home audio service plays through: the window's mixer once
+// one is installed, a null back end until then (a headless run plays nothing).
+IAudioBackend& CurrentAudio();
+void SetCurrentAudio(IAudioBackend* backend);
+
 }  // namespace platform::audio

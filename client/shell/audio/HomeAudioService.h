@@ -80,7 +80,7 @@ class AudioController final : public platform::Component {
   platform::Subscription settingsChanged_;
 };
 
-class HomeAudioService final : public ServiceBase {
+class HomeAudioService : public ServiceBase {
  public:
   using LoadResult = platform::content::OperationStatus;
   struct MusicHandle {

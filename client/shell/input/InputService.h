@@ -74,7 +74,7 @@ class InputServiceBehavior;
   X(ROLE_CARD, 29)           \
   X(CHAT_LOG, 30)
 
-class InputService final : public HomeServicesSeams::IHotkeys {
+class InputService final : public HomeServicesSeams::IHotkeysSeam {
  public:
   // One binding of an action to a key. No modifiers: a screen that wants a chord checks Ctrl
   // or Shift itself.

@@ -37,7 +37,7 @@ struct CatalogOfCommonInterfaceElements {
   static std::optional<CatalogOfCommonInterfaceElements> FromJson(const nlohmann::json& catalog);
 };
 
-class HomeInterfaceService final : public ServiceBase {
+class HomeInterfaceService : public ServiceBase {
  public:
   using ItemTypeCategory = Home::Shared::Enums::ItemTypeCategory;
   struct ShopItemToShow {

@@ -6,11 +6,16 @@
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
-#include "client/shell/PendingServices.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/shell/audio/HomeAudioService.h"
+#include "client/shell/input/InputService.h"
+#include "client/shell/interface/HomeInterfaceService.h"
 #include "client/shell/Service.h"
 #include "foundation/settings/Storage.h"
+#include "platform/audio/Audio.h"
 #include "platform/content/FakeContentSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/InputSource.h"
 #include "tests/support/EngineScope.h"
 
 namespace {
@@ -215,20 +220,23 @@ TEST(ServiceLocator, HomeServicesInitRunsTheTwelveInitsInOrder) {
   auto fetch = std::make_unique<Fetch>();
   fetch->log = &order;
   home.Install(std::move(fetch));
-#define PROBE(Type, name)                                       \
+  NullLogger quiet;
+  platform::audio::NullAudioBackend silent;
+#define PROBE(Type, name, ...)                                  \
   struct P_##Type : Type {                                      \
-    std::vector<std::string>* log;                              \
+    using Type::Type;                                           \
+    std::vector<std::string>* log = nullptr;                    \
     void Init() override { log->push_back(name); }              \
   };                                                            \
-  { auto p = std::make_unique<P_##Type>(); p->log = &order; home.Install(std::unique_ptr<Type>(std::move(p))); }
+  { auto p = std::make_unique<P_##Type>(__VA_ARGS__); p->log = &order; home.Install(std::unique_ptr<Type>(std::move(p))); }
   PROBE(SceneService, "Scenes")
-  PROBE(HomeAudioService, "AudioService")
+  PROBE(HomeAudioService, "AudioService", quiet, silent)
   PROBE(HomeCauldronService, "Cauldron")
   PROBE(DecorationService, "Decorations")
   PROBE(GameModeService, "GameMode")
   PROBE(HomeShopService, "Shop")
   PROBE(HomeScrollService, "Scrolls")
-  PROBE(HomeInterfaceService, "Interface")
+  PROBE(HomeInterfaceService, "Interface", quiet, platform::input::CurrentInput())
   PROBE(HomeRankedService, "RankedService")
   PROBE(HomeTrinketService, "TrinketService")
   PROBE(AnalyticsService, "AnalyticsService")

@@ -34,9 +34,9 @@ struct BugReport {
   std::string description;
 };
 
-class RecordingShell : public Home::Services::IHomeShell {
+class RecordingShell : public Home::Services::IHomeShellSeam {
  public:
-  using IHomeShell::FileAutoBugReport;
+  using IHomeShellSeam::FileAutoBugReport;
   void FileAutoBugReport(DisconnectErrorReason, std::string_view, std::string_view description, std::string_view) override {
     reports.push_back({std::string(description)});
   }
