@@ -23,6 +23,23 @@ namespace {
 using platform::content::ContentStep;
 using platform::content::FakeContentSystem;
 
+// The interface and audio services preload their own content; start-up's own path is what these
+// tests follow, so those two count as preloaded at once.
+struct InstantInterface : HomeInterfaceService {
+  using HomeInterfaceService::HomeInterfaceService;
+  int64_t Preload() override {
+    isPreloaded_ = true;
+    return 0;
+  }
+};
+struct InstantAudio : HomeAudioService {
+  using HomeAudioService::HomeAudioService;
+  int64_t Preload() override {
+    isPreloaded_ = true;
+    return 0;
+  }
+};
+
 // Each test owns the process: a fresh locator, engine, content and store.
 class StartupTest : public ::testing::Test {
  protected:
@@ -32,6 +49,8 @@ class StartupTest : public ::testing::Test {
     content.AddText("XML/GameLanguages.xml",
                     R"(<GameLanguages><GameLanguage name="English" uiText="English" id="0" code="en" active="true" queueActive="true"/></GameLanguages>)");
     content.AddText("XML/StringTable.en.xml", R"(<StringTable><Entry key="GUI_RELEASE">Release</Entry></StringTable>)");
+    Service::Home().Install(std::make_unique<InstantInterface>(quiet, platform::input::CurrentInput()));
+    Service::Home().Install(std::make_unique<InstantAudio>(quiet, silent));
   }
   ~StartupTest() override {
     Service::ResetForTests();
@@ -50,6 +69,8 @@ class StartupTest : public ::testing::Test {
   }
   void Run(double seconds = 2.0) { env.engine.RunFor(seconds); }
 
+  NullLogger quiet;
+  platform::audio::NullAudioBackend silent;
   testsupport::TempDir dir;
   testsupport::PlatformLogCapture logs;
   testsupport::EngineScope env;
