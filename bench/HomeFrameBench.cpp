@@ -89,11 +89,62 @@ void BM_SplitParseAndDispatchBurst(benchmark::State& state) {
       for (const auto& f : frames) service.ProcessMessages(f);
     });
   }
-  benchmark::DoNotOptimize(handled);
+  if (handled != static_cast<int64_t>(state.iterations() * b.frames)) {
+    state.SkipWithError("a frame of the burst was not dispatched");
+    return;
+  }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * b.frames));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
 }
 BENCHMARK(BM_SplitParseAndDispatchBurst);
+
+// The sign-in burst as the home server sends it: the connection status and the login result,
+// the one large account record, then the small frames of the account state, LoadHomePage last.
+const Burst& RealSignIn() {
+  static const Burst burst = [] {
+    std::vector<std::pair<uint8_t, std::string>> frames = {
+        {1, R"({"Status":1,"SuspensionTime":0,"DeletionTime":0,"Reason":0,"Message":""})"},
+        {3, R"({"Status":0})"},
+        {9, UserInformationBody()},
+    };
+    for (int i = 0; i < 24; ++i)
+      frames.push_back({17, R"({"ZeraPoints":)" + std::to_string(500 + i) + R"(,"GhostPoints":0,"Source":0,"Type":)" +
+                                (i % 2 ? "3" : "1") + "}"});
+    frames.push_back({5, R"({"MapSelection":1})"});
+    Burst b;
+    for (const auto& [type, body] : frames) {
+      b.bytes.push_back(type);
+      b.bytes.insert(b.bytes.end(), body.begin(), body.end());
+      b.bytes.push_back(0);
+      ++b.frames;
+    }
+    return b;
+  }();
+  return burst;
+}
+
+// Split, parse and dispatch of one sign-in; fails the run unless every frame is dispatched.
+void BM_SignInBurst(benchmark::State& state) {
+  const Burst& b = RealSignIn();
+  Home::Services::HomeNetworkService service;
+  service.Init(nullptr);
+  int64_t handled = 0;
+  auto sub = service.OnAnyMessage.Subscribe([&](const MessageBase&) { ++handled; });
+  Home::Services::HomeFrameSplitter splitter(524800);
+  for (auto _ : state) {
+    FeedInReads(splitter, b, [&](const std::vector<SharedBytes>& frames) {
+      for (const auto& f : frames) service.ProcessMessages(f);
+    });
+  }
+  if (handled != static_cast<int64_t>(state.iterations() * b.frames)) {
+    state.SkipWithError("a frame of the sign-in was not dispatched");
+    return;
+  }
+  state.counters["frames"] = static_cast<double>(b.frames);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * b.frames));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
+}
+BENCHMARK(BM_SignInBurst);
 
 void BM_ParseUserInformation(benchmark::State& state) {
   const std::string body = "\x09" + UserInformationBody();
