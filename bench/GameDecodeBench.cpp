@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -233,13 +232,16 @@ const BusySecond& TheBusySecond() {
   return second;
 }
 
-void SetSecondCounters(benchmark::State& state, const BusySecond& s, double seconds, uint64_t allocations) {
+// Rates over the measured time (CPU time, as the benchmark reports it); the time per message
+// is printed in seconds ("65n" is 65 ns).
+void SetSecondCounters(benchmark::State& state, const BusySecond& s, uint64_t allocations) {
   const double messages = static_cast<double>(state.iterations()) * static_cast<double>(s.messages);
   const double bytes = static_cast<double>(state.iterations()) * static_cast<double>(s.totalBytes);
   state.counters["messages"] = static_cast<double>(s.messages);
-  state.counters["bytes_per_second"] = benchmark::Counter(bytes / seconds);
-  state.counters["messages_per_second"] = benchmark::Counter(messages / seconds);
-  state.counters["ns_per_message"] = seconds * 1e9 / messages;
+  state.counters["bytes_per_second"] = benchmark::Counter(bytes, benchmark::Counter::kIsRate);
+  state.counters["messages_per_second"] = benchmark::Counter(messages, benchmark::Counter::kIsRate);
+  state.counters["time_per_message"] =
+      benchmark::Counter(messages, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocations_per_message"] = static_cast<double>(allocations) / messages;
 }
 
@@ -248,11 +250,9 @@ void SetSecondCounters(benchmark::State& state, const BusySecond& s, double seco
 void BM_DecodeBusySecond(benchmark::State& state) {
   const BusySecond& s = TheBusySecond();
   size_t decoded = 0;
-  double seconds = 0;
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t allocationsBefore = bench::Allocations();
-    const auto start = std::chrono::steady_clock::now();
     for (const auto& poll : s.polls) {
       const platform::DateTime now = platform::CurrentClock().UtcNow();
       for (const auto& p : poll) {
@@ -262,14 +262,13 @@ void BM_DecodeBusySecond(benchmark::State& state) {
         benchmark::DoNotOptimize(m);
       }
     }
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     allocations += bench::Allocations() - allocationsBefore;
   }
   if (decoded != static_cast<size_t>(state.iterations()) * s.messages) {
     state.SkipWithError("some messages of the busy second did not decode");
     return;
   }
-  SetSecondCounters(state, s, seconds, allocations);
+  SetSecondCounters(state, s, allocations);
 }
 BENCHMARK(BM_DecodeBusySecond);
 
@@ -277,12 +276,10 @@ BENCHMARK(BM_DecodeBusySecond);
 void BM_DecodeBusySecondPackets(benchmark::State& state) {
   const BusySecond& s = TheBusySecond();
   size_t decoded = 0;
-  double seconds = 0;
   uint64_t allocations = 0;
   NullLogger logger;
   for (auto _ : state) {
     const uint64_t allocationsBefore = bench::Allocations();
-    const auto start = std::chrono::steady_clock::now();
     for (const auto& poll : s.polls) {
       const platform::DateTime now = platform::CurrentClock().UtcNow();
       for (const auto& p : poll) {
@@ -293,14 +290,13 @@ void BM_DecodeBusySecondPackets(benchmark::State& state) {
         benchmark::DoNotOptimize(m);
       }
     }
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     allocations += bench::Allocations() - allocationsBefore;
   }
   if (decoded != static_cast<size_t>(state.iterations()) * s.messages) {
     state.SkipWithError("some packets of the busy second did not decode");
     return;
   }
-  SetSecondCounters(state, s, seconds, allocations);
+  SetSecondCounters(state, s, allocations);
 }
 BENCHMARK(BM_DecodeBusySecondPackets);
 
@@ -308,23 +304,20 @@ BENCHMARK(BM_DecodeBusySecondPackets);
 void BM_CopyBusySecond(benchmark::State& state) {
   const BusySecond& s = TheBusySecond();
   std::vector<uint8_t> sink(4000);
-  double seconds = 0;
   uint64_t copied = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
     for (const auto& poll : s.polls)
       for (const auto& p : poll) {
         std::memcpy(sink.data(), p->data(), p->size());
         copied += p->size();
         benchmark::ClobberMemory();
       }
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   if (copied != static_cast<uint64_t>(state.iterations()) * s.totalBytes) {
     state.SkipWithError("the copy missed bytes");
     return;
   }
-  SetSecondCounters(state, s, seconds, 0);
+  SetSecondCounters(state, s, 0);
 }
 BENCHMARK(BM_CopyBusySecond);
 

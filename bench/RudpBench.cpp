@@ -53,6 +53,11 @@ struct Link {
     peer = client.Connect("127.0.0.1", server.LocalPort(), std::vector<uint8_t>{1, 2, 3});
     return peer && PumpUntil([&] { return clientSide.connected == 1; });
   }
+  void Echo() { serverSide.echo = true; }
+  void Send(const std::vector<uint8_t>& payload) { peer->Send(payload, DeliveryMethod::ReliableOrdered); }
+  void Flush() {}
+  uint64_t ClientReceived() const { return clientSide.received; }
+  uint64_t ServerReceived() const { return serverSide.received; }
   template <typename Done>
   bool PumpUntil(Done done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -66,50 +71,6 @@ struct Link {
   }
 };
 
-// One message out and its echo back, polled without pause.
-void BM_RudpRoundTrip(benchmark::State& state) {
-  Link link;
-  if (!link.Open()) {
-    state.SkipWithError("no loopback connection");
-    return;
-  }
-  link.serverSide.echo = true;
-  const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0x5A);
-  for (auto _ : state) {
-    const uint64_t before = link.clientSide.received;
-    link.peer->Send(payload, DeliveryMethod::ReliableOrdered);
-    if (!link.PumpUntil([&] { return link.clientSide.received > before; })) {
-      state.SkipWithError("echo lost");
-      return;
-    }
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * 2);
-}
-BENCHMARK(BM_RudpRoundTrip)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
-
-// A burst of reliable-ordered messages of the game's largest size, until the server has read
-// them all.
-void BM_RudpThroughput(benchmark::State& state) {
-  Link link;
-  if (!link.Open()) {
-    state.SkipWithError("no loopback connection");
-    return;
-  }
-  constexpr int kBurst = 256;
-  const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0xA5);
-  for (auto _ : state) {
-    const uint64_t target = link.serverSide.received + kBurst;
-    for (int i = 0; i < kBurst; ++i) link.peer->Send(payload, DeliveryMethod::ReliableOrdered);
-    if (!link.PumpUntil([&] { return link.serverSide.received >= target; })) {
-      state.SkipWithError("burst lost");
-      return;
-    }
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBurst * state.range(0));
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kBurst);
-}
-BENCHMARK(BM_RudpThroughput)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
-
 // ---- Raw ENet ----
 
 // A listening host on its own thread that echoes or counts what it receives, and a client host
@@ -121,6 +82,7 @@ struct RawLink {
   std::atomic<bool> stop{false};
   std::atomic<bool> echo{false};
   std::atomic<uint64_t> serverReceived{0};
+  uint64_t clientReceived = 0;
   std::thread serverThread;
 
   bool Open() {
@@ -162,27 +124,23 @@ struct RawLink {
     }
   }
 
-  // Services the client host until `count` packets came back, or ten seconds passed.
-  bool ReceiveOnClient(uint64_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    ENetEvent event;
-    uint64_t got = 0;
-    while (got < count) {
-      if (enet_host_service(client, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
-        ++got;
-        enet_packet_destroy(event.packet);
-      }
-      if (std::chrono::steady_clock::now() > deadline) return false;
-    }
-    return true;
+  void Echo() { echo = true; }
+  void Send(const std::vector<uint8_t>& payload) {
+    enet_peer_send(peer, 0, enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
   }
-
+  void Flush() { enet_host_flush(client); }
+  uint64_t ClientReceived() const { return clientReceived; }
+  uint64_t ServerReceived() const { return serverReceived.load(); }
+  // Services the client host until `done`, or ten seconds passed.
   template <typename Done>
-  bool ServiceClientUntil(Done done) {
+  bool PumpUntil(Done done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     ENetEvent event;
     while (!done()) {
-      if (enet_host_service(client, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+      if (enet_host_service(client, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+        ++clientReceived;
+        enet_packet_destroy(event.packet);
+      }
       if (std::chrono::steady_clock::now() > deadline) return false;
     }
     return true;
@@ -196,28 +154,34 @@ struct RawLink {
   }
 };
 
-void BM_RawEnetRoundTrip(benchmark::State& state) {
-  RawLink link;
+// ---- The cases, over either link ----
+
+// One message out and its echo back, without pause.
+template <typename L>
+void RoundTrip(benchmark::State& state) {
+  L link;
   if (!link.Open()) {
     state.SkipWithError("no loopback connection");
     return;
   }
-  link.echo = true;
+  link.Echo();
   const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0x5A);
   for (auto _ : state) {
-    enet_peer_send(link.peer, 0, enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
-    enet_host_flush(link.client);
-    if (!link.ReceiveOnClient(1)) {
+    const uint64_t before = link.ClientReceived();
+    link.Send(payload);
+    link.Flush();
+    if (!link.PumpUntil([&] { return link.ClientReceived() > before; })) {
       state.SkipWithError("echo lost");
       return;
     }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * 2);
 }
-BENCHMARK(BM_RawEnetRoundTrip)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 
-void BM_RawEnetThroughput(benchmark::State& state) {
-  RawLink link;
+// A burst of reliable-ordered messages, until the server has read them all.
+template <typename L>
+void Throughput(benchmark::State& state) {
+  L link;
   if (!link.Open()) {
     state.SkipWithError("no loopback connection");
     return;
@@ -225,11 +189,10 @@ void BM_RawEnetThroughput(benchmark::State& state) {
   constexpr int kBurst = 256;
   const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0xA5);
   for (auto _ : state) {
-    const uint64_t target = link.serverReceived.load() + kBurst;
-    for (int i = 0; i < kBurst; ++i)
-      enet_peer_send(link.peer, 0, enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
-    enet_host_flush(link.client);
-    if (!link.ServiceClientUntil([&] { return link.serverReceived.load() >= target; })) {
+    const uint64_t target = link.ServerReceived() + kBurst;
+    for (int i = 0; i < kBurst; ++i) link.Send(payload);
+    link.Flush();
+    if (!link.PumpUntil([&] { return link.ServerReceived() >= target; })) {
       state.SkipWithError("burst lost");
       return;
     }
@@ -237,6 +200,14 @@ void BM_RawEnetThroughput(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBurst * state.range(0));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kBurst);
 }
+
+void BM_RudpRoundTrip(benchmark::State& state) { RoundTrip<Link>(state); }
+void BM_RawEnetRoundTrip(benchmark::State& state) { RoundTrip<RawLink>(state); }
+void BM_RudpThroughput(benchmark::State& state) { Throughput<Link>(state); }
+void BM_RawEnetThroughput(benchmark::State& state) { Throughput<RawLink>(state); }
+BENCHMARK(BM_RudpRoundTrip)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
+BENCHMARK(BM_RawEnetRoundTrip)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
+BENCHMARK(BM_RudpThroughput)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 BENCHMARK(BM_RawEnetThroughput)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 
 }  // namespace
