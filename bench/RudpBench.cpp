@@ -131,17 +131,21 @@ struct RawLink {
   void Flush() { enet_host_flush(client); }
   uint64_t ClientReceived() const { return clientReceived; }
   uint64_t ServerReceived() const { return serverReceived.load(); }
-  // Services the client host until `done`, or ten seconds passed.
+  // Services the client host until `done`, or ten seconds passed, without pause as the
+  // adapter's link is polled. (A service call that waits returns only on an event or at its
+  // time-out, and acknowledgements are no events: a burst would end on a time-out tick.)
   template <typename Done>
   bool PumpUntil(Done done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     ENetEvent event;
     while (!done()) {
-      if (enet_host_service(client, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+      const int got = enet_host_service(client, &event, 0);
+      if (got > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
         ++clientReceived;
         enet_packet_destroy(event.packet);
       }
       if (std::chrono::steady_clock::now() > deadline) return false;
+      if (got <= 0) std::this_thread::yield();
     }
     return true;
   }
