@@ -96,6 +96,9 @@ class GameSimulation {
   StateProperty<std::shared_ptr<ChatLogMessage>> incomingChatMessage{std::make_shared<ChatLogMessage>()};
   StateProperty<std::shared_ptr<ChatLogMessage>> incomingChatLogMessage{std::make_shared<ChatLogMessage>()};
   StateProperty<std::shared_ptr<ChatStatusMessage>> chatStatusMessage{std::make_shared<ChatStatusMessage>()};
+  // Local feedback lines the chat input and the note screens post.
+  StateProperty<std::shared_ptr<ClientFeedbackMessage>> clientFeedbackMessage{std::make_shared<ClientFeedbackMessage>()};
+  StateProperty<std::shared_ptr<ChatLogMessage>> feedbackMessage{std::make_shared<ChatLogMessage>()};
   StateProperty<std::shared_ptr<HostOptions>> hostOptions{std::make_shared<HostOptions>()};
   StateProperty<WhoDiedAndHowSubphase> whoDiedAndHowSubphase{WhoDiedAndHowSubphase::None};
   platform::Event<const WhoDiedAndHowPhaseMessage&> whoDiedAndHow;

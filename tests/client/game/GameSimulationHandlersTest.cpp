@@ -105,6 +105,15 @@ TEST_F(GameSimulationHandlersTest, TypesThatAreNotTheModelsAreLeftToTheRouting) 
   EXPECT_TRUE(GameSimulation::HandlesType(MessageType::OBSERVATION));
 }
 
+TEST_F(GameSimulationHandlersTest, AMessageWhoseClassDoesNotFitItsTypeIsLoggedAndDropped) {
+  ChatMessage wrong;
+  wrong.MessageId = MessageType::DOOM;
+  Counter doom(sim->playerDoom.OnChanged);
+  EXPECT_TRUE(Route(wrong));
+  EXPECT_EQ(doom.count, 0);
+  EXPECT_TRUE(Logged(Level::Warning, "Dropped a message of type DOOM whose body is not its kind"));
+}
+
 TEST_F(GameSimulationHandlersTest, RepickSetsRequiredThenCount) {
   RepickMessage message;
   message.repickCount = 2;
