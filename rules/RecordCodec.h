@@ -17,8 +17,9 @@ constexpr uint8_t WireCount(size_t size) { return static_cast<uint8_t>(std::min<
 // Fails the read before anything is sized from a count that the remaining bytes cannot hold.
 inline void RequireItems(const ReadBuffer& reader, int64_t count, int64_t itemSize, const char* what) {
   if (count * itemSize > reader.Remaining()) {
-    throw DecodeError(std::string(what) + ": " + std::to_string(count) + " items announced, " +
-                      std::to_string(reader.Remaining()) + " bytes left");
+    throw DecodeError(std::string(what) + " of " + std::to_string(count) + " items: read of " +
+                      std::to_string(count * itemSize) + " bytes at offset " + std::to_string(reader.byteOffset()) +
+                      " past the end of " + std::to_string(reader.Bytes().size()) + " bytes");
   }
 }
 

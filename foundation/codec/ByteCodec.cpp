@@ -15,12 +15,21 @@ std::string WireText(std::string_view text) {
 }
 }  // namespace
 
+DecodeError DecodeError::At(std::string_view place) const {
+  if (placed_) return *this;
+  DecodeError placed(std::string(place) + ": " + what());
+  placed.placed_ = true;
+  return placed;
+}
+
 void ReadBuffer::Require(int64_t count) const {
-  if (count < 0) throw DecodeError("negative byte count " + std::to_string(count));
-  if (byteOffset_ < 0 || static_cast<int64_t>(byteOffset_) + count > static_cast<int64_t>(bytes_.size())) {
-    throw DecodeError("read of " + std::to_string(count) + " bytes at offset " + std::to_string(byteOffset_) +
-                      " past the end of " + std::to_string(bytes_.size()) + " bytes");
-  }
+  const bool fits = count >= 0 && byteOffset_ >= 0 &&
+                    static_cast<int64_t>(byteOffset_) + count <= static_cast<int64_t>(bytes_.size());
+  if (fits) return;
+  const std::string read = "read of " + std::to_string(count) + " bytes at offset " + std::to_string(byteOffset_);
+  const std::string total = std::to_string(bytes_.size()) + " bytes";
+  if (count < 0) throw DecodeError(read + " of " + total + ": a negative count");
+  throw DecodeError(read + " past the end of " + total);
 }
 
 float ReadBuffer::ReadFloat() { return std::bit_cast<float>(Fixed<uint32_t>()); }

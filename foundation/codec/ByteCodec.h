@@ -4,7 +4,9 @@
 //
 // ReadBuffer never reads past the end of its bytes: such a read throws DecodeError, which the
 // message and record readers catch at their boundary. Fixed-width reads throw before the
-// position moves; ReadString throws after its count has been consumed.
+// position moves; ReadString throws after its count has been consumed. A failed read says
+// "read of <count> bytes at offset <position> past the end of <total> bytes": counts and
+// offsets only, never the bytes themselves, so the text is safe to log.
 
 #include <cstdint>
 #include <span>
@@ -18,6 +20,15 @@ using ByteArray = std::vector<uint8_t>;
 class DecodeError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+
+  // The same error with where it happened in front: "<place>: <text>" ("REPICK field 2: read
+  // of 4 bytes ..."). An error that already names its place keeps it as it is: the innermost
+  // reader that saw it knows the field best.
+  DecodeError At(std::string_view place) const;
+  bool HasPlace() const { return placed_; }
+
+ private:
+  bool placed_ = false;
 };
 
 class ReadBuffer {

@@ -80,6 +80,11 @@ struct Record {
   bool announced = false;
   bool localDisconnect = false;
   bool warnedEarlyData = false;
+  // Bad control packets: the first of a burst is logged in full, the rest are counted and
+  // summed up once a second, so a hostile peer cannot flood the log.
+  bool badControlBurst = false;
+  int badControlCount = 0;  // since the burst's last line
+  SteadyClock::time_point badControlSince;
   SteadyClock::time_point start;
   NetEndPoint endPoint;
   std::vector<uint8_t> requestData;  // outgoing, until sent
@@ -142,6 +147,10 @@ struct RudpHost::Impl {
   // Forgets the record; announces its end when the caller's side knows it.
   void Finish(Record& record, DisconnectReason reason);
   void ReportSocketError(int code);
+  void WarnBadControl(Record& record, const std::string& text);
+  // Writes the count of a burst's unlogged packets once its second is over (or at once with
+  // `force`); a quiet second ends the burst.
+  static void SummarizeBadControl(Record& record, SteadyClock::time_point now, bool force);
 };
 
 // ENet's intercept hook has no user pointer; each network thread serves exactly one host.
@@ -550,7 +559,7 @@ void RudpHost::Impl::HandleReceive(const ENetEvent& event) {
 
 void RudpHost::Impl::HandleControl(Record& record, const uint8_t* bytes, size_t length) {
   if (length == 0) {
-    Log(LogLevel::Warning, "dropped an empty control packet from " + record.endPoint.ToString());
+    WarnBadControl(record, "dropped an empty control packet from " + record.endPoint.ToString());
     return;
   }
   auto payload = std::make_shared<const std::vector<uint8_t>>(bytes + 1, bytes + length);
@@ -591,12 +600,37 @@ void RudpHost::Impl::HandleControl(Record& record, const uint8_t* bytes, size_t 
       record.controlData = payload->empty() ? nullptr : std::move(payload);
       return;
     default:
-      Log(LogLevel::Warning, "dropped a control packet of unknown kind " + std::to_string(bytes[0]) + " from " +
+      WarnBadControl(record, "dropped a control packet of unknown kind " + std::to_string(bytes[0]) + " from " +
                                  record.endPoint.ToString());
       return;
   }
-  Log(LogLevel::Warning, "dropped a control packet of kind " + std::to_string(bytes[0]) + " from " +
+  WarnBadControl(record, "dropped a control packet of kind " + std::to_string(bytes[0]) + " from " +
                              record.endPoint.ToString() + " that does not fit the connection's state");
+}
+
+void RudpHost::Impl::WarnBadControl(Record& record, const std::string& text) {
+  const auto now = SteadyClock::now();
+  if (!record.badControlBurst) {
+    Log(LogLevel::Warning, text);
+    record.badControlBurst = true;
+    record.badControlCount = 0;
+    record.badControlSince = now;
+    return;
+  }
+  ++record.badControlCount;
+  SummarizeBadControl(record, now, false);
+}
+
+void RudpHost::Impl::SummarizeBadControl(Record& record, SteadyClock::time_point now, bool force) {
+  if (!record.badControlBurst || (!force && now - record.badControlSince < std::chrono::seconds(1))) return;
+  if (record.badControlCount == 0) {
+    record.badControlBurst = false;
+    return;
+  }
+  Log(LogLevel::Warning, "dropped " + std::to_string(record.badControlCount) + " more bad control packets from " +
+                             record.endPoint.ToString() + " since the last line");
+  record.badControlCount = 0;
+  record.badControlSince = now;
 }
 
 void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* bytes, size_t length) {
@@ -633,6 +667,7 @@ DisconnectReason RudpHost::Impl::ReasonFor(const Record& record, enet_uint32 cod
 }
 
 void RudpHost::Impl::Finish(Record& record, DisconnectReason reason) {
+  SummarizeBadControl(record, SteadyClock::now(), true);
   if (record.announced) {
     Event event = Event::Disconnected(record.id, reason);
     if (reason == DisconnectReason::RemoteConnectionClose || reason == DisconnectReason::ConnectionRejected)
@@ -649,6 +684,7 @@ void RudpHost::Impl::CheckDeadlines() {
   const auto timeout = Timeout();
   std::vector<uint64_t> expired;
   for (const auto& [id, record] : records) {
+    SummarizeBadControl(*record, now, false);
     switch (record->phase) {
       case Phase::Connecting:
       case Phase::AwaitingAccept:

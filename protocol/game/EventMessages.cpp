@@ -34,7 +34,7 @@ bool ObservationMessage::ReadFromInternal() {
   const auto receivedStatus = static_cast<ObservationStatus>(ReadByte());
   const int32_t length = ReadInt();
   bool read = false;
-  std::unique_ptr<IObservation> received = ObservationFactory::ReadObservation(CopyNext(*this, length), nullptr, read, 0);
+  std::unique_ptr<IObservation> received = ObservationFactory::ReadObservation(CopyNext(*this, length), ReadLogger(), read, 0);
   if (!read || !received) return false;
   received->observationStatus = receivedStatus;
   status = receivedStatus;

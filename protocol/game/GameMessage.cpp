@@ -72,63 +72,55 @@ bool GameMessage::ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogg
     return false;
   }
   Timestamp = header.sent;
-  byteOffset = offset + HeaderByteCount;
+  BeginRead(offset + HeaderByteCount);
+  // The body may hand records to readers that log; the logger is lent for this read only.
+  readLogger_ = logger;
+  struct LendLogger {
+    ILogger*& lent;
+    ~LendLogger() { lent = nullptr; }
+  } lend{readLogger_};
+  const auto readFailed = [&](const DecodeError* error) {
+    if (!logger) return;
+    logger->LogWarning("Error during Internal Read of GameMessage " + name);
+    if (error) logger->LogWarning(PlaceAtNextField(name, *error).what());
+  };
   try {
     if (!ReadFromInternal()) {
       if (logger) logger->LogWarning("Read of GameMessage " + name + " was failed... failed internal read");
       return false;
     }
-    if (ReadByte() != 0) {
-      if (logger) {
-        logger->LogWarning("Read of GameMessage " + name + " failed... last byte wasn't 0.  HeaderLength = " +
-                           std::to_string(header.length));
-        // The connection request holds the account's session identifier: never copy it to a log.
-        if (MessageId == MessageType::CONNECT)
-          logger->LogWarning("(" + std::to_string(Bytes->size()) + " bytes, not shown: the message carries a session identifier)");
-        else
-          logger->LogWarning(DecimalDump(*Bytes, Bytes->size()));
-      }
-      return false;
-    }
-    return true;
+  } catch (const DecodeError& error) {
+    readFailed(&error);
+    return false;
   } catch (const std::exception&) {
-    // DecodeError, and the standard errors of a record's checks (an index past its bound).
-    if (logger) logger->LogWarning("Error during Internal Read of GameMessage " + name);
+    // The standard errors of a record's checks (an index past its bound): their text is not
+    // ours to vouch for, so only the fixed line.
+    readFailed(nullptr);
     return false;
   }
-}
-
-ReadBuffer GameMessage::CreateReadBuffer() const {
-  static const ByteArray kEmpty;
-  return ReadBuffer(Bytes ? *Bytes : kEmpty, byteOffset);
-}
-
-template <typename F>
-auto GameMessage::ReadWith(F&& f) {
-  ReadBuffer r = CreateReadBuffer();
-  auto v = f(r);
-  byteOffset = r.byteOffset();
-  return v;
-}
-
-uint8_t GameMessage::ReadByte() { return ReadWith([](ReadBuffer& r) { return r.ReadByte(); }); }
-int8_t GameMessage::ReadSByte() { return ReadWith([](ReadBuffer& r) { return r.ReadSbyte(); }); }
-bool GameMessage::ReadBool() { return ReadWith([](ReadBuffer& r) { return r.ReadBool(); }); }
-int16_t GameMessage::ReadShort() { return ReadWith([](ReadBuffer& r) { return r.ReadShort(); }); }
-uint16_t GameMessage::ReadUShort() { return ReadWith([](ReadBuffer& r) { return r.ReadUShort(); }); }
-int32_t GameMessage::ReadInt() { return ReadWith([](ReadBuffer& r) { return r.ReadInt(); }); }
-uint32_t GameMessage::ReadUint() { return ReadWith([](ReadBuffer& r) { return r.ReadUint(); }); }
-float GameMessage::ReadFloat() { return ReadWith([](ReadBuffer& r) { return r.ReadFloat(); }); }
-ByteArray GameMessage::ReadBytes(int32_t count) { return ReadWith([count](ReadBuffer& r) { return r.ReadBytes(count); }); }
-std::string GameMessage::ReadString() {
-  // A string read that fails after its count still consumes the count, as the codec does.
-  ReadBuffer r = CreateReadBuffer();
-  struct Sync {
-    GameMessage& m;
-    ReadBuffer& r;
-    ~Sync() { m.byteOffset = r.byteOffset(); }
-  } sync{*this, r};
-  return r.ReadString();
+  uint8_t last = 0;
+  try {
+    last = ReadByte();
+  } catch (const DecodeError& error) {
+    if (logger) {
+      logger->LogWarning("Error during Internal Read of GameMessage " + name);
+      logger->LogWarning(error.At(name + " footer").what());
+    }
+    return false;
+  }
+  if (last != 0) {
+    if (logger) {
+      logger->LogWarning("Read of GameMessage " + name + " failed... last byte wasn't 0.  HeaderLength = " +
+                         std::to_string(header.length));
+      // The connection request holds the account's session identifier: never copy it to a log.
+      if (MessageId == MessageType::CONNECT)
+        logger->LogWarning("(" + std::to_string(Bytes->size()) + " bytes, not shown: the message carries a session identifier)");
+      else
+        logger->LogWarning(DecimalDump(*Bytes, Bytes->size()));
+    }
+    return false;
+  }
+  return true;
 }
 
 void MessageString::Set(std::string_view text) {
@@ -147,7 +139,4 @@ void MessageString::ReadString(std::span<const uint8_t> bytes, int32_t& offset) 
   Set(r.ReadString());
 }
 
-void MessageString::ReadFrom(GameMessage& message) {
-  const ByteArray empty;
-  ReadString(message.Bytes ? std::span<const uint8_t>(*message.Bytes) : std::span<const uint8_t>(empty), message.byteOffset);
-}
+void MessageString::ReadFrom(GameMessage& message) { Set(message.ReadString()); }

@@ -4,8 +4,9 @@
 //
 // A concrete message fixes its type in its constructor and overrides GetMessageBodyByteCount,
 // WriteBody and ReadFromInternal. The count must always equal what WriteBody writes.
-// ReadFromInternal reads through the message's own Read* helpers or a record's ReadBuffer
-// (CreateReadBuffer); a read past the end throws DecodeError, which ReadFrom catches.
+// ReadFromInternal reads through the message's own Read* helpers (FramedBytes) or a record's
+// ReadBuffer (CreateReadBuffer); a read past the end throws DecodeError, which ReadFrom
+// catches and logs with the field it happened in.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "foundation/codec/ByteCodec.h"
+#include "foundation/codec/FramedBytes.h"
 #include "foundation/logging/Logging.h"
 #include "platform/core/Clock.h"
 #include "protocol/common/MessageBase.h"
@@ -25,7 +27,7 @@ struct MessageHeader {
   int32_t length = 0;
 };
 
-class GameMessage : public MessageBase {
+class GameMessage : public MessageBase, public FramedBytes {
  public:
   static constexpr int32_t MaxHeaderLength = 4000;
   static constexpr int32_t HeaderByteCount = 14;
@@ -34,7 +36,6 @@ class GameMessage : public MessageBase {
   explicit GameMessage(MessageType type);
 
   MessageType MessageId;
-  int32_t byteOffset = 0;
 
   // Encodes the message, keeps the bytes in Bytes and returns them. Writes whatever the length;
   // senders must check IsWithinLengthLimit (a receiver refuses anything over 4000 bytes).
@@ -50,32 +51,22 @@ class GameMessage : public MessageBase {
   static int32_t GetStringByteCount(std::string_view text) { return WriteBuffer::GetStringHeaderLength(text); }
 
   // Reads the message whose header was peeked at `offset`. Never throws; logs (when a logger
-  // is given) and returns false on any failure.
+  // is given) and returns false on any failure. A read past the end logs the fixed line, then
+  // what failed on a second line: "<TYPE> field <n>: <the DecodeError's text>" (counts and
+  // offsets only, never the bytes).
   bool ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogger* logger, int32_t offset);
 
   // The header at `offset`, or the empty header (NONE, length 0, time 0) with a log line.
   static MessageHeader PeekHeader(std::span<const uint8_t> bytes, ILogger* logger, int32_t offset);
   static MessageHeader PeekHeader(const ByteArray* bytes, ILogger* logger, int32_t offset);
 
-  // A reader over Bytes at byteOffset, for a record that reads itself; take its byteOffset()
-  // back with AdvanceTo afterwards.
-  ReadBuffer CreateReadBuffer() const;
-  void AdvanceTo(const ReadBuffer& reader) { byteOffset = reader.byteOffset(); }
-
-  uint8_t ReadByte();
-  int8_t ReadSByte();
-  bool ReadBool();
-  int16_t ReadShort();
-  uint16_t ReadUShort();
-  int32_t ReadInt();
-  uint32_t ReadUint();
-  float ReadFloat();
-  ByteArray ReadBytes(int32_t count);
-  std::string ReadString();
+ protected:
+  // The logger given to ReadFrom, while ReadFromInternal runs (null otherwise), for a body
+  // that hands its own records to a reader that logs.
+  ILogger* ReadLogger() const { return readLogger_; }
 
  private:
-  template <typename F>
-  auto ReadWith(F&& f);
+  ILogger* readLogger_ = nullptr;
 };
 
 // A text field of chat-like messages: at most MaxLength UTF-16 code units are kept.

@@ -1,9 +1,11 @@
 #pragma once
-// Turns received bytes into a message object of the right class. The table maps every
-// message type to a constructor of a default message; it is built on first use and only read
-// afterwards. A type without a row is refused.
+// Turns received bytes into a message object of the right class. The table (a
+// platform::TypeTable) maps every message type to the make function of a default message; it
+// is built on first use and only read afterwards. A type without a row is refused.
+//
+// A frame whose header cannot be read is logged by its size and its first three bytes only:
+// a damaged connection request carries the session identifier.
 
-#include <functional>
 #include <memory>
 #include <vector>
 

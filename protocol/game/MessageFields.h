@@ -33,7 +33,7 @@
 
 #include "foundation/codec/ByteCodec.h"
 #include "protocol/game/GameMessage.h"
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/RecordCodec.h"
 
 namespace wire {
@@ -136,34 +136,57 @@ class Writer {
   size_t start_;
 };
 
-// Reads the body at the message's read position; Finish hands the position back.
+// Reads the body at the message's read position; Finish hands the position back. It knows
+// which field of the list it is at (1-based; a record or a list is one field), so a read that
+// fails can say where (Read).
 class Reader {
  public:
   explicit Reader(GameMessage& m) : m_(m), r_(m.CreateReadBuffer()) {}
   void Finish() { m_.AdvanceTo(r_); }
   ReadBuffer& Buffer() { return r_; }
+  // The field being read, or the last one read; 0 before the first.
+  int32_t Field() const { return field_; }
 
-  template <typename T> void Byte(T& v) { v = static_cast<T>(r_.ReadByte()); }
-  template <typename T> void SByte(T& v) { v = static_cast<T>(r_.ReadSbyte()); }
-  void Bool(bool& v) { v = r_.ReadBool(); }
-  template <typename T> void Short(T& v) { v = static_cast<T>(r_.ReadShort()); }
-  template <typename T> void UShort(T& v) { v = static_cast<T>(r_.ReadUShort()); }
-  template <typename T> void Int(T& v) { v = static_cast<T>(r_.ReadInt()); }
-  template <typename T> void Uint(T& v) { v = static_cast<T>(r_.ReadUint()); }
-  void Float(float& v) { v = r_.ReadFloat(); }
-  void String(std::string& s) { s = r_.ReadString(); }
+  // Walks the list with this reader; a DecodeError comes out placed in its field:
+  // "<TYPE> field <n>: <what failed>".
+  template <typename Walk>
+  void Read(MessageType type, Walk&& walk) {
+    try {
+      walk(*this);
+    } catch (const DecodeError& error) {
+      throw error.At(MessageTypeToString(type) + " field " + std::to_string(field_));
+    }
+    Finish();
+  }
+
+  template <typename T> void Byte(T& v) { Next(); v = static_cast<T>(r_.ReadByte()); }
+  template <typename T> void SByte(T& v) { Next(); v = static_cast<T>(r_.ReadSbyte()); }
+  void Bool(bool& v) { Next(); v = r_.ReadBool(); }
+  template <typename T> void Short(T& v) { Next(); v = static_cast<T>(r_.ReadShort()); }
+  template <typename T> void UShort(T& v) { Next(); v = static_cast<T>(r_.ReadUShort()); }
+  template <typename T> void Int(T& v) { Next(); v = static_cast<T>(r_.ReadInt()); }
+  template <typename T> void Uint(T& v) { Next(); v = static_cast<T>(r_.ReadUint()); }
+  void Float(float& v) { Next(); v = r_.ReadFloat(); }
+  void String(std::string& s) { Next(); s = r_.ReadString(); }
   // The received text is kept as the field's own limit allows.
-  void Text(MessageString& s) { s.Set(r_.ReadString()); }
+  void Text(MessageString& s) { Next(); s.Set(r_.ReadString()); }
   void FreeText(std::string& s) { String(s); }
   void FreeText(MessageString& s) { Text(s); }
-  template <typename T> void ByteList(std::vector<T>& list) { List(list, 1, [this](T& v) { Byte(v); }); }
-  template <typename T> void IntList(std::vector<T>& list) { List(list, 4, [this](T& v) { Int(v); }); }
+  template <typename T> void ByteList(std::vector<T>& list) {
+    List(list, 1, [this](T& v) { v = static_cast<T>(r_.ReadByte()); });
+  }
+  template <typename T> void IntList(std::vector<T>& list) {
+    List(list, 4, [this](T& v) { v = static_cast<T>(r_.ReadInt()); });
+  }
   // A record of the rules model that reads its own body.
-  template <typename R> void Record(R& r) { r.ReadBody(r_); }
+  template <typename R> void Record(R& r) { Next(); r.ReadBody(r_); }
 
  private:
+  void Next() { ++field_; }
+
   template <typename T, typename F>
   void List(std::vector<T>& list, int64_t itemSize, F&& readItem) {
+    Next();
     list.clear();
     const uint8_t n = r_.ReadByte();
     rules_codec::RequireItems(r_, n, itemSize, "list");
@@ -173,6 +196,7 @@ class Reader {
 
   GameMessage& m_;
   ReadBuffer r_;
+  int32_t field_ = 0;
 };
 
 }  // namespace wire
@@ -196,8 +220,7 @@ class FieldMessage : public GameMessage {
   }
   bool ReadFromInternal() override {
     wire::Reader r(*this);
-    Derived::Fields(static_cast<Derived&>(*this), r);
-    r.Finish();
+    r.Read(kType, [this](wire::Reader& fields) { Derived::Fields(static_cast<Derived&>(*this), fields); });
     return true;
   }
 };

@@ -51,7 +51,11 @@ std::string HexPairs(std::span<const uint8_t> bytes);
 // The same pairs joined by `separator` ("7F 0x00" with " 0x").
 std::string HexPairs(std::span<const uint8_t> bytes, std::string_view separator);
 
-class HomeMessage : public MessageBase {};
+class HomeMessage : public MessageBase {
+ public:
+  // On a written message, the frame Write produced; on a received one, the frame it came in.
+  SharedBytes Bytes;
+};
 
 }  // namespace Home::Messages
 

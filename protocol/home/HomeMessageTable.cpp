@@ -1,7 +1,6 @@
 #include "protocol/home/HomeMessageTable.h"
 
-#include <array>
-
+#include "platform/core/TypeTable.h"
 #include "protocol/home/IncomingAccountMessages.h"
 #include "protocol/home/IncomingFriendMessages.h"
 #include "protocol/home/IncomingGameMessages.h"
@@ -21,95 +20,69 @@ namespace {
 using namespace Home::Messages::Incoming;
 using namespace Home::Messages::Outgoing;
 
-template <class T>
-std::unique_ptr<IncomingHomeMessage> Make(SharedBytes frame) {
-  return std::make_unique<T>(std::move(frame));
-}
-
-struct IncomingRow {
-  IncomingMessageType type;
-  HomeMessageTable::IncomingCreator create;
-};
-
-template <class T>
-constexpr IncomingRow Row() {
-  return {T::Type, &Make<T>};
-}
+using IncomingTable = platform::TypeTable<IncomingMessageType, HomeMessageTable::IncomingCreator>;
+using OutgoingTable = platform::TypeTable<OutgoingMessageType>;
 
 // One row per incoming message class.
-const std::vector<IncomingRow>& IncomingRows() {
-  static const std::vector<IncomingRow> rows = {
-      Row<ConnectionStatusMessage>(), Row<LoginResultsMessage>(),  Row<ServerDisconnectMessage>(),
-      Row<UserInformationMessage>(),  Row<ConnectToCellMessage>(),
+const IncomingTable& IncomingRows() {
+  static const IncomingTable rows = IncomingTable::OfClasses<
+      ConnectionStatusMessage, LoginResultsMessage, ServerDisconnectMessage,
+      UserInformationMessage, ConnectToCellMessage,
       // account
-      Row<RegistrationResultMessage>(), Row<LoadHomePageMessage>(), Row<GeneralNotificationMessage>(),
-      Row<SystemMessage>(), Row<ReconnectResultMessage>(), Row<NameChangeResultMessage>(), Row<ForceNameChangeMessage>(),
-      Row<EarnedAchievementsMessage>(), Row<EarnedAchievementMessage>(), Row<LoginPopupMessage>(),
-      Row<OwnedAccountFeaturesMessage>(), Row<UserStatsMessage>(), Row<ZeraElderMessage>(), Row<SubscriptionsMessage>(),
-      Row<LinkCodeMessage>(), Row<AccountDeletionProcessedMessage>(),
+      RegistrationResultMessage, LoadHomePageMessage, GeneralNotificationMessage,
+      SystemMessage, ReconnectResultMessage, NameChangeResultMessage, ForceNameChangeMessage,
+      EarnedAchievementsMessage, EarnedAchievementMessage, LoginPopupMessage,
+      OwnedAccountFeaturesMessage, UserStatsMessage, ZeraElderMessage, SubscriptionsMessage,
+      LinkCodeMessage, AccountDeletionProcessedMessage,
       // games
-      Row<GameBrowserInfoMessage>(), Row<GameTimeoutMessage>(), Row<LeaveRankedQueueMessage>(),
-      Row<AcceptRankedPopupMessage>(), Row<StartRankedQueueMessage>(), Row<RankedResultsInfoMessage>(),
-      Row<ActiveDailyGameModeMessage>(),
+      GameBrowserInfoMessage, GameTimeoutMessage, LeaveRankedQueueMessage,
+      AcceptRankedPopupMessage, StartRankedQueueMessage, RankedResultsInfoMessage,
+      ActiveDailyGameModeMessage,
       // shop and owned items
-      Row<PurchasedAccountItemsMessage>(), Row<AccountItemConsumedMessage>(), Row<ProductPurchaseResultMessage>(),
-      Row<PurchasedCharacterSkinsMessage>(), Row<UpdateZeraPointsMessage>(), Row<PurchasedCharactersMessage>(),
-      Row<PurchasedPetsMessage>(), Row<RedeemMessageMessage>(), Row<PackageGrantMessage>(),
-      Row<PurchasedLawnDecorationsMessage>(), Row<PurchasedPathwaysMessage>(), Row<PurchasedWallpapersMessage>(),
-      Row<PurchasedFlooringMessage>(), Row<PurchasedTrimMessage>(), Row<PurchasedWallDecorationsMessage>(),
-      Row<PurchasedFloorDecorationsMessage>(), Row<PurchasedCornerDecorationsMessage>(), Row<PurchasedHousesMessage>(),
-      Row<PurchasedScrollsMessage>(), Row<PurchasedDeathAnimationsMessage>(), Row<CauldronStatusMessage>(),
-      Row<PurchasedMapsMessage>(), Row<CurrencyMultiplierMessage>(), Row<PurchasedTrinketMessage>(),
-      Row<TrinketResultsInfoMessage>(), Row<UserPromotionalOfferMessage>(),
+      PurchasedAccountItemsMessage, AccountItemConsumedMessage, ProductPurchaseResultMessage,
+      PurchasedCharacterSkinsMessage, UpdateZeraPointsMessage, PurchasedCharactersMessage,
+      PurchasedPetsMessage, RedeemMessageMessage, PackageGrantMessage,
+      PurchasedLawnDecorationsMessage, PurchasedPathwaysMessage, PurchasedWallpapersMessage,
+      PurchasedFlooringMessage, PurchasedTrimMessage, PurchasedWallDecorationsMessage,
+      PurchasedFloorDecorationsMessage, PurchasedCornerDecorationsMessage, PurchasedHousesMessage,
+      PurchasedScrollsMessage, PurchasedDeathAnimationsMessage, CauldronStatusMessage,
+      PurchasedMapsMessage, CurrencyMultiplierMessage, PurchasedTrinketMessage,
+      TrinketResultsInfoMessage, UserPromotionalOfferMessage,
       // friends
-      Row<FriendListMessage>(), Row<FriendMessage>(), Row<LoginNotificationsMessage>(),
+      FriendListMessage, FriendMessage, LoginNotificationsMessage,
       // staff
-      Row<ModeratorMessage>(), Row<TrialInfoMessage>(), Row<GlobalReportStatsMessage>(),
-  };
+      ModeratorMessage, TrialInfoMessage, GlobalReportStatsMessage>();
   return rows;
 }
 
-// One entry per outgoing message class.
-const std::vector<OutgoingMessageType>& OutgoingRows() {
-  static const std::vector<OutgoingMessageType> rows = {
-      LoginMessage::Type,       DeveloperLoginMessage::Type, ReconnectMessage::Type,
-      RequestGameMessage::Type, CreateGameMessage::Type,     PingMessage::Type,
+// One row per outgoing message class: a type the connection service knows how to send. The
+// classes are built by their senders, so a row makes nothing.
+const OutgoingTable& OutgoingRows() {
+  static const OutgoingTable rows = OutgoingTable::OfClasses<
+      LoginMessage, DeveloperLoginMessage, ReconnectMessage,
+      RequestGameMessage, CreateGameMessage, PingMessage,
       // account
-      RegisterAccountMessage::Type, RequestNameChangeMessage::Type, CustomizationSettingsMessage::Type,
-      SetIsZeraElderMessage::Type, RequestLinkCodeMessage::Type, AccountDeleteMessage::Type,
+      RegisterAccountMessage, RequestNameChangeMessage, CustomizationSettingsMessage,
+      SetIsZeraElderMessage, RequestLinkCodeMessage, AccountDeleteMessage,
       // games
-      RequestGameBrowserInfoMessage::Type, RequestGameFromBrowserMessage::Type, RankedQueueResponseMessage::Type,
+      RequestGameBrowserInfoMessage, RequestGameFromBrowserMessage, RankedQueueResponseMessage,
       // shop
-      PurchaseProductMessage::Type, RedeemCodeMessage::Type, ContentCreatorCodeMessage::Type,
-      RequestCauldronStatusMessage::Type, RequestCauldronCompleteMessage::Type,
+      PurchaseProductMessage, RedeemCodeMessage, ContentCreatorCodeMessage,
+      RequestCauldronStatusMessage, RequestCauldronCompleteMessage,
       // friends and staff
-      SendFriendMessage::Type, SystemCommandMessage::Type, TrialMessage::Type,
-  };
+      SendFriendMessage, SystemCommandMessage, TrialMessage>();
   return rows;
-}
-
-// Indexed by the type byte for a constant-time lookup on the receive path.
-const std::array<HomeMessageTable::IncomingCreator, 256>& IncomingIndex() {
-  static const auto index = [] {
-    std::array<HomeMessageTable::IncomingCreator, 256> t{};
-    for (const IncomingRow& r : IncomingRows()) t[static_cast<size_t>(r.type)] = r.create;
-    return t;
-  }();
-  return index;
 }
 
 }  // namespace
 
 HomeMessageTable::IncomingCreator HomeMessageTable::FindIncoming(IncomingMessageType type) {
-  return IncomingIndex()[static_cast<size_t>(type)];
+  const IncomingCreator* create = IncomingRows().Find(type);
+  return create ? *create : nullptr;
 }
 
-std::vector<IncomingMessageType> HomeMessageTable::IncomingTypes() {
-  std::vector<IncomingMessageType> types;
-  for (const IncomingRow& r : IncomingRows()) types.push_back(r.type);
-  return types;
-}
+std::vector<IncomingMessageType> HomeMessageTable::IncomingTypes() { return IncomingRows().Types(); }
 
-std::vector<OutgoingMessageType> HomeMessageTable::OutgoingTypes() { return OutgoingRows(); }
+std::vector<OutgoingMessageType> HomeMessageTable::OutgoingTypes() { return OutgoingRows().Types(); }
 
 }  // namespace Home::Services

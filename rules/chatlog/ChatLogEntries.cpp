@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/TypeTable.h"
+
 namespace {
 
 // Seats and player numbers are int32 in memory; the wire keeps only their low byte or two.
@@ -374,56 +376,43 @@ ChatLogClientFeedbackEntry::ChatLogClientFeedbackEntry(ClientFeedbackType kind, 
 
 namespace {
 
-using EntryCreator = std::unique_ptr<ChatLogEntryBase> (*)();
+using EntryTable = platform::TypeTable<ChatType, std::unique_ptr<ChatLogEntryBase> (*)()>;
 
-template <typename TEntry>
-std::unique_ptr<ChatLogEntryBase> Make() {
-  return std::make_unique<TEntry>();
+// The kinds the server sends; NONE, FRIEND and CLIENT_FEEDBACK have none.
+const EntryTable& Entries() {
+  static const EntryTable table = EntryTable::OfClasses<
+      ChatLogChatMessageEntry,
+      ChatLogWhoDiedEntry,
+      ChatLogTargetSelectionFeedbackEntry,
+      ChatLogFactionTargetSelectionFeedbackEntry,
+      ChatLogTrialVoteEntry,
+      ChatLogJudgmentVoteEntry,
+      ChatLogDayNightEntry,
+      ChatLogDoomDiedEntry,
+      ChatLogVoteToStartEntry,
+      ChatLogVoteToRepickEntry,
+      ChatLogCustomLookupEntry,
+      ChatLogGameMessageEntry,
+      ChatLogCustomTextEntry,
+      ChatLogWhisperMessageEntry,
+      ChatLogTrialVerdictEntry,
+      ChatLogTrialsRemainingEntry,
+      ChatLogBetFeedbackEntry,
+      ChatLogElderTellFeedbackEntry>();
+  return table;
 }
-
-struct FactoryRow {
-  ChatType type;
-  EntryCreator create;
-};
-
-// The kinds the server sends, in the order they were added; NONE, FRIEND and CLIENT_FEEDBACK
-// have none.
-constexpr FactoryRow kRows[] = {
-    {ChatType::CHAT, &Make<ChatLogChatMessageEntry>},
-    {ChatType::WHO_DIED, &Make<ChatLogWhoDiedEntry>},
-    {ChatType::TARGET_SELECTION, &Make<ChatLogTargetSelectionFeedbackEntry>},
-    {ChatType::FACTION_TARGET_SELECTION, &Make<ChatLogFactionTargetSelectionFeedbackEntry>},
-    {ChatType::TRIAL_VOTE, &Make<ChatLogTrialVoteEntry>},
-    {ChatType::JUDGMENT_VOTE, &Make<ChatLogJudgmentVoteEntry>},
-    {ChatType::DAY_NIGHT, &Make<ChatLogDayNightEntry>},
-    {ChatType::DOOM_DIED, &Make<ChatLogDoomDiedEntry>},
-    {ChatType::VOTE_TO_START, &Make<ChatLogVoteToStartEntry>},
-    {ChatType::VOTE_TO_REPICK, &Make<ChatLogVoteToRepickEntry>},
-    {ChatType::CUSTOM_LOOKUP, &Make<ChatLogCustomLookupEntry>},
-    {ChatType::GAME_MESSAGE, &Make<ChatLogGameMessageEntry>},
-    {ChatType::CUSTOM_TEXT, &Make<ChatLogCustomTextEntry>},
-    {ChatType::WHISPER, &Make<ChatLogWhisperMessageEntry>},
-    {ChatType::TRIAL_VERDICT, &Make<ChatLogTrialVerdictEntry>},
-    {ChatType::TRIALS_REMAINING, &Make<ChatLogTrialsRemainingEntry>},
-    {ChatType::BET, &Make<ChatLogBetFeedbackEntry>},
-    {ChatType::ELDER_TELL, &Make<ChatLogElderTellFeedbackEntry>},
-};
 
 }  // namespace
 
 std::unique_ptr<ChatLogEntryBase> ChatLogEntryFactory::CreateEntry(ChatType type) {
-  for (const FactoryRow& row : kRows) {
-    if (row.type == type) return row.create();
-  }
-  return nullptr;
+  return Entries().Invoke(type, platform::IgnoreUnknown{});
 }
 
 std::unique_ptr<ChatLogEntryBase> ChatLogEntryFactory::ReadEntry(ReadBuffer& reader) {
-  const uint8_t typeByte = reader.ReadByte();
-  std::unique_ptr<ChatLogEntryBase> entry = CreateEntry(static_cast<ChatType>(typeByte));
-  if (entry == nullptr) {
-    throw DecodeError("chat-log entry of type " + ToString(static_cast<ChatType>(typeByte)) + " has no kind");
-  }
+  const auto type = static_cast<ChatType>(reader.ReadByte());
+  std::unique_ptr<ChatLogEntryBase> entry = Entries().Invoke(type, [](ChatType unknown) {
+    throw DecodeError("chat-log entry of type " + ToString(unknown) + " has no kind");
+  });
   entry->ReadBody(reader);
   return entry;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/TypeTable.h"
+
 namespace {
 
 // Seats, roles and effects are wider in memory than their one byte on the wire.
@@ -12,11 +14,15 @@ uint8_t ByteOf(T value) {
   return static_cast<uint8_t>(value);
 }
 
+using EntryTable = platform::TypeTable<CinematicType, std::unique_ptr<ICinematicEntry> (*)()>;
+
+const EntryTable& Entries();
+
 // The entry of a type read from the wire; a type without a row makes the bytes unreadable.
 std::unique_ptr<ICinematicEntry> CreateReadEntry(CinematicType type) {
-  std::unique_ptr<ICinematicEntry> entry = CinematicEntryFactory::CreateEntry(type);
-  if (entry == nullptr) throw DecodeError("cinematic entry of type " + ToString(type) + " has no kind");
-  return entry;
+  return Entries().Invoke(type, [](CinematicType unknown) {
+    throw DecodeError("cinematic entry of type " + ToString(unknown) + " has no kind");
+  });
 }
 
 }  // namespace
@@ -108,53 +114,44 @@ int32_t FactionWinsCinematicEntry::GetByteCount() const {
 
 namespace {
 
-using EntryCreator = std::unique_ptr<ICinematicEntry> (*)();
-
 template <typename TEntry>
-std::unique_ptr<ICinematicEntry> Make() {
-  return std::make_unique<TEntry>();
+constexpr auto kMake = &platform::MakeUnique<ICinematicEntry, TEntry>;
+
+// Every victory type makes the one victory entry.
+const EntryTable& Entries() {
+  static const EntryTable table = {
+      {CinematicType::Sequence, kMake<CinematicSequence>},
+      {CinematicType::Transform, kMake<TransformCinematicEntry>},
+      {CinematicType::Visit, kMake<VisitCinematicEntry>},
+      {CinematicType::Attack, kMake<AttackCinematicEntry>},
+      {CinematicType::DeputyKill, kMake<DeputyKillCinematicEntry>},
+      {CinematicType::ConjurerKill, kMake<ConjurerKillCinematicEntry>},
+      {CinematicType::MayorReveal, kMake<MayorRevealCinematicEntry>},
+      {CinematicType::HexBomb, kMake<HexBombCinematicEntry>},
+      {CinematicType::MassDeath, kMake<MassDeathCinematicEntry>},
+      {CinematicType::WrapUp, kMake<WrapUpCinematicEntry>},
+      {CinematicType::RankedWrapUp, kMake<RankedWrapUpCinematicEntry>},
+      {CinematicType::DoomsayerLeaves, kMake<DoomsayerLeavesCinematicEntry>},
+      {CinematicType::Attacked, kMake<AttackedCinematicEntry>},
+      {CinematicType::PirateSimplyLeaves, kMake<PirateSimplyLeavesCinematicEntry>},
+      {CinematicType::MarshalTribunal, kMake<MarshalTribunalCinematicEntry>},
+      {CinematicType::FactionWins, kMake<FactionWinsCinematicEntry>},
+      {CinematicType::CovenWins, kMake<FactionWinsCinematicEntry>},
+      {CinematicType::ArsonistsWins, kMake<FactionWinsCinematicEntry>},
+      {CinematicType::ShroudsWin, kMake<FactionWinsCinematicEntry>},
+      {CinematicType::WerewolvesWin, kMake<FactionWinsCinematicEntry>},
+      {CinematicType::ZeraWins, kMake<FactionWinsCinematicEntry>},
+      {CinematicType::SerialKillersWin, kMake<FactionWinsCinematicEntry>},
+      {CinematicType::ApocolypseWins, kMake<FactionWinsCinematicEntry>},
+      {CinematicType::VampireWins, kMake<FactionWinsCinematicEntry>},
+  };
+  return table;
 }
-
-struct FactoryRow {
-  CinematicType type;
-  EntryCreator create;
-};
-
-// In the order they were added; every victory type makes the one victory entry.
-constexpr FactoryRow kRows[] = {
-    {CinematicType::Sequence, &Make<CinematicSequence>},
-    {CinematicType::Transform, &Make<TransformCinematicEntry>},
-    {CinematicType::Visit, &Make<VisitCinematicEntry>},
-    {CinematicType::Attack, &Make<AttackCinematicEntry>},
-    {CinematicType::DeputyKill, &Make<DeputyKillCinematicEntry>},
-    {CinematicType::ConjurerKill, &Make<ConjurerKillCinematicEntry>},
-    {CinematicType::MayorReveal, &Make<MayorRevealCinematicEntry>},
-    {CinematicType::HexBomb, &Make<HexBombCinematicEntry>},
-    {CinematicType::MassDeath, &Make<MassDeathCinematicEntry>},
-    {CinematicType::WrapUp, &Make<WrapUpCinematicEntry>},
-    {CinematicType::RankedWrapUp, &Make<RankedWrapUpCinematicEntry>},
-    {CinematicType::DoomsayerLeaves, &Make<DoomsayerLeavesCinematicEntry>},
-    {CinematicType::Attacked, &Make<AttackedCinematicEntry>},
-    {CinematicType::PirateSimplyLeaves, &Make<PirateSimplyLeavesCinematicEntry>},
-    {CinematicType::MarshalTribunal, &Make<MarshalTribunalCinematicEntry>},
-    {CinematicType::FactionWins, &Make<FactionWinsCinematicEntry>},
-    {CinematicType::CovenWins, &Make<FactionWinsCinematicEntry>},
-    {CinematicType::ArsonistsWins, &Make<FactionWinsCinematicEntry>},
-    {CinematicType::ShroudsWin, &Make<FactionWinsCinematicEntry>},
-    {CinematicType::WerewolvesWin, &Make<FactionWinsCinematicEntry>},
-    {CinematicType::ZeraWins, &Make<FactionWinsCinematicEntry>},
-    {CinematicType::SerialKillersWin, &Make<FactionWinsCinematicEntry>},
-    {CinematicType::ApocolypseWins, &Make<FactionWinsCinematicEntry>},
-    {CinematicType::VampireWins, &Make<FactionWinsCinematicEntry>},
-};
 
 }  // namespace
 
 std::unique_ptr<ICinematicEntry> CinematicEntryFactory::CreateEntry(CinematicType type) {
-  for (const FactoryRow& row : kRows) {
-    if (row.type == type) return row.create();
-  }
-  return nullptr;
+  return Entries().Invoke(type, platform::IgnoreUnknown{});
 }
 
 std::unique_ptr<ICinematicEntry> CinematicEntryFactory::ReadEntry(ReadBuffer& reader) {

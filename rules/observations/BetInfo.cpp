@@ -1,11 +1,6 @@
 #include "rules/observations/BetInfo.h"
 
-#include <functional>
-#include <map>
-
-ZIRE_RULES_DEFINE_NAMES(BetType, BetType, ZIRE_BET_TYPES)
-ZIRE_RULES_DEFINE_NAMES(BetStatus, BetStatus, ZIRE_BET_STATUSES)
-ZIRE_RULES_DEFINE_NAMES(DeathRollInfo::ActiveState, ActiveState, ZIRE_DEATH_ROLL_ACTIVE_STATES)
+#include "platform/core/TypeTable.h"
 
 void BetInfo::WriteBase(WriteBuffer& writer) const {
   writer.WriteByte(static_cast<uint8_t>(betType()));
@@ -70,11 +65,10 @@ bool DeathRollInfo::Read(ReadBuffer& reader) {
 }
 
 std::shared_ptr<BetInfo> BetInfoFactory::Create(BetType betType) {
-  using Creator = std::function<std::shared_ptr<BetInfo>()>;
-  static const std::map<BetType, Creator> table = {
-      {BetType::DEATH_BET, [] { return std::shared_ptr<BetInfo>(std::make_shared<DeathBetInfo>()); }},
-      {BetType::DEATH_ROLL, [] { return std::shared_ptr<BetInfo>(std::make_shared<DeathRollInfo>()); }},
+  using Creator = std::shared_ptr<BetInfo> (*)();
+  static const platform::TypeTable<BetType, Creator> table = {
+      {BetType::DEATH_ROLL, &platform::MakeShared<BetInfo, DeathRollInfo>},
+      {BetType::DEATH_BET, &platform::MakeShared<BetInfo, DeathBetInfo>},
   };
-  const auto found = table.find(betType);
-  return found == table.end() ? nullptr : found->second();
+  return table.Invoke(betType, platform::IgnoreUnknown{});
 }

@@ -2,7 +2,7 @@
 // The observation frame: one typed piece of game state that the game server owns and streams.
 //
 //   IObservation       what the factory, the carrying message and the store see of any kind
-//   ObservationBase    the untyped machinery: status, time stamp, the frame, the read helpers
+//   ObservationBase    the untyped machinery: the frame, read in place as FramedBytes
 //   Observation<T>     the data record T (shared, never copied) and the two change events
 //
 // Frame: ushort type, the kind's body, the footer byte 0. There is no length field; the
@@ -10,8 +10,9 @@
 // WriteBody and ReadFromInternal and nothing else.
 //
 // Reading never copies the received array: the body is read in place through byteOffset. A
-// read past the end of the bytes throws DecodeError, which ReadFrom does not catch: the game
-// message reader reports the whole message as unreadable. A body the kind refuses, or a footer
+// read past the end of the bytes throws DecodeError, placed in the observation's field
+// ("observation GAME_INFO field 4: read of ..."), which ReadFrom does not catch: the game
+// message reader reports the whole message as unreadable and logs that text. A body the kind refuses, or a footer
 // that is not 0, makes ReadFrom return false. Either way only the freshly made observation has
 // been touched; a stored observation changes only through Synchronize.
 //
@@ -23,6 +24,7 @@
 #include <string_view>
 
 #include "foundation/codec/ByteCodec.h"
+#include "foundation/codec/FramedBytes.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
 #include "rules/observations/ObservationEnums.h"
@@ -59,15 +61,10 @@ class IObservation {
   }
 };
 
-class ObservationBase : public IObservation {
+class ObservationBase : public IObservation, public FramedBytes {
  public:
   static constexpr int32_t GetMessageHeaderByteCount() { return 2; }
   static constexpr int32_t GetMessageFooterByteCount() { return 1; }
-
-  // Read position into Bytes while a body is read.
-  int32_t byteOffset = 0;
-  // The bytes last read from (shared with the caller) or last written.
-  std::shared_ptr<const ByteArray> Bytes;
 
   virtual int32_t GetMessageBodyByteCount() const { return 0; }
   virtual void WriteBody(WriteBuffer& /*writer*/) const {}
@@ -83,22 +80,6 @@ class ObservationBase : public IObservation {
   // two bytes are there.
   static uint16_t PeekHeader(std::span<const uint8_t> bytes, int32_t offset);
   static int32_t GetStringByteCount(std::string_view text) { return WriteBuffer::GetStringHeaderLength(text); }
-
-  // A reader over Bytes at byteOffset, for a body that holds a record with its own reader;
-  // take its final position back with AdvanceTo.
-  ReadBuffer CreateReadBuffer() const;
-  void AdvanceTo(const ReadBuffer& reader) { byteOffset = reader.byteOffset(); }
-
-  int32_t ReadInt();
-  uint32_t ReadUint();
-  float ReadFloat();
-  uint8_t ReadByte();
-  int8_t ReadSByte();
-  bool ReadBool();
-  uint16_t ReadUShort();
-  int16_t ReadShort();
-  ByteArray ReadBytes(int32_t count);
-  std::string ReadString();
 };
 
 template <typename T>

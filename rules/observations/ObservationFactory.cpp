@@ -7,60 +7,53 @@
 
 namespace {
 
-template <typename Kind>
-void Row(std::map<ObservationType, ObservationFactory::Creator>& table) {
-  const ObservationType type = Kind().type();
-  table.emplace(type, [] { return std::unique_ptr<IObservation>(std::make_unique<Kind>()); });
-}
+using Table = ObservationFactory::Table;
 
-std::map<ObservationType, ObservationFactory::Creator> BuildTable() {
-  std::map<ObservationType, ObservationFactory::Creator> table;
-  Row<OwnInfoObservation>(table);
-  Row<GameInfoObservation>(table);
-  Row<DaytimeObservation>(table);
-  Row<MapTriggerObservation>(table);
-  Row<PlayerIdentityObservation>(table);
-  Row<RoleDeckBuilderObservation>(table);
-  Row<LobbyObservation>(table);
-  Row<MoveTokenObservation>(table);
-  Row<DiscussionPlayerObservation>(table);
-  Row<GameModeObservation>(table);
-  Row<PlayerMuteObservation>(table);
-  Row<LobbyInteractionObservation>(table);
-  Row<PlayerCustomizationSelectionsObservation>(table);
-  Row<RoleCardObservation>(table);
-  Row<LwdnObservation>(table);
-  Row<MenuChoiceObservation>(table);
-  Row<PlayerVotingObservation>(table);
-  Row<VotesNeededObservation>(table);
-  Row<RoleAlteringEffectsObservation>(table);
-  Row<ExecutionerTargetObservation>(table);
-  Row<PlayerEffectsObservation>(table);
-  Row<SpecialAbilityObservation>(table);
-  Row<ChatAvailableStagesObservation>(table);
-  Row<AvatarObservation>(table);
-  Row<GhostAvatarObservation>(table);
-  Row<DeadBodyObservation>(table);
-  Row<PreviousGameDataObservation>(table);
-  Row<InteractableObservation>(table);
-  Row<SilhouetteAvatarObservation>(table);
-  Row<BetInfoObservation>(table);
-  Row<BettingEscrowObservation>(table);
-  Row<EntertainObservation>(table);
-  return table;
+// Each kind answers its type as an object, so building the table asks a default one of each.
+Table BuildTable() {
+  return Table::OfClasses<OwnInfoObservation,
+                          GameInfoObservation,
+                          DaytimeObservation,
+                          MapTriggerObservation,
+                          PlayerIdentityObservation,
+                          RoleDeckBuilderObservation,
+                          LobbyObservation,
+                          MoveTokenObservation,
+                          DiscussionPlayerObservation,
+                          GameModeObservation,
+                          PlayerMuteObservation,
+                          LobbyInteractionObservation,
+                          PlayerCustomizationSelectionsObservation,
+                          RoleCardObservation,
+                          LwdnObservation,
+                          MenuChoiceObservation,
+                          PlayerVotingObservation,
+                          VotesNeededObservation,
+                          RoleAlteringEffectsObservation,
+                          ExecutionerTargetObservation,
+                          PlayerEffectsObservation,
+                          SpecialAbilityObservation,
+                          ChatAvailableStagesObservation,
+                          AvatarObservation,
+                          GhostAvatarObservation,
+                          DeadBodyObservation,
+                          PreviousGameDataObservation,
+                          InteractableObservation,
+                          SilhouetteAvatarObservation,
+                          BetInfoObservation,
+                          BettingEscrowObservation,
+                          EntertainObservation>();
 }
 
 }  // namespace
 
-const std::map<ObservationType, ObservationFactory::Creator>& ObservationFactory::Factory() {
-  static const std::map<ObservationType, Creator> table = BuildTable();
+const ObservationFactory::Table& ObservationFactory::Factory() {
+  static const Table table = BuildTable();
   return table;
 }
 
 std::unique_ptr<IObservation> ObservationFactory::Create(ObservationType type) {
-  const auto& table = Factory();
-  const auto found = table.find(type);
-  return found == table.end() ? nullptr : found->second();
+  return Factory().Invoke(type, platform::IgnoreUnknown{});
 }
 
 std::unique_ptr<IObservation> ObservationFactory::ReadObservation(std::shared_ptr<const ByteArray> bytes,
@@ -68,11 +61,10 @@ std::unique_ptr<IObservation> ObservationFactory::ReadObservation(std::shared_pt
   success = false;
   static const ByteArray kEmpty;
   const auto type = static_cast<ObservationType>(ObservationBase::PeekHeader(bytes ? *bytes : kEmpty, offset));
-  std::unique_ptr<IObservation> observation = Create(type);
-  if (!observation) {
+  std::unique_ptr<IObservation> observation = Factory().Invoke(type, [logger](ObservationType) {
     if (logger) logger->LogError("ObservationFactory::ReadObservation received an unhandled message type");
-    return nullptr;
-  }
+  });
+  if (!observation) return nullptr;
   success = observation->ReadFrom(std::move(bytes), offset);
   if (!success && logger) logger->LogWarning("Failed to read observation!");
   return observation;

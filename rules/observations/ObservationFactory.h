@@ -3,20 +3,20 @@
 // type number in front of them. The table is built once, on first use, and never changes.
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
 
 #include "foundation/codec/ByteCodec.h"
 #include "foundation/logging/Logging.h"
+#include "platform/core/TypeTable.h"
 #include "rules/observations/Observation.h"
 
 class ObservationFactory {
  public:
-  using Creator = std::function<std::unique_ptr<IObservation>()>;
+  using Creator = std::unique_ptr<IObservation> (*)();
+  using Table = platform::TypeTable<ObservationType, Creator>;
 
-  // One row per observation class; NONE and PLAYER_LOCATION have none.
-  static const std::map<ObservationType, Creator>& Factory();
+  // One row per observation class, in type order; NONE and PLAYER_LOCATION have none.
+  static const Table& Factory();
 
   // A new default observation of the type, or null when the type has no class.
   static std::unique_ptr<IObservation> Create(ObservationType type);

@@ -1,9 +1,5 @@
 #include "rules/records/MenuChoiceExtraData.h"
 
-ZIRE_RULES_DEFINE_NAMES(MenuChoiceType, MenuChoiceType, ZIRE_MENU_CHOICE_TYPES)
-ZIRE_RULES_DEFINE_NAMES(MenuChoiceMode, MenuChoiceMode, ZIRE_MENU_CHOICE_MODES)
-ZIRE_RULES_DEFINE_NAMES(MenuChoiceExtraDataType, MenuChoiceExtraDataType, ZIRE_MENU_CHOICE_EXTRA_DATA_TYPES)
-
 void MenuChoicePlayerRoleGuessData::ReadBody(ReadBuffer& reader) {
   const uint8_t target = reader.ReadByte();
   const auto guessed = static_cast<Role>(reader.ReadByte());
@@ -44,23 +40,21 @@ void MenuChoiceForgedRoleAndWillData::WriteBody(WriteBuffer& writer) const {
   writer.Write(forgedLastWill);
 }
 
-const std::map<MenuChoiceExtraDataType, MenuChoiceExtraDataFactory::Creator>& MenuChoiceExtraDataFactory::Rows() {
-  static const std::map<MenuChoiceExtraDataType, Creator> rows = [] {
-    std::map<MenuChoiceExtraDataType, Creator> table;
-    table.emplace(MenuChoiceExtraDataType::None, [] { return std::unique_ptr<MenuChoiceExtraDataBase>(); });
-    table.emplace(MenuChoiceExtraDataType::Pick1RoleAndPlayer,
-                  [] { return std::make_unique<MenuChoicePlayerRoleGuessData>(); });
-    table.emplace(MenuChoiceExtraDataType::Pick3RolesAndPlayers,
-                  [] { return std::make_unique<MenuChoiceThreePlayersRoleGuessData>(); });
-    table.emplace(MenuChoiceExtraDataType::ForgedRoleAndWill,
-                  [] { return std::make_unique<MenuChoiceForgedRoleAndWillData>(); });
-    return table;
-  }();
+namespace {
+std::unique_ptr<MenuChoiceExtraDataBase> MakeNone() { return nullptr; }
+}  // namespace
+
+const MenuChoiceExtraDataFactory::Table& MenuChoiceExtraDataFactory::Rows() {
+  static const Table rows = {
+      {MenuChoiceExtraDataType::None, &MakeNone},
+      {MenuChoiceExtraDataType::Pick1RoleAndPlayer, &platform::MakeUnique<MenuChoiceExtraDataBase, MenuChoicePlayerRoleGuessData>},
+      {MenuChoiceExtraDataType::Pick3RolesAndPlayers,
+       &platform::MakeUnique<MenuChoiceExtraDataBase, MenuChoiceThreePlayersRoleGuessData>},
+      {MenuChoiceExtraDataType::ForgedRoleAndWill, &platform::MakeUnique<MenuChoiceExtraDataBase, MenuChoiceForgedRoleAndWillData>},
+  };
   return rows;
 }
 
 std::unique_ptr<MenuChoiceExtraDataBase> MenuChoiceExtraDataFactory::CreateExtraData(MenuChoiceExtraDataType type) {
-  const auto& rows = Rows();
-  const auto it = rows.find(type);
-  return it == rows.end() ? nullptr : it->second();
+  return Rows().Invoke(type, platform::IgnoreUnknown{});
 }

@@ -115,6 +115,31 @@ TEST(ByteCodec, ByteAndStringCountsPastEndThrow) {
   EXPECT_THROW(negative.ReadByte(), DecodeError);
 }
 
+// The texts name counts and offsets only, so a reader may log them.
+TEST(ByteCodec, DecodeErrorsSayTheSizeTheOffsetAndTheTotal) {
+  const ByteArray bytes = Hex("0A 00 61 62 63");
+  const auto what = [&](int32_t offset, const std::function<void(ReadBuffer&)>& read) {
+    ReadBuffer r(bytes, offset);
+    try {
+      read(r);
+    } catch (const DecodeError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(what(2, [](ReadBuffer& r) { r.ReadInt(); }), "read of 4 bytes at offset 2 past the end of 5 bytes");
+  EXPECT_EQ(what(0, [](ReadBuffer& r) { r.ReadString(); }), "read of 10 bytes at offset 2 past the end of 5 bytes");
+  EXPECT_EQ(what(1, [](ReadBuffer& r) { r.ReadBytes(-2); }), "read of -2 bytes at offset 1 of 5 bytes: a negative count");
+  EXPECT_EQ(what(-3, [](ReadBuffer& r) { r.ReadByte(); }), "read of 1 bytes at offset -3 past the end of 5 bytes");
+
+  // Placing an error puts where in front, once: the innermost place stays.
+  const DecodeError placed = DecodeError("read of 1 bytes").At("KILL field 3");
+  EXPECT_STREQ(placed.what(), "KILL field 3: read of 1 bytes");
+  EXPECT_TRUE(placed.HasPlace());
+  EXPECT_STREQ(placed.At("OBSERVATION field 4").what(), "KILL field 3: read of 1 bytes");
+  EXPECT_FALSE(DecodeError("plain").HasPlace());
+}
+
 TEST(ByteCodec, InvalidUtf8DecodesToReplacementAndMovesByFullCount) {
   const ByteArray bytes = Hex("03 00 61 FF 62 07");
   ReadBuffer r(bytes, 0);

@@ -693,6 +693,66 @@ TEST_F(RudpTransportTest, TheSocketIsNotHandedToChildProcesses) {
   }
 }
 
+// A hostile peer that speaks raw ENet and sends junk on the control channel gets one full log
+// line for the first packet and then one line a second with the count, not a line per packet.
+TEST_F(RudpTransportTest, AFloodOfBadControlPacketsIsLoggedOnceThenCountedOncePerSecond) {
+  testsupport::LockedPlatformLog log;
+  ASSERT_TRUE(server.Start("127.0.0.1", 0));
+  ASSERT_EQ(enet_initialize(), 0);
+  ENetHost* raw = enet_host_create(nullptr, 1, 3, 0, 0);
+  ASSERT_NE(raw, nullptr);
+  ENetAddress address{};
+  ASSERT_EQ(enet_address_set_host(&address, "127.0.0.1"), 0);
+  address.port = server.LocalPort();
+  constexpr enet_uint32 kTransportMagic = 0x5A525544;  // what this transport's clients send
+  ENetPeer* peer = enet_host_connect(raw, &address, 3, kTransportMagic);
+  ASSERT_NE(peer, nullptr);
+  auto serviceRaw = [&](bool& connected) {
+    ENetEvent event;
+    while (enet_host_service(raw, &event, 0) > 0) {
+      if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+      if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    }
+  };
+  bool connected = false;
+  ASSERT_TRUE(Pump([&] {
+    serviceRaw(connected);
+    return connected;
+  }));
+
+  constexpr int kFlood = 200;
+  for (int i = 0; i < kFlood; ++i) {
+    const uint8_t junk[2] = {0x77, static_cast<uint8_t>(i)};
+    enet_peer_send(peer, NetManager::ControlChannel, enet_packet_create(junk, sizeof junk, ENET_PACKET_FLAG_RELIABLE));
+  }
+  enet_host_flush(raw);
+
+  // Every packet is accounted for: one full line and the rest in counted summaries.
+  auto tally = [&] {
+    const std::string all = log.Dump();
+    int full = 0;
+    int summed = 0;
+    size_t at = 0;
+    while ((at = all.find("unknown kind 119", at)) != std::string::npos) ++full, ++at;
+    const std::string summary = " more bad control packets from ";
+    for (size_t line = 0; (line = all.find("dropped ", line)) != std::string::npos; ++line) {
+      const size_t end = all.find('\n', line);
+      const std::string text = all.substr(line, end - line);
+      if (text.find(summary) != std::string::npos) summed += std::stoi(text.substr(8));
+    }
+    return std::pair{full, summed};
+  };
+  ASSERT_TRUE(Pump([&] {
+    serviceRaw(connected);
+    return tally().second == kFlood - 1;
+  })) << log.Dump();
+  EXPECT_EQ(tally().first, 1) << log.Dump();
+  const std::string all = log.Dump();
+  EXPECT_LE(std::count(all.begin(), all.end(), '\n'), 6) << all;
+  enet_peer_reset(peer);
+  enet_host_destroy(raw);
+}
+
 TEST(RudpNames, ReasonsAndMethodsPrintTheirNames) {
   EXPECT_EQ(DisconnectReasonName(DisconnectReason::Timeout), "Timeout");
   EXPECT_EQ(DisconnectReasonName(DisconnectReason::RemoteConnectionClose), "RemoteConnectionClose");

@@ -142,6 +142,55 @@ TEST(MessageFactory, TrailerFailureOfAConnectDoesNotDumpTheSessionIdentifier) {
       << log.Dump();
 }
 
+// A header that cannot be read goes to the log by its size and its first three bytes, in both
+// forms: a damaged connection request carries the session identifier right after them.
+TEST(MessageFactory, AnUnreadableHeaderLogsAtMostThreeBytes) {
+  testsupport::ManualClockScope clock(kSent);
+  ConnectMessage m("SESSION-ID", "ann", false);
+  const ByteArray whole = m.Write();
+  // Cut inside the header (13 bytes), and a header whose length field was damaged.
+  const ByteArray cut(whole.begin(), whole.begin() + 13);
+  ByteArray damaged = whole;
+  damaged[2] = 0xFF;
+  damaged[3] = 0xFF;
+  struct Case {
+    const char* name;
+    ByteArray bytes;
+    std::string line;
+  };
+  const std::string cutLine =
+      "Failed to read message header for raw data: 1, 0, " + std::to_string(whole[2]) + " [...] (13 bytes)";
+  const std::vector<Case> cases = {
+      {"cut", cut, cutLine},
+      {"damaged", damaged, "Failed to read message header for raw data: 1, 0, 255 [...] (" + std::to_string(whole.size()) + " bytes)"},
+      {"shorter than three", ByteArray{1, 0}, "Failed to read message header for raw data: 1, 0 (2 bytes)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CapturingLogger arrayLog;
+    bool ok = true;
+    EXPECT_EQ(MessageFactory::ReadMessage(std::span<const uint8_t>(c.bytes), &arrayLog, ok), nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(arrayLog.Has(Level::Error, c.line)) << arrayLog.Dump();
+
+    CapturingLogger packetLog;
+    platform::net::PacketReader reader(c.bytes);
+    EXPECT_EQ(MessageFactory::ReadMessage(reader, packetLog, ok, false), nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(packetLog.Has(Level::Error, c.line)) << packetLog.Dump();
+
+    // "S" "E" "S" in decimal, as a longer dump would show the identifier.
+    for (const CapturingLogger* log : {&arrayLog, &packetLog}) EXPECT_EQ(log->Dump().find("83, 69, 83"), std::string::npos);
+  }
+  // A header read at an offset is logged from there.
+  ByteArray behind(5, 7);
+  behind.insert(behind.end(), cut.begin(), cut.end());
+  CapturingLogger log;
+  bool ok = true;
+  MessageFactory::ReadMessage(std::span<const uint8_t>(behind), &log, ok, 5);
+  EXPECT_TRUE(log.Has(Level::Error, cutLine)) << log.Dump();
+}
+
 TEST(MessageFactory, PacketFormTakesExactlyOneMessage) {
   testsupport::ManualClockScope clock(kSent);
   ReadyMessage a;
@@ -181,10 +230,7 @@ TEST(MessageFactory, PacketFormFailures) {
   EXPECT_EQ(MessageFactory::ReadMessage(bad, log, ok, false), nullptr);
   EXPECT_FALSE(ok);
   EXPECT_TRUE(bad.EndOfData());  // consumed whole
-  EXPECT_TRUE(log.Has(Level::Error,
-                      "Failed to read message header for raw data: 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, "
-                      "15, 16, 17, 18, 19 [...]"))
-      << log.Dump();
+  EXPECT_TRUE(log.Has(Level::Error, "Failed to read message header for raw data: 0, 1, 2 [...] (25 bytes)")) << log.Dump();
 
   platform::net::PacketReader quiet(junk);
   log.Clear();

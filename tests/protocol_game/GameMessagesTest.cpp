@@ -413,6 +413,56 @@ TEST(GameMessages, CarriedRecordFailures) {
   }
 }
 
+// Reads a framed body that must fail to read and gives back what was logged.
+CapturingLogger FailedRead(MessageType type, const char* bodyHex) {
+  const ByteArray body = Hex(bodyHex);
+  CapturingLogger log;
+  bool ok = true;
+  ReadBack(Frame(type, body, static_cast<int32_t>(body.size()) + 15), log, ok);
+  EXPECT_FALSE(ok);
+  return log;
+}
+
+// A read that runs out of bytes says on a second line what it was reading: the message (or
+// the observation inside it), the 1-based field and the codec's counts and offsets.
+TEST(GameMessages, ACutReadNamesTheFieldThatFailed) {
+  struct Case {
+    MessageType type;
+    const char* body;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      // A field list: the second int is cut, only the trailer byte is left where it starts.
+      {MessageType::REPICK, "01 00 00 00", "REPICK field 2: read of 4 bytes at offset 18 past the end of 19 bytes"},
+      // GAME_INFO's three bytes are there, its host seat (an int) has three of its four.
+      {MessageType::OBSERVATION, "01 08 00 00 00 02 00 01 01 01 00 00 00",
+       "observation GAME_INFO field 4: read of 4 bytes at offset 5 past the end of 8 bytes"},
+      // The observation's length runs past the data.
+      {MessageType::OBSERVATION, "01 40 00 00 00 02 00", "OBSERVATION field 3: read of 64 bytes at offset 19 past the end of 22 bytes"},
+      // A record read through its own reader is one field of the message.
+      {MessageType::CHAT_LOG, "01 01 00 04", "CHAT_LOG field 1: read of 2 bytes at offset 19 past the end of 19 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    const CapturingLogger log = FailedRead(c.type, c.body);
+    ASSERT_GE(log.lines.size(), 2u) << log.Dump();
+    EXPECT_EQ(log.lines[0].level, Level::Warning);
+    EXPECT_EQ(log.lines[0].text, "Error during Internal Read of GameMessage " + MessageTypeToString(c.type));
+    EXPECT_EQ(log.lines[1].level, Level::Warning);
+    EXPECT_EQ(log.lines[1].text, c.line) << log.Dump();
+  }
+}
+
+// The observation inside an OBSERVATION message reports through the message's logger.
+TEST(GameMessages, TheObservationReaderLogsToTheMessagesLogger) {
+  const CapturingLogger unknown = FailedRead(MessageType::OBSERVATION, "01 03 00 00 00 03 00 00");
+  EXPECT_TRUE(unknown.Has(Level::Error, "ObservationFactory::ReadObservation received an unhandled message type"))
+      << unknown.Dump();
+  const CapturingLogger footer =
+      FailedRead(MessageType::OBSERVATION, "02 0E 00 00 00 02 00 04 04 00 03 00 00 00 00 00 8C 41 01");
+  EXPECT_TRUE(footer.Has(Level::Warning, "Failed to read observation!")) << footer.Dump();
+}
+
 TEST(GameMessages, ObservationReadingFewerBytesThanAnnouncedKeepsTheTrailer) {
   // A frame followed by spare bytes inside the announced length: the observation reads from
   // its copy and the message's trailer still follows the copy.

@@ -151,6 +151,33 @@ TEST(ObservationFrame, BytesEndingEarlyThrowDecodeError) {
   }
 }
 
+// A frame that ends early throws a DecodeError that names the observation and the field it
+// ended in (or its footer), with the codec's counts and offsets.
+TEST(ObservationFrame, ACutFrameNamesTheFieldItEndsIn) {
+  struct Case {
+    const char* name;
+    const char* frame;
+    const char* what;
+  };
+  const std::vector<Case> cases = {
+      {"in the host seat", "02 00 01 01 01 00 00 00", "observation GAME_INFO field 4: read of 4 bytes at offset 5 past the end of 8 bytes"},
+      {"before the footer", "02 00 01 01 01 00 00 00 00 00 00 00 00",
+       "observation GAME_INFO footer: read of 1 bytes at offset 13 past the end of 13 bytes"},
+      // A record with its own reader is one field.
+      {"in a record", "07 00 00", "observation ROLE_DECK_BUILDER field 1: read of 1 bytes at offset 3 past the end of 3 bytes"},
+  };
+  for (const auto& c : cases) {
+    bool success = true;
+    try {
+      ObservationFactory::ReadObservation(Share(Hex(c.frame)), nullptr, success);
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const DecodeError& error) {
+      EXPECT_EQ(std::string(error.what()), c.what) << c.name;
+      EXPECT_TRUE(error.HasPlace()) << c.name;
+    }
+  }
+}
+
 // Every registered kind: a frame cut anywhere before its end never reads as a whole
 // observation; it throws DecodeError or reports failure.
 TEST(ObservationFrame, EveryKindRefusesEveryCutOfItsFrame) {

@@ -1,0 +1,38 @@
+#include "client/game/HudMessageService.h"
+
+#include "client/game/ServiceCallTrace.h"
+#include "foundation/extensions/HomeServicesSeams.h"
+#include "platform/core/PlatformLog.h"
+
+HudMessageService& HudMessageService::Init(ILogger& /*logger*/) {
+  ServiceCallTrace::Note("HudMessageService", "Init");
+  platform::PlatformLog(platform::LogLevel::Info, "Initializing HudMessageService...");
+  return *this;
+}
+
+void HudMessageService::ShowMessage(std::string_view message, float duration, bool interrupt,
+                                    bool retainUntilNextMessage, HudMessageType messageType, std::string_view sprite) {
+  HudMessage hudMessage;
+  hudMessage.Text = std::string(message);
+  hudMessage.Duration = duration;
+  hudMessage.Interrupt = interrupt;
+  hudMessage.RetainUntilNextMessage = retainUntilNextMessage;
+  hudMessage.MessageType = messageType;
+  hudMessage.MessageSprite = std::string(sprite);
+  OnHudMessageSent.Raise(hudMessage);
+}
+
+HudTimer::HudTimer(HudTimerType type, float duration) : Duration(duration), TypeOfTimer(type) {
+  std::string key = "GUI_TIMER_";
+  for (const char c : HudTimerTypeName(type)) key += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  TimerTypeText = HomeServicesSeams::Localization().GetLocalizedString(key);
+}
+
+HudTimerService& HudTimerService::Init(ILogger& logger) {
+  ServiceCallTrace::Note("HudTimerService", "Init");
+  logger_ = &logger;
+  logger_->Log("Initializing HudTimerService...");
+  return *this;
+}
+
+void HudTimerService::SetTimer(HudTimerType type, float duration) { OnHudTimerSet.Raise(HudTimer(type, duration)); }

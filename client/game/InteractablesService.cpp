@@ -1,0 +1,54 @@
+#include "client/game/InteractablesService.h"
+
+#include "client/game/CastService.h"
+#include "client/game/GameServices.h"
+#include "client/game/ServiceCallTrace.h"
+#include "platform/core/PlatformLog.h"
+
+InteractablesService& InteractablesService::Init() {
+  ServiceCallTrace::Note("InteractablesService", "Init");
+  platform::PlatformLog(platform::LogLevel::Info, "Initializing InteractablesService...");
+  return *this;
+}
+
+void InteractablesService::HandleInteractableObservation(const InteractableObservation& observation) {
+  if (observation.Data->interactableType == InteractableType::Bed)
+    HandleBedObservation(observation, GameServices::Instance().Cast());
+}
+
+int32_t InteractablesService::BedOccupant(const InteractableObservation& observation) {
+  if (!observation.IsActive()) return -1;
+  const int32_t state = observation.Data->state;
+  for (int32_t position = 0; position < 15; ++position)
+    if ((state & (1 << position)) != 0) return position;
+  return -1;
+}
+
+void InteractablesService::HandleBedObservation(const InteractableObservation& observation, CastService& cast) {
+  const int32_t occupant = BedOccupant(observation);
+  const int32_t guid = observation.Data->guid;
+  for (IHxmCharacterSeam* character : cast.GetSpawnedCharacters()) {
+    if (character == nullptr) continue;
+    if (character->position() != occupant && character->IsInteractingWith(guid)) character->StopInteractingWith(guid);
+  }
+}
+
+std::vector<InteractableState> InteractablesService::GetTeleporterInteractables(bool filterByGUID,
+                                                                                int32_t guidToFilter) const {
+  // The observation store of a game is not kept by the simulation yet, so there is nothing to
+  // look through.
+  return GetTeleporterInteractables({}, filterByGUID, guidToFilter);
+}
+
+std::vector<InteractableState> InteractablesService::GetTeleporterInteractables(
+    const std::vector<const InteractableObservation*>& stored, bool filterByGUID, int32_t guidToFilter) {
+  std::vector<InteractableState> result;
+  for (const InteractableObservation* observation : stored) {
+    if (observation == nullptr || !observation->Data) continue;
+    const InteractableState& state = *observation->Data;
+    if (state.interactableType != InteractableType::Teleporter) continue;
+    if (filterByGUID && state.guid == guidToFilter) continue;
+    result.push_back(state);
+  }
+  return result;
+}

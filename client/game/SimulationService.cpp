@@ -1,0 +1,31 @@
+#include "client/game/SimulationService.h"
+
+#include "client/game/ServiceCallTrace.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PlatformLog.h"
+
+void SimulationService::Init() {
+  ServiceCallTrace::Note("SimulationService", "Init");
+  platform::PlatformLog(platform::LogLevel::Info, "Initializing SimulationService...");
+}
+
+void SimulationService::Start() {
+  ServiceCallTrace::Note("SimulationService", "Start");
+  platform::GameObject& object = platform::GameObject::Create("Game Simulation");
+  gameSimulation_ = std::make_unique<GameSimulation>();
+  SimIsReady();
+  characterDirector_ = object.AddComponent<CharacterDirector>();
+}
+
+void SimulationService::Shutdown() {
+  ServiceCallTrace::Note("SimulationService", "Shutdown");
+  // The object and its director go with the game scene.
+  if (gameSimulation_) gameSimulation_->Shutdown();
+  gameSimulation_.reset();
+  isSimulationReady_ = false;
+}
+
+void SimulationService::SimIsReady() {
+  isSimulationReady_ = true;
+  OnSimulationReady.Raise();
+}
