@@ -11,6 +11,7 @@
 #include "platform/content/FakeContentSystem.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/EngineScope.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using platform::content::FakeContentSystem;
 class StartupTest : public ::testing::Test {
  protected:
   StartupTest() {
+    testsupport::AddShippedCatalogs(content);
     Service::ResetForTests();
     Utils::Storage::OpenAt(dir.Path() / "store.db");
   }
