@@ -5,8 +5,7 @@
 #include "rules/roles/AchievementData.h"
 
 std::optional<AchievementBook> AchievementBook::FromCatalog(const nlohmann::json& json) {
-  if (!json.is_object() || !json.contains("Achievements")) return std::nullopt;
-  return detail::ReadCatalog<AchievementBook>("AchievementBook", [&]() -> std::optional<AchievementBook> {
+  return detail::ReadCatalog<AchievementBook>(json, "Achievements", "AchievementBook", [&]() -> std::optional<AchievementBook> {
     AchievementBook book;
     for (const nlohmann::json& e : detail::ArrayMember(json, "Achievements")) {
       Achievement a;
@@ -20,9 +19,7 @@ std::optional<AchievementBook> AchievementBook::FromCatalog(const nlohmann::json
 }
 
 int64_t AchievementService::Preload() {
-  PreloadSingleCatalog<AchievementBook>("AchievementBook", [this](LoadResult result, std::optional<AchievementBook> book) {
-    if (result == LoadResult::Succeeded) achievementBook_ = std::move(book);
-  });
+  PreloadSingleCatalog<AchievementBook>("AchievementBook", detail::StoreIn(achievementBook_));
   return 0;
 }
 

@@ -7,12 +7,15 @@
 // into one error line and a refused catalog. Absent members keep their defaults.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "client/shell/ServiceBase.h"
 
 namespace detail {
 
@@ -38,16 +41,29 @@ void Read(const nlohmann::json& object, std::string_view name, std::optional<std
 // An array member (absent reads as empty); anything else throws.
 const nlohmann::json& ArrayMember(const nlohmann::json& object, std::string_view name);
 
-// Runs `read` over the catalog; a CatalogFormatError (or a JSON error) logs
-// "Catalog <typeName> refused: <reason>" and gives none.
+// Reads a catalog that must be an object holding `member` (any object when empty): without it
+// the catalog does not hold a T (none, which the service base logs). Otherwise runs `read`; a
+// CatalogFormatError (or a JSON error) logs "Catalog <typeName> refused: <reason>" and gives none.
 template <typename T, typename F>
-std::optional<T> ReadCatalog(std::string_view typeName, F&& read) {
+std::optional<T> ReadCatalog(const nlohmann::json& json, std::string_view member, std::string_view typeName, F&& read) {
+  if (!json.is_object() || (!member.empty() && !json.contains(member))) return std::nullopt;
   try {
     return read();
   } catch (const std::exception& e) {
     CatalogError("Catalog " + std::string(typeName) + " refused: " + e.what());
     return std::nullopt;
   }
+}
+
+// The text with every `token` replaced by `value` (the "%x%" placeholders of shown texts).
+std::string ReplaceToken(std::string text, std::string_view token, std::string_view value);
+
+// The preload callback that keeps a successfully loaded catalog in `slot`.
+template <typename T>
+std::function<void(ServiceBase::LoadResult, std::optional<T>)> StoreIn(std::optional<T>& slot) {
+  return [&slot](ServiceBase::LoadResult result, std::optional<T> catalog) {
+    if (result == ServiceBase::LoadResult::Succeeded) slot = std::move(catalog);
+  };
 }
 
 }  // namespace detail

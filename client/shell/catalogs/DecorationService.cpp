@@ -109,9 +109,8 @@ bool ItemTypeCategoryExtensions::UsesL10nTitleInShopPurchaseResults(ItemTypeCate
 bool ItemTypeCategoryExtensions::IsInteriorCategory(ItemTypeCategory category) { return kInteriorCategories.count(category) > 0; }
 
 std::optional<CatalogOfDecorationsFlatpacked> CatalogOfDecorationsFlatpacked::FromCatalog(const nlohmann::json& json) {
-  if (!json.is_object() || !json.contains("decorationDefinitions")) return std::nullopt;
-  return detail::ReadCatalog<CatalogOfDecorationsFlatpacked>(
-      "CatalogOfDecorationsFlatpacked", [&]() -> std::optional<CatalogOfDecorationsFlatpacked> {
+  using Catalog = CatalogOfDecorationsFlatpacked;
+  return detail::ReadCatalog<Catalog>(json, "decorationDefinitions", "CatalogOfDecorationsFlatpacked", [&]() -> std::optional<Catalog> {
         CatalogOfDecorationsFlatpacked c;
         for (const nlohmann::json& e : detail::ArrayMember(json, "decorationDefinitions")) {
           DecorationAsset asset;
@@ -124,8 +123,8 @@ std::optional<CatalogOfDecorationsFlatpacked> CatalogOfDecorationsFlatpacked::Fr
 }
 
 std::optional<FlatpackedDecorationItem> FlatpackedDecorationItem::FromCatalog(const nlohmann::json& json) {
-  if (!json.is_object()) return std::nullopt;
-  return detail::ReadCatalog<FlatpackedDecorationItem>("FlatpackedDecorationItem", [&]() -> std::optional<FlatpackedDecorationItem> {
+  using Item = FlatpackedDecorationItem;
+  return detail::ReadCatalog<Item>(json, "", "FlatpackedDecorationItem", [&]() -> std::optional<Item> {
     FlatpackedDecorationItem item;
     if (const nlohmann::json* p = detail::Member(json, "propDecoration")) {
       PropDecoration d;
@@ -153,10 +152,7 @@ std::optional<FlatpackedDecorationItem> FlatpackedDecorationItem::FromCatalog(co
 }
 
 int64_t DecorationService::Preload() {
-  PreloadSingleCatalog<CatalogOfDecorationsFlatpacked>(
-      "CatalogOfDecorationsFlatpacked", [this](LoadResult result, std::optional<CatalogOfDecorationsFlatpacked> catalog) {
-        if (result == LoadResult::Succeeded) flatpackedDecorations_ = std::move(catalog);
-      });
+  PreloadSingleCatalog<CatalogOfDecorationsFlatpacked>("CatalogOfDecorationsFlatpacked", detail::StoreIn(flatpackedDecorations_));
   return 0;
 }
 

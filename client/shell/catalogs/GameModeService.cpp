@@ -29,8 +29,7 @@ void WarnRepeatedGameTypes(const std::vector<T>& rows, const char* what) {
 }  // namespace
 
 std::optional<GameModeData> GameModeData::FromCatalog(const nlohmann::json& json) {
-  if (!json.is_object() || !json.contains("displayData")) return std::nullopt;
-  return detail::ReadCatalog<GameModeData>("GameModeData", [&]() -> std::optional<GameModeData> {
+  return detail::ReadCatalog<GameModeData>(json, "displayData", "GameModeData", [&]() -> std::optional<GameModeData> {
     GameModeData c;
     for (const nlohmann::json& e : detail::ArrayMember(json, "displayData")) {
       GameModeDisplayData d;

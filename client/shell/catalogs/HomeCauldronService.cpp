@@ -11,8 +11,7 @@ const PotionEntry* CatalogOfPotions::GetPotion(int32_t id) const {
 }
 
 std::optional<CatalogOfPotions> CatalogOfPotions::FromCatalog(const nlohmann::json& json) {
-  if (!json.is_object() || !json.contains("Potions")) return std::nullopt;
-  return detail::ReadCatalog<CatalogOfPotions>("CatalogOfPotions", [&]() -> std::optional<CatalogOfPotions> {
+  return detail::ReadCatalog<CatalogOfPotions>(json, "Potions", "CatalogOfPotions", [&]() -> std::optional<CatalogOfPotions> {
     CatalogOfPotions c;
     for (const nlohmann::json& e : detail::ArrayMember(json, "Potions")) {
       PotionEntry p;
@@ -31,9 +30,7 @@ std::optional<CatalogOfPotions> CatalogOfPotions::FromCatalog(const nlohmann::js
 }
 
 int64_t HomeCauldronService::Preload() {
-  PreloadSingleCatalog<CatalogOfPotions>("CatalogOfPotions", [this](LoadResult result, std::optional<CatalogOfPotions> c) {
-    if (result == LoadResult::Succeeded) _potionCatalog = std::move(c);
-  });
+  PreloadSingleCatalog<CatalogOfPotions>("CatalogOfPotions", detail::StoreIn(_potionCatalog));
   return 0;
 }
 

@@ -1,12 +1,8 @@
 #include "client/shell/catalogs/HomePopups.h"
 
-namespace {
+#include "client/shell/catalogs/CatalogSupport.h"
 
-std::string ReplaceAll(std::string text, std::string_view token, std::string_view value) {
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-    text.replace(at, token.size(), value);
-  return text;
-}
+namespace {
 
 LoginPopupAction Of(LoginPopupAction::Kind kind) {
   LoginPopupAction a;
@@ -111,9 +107,9 @@ void RankedRewardsPopupState::SetRankedRewards(int32_t rewardLevel) {
 void HomeBannerRules::HandleUsernameOrZeraPointsUpdated(const Home::Data::UserInformation& userInformation,
                                                         std::string_view localizedAmount) {
   usernameText = userInformation.AccountName;
-  zeraPointText = ReplaceAll(std::string(localizedAmount), "%x%", std::to_string(userInformation.ZeraPoints));
+  zeraPointText = detail::ReplaceToken(std::string(localizedAmount), "%x%", std::to_string(userInformation.ZeraPoints));
 }
 
 void HomeBannerRules::OnCurrencyUpdated(const Home::Data::UserInformation& current, std::string_view localizedAmount) {
-  zeraPointText = ReplaceAll(std::string(localizedAmount), "%x%", std::to_string(current.ZeraPoints));
+  zeraPointText = detail::ReplaceToken(std::string(localizedAmount), "%x%", std::to_string(current.ZeraPoints));
 }

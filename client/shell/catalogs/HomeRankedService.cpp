@@ -9,8 +9,7 @@
 using detail::Read;
 
 std::optional<CatalogOfRanks> CatalogOfRanks::FromCatalog(const nlohmann::json& json) {
-  if (!json.is_object() || !json.contains("Ranks")) return std::nullopt;
-  return detail::ReadCatalog<CatalogOfRanks>("CatalogOfRanks", [&]() -> std::optional<CatalogOfRanks> {
+  return detail::ReadCatalog<CatalogOfRanks>(json, "Ranks", "CatalogOfRanks", [&]() -> std::optional<CatalogOfRanks> {
     CatalogOfRanks c;
     for (const nlohmann::json& e : detail::ArrayMember(json, "Ranks")) {
       RankManifest r;
@@ -27,9 +26,7 @@ std::optional<CatalogOfRanks> CatalogOfRanks::FromCatalog(const nlohmann::json& 
 }
 
 int64_t HomeRankedService::Preload() {
-  PreloadSingleCatalog<CatalogOfRanks>("CatalogOfRanks", [this](LoadResult result, std::optional<CatalogOfRanks> c) {
-    if (result == LoadResult::Succeeded) CatalogOfRanks_ = std::move(c);
-  });
+  PreloadSingleCatalog<CatalogOfRanks>("CatalogOfRanks", detail::StoreIn(CatalogOfRanks_));
   return 0;
 }
 
@@ -71,11 +68,7 @@ int32_t WholeSecondsBetween(platform::DateTime from, platform::DateTime to) {
 }  // namespace
 
 std::string RankedQueueTimer::TimerText::Compose(std::string_view localized) const {
-  std::string text(localized);
-  const std::string token = "%x%";
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + duration.size()))
-    text.replace(at, token.size(), duration);
-  return text;
+  return detail::ReplaceToken(std::string(localized), "%x%", duration);
 }
 
 bool RankedQueueTimer::Validate(const QueueInfo& info) {

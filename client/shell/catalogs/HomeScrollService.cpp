@@ -5,8 +5,7 @@
 using detail::Read;
 
 std::optional<CatalogOfScrolls> CatalogOfScrolls::FromCatalog(const nlohmann::json& json) {
-  if (!json.is_object() || !json.contains("scrolls")) return std::nullopt;
-  return detail::ReadCatalog<CatalogOfScrolls>("CatalogOfScrolls", [&]() -> std::optional<CatalogOfScrolls> {
+  return detail::ReadCatalog<CatalogOfScrolls>(json, "scrolls", "CatalogOfScrolls", [&]() -> std::optional<CatalogOfScrolls> {
     CatalogOfScrolls c;
     for (const nlohmann::json& e : detail::ArrayMember(json, "scrolls")) {
       GameScroll s;

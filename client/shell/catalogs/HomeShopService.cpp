@@ -128,8 +128,7 @@ std::vector<CommonItemData> Records(const std::optional<Wrapper>& wrapper, List 
 }  // namespace
 
 std::optional<ShopDataController> ShopDataController::FromCatalog(const nlohmann::json& json) {
-  if (!json.is_object() || !json.contains("shop")) return std::nullopt;
-  return detail::ReadCatalog<ShopDataController>("ShopDataController", [&]() -> std::optional<ShopDataController> {
+  return detail::ReadCatalog<ShopDataController>(json, "shop", "ShopDataController", [&]() -> std::optional<ShopDataController> {
     const nlohmann::json& j = json["shop"];
     ShopDataController c;
     Shop& s = c.shop;
@@ -168,8 +167,7 @@ const PackCatalogEntry* CatalogOfPacks::GetCatalogEntry(int32_t packInfoId) cons
 }
 
 std::optional<CatalogOfPacks> CatalogOfPacks::FromCatalog(const nlohmann::json& json) {
-  if (!json.is_object() || !json.contains("Packs")) return std::nullopt;
-  return detail::ReadCatalog<CatalogOfPacks>("CatalogOfPacks", [&]() -> std::optional<CatalogOfPacks> {
+  return detail::ReadCatalog<CatalogOfPacks>(json, "Packs", "CatalogOfPacks", [&]() -> std::optional<CatalogOfPacks> {
     CatalogOfPacks c;
     for (const nlohmann::json& e : detail::ArrayMember(json, "Packs")) {
       PackCatalogEntry entry;

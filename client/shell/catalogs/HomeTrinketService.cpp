@@ -9,8 +9,7 @@
 using detail::Read;
 
 std::optional<CatalogOfTrinkets> CatalogOfTrinkets::FromCatalog(const nlohmann::json& json) {
-  if (!json.is_object() || !json.contains("Trinkets")) return std::nullopt;
-  return detail::ReadCatalog<CatalogOfTrinkets>("CatalogOfTrinkets", [&]() -> std::optional<CatalogOfTrinkets> {
+  return detail::ReadCatalog<CatalogOfTrinkets>(json, "Trinkets", "CatalogOfTrinkets", [&]() -> std::optional<CatalogOfTrinkets> {
     CatalogOfTrinkets c;
     Read(json, "TrinketChainedAsset", c.TrinketChainedAsset);
     Read(json, "TrinketChainedFlourishAsset", c.TrinketChainedFlourishAsset);
@@ -28,9 +27,7 @@ std::optional<CatalogOfTrinkets> CatalogOfTrinkets::FromCatalog(const nlohmann::
 }
 
 int64_t HomeTrinketService::Preload() {
-  PreloadSingleCatalog<CatalogOfTrinkets>("CatalogOfTrinkets", [this](LoadResult result, std::optional<CatalogOfTrinkets> c) {
-    if (result == LoadResult::Succeeded) CatalogOfTrinkets_ = std::move(c);
-  });
+  PreloadSingleCatalog<CatalogOfTrinkets>("CatalogOfTrinkets", detail::StoreIn(CatalogOfTrinkets_));
   return 0;
 }
 
