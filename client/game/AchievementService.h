@@ -34,6 +34,7 @@ class AchievementService : public ServiceBase {
   void Start();
   void Shutdown();
 
+  // Pointers into the lookups stay valid until the next Init.
   const Achievement* GetAchievement(int32_t achievementId) const;
   static int32_t GetAchievementIDByName(std::string_view achievementName);
   // Null only logs: there is nothing to show.

@@ -85,6 +85,7 @@ class DecorationService : public ServiceBase {
   // Rebuilds the lookup from empty and fetches the templates' content; ready when that is done.
   void Init() override;
 
+  // Pointers into the lookups stay valid until the next Init.
   const BaseDecoration* GetDecorationByDecorationType(DecorationType decorationType, int32_t decorationID) const;
   const BaseDecoration* GetDecorationByItemType(ItemTypeCategory itemType, int32_t decorationID) const;
   const SortedAssets* GetAllDecorationAssetsByType(DecorationType decorationType) const;

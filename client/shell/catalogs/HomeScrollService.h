@@ -48,6 +48,7 @@ class HomeScrollService : public ServiceBase {
   // Rebuilds the lookups and lists from empty.
   void Init() override;
 
+  // Pointers into the lookups stay valid until the next Init.
   const ScrollDecoration* GetScrollDecoration(int32_t decorID) const;
   const ScrollDecoration* GetCursedScrollDecoration(int32_t decorID) const;
   const ScrollDecoration* GetScrollDecorationByID(int32_t decorID) const;
