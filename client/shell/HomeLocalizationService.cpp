@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "client/shell/ApplicationController.h"
+#include "client/shell/FTUEService.h"
 #include "client/shell/HomeServices.h"
+#include "client/shell/PlatformService.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/audio/HomeAudioService.h"
 #include "client/shell/input/InputService.h"
@@ -14,6 +16,7 @@
 #include "foundation/json/XmlDataTables.h"
 #include "foundation/settings/Storage.h"
 #include "foundation/text/StringUtils.h"
+#include "foundation/text/ValueExtensions.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/text/Regex.h"
 
@@ -280,4 +283,65 @@ bool HomeLocalizationService::IsCharactersInNameValid(std::string_view name, boo
   if (allowNumbers) pattern.insert(close, "\\p{N}");
   if (allowSpaces) pattern.insert(pattern.rfind("]*$"), " ");
   return MatchesWhole(pattern, name);
+}
+
+void HomeLocalizationService::CheckForFirstLogin() {
+  HomeServices& home = Service::Home();
+  if (home.FTUE().HasSeenTutorialTip(TutorialTip::WelcomeNewUser)) return;
+  const std::string platformLanguage = home.PlatformService().GetPlayerLanguage();
+  int32_t chosen = DEFAULT_LANGUAGE_ENGLISH;
+  for (const int32_t id : languageOrder_) {
+    const GameLanguageData& language = languages_.at(id);
+    if (language.Active && language.PlatformCompare == platformLanguage) chosen = id;
+  }
+  SetUILanguageId(chosen);
+}
+
+std::vector<GameLanguageData> HomeLocalizationService::GetAllGameLanguageData() const {
+  std::vector<GameLanguageData> all;
+  all.reserve(languageOrder_.size());
+  for (const int32_t id : languageOrder_) all.push_back(languages_.at(id));
+  return all;
+}
+
+void HomeLocalizationService::LocalizeXML(pugi::xml_document& doc) {
+  // Walked with an explicit stack: a document from outside may nest deeper than the call stack.
+  std::vector<pugi::xml_node> pending{doc.document_element()};
+  while (!pending.empty()) {
+    pugi::xml_node node = pending.back();
+    pending.pop_back();
+    if (!node) continue;
+    const std::string key = node.attribute("l10n").value();
+    if (!key.empty()) node.text().set(GetLocalizedString(key).c_str());
+    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
+      if (child.type() == pugi::node_element) pending.push_back(child);
+  }
+}
+
+std::string HomeLocalizationService::GetValidInputCharacters(bool DefaultCharacters, bool UCaseOnly) const {
+  if (DefaultCharacters) return std::string(UCaseOnly ? charactersAllowedDefaultUCase : charactersAllowedDefault);
+  return UCaseOnly ? charactersAllowedLocalizedUCase : charactersAllowedLocalized;
+}
+
+std::string HomeLocalizationService::GetValidChatInputCharacters(bool defaultCharacters) const {
+  std::string characters{chatCharactersAllowedDefault};
+  characters += chatPunctuationAllowedDefault;
+  if (!defaultCharacters) {
+    characters += chatCharactersAllowedLocalized;
+    characters += chatPunctuationAllowedLocalized;
+  }
+  characters += DIGITS;
+  return characters;
+}
+
+std::string HomeLocalizationService::CleanMessage(std::string_view message, bool allowNewLines, bool allowDoubleSpaces) {
+  if (message.empty()) return std::string(message);
+  std::string text = ValueExtensions::RemoveEscCharacters(std::string(message));
+  text = ValueExtensions::RemoveBadCharacters(std::move(text), allowDoubleSpaces);
+  if (!allowNewLines)
+    text = ValueExtensions::RemoveNewLines(std::move(text), " ");
+  else if (text.find("\\r") != std::string::npos)
+    text = ValueExtensions::ConvertRtoN(std::move(text));
+  if (!allowDoubleSpaces) text = ValueExtensions::RemoveDoubleSpaces(std::move(text));
+  return text;
 }

@@ -8,6 +8,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
 
 #include "client/shell/ServiceBase.h"
 #include "foundation/extensions/HomeServicesSeams.h"
@@ -38,6 +41,14 @@ class HomeLocalizationService : public ServiceBase, public HomeServicesSeams::IL
  public:
   static constexpr int32_t DEFAULT_LANGUAGE_ENGLISH = 0;
   static constexpr std::string_view stringTableFilePattern = "XML/StringTable.{0}.xml";
+  static constexpr std::string_view charactersAllowedDefault = "a-zA-Z";
+  static constexpr std::string_view charactersAllowedDefaultUCase = "A-Z";
+  static constexpr std::string_view chatCharactersAllowedDefault = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  // . , ? ! en dash ; : { } < > - [ ] ( ) @ ~ # $ % ^ & space * _ + = | / " \ ' ` guillemets,
+  // the degree sign and the white square, in that order.
+  static constexpr std::string_view chatPunctuationAllowedDefault =
+      ".,?!\u2013;:{}<>-[]()@~#$%^& *_+=|/\"\\'`\u00AB\u00BB\u00B0\u25A1";
+  static constexpr std::string_view DIGITS = "0123456789";
 
   HomeLocalizationService() = default;
   ~HomeLocalizationService() override;
@@ -52,6 +63,11 @@ class HomeLocalizationService : public ServiceBase, public HomeServicesSeams::IL
   void SetQueueLanguage(int32_t languageId);
   int32_t GetQueueLanguageId();
 
+  // On a first run (the welcome tip not yet seen) selects the last active language whose
+  // platform name equals the phone's language, else 0.
+  void CheckForFirstLogin();
+  // Every language, active or not, in list order.
+  std::vector<GameLanguageData> GetAllGameLanguageData() const;
   const GameLanguageData* GetGameLanguageData(int32_t languageId) const;
   std::string GetLanguageCode(int32_t languageId) const;
   std::string GetCurrentUILanguageCode() const { return GetLanguageCode(m_selectedUILanguageId); }
@@ -63,6 +79,16 @@ class HomeLocalizationService : public ServiceBase, public HomeServicesSeams::IL
   bool StringExists(std::string_view id) const;
   std::string GetLocalizedStyle(std::string_view id, std::string_view defaultStyle) const;
   bool StyleExists(std::string_view id) const;
+
+  // Replaces the text of every element that carries a non-empty "l10n" attribute by the
+  // localized text of that key.
+  void LocalizeXML(pugi::xml_document& doc);
+
+  std::string GetValidInputCharacters(bool DefaultCharacters, bool UCaseOnly) const;
+  std::string GetValidChatInputCharacters(bool defaultCharacters) const;
+  // The chat text cleaning: escape characters removed, bad characters made spaces, line breaks
+  // kept (escaped ones made real) or made spaces, double spaces collapsed unless allowed.
+  static std::string CleanMessage(std::string_view message, bool allowNewLines, bool allowDoubleSpaces);
 
   bool IsCharacterInNameValid(std::string_view proposedNewName, bool allowNumbers, bool allowSpaces, bool otherAccountName) const;
   bool IsCharactersInNameValid(std::string_view proposedNewName, bool allowNumbers, bool allowSpaces, bool otherAccountName) override;
@@ -93,7 +119,7 @@ class HomeLocalizationService : public ServiceBase, public HomeServicesSeams::IL
   std::string charactersAllowedLocalized = "a-zA-Z";
   std::string charactersAllowedLocalizedUCase = "A-Z";
   std::string chatCharactersAllowedLocalized = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  std::string chatPunctuationAllowedLocalized;
+  std::string chatPunctuationAllowedLocalized{chatPunctuationAllowedDefault};
   // Failed loads of the default language's own table in this run of Init.
   int defaultTableFailures_ = 0;
   std::vector<platform::Subscription> loads_;

@@ -2,7 +2,10 @@
 
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeLocalizationService.h"
+#include "client/shell/FTUEService.h"
 #include "client/shell/HomeServices.h"
+#include "client/shell/PlatformService.h"
+#include "platform/text/Utf.h"
 #include "client/shell/Service.h"
 #include "foundation/settings/Storage.h"
 #include "platform/content/FakeContentSystem.h"
@@ -181,6 +184,97 @@ TEST_F(LocalizationTest, QueueLanguageIsStoredOnlyWhenItChanges) {
   EXPECT_EQ(l10n.GetQueueLanguageId(), 2);
   Utils::Storage::SetInt("UserSettingV2.QueueLanguage", 3);
   EXPECT_EQ(l10n.GetQueueLanguageId(), 3);
+}
+
+// A platform service whose phone language the test sets.
+class PhoneLanguage : public AndroidPlatformService {
+ public:
+  explicit PhoneLanguage(std::string language) : language_(std::move(language)) {}
+  std::string GetPlayerLanguage() override { return language_; }
+
+ private:
+  std::string language_;
+};
+
+TEST_F(LocalizationTest, FirstLoginPicksTheLastActiveLanguageOfThePhonesLanguageOnce) {
+  languages->languages.GameLanguage = {Language("0", "en", true), Language("2", "ru", true), Language("3", "es", true),
+                                       Language("4", "pt", false)};
+  for (auto& l : languages->languages.GameLanguage) l.platformCompare = (l.id == "0") ? "English" : "Russian";
+  content.AddText("XML/StringTable.ru.xml", R"(<StringTable><Entry key="HELLO">Privet</Entry></StringTable>)");
+  content.AddText("XML/StringTable.es.xml", R"(<StringTable><Entry key="HELLO">Hola</Entry></StringTable>)");
+  Service::Home().Install(std::make_unique<PhoneLanguage>("Russian"));
+  auto& l10n = Init(0);
+  // Languages 2 and 3 both map to the phone's language (4 does too but is not active): the later wins.
+  l10n.CheckForFirstLogin();
+  env.engine.StepFrames(4);
+  EXPECT_EQ(l10n.GetUILanguageId(), 3);
+  EXPECT_EQ(l10n.GetLocalizedString("HELLO"), "Hola");
+
+  // Once the welcome tip was seen nothing changes.
+  l10n.SetUILanguageId(0);
+  Service::Home().FTUE().MarkTutorialTipAsSeen(TutorialTip::WelcomeNewUser);
+  l10n.CheckForFirstLogin();
+  EXPECT_EQ(l10n.GetUILanguageId(), 0);
+
+  // A phone language no entry names selects the default.
+  Utils::Storage::DeleteKey(std::string(FTUEService::TutorialPrefix) + "WelcomeNewUser");
+  Service::Home().Install(std::make_unique<PhoneLanguage>("Klingon"));
+  l10n.SetUILanguageId(2);
+  l10n.CheckForFirstLogin();
+  EXPECT_EQ(l10n.GetUILanguageId(), 0);
+  EXPECT_EQ(l10n.GetAllGameLanguageData().size(), 4u);
+  EXPECT_EQ(l10n.GetAllGameLanguageData()[3].id, 4);
+}
+
+TEST_F(LocalizationTest, LocalizeXmlReplacesTheTextOfEveryTaggedElement) {
+  auto& l10n = Init(0);
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(R"(<root><a l10n="HELLO">x</a><b><c l10n="MISSING"/><d l10n="">keep</d></b><e>plain</e></root>)"));
+  l10n.LocalizeXML(doc);
+  EXPECT_STREQ(doc.select_node("//a").node().text().get(), "Hello");
+  EXPECT_STREQ(doc.select_node("//c").node().text().get(), "en:MISSING");
+  EXPECT_STREQ(doc.select_node("//d").node().text().get(), "keep");
+  EXPECT_STREQ(doc.select_node("//e").node().text().get(), "plain");
+}
+
+TEST_F(LocalizationTest, AllowedCharactersFollowTheSelectedLanguage) {
+  languages->languages.GameLanguage = {Language("0", "en", true), Language("2", "ru", true)};
+  languages->languages.GameLanguage[1].charactersAllowed = "a-zA-Z\\p{IsCyrillic}";
+  languages->languages.GameLanguage[1].chatCharactersAllowed = "\u0436";
+  languages->languages.GameLanguage[1].chatPunctuationAllowed = "\u2116";
+  content.AddText("XML/StringTable.ru.xml", R"(<StringTable><Entry key="HELLO">Privet</Entry></StringTable>)");
+  auto& l10n = Init(2);
+  const std::string defaults = std::string(HomeLocalizationService::chatCharactersAllowedDefault) +
+                               std::string(HomeLocalizationService::chatPunctuationAllowedDefault) + "0123456789";
+  EXPECT_EQ(l10n.GetValidChatInputCharacters(true), defaults);
+  EXPECT_EQ(l10n.GetValidChatInputCharacters(false),
+            std::string(HomeLocalizationService::chatCharactersAllowedDefault) +
+                std::string(HomeLocalizationService::chatPunctuationAllowedDefault) + "\u0436\u2116" + "0123456789");
+  EXPECT_EQ(l10n.GetValidInputCharacters(true, false), "a-zA-Z");
+  EXPECT_EQ(l10n.GetValidInputCharacters(true, true), "A-Z");
+  EXPECT_EQ(l10n.GetValidInputCharacters(false, false), "a-zA-Z\\p{IsCyrillic}");
+  // The default punctuation list holds its 38 characters.
+  EXPECT_EQ(platform::text::Utf16Length(HomeLocalizationService::chatPunctuationAllowedDefault), 38u);
+}
+
+TEST(CleanMessage, CleansChatText) {
+  struct Case {
+    const char* in;
+    bool newLines;
+    bool doubleSpaces;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"", false, false, ""},
+      {"a\x1B  b", false, false, "a b"},
+      {"a\r\nb", false, false, "a b"},
+      {"a\\nb", false, false, "a b"},
+      {"a\\r\\nb", true, false, "a\nb"},
+      {"a  b", false, true, "a  b"},
+      {"tab\\there", false, false, "tab here"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HomeLocalizationService::CleanMessage(c.in, c.newLines, c.doubleSpaces), c.out) << c.in;
 }
 
 TEST(EnglishTable, TheShippedTableLoadsWithoutDuplicatesAndHoldsTheClientsKeys) {
