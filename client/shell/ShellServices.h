@@ -9,6 +9,8 @@
 #include <string>
 
 #include "client/shell/ServiceBase.h"
+#include "client/shell/analytics/AnalyticsService.h"
+#include "client/shell/friends/FriendsService.h"
 #include "foundation/logging/Logging.h"
 #include "foundation/settings/PlatformConfig.h"
 #include "foundation/settings/VersionInfo.h"
@@ -56,12 +58,6 @@ class HomeChatService {
   virtual void Init(Home::Services::HomeNetworkService&) {}
 };
 
-class FriendsService {
- public:
-  virtual ~FriendsService() = default;
-  virtual void Init(Home::Services::HomeNetworkService&, ILogger*) {}
-};
-
 
 
 class HomeCustomizationService {};
@@ -91,7 +87,6 @@ class GameModeService : public ImmediateCatalogService {};
 class HomeFetchablesService : public ImmediateCatalogService {};
 class DecorationService : public ImmediateCatalogService {};
 class HomeTrinketService : public ImmediateCatalogService {};
-class AnalyticsService : public ImmediateCatalogService {};
 class HomeShopService : public ImmediateCatalogService {
  public:
   virtual void InjectDependencies(SharedInfoProfile&, Home::Services::HomeNetworkService&, PlatformConfig&) {}
