@@ -39,28 +39,23 @@ void StandInAttributionSdk::Log(const std::string& tag, const std::string& text)
   PlatformLog(LogLevel::Info, tag + ": " + text);
 }
 
+bool StandInAttributionSdk::Deliver(void (IConversionDataListener::*callback)(const std::string&), const std::string& text) {
+  const auto listener = listener_.lock();
+  if (listener) ((*listener).*callback)(text);
+  return listener != nullptr;
+}
+
 bool StandInAttributionSdk::DeliverConversionData(const std::string& conversionData) {
-  const auto listener = listener_.lock();
-  if (listener) listener->OnConversionDataSuccess(conversionData);
-  return listener != nullptr;
+  return Deliver(&IConversionDataListener::OnConversionDataSuccess, conversionData);
 }
-
 bool StandInAttributionSdk::DeliverConversionDataFailure(const std::string& error) {
-  const auto listener = listener_.lock();
-  if (listener) listener->OnConversionDataFail(error);
-  return listener != nullptr;
+  return Deliver(&IConversionDataListener::OnConversionDataFail, error);
 }
-
 bool StandInAttributionSdk::DeliverAppOpenAttribution(const std::string& attributionData) {
-  const auto listener = listener_.lock();
-  if (listener) listener->OnAppOpenAttribution(attributionData);
-  return listener != nullptr;
+  return Deliver(&IConversionDataListener::OnAppOpenAttribution, attributionData);
 }
-
 bool StandInAttributionSdk::DeliverAppOpenAttributionFailure(const std::string& error) {
-  const auto listener = listener_.lock();
-  if (listener) listener->OnAppOpenAttributionFailure(error);
-  return listener != nullptr;
+  return Deliver(&IConversionDataListener::OnAppOpenAttributionFailure, error);
 }
 
 void StandInAttributionSdk::RespondToRequest(int statusCode, std::string errorDescription) {

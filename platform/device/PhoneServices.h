@@ -196,6 +196,8 @@ class StandInAttributionSdk final : public IAttributionSdk {
   std::vector<LogCall> logs;
 
  private:
+  bool Deliver(void (IConversionDataListener::*callback)(const std::string&), const std::string& text);
+
   std::weak_ptr<IConversionDataListener> listener_;
 };
 
