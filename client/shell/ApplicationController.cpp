@@ -18,6 +18,7 @@
 #include "client/shell/input/InputService.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/shell/Service.h"
+#include "client/shell/ShellSeams.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "foundation/settings/Storage.h"
@@ -206,7 +207,7 @@ platform::Routine ApplicationController::InitializeServices() {
   OnDownloadingCompleted.Raise();
   auto& network = home.NetworkService();
   ILogger* logger = HomeLog();
-  Guarded("Network Service initialization complete.", [&] { network.Init(logger); });
+  Guarded("Network Service initialization complete.", [&] { network.Init(logger, &ShellHomeShell()); });
 
   if (!coroutineException) {
     co_await ProgressStep("Initializing Shop Service");
@@ -217,7 +218,10 @@ platform::Routine ApplicationController::InitializeServices() {
     co_await ProgressStep("Initializing User Service");
     Guarded(nullptr, [&] {
       HomeUserService& user = home.UserService();
-      user.Init(Profile->NetworkLogLevel, network, logger, static_cast<HomeUserService::Platform>(platformConfig_.Platform));
+      InstallShellCatalogSeams();
+      home.Shop().SetBugReporter(&ShellHomeShell());
+      user.Init(Profile->NetworkLogLevel, network, logger, static_cast<HomeUserService::Platform>(platformConfig_.Platform),
+                ShellAccountCollaborators());
       Info("User Service initialization complete.");
       if (UserSettings* settings = user.Settings()) {
         vsyncListener_ = settings->OnVSyncEnabledSettingChanged.Subscribe([this](bool on) { HandleOnVsyncEnabledChanged(on); });

@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/core/Routine.h"
 #include "protocol/home/HomeEnums.h"
 #include "protocol/home/IncomingAccountMessages.h"
+#include "protocol/home/IncomingMessages.h"
 
 class NavigationController;
 class FpsCounter;
@@ -80,6 +82,9 @@ class ApplicationController : public platform::Component {
   bool fullScreenEnabled = false;
   int windowedWidth = 0, windowedHeight = 0;
   NavigationController* navigationController = nullptr;
+  // A game-server assignment that arrived while a game scene was shown; the home scene handles
+  // it once it opens.
+  std::optional<Home::Messages::Incoming::ConnectToCellPayload> pendingConnectToCellInfo;
 
   platform::Event<> OnPreloadStarted;
   platform::Event<const std::string&, int> OnPreloadProgress;

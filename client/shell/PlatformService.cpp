@@ -1,5 +1,6 @@
 #include "client/shell/PlatformService.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "client/shell/LaunchFlags.h"
@@ -12,6 +13,13 @@ PlatformServiceBase::PlatformServiceBase() {
   const LocalConfig config = LocalConfig::LoadDefault();
   liveHost = config.Get("HomeServerLive", "127.0.0.1");
   testHost = config.Get("HomeServerTest", "127.0.0.1");
+  // A local server may listen elsewhere than the live servers' port; anything that is not a
+  // port number keeps the default.
+  const std::string port = config.Get("HomeServerPort");
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), value);
+  if (!port.empty() && error == std::errc() && end == port.data() + port.size() && value > 0 && value <= 65535)
+    homePort = value;
 }
 
 void PlatformServiceBase::Init(ILogger* logger) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "client/shell/ServiceBase.h"
+#include "client/shell/analytics/AnalyticsService.h"
 #include "client/shell/catalogs/DecorationService.h"
 #include "client/shell/catalogs/GameModeService.h"
 #include "client/shell/catalogs/HomeCauldronService.h"
@@ -17,6 +18,7 @@
 #include "client/shell/catalogs/HomeScrollService.h"
 #include "client/shell/catalogs/HomeShopService.h"
 #include "client/shell/catalogs/HomeTrinketService.h"
+#include "client/shell/friends/FriendsService.h"
 #include "foundation/logging/Logging.h"
 #include "foundation/settings/PlatformConfig.h"
 #include "foundation/settings/VersionInfo.h"
@@ -57,20 +59,11 @@ class HomeApplicationService {
   ILogger* logger_ = nullptr;
 };
 
-
 class HomeChatService {
  public:
   virtual ~HomeChatService() = default;
   virtual void Init(Home::Services::HomeNetworkService&) {}
 };
-
-class FriendsService {
- public:
-  virtual ~FriendsService() = default;
-  virtual void Init(Home::Services::HomeNetworkService&, ILogger*) {}
-};
-
-
 
 class NotificationsService {};
 
@@ -92,4 +85,3 @@ class ImmediateCatalogService : public ServiceBase {
 
 class SceneService : public ImmediateCatalogService {};
 class HomeFetchablesService : public ImmediateCatalogService {};
-class AnalyticsService : public ImmediateCatalogService {};

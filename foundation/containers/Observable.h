@@ -61,6 +61,8 @@ class StateProperty {
     Broadcast();
   }
   void SetQuietly(const T& obj) { _object = obj; }
+  // The held value, for an in-place change that raises nothing (a later Broadcast announces it).
+  T& MutableQuietly() { return _object; }
   void ForceSet(const T& obj) {
     _object = obj;
     Broadcast();
