@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/shell/ServiceBase.h"
+#include "client/shell/navigation/SceneManifest.h"
+#include "client/shell/navigation/SceneService.h"
 #include "foundation/logging/Logging.h"
 #include "foundation/settings/PlatformConfig.h"
 #include "foundation/settings/VersionInfo.h"
@@ -31,10 +34,13 @@ class HomeApplicationService {
   // Sets the flag, whatever the argument, and raises OnServicesInitialized.
   void SetServiceInitializationComplete(bool isInitialized);
   bool IsServiceInitializationComplete() const { return isServiceInitializationComplete_; }
-  bool IsMobilePlatform() const { return true; }
+  virtual bool IsMobilePlatform() const { return true; }
   void RaiseOnReturnToHome() { OnReturnToHome.Raise(); }
 
   platform::Event<> OnReturnToHome;
+  // A scene (or a base scene with its map) has loaded / a scene was closed.
+  platform::Event<SceneType, platform::LoadSceneMode> OnSceneLoaded;
+  platform::Event<SceneType, platform::LoadSceneMode> OnSceneUnloaded;
   platform::Event<> OnServicesInitialized;
 
   ::VersionInfo VersionInfo;
@@ -83,13 +89,22 @@ class ImmediateCatalogService : public ServiceBase {
   void Init() override { isReady_ = true; }
 };
 
-class SceneService : public ImmediateCatalogService {};
 class HomeScrollService : public ImmediateCatalogService {};
 class HomeCauldronService : public ImmediateCatalogService {};
 class HomeRankedService : public ImmediateCatalogService {};
 class GameModeService : public ImmediateCatalogService {};
-class HomeFetchablesService : public ImmediateCatalogService {};
-class DecorationService : public ImmediateCatalogService {};
+// The map scene of a map id, until the decoration catalog answers it.
+struct MapDecoration {
+  int32_t decorationID = 0;
+  std::string mapSceneName;
+};
+class DecorationService : public ImmediateCatalogService {
+ public:
+  std::optional<MapDecoration> GetMapDecoration(int32_t mapID) {
+    if (mapID < 1 || mapID > 3) return std::nullopt;
+    return MapDecoration{mapID, "Map" + std::to_string(mapID) + "Assets"};
+  }
+};
 class HomeTrinketService : public ImmediateCatalogService {};
 class AnalyticsService : public ImmediateCatalogService {};
 class HomeShopService : public ImmediateCatalogService {
