@@ -58,16 +58,6 @@ class Stopwatch {
   double start_ = 0;
 };
 
-// A fraction as a percentage the way the logs print floats ("45.5", "100").
-std::string Percent(float fraction) {
-  std::string number = std::to_string(static_cast<double>(fraction) * 100.0);
-  if (number.find('.') != std::string::npos) {
-    while (!number.empty() && number.back() == '0') number.pop_back();
-    if (!number.empty() && number.back() == '.') number.pop_back();
-  }
-  return number;
-}
-
 void RaiseLoaded(SceneType type, platform::LoadSceneMode mode) { Service::Home().ApplicationService().OnSceneLoaded.Raise(type, mode); }
 
 }  // namespace
@@ -167,7 +157,7 @@ platform::Routine NavigationController::LoadNewSceneAsync(SceneType type, LoadSc
   co_await op->WaitUntilDone("Loading scene {scene}");
   std::shared_ptr<platform::AsyncOperation> unload = Service::Home().HomeFetchablesService().UnloadUnusedAssets();
   while (unload && !unload->IsDone()) {
-    Log("Unload Assets after scene " + name + " progress: " + Percent(unload->Progress()) + "%");
+    Log("Unload Assets after scene " + name + " progress: " + FormatPercent(unload->Progress()) + "%");
     co_await platform::NextFrame{};
   }
   Log("Switched async to scene " + name);
@@ -224,7 +214,7 @@ platform::Routine NavigationController::LoadMapScenePair(std::string baseSceneNa
     watch.Restart();
     std::shared_ptr<platform::AsyncOperation> unload = Service::Home().HomeFetchablesService().UnloadUnusedAssets();
     while (unload && !unload->IsDone()) {
-      Log("Unloading asets after loading " + name + ", progress : " + Percent(unload->Progress()) + "%");
+      Log("Unloading asets after loading " + name + ", progress : " + FormatPercent(unload->Progress()) + "%");
       co_await platform::NextFrame{};
     }
     Log("Post load " + name + " cleanup took " + std::to_string(watch.ElapsedMilliseconds()) + "ms to load.");

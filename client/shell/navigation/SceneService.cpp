@@ -30,15 +30,7 @@ void HomeWarning(const std::string& text) {
   platform::PlatformLog(platform::LogLevel::Warning, text);
 }
 
-std::string Progress(const std::string& text, float fraction) {
-  // The percentage as a plain floating-point number ("Loading [45.5%]").
-  std::string number = std::to_string(static_cast<double>(fraction) * 100.0);
-  if (number.find('.') != std::string::npos) {
-    while (!number.empty() && number.back() == '0') number.pop_back();
-    if (!number.empty() && number.back() == '.') number.pop_back();
-  }
-  return text + " [" + number + "%]";
-}
+std::string Progress(const std::string& text, float fraction) { return text + " [" + FormatPercent(fraction) + "%]"; }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -47,6 +39,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+std::string FormatPercent(float fraction) {
+  std::string number = std::to_string(static_cast<double>(fraction) * 100.0);
+  if (number.find('.') != std::string::npos) {
+    while (!number.empty() && number.back() == '0') number.pop_back();
+    if (!number.empty() && number.back() == '.') number.pop_back();
+  }
+  return number;
+}
 
 // ---- operations ----
 

@@ -19,6 +19,10 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 
+// A fraction as the percentage the load logs print: a plain floating-point number without
+// trailing zeros ("45.5", "100").
+std::string FormatPercent(float fraction);
+
 // The awaitable result of a scene load or unload. Keep the operation alive (the shared_ptr)
 // while one of its routines runs.
 class SceneOperation {

@@ -2,6 +2,7 @@
 
 #include "client/shell/navigation/SceneService.h"
 #include "client/shell/navigation/TransitionOverlay.h"
+#include "client/shell/PlatformService.h"
 #include "protocol/home/HomeNetworkService.h"
 #include "tests/client/shell_nav/NavTestSupport.h"
 
@@ -84,6 +85,40 @@ TEST_F(Heartbeat, OnAPhoneNoHeartbeatRuns) {
   app.EnableHeartbeat();
   EXPECT_FALSE(app.IsHeartbeatActive());
   EXPECT_FALSE(app.iHeartbeat.IsRunning());
+}
+
+// ---- the frame pump ----
+
+class PollingNetwork : public Home::Services::HomeNetworkService {
+ public:
+  explicit PollingNetwork(std::vector<std::string>& order) : order_(order) {}
+  void Poll() override {
+    order_.push_back("network");
+    HomeNetworkService::Poll();
+  }
+
+ private:
+  std::vector<std::string>& order_;
+};
+
+class PollingPlatform : public AndroidPlatformService {
+ public:
+  explicit PollingPlatform(std::vector<std::string>& order) : order_(order) {}
+  void Poll() override { order_.push_back("platform"); }
+
+ private:
+  std::vector<std::string>& order_;
+};
+
+TEST_F(Heartbeat, TheFramePumpPollsNetworkThenPlatformThenScheduler) {
+  std::vector<std::string> order;
+  Service::Home().Install(std::make_unique<PollingNetwork>(order));
+  Service::Home().Install(std::make_unique<PollingPlatform>(order));
+  StartClient();
+  order.clear();
+  Service::Home().Scheduler().ScheduleCallback(0, [&order] { order.push_back("scheduler"); });
+  env.engine.Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"network", "platform", "scheduler"}));
 }
 
 // ---- transition overlay ----

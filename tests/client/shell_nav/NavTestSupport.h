@@ -25,25 +25,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSource.h"
+#include "tests/client/shell/InstantServices.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/EngineScope.h"
 
 namespace navtest {
 
-struct InstantInterface : HomeInterfaceService {
-  using HomeInterfaceService::HomeInterfaceService;
-  int64_t Preload() override {
-    isPreloaded_ = true;
-    return 0;
-  }
-};
-struct InstantAudio : HomeAudioService {
-  using HomeAudioService::HomeAudioService;
-  int64_t Preload() override {
-    isPreloaded_ = true;
-    return 0;
-  }
-};
+using shelltest::InstantAudio;
+using shelltest::InstantInterface;
 
 // Counts the whole-registry calls the shell makes of the game side; `events` is shared with
 // the fixture so the order against scene loads shows.
