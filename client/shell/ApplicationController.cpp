@@ -11,6 +11,7 @@
 #include "client/shell/FTUEService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/PlatformService.h"
+#include "client/shell/LaunchFlags.h"
 #include "client/shell/LocalConfig.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/account/HomeUserService.h"
@@ -26,6 +27,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputSource.h"
 #include "protocol/home/HomeNetworkService.h"
 
 platform::Ref<ApplicationController> ApplicationController::ApplicationContext;
@@ -256,7 +259,7 @@ platform::Routine ApplicationController::InitializeServices() {
     co_await ProgressStep("Initializing Localization Service");
     StartRoutine(InitializeLocalizationDependentServices(language));
   }
-  tripleTapListener_ = home.InputService().OnTripleDoubleTap.Subscribe([] {});
+  tripleTapListener_ = home.InputService().OnTripleDoubleTap.Subscribe([this] { OnTripleDoubleTap(); });
   // The localisation-dependent routine reports start-up's end; after an earlier failure it never
   // starts, so the failure is reported here the same way.
   if (failed) {
@@ -598,4 +601,126 @@ void ApplicationController::OnDestroy() {
   }
   if (ApplicationContext.Get() == this) ApplicationContext = nullptr;
   Info("Application Controller is destroyed.");
+}
+
+// ---- the frame pump ----
+
+void ApplicationController::Update() {
+  if (!Service::Exists()) return;
+  HomeServices& home = Service::Home();
+  if (home.HasNetworkService() && home.NetworkService().SocketService()) home.NetworkService().Poll();
+  home.PlatformService().Poll();
+  home.Scheduler().Poll();
+  home.Interface().Poll();
+  const auto& input = platform::input::CurrentInput();
+  using platform::input::KeyCode;
+  if (input.GetKeyDown(KeyCode::BackQuote) && !input.GetKey(KeyCode::LeftShift) && !input.GetKey(KeyCode::RightShift) &&
+      CanOpenAdminScene())
+    ToggleAdminScene();
+  HomeInterfaceService& ui = home.Interface();
+  if (input.IsKeyboardVisible() != ui.IsVirtualKeyboardVisible.Get()) ui.IsVirtualKeyboardVisible.Set(input.IsKeyboardVisible());
+}
+
+bool ApplicationController::CanOpenAdminScene() const {
+  return IsReadyServices() && Service::Home().UserService().UserInfo().UserLevel > 4;
+}
+
+bool ApplicationController::IsAdminSceneOpen() const {
+  return navigationController && navigationController->IsSceneLoaded(SceneType::ADMIN);
+}
+
+void ApplicationController::ToggleAdminScene() {
+  if (!navigationController) return;
+  if (IsAdminSceneOpen())
+    navigationController->UnloadAdminScene();
+  else
+    navigationController->ShowSceneAdditive(SceneType::ADMIN);
+}
+
+void ApplicationController::OnTripleDoubleTap() {
+  if (CanOpenAdminScene()) ToggleAdminScene();
+}
+
+// ---- heartbeat ----
+
+void ApplicationController::EnableHeartbeat() {
+  if (LaunchFlags::IsProxy() || iHeartbeat.IsRunning() || Service::Home().ApplicationService().IsMobilePlatform()) return;
+  m_heartbeatActive = true;
+  iHeartbeat = StartRoutine(ScheduleHeartbeat());
+}
+
+platform::Routine ApplicationController::ScheduleHeartbeat() {
+  while (true) {
+    // Read anew for every wait, so a changed period counts from the next one.
+    co_await platform::WaitSeconds{HeartbeatDuration};
+    if (m_heartbeatActive)
+      Heartbeat();
+    else
+      Error("ScheduleHeartbeat running when it shouldn't be");
+  }
+}
+
+void ApplicationController::Heartbeat() {
+  if (!Service::Home().UserService().IsLoggedIn() || !m_heartbeatActive) {
+    Warn("Skipped heartbeat b/c we're not logged in, or the heartbeat isn't active");
+    return;
+  }
+  Service::Home().NetworkService().VerifySocketConnection();
+  LastHeartbeatTime = platform::CurrentClock().UtcNow();
+}
+
+void ApplicationController::DisableHeartbeat() {
+  m_heartbeatActive = false;
+  if (iHeartbeat) StopRoutine(iHeartbeat);
+  iHeartbeat.Reset();
+}
+
+// ---- lifetime ----
+
+void ApplicationController::ReturnToHome(const std::string& lobbyCode, CutoutTransitionType cutoutType) {
+  StartRoutine(ReturnHome(lobbyCode, cutoutType));
+}
+
+platform::Routine ApplicationController::ReturnHome(std::string lobbyCode, CutoutTransitionType cutoutType) {
+  ApplicationController* context = ApplicationContext.Get();
+  if (!context) co_return;
+  if (!lobbyCode.empty()) context->CachedGameCode = lobbyCode;
+  context->EnableCutoutTransitionOverlay(cutoutType, "");
+  co_await platform::WaitSeconds{1};
+  context = ApplicationContext.Get();
+  if (!context) co_return;
+  context->EnableTransitionOverlay(true, true, "");
+  Service::LeaveGame();
+}
+
+void ApplicationController::QuitGame() {
+  Info("ApplicationController::QuitGame");
+  if (QuitApplication) QuitApplication();
+}
+
+// ---- transition overlay ----
+
+void ApplicationController::EnableTransitionOverlay(bool enable, bool showBackgroundTexture, const std::string& messageOverride) {
+  Info(std::string("NormalTransitionOverlay | enable: ") + TrueFalse(enable) + " | showBackgroundTexture: " +
+       TrueFalse(showBackgroundTexture) + " | messageOverride: " + messageOverride);
+  if (!TransitionOverlay) return;
+  TransitionOverlay->EnableTransitionOverlay(enable, showBackgroundTexture, messageOverride);
+  if (enable) TransitionOverlay->transform()->SetAsFirstSibling();
+}
+
+platform::Routine ApplicationController::DisableOverlayAfter(float delay) {
+  co_await platform::WaitSeconds{delay};
+  if (ApplicationController* context = ApplicationContext.Get()) context->EnableTransitionOverlay(false, false, "");
+}
+
+void ApplicationController::DisableTransitionOverlayWithDelay(float delay) { StartRoutine(DisableOverlayAfter(delay)); }
+
+void ApplicationController::EnableCutoutTransitionOverlay(CutoutTransitionType state, const std::string& overrideMessage) {
+  Info("Enabling CutoutTransitionOverlay | state: " + ToString(state));
+  if (TransitionOverlay) TransitionOverlay->EnableCutoutTransitionOverlay(state, overrideMessage);
+}
+
+void ApplicationController::DisableCutoutTransitionOverlay() {
+  if (TransitionOverlay && TransitionOverlay->CutoutTransitionAnimator.currentState != 0)
+    TransitionOverlay->EnableCutoutTransitionOverlay(CutoutTransitionType::NONE, "");
 }

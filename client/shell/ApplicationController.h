@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "client/shell/ShellServices.h"
+#include "client/shell/navigation/TransitionOverlay.h"
+#include "platform/core/Clock.h"
 #include "foundation/json/XmlDataTables.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Component.h"
@@ -85,6 +87,8 @@ class ApplicationController : public platform::Component {
   // A game-server assignment that arrived while a game scene was shown; the home scene handles
   // it once it opens.
   std::optional<Home::Messages::Incoming::ConnectToCellPayload> pendingConnectToCellInfo;
+  // The overlay the scene data puts beside the controller (null without one).
+  TransitionOverlayController* TransitionOverlay = nullptr;
 
   platform::Event<> OnPreloadStarted;
   platform::Event<const std::string&, int> OnPreloadProgress;
@@ -97,6 +101,7 @@ class ApplicationController : public platform::Component {
   platform::Event<int64_t> OnRequestDownloadPermission;
 
   std::string CachedGameCode;
+  CutoutTransitionType pendingTransitionType = CutoutTransitionType::NONE;
   bool IsFirstLogin = true;
   bool IsExitingApplication = false;
 
@@ -111,6 +116,37 @@ class ApplicationController : public platform::Component {
   bool downloadPermissionGranted = false;
   // Whether the engine's log output is on.
   bool logOutputEnabled = true;
+
+  // Heartbeat towards the home server (never on a phone, nor in proxy mode).
+  static constexpr float HEARTBEAT_DURATION_DEFAULT = 20.0f;
+  float HeartbeatDuration = HEARTBEAT_DURATION_DEFAULT;
+  platform::DateTime LastHeartbeatTime{};
+  bool m_heartbeatActive = false;
+  platform::RoutineHandle iHeartbeat;
+  void EnableHeartbeat();
+  void DisableHeartbeat();
+  bool IsHeartbeatActive() const { return m_heartbeatActive; }
+  void DebugSetHeartbeatTime(float seconds) { HeartbeatDuration = seconds; }
+  void Heartbeat();
+
+  // The admin scene, for staff accounts (user level above 4) once the services are ready.
+  bool CanOpenAdminScene() const;
+  bool IsAdminSceneOpen() const;
+  void OnTripleDoubleTap();
+
+  // Back to the home scene from a game or a side scene, joining `lobbyCode` when not empty.
+  void ReturnToHome(const std::string& lobbyCode, CutoutTransitionType cutoutType);
+  platform::Routine ReturnHome(std::string lobbyCode, CutoutTransitionType cutoutType);
+
+  // The transition overlay.
+  void EnableTransitionOverlay(bool enable, bool showBackgroundTexture, const std::string& messageOverride);
+  void DisableTransitionOverlayWithDelay(float delay);
+  void EnableCutoutTransitionOverlay(CutoutTransitionType state, const std::string& overrideMessage);
+  void DisableCutoutTransitionOverlay();
+
+  void QuitGame();
+  bool IsSteamPlatform() const { return platformConfig_.Platform == ::Platform::STEAM; }
+  bool IsEpicPlatform() const { return platformConfig_.Platform == ::Platform::EPIC; }
 
   // Dialogs shown and not yet answered, oldest first.
   std::vector<DialogRequest> dialogs;
@@ -164,6 +200,8 @@ class ApplicationController : public platform::Component {
 
  protected:
   void Awake() override;
+  // The frame pump: home connection, platform, scheduler, interface, admin key, keyboard.
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -175,6 +213,9 @@ class ApplicationController : public platform::Component {
   void ReportFailure(std::exception_ptr error);
   void ShowDialog(DialogRequest request);
   void RemoveListeners();
+  platform::Routine ScheduleHeartbeat();
+  platform::Routine DisableOverlayAfter(float delay);
+  void ToggleAdminScene();
 
   PlatformConfig platformConfig_;
   std::vector<platform::Subscription> subscriptions_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/shell/ServiceBase.h"
@@ -19,6 +20,8 @@
 #include "client/shell/catalogs/HomeShopService.h"
 #include "client/shell/catalogs/HomeTrinketService.h"
 #include "client/shell/friends/FriendsService.h"
+#include "client/shell/navigation/SceneManifest.h"
+#include "client/shell/navigation/SceneService.h"
 #include "foundation/logging/Logging.h"
 #include "foundation/settings/PlatformConfig.h"
 #include "foundation/settings/VersionInfo.h"
@@ -41,10 +44,13 @@ class HomeApplicationService {
   // Sets the flag, whatever the argument, and raises OnServicesInitialized.
   void SetServiceInitializationComplete(bool isInitialized);
   bool IsServiceInitializationComplete() const { return isServiceInitializationComplete_; }
-  bool IsMobilePlatform() const { return true; }
+  virtual bool IsMobilePlatform() const { return true; }
   void RaiseOnReturnToHome() { OnReturnToHome.Raise(); }
 
   platform::Event<> OnReturnToHome;
+  // A scene (or a base scene with its map) has loaded / a scene was closed.
+  platform::Event<SceneType, platform::LoadSceneMode> OnSceneLoaded;
+  platform::Event<SceneType, platform::LoadSceneMode> OnSceneUnloaded;
   platform::Event<> OnServicesInitialized;
 
   ::VersionInfo VersionInfo;
@@ -83,5 +89,3 @@ class ImmediateCatalogService : public ServiceBase {
   void Init() override { isReady_ = true; }
 };
 
-class SceneService : public ImmediateCatalogService {};
-class HomeFetchablesService : public ImmediateCatalogService {};

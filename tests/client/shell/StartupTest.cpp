@@ -16,6 +16,7 @@
 #include "platform/content/FakeContentSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSource.h"
+#include "tests/client/shell/InstantServices.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/ShippedContent.h"
 
@@ -24,22 +25,8 @@ namespace {
 using platform::content::ContentStep;
 using platform::content::FakeContentSystem;
 
-// The interface and audio services preload their own content; start-up's own path is what these
-// tests follow, so those two count as preloaded at once.
-struct InstantInterface : HomeInterfaceService {
-  using HomeInterfaceService::HomeInterfaceService;
-  int64_t Preload() override {
-    isPreloaded_ = true;
-    return 0;
-  }
-};
-struct InstantAudio : HomeAudioService {
-  using HomeAudioService::HomeAudioService;
-  int64_t Preload() override {
-    isPreloaded_ = true;
-    return 0;
-  }
-};
+using shelltest::InstantAudio;
+using shelltest::InstantInterface;
 
 // Each test owns the process: a fresh locator, engine, content and store.
 class StartupTest : public ::testing::Test {
