@@ -4,7 +4,7 @@
 // the live services of the home registry, so start-up installs them once and they stay right
 // across tests that reset the locator.
 
-#include "client/shell/account/AccountSeams.h"
+#include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/CatalogSeams.h"
 #include "protocol/home/HomeShellSeam.h"
 

@@ -28,6 +28,7 @@
 #include "tests/client/shell/InstantServices.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/EngineScope.h"
+#include "tests/support/ShippedContent.h"
 
 namespace navtest {
 
@@ -57,6 +58,7 @@ class ShellFixture : public ::testing::Test {
     Utils::Storage::OpenAt(dir.Path() / "store.db");
     content.AddText("XML/GameLanguages.xml",
                     R"(<GameLanguages><GameLanguage name="English" uiText="English" id="0" code="en" active="true" queueActive="true"/></GameLanguages>)");
+    testsupport::AddShippedCatalogs(content);
     content.AddText("XML/StringTable.en.xml", R"(<StringTable>
       <Entry key="GUI_PLEASE_WAIT">Please wait</Entry>
       <Entry key="GUI_LOADINGTIP_1">Tip one</Entry>
@@ -93,9 +95,10 @@ class ShellFixture : public ::testing::Test {
     return *app;
   }
   NavigationController& Nav() { return *ApplicationController::ApplicationContext->navigationController; }
-  void SetMap(int32_t mapId) {
+  // Selects the map whose scene is "Map<n>Assets" (the shipped map decorations count from 0).
+  void SetMap(int32_t n) {
     auto selections = Service::Home().UserService().PlayerCustomizations.Get();
-    selections.mapId = mapId;
+    selections.mapId = n - 1;
     Service::Home().UserService().PlayerCustomizations.SetQuietly(selections);
   }
   bool Loaded(std::string_view name) const {
