@@ -7,9 +7,20 @@ if(ZIRE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ZIRE_TSAN)
+  if(ZIRE_SANITIZE OR ZIRE_FUZZ)
+    message(FATAL_ERROR "ZIRE_TSAN cannot be combined with ZIRE_SANITIZE or ZIRE_FUZZ: use a build folder of its own")
+  endif()
+  # ThreadSanitizer for the suites that run threads (transport, sockets, test servers). A report
+  # fails the test, so a race found once is not lost in the output.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 if(ZIRE_FUZZ)
-  # Instrument everything the fuzz targets reach; the targets add the fuzzer main.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Instrument everything the fuzz targets reach; the targets add the fuzzer main. The first
+  # undefined-behaviour report stops the run, so libFuzzer writes the input as a reproducer.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -61,7 +72,7 @@ endfunction()
 function(zire_fuzz name source)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   add_executable(${name} ${source})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()

@@ -1,12 +1,16 @@
 // The home frame splitter and the JSON payload readers on outside bytes. The input is fed to the
-// splitter in reads of varying size (with a small frame limit, so overflows happen), every frame
-// is built into its message, and the whole input is also read as the body of every known type.
-// Building may fail only with NetworkMessageParseException.
+// splitter in reads of varying size (with a small frame limit, so overflows happen) and every
+// frame is built into its message, so each input is parsed once and frame-sized inputs stay
+// fast. Reading one body as every type is fuzz_home_incoming's work. Building may fail only
+// with NetworkMessageParseException.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
+#include "platform/core/PlatformLog.h"
 #include "protocol/home/HomeFrameSplitter.h"
 #include "protocol/home/HomeMessageTable.h"
 
@@ -25,6 +29,12 @@ void Build(const SharedBytes& frame) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool quiet = [] {
+    // Refused payloads are logged; keep them off the fuzzer's output.
+    platform::SetPlatformLogSink([](platform::LogLevel, std::string_view) {});
+    return true;
+  }();
+  (void)quiet;
   Home::Services::HomeFrameSplitter splitter(512);
   std::vector<SharedBytes> frames;
   size_t at = 0;
@@ -36,13 +46,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     step = step % 97 + 13;
   }
   for (const auto& f : frames) Build(f);
-
-  for (Home::IncomingMessageType type : Home::Services::HomeMessageTable::IncomingTypes()) {
-    auto frame = std::make_shared<ByteArray>();
-    frame->reserve(size + 1);
-    frame->push_back(static_cast<uint8_t>(type));
-    frame->insert(frame->end(), data, data + size);
-    Build(frame);
-  }
   return 0;
 }

@@ -4,8 +4,6 @@
 
 #include "client/game/ServiceCallTrace.h"
 
-ZIRE_RULES_DEFINE_NAMES(InterfaceTrigger, InterfaceTrigger, ZIRE_INTERFACE_TRIGGERS)
-
 GameInterfaceService::GameInterfaceService()
     : leftSideUIs{InterfaceTrigger::TOGGLE_CHAT_LOG, InterfaceTrigger::TOGGLE_CHAT, InterfaceTrigger::TOGGLE_ROLE_DECK},
       rightSideUIs{InterfaceTrigger::TOGGLE_FRIENDS,

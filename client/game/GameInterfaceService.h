@@ -14,7 +14,7 @@
 #include "foundation/logging/Logging.h"
 #include "foundation/settings/DockFunctionType.h"
 #include "platform/core/Event.h"
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/observations/ChatAvailability.h"
 #include "rules/observations/PlayerObservations.h"
 #include "rules/records/GamePhases.h"
@@ -102,10 +102,8 @@ struct DockMenuClickData {
   X(TOGGLE_GHOST_PLAY, 17)             \
   X(TOGGLE_TRINKET_PURCHASE_POPUP, 18)
 
-enum class InterfaceTrigger : int32_t { ZIRE_INTERFACE_TRIGGERS(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(InterfaceTrigger, int32_t, ZIRE_INTERFACE_TRIGGERS)
 
-// InterfaceTriggerName (empty for a number that names no trigger) and ToString.
-ZIRE_RULES_DECLARE_NAMES(InterfaceTrigger, InterfaceTrigger)
 
 enum class BlockElementLocation : int32_t { Left = 0, Right = 1 };
 

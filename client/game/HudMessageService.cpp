@@ -22,8 +22,6 @@ void HudMessageService::ShowMessage(std::string_view message, float duration, bo
   OnHudMessageSent.Raise(hudMessage);
 }
 
-ZIRE_RULES_DEFINE_NAMES(HudTimerType, HudTimerType, ZIRE_HUD_TIMER_TYPES)
-
 HudTimer::HudTimer(HudTimerType type, float duration) : Duration(duration), TypeOfTimer(type) {
   std::string key = "GUI_TIMER_";
   for (const char c : HudTimerTypeName(type)) key += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);

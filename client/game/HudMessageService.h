@@ -8,7 +8,7 @@
 
 #include "foundation/logging/Logging.h"
 #include "platform/core/Event.h"
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 enum class HudMessageType : int32_t { Normal = 0, Critical = 1, Warning = 2, Success = 3, Info = 4 };
 
@@ -47,9 +47,8 @@ class HudMessageService {
   X(SeeingDoubleSpell, 8)       \
   X(IceStormSpell, 9)
 
-enum class HudTimerType : int32_t { ZIRE_HUD_TIMER_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(HudTimerType, int32_t, ZIRE_HUD_TIMER_TYPES)
 
-ZIRE_RULES_DECLARE_NAMES(HudTimerType, HudTimerType)
 
 struct HudTimer {
   // The localized text of "GUI_TIMER_" + the type's name in upper case.

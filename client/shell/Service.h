@@ -13,6 +13,9 @@
 #include "client/shell/GameServicesSeam.h"
 
 class HomeServices;
+namespace Fwk::Logging {
+class StandardLogger;
+}
 class GameServices;
 class ServiceBase;
 
@@ -28,6 +31,23 @@ class Service {
   using GameServicesFactory = std::function<std::unique_ptr<IGameServicesSeam>()>;
   static void InstallGameServices(GameServicesFactory factory);
 
-  // Tests only: forgets the locator and every service, so the next request builds anew.
+  // Tests only: forgets the locator and every service, so the next request builds anew. The
+  // installed game-services factory stays (InstallGameServices(nullptr) removes it).
   static void ResetForTests();
+  // A service put in place of another (HomeServices::Install) takes the other's place in the
+  // preload list too, so the list never holds a replaced service.
+  static void ReplacePreloaded(ServiceBase* previous, ServiceBase* replacement);
+  // Whether the locator has been built (nothing is built by asking).
+  static bool Exists();
+
+ private:
+  Service() = default;
+  static Service& Instance();
+  void Build();
+
+  // Declared first so it outlives every service that holds it.
+  std::unique_ptr<Fwk::Logging::StandardLogger> homeLogger_;
+  std::vector<ServiceBase*> services_;
+  std::unique_ptr<HomeServices> _homeServices;
+  std::unique_ptr<IGameServicesSeam> _gameServices;
 };

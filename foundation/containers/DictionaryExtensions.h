@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace dictionary_detail {
+namespace DictionaryExtensions::detail {
 template <typename T>
 struct IsSharedPtr : std::false_type {};
 template <typename T>
@@ -28,7 +28,7 @@ V NewValue() {
     return V{};
   }
 }
-}  // namespace dictionary_detail
+}  // namespace DictionaryExtensions::detail
 
 namespace DictionaryExtensions {
 
@@ -60,7 +60,7 @@ template <typename Map>
 typename Map::mapped_type& GetOrCreate(Map& dictionary, const typename Map::key_type& key) {
   auto it = dictionary.find(key);
   if (it == dictionary.end()) {
-    it = dictionary.insert(typename Map::value_type(key, dictionary_detail::NewValue<typename Map::mapped_type>())).first;
+    it = dictionary.insert(typename Map::value_type(key, detail::NewValue<typename Map::mapped_type>())).first;
   }
   return it->second;
 }

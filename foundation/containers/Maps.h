@@ -22,7 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace maps_detail {
+namespace OrderedMaps::detail {
 
 [[noreturn]] inline void ThrowDuplicate(const char* what) {
   throw std::invalid_argument(std::string("An item with the same ") + what + " has already been added.");
@@ -37,7 +37,7 @@ void EraseFirst(std::vector<T>& list, const T& item) {
   if (found != list.end()) list.erase(found);
 }
 
-}  // namespace maps_detail
+}  // namespace OrderedMaps::detail
 
 template <typename T1, typename T2>
 class OneWay {
@@ -58,7 +58,7 @@ class OneWay {
 
   const T2& operator[](const T1& key) const {
     auto found = forwardDict.find(key);
-    if (found == forwardDict.end()) maps_detail::ThrowKeyNotFound();
+    if (found == forwardDict.end()) OrderedMaps::detail::ThrowKeyNotFound();
     return found->second;
   }
 
@@ -66,19 +66,19 @@ class OneWay {
   // std::out_of_range, so the key list always matches the map; Add is the way to add.
   void Set(const T1& key, T2 value) {
     auto found = forwardDict.find(key);
-    if (found == forwardDict.end()) maps_detail::ThrowKeyNotFound();
+    if (found == forwardDict.end()) OrderedMaps::detail::ThrowKeyNotFound();
     found->second = std::move(value);
   }
 
   void Add(const T1& t1, T2 t2) {
-    if (!forwardDict.try_emplace(t1, std::move(t2)).second) maps_detail::ThrowDuplicate("key");
+    if (!forwardDict.try_emplace(t1, std::move(t2)).second) OrderedMaps::detail::ThrowDuplicate("key");
     keys.push_back(t1);
   }
 
   // Removing an absent key does nothing.
   void Remove(const T1& t1) {
     forwardDict.erase(t1);
-    maps_detail::EraseFirst(keys, t1);
+    OrderedMaps::detail::EraseFirst(keys, t1);
   }
 
   void Clear() {
@@ -106,7 +106,7 @@ class TwoWay {
    public:
     const T4& operator[](const T3& key) const {
       auto found = _dictionary->find(key);
-      if (found == _dictionary->end()) maps_detail::ThrowKeyNotFound();
+      if (found == _dictionary->end()) OrderedMaps::detail::ThrowKeyNotFound();
       return found->second;
     }
 
@@ -159,8 +159,8 @@ class TwoWay {
   Indexer<T2, T1> Reverse() { return Indexer<T2, T1>(this, &reverseDict, false); }
 
   void Add(const T1& t1, const T2& t2) {
-    if (forwardDict.count(t1) != 0) maps_detail::ThrowDuplicate("key");
-    if (reverseDict.count(t2) != 0) maps_detail::ThrowDuplicate("value");
+    if (forwardDict.count(t1) != 0) OrderedMaps::detail::ThrowDuplicate("key");
+    if (reverseDict.count(t2) != 0) OrderedMaps::detail::ThrowDuplicate("value");
     forwardDict.emplace(t1, t2);
     reverseDict.emplace(t2, t1);
     keys.push_back(t1);
@@ -171,24 +171,24 @@ class TwoWay {
   // nothing.
   void RemoveKey(const T1& t1) {
     auto found = forwardDict.find(t1);
-    if (found == forwardDict.end()) maps_detail::ThrowKeyNotFound();
+    if (found == forwardDict.end()) OrderedMaps::detail::ThrowKeyNotFound();
     T2 v = found->second;
     forwardDict.erase(found);
     reverseDict.erase(v);
-    maps_detail::EraseFirst(keys, t1);
-    maps_detail::EraseFirst(values, v);
+    OrderedMaps::detail::EraseFirst(keys, t1);
+    OrderedMaps::detail::EraseFirst(values, v);
   }
 
   // Removes the pair with this value; an absent value throws std::out_of_range and changes
   // nothing.
   void RemoveValue(const T2& t2) {
     auto found = reverseDict.find(t2);
-    if (found == reverseDict.end()) maps_detail::ThrowKeyNotFound();
+    if (found == reverseDict.end()) OrderedMaps::detail::ThrowKeyNotFound();
     T1 k = found->second;
     reverseDict.erase(found);
     forwardDict.erase(k);
-    maps_detail::EraseFirst(values, t2);
-    maps_detail::EraseFirst(keys, k);
+    OrderedMaps::detail::EraseFirst(values, t2);
+    OrderedMaps::detail::EraseFirst(keys, k);
   }
 
   // Remove by key or by value, told apart by the argument's type. When both sides have the
@@ -218,9 +218,9 @@ class TwoWay {
   // Forward().Set: the key keeps its place in the lists; its old value leaves the reverse map.
   void ReplaceValue(const T1& key, const T2& value) {
     auto found = forwardDict.find(key);
-    if (found == forwardDict.end()) maps_detail::ThrowKeyNotFound();
+    if (found == forwardDict.end()) OrderedMaps::detail::ThrowKeyNotFound();
     if (found->second == value) return;
-    if (reverseDict.count(value) != 0) maps_detail::ThrowDuplicate("value");
+    if (reverseDict.count(value) != 0) OrderedMaps::detail::ThrowDuplicate("value");
     reverseDict.erase(found->second);
     reverseDict.emplace(value, key);
     std::replace(values.begin(), values.end(), found->second, value);
@@ -230,9 +230,9 @@ class TwoWay {
   // Reverse().Set: the value keeps its place in the lists; its old key leaves the forward map.
   void ReplaceKey(const T2& value, const T1& key) {
     auto found = reverseDict.find(value);
-    if (found == reverseDict.end()) maps_detail::ThrowKeyNotFound();
+    if (found == reverseDict.end()) OrderedMaps::detail::ThrowKeyNotFound();
     if (found->second == key) return;
-    if (forwardDict.count(key) != 0) maps_detail::ThrowDuplicate("key");
+    if (forwardDict.count(key) != 0) OrderedMaps::detail::ThrowDuplicate("key");
     forwardDict.erase(found->second);
     forwardDict.emplace(key, value);
     std::replace(keys.begin(), keys.end(), found->second, key);

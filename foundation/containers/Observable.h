@@ -19,7 +19,7 @@
 
 #include "platform/core/Event.h"
 
-namespace observable_detail {
+namespace Observable::detail {
 template <typename T>
 struct IsPointerLike : std::false_type {};
 template <typename T>
@@ -40,7 +40,7 @@ bool IsPresent(const T& v) {
 
 template <typename T>
 concept Hashable = requires(const T& v) { std::hash<T>{}(v); };
-}  // namespace observable_detail
+}  // namespace Observable::detail
 
 template <typename T>
 class StateProperty {
@@ -56,7 +56,7 @@ class StateProperty {
   // Stores and raises OnChanged only when the value differs from the held one (always when
   // the held value is absent).
   void Set(const T& obj) {
-    if (observable_detail::IsPresent(_object) && _object == obj) return;
+    if (Observable::detail::IsPresent(_object) && _object == obj) return;
     _object = obj;
     Broadcast();
   }
@@ -73,7 +73,7 @@ class StateProperty {
 
   bool Equals(const T& other) const { return _object == other; }
   int32_t GetHashCode() const {
-    if constexpr (observable_detail::Hashable<T>) {
+    if constexpr (Observable::detail::Hashable<T>) {
       return static_cast<int32_t>(std::hash<T>{}(_object));
     } else {
       return 0;
@@ -83,7 +83,7 @@ class StateProperty {
   operator const T&() const { return _object; }  // NOLINT(google-explicit-constructor)
 
   friend bool operator==(const StateProperty& lhs, const T& rhs) {
-    if (!observable_detail::IsPresent(lhs._object)) return !observable_detail::IsPresent(rhs);
+    if (!Observable::detail::IsPresent(lhs._object)) return !Observable::detail::IsPresent(rhs);
     return lhs.Equals(rhs);
   }
 

@@ -9,7 +9,7 @@
 namespace HomeServicesSeams {
 namespace {
 
-class StandInLocalization final : public ILocalization {
+class StandInLocalization final : public ILocalizationSeam {
  public:
   int SelectedUILanguageId() const override { return DEFAULT_LANGUAGE_ENGLISH; }
   std::string GetLocalizedString(std::string_view key) override { return std::string(key); }
@@ -31,20 +31,20 @@ class StandInLocalization final : public ILocalization {
   }
 };
 
-class StandInHotkeys final : public IHotkeys {
+class StandInHotkeys final : public IHotkeysSeam {
  public:
   void LoadHotKeys() override {}
   void SaveHotkeys() override {}
 };
 
-class StandInApplication final : public IApplication {
+class StandInApplication final : public IApplicationSeam {
  public:
   bool IsMobilePlatform() const override { return false; }
 };
 
 int g_appliedQuality = -1;
 
-class StandInGraphicsQuality final : public IGraphicsQuality {
+class StandInGraphicsQuality final : public IGraphicsQualitySeam {
  public:
   int LevelCount() const override { return static_cast<int>(kNames.size()); }
   std::string LevelName(int level) const override {
@@ -64,34 +64,34 @@ struct Slot {
   T& Get() { return installed ? *installed : standIn; }
 };
 
-Slot<ILocalization, StandInLocalization>& LocalizationSlot() {
-  static Slot<ILocalization, StandInLocalization> slot;
+Slot<ILocalizationSeam, StandInLocalization>& LocalizationSlot() {
+  static Slot<ILocalizationSeam, StandInLocalization> slot;
   return slot;
 }
-Slot<IHotkeys, StandInHotkeys>& HotkeysSlot() {
-  static Slot<IHotkeys, StandInHotkeys> slot;
+Slot<IHotkeysSeam, StandInHotkeys>& HotkeysSlot() {
+  static Slot<IHotkeysSeam, StandInHotkeys> slot;
   return slot;
 }
-Slot<IApplication, StandInApplication>& ApplicationSlot() {
-  static Slot<IApplication, StandInApplication> slot;
+Slot<IApplicationSeam, StandInApplication>& ApplicationSlot() {
+  static Slot<IApplicationSeam, StandInApplication> slot;
   return slot;
 }
-Slot<IGraphicsQuality, StandInGraphicsQuality>& QualitySlot() {
-  static Slot<IGraphicsQuality, StandInGraphicsQuality> slot;
+Slot<IGraphicsQualitySeam, StandInGraphicsQuality>& QualitySlot() {
+  static Slot<IGraphicsQualitySeam, StandInGraphicsQuality> slot;
   return slot;
 }
 
 }  // namespace
 
-ILocalization& Localization() { return LocalizationSlot().Get(); }
-IHotkeys& Hotkeys() { return HotkeysSlot().Get(); }
-IApplication& Application() { return ApplicationSlot().Get(); }
-IGraphicsQuality& GraphicsQuality() { return QualitySlot().Get(); }
+ILocalizationSeam& Localization() { return LocalizationSlot().Get(); }
+IHotkeysSeam& Hotkeys() { return HotkeysSlot().Get(); }
+IApplicationSeam& Application() { return ApplicationSlot().Get(); }
+IGraphicsQualitySeam& GraphicsQuality() { return QualitySlot().Get(); }
 
-void SetLocalization(ILocalization* service) { LocalizationSlot().installed = service; }
-void SetHotkeys(IHotkeys* service) { HotkeysSlot().installed = service; }
-void SetApplication(IApplication* service) { ApplicationSlot().installed = service; }
-void SetGraphicsQuality(IGraphicsQuality* service) { QualitySlot().installed = service; }
+void SetLocalization(ILocalizationSeam* service) { LocalizationSlot().installed = service; }
+void SetHotkeys(IHotkeysSeam* service) { HotkeysSlot().installed = service; }
+void SetApplication(IApplicationSeam* service) { ApplicationSlot().installed = service; }
+void SetGraphicsQuality(IGraphicsQualitySeam* service) { QualitySlot().installed = service; }
 
 int AppliedStandInQualityLevel() { return g_appliedQuality; }
 

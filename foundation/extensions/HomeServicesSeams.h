@@ -16,9 +16,9 @@ namespace HomeServicesSeams {
 // The default interface language (English); the lowest valid stored language number.
 inline constexpr int DEFAULT_LANGUAGE_ENGLISH = 0;
 
-class ILocalization {
+class ILocalizationSeam {
  public:
-  virtual ~ILocalization() = default;
+  virtual ~ILocalizationSeam() = default;
   // The number of the current interface language.
   virtual int SelectedUILanguageId() const = 0;
   // The text of a string-table key in the current interface language, role tags already
@@ -29,25 +29,25 @@ class ILocalization {
                                        bool otherAccountName) = 0;
 };
 
-class IHotkeys {
+class IHotkeysSeam {
  public:
-  virtual ~IHotkeys() = default;
+  virtual ~IHotkeysSeam() = default;
   // Fills the hotkey table from the user-setting key "Hotkeys" (once per run).
   virtual void LoadHotKeys() = 0;
   // Writes the hotkey table to that key, without flushing the store.
   virtual void SaveHotkeys() = 0;
 };
 
-class IApplication {
+class IApplicationSeam {
  public:
-  virtual ~IApplication() = default;
+  virtual ~IApplicationSeam() = default;
   virtual bool IsMobilePlatform() const = 0;
 };
 
 // The renderer's graphics quality levels, numbered from 0.
-class IGraphicsQuality {
+class IGraphicsQualitySeam {
  public:
-  virtual ~IGraphicsQuality() = default;
+  virtual ~IGraphicsQualitySeam() = default;
   virtual int LevelCount() const = 0;
   virtual std::string LevelName(int level) const = 0;
   // Applies a level, including the changes that are expensive to apply.
@@ -55,15 +55,15 @@ class IGraphicsQuality {
 };
 
 // The installed service, or the stand-in.
-ILocalization& Localization();
-IHotkeys& Hotkeys();
-IApplication& Application();
-IGraphicsQuality& GraphicsQuality();
+ILocalizationSeam& Localization();
+IHotkeysSeam& Hotkeys();
+IApplicationSeam& Application();
+IGraphicsQualitySeam& GraphicsQuality();
 
-void SetLocalization(ILocalization* service);
-void SetHotkeys(IHotkeys* service);
-void SetApplication(IApplication* service);
-void SetGraphicsQuality(IGraphicsQuality* service);
+void SetLocalization(ILocalizationSeam* service);
+void SetHotkeys(IHotkeysSeam* service);
+void SetApplication(IApplicationSeam* service);
+void SetGraphicsQuality(IGraphicsQualitySeam* service);
 
 // The stand-ins' behaviour, for the shell to compare against:
 // - localisation: language 0; a key comes back as itself; a name is valid when it holds only

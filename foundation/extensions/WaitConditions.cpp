@@ -3,39 +3,39 @@
 namespace WaitConditionSeams {
 namespace {
 
-class NotStarted final : public IServiceStartup {
+class StandInServiceStartup final : public IServiceStartupSeam {
  public:
   bool HomeServicesExist() const override { return false; }
   bool IsServiceInitializationComplete() const override { return false; }
   bool IsLocalizationReady() const override { return false; }
 };
 
-class NoPlayer final : public ILocalPlayer {
+class StandInLocalPlayer final : public ILocalPlayerSeam {
  public:
   int32_t MyPosition() const override { return -1; }
 };
 
-IServiceStartup* g_startup = nullptr;
-ILocalPlayer* g_player = nullptr;
+IServiceStartupSeam* g_startup = nullptr;
+ILocalPlayerSeam* g_player = nullptr;
 
 }  // namespace
 
-IServiceStartup& ServiceStartup() {
-  static NotStarted standIn;
+IServiceStartupSeam& ServiceStartup() {
+  static StandInServiceStartup standIn;
   return g_startup ? *g_startup : standIn;
 }
-void SetServiceStartup(IServiceStartup* startup) { g_startup = startup; }
+void SetServiceStartup(IServiceStartupSeam* startup) { g_startup = startup; }
 
-ILocalPlayer& LocalPlayer() {
-  static NoPlayer standIn;
+ILocalPlayerSeam& LocalPlayer() {
+  static StandInLocalPlayer standIn;
   return g_player ? *g_player : standIn;
 }
-void SetLocalPlayer(ILocalPlayer* player) { g_player = player; }
+void SetLocalPlayer(ILocalPlayerSeam* player) { g_player = player; }
 
 }  // namespace WaitConditionSeams
 
 bool WaitForServiceInitialization::keepWaiting() {
-  const WaitConditionSeams::IServiceStartup& s = WaitConditionSeams::ServiceStartup();
+  const WaitConditionSeams::IServiceStartupSeam& s = WaitConditionSeams::ServiceStartup();
   return !(s.HomeServicesExist() && s.IsServiceInitializationComplete() && s.IsLocalizationReady());
 }
 

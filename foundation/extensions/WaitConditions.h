@@ -5,44 +5,11 @@
 //   co_await WaitUntilPlayerReady{};          // until the local player has a position
 //
 // What they wait for belongs to the application shell and the game simulation, above this
-// layer; they read it through the small interfaces below, which those layers install. Until
-// then the stand-ins answer "not yet", so a routine keeps waiting. Main thread only.
+// layer; they read it through the seams in WaitConditionSeams.h, which those layers install.
+// Until then the stand-ins answer "not yet", so a routine keeps waiting. Main thread only.
 
-#include <cstdint>
-
+#include "foundation/extensions/WaitConditionSeams.h"
 #include "platform/core/Routine.h"
-
-namespace WaitConditionSeams {
-
-// The application shell's start-up state.
-class IServiceStartup {
- public:
-  virtual ~IServiceStartup() = default;
-  // The home service registry exists.
-  virtual bool HomeServicesExist() const = 0;
-  // The registry's application service exists and reports the start-up sequence of services
-  // finished without error.
-  virtual bool IsServiceInitializationComplete() const = 0;
-  // The localisation service has loaded a string table.
-  virtual bool IsLocalizationReady() const = 0;
-};
-
-// The game simulation's local player.
-class ILocalPlayer {
- public:
-  virtual ~ILocalPlayer() = default;
-  // The local player's position; below 0 while there is none.
-  virtual int32_t MyPosition() const = 0;
-};
-
-// The installed object or the stand-in ("not started", position -1). The installed object
-// must outlive its use; nullptr puts the stand-in back.
-IServiceStartup& ServiceStartup();
-void SetServiceStartup(IServiceStartup* startup);
-ILocalPlayer& LocalPlayer();
-void SetLocalPlayer(ILocalPlayer* player);
-
-}  // namespace WaitConditionSeams
 
 // Keeps a routine waiting until the home registry exists, its application service reports
 // start-up complete and the localisation service is ready.

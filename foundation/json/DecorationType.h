@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/EnumNames.h"
+
 #define ZIRE_DECORATION_TYPES(X) \
   X(None, 0)                     \
   X(Character, 1)                \
@@ -44,37 +46,17 @@
 
 namespace Game::Decorations {
 
-enum class DecorationType : int32_t {
-#define ZIRE_X(name, value) name = value,
-  ZIRE_DECORATION_TYPES(ZIRE_X)
-#undef ZIRE_X
-};
+enum class DecorationType : int32_t { ZIRE_DECORATION_TYPES(ZIRE_ENUM_MEMBER) };
+ZIRE_ENUM_TABLE(DecorationType, ZIRE_DECORATION_TYPES)
 
 // The member name, or empty for a number that names none.
-constexpr std::string_view DecorationTypeName(DecorationType type) {
-  switch (type) {
-#define ZIRE_X(name, value) \
-  case DecorationType::name: \
-    return #name;
-    ZIRE_DECORATION_TYPES(ZIRE_X)
-#undef ZIRE_X
-  }
-  return {};
-}
-
+ZIRE_ENUM_NAME_FN(DecorationType, DecorationTypeName)
 // The name, or the number as text.
-inline std::string DecorationTypeToString(DecorationType type) {
-  const auto name = DecorationTypeName(type);
-  return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
-}
+ZIRE_ENUM_TO_STRING_FN(DecorationType, DecorationTypeToString)
 
 // Parses a member name (exact spelling).
-inline std::optional<DecorationType> ParseDecorationType(std::string_view name) {
-#define ZIRE_X(n, value) \
-  if (name == #n) return DecorationType::n;
-  ZIRE_DECORATION_TYPES(ZIRE_X)
-#undef ZIRE_X
-  return std::nullopt;
+constexpr std::optional<DecorationType> ParseDecorationType(std::string_view name) {
+  return platform::ParseEnum<DecorationType>(name);
 }
 
 }  // namespace Game::Decorations

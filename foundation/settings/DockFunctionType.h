@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/EnumNames.h"
+
 #define ZIRE_DOCK_FUNCTION_TYPES(X)  \
   X(NONE, 0)                         \
   X(LOBBY_PREVIOUS_GAME_RESULTS, 1)  \
@@ -25,26 +27,10 @@
   X(ROLE_LIST_AND_GRAVEYARD, 16)     \
   X(SPECIAL_ABILITY, 17)
 
-enum class DockFunctionType : int32_t {
-#define ZIRE_DOCK_ENUMERATOR(name, value) name = value,
-  ZIRE_DOCK_FUNCTION_TYPES(ZIRE_DOCK_ENUMERATOR)
-#undef ZIRE_DOCK_ENUMERATOR
-};
+enum class DockFunctionType : int32_t { ZIRE_DOCK_FUNCTION_TYPES(ZIRE_ENUM_MEMBER) };
+ZIRE_ENUM_TABLE(DockFunctionType, ZIRE_DOCK_FUNCTION_TYPES)
 
 // The enumerator's name; empty for a number that names no button.
-constexpr std::string_view DockFunctionTypeName(DockFunctionType type) {
-  switch (type) {
-#define ZIRE_DOCK_CASE(name, value) \
-  case DockFunctionType::name:      \
-    return #name;
-    ZIRE_DOCK_FUNCTION_TYPES(ZIRE_DOCK_CASE)
-#undef ZIRE_DOCK_CASE
-  }
-  return {};
-}
-
+ZIRE_ENUM_NAME_FN(DockFunctionType, DockFunctionTypeName)
 // The name, or the number for a value that names no button.
-inline std::string DockFunctionTypeToString(DockFunctionType type) {
-  std::string_view name = DockFunctionTypeName(type);
-  return name.empty() ? std::to_string(static_cast<int32_t>(type)) : std::string(name);
-}
+ZIRE_ENUM_TO_STRING_FN(DockFunctionType, DockFunctionTypeToString)

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/EnumNames.h"
+
 #define ZIRE_LANGUAGES(X)   \
   X(ENGLISH, 0)             \
   X(SIMPLIFIED_CHINESE, 1)  \
@@ -19,26 +21,10 @@
   X(TURKISH, 9)             \
   X(KOREAN, 10)
 
-enum class Language : int32_t {
-#define ZIRE_LANGUAGE_ENUMERATOR(name, value) name = value,
-  ZIRE_LANGUAGES(ZIRE_LANGUAGE_ENUMERATOR)
-#undef ZIRE_LANGUAGE_ENUMERATOR
-};
+enum class Language : int32_t { ZIRE_LANGUAGES(ZIRE_ENUM_MEMBER) };
+ZIRE_ENUM_TABLE(Language, ZIRE_LANGUAGES)
 
 // The enumerator's name; empty for a number that names no language.
-constexpr std::string_view LanguageName(Language language) {
-  switch (language) {
-#define ZIRE_LANGUAGE_CASE(name, value) \
-  case Language::name:                  \
-    return #name;
-    ZIRE_LANGUAGES(ZIRE_LANGUAGE_CASE)
-#undef ZIRE_LANGUAGE_CASE
-  }
-  return {};
-}
-
+ZIRE_ENUM_NAME_FN(Language, LanguageName)
 // The name, or the number for a value that names no language.
-inline std::string LanguageToString(Language language) {
-  std::string_view name = LanguageName(language);
-  return name.empty() ? std::to_string(static_cast<int32_t>(language)) : std::string(name);
-}
+ZIRE_ENUM_TO_STRING_FN(Language, LanguageToString)

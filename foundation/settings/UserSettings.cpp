@@ -58,16 +58,7 @@ bool Contains(const std::vector<DockFunctionType>& order, DockFunctionType type)
 
 }  // namespace
 
-std::string_view UserSettings::TypeName(Type type) {
-  switch (type) {
-#define ZIRE_USER_SETTING_CASE(name, value) \
-  case Type::name:                          \
-    return #name;
-    ZIRE_USER_SETTING_TYPES(ZIRE_USER_SETTING_CASE)
-#undef ZIRE_USER_SETTING_CASE
-  }
-  return {};
-}
+std::string_view UserSettings::TypeName(Type type) { return platform::EnumName(type); }
 
 std::string UserSettings::StorageKey(Type type) {
   std::string key(Storage::Key::UserSettingKeyPrefix);

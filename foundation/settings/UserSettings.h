@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "foundation/settings/DockFunctionType.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Event.h"
 
 #define ZIRE_USER_SETTING_TYPES(X) \
@@ -53,11 +54,7 @@
 class UserSettings {
  public:
   // The settings' names; they form the storage keys. 13 to 15 are not assigned.
-  enum class Type : int32_t {
-#define ZIRE_USER_SETTING_ENUMERATOR(name, value) name = value,
-    ZIRE_USER_SETTING_TYPES(ZIRE_USER_SETTING_ENUMERATOR)
-#undef ZIRE_USER_SETTING_ENUMERATOR
-  };
+  enum class Type : int32_t { ZIRE_USER_SETTING_TYPES(ZIRE_ENUM_MEMBER) };
   // The value's name; empty for a number that names no setting.
   static std::string_view TypeName(Type type);
   // "UserSettingV2." + the name, with "v1" after TextSize, Quality and ChatFont.
@@ -210,3 +207,5 @@ class UserSettings {
   void SetBoolSetting(bool& field, bool value, platform::Event<bool>& event);
   void SetIntSetting(int32_t& field, int32_t value, platform::Event<int32_t>& event);
 };
+
+ZIRE_ENUM_TABLE(UserSettings::Type, ZIRE_USER_SETTING_TYPES)

@@ -10,14 +10,7 @@
 
 namespace platform::content {
 
-const char* OperationStatusName(OperationStatus status) {
-  switch (status) {
-    case OperationStatus::None: return "None";
-    case OperationStatus::Succeeded: return "Succeeded";
-    case OperationStatus::Failed: return "Failed";
-  }
-  return "?";
-}
+const char* OperationStatusName(OperationStatus status) { return EnumNameOr(status, "?").data(); }
 
 bool IsValidContentKey(std::string_view key) {
   if (key.empty() || key.front() == '/') return false;

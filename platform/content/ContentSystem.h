@@ -29,13 +29,17 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AsyncOperation.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Scene.h"
 
 namespace platform::content {
 
 class ContentSystem;
 
-enum class OperationStatus { None = 0, Succeeded = 1, Failed = 2 };
+#define ZIRE_OPERATION_STATUSES(X) X(None, 0) X(Succeeded, 1) X(Failed, 2)
+enum class OperationStatus { ZIRE_OPERATION_STATUSES(ZIRE_ENUM_MEMBER) };
+ZIRE_ENUM_TABLE(OperationStatus, ZIRE_OPERATION_STATUSES)
+// The status's name; "?" for a number that names none.
 const char* OperationStatusName(OperationStatus status);
 
 struct DownloadStatus {

@@ -10,14 +10,7 @@ std::mutex g_mutex;
 LogSink g_sink;
 }  // namespace
 
-const char* LogLevelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-  }
-  return "?";
-}
+const char* LogLevelName(LogLevel level) { return EnumNameOr(level, "?").data(); }
 
 void PlatformLog(LogLevel level, std::string_view text) {
   std::lock_guard lock(g_mutex);

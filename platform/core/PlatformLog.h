@@ -6,9 +6,15 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/core/EnumNames.h"
+
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+#define ZIRE_LOG_LEVELS(X) X(Info, 0, "info") X(Warning, 1, "warning") X(Error, 2, "error")
+enum class LogLevel { ZIRE_LOG_LEVELS(ZIRE_ENUM_MEMBER) };
+ZIRE_ENUM_TABLE_AS(LogLevel, ZIRE_LOG_LEVELS)
+
+// "info", "warning", "error"; "?" for a number that names no level.
 
 const char* LogLevelName(LogLevel level);
 

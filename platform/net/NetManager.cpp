@@ -85,7 +85,7 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     peers_[id] = peer;
     const std::string target = std::string(host) + ":" + std::to_string(port);
     auto fail = [&](DisconnectReason reason) {
-      mailbox_.PushEvent(Event::Disconnected(id, reason));
+      mailbox_.PushEvent(HostEvent::Disconnected(id, reason));
       return peer;
     };
     if (wirePort == 0) {
@@ -131,7 +131,7 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
       bool& flag;
       ~PollingFlag() { flag = false; }
     } pollingFlag{polling_};
-    std::vector<Event> events = mailbox_.TakeEvents();
+    std::vector<HostEvent> events = mailbox_.TakeEvents();
     size_t next = 0;
     try {
       while (next < events.size() && running_) Dispatch(events[next++]);
@@ -190,23 +190,23 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     return it == peers_.end() ? nullptr : it->second;
   }
 
-  void Dispatch(Event& event) {
+  void Dispatch(HostEvent& event) {
     switch (event.kind) {
-      case Event::Kind::Connected: {
+      case HostEvent::Kind::Connected: {
         const auto peer = Find(event.peerId);
         if (!peer || peer->state_ != PeerState::Connecting) return;
         peer->state_ = PeerState::Connected;
         listener_->OnPeerConnected(*peer);
         return;
       }
-      case Event::Kind::Receive: {
+      case HostEvent::Kind::Receive: {
         const auto peer = Find(event.peerId);
         if (!peer || peer->state_ != PeerState::Connected) return;
         PacketReader reader(event.data ? std::move(event.data) : EmptyBytes());
         listener_->OnNetworkReceive(*peer, reader, event.channel, MethodOf(event.channel));
         return;
       }
-      case Event::Kind::Disconnected: {
+      case HostEvent::Kind::Disconnected: {
         const auto it = peers_.find(event.peerId);
         // A request this side never accepted ends without a word to the listener.
         if (it == peers_.end()) return;
@@ -220,10 +220,10 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
         listener_->OnPeerDisconnected(*peer, info);
         return;
       }
-      case Event::Kind::Error:
+      case HostEvent::Kind::Error:
         listener_->OnNetworkError(event.endPoint, event.errorCode);
         return;
-      case Event::Kind::Request: {
+      case HostEvent::Kind::Request: {
         ConnectionRequest request(weak_from_this(), event.peerId, event.endPoint,
                                   PacketReader(event.data ? std::move(event.data) : EmptyBytes()));
         request.counters_ = std::move(event.counters);

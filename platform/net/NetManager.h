@@ -1,4 +1,15 @@
 #pragma once
+// Map of the network layers, bottom up:
+//   1. TcpSocket.h: POSIX TCP sockets. The home connection (protocol/home TCPSocketService)
+//      and the local test servers use them directly; no thread but the asynchronous connect.
+//   2. RudpHost.h: the ENet host and the locked queues (commands in, HostEvents out). It runs
+//      only on the network thread and is not for callers.
+//   3. NetManager.h (this file): the reliable-UDP manager the game connection talks to. It
+//      owns the network thread, pushes sends onto the queues and hands events to its listener
+//      in PollEvents, on the caller's thread.
+//   4. The game connection above (the game layer, seen by the protocol as INetworkService, and
+//      testserver's GameTestServer on the server side): messages in and out of NetPeers.
+//
 // The reliable-UDP transport of the game connection: a manager with an event listener, peers
 // with Send(bytes, DeliveryMethod), connection requests that carry data and are accepted or
 // rejected with data, disconnects that carry data, ping and traffic statistics.

@@ -89,7 +89,7 @@ struct Record {
   NetEndPoint endPoint;
   std::vector<uint8_t> requestData;  // outgoing, until sent
   std::shared_ptr<const std::vector<uint8_t>> controlData;  // the latest reject or disconnect data
-  std::vector<Event> earlyData;  // outgoing: data that overtook the accept
+  std::vector<HostEvent> earlyData;  // outgoing: data that overtook the accept
   std::shared_ptr<PeerCounters> counters;
 };
 
@@ -234,7 +234,7 @@ void Mailbox::PushCommand(Command command) {
   Wake();
 }
 
-void Mailbox::PushEvent(Event event) {
+void Mailbox::PushEvent(HostEvent event) {
   std::lock_guard lock(mutex_);
   queuedBytes_.store(queuedBytes_.load(std::memory_order_relaxed) + Weight(event), std::memory_order_relaxed);
   events_.push_back(std::move(event));
@@ -245,8 +245,8 @@ std::deque<Command> Mailbox::TakeCommands() {
   return std::exchange(commands_, {});
 }
 
-std::vector<Event> Mailbox::TakeEvents() {
-  std::vector<Event> taken;
+std::vector<HostEvent> Mailbox::TakeEvents() {
+  std::vector<HostEvent> taken;
   bool wasFull = false;
   {
     std::lock_guard lock(mutex_);
@@ -258,10 +258,10 @@ std::vector<Event> Mailbox::TakeEvents() {
   return taken;
 }
 
-void Mailbox::ReturnEvents(std::vector<Event> events) {
+void Mailbox::ReturnEvents(std::vector<HostEvent> events) {
   if (events.empty()) return;
   size_t weight = 0;
-  for (const Event& event : events) weight += Weight(event);
+  for (const HostEvent& event : events) weight += Weight(event);
   std::lock_guard lock(mutex_);
   queuedBytes_.store(queuedBytes_.load(std::memory_order_relaxed) + weight, std::memory_order_relaxed);
   events.insert(events.end(), std::make_move_iterator(events_.begin()), std::make_move_iterator(events_.end()));
@@ -417,7 +417,7 @@ void RudpHost::Impl::Connect(Command& command) {
   ENetPeer* peer = enet_host_connect(host, &address, kChannelCount, kProtocolMagic);
   if (peer == nullptr) {
     Log(LogLevel::Error, "cannot connect to " + endPoint.ToString() + ": no free connection slot");
-    mailbox.PushEvent(Event::Disconnected(command.peerId, DisconnectReason::ConnectionFailed));
+    mailbox.PushEvent(HostEvent::Disconnected(command.peerId, DisconnectReason::ConnectionFailed));
     return;
   }
   auto record = std::make_unique<Record>();
@@ -569,8 +569,8 @@ void RudpHost::Impl::HandleControl(Record& record, const uint8_t* bytes, size_t 
       record.phase = Phase::Requested;
       record.announced = true;
       {
-        Event event;
-        event.kind = Event::Kind::Request;
+        HostEvent event;
+        event.kind = HostEvent::Kind::Request;
         event.peerId = record.id;
         event.endPoint = record.endPoint;
         event.data = std::move(payload);
@@ -582,12 +582,12 @@ void RudpHost::Impl::HandleControl(Record& record, const uint8_t* bytes, size_t 
       if (!record.outgoing || record.phase != Phase::AwaitingAccept) break;
       record.phase = Phase::Connected;
       {
-        Event event;
-        event.kind = Event::Kind::Connected;
+        HostEvent event;
+        event.kind = HostEvent::Kind::Connected;
         event.peerId = record.id;
         mailbox.PushEvent(std::move(event));
       }
-      for (Event& early : record.earlyData) mailbox.PushEvent(std::move(early));
+      for (HostEvent& early : record.earlyData) mailbox.PushEvent(std::move(early));
       record.earlyData.clear();
       return;
     case ControlKind::Reject:
@@ -636,8 +636,8 @@ void RudpHost::Impl::SummarizeBadControl(Record& record, SteadyClock::time_point
 void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* bytes, size_t length) {
   // Once this side closes, nothing more reaches the caller.
   if (record.localDisconnect) return;
-  Event event;
-  event.kind = Event::Kind::Receive;
+  HostEvent event;
+  event.kind = HostEvent::Kind::Receive;
   event.peerId = record.id;
   event.channel = channel;
   event.data = std::make_shared<const std::vector<uint8_t>>(bytes, bytes + length);
@@ -669,7 +669,7 @@ DisconnectReason RudpHost::Impl::ReasonFor(const Record& record, enet_uint32 cod
 void RudpHost::Impl::Finish(Record& record, DisconnectReason reason) {
   SummarizeBadControl(record, SteadyClock::now(), true);
   if (record.announced) {
-    Event event = Event::Disconnected(record.id, reason);
+    HostEvent event = HostEvent::Disconnected(record.id, reason);
     if (reason == DisconnectReason::RemoteConnectionClose || reason == DisconnectReason::ConnectionRejected)
       event.data = record.controlData;
     mailbox.PushEvent(std::move(event));
@@ -734,8 +734,8 @@ void RudpHost::Impl::ReportSocketError(int code) {
   lastErrorCode = code;
   lastErrorTime = now;
   Log(LogLevel::Warning, "socket error " + SocketErrorName(code) + " on " + localEndPoint.ToString());
-  Event event;
-  event.kind = Event::Kind::Error;
+  HostEvent event;
+  event.kind = HostEvent::Kind::Error;
   event.endPoint = localEndPoint;
   event.errorCode = code;
   mailbox.PushEvent(std::move(event));

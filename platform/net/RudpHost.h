@@ -46,7 +46,7 @@ struct Command {
 };
 
 // From the network thread (or from the caller's own failed connects) to PollEvents.
-struct Event {
+struct HostEvent {
   enum class Kind : uint8_t { Connected, Disconnected, Receive, Error, Request };
   Kind kind = Kind::Receive;
   uint64_t peerId = 0;
@@ -57,8 +57,8 @@ struct Event {
   std::shared_ptr<const std::vector<uint8_t>> data;  // none when nothing came
   std::shared_ptr<PeerCounters> counters;            // Request: the new peer's counters
 
-  static Event Disconnected(uint64_t peerId, DisconnectReason reason) {
-    Event event;
+  static HostEvent Disconnected(uint64_t peerId, DisconnectReason reason) {
+    HostEvent event;
     event.kind = Kind::Disconnected;
     event.peerId = peerId;
     event.reason = reason;
@@ -74,12 +74,12 @@ class Mailbox {
   Mailbox& operator=(const Mailbox&) = delete;
 
   void PushCommand(Command command);
-  void PushEvent(Event event);
+  void PushEvent(HostEvent event);
   std::deque<Command> TakeCommands();
   // Takes every event; wakes the network thread when that makes room (see Full).
-  std::vector<Event> TakeEvents();
+  std::vector<HostEvent> TakeEvents();
   // Puts events taken but not delivered back in front of any that came since.
-  void ReturnEvents(std::vector<Event> events);
+  void ReturnEvents(std::vector<HostEvent> events);
   void ClearEvents();
   // The events waiting for the caller hold NetManager::MaxQueuedBytes or more; any thread.
   bool Full() const { return queuedBytes_.load(std::memory_order_relaxed) >= NetManager::MaxQueuedBytes; }
@@ -92,11 +92,11 @@ class Mailbox {
  private:
   // What an event costs while it waits: its data and its own size, so a flood of empty packets
   // is held back as well as one of large ones.
-  static size_t Weight(const Event& event) { return sizeof(Event) + (event.data ? event.data->size() : 0); }
+  static size_t Weight(const HostEvent& event) { return sizeof(HostEvent) + (event.data ? event.data->size() : 0); }
 
   std::mutex mutex_;
   std::deque<Command> commands_;
-  std::vector<Event> events_;
+  std::vector<HostEvent> events_;
   std::atomic<size_t> queuedBytes_{0};  // the weight of events_, written under mutex_
   int wakeFd_ = -1;
 };

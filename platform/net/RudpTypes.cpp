@@ -12,36 +12,6 @@
 
 namespace platform::net {
 
-std::string DeliveryMethodName(DeliveryMethod method) {
-  switch (method) {
-    case DeliveryMethod::ReliableUnordered: return "ReliableUnordered";
-    case DeliveryMethod::Sequenced: return "Sequenced";
-    case DeliveryMethod::ReliableOrdered: return "ReliableOrdered";
-    case DeliveryMethod::ReliableSequenced: return "ReliableSequenced";
-    case DeliveryMethod::Unreliable: return "Unreliable";
-  }
-  return std::to_string(static_cast<int>(method));
-}
-
-std::string DisconnectReasonName(DisconnectReason reason) {
-  static constexpr std::array names = {
-#define ZIRE_RUDP_NAME(name) #name,
-      ZIRE_RUDP_DISCONNECT_REASONS(ZIRE_RUDP_NAME)
-#undef ZIRE_RUDP_NAME
-  };
-  const auto index = static_cast<size_t>(reason);
-  return index < names.size() ? std::string(names[index]) : std::to_string(index);
-}
-
-std::string IPv6ModeName(IPv6Mode mode) {
-  switch (mode) {
-    case IPv6Mode::Disabled: return "Disabled";
-    case IPv6Mode::SeparateSocket: return "SeparateSocket";
-    case IPv6Mode::DualMode: return "DualMode";
-  }
-  return std::to_string(static_cast<int>(mode));
-}
-
 std::string NetEndPoint::ToString() const {
   const bool v6 = address.find(':') != std::string::npos;
   return (v6 ? "[" + address + "]" : address) + ":" + std::to_string(port);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/EnumNames.h"
+
 namespace platform::net {
 
 // How a packet travels. The numbers are part of the contract: callers compare
@@ -16,24 +18,25 @@ namespace platform::net {
 // one of them: the reliable ones ride the reliable-ordered channel (ordering is a stronger
 // promise than they ask for), Unreliable rides the sequenced one (dropping late packets is
 // within what unreliable delivery allows). A received packet reports its channel's method.
-enum class DeliveryMethod : uint8_t {
-  ReliableUnordered = 0,
-  Sequenced = 1,
-  ReliableOrdered = 2,
-  ReliableSequenced = 3,
-  Unreliable = 4,
-};
+#define ZIRE_RUDP_DELIVERY_METHODS(X) \
+  X(ReliableUnordered, 0)             \
+  X(Sequenced, 1)                     \
+  X(ReliableOrdered, 2)               \
+  X(ReliableSequenced, 3)             \
+  X(Unreliable, 4)
+enum class DeliveryMethod : uint8_t { ZIRE_RUDP_DELIVERY_METHODS(ZIRE_ENUM_MEMBER) };
+ZIRE_ENUM_TABLE(DeliveryMethod, ZIRE_RUDP_DELIVERY_METHODS)
 
 // "ReliableOrdered", ...; the number for a value without a name.
-std::string DeliveryMethodName(DeliveryMethod method);
+ZIRE_ENUM_TO_STRING_FN(DeliveryMethod, DeliveryMethodName)
 
 #define ZIRE_RUDP_DISCONNECT_REASONS(X) \
-  X(ConnectionFailed)                   \
-  X(Timeout)                            \
-  X(RemoteConnectionClose)              \
-  X(ConnectionRejected)                 \
-  X(DisconnectPeerCalled)               \
-  X(UnknownHost)
+  X(ConnectionFailed, 0)                \
+  X(Timeout, 1)                         \
+  X(RemoteConnectionClose, 2)           \
+  X(ConnectionRejected, 3)              \
+  X(DisconnectPeerCalled, 4)            \
+  X(UnknownHost, 5)
 
 // Why a peer's connection ended.
 // - ConnectionFailed: the connection was never established (no answer, no free slot, an
@@ -45,20 +48,19 @@ std::string DeliveryMethodName(DeliveryMethod method);
 //   any, comes with the event.
 // - DisconnectPeerCalled: this side closed the connection.
 // - UnknownHost: the host name could not be resolved.
-enum class DisconnectReason : uint8_t {
-#define ZIRE_RUDP_ENUMERATOR(name) name,
-  ZIRE_RUDP_DISCONNECT_REASONS(ZIRE_RUDP_ENUMERATOR)
-#undef ZIRE_RUDP_ENUMERATOR
-};
+enum class DisconnectReason : uint8_t { ZIRE_RUDP_DISCONNECT_REASONS(ZIRE_ENUM_MEMBER) };
+ZIRE_ENUM_TABLE(DisconnectReason, ZIRE_RUDP_DISCONNECT_REASONS)
 
 // "Timeout", "RemoteConnectionClose", ...; the number for a value without a name.
-std::string DisconnectReasonName(DisconnectReason reason);
+ZIRE_ENUM_TO_STRING_FN(DisconnectReason, DisconnectReasonName)
 
 // Kept for callers that choose a socket mode by the resolved address. ENet binds IPv4 sockets
 // only, so the mode changes nothing here: an IPv6 end point fails whatever the mode.
-enum class IPv6Mode : uint8_t { Disabled = 0, SeparateSocket = 1, DualMode = 2 };
+#define ZIRE_RUDP_IPV6_MODES(X) X(Disabled, 0) X(SeparateSocket, 1) X(DualMode, 2)
+enum class IPv6Mode : uint8_t { ZIRE_RUDP_IPV6_MODES(ZIRE_ENUM_MEMBER) };
+ZIRE_ENUM_TABLE(IPv6Mode, ZIRE_RUDP_IPV6_MODES)
 
-std::string IPv6ModeName(IPv6Mode mode);
+ZIRE_ENUM_TO_STRING_FN(IPv6Mode, IPv6ModeName)
 
 // A numeric address and a port.
 struct NetEndPoint {

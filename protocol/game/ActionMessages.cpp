@@ -1,11 +1,5 @@
 #include "protocol/game/ActionMessages.h"
 
-ZIRE_RULES_DEFINE_NAMES(ChatStatus, ChatStatus, ZIRE_CHAT_STATUSES)
-ZIRE_RULES_DEFINE_NAMES(ProposalStatus, ProposalStatus, ZIRE_PROPOSAL_STATUSES)
-ZIRE_RULES_DEFINE_NAMES(ReportReason, ReportReason, ZIRE_REPORT_REASONS)
-ZIRE_RULES_DEFINE_NAMES(PirateDuelChoiceMessage::DuelChoiceType, DuelChoiceType, ZIRE_THREE_CHOICES)
-ZIRE_RULES_DEFINE_NAMES(PotionMasterPotionChoiceMessage::PotionChoiceType, PotionChoiceType, ZIRE_THREE_CHOICES)
-
 namespace {
 constexpr int32_t kChoiceBytes = 4;  // type, mode, target, extra-data type
 }  // namespace

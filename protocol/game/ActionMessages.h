@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names keep the mixed spellings both sides share: they are fixed by the wire format.
 // Messages of what a player does during a game: ability and vote choices, chat, whispers and
 // elder tells, the typing state, last will and death note, judgment votes, movement, the
 // proposal answer, the pirate's duel and the potion master's potion, town props, ghost bets
@@ -22,6 +23,7 @@
   X(NONE, 0)                  \
   X(TYPING, 1)                \
   X(SUBMITTED, 2)
+ZIRE_ENUM(ChatStatus, uint8_t, ZIRE_CHAT_STATUSES)
 
 #define ZIRE_PROPOSAL_STATUSES(X) \
   X(None, 0)                      \
@@ -29,6 +31,7 @@
   X(Waiting, 2)                   \
   X(Accepted, 3)                  \
   X(Declined, 4)
+ZIRE_ENUM(ProposalStatus, uint8_t, ZIRE_PROPOSAL_STATUSES)
 
 // The three buttons of the duel and potion popups.
 #define ZIRE_THREE_CHOICES(X) \
@@ -43,14 +46,7 @@
   X(ChatingGamethrowing, 3)     \
   X(OffensiveUsername, 4)       \
   X(Count, 5)
-
-enum class ChatStatus : uint8_t { ZIRE_CHAT_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
-enum class ProposalStatus : uint8_t { ZIRE_PROPOSAL_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
-enum class ReportReason : int32_t { ZIRE_REPORT_REASONS(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(ChatStatus, ChatStatus)
-ZIRE_RULES_DECLARE_NAMES(ProposalStatus, ProposalStatus)
-ZIRE_RULES_DECLARE_NAMES(ReportReason, ReportReason)
+ZIRE_ENUM(ReportReason, int32_t, ZIRE_REPORT_REASONS)
 
 // MOVE, client to server, sent sequenced: the local character's position.
 class MoveMessage : public FieldMessage<MoveMessage, MessageType::MOVE> {
@@ -184,7 +180,7 @@ class JudgmentVoteMessage : public FieldMessage<JudgmentVoteMessage, MessageType
 // PIRATE_DUEL_CHOICE, client to server.
 class PirateDuelChoiceMessage : public FieldMessage<PirateDuelChoiceMessage, MessageType::PIRATE_DUEL_CHOICE> {
  public:
-  enum class DuelChoiceType : int32_t { ZIRE_THREE_CHOICES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class DuelChoiceType : int32_t { ZIRE_THREE_CHOICES(ZIRE_ENUM_MEMBER) };
 
   PirateDuelChoiceMessage() = default;
   explicit PirateDuelChoiceMessage(DuelChoiceType choice) : duelChoice(choice) {}
@@ -197,13 +193,13 @@ class PirateDuelChoiceMessage : public FieldMessage<PirateDuelChoiceMessage, Mes
   }
 };
 
-ZIRE_RULES_DECLARE_NAMES(PirateDuelChoiceMessage::DuelChoiceType, DuelChoiceType)
+ZIRE_ENUM_NAMES(PirateDuelChoiceMessage::DuelChoiceType, DuelChoiceType, ZIRE_THREE_CHOICES)
 
 // POTION_MASTER_POTION_CHOICE, client to server.
 class PotionMasterPotionChoiceMessage
     : public FieldMessage<PotionMasterPotionChoiceMessage, MessageType::POTION_MASTER_POTION_CHOICE> {
  public:
-  enum class PotionChoiceType : int32_t { ZIRE_THREE_CHOICES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class PotionChoiceType : int32_t { ZIRE_THREE_CHOICES(ZIRE_ENUM_MEMBER) };
 
   PotionMasterPotionChoiceMessage() = default;
   explicit PotionMasterPotionChoiceMessage(PotionChoiceType choice) : potionChoice(choice) {}
@@ -216,7 +212,7 @@ class PotionMasterPotionChoiceMessage
   }
 };
 
-ZIRE_RULES_DECLARE_NAMES(PotionMasterPotionChoiceMessage::PotionChoiceType, PotionChoiceType)
+ZIRE_ENUM_NAMES(PotionMasterPotionChoiceMessage::PotionChoiceType, PotionChoiceType, ZIRE_THREE_CHOICES)
 
 // CHAT, client to server: a line of day chat. The server's chat reaches the client as
 // chat-log entries.

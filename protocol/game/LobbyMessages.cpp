@@ -2,14 +2,6 @@
 
 #include "rules/roles/RoleExtensions.h"
 
-ZIRE_RULES_DEFINE_NAMES(Capability, Capability, ZIRE_CAPABILITIES)
-ZIRE_RULES_DEFINE_NAMES(RemovedFromGameReason, RemovedFromGameReason, ZIRE_REMOVED_FROM_GAME_REASONS)
-ZIRE_RULES_DEFINE_NAMES(HostActionType, HostActionType, ZIRE_HOST_ACTION_TYPES)
-ZIRE_RULES_DEFINE_NAMES(AFKStatus, AFKStatus, ZIRE_AFK_STATUSES)
-ZIRE_RULES_DEFINE_NAMES(RoleRequestMessage::RequestType, RoleRequestType, ZIRE_ROLE_REQUEST_TYPES)
-ZIRE_RULES_DEFINE_NAMES(UpdateRoleDeckMessage::UpdateDeckType, UpdateDeckType, ZIRE_UPDATE_DECK_TYPES)
-ZIRE_RULES_DEFINE_NAMES(RepickAllowedMessage::RepickState, RepickState, ZIRE_REPICK_STATES)
-
 RoleRequestMessage::RoleRequestMessage(Role role_)
     : role(role_), requestType(RoleExtensions::IsModifierCard(role_) ? RequestType::ModifierCard : RequestType::Role) {}
 

@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names keep the mixed spellings both sides share: they are fixed by the wire format.
 // Messages that open and close a client's place in a game, and those of the lobby before
 // play: connection request and login answer, ready signal, capabilities, leaving, party
 // matchmaking, the start request, names, host options and host actions, the role deck, the
@@ -24,6 +25,7 @@
   X(MOVE, 1)                 \
   X(START, 2)                \
   X(TRIAL, 4)
+ZIRE_ENUM(Capability, int32_t, ZIRE_CAPABILITIES)
 
 // Why the server removed the player from the game (12 is reserved).
 #define ZIRE_REMOVED_FROM_GAME_REASONS(X) \
@@ -43,6 +45,7 @@
   X(USER_LEFT, 14)                        \
   X(GAME_SHUTTING_DOWN, 15)               \
   X(RANKED_PROXY, 16)
+ZIRE_ENUM(RemovedFromGameReason, uint32_t, ZIRE_REMOVED_FROM_GAME_REASONS)
 
 #define ZIRE_HOST_ACTION_TYPES(X) \
   X(None, 0)                      \
@@ -51,11 +54,13 @@
   X(Report, 3)                    \
   X(ChatMute, 4)                  \
   X(ChatUnmute, 5)
+ZIRE_ENUM(HostActionType, uint8_t, ZIRE_HOST_ACTION_TYPES)
 
 #define ZIRE_AFK_STATUSES(X) \
   X(Active, 1)               \
   X(AFK, 2)                  \
   X(Timeout, 3)
+ZIRE_ENUM(AFKStatus, uint8_t, ZIRE_AFK_STATUSES)
 
 #define ZIRE_UPDATE_DECK_TYPES(X) \
   X(ADD, 0)                       \
@@ -70,16 +75,6 @@
 #define ZIRE_ROLE_REQUEST_TYPES(X) \
   X(Role, 0)                       \
   X(ModifierCard, 1)
-
-enum class Capability : int32_t { ZIRE_CAPABILITIES(ZIRE_RULES_ENUM_MEMBER) };
-enum class RemovedFromGameReason : uint32_t { ZIRE_REMOVED_FROM_GAME_REASONS(ZIRE_RULES_ENUM_MEMBER) };
-enum class HostActionType : uint8_t { ZIRE_HOST_ACTION_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class AFKStatus : uint8_t { ZIRE_AFK_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(Capability, Capability)
-ZIRE_RULES_DECLARE_NAMES(RemovedFromGameReason, RemovedFromGameReason)
-ZIRE_RULES_DECLARE_NAMES(HostActionType, HostActionType)
-ZIRE_RULES_DECLARE_NAMES(AFKStatus, AFKStatus)
 
 constexpr Capability operator|(Capability a, Capability b) {
   return static_cast<Capability>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
@@ -133,7 +128,7 @@ class LoginMessage : public FieldMessage<LoginMessage, MessageType::LOGIN> {
 // ROLE_REQUEST, client to server: the developer console's set-role command.
 class RoleRequestMessage : public FieldMessage<RoleRequestMessage, MessageType::ROLE_REQUEST> {
  public:
-  enum class RequestType : uint8_t { ZIRE_ROLE_REQUEST_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class RequestType : uint8_t { ZIRE_ROLE_REQUEST_TYPES(ZIRE_ENUM_MEMBER) };
 
   RoleRequestMessage() = default;
   RoleRequestMessage(Role role_, RequestType requestType_) : role(role_), requestType(requestType_) {}
@@ -150,7 +145,7 @@ class RoleRequestMessage : public FieldMessage<RoleRequestMessage, MessageType::
   }
 };
 
-ZIRE_RULES_DECLARE_NAMES(RoleRequestMessage::RequestType, RoleRequestType)
+ZIRE_ENUM_NAMES(RoleRequestMessage::RequestType, RoleRequestType, ZIRE_ROLE_REQUEST_TYPES)
 
 // SET_GAME_PHASE, client to server: the host's request to start the game (always PLAY).
 class GamePhaseMessage : public FieldMessage<GamePhaseMessage, MessageType::SET_GAME_PHASE> {
@@ -314,7 +309,7 @@ class TrinketEquipMessage : public FieldMessage<TrinketEquipMessage, MessageType
 // UPDATE_ROLE_DECK, both ways: one change to the lobby's role deck.
 class UpdateRoleDeckMessage : public FieldMessage<UpdateRoleDeckMessage, MessageType::UPDATE_ROLE_DECK> {
  public:
-  enum class UpdateDeckType : uint8_t { ZIRE_UPDATE_DECK_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class UpdateDeckType : uint8_t { ZIRE_UPDATE_DECK_TYPES(ZIRE_ENUM_MEMBER) };
 
   UpdateRoleDeckMessage() = default;
   UpdateRoleDeckMessage(Role roleID_, UpdateDeckType updateType_, bool isBan_)
@@ -332,7 +327,7 @@ class UpdateRoleDeckMessage : public FieldMessage<UpdateRoleDeckMessage, Message
   }
 };
 
-ZIRE_RULES_DECLARE_NAMES(UpdateRoleDeckMessage::UpdateDeckType, UpdateDeckType)
+ZIRE_ENUM_NAMES(UpdateRoleDeckMessage::UpdateDeckType, UpdateDeckType, ZIRE_UPDATE_DECK_TYPES)
 
 // SEND_FULL_ROLE_DECK, both ways: the whole role deck. Each count on the wire is its list's
 // length (at most 255 entries travel), so count and entries always agree.
@@ -403,7 +398,7 @@ class RepickMessage : public FieldMessage<RepickMessage, MessageType::REPICK> {
 // REPICK_ALLOWED, server to client.
 class RepickAllowedMessage : public FieldMessage<RepickAllowedMessage, MessageType::REPICK_ALLOWED> {
  public:
-  enum class RepickState : int32_t { ZIRE_REPICK_STATES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class RepickState : int32_t { ZIRE_REPICK_STATES(ZIRE_ENUM_MEMBER) };
 
   RepickAllowedMessage() = default;
   explicit RepickAllowedMessage(RepickState state) : repickState(state) {}
@@ -416,7 +411,7 @@ class RepickAllowedMessage : public FieldMessage<RepickAllowedMessage, MessageTy
   }
 };
 
-ZIRE_RULES_DECLARE_NAMES(RepickAllowedMessage::RepickState, RepickState)
+ZIRE_ENUM_NAMES(RepickAllowedMessage::RepickState, RepickState, ZIRE_REPICK_STATES)
 
 // HOST_ACTION, client to server: a host's or player's action on another player.
 class HostActionMessage : public FieldMessage<HostActionMessage, MessageType::HOST_ACTION> {

@@ -33,7 +33,7 @@
 
 #include "foundation/codec/ByteCodec.h"
 #include "protocol/game/GameMessage.h"
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/RecordCodec.h"
 
 namespace wire {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/EnumNames.h"
+
 #define ZIRE_MESSAGE_TYPES(X)      \
   X(NONE, 0)                       \
   X(CONNECT, 1)                    \
@@ -62,16 +64,13 @@
   X(SCROLL_CONSUMED, 73)           \
   X(ELDER_TELL, 74)
 
-enum class MessageType : int32_t {
-#define ZIRE_X(name, value) name = value,
-  ZIRE_MESSAGE_TYPES(ZIRE_X)
-#undef ZIRE_X
-};
+enum class MessageType : int32_t { ZIRE_MESSAGE_TYPES(ZIRE_ENUM_MEMBER) };
+ZIRE_ENUM_TABLE(MessageType, ZIRE_MESSAGE_TYPES)
 
-inline constexpr int kMessageTypeCount = 55;
+inline constexpr int kMessageTypeCount = platform::kEnumCount<MessageType>;
 
 // The enumerator's name, or empty when the number names none.
-std::string_view MessageTypeName(MessageType type);
+ZIRE_ENUM_NAME_FN(MessageType, MessageTypeName)
 // The name, or the number as text when the number names none (for log lines).
-std::string MessageTypeToString(MessageType type);
-bool IsKnownMessageType(int32_t value);
+ZIRE_ENUM_TO_STRING_FN(MessageType, MessageTypeToString)
+ZIRE_ENUM_IS_KNOWN_FN(MessageType, IsKnownMessageType)

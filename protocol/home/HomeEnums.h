@@ -1,10 +1,14 @@
 #pragma once
+// Enumerator names keep the mixed spellings the home server uses: they are fixed by the wire format.
 // The home protocol's type numbers and the enumerations of the sign-in records, each written
 // once with its name table so logs print names. A number read from the wire that names no
 // enumerator stays that number and prints as a number.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "platform/core/EnumNames.h"
 
 #define ZIRE_HOME_OUTGOING_TYPES(X) \
   X(None, 0)                        \
@@ -97,20 +101,21 @@
   X(UserPromotionalOffer, 61)         \
   X(AccountDeletionProcessed, 62)
 
-#define ZIRE_HOME_ENUMERATOR(name, value) name = value,
-
 namespace Home {
 
 // Client to server; the frame carries it as one byte.
-enum class OutgoingMessageType : uint8_t { ZIRE_HOME_OUTGOING_TYPES(ZIRE_HOME_ENUMERATOR) };
+enum class OutgoingMessageType : uint8_t { ZIRE_HOME_OUTGOING_TYPES(ZIRE_ENUM_MEMBER) };
 // Server to client; the frame's first byte.
-enum class IncomingMessageType : uint8_t { ZIRE_HOME_INCOMING_TYPES(ZIRE_HOME_ENUMERATOR) };
+enum class IncomingMessageType : uint8_t { ZIRE_HOME_INCOMING_TYPES(ZIRE_ENUM_MEMBER) };
+
+ZIRE_ENUM_TABLE(OutgoingMessageType, ZIRE_HOME_OUTGOING_TYPES)
+ZIRE_ENUM_TABLE(IncomingMessageType, ZIRE_HOME_INCOMING_TYPES)
 
 // The enumerator's name, or the number for a value without one.
-std::string ToString(OutgoingMessageType type);
-std::string ToString(IncomingMessageType type);
-bool IsNamed(OutgoingMessageType type);
-bool IsNamed(IncomingMessageType type);
+ZIRE_ENUM_TO_STRING_FN(OutgoingMessageType, ToString)
+ZIRE_ENUM_TO_STRING_FN(IncomingMessageType, ToString)
+constexpr bool IsNamed(OutgoingMessageType type) { return platform::IsKnownEnum(type); }
+constexpr bool IsNamed(IncomingMessageType type) { return platform::IsKnownEnum(type); }
 
 // Frames that carry a sign-in code, ticket, password, session id or link code: the traffic
 // log and parse failures show only their type and length.
@@ -122,7 +127,7 @@ bool CarriesCredentials(IncomingMessageType type);
 namespace Home::Shared::Enums {
 
 #define ZIRE_HOME_DISCONNECT_REASON(X) X(NetworkError, 0) X(UnexpectedError, 1) X(None, 2)
-enum class DisconnectErrorReason : int32_t { ZIRE_HOME_DISCONNECT_REASON(ZIRE_HOME_ENUMERATOR) };
+enum class DisconnectErrorReason : int32_t { ZIRE_HOME_DISCONNECT_REASON(ZIRE_ENUM_MEMBER) };
 
 #define ZIRE_HOME_CONNECTION_STATUS(X) \
   X(VerifyingResolving, 0)             \
@@ -139,7 +144,7 @@ enum class DisconnectErrorReason : int32_t { ZIRE_HOME_DISCONNECT_REASON(ZIRE_HO
   X(DevOnlyLogin, 11)                  \
   X(AccountDeletionProcessed, 12)      \
   X(DirectMessage, 99)
-enum class ConnectionStatus : int32_t { ZIRE_HOME_CONNECTION_STATUS(ZIRE_HOME_ENUMERATOR) };
+enum class ConnectionStatus : int32_t { ZIRE_HOME_CONNECTION_STATUS(ZIRE_ENUM_MEMBER) };
 
 #define ZIRE_HOME_LOGIN_STATUS(X) \
   X(Success, 0)                   \
@@ -152,7 +157,7 @@ enum class ConnectionStatus : int32_t { ZIRE_HOME_CONNECTION_STATUS(ZIRE_HOME_EN
   X(InvalidSteamId, 7)            \
   X(SteamAuthTicketInvalid, 8)    \
   X(InvalidLoginType, 9)
-enum class LoginStatus : int32_t { ZIRE_HOME_LOGIN_STATUS(ZIRE_HOME_ENUMERATOR) };
+enum class LoginStatus : int32_t { ZIRE_HOME_LOGIN_STATUS(ZIRE_ENUM_MEMBER) };
 
 #define ZIRE_HOME_CONNECT_MESSAGE_REASON(X) \
   X(InvalidGameType, 1)                     \
@@ -169,7 +174,7 @@ enum class LoginStatus : int32_t { ZIRE_HOME_LOGIN_STATUS(ZIRE_HOME_ENUMERATOR) 
   X(GameNoLongerExists, 12)                 \
   X(RejectedByGameServer, 13)               \
   X(NotEnoughRoomForParty, 14)
-enum class ConnectMessageReason : int32_t { ZIRE_HOME_CONNECT_MESSAGE_REASON(ZIRE_HOME_ENUMERATOR) };
+enum class ConnectMessageReason : int32_t { ZIRE_HOME_CONNECT_MESSAGE_REASON(ZIRE_ENUM_MEMBER) };
 
 #define ZIRE_HOME_LOGIN_TYPE(X) \
   X(Steam, 1)                   \
@@ -177,20 +182,25 @@ enum class ConnectMessageReason : int32_t { ZIRE_HOME_CONNECT_MESSAGE_REASON(ZIR
   X(Android, 3)                 \
   X(IOS, 4)                     \
   X(Epic, 5)
-enum class LoginType : int32_t { ZIRE_HOME_LOGIN_TYPE(ZIRE_HOME_ENUMERATOR) };
+enum class LoginType : int32_t { ZIRE_HOME_LOGIN_TYPE(ZIRE_ENUM_MEMBER) };
 
 #define ZIRE_HOME_PLATFORM(X) \
   X(STEAM, 1)                 \
   X(ANDROID, 2)               \
   X(IOS, 3)                   \
   X(EPIC, 4)
-enum class Platform : int32_t { ZIRE_HOME_PLATFORM(ZIRE_HOME_ENUMERATOR) };
+enum class Platform : int32_t { ZIRE_HOME_PLATFORM(ZIRE_ENUM_MEMBER) };
 
-std::string ToString(DisconnectErrorReason value);
-std::string ToString(ConnectionStatus value);
-std::string ToString(LoginStatus value);
-std::string ToString(ConnectMessageReason value);
-std::string ToString(LoginType value);
-std::string ToString(Platform value);
+// The enumerator's name, or the number for a value without one.
+#define ZIRE_HOME_ENUM_TO_STRING(Type, LIST) \
+  ZIRE_ENUM_TABLE(Type, LIST)                \
+  ZIRE_ENUM_TO_STRING_FN(Type, ToString)
+ZIRE_HOME_ENUM_TO_STRING(DisconnectErrorReason, ZIRE_HOME_DISCONNECT_REASON)
+ZIRE_HOME_ENUM_TO_STRING(ConnectionStatus, ZIRE_HOME_CONNECTION_STATUS)
+ZIRE_HOME_ENUM_TO_STRING(LoginStatus, ZIRE_HOME_LOGIN_STATUS)
+ZIRE_HOME_ENUM_TO_STRING(ConnectMessageReason, ZIRE_HOME_CONNECT_MESSAGE_REASON)
+ZIRE_HOME_ENUM_TO_STRING(LoginType, ZIRE_HOME_LOGIN_TYPE)
+ZIRE_HOME_ENUM_TO_STRING(Platform, ZIRE_HOME_PLATFORM)
+#undef ZIRE_HOME_ENUM_TO_STRING
 
 }  // namespace Home::Shared::Enums

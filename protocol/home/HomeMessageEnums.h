@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names (`_UNUSED_InvalidPrice`, `Not_Set`, ...) are fixed by the wire format.
 // The enumerations that the home message bodies carry as numbers: account answers, staff
 // commands and answers, report review, friends, shop results and currencies. Each list is
 // written once; the same list declares the enumerators and the name table, so logs print the
@@ -8,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
+
+namespace Home::Shared::Enums {
 
 // ---- account answers ----
 
@@ -34,6 +37,7 @@
   X(PlayerIdInvalid, 18)                 \
   X(ValidatingId, 19)                    \
   X(LinkTokenExpiredOrInvalid, 20)
+ZIRE_ENUM(RegistrationStatus, int32_t, ZIRE_HOME_REGISTRATION_STATUS)
 
 #define ZIRE_HOME_RECONNECT_STATUS(X) \
   X(Success, 0)                       \
@@ -41,6 +45,7 @@
   X(UuidEmpty, 2)                     \
   X(AlreadyLoggedIn, 3)               \
   X(UuidExpiredOrInvalid, 4)
+ZIRE_ENUM(ReconnectStatus, int32_t, ZIRE_HOME_RECONNECT_STATUS)
 
 #define ZIRE_HOME_NAME_CHANGE_RESULT_CODE(X) \
   X(Undefined, 0)                            \
@@ -49,6 +54,7 @@
   X(DoesNotOwnNameChange, 3)                 \
   X(UserNameContainsProfanity, 4)            \
   X(InvalidUsername, 5)
+ZIRE_ENUM(NameChangeResultCode, int32_t, ZIRE_HOME_NAME_CHANGE_RESULT_CODE)
 
 #define ZIRE_HOME_REDEEM_RESULT(X) \
   X(Failed, 1)                     \
@@ -57,19 +63,7 @@
   X(UnknownPackage, 4)             \
   X(AlreadyOwned, 5)               \
   X(CodeExpired, 6)
-
-#define ZIRE_HOME_LOGIN_POPUP_TYPE(X) \
-  X(None, 0)                          \
-  X(RAF, 100)                         \
-  X(NUE, 200)                         \
-  X(ADMIN, 300)                       \
-  X(REPORT_PROCESSED, 500)            \
-  X(RANKED_REWARDS_0, 600)            \
-  X(RANKED_REWARDS_1, 601)            \
-  X(RANKED_REWARDS_2, 602)            \
-  X(RANKED_REWARDS_3, 603)            \
-  X(RANKED_REWARDS_4, 604)            \
-  X(RANKED_REWARDS_5, 605)
+ZIRE_ENUM(RedeemResult, int32_t, ZIRE_HOME_REDEEM_RESULT)
 
 // ---- report review ----
 
@@ -83,6 +77,7 @@
   X(ReportGuiltySuspend, 7)         \
   X(ReportInnocent, 8)              \
   X(AllReportsAgainstPlayer, 9)
+ZIRE_ENUM(TrialCommands, int32_t, ZIRE_HOME_TRIAL_COMMANDS)
 
 #define ZIRE_HOME_TRIAL_RESPONSE(X) \
   X(Error, 0)                       \
@@ -96,6 +91,7 @@
   X(SuccessfulInnocent, 8)          \
   X(ClearedGamethrowingReports, 9)  \
   X(AllReportsAgainstPlayer, 10)
+ZIRE_ENUM(TrialResponse, int32_t, ZIRE_HOME_TRIAL_RESPONSE)
 
 // ---- staff commands and their answers ----
 
@@ -201,6 +197,7 @@
   X(QueryPromotionProducts, 100)             \
   X(QueryPromotionProductsForDropdown, 101)  \
   X(SetTomeOfFate, 102)
+ZIRE_ENUM(SystemCommand, int32_t, ZIRE_HOME_SYSTEM_COMMAND)
 
 #define ZIRE_HOME_MOD_STATUS(X)                 \
   X(None, 0)                                    \
@@ -260,6 +257,7 @@
   X(SuccessfullyUnlinkedAccount, 55)            \
   X(SuccessfullyForcedPromotion, 56)            \
   X(SuccessfullySetTomeOfFate, 57)
+ZIRE_ENUM(ModStatus, int32_t, ZIRE_HOME_MOD_STATUS)
 
 // ---- shop ----
 
@@ -287,17 +285,42 @@
   X(TrinketBoostOrSkip, 20)             \
   X(AccountFeature, 99)                 \
   X(CursedScroll, 200)
+ZIRE_ENUM(ItemTypeCategory, int32_t, ZIRE_HOME_ITEM_TYPE_CATEGORY)
+
+}  // namespace Home::Shared::Enums
+
+namespace Home::Messages::Incoming {
+
+#define ZIRE_HOME_LOGIN_POPUP_TYPE(X) \
+  X(None, 0)                          \
+  X(RAF, 100)                         \
+  X(NUE, 200)                         \
+  X(ADMIN, 300)                       \
+  X(REPORT_PROCESSED, 500)            \
+  X(RANKED_REWARDS_0, 600)            \
+  X(RANKED_REWARDS_1, 601)            \
+  X(RANKED_REWARDS_2, 602)            \
+  X(RANKED_REWARDS_3, 603)            \
+  X(RANKED_REWARDS_4, 604)            \
+  X(RANKED_REWARDS_5, 605)
+ZIRE_ENUM(LoginPopupType, int32_t, ZIRE_HOME_LOGIN_POPUP_TYPE)
+
+}  // namespace Home::Messages::Incoming
+
+namespace Home::Shop {
 
 #define ZIRE_HOME_PACKAGE_SOURCE(X) \
   X(Admin, 1)                       \
   X(RedeemCode, 2)                  \
   X(ReferAFriend, 3)                \
   X(NewUserExperience, 4)
+ZIRE_ENUM(PackageSource, int32_t, ZIRE_HOME_PACKAGE_SOURCE)
 
 #define ZIRE_HOME_RESULT_SOURCE(X) \
   X(Shop, 1)                       \
   X(Promo, 2)                      \
   X(Gift, 3)
+ZIRE_ENUM(ResultSource, int32_t, ZIRE_HOME_RESULT_SOURCE)
 
 #define ZIRE_HOME_RESULT_CODE(X) \
   X(AlreadyOwned, 1)             \
@@ -310,6 +333,11 @@
   X(InvalidUserPermission, 8)    \
   X(MissingCharacterForSkin, 9)  \
   X(PromotionExpired, 10)
+ZIRE_ENUM(ResultCode, int32_t, ZIRE_HOME_RESULT_CODE)
+
+}  // namespace Home::Shop
+
+namespace Server::Shared::State {
 
 #define ZIRE_HOME_CURRENCY_SOURCE(X) \
   X(NONE, 0)                         \
@@ -328,12 +356,18 @@
   X(DEATH, 13)                       \
   X(BET, 14)                         \
   X(ZERA_ELDER, 15)
+ZIRE_ENUM(CurrencySource, int32_t, ZIRE_HOME_CURRENCY_SOURCE)
 
 #define ZIRE_HOME_CURRENCY_TYPE(X) \
   X(None, 0)                       \
   X(ZeraPoints, 1)                 \
   X(USD, 2)                        \
   X(GhostPoints, 3)
+ZIRE_ENUM(CurrencyType, int32_t, ZIRE_HOME_CURRENCY_TYPE)
+
+}  // namespace Server::Shared::State
+
+namespace Friends {
 
 // ---- friends ----
 
@@ -350,6 +384,7 @@
   X(Notification, 8)                \
   X(Remove_Failed, 9)               \
   X(Game_Invite, 10)
+ZIRE_ENUM(FriendMessageType, int32_t, ZIRE_FRIEND_MESSAGE_TYPE)
 
 #define ZIRE_FRIEND_STATUS(X) \
   X(OFFLINE, 1)               \
@@ -358,66 +393,6 @@
   X(AWAY_FROM_KEYBOARD, 4)    \
   X(ACTIVE_GAME, 5)           \
   X(IN_LOBBY, 6)
-
-namespace Home::Shared::Enums {
-
-enum class RegistrationStatus : int32_t { ZIRE_HOME_REGISTRATION_STATUS(ZIRE_RULES_ENUM_MEMBER) };
-enum class ReconnectStatus : int32_t { ZIRE_HOME_RECONNECT_STATUS(ZIRE_RULES_ENUM_MEMBER) };
-enum class NameChangeResultCode : int32_t { ZIRE_HOME_NAME_CHANGE_RESULT_CODE(ZIRE_RULES_ENUM_MEMBER) };
-enum class RedeemResult : int32_t { ZIRE_HOME_REDEEM_RESULT(ZIRE_RULES_ENUM_MEMBER) };
-enum class TrialCommands : int32_t { ZIRE_HOME_TRIAL_COMMANDS(ZIRE_RULES_ENUM_MEMBER) };
-enum class TrialResponse : int32_t { ZIRE_HOME_TRIAL_RESPONSE(ZIRE_RULES_ENUM_MEMBER) };
-enum class SystemCommand : int32_t { ZIRE_HOME_SYSTEM_COMMAND(ZIRE_RULES_ENUM_MEMBER) };
-enum class ModStatus : int32_t { ZIRE_HOME_MOD_STATUS(ZIRE_RULES_ENUM_MEMBER) };
-enum class ItemTypeCategory : int32_t { ZIRE_HOME_ITEM_TYPE_CATEGORY(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(RegistrationStatus, RegistrationStatus)
-ZIRE_RULES_DECLARE_NAMES(ReconnectStatus, ReconnectStatus)
-ZIRE_RULES_DECLARE_NAMES(NameChangeResultCode, NameChangeResultCode)
-ZIRE_RULES_DECLARE_NAMES(RedeemResult, RedeemResult)
-ZIRE_RULES_DECLARE_NAMES(TrialCommands, TrialCommands)
-ZIRE_RULES_DECLARE_NAMES(TrialResponse, TrialResponse)
-ZIRE_RULES_DECLARE_NAMES(SystemCommand, SystemCommand)
-ZIRE_RULES_DECLARE_NAMES(ModStatus, ModStatus)
-ZIRE_RULES_DECLARE_NAMES(ItemTypeCategory, ItemTypeCategory)
-
-}  // namespace Home::Shared::Enums
-
-namespace Home::Messages::Incoming {
-
-enum class LoginPopupType : int32_t { ZIRE_HOME_LOGIN_POPUP_TYPE(ZIRE_RULES_ENUM_MEMBER) };
-ZIRE_RULES_DECLARE_NAMES(LoginPopupType, LoginPopupType)
-
-}  // namespace Home::Messages::Incoming
-
-namespace Home::Shop {
-
-enum class PackageSource : int32_t { ZIRE_HOME_PACKAGE_SOURCE(ZIRE_RULES_ENUM_MEMBER) };
-enum class ResultSource : int32_t { ZIRE_HOME_RESULT_SOURCE(ZIRE_RULES_ENUM_MEMBER) };
-enum class ResultCode : int32_t { ZIRE_HOME_RESULT_CODE(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(PackageSource, PackageSource)
-ZIRE_RULES_DECLARE_NAMES(ResultSource, ResultSource)
-ZIRE_RULES_DECLARE_NAMES(ResultCode, ResultCode)
-
-}  // namespace Home::Shop
-
-namespace Server::Shared::State {
-
-enum class CurrencySource : int32_t { ZIRE_HOME_CURRENCY_SOURCE(ZIRE_RULES_ENUM_MEMBER) };
-enum class CurrencyType : int32_t { ZIRE_HOME_CURRENCY_TYPE(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(CurrencySource, CurrencySource)
-ZIRE_RULES_DECLARE_NAMES(CurrencyType, CurrencyType)
-
-}  // namespace Server::Shared::State
-
-namespace Friends {
-
-enum class FriendMessageType : int32_t { ZIRE_FRIEND_MESSAGE_TYPE(ZIRE_RULES_ENUM_MEMBER) };
-enum class FriendStatus : int32_t { ZIRE_FRIEND_STATUS(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(FriendMessageType, FriendMessageType)
-ZIRE_RULES_DECLARE_NAMES(FriendStatus, FriendStatus)
+ZIRE_ENUM(FriendStatus, int32_t, ZIRE_FRIEND_STATUS)
 
 }  // namespace Friends

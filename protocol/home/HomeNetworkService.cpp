@@ -45,7 +45,7 @@ std::string TrimmedFrameText(const ByteArray& frame) {
 
 HomeNetworkService::~HomeNetworkService() { socketSubscriptions_.Clear(); }
 
-HomeNetworkService& HomeNetworkService::Init(ILogger* logger, IHomeShell* shell, std::unique_ptr<ISocketService> socket) {
+HomeNetworkService& HomeNetworkService::Init(ILogger* logger, IHomeShellSeam* shell, std::unique_ptr<ISocketService> socket) {
   _logger = logger;
   if (shell) shell_ = shell;
   socketService_ = socket ? std::move(socket) : std::make_unique<TCPSocketService>(logger);

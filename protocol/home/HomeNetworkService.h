@@ -23,7 +23,7 @@
 #include "foundation/logging/Logging.h"
 #include "platform/core/Event.h"
 #include "protocol/home/HomeMessage.h"
-#include "protocol/home/HomeShell.h"
+#include "protocol/home/HomeShellSeam.h"
 #include "protocol/home/TCPSocketService.h"
 
 namespace Home::Services {
@@ -100,7 +100,7 @@ class HomeNetworkService : public IHomeNetworkService {
   // Keeps the logger (may be null) and the shell (the stand-in when null), creates the socket (a
   // TCPSocketService unless one is given), gives every known type an entry and follows the
   // socket's events. Call once.
-  HomeNetworkService& Init(ILogger* logger, IHomeShell* shell = nullptr, std::unique_ptr<ISocketService> socket = nullptr);
+  HomeNetworkService& Init(ILogger* logger, IHomeShellSeam* shell = nullptr, std::unique_ptr<ISocketService> socket = nullptr);
 
   ISocketService* SocketService() const { return socketService_.get(); }
 
@@ -140,7 +140,7 @@ class HomeNetworkService : public IHomeNetworkService {
   std::unique_ptr<ISocketService> socketService_;
   ILogger* _logger = nullptr;
   int32_t networkLogLevel_ = 0;
-  IHomeShell* shell_ = &StandInHomeShell::Instance();
+  IHomeShellSeam* shell_ = &StandInHomeShell::Instance();
   platform::SubscriptionSet socketSubscriptions_;
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "protocol/home/HomeMessageKinds.h"
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 namespace Home::Messages::Outgoing {
 
@@ -38,9 +38,7 @@ class RequestGameFromBrowserMessage : public OutgoingPayloadMessage<RequestGameF
   X(None, 0)                               \
   X(AcceptQueue, 1)                        \
   X(LeaveQueue, 2)
-
-enum class RankedQueueResponseType : int32_t { ZIRE_HOME_RANKED_QUEUE_RESPONSE(ZIRE_RULES_ENUM_MEMBER) };
-ZIRE_RULES_DECLARE_NAMES(RankedQueueResponseType, RankedQueueResponseType)
+ZIRE_ENUM(RankedQueueResponseType, int32_t, ZIRE_HOME_RANKED_QUEUE_RESPONSE)
 
 struct RankedQueueResponsePayload : OutgoingMessagePayload {
   RankedQueueResponseType Response{};

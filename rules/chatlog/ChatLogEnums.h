@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names keep the mixed spellings both sides share: they are fixed by the wire format.
 // The vocabulary of chat-log entries: the chat type that tells the kinds apart, the kind of a
 // game-message line, the two long lists of feedback notices (the rules engine's messages to a
 // player and the notices of ghost bets) and the kinds of the client's own notices. Their
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 // There is no 7.
 #define ZIRE_CHAT_TYPES(X)         \
@@ -34,11 +35,15 @@
   X(BET, 19)                       \
   X(CLIENT_FEEDBACK, 20)           \
   X(ELDER_TELL, 21)
+// One unsigned byte on the wire.
+ZIRE_ENUM(ChatType, int32_t, ZIRE_CHAT_TYPES)
 
 #define ZIRE_CHAT_LOG_GAME_MESSAGE_TYPES(X) \
   X(NONE, 0)                                \
   X(STANDARD, 1)                            \
   X(SPY, 2)
+// One byte on the wire.
+ZIRE_ENUM(ChatLogGameMessageType, int32_t, ZIRE_CHAT_LOG_GAME_MESSAGE_TYPES)
 
 // MAUDRY is the house opponent of the bets.
 #define ZIRE_BET_FEEDBACK_MESSAGES(X)          \
@@ -63,6 +68,7 @@
   X(DEATH_ROLL_OWNER_FAILED_TO_ROLL, 18)       \
   X(DEATH_ROLL_OPPONENT_FAILED_TO_ROLL, 19)    \
   X(UNKNOWN, 32767)
+ZIRE_ENUM(BetFeedbackMessage, int16_t, ZIRE_BET_FEEDBACK_MESSAGES)
 
 // The rules engine's feedback to a player, without gaps from NONE to the last notice; only
 // the number travels.
@@ -464,6 +470,7 @@
   X(TARGET_IS_SOCIALITE, 394) \
   X(INVESTIGATOR_PERCEPTION_SAW_VISITOR_WITH_ROLE, 395) \
   X(UNKNOWN, 32767)
+ZIRE_ENUM(GameFeedbackMessage, int16_t, ZIRE_GAME_FEEDBACK_MESSAGES)
 
 // The kind of a feedback notice shown to the local player.
 #define ZIRE_CLIENT_FEEDBACK_TYPES(X) \
@@ -472,21 +479,9 @@
   X(Warning, 2)                       \
   X(Success, 3)                       \
   X(Info, 4)
-
-// One unsigned byte on the wire.
-enum class ChatType : int32_t { ZIRE_CHAT_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-// One byte on the wire.
-enum class ChatLogGameMessageType : int32_t { ZIRE_CHAT_LOG_GAME_MESSAGE_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class BetFeedbackMessage : int16_t { ZIRE_BET_FEEDBACK_MESSAGES(ZIRE_RULES_ENUM_MEMBER) };
-enum class GameFeedbackMessage : int16_t { ZIRE_GAME_FEEDBACK_MESSAGES(ZIRE_RULES_ENUM_MEMBER) };
 // Never on the wire.
-enum class ClientFeedbackType : int32_t { ZIRE_CLIENT_FEEDBACK_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+ZIRE_ENUM(ClientFeedbackType, int32_t, ZIRE_CLIENT_FEEDBACK_TYPES)
 
 // Members from NONE to the last notice, UNKNOWN not counted.
 inline constexpr int32_t kGameFeedbackMessageRunLength = 396;
 
-ZIRE_RULES_DECLARE_NAMES(ChatType, ChatType)
-ZIRE_RULES_DECLARE_NAMES(ChatLogGameMessageType, ChatLogGameMessageType)
-ZIRE_RULES_DECLARE_NAMES(BetFeedbackMessage, BetFeedbackMessage)
-ZIRE_RULES_DECLARE_NAMES(GameFeedbackMessage, GameFeedbackMessage)
-ZIRE_RULES_DECLARE_NAMES(ClientFeedbackType, ClientFeedbackType)

@@ -2,10 +2,6 @@
 
 #include "rules/records/Tuning.h"
 
-ZIRE_RULES_DEFINE_NAMES(CinematicType, CinematicType, ZIRE_CINEMATIC_TYPES)
-ZIRE_RULES_DEFINE_NAMES(CinematicVisitEffect, CinematicVisitEffect, ZIRE_CINEMATIC_VISIT_EFFECTS)
-ZIRE_RULES_DEFINE_NAMES(CinematicAttackEffect, CinematicAttackEffect, ZIRE_CINEMATIC_ATTACK_EFFECTS)
-
 namespace {
 
 // The factions with a victory scene of their own; every other faction plays FactionWins for

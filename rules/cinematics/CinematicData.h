@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names keep the mixed spellings both sides share: they are fixed by the wire format.
 // What a scripted scene needs: the cinematic type that picks the scene, the effects a visit or
 // an attack shows, and one data record per kind of scene (seats, roles, skins, lists of
 // players). The server sends most of them inside cinematic entries (CinematicEntries.h); the
@@ -15,7 +16,7 @@
 #include <vector>
 
 #include "foundation/codec/ByteCodec.h"
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/roles/RoleEnums.h"
 
 // One unsigned byte on the wire. The victory types 19 to 26 are subtypes of FactionWins.
@@ -51,6 +52,7 @@
   X(PirateSimplyLeaves, 28)     \
   X(RankedWrapUp, 29)           \
   X(MarshalTribunal, 30)
+ZIRE_ENUM(CinematicType, int32_t, ZIRE_CINEMATIC_TYPES)
 
 #define ZIRE_CINEMATIC_VISIT_EFFECTS(X) \
   X(None, 0)                            \
@@ -60,6 +62,8 @@
   X(Visit1, 4)                          \
   X(Visit2, 5)                          \
   X(Count, 6)
+// One byte on the wire.
+ZIRE_ENUM(CinematicVisitEffect, int32_t, ZIRE_CINEMATIC_VISIT_EFFECTS)
 
 #define ZIRE_CINEMATIC_ATTACK_EFFECTS(X) \
   X(None, 0)                             \
@@ -68,15 +72,8 @@
   X(DefenderDies, 3)                     \
   X(ClericBubble, 4)                     \
   X(Count, 5)
-
-enum class CinematicType : int32_t { ZIRE_CINEMATIC_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-// One byte each on the wire.
-enum class CinematicVisitEffect : int32_t { ZIRE_CINEMATIC_VISIT_EFFECTS(ZIRE_RULES_ENUM_MEMBER) };
-enum class CinematicAttackEffect : int32_t { ZIRE_CINEMATIC_ATTACK_EFFECTS(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(CinematicType, CinematicType)
-ZIRE_RULES_DECLARE_NAMES(CinematicVisitEffect, CinematicVisitEffect)
-ZIRE_RULES_DECLARE_NAMES(CinematicAttackEffect, CinematicAttackEffect)
+// One byte on the wire.
+ZIRE_ENUM(CinematicAttackEffect, int32_t, ZIRE_CINEMATIC_ATTACK_EFFECTS)
 
 // Every data record: which scene to play.
 class ICinematicData {

@@ -2,8 +2,6 @@
 
 #include "rules/RulesLog.h"
 
-ZIRE_RULES_DEFINE_NAMES(HostOptions::Type, HostOptionType, ZIRE_HOST_OPTION_TYPES)
-
 namespace {
 
 int32_t Index(HostOptions::Type type) { return static_cast<int32_t>(type); }

@@ -17,7 +17,7 @@
 
 #include "foundation/codec/ByteCodec.h"
 #include "foundation/logging/Logging.h"
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 #define ZIRE_HOST_OPTION_TYPES(X) \
   X(SHOW_NAMES, 0)                \
@@ -25,7 +25,7 @@
 
 class HostOptions {
  public:
-  enum class Type : uint8_t { ZIRE_HOST_OPTION_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class Type : uint8_t { ZIRE_HOST_OPTION_TYPES(ZIRE_ENUM_MEMBER) };
   static constexpr int32_t TypeCount = static_cast<int32_t>(Type::COUNT);
 
   // One choice: its text key, and in OptionPair<T> its value.
@@ -94,4 +94,4 @@ class HostOptions {
 
   ILogger* logger_ = nullptr;
 };
-ZIRE_RULES_DECLARE_NAMES(HostOptions::Type, HostOptionType)
+ZIRE_ENUM_NAMES(HostOptions::Type, HostOptionType, ZIRE_HOST_OPTION_TYPES)

@@ -2,8 +2,6 @@
 
 #include "rules/roles/RoleExtensions.h"
 
-ZIRE_RULES_DEFINE_NAMES(RoleDeckInvalidReason, RoleDeckInvalidReason, ZIRE_ROLE_DECK_INVALID_REASONS)
-
 RoleDeckCheck RoleDeckCheck::Invalid(RoleDeckInvalidReason reason) {
   RoleDeckCheck check;
   check.invalidReason = reason;

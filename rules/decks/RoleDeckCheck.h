@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/roles/RoleEnums.h"
 #include "rules/roles/SharedRoleData.h"
 
@@ -30,12 +30,9 @@
   X(CantBanModifierCard, 15)               \
   X(CantAddSameModifierTwice, 16)          \
   X(CantHaveSlowAndFastMode, 17)
-
-enum class RoleDeckInvalidReason : uint8_t { ZIRE_ROLE_DECK_INVALID_REASONS(ZIRE_RULES_ENUM_MEMBER) };
-
 // RoleDeckInvalidReasonName (empty when the number names none) and ToString (the name, or the
 // number as text).
-ZIRE_RULES_DECLARE_NAMES(RoleDeckInvalidReason, RoleDeckInvalidReason)
+ZIRE_ENUM(RoleDeckInvalidReason, uint8_t, ZIRE_ROLE_DECK_INVALID_REASONS)
 
 class RoleDeckCheck {
  public:

@@ -1,4 +1,5 @@
 #pragma once
+// Member names (`AddModiferCard` included) are fixed by the data format the decks share.
 // Running counts over a role deck, kept while the deck checks and the resolver walk it: how
 // many entries there are of each role or bucket value, of each faction and of each limit
 // group. A missing key counts as 0.

@@ -2,10 +2,6 @@
 
 #include "platform/core/TypeTable.h"
 
-ZIRE_RULES_DEFINE_NAMES(BetType, BetType, ZIRE_BET_TYPES)
-ZIRE_RULES_DEFINE_NAMES(BetStatus, BetStatus, ZIRE_BET_STATUSES)
-ZIRE_RULES_DEFINE_NAMES(DeathRollInfo::ActiveState, ActiveState, ZIRE_DEATH_ROLL_ACTIVE_STATES)
-
 void BetInfo::WriteBase(WriteBuffer& writer) const {
   writer.WriteByte(static_cast<uint8_t>(betType()));
   writer.WriteInt(guid);

@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names keep the mixed spellings both sides share: they are fixed by the wire format.
 // Ghost bets of dead players: a death bet (each side names who dies next) or a death roll (a
 // dice duel taken in turns), and the escrow of ghost points tied up in open bets. The server
 // owns every bet; the client shows what it is told and sends the player's bet actions.
@@ -12,13 +13,15 @@
 #include <memory>
 
 #include "foundation/codec/ByteCodec.h"
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/records/Timers.h"
 
 #define ZIRE_BET_TYPES(X) \
   X(NONE, 0)              \
   X(DEATH_ROLL, 1)        \
   X(DEATH_BET, 2)
+// One unsigned byte on the wire.
+ZIRE_ENUM(BetType, int32_t, ZIRE_BET_TYPES)
 
 #define ZIRE_BET_STATUSES(X) \
   X(None, 0)                 \
@@ -30,6 +33,8 @@
   X(OwnerWon, 6)             \
   X(OpponentWon, 7)          \
   X(Draw, 8)
+// One byte on the wire.
+ZIRE_ENUM(BetStatus, int32_t, ZIRE_BET_STATUSES)
 
 #define ZIRE_DEATH_ROLL_ACTIVE_STATES(X) \
   X(Inactive, 0)                         \
@@ -37,14 +42,6 @@
   X(RollingOpponent, 2)                  \
   X(WaitingOwner, 3)                     \
   X(WaitingOpponent, 4)
-
-// One unsigned byte on the wire.
-enum class BetType : int32_t { ZIRE_BET_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-// One byte on the wire.
-enum class BetStatus : int32_t { ZIRE_BET_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(BetType, BetType)
-ZIRE_RULES_DECLARE_NAMES(BetStatus, BetStatus)
 
 class BetInfo {
  public:
@@ -94,7 +91,7 @@ class DeathBetInfo final : public BetInfo {
 
 class DeathRollInfo final : public BetInfo {
  public:
-  enum class ActiveState : int32_t { ZIRE_DEATH_ROLL_ACTIVE_STATES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class ActiveState : int32_t { ZIRE_DEATH_ROLL_ACTIVE_STATES(ZIRE_ENUM_MEMBER) };
 
   static constexpr float TIME_TO_ROLL = 10.0f;
   static constexpr float AI_AUTOROLL_TIME = 3.0f;
@@ -111,7 +108,7 @@ class DeathRollInfo final : public BetInfo {
   int32_t GetTotalByteCount() const override { return 25; }
 };
 
-ZIRE_RULES_DECLARE_NAMES(DeathRollInfo::ActiveState, ActiveState)
+ZIRE_ENUM_NAMES(DeathRollInfo::ActiveState, ActiveState, ZIRE_DEATH_ROLL_ACTIVE_STATES)
 
 class BetInfoFactory {
  public:

@@ -1,7 +1,7 @@
 #include "rules/observations/BetUtils.h"
 
 namespace {
-const IGameBetState* g_state = nullptr;
+const IGameBetStateSeam* g_state = nullptr;
 }
 
 bool BetUtils::HasOpenBetWithPlayer(const BetObservationsByGuid& bets, int32_t myPosition, BetType betType,
@@ -26,4 +26,4 @@ bool BetUtils::HasOpenBetWithPlayer(BetType betType, int32_t player) {
   return g_state && HasOpenBetWithPlayer(g_state->betObservationsByGuid(), g_state->myPosition(), betType, player);
 }
 
-void BetUtils::SetGameState(const IGameBetState* state) { g_state = state; }
+void BetUtils::SetGameState(const IGameBetStateSeam* state) { g_state = state; }

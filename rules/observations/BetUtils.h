@@ -1,24 +1,13 @@
 #pragma once
 // Questions about the ghost bets of the current game. The game simulation keeps the latest
 // bet observations by bet number and the local player's seat; it hands them in through
-// IGameBetState so this layer never reaches up into it.
+// IGameBetStateSeam (GameBetStateSeam.h) so this layer never reaches up into it.
 
 #include <cstdint>
-#include <map>
-#include <memory>
 
 #include "rules/observations/BetInfo.h"
+#include "rules/observations/GameBetStateSeam.h"
 #include "rules/observations/ZireObservations.h"
-
-using BetObservationsByGuid = std::map<int32_t, std::shared_ptr<BetInfoObservation>>;
-
-class IGameBetState {
- public:
-  virtual ~IGameBetState() = default;
-  virtual const BetObservationsByGuid& betObservationsByGuid() const = 0;
-  // Below 0 while the local player has no seat.
-  virtual int32_t myPosition() const = 0;
-};
 
 struct BetUtils {
   // True when a death bet or death roll of `betType`, challenged or active, stands between
@@ -31,5 +20,5 @@ struct BetUtils {
   static bool HasOpenBetWithPlayer(BetType betType, int32_t player);
 
   // The game simulation installs its state while a game runs and clears it (nullptr) after.
-  static void SetGameState(const IGameBetState* state);
+  static void SetGameState(const IGameBetStateSeam* state);
 };

@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names keep the mixed spellings both sides share: they are fixed by the wire format.
 // The enumerations of the observation stream: the status and type number of every
 // observation, and the small classifications its bodies carry. The numbers are wire values,
 // so they never change. A value read from the wire that names no member is kept as its
@@ -8,13 +9,17 @@
 #include <string>
 #include <string_view>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
+
+// Each enumeration comes with <Type>Name (the member's name, or empty) and ToString (the name,
+// or the number).
 
 #define ZIRE_OBSERVATION_STATUSES(X) \
   X(NONE, 0)                         \
   X(STARTED, 1)                      \
   X(UPDATED, 2)                      \
   X(STOPPED, 3)
+ZIRE_ENUM(ObservationStatus, int32_t, ZIRE_OBSERVATION_STATUSES)
 
 // NONE and PLAYER_LOCATION have no observation class and are never read.
 #define ZIRE_OBSERVATION_TYPES(X)        \
@@ -52,6 +57,7 @@
   X(BET_INFO, 31)                        \
   X(BET_ESCROW, 32)                      \
   X(ENTERTAIN, 33)
+ZIRE_ENUM(ObservationType, uint16_t, ZIRE_OBSERVATION_TYPES)
 
 // Why the host cannot start the game yet.
 #define ZIRE_GAME_START_BLOCKED_REASONS(X) \
@@ -66,23 +72,27 @@
   X(TEAMS_NOT_EVEN, 8)                     \
   X(NO_START_PARTY, 9)                     \
   X(LOBBY_IS_CLOSING, 10)
+ZIRE_ENUM(GameStartBlockedReason, int32_t, ZIRE_GAME_START_BLOCKED_REASONS)
 
 // Why the lobby cannot be made public.
 #define ZIRE_GAME_CAN_BE_PUBLIC_REASONS(X) \
   X(NONE, 0)                               \
   X(NOT_ENOUGH_ROLES, 1)                   \
   X(NO_OPPOSING_FACTIONS, 2)
+ZIRE_ENUM(GameCanBePublicReason, int32_t, ZIRE_GAME_CAN_BE_PUBLIC_REASONS)
 
 #define ZIRE_DAYTIME_TYPES(X) \
   X(NONE, 0)                  \
   X(DAY, 1)                   \
   X(NIGHT, 2)
+ZIRE_ENUM(DaytimeType, int32_t, ZIRE_DAYTIME_TYPES)
 
 #define ZIRE_MAP_TRIGGER_TYPES(X) \
   X(NONE, 0)                      \
   X(DRAWBRIDGE_DOWN, 1)           \
   X(HIDDENPASSAGE, 2)             \
   X(DRAWBRIDGE_UP, 3)
+ZIRE_ENUM(MapTriggerType, uint8_t, ZIRE_MAP_TRIGGER_TYPES)
 
 // How an identity became known, weakest first.
 #define ZIRE_MEMORY_TYPES(X) \
@@ -91,12 +101,14 @@
   X(REVEAL, 2)               \
   X(FACTION, 3)              \
   X(SELF, 4)
+ZIRE_ENUM(MemoryType, int32_t, ZIRE_MEMORY_TYPES)
 
 // The connection mark on a name tag.
 #define ZIRE_NAME_TAG_STATES(X) \
   X(NONE, 0)                    \
   X(DISCONNECTED, 8)            \
   X(CONNECTING, 16)
+ZIRE_ENUM(NameTagState, uint8_t, ZIRE_NAME_TAG_STATES)
 
 // Visible effects on a player. There is no 11.
 #define ZIRE_EFFECT_TYPES(X) \
@@ -122,6 +134,7 @@
   X(SCENT_TRACK, 20)         \
   X(PESTILENCE, 21)          \
   X(REVEALED_MARSHAL, 22)
+ZIRE_ENUM(EffectType, int32_t, ZIRE_EFFECT_TYPES)
 
 // The slot of a usable prop in a house interior.
 #define ZIRE_INTERACTABLE_LOCATIONS(X) \
@@ -134,29 +147,7 @@
   X(WallB, 6)                          \
   X(WallC, 7)                          \
   X(WallD, 8)
-
-enum class ObservationStatus : int32_t { ZIRE_OBSERVATION_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
-enum class ObservationType : uint16_t { ZIRE_OBSERVATION_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class GameStartBlockedReason : int32_t { ZIRE_GAME_START_BLOCKED_REASONS(ZIRE_RULES_ENUM_MEMBER) };
-enum class GameCanBePublicReason : int32_t { ZIRE_GAME_CAN_BE_PUBLIC_REASONS(ZIRE_RULES_ENUM_MEMBER) };
-enum class DaytimeType : int32_t { ZIRE_DAYTIME_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class MapTriggerType : uint8_t { ZIRE_MAP_TRIGGER_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class MemoryType : int32_t { ZIRE_MEMORY_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class NameTagState : uint8_t { ZIRE_NAME_TAG_STATES(ZIRE_RULES_ENUM_MEMBER) };
-enum class EffectType : int32_t { ZIRE_EFFECT_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class InteractableLocation : int32_t { ZIRE_INTERACTABLE_LOCATIONS(ZIRE_RULES_ENUM_MEMBER) };
-
-// <Type>Name: the member's name, or empty; ToString: the name, or the number as text.
-ZIRE_RULES_DECLARE_NAMES(ObservationStatus, ObservationStatus)
-ZIRE_RULES_DECLARE_NAMES(ObservationType, ObservationType)
-ZIRE_RULES_DECLARE_NAMES(GameStartBlockedReason, GameStartBlockedReason)
-ZIRE_RULES_DECLARE_NAMES(GameCanBePublicReason, GameCanBePublicReason)
-ZIRE_RULES_DECLARE_NAMES(DaytimeType, DaytimeType)
-ZIRE_RULES_DECLARE_NAMES(MapTriggerType, MapTriggerType)
-ZIRE_RULES_DECLARE_NAMES(MemoryType, MemoryType)
-ZIRE_RULES_DECLARE_NAMES(NameTagState, NameTagState)
-ZIRE_RULES_DECLARE_NAMES(EffectType, EffectType)
-ZIRE_RULES_DECLARE_NAMES(InteractableLocation, InteractableLocation)
+ZIRE_ENUM(InteractableLocation, int32_t, ZIRE_INTERACTABLE_LOCATIONS)
 
 struct MemoryTypeExtensions {
   // The stronger of the two (the larger value).

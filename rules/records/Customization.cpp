@@ -1,9 +1,5 @@
 #include "rules/records/Customization.h"
 
-ZIRE_RULES_DEFINE_NAMES(InteractableType, InteractableType, ZIRE_INTERACTABLE_TYPES)
-ZIRE_RULES_DEFINE_NAMES(InteractableSlot, InteractableSlot, ZIRE_INTERACTABLE_SLOTS)
-ZIRE_RULES_DEFINE_NAMES(PreviewInteractableType, PreviewInteractableType, ZIRE_PREVIEW_INTERACTABLE_TYPES)
-
 PlayerCustomizationSelections PlayerCustomizationSelections::NewInvalid() {
   constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
   PlayerCustomizationSelections s;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 #define ZIRE_INTERACTABLE_TYPES(X) \
   X(None, 0)                       \
@@ -18,24 +18,19 @@
   X(Teleporter, 2)                 \
   X(Animation, 3)                  \
   X(Totem, 4)
+ZIRE_ENUM(InteractableType, int32_t, ZIRE_INTERACTABLE_TYPES)
 
 #define ZIRE_INTERACTABLE_SLOTS(X) \
   X(None, 0)                       \
   X(Corner, 1)                     \
   X(Wall, 2)
+ZIRE_ENUM(InteractableSlot, int32_t, ZIRE_INTERACTABLE_SLOTS)
 
 #define ZIRE_PREVIEW_INTERACTABLE_TYPES(X) \
   X(None, 0)                               \
   X(Toggle, 1)                             \
   X(NoPreview, 2)
-
-enum class InteractableType : int32_t { ZIRE_INTERACTABLE_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class InteractableSlot : int32_t { ZIRE_INTERACTABLE_SLOTS(ZIRE_RULES_ENUM_MEMBER) };
-enum class PreviewInteractableType : int32_t { ZIRE_PREVIEW_INTERACTABLE_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(InteractableType, InteractableType)
-ZIRE_RULES_DECLARE_NAMES(InteractableSlot, InteractableSlot)
-ZIRE_RULES_DECLARE_NAMES(PreviewInteractableType, PreviewInteractableType)
+ZIRE_ENUM(PreviewInteractableType, int32_t, ZIRE_PREVIEW_INTERACTABLE_TYPES)
 
 struct PlayerCustomizationSelections {
   int32_t playerPosition = -1;

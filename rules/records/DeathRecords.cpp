@@ -4,15 +4,6 @@
 
 #include "rules/RecordCodec.h"
 
-ZIRE_RULES_DEFINE_NAMES(WhoDiedAndHowSubphase, WhoDiedAndHowSubphase, ZIRE_WHO_DIED_AND_HOW_SUBPHASES)
-ZIRE_RULES_DEFINE_NAMES(CharacterAnimation, CharacterAnimation, ZIRE_CHARACTER_ANIMATIONS)
-ZIRE_RULES_DEFINE_NAMES(OverrideFacing, OverrideFacing, ZIRE_OVERRIDE_FACINGS)
-ZIRE_RULES_DEFINE_NAMES(DoomStage, DoomStage, ZIRE_DOOM_STAGES)
-ZIRE_RULES_DEFINE_NAMES(DoomType, DoomType, ZIRE_DOOM_TYPES)
-ZIRE_RULES_DEFINE_NAMES(WinType, WinType, ZIRE_WIN_TYPES)
-ZIRE_RULES_DEFINE_NAMES(PreDiscussionInfoRecord::InfoRecordType, InfoRecordType, ZIRE_INFO_RECORD_TYPES)
-ZIRE_RULES_DEFINE_NAMES(GameResults::PlayerType, GameResultsPlayerType, ZIRE_GAME_RESULTS_PLAYER_TYPES)
-
 // ---- KillRecord
 
 int32_t KillRecord::GetByteCount() const { return 9 + rules_codec::WireCount(killedByReasons.size()); }

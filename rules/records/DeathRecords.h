@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names keep the mixed spellings both sides share: they are fixed by the wire format.
 // Deaths and their aftermath: the record of one death (KillRecord), how a kill looks
 // (KillData), a player marked for doom, a fact revealed before discussion, the result of a
 // game, and a few records of role actions. KillRecord, PlayerDoom, PreDiscussionInfoRecord
@@ -12,7 +13,7 @@
 
 #include "foundation/codec/ByteCodec.h"
 #include "rules/roles/Abilities.h"
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/records/KillReasons.h"
 #include "rules/roles/RoleEnums.h"
 #include "rules/records/Timers.h"
@@ -27,6 +28,7 @@
   X(Pirate, 5)                             \
   X(Next, 6)                               \
   X(Exit, 7)
+ZIRE_ENUM(WhoDiedAndHowSubphase, uint8_t, ZIRE_WHO_DIED_AND_HOW_SUBPHASES)
 
 #define ZIRE_CHARACTER_ANIMATIONS(X) \
   X(NONE, 0)                         \
@@ -42,16 +44,19 @@
   X(IDLE, 10)                        \
   X(VICTORY, 11)                     \
   X(GASP, 12)
+ZIRE_ENUM(CharacterAnimation, int32_t, ZIRE_CHARACTER_ANIMATIONS)
 
 #define ZIRE_OVERRIDE_FACINGS(X) \
   X(NONE, 0)                     \
   X(LEFT_FACE, 1)                \
   X(RIGHT_FACE, 2)
+ZIRE_ENUM(OverrideFacing, int32_t, ZIRE_OVERRIDE_FACINGS)
 
 #define ZIRE_DOOM_STAGES(X) \
   X(NONE, 0)                \
   X(NEW, 1)                 \
   X(FINAL, 2)
+ZIRE_ENUM(DoomStage, uint8_t, ZIRE_DOOM_STAGES)
 
 #define ZIRE_DOOM_TYPES(X) \
   X(NONE, 0)               \
@@ -61,6 +66,7 @@
   X(PROSECUTOR_GUILT, 4)   \
   X(DEPUTY_GUILT, 5)       \
   X(DOOMSAYER_LEAVES, 6)
+ZIRE_ENUM(DoomType, int32_t, ZIRE_DOOM_TYPES)
 
 #define ZIRE_INFO_RECORD_TYPES(X) \
   X(NONE, 0)                      \
@@ -85,20 +91,7 @@
   X(NEUTRAL_KILL, 9)          \
   X(DRAW, 10)                 \
   X(OTHER, 11)
-
-enum class WhoDiedAndHowSubphase : uint8_t { ZIRE_WHO_DIED_AND_HOW_SUBPHASES(ZIRE_RULES_ENUM_MEMBER) };
-enum class CharacterAnimation : int32_t { ZIRE_CHARACTER_ANIMATIONS(ZIRE_RULES_ENUM_MEMBER) };
-enum class OverrideFacing : int32_t { ZIRE_OVERRIDE_FACINGS(ZIRE_RULES_ENUM_MEMBER) };
-enum class DoomStage : uint8_t { ZIRE_DOOM_STAGES(ZIRE_RULES_ENUM_MEMBER) };
-enum class DoomType : int32_t { ZIRE_DOOM_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class WinType : int32_t { ZIRE_WIN_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(WhoDiedAndHowSubphase, WhoDiedAndHowSubphase)
-ZIRE_RULES_DECLARE_NAMES(CharacterAnimation, CharacterAnimation)
-ZIRE_RULES_DECLARE_NAMES(OverrideFacing, OverrideFacing)
-ZIRE_RULES_DECLARE_NAMES(DoomStage, DoomStage)
-ZIRE_RULES_DECLARE_NAMES(DoomType, DoomType)
-ZIRE_RULES_DECLARE_NAMES(WinType, WinType)
+ZIRE_ENUM(WinType, int32_t, ZIRE_WIN_TYPES)
 
 // One death.
 struct KillRecord {
@@ -173,7 +166,7 @@ struct PlayerDoom {
 
 // A fact revealed to the player before discussion.
 struct PreDiscussionInfoRecord {
-  enum class InfoRecordType : int32_t { ZIRE_INFO_RECORD_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class InfoRecordType : int32_t { ZIRE_INFO_RECORD_TYPES(ZIRE_ENUM_MEMBER) };
   // type int, target byte; playerId is not on the wire.
   static constexpr int32_t ByteCount = 5;
 
@@ -189,10 +182,10 @@ struct PreDiscussionInfoRecord {
 
   friend bool operator==(const PreDiscussionInfoRecord&, const PreDiscussionInfoRecord&) = default;
 };
-ZIRE_RULES_DECLARE_NAMES(PreDiscussionInfoRecord::InfoRecordType, InfoRecordType)
+ZIRE_ENUM_NAMES(PreDiscussionInfoRecord::InfoRecordType, InfoRecordType, ZIRE_INFO_RECORD_TYPES)
 
 struct GameResults {
-  enum class PlayerType : int32_t { ZIRE_GAME_RESULTS_PLAYER_TYPES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class PlayerType : int32_t { ZIRE_GAME_RESULTS_PLAYER_TYPES(ZIRE_ENUM_MEMBER) };
 
   struct PlayerEntry {
     int32_t playerId = 0;
@@ -217,7 +210,7 @@ struct GameResults {
 
   friend bool operator==(const GameResults&, const GameResults&) = default;
 };
-ZIRE_RULES_DECLARE_NAMES(GameResults::PlayerType, GameResultsPlayerType)
+ZIRE_ENUM_NAMES(GameResults::PlayerType, GameResultsPlayerType, ZIRE_GAME_RESULTS_PLAYER_TYPES)
 
 struct InquisitorResult {
   int32_t inquistorPlayerId = 0;

@@ -1,4 +1,5 @@
 #pragma once
+// Enumerator names keep the mixed spellings both sides share: they are fixed by the wire format.
 // The phases a game moves through and the kinds of game, with the fixed sets that classify
 // them. The numbers travel in observations and game messages (mostly as one byte), so they
 // never change; PlayPhase values are not in the order the phases follow one another.
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/EnumSet.h"
 
 #define ZIRE_GAME_PHASES(X) \
@@ -17,6 +18,7 @@
   X(ROLE_REVEAL, 3)         \
   X(PLAY, 4)                \
   X(RESULTS, 5)
+ZIRE_ENUM(GamePhase, int32_t, ZIRE_GAME_PHASES)
 
 #define ZIRE_PLAY_PHASES(X)            \
   X(NONE, 0)                           \
@@ -42,6 +44,7 @@
   X(PRE_DISCUSSION, 20)                \
   X(NIGHT_WRAP_UP, 21)                 \
   X(TRIBUNAL, 22)
+ZIRE_ENUM(PlayPhase, int32_t, ZIRE_PLAY_PHASES)
 
 #define ZIRE_TRIAL_PHASES(X)           \
   X(NONE, 0)                           \
@@ -63,17 +66,20 @@
   X(HANGMAN_EXECUTION, 16)             \
   X(HANGMAN_EXECUTION_REVEAL, 17)      \
   X(HANGMAN_EXECUTION_LAST_WILL, 18)
+ZIRE_ENUM(TrialPhase, uint8_t, ZIRE_TRIAL_PHASES)
 
 #define ZIRE_RESULTS_PHASES(X) \
   X(NONE, 0)                   \
   X(VICTORY, 1)                \
   X(WRAP_UP, 2)                \
   X(CLEAN_UP, 3)
+ZIRE_ENUM(ResultsPhase, int32_t, ZIRE_RESULTS_PHASES)
 
 #define ZIRE_LOBBY_PHASES(X) \
   X(NONE, 0)                 \
   X(JOINING, 1)              \
   X(STARTING, 2)
+ZIRE_ENUM(LobbyPhase, int32_t, ZIRE_LOBBY_PHASES)
 
 // Game types keep the mixed-case names they have everywhere else (home server, catalogues).
 #define ZIRE_GAME_TYPES(X)   \
@@ -98,20 +104,7 @@
   X(OneTrialPerDay, 18)      \
   X(NewPlayerClassic, 19)    \
   X(QuickPlay, 20)
-
-enum class GamePhase : int32_t { ZIRE_GAME_PHASES(ZIRE_RULES_ENUM_MEMBER) };
-enum class PlayPhase : int32_t { ZIRE_PLAY_PHASES(ZIRE_RULES_ENUM_MEMBER) };
-enum class TrialPhase : uint8_t { ZIRE_TRIAL_PHASES(ZIRE_RULES_ENUM_MEMBER) };
-enum class ResultsPhase : int32_t { ZIRE_RESULTS_PHASES(ZIRE_RULES_ENUM_MEMBER) };
-enum class LobbyPhase : int32_t { ZIRE_LOBBY_PHASES(ZIRE_RULES_ENUM_MEMBER) };
-enum class GameType : int32_t { ZIRE_GAME_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(GamePhase, GamePhase)
-ZIRE_RULES_DECLARE_NAMES(PlayPhase, PlayPhase)
-ZIRE_RULES_DECLARE_NAMES(TrialPhase, TrialPhase)
-ZIRE_RULES_DECLARE_NAMES(ResultsPhase, ResultsPhase)
-ZIRE_RULES_DECLARE_NAMES(LobbyPhase, LobbyPhase)
-ZIRE_RULES_DECLARE_NAMES(GameType, GameType)
+ZIRE_ENUM(GameType, int32_t, ZIRE_GAME_TYPES)
 
 class GameTypeExtensions {
  public:

@@ -5,9 +5,6 @@
 #include <cmath>
 #include <limits>
 
-ZIRE_RULES_DEFINE_NAMES(NavPortalGroupType, NavPortalGroupType, ZIRE_NAV_PORTAL_GROUP_TYPES)
-ZIRE_RULES_DEFINE_NAMES(NavWarpZoneType, NavWarpZoneType, ZIRE_NAV_WARP_ZONE_TYPES)
-
 namespace {
 
 // Shortest text that reads back as the same float ("1.5", "3", "-0.25").

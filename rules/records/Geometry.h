@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 struct Location2d;
 
@@ -154,6 +154,7 @@ struct std::hash<Location2d> {
   X(GraveyardDrawbridge, 1)            \
   X(HiddenPassage, 2)                  \
   X(Lockout, 3)
+ZIRE_ENUM(NavPortalGroupType, uint8_t, ZIRE_NAV_PORTAL_GROUP_TYPES)
 
 #define ZIRE_NAV_WARP_ZONE_TYPES(X) \
   X(None, 0)                        \
@@ -162,12 +163,7 @@ struct std::hash<Location2d> {
   X(LockoutSpell, 3)                \
   X(GladeDeath, 4)                  \
   X(BarnyardDeath, 5)
-
-enum class NavPortalGroupType : uint8_t { ZIRE_NAV_PORTAL_GROUP_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class NavWarpZoneType : uint8_t { ZIRE_NAV_WARP_ZONE_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(NavPortalGroupType, NavPortalGroupType)
-ZIRE_RULES_DECLARE_NAMES(NavWarpZoneType, NavWarpZoneType)
+ZIRE_ENUM(NavWarpZoneType, uint8_t, ZIRE_NAV_WARP_ZONE_TYPES)
 
 struct NavPortalData {
   int32_t portalId = 0;

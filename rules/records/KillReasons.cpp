@@ -2,9 +2,6 @@
 
 #include <array>
 
-ZIRE_RULES_DEFINE_NAMES(KilledByReason, KilledByReason, ZIRE_KILLED_BY_REASONS)
-ZIRE_RULES_DEFINE_NAMES(KillType, KillType, ZIRE_KILL_TYPES)
-
 namespace {
 
 struct ReasonFaction {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/EnumSet.h"
 #include "rules/roles/RoleEnums.h"
 
@@ -53,6 +53,7 @@
   X(TRICKSTER_TAUNTED, 38)          \
   X(ZERA_MEMBER_HANGED, 39)         \
   X(KILLED_BY_HIDDEN_ROLE, 40)
+ZIRE_ENUM(KilledByReason, int32_t, ZIRE_KILLED_BY_REASONS)
 
 #define ZIRE_KILL_TYPES(X) \
   X(NONE, 0)               \
@@ -64,12 +65,7 @@
   X(POISONING, 6)          \
   X(POSSESSION, 7)         \
   X(EXECUTED, 8)
-
-enum class KilledByReason : int32_t { ZIRE_KILLED_BY_REASONS(ZIRE_RULES_ENUM_MEMBER) };
-enum class KillType : uint8_t { ZIRE_KILL_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(KilledByReason, KilledByReason)
-ZIRE_RULES_DECLARE_NAMES(KillType, KillType)
+ZIRE_ENUM(KillType, uint8_t, ZIRE_KILL_TYPES)
 
 class KilledByReasonExtensions {
  public:

@@ -1,9 +1,5 @@
 #include "rules/records/MenuChoiceExtraData.h"
 
-ZIRE_RULES_DEFINE_NAMES(MenuChoiceType, MenuChoiceType, ZIRE_MENU_CHOICE_TYPES)
-ZIRE_RULES_DEFINE_NAMES(MenuChoiceMode, MenuChoiceMode, ZIRE_MENU_CHOICE_MODES)
-ZIRE_RULES_DEFINE_NAMES(MenuChoiceExtraDataType, MenuChoiceExtraDataType, ZIRE_MENU_CHOICE_EXTRA_DATA_TYPES)
-
 void MenuChoicePlayerRoleGuessData::ReadBody(ReadBuffer& reader) {
   const uint8_t target = reader.ReadByte();
   const auto guessed = static_cast<Role>(reader.ReadByte());

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "foundation/codec/ByteCodec.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/TypeTable.h"
-#include "rules/EnumNames.h"
 #include "rules/roles/RoleEnums.h"
 
 #define ZIRE_MENU_CHOICE_TYPES(X) \
@@ -24,28 +24,23 @@
   X(NightAbility2, 3)             \
   X(SpecialAbility, 4)            \
   X(Count, 5)
+// Which list of choices a choice belongs to.
+ZIRE_ENUM(MenuChoiceType, uint8_t, ZIRE_MENU_CHOICE_TYPES)
 
 #define ZIRE_MENU_CHOICE_MODES(X) \
   X(None, 0)                      \
   X(Cancel, 1)                    \
   X(TargetPosition, 2)
+// Whether a choice picks the target seat or withdraws the earlier pick.
+ZIRE_ENUM(MenuChoiceMode, uint8_t, ZIRE_MENU_CHOICE_MODES)
 
 #define ZIRE_MENU_CHOICE_EXTRA_DATA_TYPES(X) \
   X(None, 0)                                 \
   X(Pick1RoleAndPlayer, 1)                   \
   X(Pick3RolesAndPlayers, 2)                 \
   X(ForgedRoleAndWill, 3)
-
-// Which list of choices a choice belongs to.
-enum class MenuChoiceType : uint8_t { ZIRE_MENU_CHOICE_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-// Whether a choice picks the target seat or withdraws the earlier pick.
-enum class MenuChoiceMode : uint8_t { ZIRE_MENU_CHOICE_MODES(ZIRE_RULES_ENUM_MEMBER) };
 // One unsigned byte on the wire.
-enum class MenuChoiceExtraDataType : int32_t { ZIRE_MENU_CHOICE_EXTRA_DATA_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(MenuChoiceType, MenuChoiceType)
-ZIRE_RULES_DECLARE_NAMES(MenuChoiceMode, MenuChoiceMode)
-ZIRE_RULES_DECLARE_NAMES(MenuChoiceExtraDataType, MenuChoiceExtraDataType)
+ZIRE_ENUM(MenuChoiceExtraDataType, int32_t, ZIRE_MENU_CHOICE_EXTRA_DATA_TYPES)
 
 class MenuChoiceExtraDataBase {
  public:

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-ZIRE_RULES_DEFINE_NAMES(Feature::Switch, FeatureSwitch, ZIRE_FEATURE_SWITCHES)
-
 std::vector<Scroll> Scroll::DeserializeScrollData(const std::vector<int32_t>& scrollData, bool isIncrease) {
   std::vector<Scroll> scrolls;
   if (scrollData.empty()) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 struct Scroll {
   int32_t m_id = 0;
@@ -71,14 +71,14 @@ struct Trinket {
 // Feature switches; none is defined yet, so every switch reads as off.
 class Feature {
  public:
-  enum class Switch : int32_t { ZIRE_FEATURE_SWITCHES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class Switch : int32_t { ZIRE_FEATURE_SWITCHES(ZIRE_ENUM_MEMBER) };
 
   static inline std::array<bool, static_cast<size_t>(Switch::Count)> switches{};
 
   static bool IsFeatureEnabled(Switch featureSwitch);
   static void SetFeatureEnabled(Switch featureSwitch, bool enabled);
 };
-ZIRE_RULES_DECLARE_NAMES(Feature::Switch, FeatureSwitch)
+ZIRE_ENUM_NAMES(Feature::Switch, FeatureSwitch, ZIRE_FEATURE_SWITCHES)
 
 struct ReportData {
   uint32_t ReporterID = 0;

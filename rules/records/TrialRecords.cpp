@@ -6,10 +6,6 @@
 #include "rules/RecordCodec.h"
 #include "rules/records/Timers.h"
 
-ZIRE_RULES_DEFINE_NAMES(TrialVerdict, TrialVerdict, ZIRE_TRIAL_VERDICTS)
-ZIRE_RULES_DEFINE_NAMES(TrialVote::TrialVoteEnum, TrialVoteEnum, ZIRE_TRIAL_VOTE_VALUES)
-ZIRE_RULES_DEFINE_NAMES(JudgmentVote::JudgmentVoteEnum, JudgmentVoteEnum, ZIRE_JUDGMENT_VOTE_VALUES)
-
 // ---- TrialData
 
 TrialData::TrialData(int32_t defendant, int32_t prosecutor, TrialPhase phase, platform::DateTime endTime,

@@ -12,7 +12,7 @@
 
 #include "foundation/codec/ByteCodec.h"
 #include "platform/core/Clock.h"
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 #include "rules/records/GamePhases.h"
 #include "rules/records/KillReasons.h"
 
@@ -20,6 +20,7 @@
   X(NONE, 0)                   \
   X(GUILTY, 1)                 \
   X(INNOCENT, 2)
+ZIRE_ENUM(TrialVerdict, uint8_t, ZIRE_TRIAL_VERDICTS)
 
 // P0 to P16 are votes against the player in that seat.
 #define ZIRE_TRIAL_VOTE_VALUES(X) \
@@ -50,11 +51,8 @@
   X(GUILTY, 2)                       \
   X(INNOCENT, 3)
 
-enum class TrialVerdict : uint8_t { ZIRE_TRIAL_VERDICTS(ZIRE_RULES_ENUM_MEMBER) };
-ZIRE_RULES_DECLARE_NAMES(TrialVerdict, TrialVerdict)
-
 struct TrialVote {
-  enum class TrialVoteEnum : uint8_t { ZIRE_TRIAL_VOTE_VALUES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class TrialVoteEnum : uint8_t { ZIRE_TRIAL_VOTE_VALUES(ZIRE_ENUM_MEMBER) };
 
   TrialVoteEnum vote = TrialVoteEnum::NONE;
   int32_t voteWeight = 1;
@@ -62,7 +60,7 @@ struct TrialVote {
 
   friend bool operator==(const TrialVote&, const TrialVote&) = default;
 };
-ZIRE_RULES_DECLARE_NAMES(TrialVote::TrialVoteEnum, TrialVoteEnum)
+ZIRE_ENUM_NAMES(TrialVote::TrialVoteEnum, TrialVoteEnum, ZIRE_TRIAL_VOTE_VALUES)
 
 struct TrialVoteEnumUtils {
   // A vote against a seat (P0 to P16), not NONE, SKIP or FINALRESULT.
@@ -70,7 +68,7 @@ struct TrialVoteEnumUtils {
 };
 
 struct JudgmentVote {
-  enum class JudgmentVoteEnum : uint8_t { ZIRE_JUDGMENT_VOTE_VALUES(ZIRE_RULES_ENUM_MEMBER) };
+  enum class JudgmentVoteEnum : uint8_t { ZIRE_JUDGMENT_VOTE_VALUES(ZIRE_ENUM_MEMBER) };
 
   JudgmentVoteEnum vote = JudgmentVoteEnum::ABSTAIN;
   int32_t voteWeight = 1;
@@ -80,7 +78,7 @@ struct JudgmentVote {
 
   friend bool operator==(const JudgmentVote&, const JudgmentVote&) = default;
 };
-ZIRE_RULES_DECLARE_NAMES(JudgmentVote::JudgmentVoteEnum, JudgmentVoteEnum)
+ZIRE_ENUM_NAMES(JudgmentVote::JudgmentVoteEnum, JudgmentVoteEnum, ZIRE_JUDGMENT_VOTE_VALUES)
 
 // The state of the current trial. A new record holds no trial (as Invalid()).
 class TrialData {

@@ -2,10 +2,6 @@
 
 #include <utility>
 
-ZIRE_RULES_DEFINE_NAMES(AbilityType, AbilityType, ZIRE_ABILITY_TYPES)
-ZIRE_RULES_DEFINE_NAMES(AbilityStatus, AbilityStatus, ZIRE_ABILITY_STATUSES)
-ZIRE_RULES_DEFINE_NAMES(TargetType, TargetType, ZIRE_TARGET_TYPES)
-
 namespace {
 int32_t Key(AbilityType abilityType) { return static_cast<int32_t>(abilityType); }
 }  // namespace

@@ -10,13 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
 
 // Only a few ability types have names; the others (1 to 6) are stored like any other number.
 #define ZIRE_ABILITY_TYPES(X) \
   X(NONE, 0)                  \
   X(AFK, 7)                   \
   X(COUNT, 8)
+ZIRE_ENUM(AbilityType, uint8_t, ZIRE_ABILITY_TYPES)
 
 // Bit flags; ENABLED is HAS_BUTTON and USEABLE together.
 #define ZIRE_ABILITY_STATUSES(X) \
@@ -26,6 +27,7 @@
   X(ENABLED, 3)                  \
   X(ACTIVE, 4)                   \
   X(REMOVE, 8)
+ZIRE_ENUM(AbilityStatus, uint8_t, ZIRE_ABILITY_STATUSES)
 
 // Bit flags; a value may combine several.
 #define ZIRE_TARGET_TYPES(X) \
@@ -39,14 +41,7 @@
   X(NON_FACTION, 64)         \
   X(TELEPORTER, 128)         \
   X(SPECIAL, 256)
-
-enum class AbilityType : uint8_t { ZIRE_ABILITY_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class AbilityStatus : uint8_t { ZIRE_ABILITY_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
-enum class TargetType : int32_t { ZIRE_TARGET_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-
-ZIRE_RULES_DECLARE_NAMES(AbilityType, AbilityType)
-ZIRE_RULES_DECLARE_NAMES(AbilityStatus, AbilityStatus)
-ZIRE_RULES_DECLARE_NAMES(TargetType, TargetType)
+ZIRE_ENUM(TargetType, int32_t, ZIRE_TARGET_TYPES)
 
 constexpr AbilityStatus operator|(AbilityStatus a, AbilityStatus b) {
   return static_cast<AbilityStatus>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));

@@ -14,11 +14,10 @@ constexpr int32_t kCount = AchievementData::kAchievementCount;
 
 struct Row {
   Achievements value;
-  std::string_view name;
   std::string_view key;
 };
 
-#define ZIRE_ACHIEVEMENT_ROW(member, key) Row{Achievements::member, #member, key},
+#define ZIRE_ACHIEVEMENT_ROW(member, key) Row{Achievements::member, key},
 #define ZIRE_ACHIEVEMENT_WIN(role, word) ZIRE_ACHIEVEMENT_WIN_ROWS(ZIRE_ACHIEVEMENT_ROW, role, word)
 constexpr Row kRows[] = {ZIRE_ACHIEVEMENTS(ZIRE_ACHIEVEMENT_WIN, ZIRE_ACHIEVEMENT_ROW)};
 #undef ZIRE_ACHIEVEMENT_WIN
@@ -75,7 +74,7 @@ const std::array<Achievements, AchievementData::kHiddenCount> AchievementData::a
     Achievements::HEXMASTER_HEX_SOULCOLLECTOR,
 };
 
-bool AchievementData::IsKnown(int32_t value) { return value >= 0 && value < kCount; }
+bool AchievementData::IsKnown(int32_t value) { return platform::IsKnownEnumNumber<Achievements>(value); }
 
 std::string_view AchievementData::GetKey(Achievements value) {
   const int32_t number = static_cast<int32_t>(value);
@@ -99,12 +98,6 @@ bool AchievementData::IsHidden(Achievements value) {
   return std::find(achievementsToHide.begin(), achievementsToHide.end(), value) != achievementsToHide.end();
 }
 
-std::string_view AchievementData::GetName(Achievements value) {
-  const int32_t number = static_cast<int32_t>(value);
-  return IsKnown(number) ? kRows[number].name : std::string_view{};
-}
+std::string_view AchievementData::GetName(Achievements value) { return platform::EnumName(value); }
 
-std::string AchievementData::ToString(Achievements value) {
-  const std::string_view name = GetName(value);
-  return name.empty() ? std::to_string(static_cast<int32_t>(value)) : std::string(name);
-}
+std::string AchievementData::ToString(Achievements value) { return platform::EnumToString(value); }

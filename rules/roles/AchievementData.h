@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "foundation/logging/Logging.h"
+#include "platform/core/EnumNames.h"
 
 // Roles with win-count achievements: the Role member and the word their keys use.
 #define ZIRE_ACHIEVEMENT_WIN_ROLES(X) \
@@ -338,7 +339,9 @@ class AchievementData {
 #undef ZIRE_ACHIEVEMENT_WIN_MEMBERS
 #undef ZIRE_ACHIEVEMENT_MEMBER
 
-  static constexpr int32_t kAchievementCount = 440;
+#define ZIRE_ACHIEVEMENT_WIN_COUNT(role, word) ZIRE_ACHIEVEMENT_WIN_ROWS(ZIRE_ENUM_PLUS_ONE, role, word)
+  static constexpr int32_t kAchievementCount = 0 ZIRE_ACHIEVEMENTS(ZIRE_ACHIEVEMENT_WIN_COUNT, ZIRE_ENUM_PLUS_ONE);
+#undef ZIRE_ACHIEVEMENT_WIN_COUNT
   static constexpr int32_t kHiddenCount = 9;
 
   // The platform key of each achievement; index = Achievements value.
@@ -362,3 +365,10 @@ class AchievementData {
   // The name, or the number as text when the number names none.
   static std::string ToString(Achievements value);
 };
+
+#define ZIRE_ACHIEVEMENT_ENTRY(member, key) ZIRE_ENUM_ENTRY(member)
+#define ZIRE_ACHIEVEMENT_WIN_ENTRIES(role, word) ZIRE_ACHIEVEMENT_WIN_ROWS(ZIRE_ACHIEVEMENT_ENTRY, role, word)
+ZIRE_ENUM_TABLE_OF(AchievementData::Achievements, ZIRE_ACHIEVEMENTS(ZIRE_ACHIEVEMENT_WIN_ENTRIES, ZIRE_ACHIEVEMENT_ENTRY))
+#undef ZIRE_ACHIEVEMENT_WIN_ENTRIES
+#undef ZIRE_ACHIEVEMENT_ENTRY
+static_assert(platform::kEnumCount<AchievementData::Achievements> == AchievementData::kAchievementCount);

@@ -1,4 +1,5 @@
 #pragma once
+// Type and enumerator names (`POWER_UP_TYPE`, ...) are fixed by the wire format.
 // Role values and the small classifications beside them. The numbers travel in every
 // record and message that carries a role, so they never change; each list is written once
 // so that logs can print names.
@@ -7,7 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "rules/EnumNames.h"
+#include "platform/core/EnumNames.h"
+
+// XName(value): the enumerator's name, or empty when the number names none. ToString(value):
+// the name, or the number as text (a value read from the wire is kept as its number and
+// printed as such). IsKnownX(number): whether a number from outside names a member.
+#define ZIRE_ROLE_ENUM(Type, Underlying, Stem, LIST)      \
+  enum class Type : Underlying { LIST(ZIRE_ENUM_MEMBER) }; \
+  ZIRE_ENUM_NAMES(Type, Stem, LIST)                        \
+  ZIRE_ENUM_IS_KNOWN_FN(Type, IsKnown##Stem)
 
 // Resolved roles 1..55, ROLE_COUNT, random-role buckets 100..115, modifier cards 201..210,
 // then the special identities (240, 241, the horsemen 250..253, 254) and UNKNOWN.
@@ -103,6 +112,7 @@
   X(DEATH, 253)                  \
   X(STONED, 254)                 \
   X(UNKNOWN, 255)
+ZIRE_ROLE_ENUM(Role, uint8_t, Role, ZIRE_ROLES)
 
 // The side a player wins with.
 #define ZIRE_FACTION_TYPES(X) \
@@ -121,6 +131,7 @@
   X(VAMPIRE, 12)              \
   X(CURSED_SOUL, 13)          \
   X(UNKNOWN, 14)
+ZIRE_ROLE_ENUM(FactionType, uint8_t, FactionType, ZIRE_FACTION_TYPES)
 
 // ZERA and COVEN share their numbers with the factions of the same name; deck statistics
 // count a Zire or Coven bucket under its faction through that.
@@ -132,6 +143,7 @@
   X(ANY, 4)                     \
   X(VAMPIRE, 5)                 \
   X(CURSED_SOUL, 6)
+ZIRE_ROLE_ENUM(RoleAlignment, uint8_t, RoleAlignment, ZIRE_ROLE_ALIGNMENTS)
 
 // ANY is used only by buckets; NONE by roles without a sub-alignment.
 #define ZIRE_SUB_ALIGNMENTS(X) \
@@ -146,6 +158,7 @@
   X(UTILITY, 8)                \
   X(APOCALYPSE, 9)             \
   X(EVIL, 10)
+ZIRE_ROLE_ENUM(SubAlignment, int32_t, SubAlignment, ZIRE_SUB_ALIGNMENTS)
 
 // A group of roles sharing one upper limit in a deck.
 #define ZIRE_SUBALIGNMENT_LIMIT_TYPES(X) \
@@ -156,6 +169,7 @@
   X(COVEN_DECEPTION, 4)                  \
   X(COVEN_UTILITY, 5)                    \
   X(ZERA_POWER, 6)
+ZIRE_ROLE_ENUM(SubalignmentLimitType, int32_t, SubalignmentLimitType, ZIRE_SUBALIGNMENT_LIMIT_TYPES)
 
 // The kind of a deck entry; HOST_OPTION is a modifier card.
 #define ZIRE_ROLE_TYPES(X) \
@@ -163,6 +177,7 @@
   X(RESOLVED, 1)           \
   X(BUCKET, 2)             \
   X(HOST_OPTION, 3)
+ZIRE_ROLE_ENUM(RoleType, uint8_t, RoleType, ZIRE_ROLE_TYPES)
 
 // What a role card has been given or has become, all one byte on the wire.
 #define ZIRE_POWER_UP_TYPES(X) \
@@ -171,59 +186,18 @@
   X(HORSEMAN, 2)               \
   X(BERSERKER_ONE_KILL, 3)     \
   X(BERSERKER_TWO_KILLS, 4)
+ZIRE_ROLE_ENUM(POWER_UP_TYPE, uint8_t, PowerUpType, ZIRE_POWER_UP_TYPES)
 
 #define ZIRE_DEAD_STATUSES(X) \
   X(NONE, 0)                  \
   X(DEAD, 1)                  \
   X(LEFT_ZERA, 2)
+ZIRE_ROLE_ENUM(DEAD_STATUS, uint8_t, DeadStatus, ZIRE_DEAD_STATUSES)
 
 #define ZIRE_ROLE_MODIFIERS(X) \
   X(NONE, 0)                   \
   X(VIP, 1)                    \
   X(TRAITOR, 2)
+ZIRE_ROLE_ENUM(ROLE_MODIFIER, uint8_t, RoleModifier, ZIRE_ROLE_MODIFIERS)
 
-enum class Role : uint8_t { ZIRE_ROLES(ZIRE_RULES_ENUM_MEMBER) };
-enum class FactionType : uint8_t { ZIRE_FACTION_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class RoleAlignment : uint8_t { ZIRE_ROLE_ALIGNMENTS(ZIRE_RULES_ENUM_MEMBER) };
-enum class SubAlignment : int32_t { ZIRE_SUB_ALIGNMENTS(ZIRE_RULES_ENUM_MEMBER) };
-enum class SubalignmentLimitType : int32_t { ZIRE_SUBALIGNMENT_LIMIT_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class RoleType : uint8_t { ZIRE_ROLE_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class POWER_UP_TYPE : uint8_t { ZIRE_POWER_UP_TYPES(ZIRE_RULES_ENUM_MEMBER) };
-enum class DEAD_STATUS : uint8_t { ZIRE_DEAD_STATUSES(ZIRE_RULES_ENUM_MEMBER) };
-enum class ROLE_MODIFIER : uint8_t { ZIRE_ROLE_MODIFIERS(ZIRE_RULES_ENUM_MEMBER) };
-
-inline constexpr int kRoleMemberCount = 91;
-
-// The enumerator's name, or empty when the number names none.
-std::string_view RoleName(Role value);
-std::string_view FactionTypeName(FactionType value);
-std::string_view RoleAlignmentName(RoleAlignment value);
-std::string_view SubAlignmentName(SubAlignment value);
-std::string_view SubalignmentLimitTypeName(SubalignmentLimitType value);
-std::string_view RoleTypeName(RoleType value);
-std::string_view PowerUpTypeName(POWER_UP_TYPE value);
-std::string_view DeadStatusName(DEAD_STATUS value);
-std::string_view RoleModifierName(ROLE_MODIFIER value);
-
-// The name, or the number as text when the number names none (a value read from the wire
-// is kept as its number and printed as such).
-std::string ToString(Role value);
-std::string ToString(FactionType value);
-std::string ToString(RoleAlignment value);
-std::string ToString(SubAlignment value);
-std::string ToString(SubalignmentLimitType value);
-std::string ToString(RoleType value);
-std::string ToString(POWER_UP_TYPE value);
-std::string ToString(DEAD_STATUS value);
-std::string ToString(ROLE_MODIFIER value);
-
-// Whether a number names a member (for checking values from outside).
-bool IsKnownRole(int32_t value);
-bool IsKnownFactionType(int32_t value);
-bool IsKnownRoleAlignment(int32_t value);
-bool IsKnownSubAlignment(int32_t value);
-bool IsKnownSubalignmentLimitType(int32_t value);
-bool IsKnownRoleType(int32_t value);
-bool IsKnownPowerUpType(int32_t value);
-bool IsKnownDeadStatus(int32_t value);
-bool IsKnownRoleModifier(int32_t value);
+inline constexpr int kRoleMemberCount = platform::kEnumCount<Role>;

@@ -57,7 +57,7 @@ TEST(ServiceRunnerEngines, EachEngineGetsItsOwnRunner) {
 
 // ---- Wait conditions
 
-class FakeStartup final : public WaitConditionSeams::IServiceStartup {
+class FakeStartup final : public WaitConditionSeams::IServiceStartupSeam {
  public:
   bool HomeServicesExist() const override { return registry; }
   bool IsServiceInitializationComplete() const override { return complete; }
@@ -65,7 +65,7 @@ class FakeStartup final : public WaitConditionSeams::IServiceStartup {
   bool registry = false, complete = false, localized = false;
 };
 
-class FakePlayer final : public WaitConditionSeams::ILocalPlayer {
+class FakePlayer final : public WaitConditionSeams::ILocalPlayerSeam {
  public:
   int32_t MyPosition() const override { return position; }
   int32_t position = -1;

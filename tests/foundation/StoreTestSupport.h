@@ -32,7 +32,7 @@ class TempStore {
 
 // A localisation service with a fixed string table; role tags in its texts are expanded as the
 // real service does.
-class FakeLocalization : public HomeServicesSeams::ILocalization {
+class FakeLocalization : public HomeServicesSeams::ILocalizationSeam {
  public:
   FakeLocalization() { HomeServicesSeams::SetLocalization(this); }
   ~FakeLocalization() override { HomeServicesSeams::SetLocalization(nullptr); }
@@ -52,7 +52,7 @@ class FakeLocalization : public HomeServicesSeams::ILocalization {
   bool nameCheckResult = true;
 };
 
-class FakeApplication : public HomeServicesSeams::IApplication {
+class FakeApplication : public HomeServicesSeams::IApplicationSeam {
  public:
   explicit FakeApplication(bool mobile) : mobile_(mobile) { HomeServicesSeams::SetApplication(this); }
   ~FakeApplication() override { HomeServicesSeams::SetApplication(nullptr); }
@@ -62,7 +62,7 @@ class FakeApplication : public HomeServicesSeams::IApplication {
   bool mobile_;
 };
 
-class FakeGraphicsQuality : public HomeServicesSeams::IGraphicsQuality {
+class FakeGraphicsQuality : public HomeServicesSeams::IGraphicsQualitySeam {
  public:
   explicit FakeGraphicsQuality(int levels) : levels_(levels) { HomeServicesSeams::SetGraphicsQuality(this); }
   ~FakeGraphicsQuality() override { HomeServicesSeams::SetGraphicsQuality(nullptr); }
@@ -75,7 +75,7 @@ class FakeGraphicsQuality : public HomeServicesSeams::IGraphicsQuality {
   int levels_;
 };
 
-class FakeHotkeys : public HomeServicesSeams::IHotkeys {
+class FakeHotkeys : public HomeServicesSeams::IHotkeysSeam {
  public:
   FakeHotkeys() { HomeServicesSeams::SetHotkeys(this); }
   ~FakeHotkeys() override { HomeServicesSeams::SetHotkeys(nullptr); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -22,10 +23,12 @@ namespace {
 
 std::string Text(const ByteArray& b) { return std::string(b.begin(), b.end()); }
 
+// Sized once and copied into: g++ 12 misreads a push_back followed by an insert as an
+// out-of-bounds copy when optimising (a false -Warray-bounds in the ThreadSanitizer build).
 SharedBytes Frame(uint8_t type, std::string_view body) {
-  auto f = std::make_shared<ByteArray>();
-  f->push_back(type);
-  f->insert(f->end(), body.begin(), body.end());
+  auto f = std::make_shared<ByteArray>(1 + body.size());
+  (*f)[0] = type;
+  std::copy(body.begin(), body.end(), f->begin() + 1);
   return f;
 }
 

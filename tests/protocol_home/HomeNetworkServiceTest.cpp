@@ -32,9 +32,9 @@ struct BugReport {
   std::string user, description, trace;
 };
 
-class RecordingShell : public IHomeShell {
+class RecordingShell : public IHomeShellSeam {
  public:
-  using IHomeShell::FileAutoBugReport;
+  using IHomeShellSeam::FileAutoBugReport;
   void FileAutoBugReport(DisconnectErrorReason reason, std::string_view user, std::string_view description,
                          std::string_view trace) override {
     reports.push_back({reason, std::string(user), std::string(description), std::string(trace)});

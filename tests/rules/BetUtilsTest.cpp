@@ -54,7 +54,7 @@ TEST(BetUtils, NoSeatMatchesNoBet) {
 }
 
 TEST(BetUtils, UsesTheInstalledGameStateAndNothingWithoutIt) {
-  struct State : IGameBetState {
+  struct State : IGameBetStateSeam {
     BetObservationsByGuid bets;
     const BetObservationsByGuid& betObservationsByGuid() const override { return bets; }
     int32_t myPosition() const override { return 1; }

@@ -21,10 +21,9 @@ size_t CapturingLogger::Count(Level level) const {
 }
 
 std::string CapturingLogger::Dump() const {
-  static const char* names[] = {"info", "verbose", "warning", "error", "exception"};
   std::string out;
   for (const auto& l : lines) {
-    out += names[static_cast<int>(l.level)];
+    out += platform::EnumNameOr(l.level, "?");
     out += ": ";
     out += l.text;
     out += '\n';

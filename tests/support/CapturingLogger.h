@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "foundation/logging/Logging.h"
+#include "platform/core/EnumNames.h"
 
 namespace testsupport {
 
-enum class Level { Info, Verbose, Warning, Error, Exception };
+#define ZIRE_CAPTURED_LEVELS(X) \
+  X(Info, 0, "info") X(Verbose, 1, "verbose") X(Warning, 2, "warning") X(Error, 3, "error") X(Exception, 4, "exception")
+enum class Level { ZIRE_CAPTURED_LEVELS(ZIRE_ENUM_MEMBER) };
+ZIRE_ENUM_TABLE_AS(Level, ZIRE_CAPTURED_LEVELS)
 
 struct LogLine {
   Level level;

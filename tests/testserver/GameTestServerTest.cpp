@@ -11,6 +11,7 @@
 #include "protocol/game/MessageFactory.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/RudpTestSupport.h"
+#include "tests/testserver/GameTestClient.h"
 
 using namespace platform::net;
 using testserver::GameSession;
@@ -18,36 +19,10 @@ using testserver::GameTestServer;
 using testserver::GameTestServerOptions;
 using testsupport::RecordingListener;
 using Kind = RecordingListener::Kind;
+using testsupport::Bytes;
+using testsupport::TestClient;
 
 namespace {
-
-std::vector<uint8_t> Bytes(GameMessage&& message) {
-  const ByteArray& bytes = message.Write();
-  return {bytes.begin(), bytes.end()};
-}
-
-// One client of the server, as bare as the transport allows.
-struct TestClient {
-  RecordingListener events;
-  NetManager manager{events};
-  std::shared_ptr<NetPeer> peer;
-
-  explicit TestClient(int disconnectTimeoutMs = 5000) {
-    manager.settings.disconnectTimeoutMs = disconnectTimeoutMs;
-    EXPECT_TRUE(manager.Start());
-  }
-  void Connect(uint16_t port, const std::vector<uint8_t>& request) { peer = manager.Connect("127.0.0.1", port, request); }
-  // The messages received so far, read with the game's factory.
-  std::vector<std::unique_ptr<GameMessage>> Messages(ILogger& logger) const {
-    std::vector<std::unique_ptr<GameMessage>> result;
-    for (const auto& bytes : events.Received()) {
-      bool success = false;
-      auto message = MessageFactory::ReadMessage(std::span<const uint8_t>(bytes), &logger, success);
-      if (success) result.push_back(std::move(message));
-    }
-    return result;
-  }
-};
 
 class GameTestServerTest : public ::testing::Test {
  protected:

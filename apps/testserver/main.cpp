@@ -1,0 +1,172 @@
+// zire_testserver: the local home server (TCP) and game server (reliable UDP) for running the
+// client against, on loopback. One line per noteworthy event; SIGINT or SIGTERM stops both.
+//
+//   zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]
+//                   [--voting-days N] [--key PATH] [--account NAME] [--map-id N]
+//                   [--unregistered PLAYER_ID] [--verbose]
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "foundation/logging/Logging.h"
+#include "platform/core/Clock.h"
+#include "testserver/GameTestServer.h"
+#include "testserver/HomeTestServer.h"
+#include "testserver/ScriptedGame.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop.store(true); }
+
+// One line per event on standard output; the home server logs from its own thread.
+class PrintingLogger : public ILogger {
+ public:
+  bool verbose = false;
+  std::string TimeStampedLoggingPrefix() const override { return ""; }
+  ILogger& Init(std::string_view) override { return *this; }
+  ILogger& ChangePrefix(std::string_view) override { return *this; }
+  void Log(std::string_view m) override { Print("", m); }
+  void LogVerbose(std::string_view m) override {
+    if (verbose) Print("", m);
+  }
+  void LogWarning(std::string_view m) override { Print("warning: ", m); }
+  void LogError(std::string_view m) override { Print("error: ", m); }
+  void LogException(const std::exception& e) override { Print("exception: ", e.what()); }
+
+ private:
+  void Print(std::string_view level, std::string_view text) {
+    std::lock_guard lock(mutex_);
+    std::cout << level << text << std::endl;
+  }
+  std::mutex mutex_;
+};
+
+void Usage() {
+  std::cerr << "usage: zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]\n"
+               "                       [--voting-days N] [--key PATH] [--account NAME] [--map-id N]\n"
+               "                       [--unregistered PLAYER_ID] [--verbose]\n";
+}
+
+bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
+  try {
+    size_t used = 0;
+    value = std::stoll(text, &used);
+    return used == text.size() && value >= min && value <= max;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrintingLogger logger;
+  testserver::HomeTestServerOptions home;
+  home.port = 3900;
+  testserver::GameTestServerOptions game;
+  game.port = 3901;
+  testserver::ScriptedGameOptions script = testserver::ScriptedGameOptions::Realistic();
+  std::string keyPath = ZIRE_DEFAULT_HOME_KEY;
+
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (flag == "--verbose") {
+      logger.verbose = true;
+      continue;
+    }
+    if (flag == "--help" || flag == "-h") {
+      Usage();
+      return 0;
+    }
+    if (i + 1 >= argc) {
+      std::cerr << "missing value after " << flag << "\n";
+      Usage();
+      return 2;
+    }
+    const std::string value = argv[++i];
+    long long number = 0;
+    bool ok = true;
+    if (flag == "--home-port") {
+      ok = ReadNumber(value, 0, 65535, number);
+      home.port = static_cast<int>(number);
+    } else if (flag == "--game-port") {
+      ok = ReadNumber(value, 0, 65535, number);
+      game.port = static_cast<int>(number);
+    } else if (flag == "--bots") {
+      ok = ReadNumber(value, 0, 14, number);
+      script.bots = static_cast<int>(number);
+    } else if (flag == "--seed") {
+      ok = ReadNumber(value, 0, 0xFFFFFFFFll, number);
+      script.seed = static_cast<uint32_t>(number);
+    } else if (flag == "--phase-seconds") {
+      try {
+        const double seconds = std::stod(value);
+        ok = seconds > 0 && seconds < 3600;
+        if (ok) script.SetAllPhaseSeconds(seconds);
+      } catch (const std::exception&) {
+        ok = false;
+      }
+    } else if (flag == "--voting-days") {
+      ok = ReadNumber(value, 1, 10, number);
+      script.votingDays = static_cast<int>(number);
+    } else if (flag == "--key") {
+      keyPath = value;
+    } else if (flag == "--account") {
+      home.accountName = value;
+    } else if (flag == "--map-id") {
+      ok = ReadNumber(value, 0, 0x7FFFFFFF, number);
+      home.mapSelection = static_cast<int32_t>(number);
+    } else if (flag == "--unregistered") {
+      home.unregisteredPlayerIds.insert(value);
+    } else {
+      std::cerr << "unknown flag " << flag << "\n";
+      Usage();
+      return 2;
+    }
+    if (!ok) {
+      std::cerr << "bad value for " << flag << "\n";
+      return 2;
+    }
+  }
+
+  std::ifstream keyFile(keyPath);
+  if (!keyFile) {
+    logger.LogError("cannot read the home server key at " + keyPath);
+    return 1;
+  }
+  std::stringstream pem;
+  pem << keyFile.rdbuf();
+  home.privateKeyPem = pem.str();
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  platform::RealClock clock;
+  testserver::GameTestServer gameServer(logger, game);
+  if (!gameServer.Start()) return 1;
+  home.gameServerPort = gameServer.Port();
+  testserver::HomeTestServer homeServer(logger, home);
+  if (!homeServer.Start()) return 1;
+  testserver::ScriptedGame scripted(gameServer, logger, clock, script);
+  logger.Log("zire_testserver: home server on 127.0.0.1:" + std::to_string(homeServer.Port()) + ", game server on 127.0.0.1:" +
+             std::to_string(gameServer.Port()) + ", " + std::to_string(script.bots) + " bots; Ctrl+C stops");
+
+  while (!g_stop.load()) {
+    gameServer.Poll();
+    scripted.Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  logger.Log("zire_testserver: stopping");
+  homeServer.Stop();
+  gameServer.Stop();
+  return 0;
+}

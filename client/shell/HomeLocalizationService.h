@@ -1,0 +1,100 @@
+#pragma once
+// The one source of texts shown to users: the language list, the string and style tables of the
+// selected interface language, the selected interface and queue languages, and the characters
+// names may hold in that language. Installed as the foundation's localisation while it lives.
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "client/shell/ServiceBase.h"
+#include "foundation/extensions/HomeServicesSeams.h"
+#include "foundation/logging/Logging.h"
+#include "platform/core/Event.h"
+
+class GameLanguagesDataController;
+
+enum class LocalizationType { GUI = 0, Game = 1, Mod = 2 };
+
+struct GameLanguageData {
+  int32_t id = 0;
+  std::string Name;
+  std::string uiText;
+  std::string Code;
+  std::string Description;
+  std::string CharactersAllowed;
+  std::string UCaseCharactersAllowed;
+  std::string ChatCharactersAllowed;
+  std::string ChatPunctuationAllowed;
+  std::string PlatformCompare;
+  bool Active = false;
+  bool QueueActive = false;
+  std::map<LocalizationType, std::string> paths;
+};
+
+class HomeLocalizationService : public ServiceBase, public HomeServicesSeams::ILocalizationSeam {
+ public:
+  static constexpr int32_t DEFAULT_LANGUAGE_ENGLISH = 0;
+  static constexpr std::string_view stringTableFilePattern = "XML/StringTable.{0}.xml";
+
+  HomeLocalizationService() = default;
+  ~HomeLocalizationService() override;
+
+  // The stored "SelectedLanguageID", else 0.
+  static int32_t GetStoredLanguageId();
+  // Loads the language list and the tables of the language. A list with a duplicate or
+  // non-numeric id throws (start-up records it as its failure).
+  virtual void Init(int32_t languageId, GameLanguagesDataController* languages, ILogger* logger);
+  void SetUILanguageId(int32_t languageId);
+  int32_t GetUILanguageId() const { return m_selectedUILanguageId; }
+  void SetQueueLanguage(int32_t languageId);
+  int32_t GetQueueLanguageId();
+
+  const GameLanguageData* GetGameLanguageData(int32_t languageId) const;
+  std::string GetLanguageCode(int32_t languageId) const;
+  std::string GetCurrentUILanguageCode() const { return GetLanguageCode(m_selectedUILanguageId); }
+  std::string GetStringTableFilename(int32_t languageId) const;
+  std::string GetStringTableFilename() const { return GetStringTableFilename(m_selectedUILanguageId); }
+
+  std::string GetLocalizedString(std::string_view id) override;
+  bool TryGetString(std::string_view id, std::string& value) const;
+  bool StringExists(std::string_view id) const;
+  std::string GetLocalizedStyle(std::string_view id, std::string_view defaultStyle) const;
+  bool StyleExists(std::string_view id) const;
+
+  bool IsCharacterInNameValid(std::string_view proposedNewName, bool allowNumbers, bool allowSpaces, bool otherAccountName) const;
+  bool IsCharactersInNameValid(std::string_view proposedNewName, bool allowNumbers, bool allowSpaces, bool otherAccountName) override;
+  int SelectedUILanguageId() const override { return m_selectedUILanguageId; }
+
+  // Reads a string table's text into the tables (duplicates keep the first, with a warning);
+  // false when the text is not a string table.
+  bool LoadStringTableText(std::string_view xml);
+
+  platform::Event<> OnUILanguageChanged;
+  bool isFailed = false;
+  std::exception_ptr lastException;
+
+ private:
+  void LoadStringTable(bool logMetricStop);
+  void OnTableLoaded(const std::string& path, const std::string* text, bool logMetricStop);
+  void RebuildStringTables(const std::vector<std::pair<std::string, std::pair<std::string, std::string>>>& entries);
+  void Log(const std::string& line) const;
+  void Warn(const std::string& line) const;
+
+  ILogger* logger_ = nullptr;
+  int32_t m_selectedUILanguageId = 0;
+  int32_t m_selectedQueueLanguageId = 0;
+  std::map<std::string, std::string, std::less<>> stringTable_;
+  std::map<std::string, std::string, std::less<>> styleTable_;
+  std::map<int32_t, GameLanguageData> languages_;
+  std::vector<int32_t> languageOrder_;
+  std::string charactersAllowedLocalized = "a-zA-Z";
+  std::string charactersAllowedLocalizedUCase = "A-Z";
+  std::string chatCharactersAllowedLocalized = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::string chatPunctuationAllowedLocalized;
+  // Failed loads of the default language's own table in this run of Init.
+  int defaultTableFailures_ = 0;
+  std::vector<platform::Subscription> loads_;
+};

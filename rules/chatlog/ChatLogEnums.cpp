@@ -1,7 +1,0 @@
-#include "rules/chatlog/ChatLogEnums.h"
-
-ZIRE_RULES_DEFINE_NAMES(ChatType, ChatType, ZIRE_CHAT_TYPES)
-ZIRE_RULES_DEFINE_NAMES(ChatLogGameMessageType, ChatLogGameMessageType, ZIRE_CHAT_LOG_GAME_MESSAGE_TYPES)
-ZIRE_RULES_DEFINE_NAMES(BetFeedbackMessage, BetFeedbackMessage, ZIRE_BET_FEEDBACK_MESSAGES)
-ZIRE_RULES_DEFINE_NAMES(GameFeedbackMessage, GameFeedbackMessage, ZIRE_GAME_FEEDBACK_MESSAGES)
-ZIRE_RULES_DEFINE_NAMES(ClientFeedbackType, ClientFeedbackType, ZIRE_CLIENT_FEEDBACK_TYPES)

@@ -1,0 +1,322 @@
+// The local home server against a raw protocol client made of the protocol's own message
+// classes and frame splitter: the login sequence, registration, game requests, the encrypted
+// reconnect and the scripted refusals and drops.
+
+#include "testserver/HomeTestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "foundation/codec/Crypto.h"
+#include "protocol/home/HomeMessageTable.h"
+#include "protocol/home/IncomingAccountMessages.h"
+#include "protocol/home/IncomingMessages.h"
+#include "protocol/home/OutgoingAccountMessages.h"
+#include "protocol/home/OutgoingMessages.h"
+#include "tests/support/CapturingLogger.h"
+#include "tests/support/LoopbackPeer.h"
+
+using namespace Home;
+using namespace Home::Messages;
+using Home::Services::HomeFrameSplitter;
+using Home::Services::HomeMessageTable;
+using Shared::Enums::LoginStatus;
+using testserver::HomeTestServer;
+using testserver::HomeTestServerOptions;
+using T = IncomingMessageType;
+
+namespace {
+
+std::string DevKeyPem() {
+  // The development key pair's private half lives with the protocol's own test data.
+  std::string folder = ZIRE_TEST_DATA_DIR;
+  folder = folder.substr(0, folder.rfind('/'));
+  std::ifstream in(folder + "/../protocol_home/data/dev-home-server-key.pem");
+  std::stringstream pem;
+  pem << in.rdbuf();
+  return pem.str();
+}
+
+// A bare home client: a socket, the splitter, and every frame read through its message class.
+struct HomeClient {
+  platform::net::TcpSocket socket;
+  HomeFrameSplitter splitter{1 << 20};
+  std::vector<SharedBytes> frames;
+  bool closed = false;
+
+  explicit HomeClient(uint16_t port) {
+    socket = platform::net::TcpSocket::Create(platform::net::AddressFamily::InterNetwork);
+    socket.Connect({"127.0.0.1", port});
+    socket.SetBlocking(false);
+  }
+  void Write(std::span<const uint8_t> bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const size_t n = socket.Send(bytes.subspan(done));
+      if (n == 0) socket.PollWritable(100);
+      done += n;
+    }
+  }
+  void Send(Outgoing::OutgoingHomeMessage& message) { Write(message.Serialize()); }
+  void Read() {
+    if (closed) return;
+    uint8_t buffer[8192];
+    for (;;) {
+      size_t n = 0;
+      try {
+        if (!socket.PollReadable(0)) return;
+        n = socket.Receive(buffer);
+      } catch (const platform::net::SocketException&) {
+        closed = true;
+        return;
+      }
+      if (n == 0) {
+        closed = true;
+        return;
+      }
+      splitter.Feed(std::span<const uint8_t>(buffer, n), frames);
+    }
+  }
+  size_t CountOf(T type) const {
+    size_t count = 0;
+    for (const SharedBytes& f : frames) count += static_cast<T>((*f)[0]) == type;
+    return count;
+  }
+  bool WaitFor(T type, size_t count = 1) {
+    return testsupport::PumpUntil([&] { Read(); }, [&] { return CountOf(type) >= count || closed; }) && CountOf(type) >= count;
+  }
+  bool WaitClosed() {
+    return testsupport::PumpUntil([&] { Read(); }, [&] { return closed; });
+  }
+  std::vector<T> Types() const {
+    std::vector<T> types;
+    for (const SharedBytes& f : frames) types.push_back(static_cast<T>((*f)[0]));
+    return types;
+  }
+  // The last frame of the type, read through its class.
+  template <class TMessage>
+  std::unique_ptr<TMessage> Last(T type) const {
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+      if (static_cast<T>((**it)[0]) == type) return std::make_unique<TMessage>(*it);
+    return nullptr;
+  }
+};
+
+Outgoing::LoginMessage PhoneLogin(const std::string& playerId) {
+  return Outgoing::LoginMessage(0, "", Shared::Enums::LoginType::Android, Shared::Enums::Platform::ANDROID, 59, 1,
+                                "secret-auth-code", playerId);
+}
+
+const std::vector<T> kAccountState = {
+    T::LoginResult, T::UserInformation, T::PurchasedCharacters, T::PurchasedCharacterSkins, T::PurchasedPets,
+    T::PurchasedAccountItems, T::LawnDecorationsOwned, T::PathwaysOwned, T::WallpaperOwned, T::FlooringOwned, T::TrimOwned,
+    T::WallDecorationOwned, T::FloorDecorationOwned, T::CornerDecorationOwned, T::HousesOwned, T::ScrollsOwned,
+    T::DeathAnimationsOwned, T::MapsOwned, T::AccountFeatures, T::PurchasedTrinket, T::UpdateZeraPoints, T::UpdateZeraPoints,
+    T::UserStats, T::AlreadyEarnedAchievements, T::ActiveDailyGameMode, T::CurrencyMultiplier, T::ZeraElder, T::Subscriptions,
+    T::LinkCode, T::FriendListMessage, T::LoginNotifications, T::LoadHomePage};
+
+class HomeTestServerTest : public ::testing::Test {
+ protected:
+  testsupport::CapturingLogger logger;
+  std::unique_ptr<HomeTestServer> server;
+
+  void SetUp() override { Utils::Crypto::ResetPublicKey(); }
+  void TearDown() override {
+    if (server) server->Stop();
+    // The session UUID, the auth code and the key never reach the log.
+    for (const auto& line : logger.lines) {
+      EXPECT_EQ(line.text.find("secret-auth-code"), std::string::npos) << line.text;
+      if (server && !server->SessionUuid().empty()) {
+        EXPECT_EQ(line.text.find(server->SessionUuid()), std::string::npos) << line.text;
+      }
+      EXPECT_EQ(line.text.find("PRIVATE KEY"), std::string::npos) << line.text;
+    }
+  }
+
+  void StartServer(HomeTestServerOptions options = {}) {
+    options.privateKeyPem = DevKeyPem();
+    ASSERT_FALSE(options.privateKeyPem.empty());
+    server = std::make_unique<HomeTestServer>(logger, std::move(options));
+    ASSERT_TRUE(server->Start());
+    ASSERT_NE(server->Port(), 0);
+  }
+};
+
+TEST_F(HomeTestServerTest, LoginSendsTheAccountStateInOrderWithLoadHomePageLast) {
+  HomeTestServerOptions options;
+  options.accountName = "Alice";
+  options.mapSelection = 7;
+  options.connectionStatus = Shared::Enums::ConnectionStatus::DirectMessage;
+  ASSERT_NO_FATAL_FAILURE(StartServer(options));
+  HomeClient client(server->Port());
+  Outgoing::PingMessage ping;
+  client.Send(ping);  // ignored
+  auto login = PhoneLogin("player-1");
+  client.Send(login);
+  ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
+
+  std::vector<T> expected = {T::ConnectionStatus};
+  expected.insert(expected.end(), kAccountState.begin(), kAccountState.end());
+  EXPECT_EQ(client.Types(), expected);
+  // Every frame reads through the client's own message class.
+  for (const SharedBytes& frame : client.frames) {
+    const auto create = HomeMessageTable::FindIncoming(static_cast<T>((*frame)[0]));
+    ASSERT_NE(create, nullptr) << ToString(static_cast<T>((*frame)[0]));
+    EXPECT_NO_THROW(create(frame)) << ToString(static_cast<T>((*frame)[0]));
+  }
+  EXPECT_EQ(client.Last<Incoming::LoginResultsMessage>(T::LoginResult)->Data->Status, LoginStatus::Success);
+  const auto user = client.Last<Incoming::UserInformationMessage>(T::UserInformation);
+  EXPECT_EQ(user->Data->AccountName, "Alice");
+  EXPECT_EQ(user->Data->UUID, server->SessionUuid());
+  EXPECT_FALSE(user->Data->UUID.empty());
+  EXPECT_EQ(client.Last<Incoming::LoadHomePageMessage>(T::LoadHomePage)->Data->MapSelection, 7);
+
+  const auto received = server->WaitForReceived(OutgoingMessageType::Login);
+  ASSERT_TRUE(received);
+  EXPECT_NE(received->body.find("\"PlayerID\":\"player-1\""), std::string::npos);
+  EXPECT_EQ(server->Received().size(), 1u);  // the ping is not recorded
+}
+
+TEST_F(HomeTestServerTest, UnknownPlayerRegistersAndLogsInAgain) {
+  HomeTestServerOptions options;
+  options.unregisteredPlayerIds = {"new-player"};
+  ASSERT_NO_FATAL_FAILURE(StartServer(options));
+  HomeClient client(server->Port());
+  auto login = PhoneLogin("new-player");
+  client.Send(login);
+  ASSERT_TRUE(client.WaitFor(T::LoginResult));
+  EXPECT_EQ(client.Last<Incoming::LoginResultsMessage>(T::LoginResult)->Data->Status, LoginStatus::SteamAccountNotCreated);
+  EXPECT_EQ(client.Types(), std::vector<T>{T::LoginResult});
+
+  Outgoing::RegisterAccountMessage registration("Newbie", "", "new-player", "", Shared::Enums::Platform::ANDROID, 1,
+                                                "secret-auth-code", "");
+  client.Send(registration);
+  ASSERT_TRUE(client.WaitFor(T::RegistrationResult));
+  EXPECT_EQ(client.Last<Incoming::RegistrationResultMessage>(T::RegistrationResult)->Data->Status,
+            Shared::Enums::RegistrationStatus::Success);
+
+  auto again = PhoneLogin("new-player");
+  client.Send(again);
+  ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
+  EXPECT_EQ(client.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName, "Newbie");
+}
+
+TEST_F(HomeTestServerTest, GameRequestsAreAnsweredWithTheGameServersAddress) {
+  HomeTestServerOptions options;
+  options.gameServerPort = 1;
+  ASSERT_NO_FATAL_FAILURE(StartServer(options));
+  server->SetGameServerPort(45678);
+  HomeClient client(server->Port());
+  Outgoing::RequestGameMessage request;
+  request.Data.GameType = 1;
+  client.Send(request);
+  Outgoing::CreateGameMessage create;
+  create.Data.GameType = 2;
+  client.Send(create);
+  ASSERT_TRUE(client.WaitFor(T::ConnectToCell, 2));
+  const auto cell = client.Last<Incoming::ConnectToCellMessage>(T::ConnectToCell);
+  EXPECT_EQ(cell->Data->Status, "Success");
+  EXPECT_EQ(cell->Data->IP, "127.0.0.1");
+  EXPECT_EQ(cell->Data->Port, 45678);
+  EXPECT_EQ(cell->Data->GameType, 2);
+  const auto first = std::make_unique<Incoming::ConnectToCellMessage>(client.frames[0]);
+  EXPECT_EQ(first->Data->GameType, 1);
+}
+
+TEST_F(HomeTestServerTest, EncryptedReconnectIsOpenedAndAnswered) {
+  ASSERT_NO_FATAL_FAILURE(StartServer());
+  HomeClient first(server->Port());
+  auto login = PhoneLogin("player-1");
+  first.Send(login);
+  ASSERT_TRUE(first.WaitFor(T::LoadHomePage));
+  const std::string uuid = first.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->UUID;
+
+  server->DropConnection();
+  ASSERT_TRUE(first.WaitClosed());
+
+  struct Case {
+    std::string uuid;
+    Shared::Enums::ReconnectStatus expected;
+  };
+  for (const Case& c : {Case{uuid, Shared::Enums::ReconnectStatus::Success},
+                        Case{"not-the-session", Shared::Enums::ReconnectStatus::UuidExpiredOrInvalid},
+                        Case{"", Shared::Enums::ReconnectStatus::UuidEmpty}}) {
+    HomeClient client(server->Port());
+    Outgoing::ReconnectMessage reconnect(c.uuid, "LocalPlayer");
+    ASSERT_TRUE(reconnect.IsEncrypted());
+    client.Send(reconnect);
+    ASSERT_TRUE(client.WaitFor(T::ReconnectResult));
+    EXPECT_EQ(client.Last<Incoming::ReconnectResultMessage>(T::ReconnectResult)->Data->Status, c.expected) << c.uuid;
+  }
+  const auto opened = server->WaitForReceived(OutgoingMessageType::Reconnect);
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(opened->wasEncrypted);
+  EXPECT_EQ(opened->body, R"({"UUID":")" + uuid + R"(","AccountName":"LocalPlayer"})");
+}
+
+TEST_F(HomeTestServerTest, EnvelopeUnderAnotherKeyIsAnsweredAsUnreadable) {
+  ASSERT_NO_FATAL_FAILURE(StartServer());
+  const auto otherKey = platform::crypto::RsaPrivateKey::Generate(2048);
+  ASSERT_TRUE(Utils::Crypto::SetPublicKey(platform::crypto::Base64Encode(otherKey.PublicKey().ToSubjectPublicKeyInfo())));
+  HomeClient client(server->Port());
+  Outgoing::ReconnectMessage reconnect("whatever", "LocalPlayer");
+  client.Send(reconnect);
+  ASSERT_TRUE(client.WaitFor(T::ReconnectResult));
+  EXPECT_EQ(client.Last<Incoming::ReconnectResultMessage>(T::ReconnectResult)->Data->Status,
+            Shared::Enums::ReconnectStatus::JsonError);
+  EXPECT_TRUE(server->Received().empty());
+}
+
+TEST_F(HomeTestServerTest, DeveloperLoginIsOpenedAndLogsInTheStaffAccount) {
+  ASSERT_NO_FATAL_FAILURE(StartServer());
+  HomeClient client(server->Port());
+  Outgoing::DeveloperLoginMessage login("staff", "pa55", 0, 1);
+  client.Send(login);
+  ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
+  EXPECT_EQ(client.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName, "staff");
+}
+
+TEST_F(HomeTestServerTest, ScriptedRefusalsDropsAndPushes) {
+  ASSERT_NO_FATAL_FAILURE(StartServer());
+  // A refused connection is closed at once.
+  server->RefuseNextConnection();
+  HomeClient refused(server->Port());
+  ASSERT_TRUE(refused.WaitClosed());
+  EXPECT_TRUE(refused.frames.empty());
+
+  // A refused login gets only its status.
+  HomeClient client(server->Port());
+  server->RefuseNextLogin(LoginStatus::InvalidClientVersion);
+  auto login = PhoneLogin("player-1");
+  client.Send(login);
+  ASSERT_TRUE(client.WaitFor(T::LoginResult));
+  EXPECT_EQ(client.Last<Incoming::LoginResultsMessage>(T::LoginResult)->Data->Status, LoginStatus::InvalidClientVersion);
+  client.Send(login);
+  ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
+
+  // A silent server records but answers nothing; a push goes out on cue.
+  server->StopAnswering();
+  Outgoing::RequestGameMessage request;
+  client.Send(request);
+  ASSERT_TRUE(server->WaitForReceived(OutgoingMessageType::RequestGame));
+  Incoming::ServerDisconnectPayload disconnect;
+  disconnect.Status = 7;
+  ASSERT_TRUE(server->Send(T::ServerDisconnect, disconnect));
+  ASSERT_TRUE(client.WaitFor(T::ServerDisconnect));
+  EXPECT_EQ(client.CountOf(T::ConnectToCell), 0u);
+  EXPECT_EQ(client.Last<Incoming::ServerDisconnectMessage>(T::ServerDisconnect)->Data->Status, 7);
+  server->ResumeAnswering();
+
+  // Dropped on cue: the client sees the end of the stream, the server waits for the next one.
+  server->DropConnection();
+  ASSERT_TRUE(client.WaitClosed());
+  EXPECT_TRUE(server->WaitForNoClient());
+  EXPECT_FALSE(server->SendRaw(T::SystemMessage, "{}"));
+  HomeClient next(server->Port());
+  ASSERT_TRUE(server->WaitForConnections(3));
+  EXPECT_EQ(server->Connections(), 3);
+}
+
+}  // namespace

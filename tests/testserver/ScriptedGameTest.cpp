@@ -1,0 +1,266 @@
+// The scripted game against a bare transport client: on a manual clock it plays a whole game
+// from the lobby to the results and back, with the client's name, chat, vote and judgment
+// reflected, and it lets the client leave with REMOVE_FROM_CELL.
+
+#include "testserver/ScriptedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "protocol/game/Messages.h"
+#include "rules/observations/GameObservations.h"
+#include "rules/observations/PlayerObservations.h"
+#include "tests/support/CapturingLogger.h"
+#include "tests/testserver/GameTestClient.h"
+
+using namespace platform::net;
+using testserver::GameTestServer;
+using testserver::ScriptedGame;
+using testserver::ScriptedGameOptions;
+using testsupport::Bytes;
+using testsupport::TestClient;
+using Kind = testsupport::RecordingListener::Kind;
+
+namespace {
+
+template <class TObservation>
+const TObservation* ObservationOf(const GameMessage& message) {
+  if (message.MessageId != MessageType::OBSERVATION) return nullptr;
+  return dynamic_cast<const TObservation*>(static_cast<const ObservationMessage&>(message).observation.get());
+}
+
+class ScriptedGameTest : public ::testing::Test {
+ protected:
+  testsupport::CapturingLogger logger;
+  platform::ManualClock clock;
+  std::unique_ptr<GameTestServer> server;
+  std::unique_ptr<ScriptedGame> game;
+  TestClient client;
+
+  void Start(ScriptedGameOptions options) {
+    server = std::make_unique<GameTestServer>(logger);
+    ASSERT_TRUE(server->Start());
+    game = std::make_unique<ScriptedGame>(*server, logger, clock, options);
+  }
+
+  bool Pump(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (true) {
+      server->Poll();
+      game->Update();
+      client.events.Poll(client.manager);
+      if (done()) return true;
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  // Sends a client message and waits until the game has read it.
+  void SendAndWait(GameMessage&& message, DeliveryMethod method = DeliveryMethod::ReliableOrdered) {
+    const size_t before = server->ReceivedMessages().size();
+    ASSERT_TRUE(client.peer->Send(Bytes(std::move(message)), method));
+    ASSERT_TRUE(Pump([&] { return server->ReceivedMessages().size() > before; }));
+  }
+  // Steps the manual clock a tenth of a second at a time until the condition holds.
+  bool StepUntil(const std::function<bool()>& done, int maxSteps = 2000) {
+    for (int i = 0; i < maxSteps; ++i) {
+      if (done()) return true;
+      clock.Advance(0.1);
+      game->Update();
+    }
+    return done();
+  }
+  void JoinAndReady() {
+    client.Connect(server->Port(), Bytes(ConnectMessage("uuid-1", "Alice", false)));
+    ASSERT_TRUE(Pump([&] { return client.events.Count(Kind::Receive) >= 1; }));
+    // Nothing but LOGIN streams before READY.
+    clock.Advance(10);
+    ASSERT_TRUE(Pump([&] { return true; }));
+    EXPECT_EQ(game->Phase(), GamePhase::NONE);
+    SendAndWait(ReadyMessage());
+  }
+};
+
+TEST_F(ScriptedGameTest, PlaysEveryPhaseToTheResultsAndBackToTheLobby) {
+  ScriptedGameOptions options;
+  options.bots = 5;
+  options.seed = 7;
+  options.votingDays = 2;
+  ASSERT_NO_FATAL_FAILURE(Start(options));
+  std::vector<std::pair<GamePhase, PlayPhase>> phases;
+  auto subscription = game->OnPhaseChanged.Subscribe([&](GamePhase g, PlayPhase p) { phases.emplace_back(g, p); });
+  ASSERT_NO_FATAL_FAILURE(JoinAndReady());
+  ASSERT_EQ(game->Phase(), GamePhase::LOBBY);
+  ASSERT_EQ(game->Seats().size(), 6u);
+  const int32_t me = game->HumanSeat();
+  EXPECT_EQ(me, 0);
+
+  // The client's inputs, each in its phase.
+  ASSERT_TRUE(StepUntil([&] { return game->Phase() == GamePhase::PICK_NAMES; }));
+  SendAndWait(PlayerNameMessage(static_cast<uint8_t>(me), "Zed"));
+  ASSERT_TRUE(StepUntil([&] { return game->CurrentPlayPhase() == PlayPhase::FIRST_DISCUSSION; }));
+  SendAndWait(ChatMessage("hello from the client"));
+  ASSERT_TRUE(StepUntil([&] { return game->CurrentPlayPhase() == PlayPhase::VOTING; }));
+  int32_t target = -1;
+  for (const auto& seat : game->Seats())
+    if (seat.isBot && seat.alive) target = seat.position;
+  ASSERT_GE(target, 0);
+  MenuChoiceMessage vote;
+  vote.choiceType = MenuChoiceType::Vote;
+  vote.choiceMode = MenuChoiceMode::TargetPosition;
+  vote.targetIndex = target;
+  SendAndWait(std::move(vote));
+  EXPECT_EQ(game->Votes().at(me), target);
+  ASSERT_TRUE(StepUntil([&] { return game->CurrentTrialPhase() == TrialPhase::VOTING; }));
+  const int32_t defendant = game->LastDefendant();
+  ASSERT_GE(defendant, 0);
+  SendAndWait(JudgmentVoteMessage(me, false, JudgmentVote::JudgmentVoteEnum::GUILTY, false, 1));
+  EXPECT_EQ(game->Judgments().at(me), JudgmentVote::JudgmentVoteEnum::GUILTY);
+
+  ASSERT_TRUE(StepUntil([&] { return game->GamesFinished() == 1; }));
+  EXPECT_EQ(game->Phase(), GamePhase::LOBBY);
+
+  // The phases, in order.
+  using G = GamePhase;
+  using P = PlayPhase;
+  const std::vector<std::pair<G, P>> expected = {
+      {G::PICK_NAMES, P::NONE},       {G::ROLE_REVEAL, P::NONE},  {G::PLAY, P::FIRST_DAY}, {G::PLAY, P::FIRST_DISCUSSION},
+      {G::PLAY, P::NIGHT},            {G::PLAY, P::WHO_DIED_AND_HOW}, {G::PLAY, P::DISCUSSION}, {G::PLAY, P::VOTING},
+      {G::PLAY, P::TRIAL},            {G::PLAY, P::TRIAL},        {G::PLAY, P::TRIAL},     {G::PLAY, P::NIGHT},
+      {G::PLAY, P::WHO_DIED_AND_HOW}, {G::PLAY, P::DISCUSSION},   {G::PLAY, P::VOTING},    {G::PLAY, P::TRIAL},
+      {G::PLAY, P::TRIAL},            {G::PLAY, P::TRIAL},        {G::RESULTS, P::NONE},   {G::LOBBY, P::NONE}};
+  EXPECT_EQ(phases, expected);
+
+  // What the client heard: wait for the lobby's GAME_INFO after the results.
+  std::vector<std::unique_ptr<GameMessage>> messages;
+  ASSERT_TRUE(Pump([&] {
+    messages = client.Messages(logger);
+    int lobbies = 0;
+    for (const auto& m : messages)
+      if (const auto* info = ObservationOf<GameInfoObservation>(*m)) lobbies += info->Data->gamePhase == GamePhase::LOBBY;
+    return lobbies == 2;
+  }));
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0]->MessageId, MessageType::LOGIN);
+  EXPECT_EQ(messages[1]->MessageId, MessageType::CAPABILITIES);
+
+  // The GAME_INFO phases the client saw, and where the other kinds fall among them.
+  std::vector<GamePhase> gameInfos;
+  std::vector<std::string> kinds;  // a compact trace: message kinds between the GAME_INFOs
+  bool sawName = false, sawChat = false, sawVote = false, sawJudgment = false, sawIdentity = false;
+  int trialStates = 0, kills = 0, botLines = 0;
+  for (const auto& m : messages) {
+    if (const auto* info = ObservationOf<GameInfoObservation>(*m)) {
+      gameInfos.push_back(info->Data->gamePhase);
+      kinds.push_back("GAME_INFO " + ToString(info->Data->gamePhase));
+      continue;
+    }
+    kinds.push_back(MessageTypeToString(m->MessageId));
+    if (const auto* player = ObservationOf<DiscussionPlayerObservation>(*m))
+      sawName |= player->Data->position == me && player->Data->gameName == "Zed";
+    if (const auto* voting = ObservationOf<PlayerVotingObservation>(*m))
+      sawVote |= voting->Data->playerPosition == me && voting->Data->targetPosition == target;
+    if (const auto* identity = ObservationOf<PlayerIdentityObservation>(*m))
+      sawIdentity |= identity->Data->position == me && identity->Data->role != Role::NONE;
+    if (m->MessageId == MessageType::CHAT_LOG) {
+      const auto* entry = dynamic_cast<const ChatLogChatMessageEntry*>(static_cast<const ChatLogMessage&>(*m).entry.get());
+      if (entry != nullptr && entry->speakerId == me) sawChat |= entry->message == "hello from the client";
+      if (entry != nullptr && entry->speakerId != me) ++botLines;
+    }
+    if (m->MessageId == MessageType::VOTE_JUDGMENT) {
+      const auto& judgment = static_cast<const JudgmentVoteMessage&>(*m);
+      sawJudgment |= judgment.position == me && judgment.judgmentVote == JudgmentVote::JudgmentVoteEnum::GUILTY;
+    }
+    trialStates += m->MessageId == MessageType::TRIAL_STATE;
+    kills += m->MessageId == MessageType::KILL_RECORD;
+  }
+  const std::vector<GamePhase> expectedInfos = {
+      GamePhase::LOBBY, GamePhase::PICK_NAMES, GamePhase::ROLE_REVEAL, GamePhase::PLAY, GamePhase::PLAY, GamePhase::PLAY,
+      GamePhase::PLAY,  GamePhase::PLAY,       GamePhase::PLAY,        GamePhase::PLAY, GamePhase::PLAY, GamePhase::PLAY,
+      GamePhase::PLAY,  GamePhase::PLAY,       GamePhase::PLAY,        GamePhase::RESULTS, GamePhase::LOBBY};
+  EXPECT_EQ(gameInfos, expectedInfos);
+  EXPECT_TRUE(sawName);
+  EXPECT_TRUE(sawChat);
+  EXPECT_TRUE(sawVote);
+  EXPECT_TRUE(sawJudgment);
+  EXPECT_TRUE(sawIdentity);
+  EXPECT_EQ(trialStates, 6);  // defense, judgment and verdict of two trials
+  EXPECT_GE(kills, 2);        // at least the two nights' victims
+  EXPECT_EQ(botLines, (1 + options.votingDays) * options.chatLinesPerDiscussion);  // three discussions
+
+  // The role reveal: SCROLL_CONSUMED, GAME_INFO ROLE_REVEAL, then the identity and the role card.
+  const auto at = [&](const std::string& kind) { return std::find(kinds.begin(), kinds.end(), kind) - kinds.begin(); };
+  EXPECT_LT(at("SCROLL_CONSUMED"), at("GAME_INFO ROLE_REVEAL"));
+  EXPECT_EQ(kinds[at("GAME_INFO ROLE_REVEAL") + 1], "OBSERVATION");
+  // The end: GAME_RESULTS, GAME_INFO RESULTS, then GAME_INFO LOBBY.
+  EXPECT_EQ(kinds[at("GAME_RESULTS") + 1], "GAME_INFO RESULTS");
+  EXPECT_EQ(kinds[at("GAME_INFO RESULTS") + 1], "GAME_INFO LOBBY");
+}
+
+TEST_F(ScriptedGameTest, EveryReadyGetsTheFullStateAndRemoveFromCellClosesWithItsReason) {
+  ScriptedGameOptions options;
+  options.bots = 3;
+  ASSERT_NO_FATAL_FAILURE(Start(options));
+  ASSERT_NO_FATAL_FAILURE(JoinAndReady());
+  ASSERT_TRUE(StepUntil([&] { return game->Phase() == GamePhase::PLAY; }));
+  const auto lastStarted = [&] {
+    const auto messages = client.Messages(logger);
+    for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+      if (const auto* info = ObservationOf<GameInfoObservation>(**it))
+        return info->observationStatus == ObservationStatus::STARTED ? info->Data->gamePhase : GamePhase::NONE;
+    return GamePhase::NONE;
+  };
+  // A READY again (as after a reconnect) gets the snapshot, ending with GAME_INFO STARTED.
+  SendAndWait(ReadyMessage());
+  ASSERT_TRUE(Pump([&] { return lastStarted() == GamePhase::PLAY; }));
+
+  SendAndWait(RemovePlayerFromCellMessage(false, RemovedFromGameReason::EXIT_TO_MAIN_MENU));
+  ASSERT_TRUE(Pump([&] { return client.events.Count(Kind::Disconnected) == 1; }));
+  bool success = false;
+  auto farewell = MessageFactory::ReadMessage(std::span<const uint8_t>(client.events.First(Kind::Disconnected)->data), &logger, success);
+  ASSERT_TRUE(success);
+  ASSERT_EQ(farewell->MessageId, MessageType::REMOVE_FROM_CELL);
+  EXPECT_FALSE(static_cast<RemovePlayerFromCellMessage&>(*farewell).canReconnect);
+  EXPECT_EQ(static_cast<RemovePlayerFromCellMessage&>(*farewell).reason, RemovedFromGameReason::EXIT_TO_MAIN_MENU);
+}
+
+TEST_F(ScriptedGameTest, TheSeedFixesTheBots) {
+  ScriptedGameOptions options;
+  options.bots = 14;
+  options.seed = 3;
+  ASSERT_NO_FATAL_FAILURE(Start(options));
+  ASSERT_NO_FATAL_FAILURE(JoinAndReady());
+  ASSERT_EQ(game->Seats().size(), 15u);
+  ASSERT_TRUE(StepUntil([&] { return game->Phase() == GamePhase::PLAY; }));
+  std::vector<std::string> first;
+  for (const auto& seat : game->Seats()) first.push_back(seat.gameName + ToString(seat.role));
+
+  testsupport::CapturingLogger otherLogger;
+  GameTestServer otherServer(otherLogger);
+  ASSERT_TRUE(otherServer.Start());
+  platform::ManualClock otherClock;
+  ScriptedGame other(otherServer, otherLogger, otherClock, options);
+  TestClient otherClient;
+  otherClient.Connect(otherServer.Port(), Bytes(ConnectMessage("uuid-2", "Alice", false)));
+  ASSERT_TRUE(Pump([&] {
+    otherServer.Poll();
+    other.Update();
+    otherClient.events.Poll(otherClient.manager);
+    return otherClient.events.Count(Kind::Receive) >= 1;
+  }));
+  ASSERT_TRUE(otherClient.peer->Send(Bytes(ReadyMessage()), DeliveryMethod::ReliableOrdered));
+  ASSERT_TRUE(Pump([&] {
+    otherServer.Poll();
+    other.Update();
+    return other.Phase() == GamePhase::LOBBY;
+  }));
+  for (int i = 0; i < 2000 && other.Phase() != GamePhase::PLAY; ++i) {
+    otherClock.Advance(0.1);
+    other.Update();
+  }
+  std::vector<std::string> second;
+  for (const auto& seat : other.Seats()) second.push_back(seat.gameName + ToString(seat.role));
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace

@@ -1,0 +1,524 @@
+#include "testserver/HomeTestServer.h"
+
+#include <poll.h>
+
+#include <chrono>
+
+#include "protocol/home/IncomingAccountMessages.h"
+#include "protocol/home/IncomingFriendMessages.h"
+#include "protocol/home/IncomingGameMessages.h"
+#include "protocol/home/IncomingMessages.h"
+#include "protocol/home/IncomingShopMessages.h"
+#include "protocol/home/OutgoingAccountMessages.h"
+#include "protocol/home/OutgoingMessages.h"
+
+namespace testserver {
+
+namespace in = Home::Messages::Incoming;
+namespace out = Home::Messages::Outgoing;
+using Home::IncomingMessageType;
+using Home::OutgoingMessageType;
+
+namespace {
+
+constexpr int kPollMs = 5;
+
+std::string HexText(std::span<const uint8_t> bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (uint8_t b : bytes) {
+    text += kDigits[b >> 4];
+    text += kDigits[b & 15];
+  }
+  return text;
+}
+
+// Reads a client frame's JSON body into a payload record; nothing when it does not read.
+template <class T>
+std::optional<T> ReadBody(const std::string& body) {
+  try {
+    return JsonSerialization::Deserialize<T>(body);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+HomeTestServer::HomeTestServer(ILogger& logger, HomeTestServerOptions options)
+    : logger_(logger), options_(std::move(options)), splitter_(options_.frameLimit) {}
+
+HomeTestServer::~HomeTestServer() { Stop(); }
+
+bool HomeTestServer::Start() {
+  std::lock_guard lock(mutex_);
+  if (running_) return true;
+  if (!options_.privateKeyPem.empty()) {
+    try {
+      key_ = platform::crypto::RsaPrivateKey::FromPem(options_.privateKeyPem);
+    } catch (const std::exception&) {
+      logger_.LogError("HomeTestServer: the private key does not read as PEM");
+      return false;
+    }
+  }
+  try {
+    listener_ = platform::net::TcpListener::Listen({options_.bindAddress, static_cast<uint16_t>(options_.port)});
+  } catch (const platform::net::SocketException& e) {
+    logger_.LogError("HomeTestServer: cannot listen on " + options_.bindAddress + ":" + std::to_string(options_.port) + ": " +
+                     e.Error().name);
+    return false;
+  }
+  logger_.Log("HomeTestServer: listening on " + options_.bindAddress + ":" + std::to_string(listener_.Port()));
+  stopping_ = false;
+  running_ = true;
+  thread_ = std::thread([this] { Run(); });
+  return true;
+}
+
+void HomeTestServer::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!running_) return;
+    stopping_ = true;
+  }
+  if (thread_.joinable()) thread_.join();
+  std::lock_guard lock(mutex_);
+  if (client_) CloseClientLocked("the server stops");
+  listener_.Close();
+  running_ = false;
+  changed_.notify_all();
+}
+
+bool HomeTestServer::IsRunning() const {
+  std::lock_guard lock(mutex_);
+  return running_;
+}
+
+uint16_t HomeTestServer::Port() const {
+  std::lock_guard lock(mutex_);
+  return listener_.IsOpen() ? listener_.Port() : 0;
+}
+
+void HomeTestServer::SetGameServerPort(int port) {
+  std::lock_guard lock(mutex_);
+  options_.gameServerPort = port;
+}
+
+void HomeTestServer::Run() {
+  for (;;) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+    }
+    // Waits for the client outside the lock, so scripted calls never wait on it.
+    int fd = -1;
+    {
+      std::lock_guard lock(mutex_);
+      if (client_ && client_->IsOpen()) fd = client_->NativeHandle();
+    }
+    if (fd >= 0) {
+      pollfd p{fd, POLLIN, 0};
+      ::poll(&p, 1, kPollMs);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    }
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    AcceptLocked();
+    ReadLocked();
+  }
+}
+
+void HomeTestServer::AcceptLocked() {
+  std::optional<platform::net::TcpSocket> socket;
+  try {
+    socket = listener_.Accept(0);
+  } catch (const platform::net::SocketException& e) {
+    logger_.LogError("HomeTestServer: accept failed: " + e.Error().name);
+    return;
+  }
+  if (!socket) return;
+  ++connections_;
+  changed_.notify_all();
+  if (refuseNextConnection_) {
+    refuseNextConnection_ = false;
+    logger_.Log("HomeTestServer: refused a connection as scripted");
+    socket->ShutdownAndClose();
+    return;
+  }
+  if (client_) CloseClientLocked("a new connection replaces it");
+  socket->SetBlocking(false);
+  socket->SetNoDelay(true);
+  client_ = std::move(socket);
+  splitter_.Reset();
+  ++connectionId_;
+  logger_.Log("HomeTestServer: client connected (connection " + std::to_string(connectionId_) + ")");
+}
+
+void HomeTestServer::ReadLocked() {
+  if (!client_) return;
+  uint8_t buffer[16384];
+  for (;;) {
+    size_t n = 0;
+    bool closed = false;
+    try {
+      if (!client_->PollReadable(0)) return;
+      n = client_->Receive(buffer);
+      closed = n == 0;
+    } catch (const platform::net::SocketException& e) {
+      CloseClientLocked("read failed: " + e.Error().name);
+      return;
+    }
+    if (closed) {
+      CloseClientLocked("the client closed the connection");
+      return;
+    }
+    std::vector<SharedBytes> frames;
+    if (splitter_.Feed(std::span<const uint8_t>(buffer, n), frames) > 0)
+      logger_.LogWarning("HomeTestServer: dropped an oversized frame");
+    for (const SharedBytes& frame : frames) {
+      HandleFrameLocked(frame);
+      if (!client_) return;
+    }
+  }
+}
+
+void HomeTestServer::CloseClientLocked(const std::string& why) {
+  if (!client_) return;
+  logger_.Log("HomeTestServer: connection " + std::to_string(connectionId_) + " closed: " + why);
+  client_->ShutdownAndClose();
+  client_.reset();
+  splitter_.Reset();
+  changed_.notify_all();
+}
+
+std::optional<std::string> HomeTestServer::OpenEnvelopeLocked(const std::string& body) {
+  if (!key_) return std::nullopt;
+  const auto envelope = ReadBody<out::OutgoingHomeMessage::EncryptionEnvelope>(body);
+  if (!envelope) return std::nullopt;
+  try {
+    const auto wrappedKey = platform::crypto::Base64Decode(envelope->key);
+    const auto iv = platform::crypto::Base64Decode(envelope->iv);
+    const auto payload = platform::crypto::Base64Decode(envelope->payload);
+    if (!wrappedKey || !iv || !payload) return std::nullopt;
+    platform::crypto::Bytes aesKey = key_->DecryptPkcs1(*wrappedKey);
+    const platform::crypto::Bytes plain = platform::crypto::AesCbcDecrypt(*payload, aesKey, *iv);
+    platform::crypto::SecureWipe(aesKey);
+    return std::string(plain.begin(), plain.end());
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
+  if (!frame || frame->empty()) return;
+  const auto type = static_cast<OutgoingMessageType>((*frame)[0]);
+  if (type == OutgoingMessageType::Ping) return;  // never answered
+  ReceivedHomeMessage entry;
+  entry.connectionId = connectionId_;
+  entry.type = type;
+  entry.body.assign(frame->begin() + 1, frame->end());
+  if (type == OutgoingMessageType::DeveloperLogin || type == OutgoingMessageType::Reconnect) {
+    const std::optional<std::string> plain = OpenEnvelopeLocked(entry.body);
+    if (!plain) {
+      logger_.LogWarning("HomeTestServer: the envelope of " + Home::ToString(type) + " (" + std::to_string(frame->size()) +
+                         " bytes) does not open");
+      if (type == OutgoingMessageType::Reconnect && !silent_) {
+        in::ReconnectResultPod result;
+        result.Status = static_cast<int32_t>(Home::Shared::Enums::ReconnectStatus::JsonError);
+        SendLocked(IncomingMessageType::ReconnectResult, JsonSerialization::Serialize(result));
+      }
+      return;
+    }
+    entry.body = *plain;
+    entry.wasEncrypted = true;
+  }
+  logger_.Log("HomeTestServer: received " + Home::ToString(type) + " (" + std::to_string(frame->size()) + " bytes)");
+  received_.push_back(entry);
+  changed_.notify_all();
+  if (silent_) return;
+
+  switch (type) {
+    case OutgoingMessageType::Login: {
+      const auto login = ReadBody<out::LoginPayload>(entry.body);
+      if (!login) {
+        logger_.LogWarning("HomeTestServer: a Login body does not read");
+        return;
+      }
+      HandleLoginLocked(login->PlayerID, "");
+      break;
+    }
+    case OutgoingMessageType::DeveloperLogin: {
+      const auto login = ReadBody<out::DeveloperLoginPayload>(entry.body);
+      if (!login) return;
+      HandleLoginLocked("", login->Username);
+      break;
+    }
+    case OutgoingMessageType::RegisterAccount: {
+      const auto record = ReadBody<out::RegisterAccountMessage::InternalJSON>(entry.body);
+      in::RegistrationResultPod result;
+      if (!record || record->Username.empty()) {
+        result.Status = static_cast<int32_t>(Home::Shared::Enums::RegistrationStatus::InvalidUsername);
+      } else {
+        registeredNames_[record->PlayerID] = record->Username;
+        logger_.Log("HomeTestServer: registered " + record->Username);
+      }
+      SendLocked(IncomingMessageType::RegistrationResult, JsonSerialization::Serialize(result));
+      break;
+    }
+    case OutgoingMessageType::Reconnect: {
+      const auto record = ReadBody<out::ReconnectPayload>(entry.body);
+      in::ReconnectResultPod result;
+      using Home::Shared::Enums::ReconnectStatus;
+      if (!record)
+        result.Status = static_cast<int32_t>(ReconnectStatus::JsonError);
+      else if (record->UUID.empty())
+        result.Status = static_cast<int32_t>(ReconnectStatus::UuidEmpty);
+      else if (sessionUuid_.empty() || record->UUID != sessionUuid_)
+        result.Status = static_cast<int32_t>(ReconnectStatus::UuidExpiredOrInvalid);
+      logger_.Log("HomeTestServer: reconnect answered with status " + std::to_string(result.Status));
+      SendLocked(IncomingMessageType::ReconnectResult, JsonSerialization::Serialize(result));
+      break;
+    }
+    case OutgoingMessageType::RequestGame:
+    case OutgoingMessageType::CreateGame: {
+      int32_t gameType = 0;
+      if (type == OutgoingMessageType::RequestGame) {
+        if (const auto request = ReadBody<out::RequestGamePayload>(entry.body)) gameType = request->GameType;
+      } else if (const auto request = ReadBody<out::CreateGamePayload>(entry.body)) {
+        gameType = request->GameType;
+      }
+      in::ConnectToCellPayload cell;
+      cell.Status = in::ConnectToCellPayload::Success;
+      cell.Reason = Home::Shared::Enums::ConnectMessageReason{};
+      cell.IP = options_.gameServerIp;
+      cell.Port = options_.gameServerPort;
+      cell.GameType = gameType;
+      logger_.Log("HomeTestServer: sends the client to the game server at " + cell.IP + ":" + std::to_string(cell.Port));
+      SendLocked(IncomingMessageType::ConnectToCell, JsonSerialization::Serialize(cell));
+      break;
+    }
+    case OutgoingMessageType::RequestCauldronStatus: {
+      in::CauldronStatusPayloadPod cauldron;
+      cauldron.ProgressTarget = 100;
+      SendLocked(IncomingMessageType::CauldronStatus, JsonSerialization::Serialize(cauldron));
+      break;
+    }
+    default:
+      break;  // recorded only
+  }
+}
+
+void HomeTestServer::HandleLoginLocked(const std::string& playerId, const std::string& accountName) {
+  if (refuseNextLogin_) {
+    in::LoginResultsPod result;
+    result.Status = static_cast<int32_t>(*refuseNextLogin_);
+    refuseNextLogin_.reset();
+    logger_.Log("HomeTestServer: refused the login with status " + std::to_string(result.Status) + " as scripted");
+    SendLocked(IncomingMessageType::LoginResult, JsonSerialization::Serialize(result));
+    return;
+  }
+  std::string name = accountName.empty() ? options_.accountName : accountName;
+  if (!playerId.empty() && options_.unregisteredPlayerIds.count(playerId) != 0) {
+    const auto registered = registeredNames_.find(playerId);
+    if (registered == registeredNames_.end()) {
+      in::LoginResultsPod result;
+      result.Status = static_cast<int32_t>(Home::Shared::Enums::LoginStatus::SteamAccountNotCreated);
+      logger_.Log("HomeTestServer: the player has no account yet; asks for registration");
+      SendLocked(IncomingMessageType::LoginResult, JsonSerialization::Serialize(result));
+      return;
+    }
+    name = registered->second;
+  } else if (const auto registered = registeredNames_.find(playerId); !playerId.empty() && registered != registeredNames_.end()) {
+    name = registered->second;
+  }
+  SendAccountStateLocked(name);
+}
+
+void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
+  using namespace in;
+  sessionUuid_ = HexText(platform::crypto::RandomBytes(16));
+  sessionAccount_ = accountName;
+  logger_.Log("HomeTestServer: logs in " + accountName);
+
+  if (options_.connectionStatus) {
+    ConnectionStatusPod status;
+    status.Status = static_cast<int32_t>(*options_.connectionStatus);
+    SendLocked(IncomingMessageType::ConnectionStatus, JsonSerialization::Serialize(status));
+  }
+  SendLocked(IncomingMessageType::LoginResult, JsonSerialization::Serialize(LoginResultsPod{}));
+
+  UserInformationPayload user;
+  user.AccountName = accountName;
+  user.AccountID = options_.accountId;
+  user.UserLevel = options_.userLevel;
+  user.ZeraPoints = options_.zeraPoints;
+  user.UUID = sessionUuid_;
+  user.MapSelection = options_.mapSelection;
+  SendLocked(IncomingMessageType::UserInformation, JsonSerialization::Serialize(user));
+
+  SendLocked(IncomingMessageType::PurchasedCharacters, JsonSerialization::Serialize(PurchasedCharactersPayload{{1}}));
+  SendLocked(IncomingMessageType::PurchasedCharacterSkins, JsonSerialization::Serialize(PurchasedCharacterSkinsPayload{}));
+  SendLocked(IncomingMessageType::PurchasedPets, JsonSerialization::Serialize(PurchasedPetsPayload{}));
+  SendLocked(IncomingMessageType::PurchasedAccountItems, JsonSerialization::Serialize(Home::Data::PurchasedAccountItems{}));
+  SendLocked(IncomingMessageType::LawnDecorationsOwned, JsonSerialization::Serialize(PurchasedLawnDecorationsPayload{}));
+  SendLocked(IncomingMessageType::PathwaysOwned, JsonSerialization::Serialize(PurchasedPathwaysPayload{}));
+  SendLocked(IncomingMessageType::WallpaperOwned, JsonSerialization::Serialize(PurchasedWallpapersPayload{}));
+  SendLocked(IncomingMessageType::FlooringOwned, JsonSerialization::Serialize(PurchasedFlooringPayload{}));
+  SendLocked(IncomingMessageType::TrimOwned, JsonSerialization::Serialize(PurchasedTrimPayload{}));
+  SendLocked(IncomingMessageType::WallDecorationOwned, JsonSerialization::Serialize(PurchasedWallDecorationsPayload{}));
+  SendLocked(IncomingMessageType::FloorDecorationOwned, JsonSerialization::Serialize(PurchasedFloorDecorationsPayload{}));
+  SendLocked(IncomingMessageType::CornerDecorationOwned, JsonSerialization::Serialize(PurchasedCornerDecorationsPayload{}));
+  SendLocked(IncomingMessageType::HousesOwned, JsonSerialization::Serialize(PurchasedHousesPayload{}));
+  SendLocked(IncomingMessageType::ScrollsOwned, JsonSerialization::Serialize(Home::Data::PurchasedScrolls{}));
+  SendLocked(IncomingMessageType::DeathAnimationsOwned, JsonSerialization::Serialize(PurchasedDeathAnimationsPayload{}));
+  SendLocked(IncomingMessageType::MapsOwned, JsonSerialization::Serialize(PurchasedMapsPayload{{options_.mapSelection}}));
+  SendLocked(IncomingMessageType::AccountFeatures, JsonSerialization::Serialize(OwnedAccountFeaturesMessagePod{}));
+  SendLocked(IncomingMessageType::PurchasedTrinket, JsonSerialization::Serialize(TrinketMessagePayload{}));
+  UpdateZeraPointsPayloadPod points;
+  points.ZeraPoints = options_.zeraPoints;
+  points.Type = 1;
+  SendLocked(IncomingMessageType::UpdateZeraPoints, JsonSerialization::Serialize(points));
+  points.Type = 3;
+  SendLocked(IncomingMessageType::UpdateZeraPoints, JsonSerialization::Serialize(points));
+  SendLocked(IncomingMessageType::UserStats, JsonSerialization::Serialize(UserStatsMessagePayload{}));
+  SendLocked(IncomingMessageType::AlreadyEarnedAchievements, JsonSerialization::Serialize(EarnedAchievementsMessagePod{}));
+  ActiveDailyGameModeMessagePayload daily;
+  daily.GameType = ::GameType::Classic;
+  SendLocked(IncomingMessageType::ActiveDailyGameMode, JsonSerialization::Serialize(daily));
+  CurrencyMultiplierPayload multiplier;
+  multiplier.Multiplier = 1;
+  SendLocked(IncomingMessageType::CurrencyMultiplier, JsonSerialization::Serialize(multiplier));
+  SendLocked(IncomingMessageType::ZeraElder, JsonSerialization::Serialize(ZeraElderMessagePayload{}));
+  SendLocked(IncomingMessageType::Subscriptions, JsonSerialization::Serialize(SubscriptionsMessagePayload{}));
+  SendLocked(IncomingMessageType::LinkCode, JsonSerialization::Serialize(LinkCodeMessagePayload{}));
+  SendLocked(IncomingMessageType::FriendListMessage, JsonSerialization::Serialize(FriendListMessagePayload{}));
+  SendLocked(IncomingMessageType::LoginNotifications, JsonSerialization::Serialize(LoginNotificationMessagePayload{}));
+  LoadHomePagePayload home;
+  home.MapSelection = options_.mapSelection;
+  SendLocked(IncomingMessageType::LoadHomePage, JsonSerialization::Serialize(home));
+}
+
+bool HomeTestServer::SendLocked(IncomingMessageType type, const std::string& json) {
+  if (!client_) return false;
+  ByteArray frame;
+  frame.reserve(json.size() + 2);
+  frame.push_back(static_cast<uint8_t>(type));
+  frame.insert(frame.end(), json.begin(), json.end());
+  frame.push_back(0);
+  try {
+    size_t done = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDefaultWaitMs);
+    while (done < frame.size()) {
+      const size_t n = client_->Send(std::span<const uint8_t>(frame).subspan(done));
+      if (n == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+          CloseClientLocked("the client does not read");
+          return false;
+        }
+        client_->PollWritable(50);
+      }
+      done += n;
+    }
+  } catch (const platform::net::SocketException& e) {
+    CloseClientLocked("write failed: " + e.Error().name);
+    return false;
+  }
+  logger_.LogVerbose("HomeTestServer: sent " + Home::ToString(type) + " (" + std::to_string(frame.size()) + " bytes)");
+  sent_.push_back({connectionId_, type, json});
+  changed_.notify_all();
+  return true;
+}
+
+void HomeTestServer::RefuseNextConnection() {
+  std::lock_guard lock(mutex_);
+  refuseNextConnection_ = true;
+}
+
+void HomeTestServer::RefuseNextLogin(Home::Shared::Enums::LoginStatus status) {
+  std::lock_guard lock(mutex_);
+  refuseNextLogin_ = status;
+}
+
+void HomeTestServer::DropConnection() {
+  std::lock_guard lock(mutex_);
+  CloseClientLocked("dropped as scripted");
+}
+
+void HomeTestServer::StopAnswering() {
+  std::lock_guard lock(mutex_);
+  logger_.Log("HomeTestServer: stops answering");
+  silent_ = true;
+}
+
+void HomeTestServer::ResumeAnswering() {
+  std::lock_guard lock(mutex_);
+  logger_.Log("HomeTestServer: answers again");
+  silent_ = false;
+}
+
+bool HomeTestServer::SendRaw(IncomingMessageType type, const std::string& json) {
+  std::lock_guard lock(mutex_);
+  return SendLocked(type, json);
+}
+
+std::vector<ReceivedHomeMessage> HomeTestServer::Received() const {
+  std::lock_guard lock(mutex_);
+  return received_;
+}
+
+std::vector<SentHomeMessage> HomeTestServer::Sent() const {
+  std::lock_guard lock(mutex_);
+  return sent_;
+}
+
+int HomeTestServer::Connections() const {
+  std::lock_guard lock(mutex_);
+  return connections_;
+}
+
+bool HomeTestServer::HasClient() const {
+  std::lock_guard lock(mutex_);
+  return client_.has_value();
+}
+
+std::string HomeTestServer::SessionUuid() const {
+  std::lock_guard lock(mutex_);
+  return sessionUuid_;
+}
+
+std::optional<ReceivedHomeMessage> HomeTestServer::WaitForReceived(OutgoingMessageType type, size_t count, int timeoutMs) const {
+  std::unique_lock lock(mutex_);
+  std::optional<ReceivedHomeMessage> found;
+  changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+    size_t seen = 0;
+    for (const ReceivedHomeMessage& m : received_)
+      if (m.type == type && ++seen == count) {
+        found = m;
+        return true;
+      }
+    return false;
+  });
+  return found;
+}
+
+bool HomeTestServer::WaitForSent(IncomingMessageType type, size_t count, int timeoutMs) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+    size_t seen = 0;
+    for (const SentHomeMessage& m : sent_) seen += m.type == type;
+    return seen >= count;
+  });
+}
+
+bool HomeTestServer::WaitForConnections(int count, int timeoutMs) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return connections_ >= count; });
+}
+
+bool HomeTestServer::WaitForNoClient(int timeoutMs) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return !client_.has_value(); });
+}
+
+}  // namespace testserver

@@ -1,0 +1,166 @@
+#pragma once
+// A local home server for integration tests and for running the client locally. It listens on
+// loopback TCP and speaks the home protocol: frames of one type byte, JSON and a closing zero,
+// cut with the same splitter the client uses. It answers a Login with the account state in the
+// order the client needs (LoadHomePage last), registers unknown players, answers game requests
+// with ConnectToCell to the local game server, opens the encrypted envelope of DeveloperLogin
+// and Reconnect with the development private key, and ignores pings.
+//
+// Threading: the server runs on its own thread from Start to Stop, so a test (or the client
+// under test) never has to poll it. Every public call is thread-safe. The waits block on a
+// condition variable with a long limit that only bounds a failing test; nothing is timed by
+// it. The logger is called from the server thread (under the server's lock), so a test reads
+// a capturing logger only after Stop.
+//
+// One client at a time: a new connection replaces the current one (as a reconnecting client
+// does). Secrets (auth codes, session UUIDs, passwords, keys) are never logged; frames that
+// carry them are logged by type and length only.
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/json/JsonSerialization.h"
+#include "foundation/logging/Logging.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/net/TcpSocket.h"
+#include "protocol/home/HomeEnums.h"
+#include "protocol/home/HomeFrameSplitter.h"
+
+namespace testserver {
+
+struct HomeTestServerOptions {
+  std::string bindAddress = "127.0.0.1";
+  int port = 0;  // 0: an ephemeral port
+  // PEM of the home server's RSA private key (the development key pair's private half). Empty:
+  // encrypted frames cannot be opened and are answered as unreadable.
+  std::string privateKeyPem;
+  // Where ConnectToCell sends the client.
+  std::string gameServerIp = "127.0.0.1";
+  int gameServerPort = 0;
+  // The account every login gets (a registration replaces the name).
+  std::string accountName = "LocalPlayer";
+  int32_t accountId = 1;
+  int32_t userLevel = 1;
+  int32_t zeraPoints = 500;
+  // The map id of LoadHomePage: a map decoration whose scene the client knows.
+  int32_t mapSelection = 1;
+  // Player ids that have no account yet: their Login is answered SteamAccountNotCreated until
+  // they register.
+  std::set<std::string> unregisteredPlayerIds;
+  // Sends ConnectionStatus (with this status) before LoginResult when set.
+  std::optional<Home::Shared::Enums::ConnectionStatus> connectionStatus;
+  size_t frameLimit = 1 << 20;
+};
+
+// One frame read from a client. Body is the JSON text; for an envelope it is the opened plain
+// text, which may hold secrets: tests may read it, the server never logs it.
+struct ReceivedHomeMessage {
+  uint64_t connectionId = 0;
+  Home::OutgoingMessageType type = Home::OutgoingMessageType::None;
+  std::string body;
+  bool wasEncrypted = false;
+};
+
+struct SentHomeMessage {
+  uint64_t connectionId = 0;
+  Home::IncomingMessageType type = Home::IncomingMessageType::None;
+  std::string body;
+};
+
+class HomeTestServer {
+ public:
+  static constexpr int kDefaultWaitMs = 20000;
+
+  explicit HomeTestServer(ILogger& logger, HomeTestServerOptions options = {});
+  ~HomeTestServer();
+  HomeTestServer(const HomeTestServer&) = delete;
+  HomeTestServer& operator=(const HomeTestServer&) = delete;
+
+  // Listens and starts the server thread; false (with a log line) when it cannot listen or the
+  // key does not read.
+  bool Start();
+  void Stop();
+  bool IsRunning() const;
+  uint16_t Port() const;
+  // The game server's port may be known only after it started.
+  void SetGameServerPort(int port);
+
+  // --- Script ---------------------------------------------------------------------------------
+  // The next connection is closed as soon as it is accepted.
+  void RefuseNextConnection();
+  // The next Login is answered only with LoginResult of this status (no account state).
+  void RefuseNextLogin(Home::Shared::Enums::LoginStatus status);
+  // Closes the current client's connection now (the client sees the connection lost).
+  void DropConnection();
+  // Keeps reading (and recording) frames but answers nothing; ResumeAnswering undoes it.
+  void StopAnswering();
+  void ResumeAnswering();
+  // Sends a frame of this type with this JSON body to the current client; false when there is
+  // none or the write fails.
+  bool SendRaw(Home::IncomingMessageType type, const std::string& json);
+  template <class TRecord>
+  bool Send(Home::IncomingMessageType type, const TRecord& record) {
+    return SendRaw(type, JsonSerialization::Serialize(record));
+  }
+
+  // --- What happened ----------------------------------------------------------------------------
+  std::vector<ReceivedHomeMessage> Received() const;
+  std::vector<SentHomeMessage> Sent() const;
+  // Connections accepted so far (refused ones included).
+  int Connections() const;
+  bool HasClient() const;
+  // The session UUID handed out by the last UserInformation (a secret: never logged).
+  std::string SessionUuid() const;
+  // Waits until `count` frames of `type` have arrived and answers the count-th; nothing when
+  // the limit passes.
+  std::optional<ReceivedHomeMessage> WaitForReceived(Home::OutgoingMessageType type, size_t count = 1,
+                                                     int timeoutMs = kDefaultWaitMs) const;
+  // Waits until `count` frames of `type` were sent.
+  bool WaitForSent(Home::IncomingMessageType type, size_t count = 1, int timeoutMs = kDefaultWaitMs) const;
+  bool WaitForConnections(int count, int timeoutMs = kDefaultWaitMs) const;
+  // Waits until no client is connected.
+  bool WaitForNoClient(int timeoutMs = kDefaultWaitMs) const;
+
+ private:
+  void Run();
+  void AcceptLocked();
+  void ReadLocked();
+  void HandleFrameLocked(const SharedBytes& frame);
+  void HandleLoginLocked(const std::string& playerId, const std::string& accountName);
+  void SendAccountStateLocked(const std::string& accountName);
+  bool SendLocked(Home::IncomingMessageType type, const std::string& json);
+  std::optional<std::string> OpenEnvelopeLocked(const std::string& body);
+  void CloseClientLocked(const std::string& why);
+
+  ILogger& logger_;
+  HomeTestServerOptions options_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  std::optional<platform::crypto::RsaPrivateKey> key_;
+  platform::net::TcpListener listener_;
+  std::optional<platform::net::TcpSocket> client_;
+  Home::Services::HomeFrameSplitter splitter_;
+  uint64_t connectionId_ = 0;
+  int connections_ = 0;
+  bool refuseNextConnection_ = false;
+  std::optional<Home::Shared::Enums::LoginStatus> refuseNextLogin_;
+  bool silent_ = false;
+  bool stopping_ = false;
+  bool running_ = false;
+  std::map<std::string, std::string> registeredNames_;  // player id -> account name
+  std::string sessionUuid_;
+  std::string sessionAccount_;
+  std::vector<ReceivedHomeMessage> received_;
+  std::vector<SentHomeMessage> sent_;
+  std::thread thread_;
+};
+
+}  // namespace testserver

@@ -1,0 +1,552 @@
+#include "testserver/ScriptedGame.h"
+
+#include <algorithm>
+
+#include "protocol/game/Messages.h"
+#include "rules/observations/GameObservations.h"
+#include "rules/observations/PlayerObservations.h"
+
+namespace testserver {
+
+namespace {
+
+// Our own placeholder names and lines.
+const std::vector<std::string> kBotNames = {"Ada",  "Bram",  "Cleo",  "Dov",   "Edda", "Finn",  "Greta",
+                                            "Hugo", "Ines",  "Jory",  "Kaia",  "Lev",  "Mira",  "Nils"};
+const std::vector<std::string> kBotLines = {"Good morning, everyone.",
+                                            "Did anyone see anything last night?",
+                                            "I have nothing to report yet.",
+                                            "Let's hear from the quiet ones.",
+                                            "I trust the first speaker.",
+                                            "Someone is lying here.",
+                                            "We should vote carefully today.",
+                                            "I was at home all night, honest."};
+const std::vector<Role> kTownRoles = {Role::INVESTIGATOR, Role::LOOKOUT, Role::BODYGUARD, Role::CLERIC,  Role::CORONER,
+                                      Role::CRUSADER,     Role::DEPUTY,  Role::JAILOR,    Role::MAYOR,   Role::SHERIFF,
+                                      Role::SPY,          Role::TRACKER, Role::TRAPPER,   Role::VETERAN, Role::SEER};
+const std::vector<Role> kCovenRoles = {Role::COVENLEADER, Role::HEXMASTER, Role::POISONER};
+
+}  // namespace
+
+ScriptedGameOptions ScriptedGameOptions::Realistic() {
+  ScriptedGameOptions options;
+  options.lobbySeconds = 20;
+  options.pickNamesSeconds = 15;
+  options.roleRevealSeconds = 10;
+  options.firstDaySeconds = 5;
+  options.discussionSeconds = 30;
+  options.votingSeconds = 20;
+  options.defenseSeconds = 15;
+  options.judgmentSeconds = 15;
+  options.verdictSeconds = 5;
+  options.nightSeconds = 30;
+  options.whoDiedSeconds = 8;
+  options.resultsSeconds = 15;
+  options.votingDays = 2;
+  options.chatLinesPerDiscussion = 5;
+  return options;
+}
+
+void ScriptedGameOptions::SetAllPhaseSeconds(double seconds) {
+  for (double* length : {&lobbySeconds, &pickNamesSeconds, &roleRevealSeconds, &firstDaySeconds, &discussionSeconds,
+                         &votingSeconds, &defenseSeconds, &judgmentSeconds, &verdictSeconds, &nightSeconds, &whoDiedSeconds,
+                         &resultsSeconds})
+    *length = seconds;
+}
+
+ScriptedGame::ScriptedGame(GameTestServer& server, ILogger& logger, const platform::Clock& clock, ScriptedGameOptions options)
+    : server_(server), logger_(logger), clock_(clock), options_(std::move(options)), random_(options_.seed) {
+  options_.bots = std::clamp(options_.bots, 0, 14);
+  readySubscription_ = server_.OnReady.Subscribe([this](const GameSession& session) { OnReady(session); });
+}
+
+ScriptedSeat* ScriptedGame::SeatAt(int32_t position) {
+  for (ScriptedSeat& seat : seats_)
+    if (seat.position == position) return &seat;
+  return nullptr;
+}
+
+bool ScriptedGame::Send(GameMessage& message) {
+  // The player's newest connection, once it sent READY; another account's connection hears
+  // nothing of this game.
+  const auto& sessions = server_.Sessions();
+  for (auto it = sessions.rbegin(); it != sessions.rend(); ++it)
+    if (it->connected && it->playerId == humanSeat_) return it->ready && server_.SendTo(it->id, message);
+  return false;
+}
+
+// ---- the client -------------------------------------------------------------------------------
+
+void ScriptedGame::OnReady(const GameSession& session) {
+  if (gamePhase_ == GamePhase::NONE) {
+    humanSeat_ = session.playerId;
+    humanName_ = session.accountName;
+    StartLobby();
+    logger_.Log("ScriptedGame: " + session.accountName + " is in the lobby with " + std::to_string(options_.bots) + " bots");
+  } else if (session.playerId != humanSeat_) {
+    logger_.LogWarning("ScriptedGame: " + session.accountName + " is not the game's player; nothing is streamed to it");
+    return;
+  }
+  SendSnapshot();
+}
+
+void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
+  const GameSession* sender = server_.FindSession(received.sessionId);
+  if (sender == nullptr || !sender->connected || sender->playerId != humanSeat_ || !received.message) return;
+  GameMessage& message = *received.message;
+  switch (received.type) {
+    case MessageType::CHAT: {
+      const auto& chat = static_cast<ChatMessage&>(message);
+      const ScriptedSeat* seat = SeatAt(humanSeat_);
+      ChatLogMessage line(std::make_shared<ChatLogChatMessageEntry>(humanSeat_, seat && seat->alive, std::string(chat.chatMessage.Get())));
+      Send(line);
+      break;
+    }
+    case MessageType::PLAYER_NAME: {
+      const auto& name = static_cast<PlayerNameMessage&>(message);
+      if (gamePhase_ != GamePhase::PICK_NAMES && gamePhase_ != GamePhase::LOBBY) break;
+      ScriptedSeat* seat = SeatAt(humanSeat_);
+      if (seat == nullptr || name.nameString.Get().empty()) break;
+      seat->gameName = std::string(name.nameString.Get());
+      logger_.Log("ScriptedGame: the player picked the name " + seat->gameName);
+      SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);
+      break;
+    }
+    case MessageType::MENU_CHOICE: {
+      const auto& choice = static_cast<MenuChoiceMessage&>(message);
+      if (choice.choiceType != MenuChoiceType::Vote || playPhase_ != PlayPhase::VOTING) break;
+      PlayerVotingState vote;
+      vote.playerPosition = humanSeat_;
+      if (choice.choiceMode == MenuChoiceMode::TargetPosition && SeatAt(choice.targetIndex) != nullptr) {
+        votes_[humanSeat_] = choice.targetIndex;
+        vote.targetPosition = choice.targetIndex;
+      } else {
+        votes_.erase(humanSeat_);
+      }
+      SendObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote);
+      break;
+    }
+    case MessageType::VOTE_JUDGMENT: {
+      const auto& judgment = static_cast<JudgmentVoteMessage&>(message);
+      if (playPhase_ != PlayPhase::TRIAL || defendant_ < 0 || humanSeat_ == defendant_) break;
+      const bool changed = judgments_.count(humanSeat_) != 0;
+      judgments_[humanSeat_] = judgment.judgmentVote;
+      JudgmentVoteMessage echo(humanSeat_, changed, judgment.judgmentVote, false, 1);
+      Send(echo);
+      break;
+    }
+    case MessageType::SET_GAME_PHASE: {
+      // The host starts the game at once.
+      if (gamePhase_ == GamePhase::LOBBY && static_cast<GamePhaseMessage&>(message).gamePhase == GamePhase::PLAY)
+        stepEndsAt_ = Now();
+      break;
+    }
+    case MessageType::REMOVE_FROM_CELL: {
+      const auto& leave = static_cast<RemovePlayerFromCellMessage&>(message);
+      logger_.Log("ScriptedGame: the player leaves (reason " + std::to_string(static_cast<uint32_t>(leave.reason)) + ")");
+      RemovePlayerFromCellMessage farewell(false, leave.reason);
+      server_.DisconnectWith(received.sessionId, farewell);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ScriptedGame::Update() {
+  const std::vector<ReceivedGameMessage>& received = server_.ReceivedMessages();
+  for (; readCount_ < received.size(); ++readCount_) HandleMessage(received[readCount_]);
+  if (gamePhase_ == GamePhase::NONE) return;
+  const double now = Now();
+  while (!pendingChat_.empty() && pendingChat_.front().at <= now) {
+    const TimedChat chat = pendingChat_.front();
+    pendingChat_.erase(pendingChat_.begin());
+    const ScriptedSeat* seat = SeatAt(chat.speaker);
+    if (seat != nullptr && seat->alive) SendChatLine(chat.speaker, chat.text);
+  }
+  while (now >= stepEndsAt_) {
+    const double endedAt = stepEndsAt_;
+    if (stepIndex_ + 1 >= schedule_.size()) {
+      FinishGame();
+    } else {
+      EnterStep(stepIndex_ + 1);
+    }
+    // Phases run back to back on the clock, so one long step of the clock plays them all.
+    stepEndsAt_ = endedAt + schedule_[stepIndex_].seconds;
+  }
+}
+
+// ---- the script -------------------------------------------------------------------------------
+
+void ScriptedGame::BuildSchedule() {
+  const ScriptedGameOptions& o = options_;
+  schedule_.clear();
+  schedule_.push_back({GamePhase::LOBBY, PlayPhase::NONE, o.lobbySeconds, 0});
+  schedule_.push_back({GamePhase::PICK_NAMES, PlayPhase::NONE, o.pickNamesSeconds, 0});
+  schedule_.push_back({GamePhase::ROLE_REVEAL, PlayPhase::NONE, o.roleRevealSeconds, 0});
+  schedule_.push_back({GamePhase::PLAY, PlayPhase::FIRST_DAY, o.firstDaySeconds, 1});
+  schedule_.push_back({GamePhase::PLAY, PlayPhase::FIRST_DISCUSSION, o.discussionSeconds, 1});
+  for (int i = 0; i < std::max(o.votingDays, 1); ++i) {
+    const int day = i + 2;
+    schedule_.push_back({GamePhase::PLAY, PlayPhase::NIGHT, o.nightSeconds, day - 1});
+    schedule_.push_back({GamePhase::PLAY, PlayPhase::WHO_DIED_AND_HOW, o.whoDiedSeconds, day});
+    schedule_.push_back({GamePhase::PLAY, PlayPhase::DISCUSSION, o.discussionSeconds, day});
+    schedule_.push_back({GamePhase::PLAY, PlayPhase::VOTING, o.votingSeconds, day});
+    // The trial: defense, judgment, verdict (one play phase, three trial phases).
+    schedule_.push_back({GamePhase::PLAY, PlayPhase::TRIAL, o.defenseSeconds, day});
+    schedule_.push_back({GamePhase::PLAY, PlayPhase::TRIAL, o.judgmentSeconds, day});
+    schedule_.push_back({GamePhase::PLAY, PlayPhase::TRIAL, o.verdictSeconds, day});
+  }
+  schedule_.push_back({GamePhase::RESULTS, PlayPhase::NONE, o.resultsSeconds, 0});
+  // A phase takes some time, so that a clock step always ends.
+  for (Step& step : schedule_) step.seconds = std::max(step.seconds, 0.01);
+}
+
+void ScriptedGame::StartLobby() {
+  seats_.clear();
+  std::vector<std::string> names = kBotNames;
+  std::shuffle(names.begin(), names.end(), random_);
+  int placed = 0;
+  for (int32_t position = 0; placed < options_.bots || SeatAt(humanSeat_) == nullptr; ++position) {
+    ScriptedSeat seat;
+    seat.position = position;
+    if (position == humanSeat_) {
+      seat.isBot = false;
+      seat.accountName = humanName_;
+      seat.gameName = humanName_;
+    } else if (placed < options_.bots) {
+      seat.accountName = "Bot" + std::to_string(position);
+      seat.gameName = names[static_cast<size_t>(placed) % names.size()];
+      ++placed;
+    } else {
+      continue;
+    }
+    seats_.push_back(seat);
+  }
+  BuildSchedule();
+  stepIndex_ = 0;
+  gamePhase_ = GamePhase::LOBBY;
+  playPhase_ = PlayPhase::NONE;
+  day_ = 0;
+  stepEndsAt_ = Now() + schedule_[0].seconds;
+}
+
+void ScriptedGame::SendSnapshot() {
+  CapabilitiesMessage capabilities(static_cast<Capability>(static_cast<int32_t>(Capability::START) | static_cast<int32_t>(Capability::MOVE)));
+  Send(capabilities);
+  OwnInfo own;
+  own.myPosition = humanSeat_;
+  SendObservation<OwnInfoObservation>(ObservationStatus::STARTED, own);
+  for (const ScriptedSeat& seat : seats_) SendDiscussionPlayer(seat, ObservationStatus::STARTED);
+  GameMode mode;
+  mode.gameType = GameType::Classic;
+  mode.minPlayers = 1;
+  SendObservation<GameModeObservation>(ObservationStatus::STARTED, mode);
+  LobbyInfo lobby;
+  lobby.code = "LOCAL";
+  SendObservation<LobbyObservation>(ObservationStatus::STARTED, lobby);
+  std::vector<Role> deck;
+  for (const ScriptedSeat& seat : seats_)
+    if (seat.role != Role::NONE) deck.push_back(seat.role);
+  SendFullRoleDeckMessage fullDeck(deck, {}, {});
+  Send(fullDeck);
+  const ScriptedSeat* me = SeatAt(humanSeat_);
+  if (me != nullptr && me->role != Role::NONE) SendIdentity(*me);
+  SendGameInfo(ObservationStatus::STARTED);
+}
+
+void ScriptedGame::SendIdentity(const ScriptedSeat& seat) {
+  PlayerIdentityData identity;
+  identity.position = seat.position;
+  identity.role = seat.role;
+  identity.faction = seat.faction;
+  SendObservation<PlayerIdentityObservation>(ObservationStatus::STARTED, identity);
+}
+
+void ScriptedGame::SendGameInfo(ObservationStatus status) {
+  GameInfo info;
+  info.gamePhase = gamePhase_;
+  info.playPhase = playPhase_;
+  info.resultsPhase = gamePhase_ == GamePhase::RESULTS ? ResultsPhase::VICTORY : ResultsPhase::NONE;
+  info.hostPosition = humanSeat_;
+  info.playPhaseTimeRemaining = gamePhase_ == GamePhase::PLAY ? static_cast<float>(std::max(stepEndsAt_ - Now(), 0.0)) : 0.0f;
+  SendObservation<GameInfoObservation>(status, info);
+}
+
+void ScriptedGame::SendDiscussionPlayer(const ScriptedSeat& seat, ObservationStatus status) {
+  DiscussionPlayerState state;
+  state.position = seat.position;
+  state.valid = true;
+  state.connected = true;
+  state.alive = seat.alive;
+  state.gameName = seat.gameName;
+  state.accountName = seat.accountName;
+  SendObservation<DiscussionPlayerObservation>(status, state);
+}
+
+void ScriptedGame::SendChatLine(int32_t speaker, const std::string& text) {
+  const ScriptedSeat* seat = SeatAt(speaker);
+  ChatLogMessage line(std::make_shared<ChatLogChatMessageEntry>(speaker, seat != nullptr && seat->alive, text));
+  Send(line);
+}
+
+void ScriptedGame::EnterStep(size_t index) {
+  const Step step = schedule_[index];
+  const bool sameTrial = step.playPhase == PlayPhase::TRIAL && playPhase_ == PlayPhase::TRIAL;
+  const size_t trialPart = sameTrial ? (index >= 2 && schedule_[index - 2].playPhase == PlayPhase::TRIAL ? 2 : 1) : 0;
+  stepIndex_ = index;
+  gamePhase_ = step.gamePhase;
+  playPhase_ = step.playPhase;
+  day_ = step.day;
+  trialPhase_ = step.playPhase != PlayPhase::TRIAL ? TrialPhase::NONE
+                : trialPart == 0                  ? TrialPhase::DEFENSE
+                : trialPart == 1                  ? TrialPhase::VOTING
+                                                  : TrialPhase::RESULTS;
+  stepEndsAt_ = Now() + step.seconds;
+  const double now = Now();
+
+  if (step.gamePhase == GamePhase::PICK_NAMES) {
+    SendGameInfo(ObservationStatus::UPDATED);
+  } else if (step.gamePhase == GamePhase::ROLE_REVEAL) {
+    DealRoles();
+  } else if (step.gamePhase == GamePhase::RESULTS) {
+    GameResults results;
+    results.winningFaction = FactionType::ZERA;
+    for (const ScriptedSeat& seat : seats_)
+      results.entries.push_back({seat.position, seat.role, seat.faction, seat.faction == FactionType::ZERA,
+                                 GameResults::PlayerType::NONE, seat.alive});
+    GameResultsMessage resultsMessage(results);
+    Send(resultsMessage);
+    SendGameInfo(ObservationStatus::UPDATED);
+  } else if (step.playPhase == PlayPhase::TRIAL) {
+    if (trialPart == 0) {
+      CountVotes();
+      SendGameInfo(ObservationStatus::UPDATED);
+      TrialStateMessage trial(TrialData(defendant_, -1, TrialPhase::DEFENSE, static_cast<float>(step.seconds), TrialVerdict::NONE, false));
+      Send(trial);
+    } else if (trialPart == 1) {
+      StartJudgment();
+    } else {
+      AnnounceVerdict();
+    }
+  } else {
+    SendGameInfo(ObservationStatus::UPDATED);
+    switch (step.playPhase) {
+      case PlayPhase::FIRST_DAY: {
+        DaytimeState daytime{DaytimeType::DAY, 1};
+        SendObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime);
+        ChatLogMessage line(std::make_shared<ChatLogDayNightEntry>(true, 1));
+        Send(line);
+        break;
+      }
+      case PlayPhase::NIGHT:
+        NightFalls();
+        break;
+      case PlayPhase::WHO_DIED_AND_HOW:
+        ReportDeaths();
+        break;
+      case PlayPhase::FIRST_DISCUSSION:
+      case PlayPhase::DISCUSSION: {
+        std::vector<int32_t> speakers;
+        for (const ScriptedSeat& seat : seats_)
+          if (seat.isBot && seat.alive) speakers.push_back(seat.position);
+        if (speakers.empty()) break;
+        const int lines = std::max(options_.chatLinesPerDiscussion, 0);
+        for (int i = 0; i < lines; ++i) {
+          const int32_t speaker = speakers[random_() % speakers.size()];
+          const std::string& text = kBotLines[random_() % kBotLines.size()];
+          pendingChat_.push_back({now + step.seconds * (i + 0.5) / lines, speaker, text});
+        }
+        break;
+      }
+      case PlayPhase::VOTING: {
+        votes_.clear();
+        std::vector<int32_t> candidates;
+        for (const ScriptedSeat& seat : seats_)
+          if (seat.alive && seat.position != humanSeat_) candidates.push_back(seat.position);
+        if (candidates.empty()) break;
+        // The bots gang up on one or two suspects.
+        const int32_t suspectA = candidates[random_() % candidates.size()];
+        const int32_t suspectB = candidates[random_() % candidates.size()];
+        for (const ScriptedSeat& seat : seats_) {
+          if (!seat.isBot || !seat.alive || random_() % 3 == 0) continue;
+          int32_t target = random_() % 2 == 0 ? suspectA : suspectB;
+          if (target == seat.position) target = target == suspectA ? suspectB : suspectA;
+          if (target == seat.position) continue;
+          votes_[seat.position] = target;
+          PlayerVotingState vote{seat.position, target, 1};
+          SendObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  logger_.Log("ScriptedGame: " + ToString(gamePhase_) + (gamePhase_ == GamePhase::PLAY ? " " + ToString(playPhase_) : "") +
+              (day_ > 0 ? " (day " + std::to_string(day_) + ")" : ""));
+  OnPhaseChanged.Raise(gamePhase_, playPhase_);
+}
+
+void ScriptedGame::DealRoles() {
+  std::vector<Role> town = kTownRoles;
+  std::shuffle(town.begin(), town.end(), random_);
+  std::vector<int32_t> bots;
+  for (const ScriptedSeat& seat : seats_)
+    if (seat.isBot) bots.push_back(seat.position);
+  std::shuffle(bots.begin(), bots.end(), random_);
+  const size_t coven = std::min<size_t>(bots.size() / 4, kCovenRoles.size());
+  size_t nextTown = 0;
+  for (ScriptedSeat& seat : seats_) {
+    const auto botIndex = std::find(bots.begin(), bots.end(), seat.position) - bots.begin();
+    if (seat.isBot && static_cast<size_t>(botIndex) < coven) {
+      seat.role = kCovenRoles[static_cast<size_t>(botIndex)];
+      seat.faction = FactionType::COVEN;
+    } else {
+      seat.role = town[nextTown++ % town.size()];
+      seat.faction = FactionType::ZERA;
+    }
+    seat.alive = true;
+  }
+  for (const ScriptedSeat& seat : seats_) SendDiscussionPlayer(seat, ObservationStatus::UPDATED);
+  ScrollsConsumedMessage scrolls(std::vector<int32_t>{});
+  Send(scrolls);
+  SendGameInfo(ObservationStatus::UPDATED);
+  const ScriptedSeat* me = SeatAt(humanSeat_);
+  if (me == nullptr) return;
+  SendIdentity(*me);
+  RoleCardData card;
+  card.roleId = static_cast<int32_t>(me->role);
+  SendObservation<RoleCardObservation>(ObservationStatus::STARTED, card);
+}
+
+void ScriptedGame::NightFalls() {
+  DaytimeState daytime{DaytimeType::NIGHT, static_cast<uint16_t>(day_)};
+  SendObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime);
+  ChatLogMessage line(std::make_shared<ChatLogDayNightEntry>(false, day_));
+  Send(line);
+  // The coven takes one bot of the town each night; the human survives the script.
+  std::vector<int32_t> victims;
+  for (const ScriptedSeat& seat : seats_)
+    if (seat.isBot && seat.alive && seat.faction == FactionType::ZERA) victims.push_back(seat.position);
+  nightVictims_.clear();
+  if (!victims.empty()) nightVictims_.push_back(victims[random_() % victims.size()]);
+}
+
+KillRecord ScriptedGame::Kill(ScriptedSeat& seat, KilledByReason reason, int day, bool isDay) {
+  seat.alive = false;
+  KillRecord record;
+  record.playerId = static_cast<uint8_t>(seat.position);
+  record.playerRole = seat.role;
+  record.playerFaction = seat.faction;
+  record.killedByReasons = {reason};
+  record.dayNumber = static_cast<uint16_t>(day);
+  record.isDay = isDay;
+  return record;
+}
+
+void ScriptedGame::ReportDeaths() {
+  DaytimeState daytime{DaytimeType::DAY, static_cast<uint16_t>(day_)};
+  SendObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime);
+  ChatLogMessage dayLine(std::make_shared<ChatLogDayNightEntry>(true, day_));
+  Send(dayLine);
+  for (int32_t victim : nightVictims_) {
+    ScriptedSeat* seat = SeatAt(victim);
+    if (seat == nullptr) continue;
+    const KillRecord record = Kill(*seat, KilledByReason::COVEN_ATTACKED, day_ - 1, false);
+    KillRecordMessage kill(record);
+    Send(kill);
+    WhoDiedAndHowPhaseMessage step(WhoDiedAndHowSubphase::WhoDied, static_cast<uint8_t>(victim), static_cast<float>(options_.whoDiedSeconds),
+                                   0, "");
+    Send(step);
+    ChatLogMessage line(std::make_shared<ChatLogWhoDiedEntry>(record, WhoDiedAndHowSubphase::WhoDied));
+    Send(line);
+    SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);
+  }
+  nightVictims_.clear();
+}
+
+void ScriptedGame::CountVotes() {
+  std::map<int32_t, int> tally;
+  for (const auto& [voter, target] : votes_)
+    if (const ScriptedSeat* seat = SeatAt(target); seat != nullptr && seat->alive) ++tally[target];
+  defendant_ = -1;
+  int most = 0;
+  for (const auto& [target, count] : tally)
+    if (count > most) {
+      most = count;
+      defendant_ = target;
+    }
+  if (defendant_ < 0) {
+    // Nobody voted: the first living bot stands trial, so every game shows a trial.
+    for (const ScriptedSeat& seat : seats_)
+      if (seat.isBot && seat.alive) {
+        defendant_ = seat.position;
+        break;
+      }
+  }
+  logger_.Log("ScriptedGame: seat " + std::to_string(defendant_) + " is put on trial with " + std::to_string(most) + " votes");
+}
+
+void ScriptedGame::StartJudgment() {
+  judgments_.clear();
+  TrialStateMessage trial(TrialData(defendant_, -1, TrialPhase::VOTING, static_cast<float>(options_.judgmentSeconds), TrialVerdict::NONE, false));
+  Send(trial);
+  for (const ScriptedSeat& seat : seats_) {
+    if (!seat.isBot || !seat.alive || seat.position == defendant_) continue;
+    const uint32_t pick = random_() % 4;
+    const auto vote = pick < 2 ? JudgmentVote::JudgmentVoteEnum::GUILTY
+                      : pick == 2 ? JudgmentVote::JudgmentVoteEnum::INNOCENT
+                                  : JudgmentVote::JudgmentVoteEnum::ABSTAIN;
+    judgments_[seat.position] = vote;
+    JudgmentVoteMessage message(seat.position, false, vote, false, 1);
+    Send(message);
+  }
+}
+
+void ScriptedGame::AnnounceVerdict() {
+  int guilty = 0;
+  int innocent = 0;
+  for (const auto& [voter, vote] : judgments_) {
+    guilty += vote == JudgmentVote::JudgmentVoteEnum::GUILTY;
+    innocent += vote == JudgmentVote::JudgmentVoteEnum::INNOCENT;
+    ChatLogMessage line(std::make_shared<ChatLogJudgmentVoteEntry>(voter, defendant_, false, vote, false, 1));
+    Send(line);
+  }
+  verdict_ = guilty > innocent ? TrialVerdict::GUILTY : TrialVerdict::INNOCENT;
+  TrialStateMessage trial(TrialData(defendant_, -1, TrialPhase::RESULTS, static_cast<float>(options_.verdictSeconds), verdict_, false));
+  Send(trial);
+  ChatLogMessage verdictLine(std::make_shared<ChatLogTrialVerdictEntry>(defendant_, verdict_));
+  Send(verdictLine);
+  logger_.Log(std::string("ScriptedGame: the verdict is ") + (verdict_ == TrialVerdict::GUILTY ? "guilty" : "innocent") + " (" +
+              std::to_string(guilty) + " to " + std::to_string(innocent) + ")");
+  ScriptedSeat* seat = SeatAt(defendant_);
+  if (verdict_ != TrialVerdict::GUILTY || seat == nullptr) return;
+  KillRecordMessage kill(Kill(*seat, KilledByReason::EXECUTED, day_, true));
+  Send(kill);
+  SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);
+}
+
+void ScriptedGame::FinishGame() {
+  ++gamesFinished_;
+  logger_.Log("ScriptedGame: game " + std::to_string(gamesFinished_) + " is over; back to the lobby");
+  pendingChat_.clear();
+  votes_.clear();
+  judgments_.clear();
+  for (ScriptedSeat& seat : seats_) {
+    seat.alive = true;
+    seat.role = Role::NONE;
+    seat.faction = FactionType::NONE;
+  }
+  stepIndex_ = 0;
+  gamePhase_ = GamePhase::LOBBY;
+  playPhase_ = PlayPhase::NONE;
+  trialPhase_ = TrialPhase::NONE;
+  day_ = 0;
+  stepEndsAt_ = Now() + schedule_[0].seconds;
+  SendGameInfo(ObservationStatus::STARTED);
+  for (const ScriptedSeat& seat : seats_) SendDiscussionPlayer(seat, ObservationStatus::UPDATED);
+  OnPhaseChanged.Raise(gamePhase_, playPhase_);
+}
+
+}  // namespace testserver

@@ -1,0 +1,199 @@
+#pragma once
+// A scripted game on top of GameTestServer: one human client and bot players go through the
+// lobby, name picking, the role reveal, days with discussion (bot chat as chat-log lines),
+// voting, a trial with judgment, nights, the results and back to the lobby.
+//
+// Phases advance by timers on the injected clock whatever the client does; the client's
+// inputs are accepted and reflected: its name (PLAYER_NAME), its vote (MENU_CHOICE Vote, shown
+// as PLAYER_VOTING and counted), its judgment (VOTE_JUDGMENT, echoed, logged in the chat and
+// counted), its chat (echoed as a chat-log line) and REMOVE_FROM_CELL (the server closes the
+// connection with REMOVE_FROM_CELL(false, reason) as disconnect data).
+//
+// Nothing streams before the client's READY. Every READY (also after a reconnect) gets the full
+// state again, ending with GAME_INFO STARTED, so the client's resync reset holds.
+//
+// What the client hears (all reliable-ordered; OBS = an OBSERVATION message):
+//   on READY      CAPABILITIES(START|MOVE), OBS OWN_INFO, OBS DISCUSSION_PLAYER per seat, OBS GAME_MODE,
+//                 OBS LOBBY, SEND_FULL_ROLE_DECK, [OBS PLAYER_IDENTITY once dealt], OBS GAME_INFO STARTED
+//   PICK_NAMES    OBS GAME_INFO
+//   ROLE_REVEAL   OBS DISCUSSION_PLAYER per seat (names), SCROLL_CONSUMED, OBS GAME_INFO,
+//                 OBS PLAYER_IDENTITY, OBS ROLE_CARD
+//   FIRST_DAY     OBS GAME_INFO, OBS DAYTIME(DAY 1), CHAT_LOG day
+//   discussions   OBS GAME_INFO, then bot CHAT_LOG lines spread over the phase
+//   NIGHT         OBS GAME_INFO, OBS DAYTIME(NIGHT n), CHAT_LOG night
+//   WHO_DIED..    OBS GAME_INFO, OBS DAYTIME(DAY n), CHAT_LOG day, then per victim KILL_RECORD,
+//                 WHO_DIED_AND_HOW_PHASE, CHAT_LOG who died, OBS DISCUSSION_PLAYER (dead)
+//   VOTING        OBS GAME_INFO, OBS PLAYER_VOTING per bot vote (and per vote of the client)
+//   TRIAL         defense: OBS GAME_INFO, TRIAL_STATE(DEFENSE); judgment: TRIAL_STATE(VOTING),
+//                 VOTE_JUDGMENT per bot (and the client's, echoed); verdict: CHAT_LOG judgment
+//                 per voter, TRIAL_STATE(RESULTS, verdict), CHAT_LOG verdict, [KILL_RECORD and
+//                 OBS DISCUSSION_PLAYER when guilty]
+//   RESULTS       GAME_RESULTS, OBS GAME_INFO(RESULTS, VICTORY)
+//   back          OBS GAME_INFO(LOBBY) STARTED, OBS DISCUSSION_PLAYER per seat
+// Game: LOBBY, PICK_NAMES, ROLE_REVEAL, FIRST_DAY, FIRST_DISCUSSION, then per voting day NIGHT,
+// WHO_DIED_AND_HOW, DISCUSSION, VOTING, TRIAL (defense, judgment, verdict), then RESULTS.
+//
+// Single-threaded: call Update after GameTestServer::Poll, from the same thread. With a manual
+// clock a test steps the whole game instantly and deterministically; the seed fixes the bots'
+// names, roles, chat, votes and judgments.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/logging/Logging.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Event.h"
+#include "protocol/game/EventMessages.h"
+#include "protocol/game/GameMessage.h"
+#include "rules/observations/ObservationEnums.h"
+#include "rules/records/DeathRecords.h"
+#include "rules/records/GamePhases.h"
+#include "rules/records/KillReasons.h"
+#include "rules/records/TrialRecords.h"
+#include "rules/roles/RoleEnums.h"
+#include "testserver/GameTestServer.h"
+
+namespace testserver {
+
+struct ScriptedGameOptions {
+  int bots = 14;  // at most 14: the human and the bots fill 15 seats
+  uint32_t seed = 1;
+  // Phase lengths in seconds; the defaults are short, for tests.
+  double lobbySeconds = 2;
+  double pickNamesSeconds = 2;
+  double roleRevealSeconds = 2;
+  double firstDaySeconds = 1;
+  double discussionSeconds = 3;
+  double votingSeconds = 2;
+  double defenseSeconds = 1;
+  double judgmentSeconds = 2;
+  double verdictSeconds = 1;
+  double nightSeconds = 2;
+  double whoDiedSeconds = 1;
+  double resultsSeconds = 2;
+  // Days with a vote and a trial before the results.
+  int votingDays = 1;
+  // Bot chat lines in each discussion.
+  int chatLinesPerDiscussion = 3;
+
+  // Lengths a person at the client can play along with.
+  static ScriptedGameOptions Realistic();
+  // Every phase of the script lasts `seconds`.
+  void SetAllPhaseSeconds(double seconds);
+};
+
+struct ScriptedSeat {
+  int32_t position = 0;
+  bool isBot = true;
+  std::string accountName;
+  std::string gameName;
+  Role role = Role::NONE;
+  FactionType faction = FactionType::NONE;
+  bool alive = true;
+};
+
+class ScriptedGame {
+ public:
+  ScriptedGame(GameTestServer& server, ILogger& logger, const platform::Clock& clock, ScriptedGameOptions options = {});
+  ScriptedGame(const ScriptedGame&) = delete;
+  ScriptedGame& operator=(const ScriptedGame&) = delete;
+
+  // Reads the client's new messages, then advances the phases whose time is up.
+  void Update();
+
+  GamePhase Phase() const { return gamePhase_; }
+  PlayPhase CurrentPlayPhase() const { return playPhase_; }
+  // DEFENSE, VOTING (the judgment) or RESULTS (the verdict) during a trial; NONE otherwise.
+  TrialPhase CurrentTrialPhase() const { return trialPhase_; }
+  int DayNumber() const { return day_; }
+  int GamesFinished() const { return gamesFinished_; }
+  int32_t HumanSeat() const { return humanSeat_; }
+  const std::vector<ScriptedSeat>& Seats() const { return seats_; }
+  // The votes of the current (or last) voting: voter seat -> target seat.
+  const std::map<int32_t, int32_t>& Votes() const { return votes_; }
+  // The judgments of the current (or last) trial: voter seat -> vote.
+  const std::map<int32_t, JudgmentVote::JudgmentVoteEnum>& Judgments() const { return judgments_; }
+  int32_t LastDefendant() const { return defendant_; }
+  TrialVerdict LastVerdict() const { return verdict_; }
+
+  // Raised on every change of game or play phase, after its messages went out.
+  platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
+
+ private:
+  struct Step {
+    GamePhase gamePhase;
+    PlayPhase playPhase;
+    double seconds;
+    int day;
+  };
+  struct TimedChat {
+    double at;
+    int32_t speaker;
+    std::string text;
+  };
+
+  void OnReady(const GameSession& session);
+  void HandleMessage(const ReceivedGameMessage& received);
+  void BuildSchedule();
+  void EnterStep(size_t index);
+  void SendSnapshot();
+  // One OBSERVATION message of the kind with this record and status.
+  template <class TObservation>
+  void SendObservation(ObservationStatus status, typename TObservation::DataType data) {
+    auto observation = std::make_shared<TObservation>();
+    observation->Data = std::make_shared<typename TObservation::DataType>(std::move(data));
+    observation->observationStatus = status;
+    ObservationMessage message(status, std::move(observation));
+    Send(message);
+  }
+  void SendIdentity(const ScriptedSeat& seat);
+  void SendGameInfo(ObservationStatus status);
+  void SendDiscussionPlayer(const ScriptedSeat& seat, ObservationStatus status);
+  void SendChatLine(int32_t speaker, const std::string& text);
+  void StartLobby();
+  void DealRoles();
+  void NightFalls();
+  // Marks the seat dead and answers the record of its death.
+  KillRecord Kill(ScriptedSeat& seat, KilledByReason reason, int day, bool isDay);
+  void ReportDeaths();
+  void CountVotes();
+  void StartJudgment();
+  void AnnounceVerdict();
+  void FinishGame();
+  bool Send(GameMessage& message);
+  double Now() const { return clock_.MonotonicSeconds(); }
+  ScriptedSeat* SeatAt(int32_t position);
+
+  GameTestServer& server_;
+  ILogger& logger_;
+  const platform::Clock& clock_;
+  ScriptedGameOptions options_;
+  std::mt19937 random_;
+  platform::Subscription readySubscription_;
+  size_t readCount_ = 0;
+  bool streaming_ = false;  // READY arrived on the current session
+  int32_t humanSeat_ = -1;
+  std::string humanName_;
+
+  std::vector<ScriptedSeat> seats_;
+  std::vector<Step> schedule_;
+  size_t stepIndex_ = 0;
+  double stepEndsAt_ = 0;
+  std::vector<TimedChat> pendingChat_;
+  GamePhase gamePhase_ = GamePhase::NONE;
+  PlayPhase playPhase_ = PlayPhase::NONE;
+  TrialPhase trialPhase_ = TrialPhase::NONE;
+  int day_ = 0;
+  int gamesFinished_ = 0;
+  std::map<int32_t, int32_t> votes_;
+  std::map<int32_t, JudgmentVote::JudgmentVoteEnum> judgments_;
+  int32_t defendant_ = -1;
+  TrialVerdict verdict_ = TrialVerdict::NONE;
+  std::vector<int32_t> nightVictims_;
+};
+
+}  // namespace testserver
