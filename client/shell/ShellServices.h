@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "client/shell/SceneType.h"
 #include "client/shell/ServiceBase.h"
 #include "foundation/logging/Logging.h"
 #include "foundation/settings/PlatformConfig.h"
 #include "foundation/settings/VersionInfo.h"
 #include "platform/core/Event.h"
+#include "platform/core/Scene.h"
 
 namespace Home::Services {
 class HomeNetworkService;
@@ -36,6 +38,8 @@ class HomeApplicationService {
 
   platform::Event<> OnReturnToHome;
   platform::Event<> OnServicesInitialized;
+  // A scene (or a base scene with its map scene) has loaded; raised by navigation.
+  platform::Event<SceneType, platform::LoadSceneMode> OnSceneLoaded;
 
   ::VersionInfo VersionInfo;
   std::string LoginMessagel10nKey;
