@@ -6,6 +6,8 @@
 #include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
 #include "foundation/extensions/HomeServicesSeams.h"
+#include "foundation/extensions/ServiceRunner.h"
+#include "platform/core/GameObject.h"
 #include "protocol/game/Messages.h"
 
 namespace {
@@ -18,6 +20,11 @@ NavigationController* Navigation() {
 }
 
 }  // namespace
+
+CellServerConnection& CellServerConnection::EnsureOnServiceRunner() {
+  platform::GameObject& host = *ServiceRunner::Instance().gameObject();
+  return *host.GetOrAddComponent<CellServerConnection>();
+}
 
 void CellServerConnection::Start() {
   gameNetworkService = &GameServices::Instance().Network();

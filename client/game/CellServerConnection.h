@@ -27,6 +27,10 @@ class CellServerConnection : public platform::Component {
   // A localized disconnect message waiting for the home scene.
   std::string pendingHomeSceneUiMessage;
 
+  // The one connection component of the run, on the persistent service host object; made
+  // there on the first call. Start-up calls it when the home application service initialises.
+  static CellServerConnection& EnsureOnServiceRunner();
+
   void Start() override;
   void Update() override;
 

@@ -59,8 +59,18 @@ void OnChatFromServer(LocalClient& /*client*/, GameSimulation& /*sim*/, GameMess
 }
 
 // The simulation's own handlers (its HandleMessage checks the class of each before the call).
-void ToSimulation(LocalClient& /*client*/, GameSimulation& sim, GameMessage& message, Delivery delivery) {
-  sim.HandleMessage(message, delivery);
+void LogUnhandled(const LocalClient& client, MessageType type) {
+  const std::string line = "Local Client got unhandled type : " + MessageTypeToString(type);
+  if (ILogger* log = client.logger()) {
+    log->LogWarning(line);
+  } else {
+    platform::PlatformLog(platform::LogLevel::Warning, line);
+  }
+}
+
+// A routed type the model has no handler for yet is reported like one without a route.
+void ToSimulation(LocalClient& client, GameSimulation& sim, GameMessage& message, Delivery delivery) {
+  if (!sim.HandleMessage(message, delivery)) LogUnhandled(client, message.MessageId);
 }
 
 const platform::TypeTable<MessageType, Route>& Routes() {
@@ -178,14 +188,7 @@ void LocalClient::HandleMessage(GameMessage& message, Delivery delivery) {
   if (!sim) return;
   Routes().Invoke(
       message.MessageId,
-      [this](MessageType type) {
-        const std::string line = "Local Client got unhandled type : " + MessageTypeToString(type);
-        if (ILogger* log = logger()) {
-          log->LogWarning(line);
-        } else {
-          platform::PlatformLog(platform::LogLevel::Warning, line);
-        }
-      },
+      [this](MessageType type) { LogUnhandled(*this, type); },
       *this, *sim, message, delivery);
 }
 

@@ -105,7 +105,8 @@ class GameEntryTest : public ::testing::Test {
     ApplicationController::ApplicationContext->navigationController = navigation;
 
     GameServices::Instance().Init();
-    ServiceRunner::Instance().gameObject()->AddComponent<CellServerConnection>();
+    CellServerConnection& connection = CellServerConnection::EnsureOnServiceRunner();
+    EXPECT_EQ(&CellServerConnection::EnsureOnServiceRunner(), &connection);
 
     HomeUserService& account = Service::Home().UserService();
     account.UserInfo().UUID = kUuid;
