@@ -132,6 +132,7 @@ GameSimulation::GameSimulation(GameSimulationContext context)
       [this](const std::shared_ptr<GameInfo>& data) { HandleOnGameInfoChanged(*data); });
   trialDataSubscription_ =
       trialData.OnChanged.Subscribe([this](const std::shared_ptr<TrialData>& data) { OnTrialDataChanged(*data); });
+  recentPlayers.Init(*this);
 }
 
 GameSimulation::~GameSimulation() = default;
@@ -244,6 +245,7 @@ void GameSimulation::ResetForLobby(bool clearChat) {
   isMyInGameNameSet.Set(false);
   whoDiedAndHowMessages.clear();
   consumedScrollIDs.SetQuietly({});
+  recentPlayers.OnLobbyStarted();
 }
 
 void GameSimulation::OnTrialDataChanged(const TrialData& data) {

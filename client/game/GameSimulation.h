@@ -28,11 +28,13 @@
 
 #include "client/game/GameLoginInfo.h"
 #include "client/game/GameObservations.h"
+#include "client/game/GameRecentPlayers.h"
 #include "client/game/GameSimulationSeams.h"
 #include "foundation/containers/Observable.h"
 #include "foundation/logging/Logging.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
+#include "protocol/game/INetworkService.h"
 #include "protocol/game/Messages.h"
 #include "rules/chatlog/ClientFeedbackMessage.h"
 #include "rules/observations/GameObservations.h"
@@ -59,6 +61,13 @@ struct GameSimulationContext {
   GameInterfaceService* interface = nullptr;
   IGameAudioSeam* audio = nullptr;
   IGameSettingsSeam* settings = nullptr;
+  // Where the player's actions go; none: they are dropped.
+  INetworkService* network = nullptr;
+};
+
+// The local player's current zone of the town, which the town's movement code keeps.
+struct SimulationZoning {
+  int32_t zoneId = -1;
 };
 
 struct PlayPhaseState {
@@ -139,6 +148,8 @@ class GameSimulation {
   StateProperty<std::vector<int32_t>> consumedScrollIDs;
   StateProperty<std::vector<int32_t>> equippedScrollIDs;
   GamePhase m_currentGamePhase = GamePhase::NONE;
+  GameRecentPlayers recentPlayers;
+  SimulationZoning zoning;
 
   // Where the game scene has started: takes the seat the login named.
   void StartSimulation(const std::optional<::GameLoginInfo>& login);
@@ -186,6 +197,53 @@ class GameSimulation {
   void HandleAfkMessage(const AfkMessage& message);
   void HandleScrollsConsumedMessage(const ScrollsConsumedMessage& message);
 
+  // ---- Player actions: one game message each, to the game server (GameSimulationActions.cpp)
+  void SendPartyRequestGame(GameType gameType, int32_t gameID, const std::string& gameCode);
+  void SendReportPlayer(const std::string& username, ReportReason reason, const std::string& details);
+  void SendMove(float x, float y, float z, bool moving);
+  void PlaceBet(std::shared_ptr<DeathBetInfo> betInfo);
+  void SendDeathRollInfo(std::shared_ptr<DeathRollInfo> betInfo);
+  void SendJudgmentVote(JudgmentVote::JudgmentVoteEnum vote);
+  void SendHostAction(const std::string& accountName, HostActionType action);
+  void SendWhisper(int32_t position, const std::string& text);
+  void SendElderTell(int32_t position, const std::string& text);
+  void SendChat(const std::string& text);
+  void SendRepickMessage();
+  void HostStart();
+  void SetLastWill(const std::string& text);
+  void SetDeathNote(const std::string& text);
+  void SetHostOption(HostOptions::Type type, uint8_t value);
+  void SetAllHostOptions(const HostOptions& options);
+  int32_t GetHostOptionSelection(HostOptions::Type type) const;
+  void SetLobbyInfo(int32_t icon, const std::string& description);
+  void SetLobbyInfo(bool isPublic, int32_t icon, const std::string& description);
+  void AddRoleToRoleDeck(Role role);
+  void RemoveRoleFromRoleDeck(Role role);
+  void ClearRoleDeck();
+  void AddBannedRoleToRoleDeck(Role role);
+  void RemoveBannedRoleFromRoleDeck(Role role);
+  void SendFullRoleDeck(const std::vector<Role>& roles, const std::vector<Role>& bans, const std::vector<Role>& modifierCards);
+
+  // ---- Rich text of players and roles (GameSimulationRichText.cpp). Names and other text
+  // from players or the server have their markup characters escaped.
+  std::string GetDisplayName(int32_t position) const;
+  // The content key of the headshot sprite of the skin the player wears; empty without one.
+  std::string GetPlayerHeadshot(int32_t position) const;
+  std::string GetPlayerInlineHeadshotString(int32_t position, double indentEm) const;
+  std::string GetPlayerInlineHeadshotString(int32_t position, bool isAlive, double indentEm) const;
+  std::string GetSkinInlineHeadshotString(int32_t playerNum, int32_t skinId, const std::string& playerName, bool isAlive) const;
+  std::string GetPlayerInlineLinkString(int32_t position, double indentEm) const;
+  std::string GetPlayerStandardInlineHeadshotString(int32_t position, const std::string& playerName, bool isAlive) const;
+  std::string GetPlayerNameInlineLinkString(int32_t position) const;
+  std::string GetPlayerInlinePicAndNumLinkString(int32_t position, double spaceEm) const;
+  std::string GetRoleInlineHeadshotString(Role role, double indentEm) const;
+  std::string GetRoleIconAndNameInlineString(Role role, FactionType faction) const;
+  std::string GetRoleNameLinkString(Role role, FactionType faction) const;
+  std::string GetZeraTraitorRoleIconAndNameInlineString(Role role) const;
+  std::string GetVIPRoleIconAndNameInlineString(Role role) const;
+  std::string GetVIPText() const;
+  std::string GetModIcon(Role role) const;
+
   ILogger& logger() { return *logger_; }
   const GameSimulationContext& context() const { return context_; }
 
@@ -195,6 +253,10 @@ class GameSimulation {
   void PlayMusic(std::string_view path, bool loop);
   void PlaySound(std::string_view path);
   ICharacterAnimationSeam* Animations(int32_t position) const;
+  void SendReliable(GameMessage& message);
+  // The skin the player at the position wears; -1 without a customisation record.
+  int32_t SkinIdAt(int32_t position) const;
+  int32_t SpeakerEffects() const;
 
   GameSimulationContext context_;
   std::unique_ptr<ILogger> quietLogger_;

@@ -24,6 +24,8 @@ class IGameSettingsSeam {
   virtual int UiLanguage() const = 0;
   virtual bool StringExists(std::string_view key) const = 0;
   virtual std::string GetLocalizedString(std::string_view key) const = 0;
+  // How a speaker is drawn in chat: 2 player numbers, 1 character headshots, else nothing.
+  virtual int SpeakerEffects() const { return 2; }
 };
 
 class StandInGameAudio final : public IGameAudioSeam {

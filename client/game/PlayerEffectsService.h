@@ -1,10 +1,22 @@
 #pragma once
-// The game's catalog service of the icon and priority of every player effect. For now it loads nothing: preloading marks it
-// preloaded at once and Init marks it ready.
+// The icon and priority of every player effect, from the catalog "CatalogOfPlayerEffects".
 
-#include "client/game/CatalogServiceStandIn.h"
+#include <map>
+#include <optional>
 
-class PlayerEffectsService : public detail::CatalogServiceStandIn {
+#include "client/game/GameCatalogs.h"
+#include "client/shell/ServiceBase.h"
+
+class PlayerEffectsService : public ServiceBase {
  public:
-  PlayerEffectsService() : CatalogServiceStandIn("PlayerEffectsService") {}
+  static constexpr const char* kCatalogKey = "CatalogOfPlayerEffects";
+
+  std::optional<CatalogOfPlayerEffects> catalog;
+  std::map<EffectType, PlayerEffectInfo> effectByType;
+
+  int64_t Preload() override;
+  void Init() override;
+
+  // Null, with a warning, for a type the catalog does not hold.
+  const PlayerEffectInfo* GetEffect(EffectType type) const;
 };

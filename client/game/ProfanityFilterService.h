@@ -1,19 +1,26 @@
 #pragma once
-// The game's catalog service of the word filter applied to chat, last wills and death notes.
-// For now it loads no catalog: preloading marks it preloaded at once, Init marks it ready, and
-// its word list stays empty (nothing is filtered) until the list is given to it.
+// The game's word filter for chat, last wills and death notes. Its list comes from the catalog
+// "ProfanityFilter" (the word-list data file); Init turns it into filter words, anew each run.
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "client/game/CatalogServiceStandIn.h"
+#include "client/game/GameCatalogs.h"
+#include "client/shell/ServiceBase.h"
 #include "foundation/text/SharedUtils.h"
 
-class ProfanityFilterService : public detail::CatalogServiceStandIn {
+class ProfanityFilterService : public ServiceBase {
  public:
-  ProfanityFilterService() : CatalogServiceStandIn("ProfanityFilterService") {}
+  static constexpr const char* kCatalogKey = "ProfanityFilter";
 
+  std::optional<XMLProfanityFilter::ProfanityFilter> profanityFilter;
   std::vector<Server::Shared::State::FilteredWord> filteredWords;
+
+  int64_t Preload() override;
+  bool IsPreloaded() const override { return isPreloaded_; }
+  // Without a loaded list the filter stays empty (nothing is filtered) and says so.
+  void Init() override;
 
   // Replaces the words of the list in `message`; true means the message holds a blocked word
   // and is refused. The language is passed through for callers; the rule does not use it.

@@ -1,10 +1,30 @@
 #pragma once
-// The game's catalog service of the role card picture and short name of every role. For now it loads nothing: preloading marks it
-// preloaded at once and Init marks it ready.
+// The role card picture and short name of every role, from the catalog "RoleInfo". A role
+// without its own entry gets the entry of role NONE.
 
-#include "client/game/CatalogServiceStandIn.h"
+#include <map>
+#include <optional>
+#include <vector>
 
-class RoleService : public detail::CatalogServiceStandIn {
+#include "client/game/GameCatalogs.h"
+#include "client/shell/ServiceBase.h"
+#include "rules/observations/PlayerObservations.h"
+
+class RoleService : public ServiceBase {
  public:
-  RoleService() : CatalogServiceStandIn("RoleService") {}
+  static constexpr const char* kCatalogKey = "RoleInfo";
+
+  std::map<Role, RoleInfo> roleInfoLookup;
+  std::vector<RoleInfo> roleInfos;  // catalog order, duplicates left out
+  std::optional<RoleInfoList> roleInfoList;
+
+  int64_t Preload() override;
+  // Builds the lookups anew from the loaded catalog, so a second run leaves the same content.
+  void Init() override;
+  void Start() {}
+  void Shutdown() {}
+
+  RoleInfo GetRoleInfo(Role role) const;
+  std::string GetCardBacking(const PlayerIdentityData& identity) const { return GetRoleInfo(identity.role).sprite; }
+  int32_t RoleCount() const { return static_cast<int32_t>(roleInfoLookup.size()); }
 };

@@ -26,6 +26,7 @@
 #include "foundation/settings/PlatformConfig.h"
 #include "foundation/settings/VersionInfo.h"
 #include "platform/core/Event.h"
+#include "platform/core/Scene.h"
 
 namespace Home::Services {
 class HomeNetworkService;

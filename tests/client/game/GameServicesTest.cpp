@@ -60,9 +60,16 @@ TEST_F(GameServicesTest, ThePreloadListHoldsTheCatalogServicesInTheirOrder) {
   // Catalogs arrive through the content system's frames.
   engine.engine.StepFrames(4);
   for (ServiceBase* service : r.PreloadServices()) {
-    EXPECT_TRUE(service->IsPreloaded());
     EXPECT_FALSE(service->IsReady());
   }
+  // The catalogs load over the next frames.
+  for (int frame = 0; frame < 200; ++frame) {
+    bool all = true;
+    for (ServiceBase* service : r.PreloadServices()) all = all && service->IsPreloaded();
+    if (all) break;
+    engine.engine.Step();
+  }
+  for (ServiceBase* service : r.PreloadServices()) EXPECT_TRUE(service->IsPreloaded()) << service->ServiceTypeName();
   r.Init();
   for (ServiceBase* service : r.PreloadServices()) EXPECT_TRUE(service->IsReady());
 }
