@@ -66,7 +66,7 @@ void CellServerConnection::HandleDisconnect(const RemovePlayerFromCellMessage& m
       "GUI_DISCONNECT_" + std::to_string(static_cast<uint32_t>(message.reason)));
   NavigationController* navigation = Navigation();
   if (navigation && navigation->CurrentSceneName() == "HomeScene") {
-    navigation->OnFailedToJoinGame.Raise();
+    if (navigation->OnFailedToJoinGame) navigation->OnFailedToJoinGame();
     ShowPendingMessage();
   }
 }
