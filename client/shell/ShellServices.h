@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "client/shell/HomeApplicationService.h"
+#include "client/shell/HomeChatService.h"
 #include "client/shell/ServiceBase.h"
 #include "foundation/logging/Logging.h"
 #include "foundation/settings/PlatformConfig.h"
@@ -17,44 +19,6 @@
 namespace Home::Services {
 class HomeNetworkService;
 }
-
-// The build profile.
-struct SharedInfoProfile {
-  int32_t NetworkLogLevel = 0;
-  bool AutoBugReportingEnabled = true;
-};
-
-class HomeApplicationService {
- public:
-  virtual ~HomeApplicationService() = default;
-  virtual HomeApplicationService& Init(SharedInfoProfile& profile, Home::Services::HomeNetworkService& network, ILogger* logger);
-  // Sets the flag, whatever the argument, and raises OnServicesInitialized.
-  void SetServiceInitializationComplete(bool isInitialized);
-  bool IsServiceInitializationComplete() const { return isServiceInitializationComplete_; }
-  bool IsMobilePlatform() const { return true; }
-  void RaiseOnReturnToHome() { OnReturnToHome.Raise(); }
-
-  platform::Event<> OnReturnToHome;
-  platform::Event<> OnServicesInitialized;
-
-  ::VersionInfo VersionInfo;
-  std::string LoginMessagel10nKey;
-  std::string LoginMessageDescription;
-  bool AutoBugReportEnabled = false;
-
- protected:
-  bool isServiceInitializationComplete_ = false;
-  Home::Services::HomeNetworkService* network_ = nullptr;
-  SharedInfoProfile* profile_ = nullptr;
-  ILogger* logger_ = nullptr;
-};
-
-
-class HomeChatService {
- public:
-  virtual ~HomeChatService() = default;
-  virtual void Init(Home::Services::HomeNetworkService&) {}
-};
 
 class FriendsService {
  public:
