@@ -11,7 +11,11 @@
 #include "platform/input/InputSource.h"
 
 AFKDetectorController::AFKDetectorController() {
-  myDiscussionPosition = [] { return std::optional<int32_t>(); };
+  myDiscussionPosition = []() -> std::optional<int32_t> {
+    const GameObservations* store = GameServices::Instance().Sim().info();
+    if (!store || !store->myDiscussionPlayer.Data) return std::nullopt;
+    return store->myDiscussionPlayer.Data->position;
+  };
   send = [](GameMessage& message) { return GameServices::Instance().Network().Send(message); };
   playSound = [](std::string_view path) { PlayUISound(path); };
 }

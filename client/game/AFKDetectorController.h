@@ -45,7 +45,7 @@ class AFKDetectorController : public platform::Component {
   bool hasInteracted = false;
 
   // What the detector reads and drives outside itself; each default reaches the running game.
-  // The local player's position from its discussion state; none before that state arrives.
+  // The local player's position from its discussion state; none while there is no store.
   std::function<std::optional<int32_t>()> myDiscussionPosition;
   // Sends reliable-ordered to the game server.
   std::function<bool(GameMessage&)> send;

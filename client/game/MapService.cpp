@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "client/game/GameServices.h"
+#include "client/game/Gamewise.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
-#include "client/shell/account/HomeUserService.h"
+#include "client/shell/catalogs/DecorationService.h"
+#include "client/shell/catalogs/HomeCustomizationService.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/PlatformLog.h"
 #include "rules/records/Customization.h"
@@ -159,16 +161,16 @@ void HouseSpots::OnDestroy() {
 }
 
 MapService::MapService() {
-  myMapId = [] {
-    if (!Service::Exists() || !Service::Home().HasUserService()) return int32_t{0};
-    return Service::Home().UserService().PlayerCustomizations.Get().mapId;
-  };
+  myMapId = [] { return Service::Home().Customizations().myCustomizationSelections.Get().mapId; };
   myCustomizationsChanged = []() -> platform::Event<const PlayerCustomizationSelections&>* {
-    if (!Service::Exists()) return nullptr;
-    return &Service::Home().UserService().PlayerCustomizations.OnChanged;
+    return &Service::Home().Customizations().myCustomizationSelections.OnChanged;
   };
-  mapSceneOfMap = [](int32_t) -> std::optional<std::string> { return std::nullopt; };
-  myPosition = [] { return int32_t{-1}; };
+  mapSceneOfMap = [](int32_t mapId) -> std::optional<std::string> {
+    const std::optional<MapDecoration> decoration = Service::Home().Decorations().GetMapDecoration(mapId);
+    if (!decoration) return std::nullopt;
+    return decoration->mapSceneName;
+  };
+  myPosition = [] { return Gamewise::GetMyPosition(); };
 }
 
 void MapService::Init() {
