@@ -331,6 +331,11 @@ void ApplicationController::HandleLanguageSettingChanged(int32_t languageId) {
   StartRoutine(InitializeLocalizationDependentServices(languageId));
 }
 
+void ApplicationController::EnableHeartbeat() {
+  if (Service::Home().ApplicationService().IsMobilePlatform()) return;
+  m_heartbeatActive = true;
+}
+
 bool ApplicationController::IsReadyServices() {
   if (!Service::Exists()) return false;
   HomeServices& home = Service::Home();

@@ -8,6 +8,9 @@
 #include <vector>
 
 class ServiceBase;
+namespace platform {
+class GameObject;
+}
 
 class IGameServicesSeam {
  public:
@@ -18,6 +21,9 @@ class IGameServicesSeam {
   virtual std::vector<ServiceBase*> PreloadServices() = 0;
   virtual void Init() = 0;
   virtual void Shutdown() = 0;
+  // Puts the per-frame pump of the game-server connection on the persistent host object, so the
+  // connection is served in every scene. The application service calls it once at start-up.
+  virtual void AddCellServerConnection(platform::GameObject& /*host*/) {}
 };
 
 class StandInGameServices final : public IGameServicesSeam {

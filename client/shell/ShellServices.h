@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "client/shell/HomeApplicationService.h"
+#include "client/shell/HomeChatService.h"
 #include "client/shell/ServiceBase.h"
 #include "client/shell/analytics/AnalyticsService.h"
 #include "client/shell/catalogs/DecorationService.h"
@@ -32,45 +34,6 @@ namespace Home::Services {
 class HomeNetworkService;
 }
 
-// The build profile.
-struct SharedInfoProfile {
-  int32_t NetworkLogLevel = 0;
-  bool AutoBugReportingEnabled = true;
-};
-
-class HomeApplicationService {
- public:
-  virtual ~HomeApplicationService() = default;
-  virtual HomeApplicationService& Init(SharedInfoProfile& profile, Home::Services::HomeNetworkService& network, ILogger* logger);
-  // Sets the flag, whatever the argument, and raises OnServicesInitialized.
-  void SetServiceInitializationComplete(bool isInitialized);
-  bool IsServiceInitializationComplete() const { return isServiceInitializationComplete_; }
-  virtual bool IsMobilePlatform() const { return true; }
-  void RaiseOnReturnToHome() { OnReturnToHome.Raise(); }
-
-  platform::Event<> OnReturnToHome;
-  // A scene (or a base scene with its map) has loaded / a scene was closed.
-  platform::Event<SceneType, platform::LoadSceneMode> OnSceneLoaded;
-  platform::Event<SceneType, platform::LoadSceneMode> OnSceneUnloaded;
-  platform::Event<> OnServicesInitialized;
-
-  ::VersionInfo VersionInfo;
-  std::string LoginMessagel10nKey;
-  std::string LoginMessageDescription;
-  bool AutoBugReportEnabled = false;
-
- protected:
-  bool isServiceInitializationComplete_ = false;
-  Home::Services::HomeNetworkService* network_ = nullptr;
-  SharedInfoProfile* profile_ = nullptr;
-  ILogger* logger_ = nullptr;
-};
-
-class HomeChatService {
- public:
-  virtual ~HomeChatService() = default;
-  virtual void Init(Home::Services::HomeNetworkService&) {}
-};
 
 class NotificationsService {};
 

@@ -110,7 +110,7 @@ TEST_F(StartupTest, SecondControllerDestroysItselfAndLeavesTheContext) {
 
 class ThrowingChat : public HomeChatService {
  public:
-  void Init(Home::Services::HomeNetworkService&) override { throw std::runtime_error("chat broke"); }
+  HomeChatService& Init(Home::Services::IHomeNetworkService&, ILogger*) override { throw std::runtime_error("chat broke"); }
 };
 
 TEST_F(StartupTest, AnExceptionInAStepSkipsTheLaterStepsAndReportsTheFailure) {

@@ -1,0 +1,174 @@
+#include "client/game/ConnectDisconnectListener.h"
+
+#include "client/game/GameServices.h"
+#include "client/game/UiHelpers.h"
+#include "client/shell/ApplicationController.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/NavigationController.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "foundation/extensions/WaitConditions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "protocol/home/HomeNetworkService.h"
+
+namespace {
+
+ApplicationController* Context() { return ApplicationController::ApplicationContext.Get(); }
+
+bool IsSceneLoaded(std::string_view name) {
+  platform::Engine* engine = platform::Engine::TryCurrent();
+  if (!engine) return false;
+  platform::Scene* scene = engine->scenes().GetSceneByName(name);
+  return scene && scene->IsValid() && scene->isLoaded();
+}
+
+HomeLoggingService& HomeLogging() { return Service::Home().LoggingService(); }
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+std::string ReplaceAll(std::string text, std::string_view token, std::string_view value) {
+  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+    text.replace(at, token.size(), value);
+  return text;
+}
+
+}  // namespace
+
+std::string JoinTrimmed(std::string_view desc, std::string_view text) {
+  std::string joined(desc);
+  joined += ' ';
+  joined += text;
+  return std::string(Trim(joined));
+}
+
+ConnectDisconnectListener::ConnectDisconnectListener() {
+  isGameScene = [] {
+    ApplicationController* context = Context();
+    if (!context || !context->navigationController) return false;
+    return IsSceneLoaded("HxmGameScene") || IsSceneLoaded("GameSceneBase");
+  };
+  isGameReconnecting = [] { return GameServices::Instance().Network().IsReconnecting.Get(); };
+  enableHeartbeat = [] {
+    if (ApplicationController* context = Context()) context->EnableHeartbeat();
+  };
+  disableHeartbeat = [] {
+    if (ApplicationController* context = Context()) context->DisableHeartbeat();
+  };
+  playSound = [](std::string_view path) { PlayUISound(path); };
+}
+
+void ConnectDisconnectListener::Start() { StartRoutine(WaitThenInitialize()); }
+
+platform::Routine ConnectDisconnectListener::WaitThenInitialize() {
+  co_await WaitForServiceInitialization{};
+  InitializeListeners();
+}
+
+void ConnectDisconnectListener::InitializeListeners() {
+  HomeLogging().Log("Initializing listeners related to connecting/disconnecting/reconnecting.");
+  HomeServices& home = Service::Home();
+  auto& network = home.NetworkService();
+  HomeApplicationService& application = home.ApplicationService();
+  HomeUserService& user = home.UserService();
+  listeners_.Clear();
+  listeners_ += network.OnConnected.Subscribe([this](bool isReconnect) { HandleOnConnected(isReconnect); });
+  listeners_ += application.OnDisconnected.Subscribe([this] { HandleServerOnDisconnected(); });
+  listeners_ += application.OnClientConnectionLost.Subscribe([this] { HandleServerOnDisconnected(); });
+  listeners_ += network.OnDisconnected.Subscribe(
+      [this](DisconnectErrorReason reason, const std::string& description, const std::string& trace) {
+        OnDisconnected(reason, description, trace);
+      });
+  listeners_ += user.OnSendMessageToServerFailed.Subscribe([this](const std::string& reason) { HandleServerOnSendMessageToServerFailed(reason); });
+  listeners_ += user.OnReconnectStatusReceived.Subscribe([this](ReconnectStatus status) { HandleOnReconnectStatusReceived(status); });
+  listenersInitialized_ = true;
+}
+
+void ConnectDisconnectListener::OnDestroy() {
+  listeners_.Clear();
+  listenersInitialized_ = false;
+}
+
+void ConnectDisconnectListener::HandleOnConnected(bool) {
+  // The record stays: a later connection stops the same routine again, which is harmless.
+  if (iReconnectCoroutine) StopRoutine(iReconnectCoroutine);
+}
+
+void ConnectDisconnectListener::HandleServerOnDisconnected() {
+  resultReceived = false;
+  ShowLostConnectionMessage("");
+}
+
+void ConnectDisconnectListener::OnDisconnected(DisconnectErrorReason reason, const std::string& description, const std::string&) {
+  if (reason == DisconnectErrorReason::None) return;
+  HomeLogging().Log("OnDisconnect: " + description + ".");
+  resultReceived = false;
+  ShowLostConnectionMessage(description);
+}
+
+void ConnectDisconnectListener::HandleServerOnSendMessageToServerFailed(const std::string& reason) {
+  resultReceived = false;
+  ShowLostConnectionMessage(reason);
+}
+
+int ConnectDisconnectListener::CurrentAttemptLimit() const {
+  if (isGameScene && isGameScene() && isGameReconnecting && isGameReconnecting()) return kGameReconnectAttempts;
+  return MaxConnectionAttempts;
+}
+
+void ConnectDisconnectListener::ShowLostConnectionMessage(std::string_view desc) {
+  if (disableHeartbeat) disableHeartbeat();
+  if (connectionAttempts >= CurrentAttemptLimit()) {
+    ShowMaxConnectionsAttemptedMessage(desc);
+    return;
+  }
+  ++connectionAttempts;
+  const std::string text =
+      JoinTrimmed(desc, ReplaceAll(l10n("GUI_RECONNECT_LOST_CONNECTION"), "%num%", std::to_string(connectionAttempts)));
+  HomeLogging().LogWarning(text);
+  GameServices::Instance().HudMessage().ShowMessage(text, 1.0f, true, true, HudMessageType::Warning);
+  iReconnectCoroutine = StartRoutine(TryReconnect(kReconnectDelaySeconds));
+}
+
+platform::Routine ConnectDisconnectListener::TryReconnect(float delay) {
+  co_await platform::WaitSeconds{delay};
+  HomeLogging().Log("Requesting reconnect " + std::to_string(connectionAttempts) + ".");
+  Service::Home().UserService().Reconnect();
+}
+
+void ConnectDisconnectListener::ShowMaxConnectionsAttemptedMessage(std::string_view desc) {
+  if (disableHeartbeat) disableHeartbeat();
+  const std::string text = JoinTrimmed(desc, l10n("GUI_MAX_CONNECTIONS_ATTEMPTED"));
+  HomeLogging().LogWarning(text);
+  GameServices::Instance().HudMessage().ShowMessage(text, 0.01f, true, true, HudMessageType::Critical);
+  StartRoutine(ReturnToLogin(kReturnToLoginDelaySeconds));
+}
+
+platform::Routine ConnectDisconnectListener::ReturnToLogin(float delay) {
+  co_await platform::WaitSeconds{delay};
+  if (ApplicationController* context = Context())
+    if (context->navigationController) context->navigationController->ShowScene(SceneType::LOGIN);
+}
+
+void ConnectDisconnectListener::HandleOnReconnectStatusReceived(ReconnectStatus status) {
+  resultReceived = true;
+  connectionAttempts = 0;
+  if (ILogger* logger = HomeLogging().GetLogger())
+    logger->LogVerbose("HandleOnReconnectStatusReceived : " + Home::Shared::Enums::ToString(status));
+  const std::string text = l10n("GUI_RECONNECT_MESSAGE_" + std::to_string(static_cast<int>(status)));
+  if (status == ReconnectStatus::Success) {
+    if (playSound) playSound("Audio/UI/Ding.wav");
+    if (enableHeartbeat) enableHeartbeat();
+    GameServices::Instance().HudMessage().ShowMessage(text, 2.0f, true, false, HudMessageType::Success);
+    return;
+  }
+  if (text.empty()) return;
+  if (playSound) playSound("Audio/UI/Error.wav");
+  GameServices::Instance().HudMessage().ShowMessage(text, 15.0f, true, false, HudMessageType::Critical);
+  StartRoutine(ReturnToLogin(kReturnToLoginDelaySeconds));
+}
