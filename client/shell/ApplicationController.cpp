@@ -217,7 +217,10 @@ platform::Routine ApplicationController::InitializeServices() {
     co_await ProgressStep("Initializing User Service");
     Guarded(nullptr, [&] {
       HomeUserService& user = home.UserService();
-      user.Init(Profile->NetworkLogLevel, network, logger, static_cast<HomeUserService::Platform>(platformConfig_.Platform));
+      // The platform service says where the home server is and who signed in.
+      static PlatformAccountSeam platformSeam;
+      user.Init(Profile->NetworkLogLevel, network, logger, static_cast<HomeUserService::Platform>(platformConfig_.Platform),
+                AccountCollaborators{&platformSeam});
       Info("User Service initialization complete.");
       if (UserSettings* settings = user.Settings()) {
         vsyncListener_ = settings->OnVSyncEnabledSettingChanged.Subscribe([this](bool on) { HandleOnVsyncEnabledChanged(on); });

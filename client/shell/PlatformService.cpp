@@ -1,10 +1,14 @@
 #include "client/shell/PlatformService.h"
 
+#include <charconv>
 #include <stdexcept>
 
+#include "client/shell/HomeServices.h"
 #include "client/shell/LaunchFlags.h"
 #include "client/shell/LocalConfig.h"
+#include "client/shell/Service.h"
 #include "foundation/extensions/HomeServicesSeams.h"
+#include "platform/core/PlatformLog.h"
 
 using namespace platform::device;
 
@@ -12,6 +16,16 @@ PlatformServiceBase::PlatformServiceBase() {
   const LocalConfig config = LocalConfig::LoadDefault();
   liveHost = config.Get("HomeServerLive", "127.0.0.1");
   testHost = config.Get("HomeServerTest", "127.0.0.1");
+  if (config.Has("HomeServerPort")) {
+    const std::string text = config.Get("HomeServerPort");
+    int32_t port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (error == std::errc{} && end == text.data() + text.size() && port > 0 && port <= 65535)
+      homePort = port;
+    else
+      platform::PlatformLog(platform::LogLevel::Warning, "Local configuration: HomeServerPort is not a port number; using " +
+                                                             std::to_string(HomeServerPort) + ".");
+  }
 }
 
 void PlatformServiceBase::Init(ILogger* logger) {
@@ -141,3 +155,11 @@ void AndroidPlatformService::CreateNotification() {
     _pendingNotificationId = notifications_->Send(n, "fwk_channel");
   }
 }
+
+std::string PlatformAccountSeam::GetQuarnUrl() const { return Service::Home().PlatformService().GetQuarnUrl(); }
+int32_t PlatformAccountSeam::GetQuarnPort() const { return Service::Home().PlatformService().GetQuarnPort(); }
+std::string PlatformAccountSeam::LocalPlayerId() const { return Service::Home().PlatformService().GetPlayerID(); }
+void PlatformAccountSeam::GrantAchievement(std::string_view achievementKey) {
+  Service::Home().PlatformService().GrantAchievement(std::string(achievementKey));
+}
+void PlatformAccountSeam::CreateCauldronNotification() { Service::Home().PlatformService().CreateNotification(); }

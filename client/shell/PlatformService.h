@@ -6,7 +6,8 @@
 // code and player id come from the local configuration).
 //
 // Local configuration keys: "HomeServerLive" and "HomeServerTest" (host names of the live and the
-// test-realm home server, both "127.0.0.1" unless set), "PlatformAuthCode" and
+// test-realm home server, both "127.0.0.1" unless set), "HomeServerPort" (both servers' port,
+// 3900 unless set; a local test server listens wherever it is told), "PlatformAuthCode" and
 // "PlatformPlayerId" (what the desktop sign-in stand-in answers; empty unless set). The auth
 // code is a credential and never logged.
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "client/shell/account/AccountSeams.h"
 #include "foundation/logging/Logging.h"
 #include "platform/core/Event.h"
 #include "platform/device/PhoneServices.h"
@@ -48,7 +50,7 @@ class PlatformServiceBase {
   virtual void CreateNotification() {}
 
   std::string GetQuarnUrl();
-  int32_t GetQuarnPort() const { return HomeServerPort; }
+  int32_t GetQuarnPort() const { return homePort; }
   const std::string& LastInitException() const { return m_lastInitException; }
 
   bool IsInitialized = false;
@@ -58,6 +60,7 @@ class PlatformServiceBase {
   // The two home servers' host names (from the local configuration at construction).
   std::string liveHost;
   std::string testHost;
+  int32_t homePort = HomeServerPort;
 
  protected:
   std::string m_lastInitException;
@@ -92,4 +95,15 @@ class AndroidPlatformService : public PlatformServiceBase {
   std::optional<platform::device::ReviewInfo> _reviewInfo;
   bool _reviewRequested = false;
   int _pendingNotificationId = -1;
+};
+
+// The account service's view of the platform: the home server of the current realm and the
+// signed-in player, answered by the registry's platform service at the moment of asking.
+class PlatformAccountSeam final : public IAccountPlatformSeam {
+ public:
+  std::string GetQuarnUrl() const override;
+  int32_t GetQuarnPort() const override;
+  std::string LocalPlayerId() const override;
+  void GrantAchievement(std::string_view achievementKey) override;
+  void CreateCauldronNotification() override;
 };
