@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -46,10 +47,19 @@ void BM_FrameOf2000ComponentsAnd500Routines(benchmark::State& state) {
       host->StartRoutine(i % 5 == 0 ? OnATimer(ticks) : EveryFrame(ticks));
     }
     engine.Step();  // starts
+    const int ticksBefore = ticks;
+    const uint64_t allocationsBefore = bench::Allocations();
     for (auto _ : state) {
       engine.Step();
       benchmark::DoNotOptimize(ticks);
     }
+    const uint64_t allocations = bench::Allocations() - allocationsBefore;
+    // Every-frame routines tick once a frame each: fewer ticks means the frame skipped work.
+    if (ticks - ticksBefore < static_cast<int>(state.iterations()) * 400) {
+      state.SkipWithError("the routines did not run every frame");
+      return;
+    }
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["components"] = 2000;
     state.counters["routines"] = static_cast<double>(engine.routines().LiveCount());
   }

@@ -1,5 +1,11 @@
-// Decode throughput of a realistic game stream, beside a plain copy of the same bytes. The
-// stream is drawn, with fixed weights and a fixed seed, from filled messages of the kinds a
+// Decode throughput of game streams, each beside a plain copy of the same bytes.
+//
+// The busy second: what a client receives in one busy second of a 15-player day, 14 players
+// walking (each step relayed as an avatar observation, 50 a second each), with chat, typing
+// marks, votes and a trial; server-to-client kinds only. It is read the way a connection reads
+// it, one clock reading per poll (60 polls a second) handed to the messages of that poll.
+//
+// The mixed stream is drawn, with fixed weights and a fixed seed, from filled messages of the kinds a
 // game sends most (avatar and state observations, chat-log lines, positions, target choices,
 // chat-like lines, trial and death events, cinematics), with a share of every other
 // registered type as the factory makes it.
@@ -11,6 +17,8 @@
 #include <random>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
+#include "platform/core/Clock.h"
 #include "protocol/game/MessageFactory.h"
 #include "protocol/game/Messages.h"
 #include "rules/observations/GameObservations.h"
@@ -156,6 +164,166 @@ const Stream& MixedStream() {
   return stream;
 }
 
+// ---- The busy second ----
+
+constexpr int kPollsPerSecond = 60;
+
+struct BusySecond {
+  // The messages of each poll, in order.
+  std::vector<std::vector<SharedBytes>> polls;
+  size_t messages = 0;
+  size_t totalBytes = 0;
+};
+
+std::unique_ptr<GameMessage> Avatar(std::mt19937& rng, int player) {
+  auto o = std::make_shared<AvatarObservation>();
+  o->Data->playerPosition = player;
+  o->Data->guid = 1000 + player;
+  o->Data->zoneId = static_cast<int32_t>(rng() % 12);
+  o->Data->location = Location(static_cast<float>(rng() % 500) / 10.0f, 0.0f, static_cast<float>(rng() % 300) / 10.0f);
+  o->Data->moving = true;
+  return std::make_unique<ObservationMessage>(ObservationStatus::UPDATED, o);
+}
+
+const BusySecond& TheBusySecond() {
+  static const BusySecond second = [] {
+    BusySecond s;
+    std::mt19937 rng(15);
+    s.polls.resize(kPollsPerSecond);
+    const auto add = [&](int poll, std::unique_ptr<GameMessage> m) {
+      auto bytes = std::make_shared<const ByteArray>(m->Write());
+      s.totalBytes += bytes->size();
+      ++s.messages;
+      s.polls[static_cast<size_t>(poll)].push_back(std::move(bytes));
+    };
+    for (int poll = 0; poll < kPollsPerSecond; ++poll) {
+      // 14 walkers at 50 steps a second: 700 avatar observations spread over the polls.
+      for (int player = 1; player <= 14; ++player)
+        if ((poll * 5 + player) % 6 != 0) add(poll, Avatar(rng, player));
+      // The chat of a heated day: a line every third poll, typing marks, a whisper now and then.
+      if (poll % 3 == 0)
+        add(poll, std::make_unique<ChatLogMessage>(std::make_shared<ChatLogChatMessageEntry>(
+                      static_cast<int32_t>(rng() % 15), true, Words(rng, 3 + static_cast<int>(rng() % 15)))));
+      if (poll % 4 == 1) add(poll, std::make_unique<ChatStatusMessage>(static_cast<uint8_t>(rng() % 15), ChatStatus::TYPING));
+      if (poll % 20 == 7) add(poll, std::make_unique<WhisperMessage>(static_cast<uint8_t>(rng() % 15), Words(rng, 6)));
+      // The votes that put a player on trial, then the trial and its judgment votes.
+      if (poll % 4 == 2) {
+        auto o = std::make_shared<PlayerVotingObservation>();
+        o->Data->playerPosition = static_cast<int32_t>(rng() % 15);
+        o->Data->targetPosition = 3;
+        add(poll, std::make_unique<ObservationMessage>(ObservationStatus::UPDATED, o));
+      }
+      if (poll == 30 || poll == 45)
+        add(poll, std::make_unique<TrialStateMessage>(
+                      TrialData(3, -1, poll == 30 ? TrialPhase::DEFENSE : TrialPhase::VOTING, 20.0f, TrialVerdict::NONE, false)));
+      if (poll > 45 && poll % 2 == 0)
+        add(poll, std::make_unique<JudgmentVoteMessage>(static_cast<int32_t>(rng() % 15), false,
+                                                        JudgmentVote::JudgmentVoteEnum::GUILTY, false, 1));
+      if (poll % 15 == 0) {
+        auto o = std::make_shared<GameInfoObservation>();
+        o->Data->gamePhase = GamePhase::PLAY;
+        o->Data->playPhase = static_cast<PlayPhase>(poll / 15);
+        o->Data->playPhaseTimeRemaining = 30.0f - static_cast<float>(poll) / 2.0f;
+        add(poll, std::make_unique<ObservationMessage>(ObservationStatus::UPDATED, o));
+      }
+    }
+    return s;
+  }();
+  return second;
+}
+
+// Rates over the measured time (CPU time, as the benchmark reports it); the time per message
+// is printed in seconds ("65n" is 65 ns).
+void SetSecondCounters(benchmark::State& state, const BusySecond& s, uint64_t allocations) {
+  const double messages = static_cast<double>(state.iterations()) * static_cast<double>(s.messages);
+  const double bytes = static_cast<double>(state.iterations()) * static_cast<double>(s.totalBytes);
+  state.counters["messages"] = static_cast<double>(s.messages);
+  state.counters["bytes_per_second"] = benchmark::Counter(bytes, benchmark::Counter::kIsRate);
+  state.counters["messages_per_second"] = benchmark::Counter(messages, benchmark::Counter::kIsRate);
+  state.counters["time_per_message"] =
+      benchmark::Counter(messages, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocations_per_message"] = static_cast<double>(allocations) / messages;
+}
+
+// The busy second decoded as a connection decodes it; fails the run when a message stops
+// decoding or the count read differs from the count sent.
+void BM_DecodeBusySecond(benchmark::State& state) {
+  const BusySecond& s = TheBusySecond();
+  size_t decoded = 0;
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    const uint64_t allocationsBefore = bench::Allocations();
+    for (const auto& poll : s.polls) {
+      const platform::DateTime now = platform::CurrentClock().UtcNow();
+      for (const auto& p : poll) {
+        bool ok = false;
+        auto m = MessageFactory::ReadMessage(p, nullptr, ok, 0, &now);
+        decoded += ok ? 1 : 0;
+        benchmark::DoNotOptimize(m);
+      }
+    }
+    allocations += bench::Allocations() - allocationsBefore;
+  }
+  if (decoded != static_cast<size_t>(state.iterations()) * s.messages) {
+    state.SkipWithError("some messages of the busy second did not decode");
+    return;
+  }
+  SetSecondCounters(state, s, allocations);
+}
+BENCHMARK(BM_DecodeBusySecond);
+
+// The same second through the packet form, as the game connection receives it.
+void BM_DecodeBusySecondPackets(benchmark::State& state) {
+  const BusySecond& s = TheBusySecond();
+  size_t decoded = 0;
+  uint64_t allocations = 0;
+  NullLogger logger;
+  for (auto _ : state) {
+    const uint64_t allocationsBefore = bench::Allocations();
+    for (const auto& poll : s.polls) {
+      const platform::DateTime now = platform::CurrentClock().UtcNow();
+      for (const auto& p : poll) {
+        platform::net::PacketReader reader(p);
+        bool ok = false;
+        auto m = MessageFactory::ReadMessage(reader, logger, ok, false, &now);
+        decoded += ok && reader.EndOfData() ? 1 : 0;
+        benchmark::DoNotOptimize(m);
+      }
+    }
+    allocations += bench::Allocations() - allocationsBefore;
+  }
+  if (decoded != static_cast<size_t>(state.iterations()) * s.messages) {
+    state.SkipWithError("some packets of the busy second did not decode");
+    return;
+  }
+  SetSecondCounters(state, s, allocations);
+}
+BENCHMARK(BM_DecodeBusySecondPackets);
+
+// A copy of the busy second's bytes, message by message: the floor decoding is measured against.
+void BM_CopyBusySecond(benchmark::State& state) {
+  const BusySecond& s = TheBusySecond();
+  std::vector<uint8_t> sink(4000);
+  uint64_t copied = 0;
+  for (auto _ : state) {
+    for (const auto& poll : s.polls)
+      for (const auto& p : poll) {
+        std::memcpy(sink.data(), p->data(), p->size());
+        copied += p->size();
+        benchmark::ClobberMemory();
+      }
+  }
+  if (copied != static_cast<uint64_t>(state.iterations()) * s.totalBytes) {
+    state.SkipWithError("the copy missed bytes");
+    return;
+  }
+  SetSecondCounters(state, s, 0);
+}
+BENCHMARK(BM_CopyBusySecond);
+
+
+// ---- The mixed stream ----
+
 void BM_DecodeMixedStream(benchmark::State& state) {
   const Stream& s = MixedStream();
   size_t failed = 0;
@@ -176,15 +344,18 @@ BENCHMARK(BM_DecodeMixedStream);
 
 void BM_DecodePacketReaderPath(benchmark::State& state) {
   const Stream& s = MixedStream();
+  size_t failed = 0;
   for (auto _ : state) {
     for (const auto& p : s.packets) {
       platform::net::PacketReader reader(p);
       bool ok = false;
       NullLogger logger;
       auto m = MessageFactory::ReadMessage(reader, logger, ok, false);
+      failed += ok ? 0 : 1;
       benchmark::DoNotOptimize(m);
     }
   }
+  if (failed > 0) state.SkipWithError("some packets of the stream did not decode");
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * s.packets.size()));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.totalBytes));
 }

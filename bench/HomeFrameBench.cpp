@@ -30,6 +30,14 @@ std::string UserInformationBody() {
 struct Burst {
   std::vector<uint8_t> bytes;
   size_t frames = 0;
+
+  // One frame as the home server writes it: the type byte, the JSON body, a zero byte.
+  void Add(uint8_t type, const std::string& body) {
+    bytes.push_back(type);
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    bytes.push_back(0);
+    ++frames;
+  }
 };
 
 const Burst& SignInBurst() {
@@ -45,10 +53,7 @@ const Burst& SignInBurst() {
     std::mt19937 rng(11);
     for (int i = 0; i < 2000; ++i) {
       const auto& [type, body] = samples[rng() % samples.size()];
-      b.bytes.push_back(type);
-      b.bytes.insert(b.bytes.end(), body.begin(), body.end());
-      b.bytes.push_back(0);
-      ++b.frames;
+      b.Add(type, body);
     }
     return b;
   }();
@@ -77,8 +82,9 @@ void BM_SplitBurst(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitBurst);
 
-void BM_SplitParseAndDispatchBurst(benchmark::State& state) {
-  const Burst& b = SignInBurst();
+// Splits, parses and dispatches the burst once per iteration; fails the run unless every
+// frame is dispatched.
+void SplitParseAndDispatch(benchmark::State& state, const Burst& b) {
   Home::Services::HomeNetworkService service;
   service.Init(nullptr);
   int64_t handled = 0;
@@ -89,11 +95,41 @@ void BM_SplitParseAndDispatchBurst(benchmark::State& state) {
       for (const auto& f : frames) service.ProcessMessages(f);
     });
   }
-  benchmark::DoNotOptimize(handled);
+  if (handled != static_cast<int64_t>(state.iterations() * b.frames)) {
+    state.SkipWithError("a frame of the burst was not dispatched");
+    return;
+  }
+  state.counters["frames"] = static_cast<double>(b.frames);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * b.frames));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.bytes.size()));
 }
+
+void BM_SplitParseAndDispatchBurst(benchmark::State& state) { SplitParseAndDispatch(state, SignInBurst()); }
 BENCHMARK(BM_SplitParseAndDispatchBurst);
+
+// The sign-in burst as the home server sends it: the connection status and the login result,
+// the one large account record, then the small frames of the account state, LoadHomePage last.
+const Burst& RealSignIn() {
+  static const Burst burst = [] {
+    std::vector<std::pair<uint8_t, std::string>> frames = {
+        {1, R"({"Status":1,"SuspensionTime":0,"DeletionTime":0,"Reason":0,"Message":""})"},
+        {3, R"({"Status":0})"},
+        {9, UserInformationBody()},
+    };
+    for (int i = 0; i < 24; ++i)
+      frames.push_back({17, R"({"ZeraPoints":)" + std::to_string(500 + i) + R"(,"GhostPoints":0,"Source":0,"Type":)" +
+                                (i % 2 ? "3" : "1") + "}"});
+    frames.push_back({5, R"({"MapSelection":1})"});
+    Burst b;
+    for (const auto& [type, body] : frames) b.Add(type, body);
+    return b;
+  }();
+  return burst;
+}
+
+// One sign-in as it arrives.
+void BM_SignInBurst(benchmark::State& state) { SplitParseAndDispatch(state, RealSignIn()); }
+BENCHMARK(BM_SignInBurst);
 
 void BM_ParseUserInformation(benchmark::State& state) {
   const std::string body = "\x09" + UserInformationBody();

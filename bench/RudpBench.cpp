@@ -1,9 +1,16 @@
 // Round trips and throughput of the reliable-UDP transport on loopback: a listening manager
 // that echoes (or only counts) and a client manager, both polled from the benchmark thread the
 // way the client polls once a frame, only without a frame's pause.
+//
+// Beside them, the same traffic over raw ENet on the same loopback, each host driven by a
+// thread of its own (the benchmark thread drives the client host): the floor the transport's
+// hand-off between threads is measured against.
 
 #include <benchmark/benchmark.h>
 
+#include <enet/enet.h>
+
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -46,6 +53,11 @@ struct Link {
     peer = client.Connect("127.0.0.1", server.LocalPort(), std::vector<uint8_t>{1, 2, 3});
     return peer && PumpUntil([&] { return clientSide.connected == 1; });
   }
+  void Echo() { serverSide.echo = true; }
+  void Send(const std::vector<uint8_t>& payload) { peer->Send(payload, DeliveryMethod::ReliableOrdered); }
+  void Flush() {}
+  uint64_t ClientReceived() const { return clientSide.received; }
+  uint64_t ServerReceived() const { return serverSide.received; }
   template <typename Done>
   bool PumpUntil(Done done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -59,31 +71,121 @@ struct Link {
   }
 };
 
-// One message out and its echo back, polled without pause.
-void BM_RudpRoundTrip(benchmark::State& state) {
-  Link link;
+// ---- Raw ENet ----
+
+// A listening host on its own thread that echoes or counts what it receives, and a client host
+// that the benchmark thread services.
+struct RawLink {
+  ENetHost* server = nullptr;
+  ENetHost* client = nullptr;
+  ENetPeer* peer = nullptr;
+  std::atomic<bool> stop{false};
+  std::atomic<bool> echo{false};
+  std::atomic<uint64_t> serverReceived{0};
+  uint64_t clientReceived = 0;
+  std::thread serverThread;
+
+  bool Open() {
+    static const bool initialized = enet_initialize() == 0;
+    if (!initialized) return false;
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = 0;
+    server = enet_host_create(&address, 4, 2, 0, 0);
+    client = enet_host_create(nullptr, 1, 2, 0, 0);
+    if (!server || !client) return false;
+    ENetAddress bound{};
+    if (enet_socket_get_address(server->socket, &bound) != 0) return false;
+    enet_address_set_host_ip(&bound, "127.0.0.1");
+    serverThread = std::thread([this] { ServeUntilStopped(); });
+    peer = enet_host_connect(client, &bound, 2, 0);
+    if (!peer) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    ENetEvent event;
+    while (std::chrono::steady_clock::now() < deadline)
+      if (enet_host_service(client, &event, 5) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) return true;
+    return false;
+  }
+
+  void ServeUntilStopped() {
+    ENetEvent event;
+    while (!stop.load(std::memory_order_relaxed)) {
+      if (enet_host_service(server, &event, 1) <= 0) continue;
+      do {
+        if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+        serverReceived.fetch_add(1, std::memory_order_relaxed);
+        if (echo.load(std::memory_order_relaxed)) {
+          ENetPacket* back = enet_packet_create(event.packet->data, event.packet->dataLength, ENET_PACKET_FLAG_RELIABLE);
+          enet_peer_send(event.peer, 0, back);
+        }
+        enet_packet_destroy(event.packet);
+      } while (enet_host_check_events(server, &event) > 0);
+      enet_host_flush(server);
+    }
+  }
+
+  void Echo() { echo = true; }
+  void Send(const std::vector<uint8_t>& payload) {
+    enet_peer_send(peer, 0, enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
+  }
+  void Flush() { enet_host_flush(client); }
+  uint64_t ClientReceived() const { return clientReceived; }
+  uint64_t ServerReceived() const { return serverReceived.load(); }
+  // Services the client host until `done`, or ten seconds passed, without pause as the
+  // adapter's link is polled. (A service call that waits returns only on an event or at its
+  // time-out, and acknowledgements are no events: a burst would end on a time-out tick.)
+  template <typename Done>
+  bool PumpUntil(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    ENetEvent event;
+    while (!done()) {
+      const int got = enet_host_service(client, &event, 0);
+      if (got > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+        ++clientReceived;
+        enet_packet_destroy(event.packet);
+      }
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      if (got <= 0) std::this_thread::yield();
+    }
+    return true;
+  }
+
+  ~RawLink() {
+    stop = true;
+    if (serverThread.joinable()) serverThread.join();
+    if (client) enet_host_destroy(client);
+    if (server) enet_host_destroy(server);
+  }
+};
+
+// ---- The cases, over either link ----
+
+// One message out and its echo back, without pause.
+template <typename L>
+void RoundTrip(benchmark::State& state) {
+  L link;
   if (!link.Open()) {
     state.SkipWithError("no loopback connection");
     return;
   }
-  link.serverSide.echo = true;
+  link.Echo();
   const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0x5A);
   for (auto _ : state) {
-    const uint64_t before = link.clientSide.received;
-    link.peer->Send(payload, DeliveryMethod::ReliableOrdered);
-    if (!link.PumpUntil([&] { return link.clientSide.received > before; })) {
+    const uint64_t before = link.ClientReceived();
+    link.Send(payload);
+    link.Flush();
+    if (!link.PumpUntil([&] { return link.ClientReceived() > before; })) {
       state.SkipWithError("echo lost");
       return;
     }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * 2);
 }
-BENCHMARK(BM_RudpRoundTrip)->Arg(64)->Arg(4000)->UseRealTime();
 
-// A burst of reliable-ordered messages of the game's largest size, until the server has read
-// them all.
-void BM_RudpThroughput(benchmark::State& state) {
-  Link link;
+// A burst of reliable-ordered messages, until the server has read them all.
+template <typename L>
+void Throughput(benchmark::State& state) {
+  L link;
   if (!link.Open()) {
     state.SkipWithError("no loopback connection");
     return;
@@ -91,9 +193,10 @@ void BM_RudpThroughput(benchmark::State& state) {
   constexpr int kBurst = 256;
   const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0xA5);
   for (auto _ : state) {
-    const uint64_t target = link.serverSide.received + kBurst;
-    for (int i = 0; i < kBurst; ++i) link.peer->Send(payload, DeliveryMethod::ReliableOrdered);
-    if (!link.PumpUntil([&] { return link.serverSide.received >= target; })) {
+    const uint64_t target = link.ServerReceived() + kBurst;
+    for (int i = 0; i < kBurst; ++i) link.Send(payload);
+    link.Flush();
+    if (!link.PumpUntil([&] { return link.ServerReceived() >= target; })) {
       state.SkipWithError("burst lost");
       return;
     }
@@ -101,6 +204,14 @@ void BM_RudpThroughput(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBurst * state.range(0));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kBurst);
 }
-BENCHMARK(BM_RudpThroughput)->Arg(4000)->Arg(200)->UseRealTime();
+
+void BM_RudpRoundTrip(benchmark::State& state) { RoundTrip<Link>(state); }
+void BM_RawEnetRoundTrip(benchmark::State& state) { RoundTrip<RawLink>(state); }
+void BM_RudpThroughput(benchmark::State& state) { Throughput<Link>(state); }
+void BM_RawEnetThroughput(benchmark::State& state) { Throughput<RawLink>(state); }
+BENCHMARK(BM_RudpRoundTrip)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
+BENCHMARK(BM_RawEnetRoundTrip)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
+BENCHMARK(BM_RudpThroughput)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
+BENCHMARK(BM_RawEnetThroughput)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "client/game/CatalogServiceStandIn.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "rules/records/DeathRecords.h"
 
 // What the game services need of the in-world character of one player position; the town's
 // character component implements it.
@@ -21,6 +22,20 @@ class IHxmCharacterSeam {
   virtual bool IsInteractingWith(int32_t guid) const = 0;
   virtual void StopInteractingWith(int32_t guid) = 0;
 };
+
+// What the game model needs of a character's animations; the town's animation controller
+// implements it.
+class ICharacterAnimationSeam {
+ public:
+  virtual ~ICharacterAnimationSeam() = default;
+  virtual void SetAnimation(CharacterAnimation animation) = 0;
+  virtual void GoOnTrial() = 0;
+  virtual void Idle() = 0;
+};
+
+class AvatarObservation;
+class DeadBodyObservation;
+class SilhouetteAvatarObservation;
 
 class CastService : public detail::CatalogServiceStandIn {
  public:
@@ -65,6 +80,44 @@ class CastService : public detail::CatalogServiceStandIn {
   size_t DeadBodyCount() const { return deadBodies_.size(); }
   size_t CharacterNameCount() const { return characterNames_.size(); }
 
+  // Calls of the observation store. The town world brings its characters, bodies and
+  // silhouettes in line with the store's data; until it is wired in they are only counted.
+  void HandleDeadBody(const DeadBodyObservation& /*observation*/) { ++worldCalls.deadBody; }
+  void HandleSilhouetteAvatar(const SilhouetteAvatarObservation& /*observation*/) { ++worldCalls.silhouette; }
+  void HandleAvatarMovedUnreliably(const AvatarObservation& /*observation*/) { ++worldCalls.movedUnreliably; }
+  void UpdatePlayerReliable(int32_t position, bool shouldTeleport) {
+    ++worldCalls.updateReliable;
+    worldCalls.lastUpdatePosition = position;
+    worldCalls.lastShouldTeleport = shouldTeleport;
+  }
+  void DeleteCharactersByGuid(int32_t guid) {
+    ++worldCalls.deleteByGuid;
+    worldCalls.lastDeletedGuid = guid;
+  }
+  void OnPlayersShuffled(int32_t mainCharacterPosition) {
+    ++worldCalls.shuffled;
+    worldCalls.lastShufflePosition = mainCharacterPosition;
+  }
+  struct WorldCalls {
+    int deadBody = 0, silhouette = 0, movedUnreliably = 0, updateReliable = 0, deleteByGuid = 0, shuffled = 0;
+    int32_t lastUpdatePosition = -1, lastDeletedGuid = 0, lastShufflePosition = -1;
+    bool lastShouldTeleport = false;
+  } worldCalls;
+
+  // The animations of the character at a position, or none (no character, or its controller
+  // is gone). The town registers them as it spawns characters.
+  void SetAnimationController(int32_t position, ICharacterAnimationSeam* controller) {
+    if (controller) {
+      animationControllers_[position] = controller;
+    } else {
+      animationControllers_.erase(position);
+    }
+  }
+  ICharacterAnimationSeam* GetAnimationController(int32_t position) const {
+    auto it = animationControllers_.find(position);
+    return it == animationControllers_.end() ? nullptr : it->second;
+  }
+
   // The local player's character, or none.
   IHxmCharacterSeam* mainCharacter = nullptr;
 
@@ -78,4 +131,5 @@ class CastService : public detail::CatalogServiceStandIn {
   std::vector<platform::Ref<platform::Component>> silhouettes_;
   std::vector<platform::Ref<platform::Component>> deadBodies_;
   std::map<int32_t, std::string> characterNames_;
+  std::map<int32_t, ICharacterAnimationSeam*> animationControllers_;
 };

@@ -1,13 +1,205 @@
 #pragma once
-// The model of the one current game. It lives from SimulationService::Start to
-// SimulationService::Shutdown; the observable state of the game grows here.
+// The client's observable model of the current game. It holds the store of the latest
+// observations (GameObservations) and, beside it, the values that do not come as
+// observations: state properties filled by the handlers of the server's messages, by the
+// store and by the model's own phase handling. Screens, the town and the cinematics subscribe
+// to these and keep no game state of their own.
+//
+// Records held by a property are shared pointers, so a newly received record always counts
+// as a change; lists and dictionaries are changed in place and then re-raised (Broadcast).
+//
+// It lives from SimulationService::Start to SimulationService::Shutdown. Main thread only.
+//
+// Entry points of the message routing:
+//   HandleMessage(message, delivery)   every game message the model handles, OBSERVATION
+//                                      included; false for a type that is not the model's
+//                                      (LOGIN, CHAT, CLEAR_CHAT, REMOVE_FROM_CELL, ...)
+//   observations->HandleObservation    an OBSERVATION message alone
+//   HandleChatLog                      a chat-log entry (also one made on the client)
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "client/game/GameLoginInfo.h"
+#include "client/game/GameObservations.h"
+#include "client/game/GameSimulationSeams.h"
+#include "foundation/containers/Observable.h"
+#include "foundation/logging/Logging.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Event.h"
+#include "protocol/game/Messages.h"
+#include "rules/chatlog/ClientFeedbackMessage.h"
+#include "rules/observations/GameObservations.h"
+#include "rules/records/DeathRecords.h"
+#include "rules/records/TrialRecords.h"
+
+class CastService;
+class ICharacterAnimationSeam;
+class CinematicService;
+class GameInterfaceService;
+class HudMessageService;
+class InteractablesService;
+class ProfanityFilterService;
+
+// The services the model talks to. Any of them may be missing (tests, a scene without a
+// town): the steps that need it are skipped.
+struct GameSimulationContext {
+  ILogger* logger = nullptr;  // the game logger; none: lines are dropped
+  CastService* cast = nullptr;
+  InteractablesService* interactables = nullptr;
+  CinematicService* cinematic = nullptr;
+  HudMessageService* hudMessage = nullptr;
+  ProfanityFilterService* profanityFilter = nullptr;
+  GameInterfaceService* interface = nullptr;
+  IGameAudioSeam* audio = nullptr;
+  IGameSettingsSeam* settings = nullptr;
+};
+
+struct PlayPhaseState {
+  PlayPhase playPhase = PlayPhase::NONE;
+  platform::DateTime endTime{};  // UTC
+  bool operator==(const PlayPhaseState&) const = default;
+};
+
+using KnownRolesAndFactions = std::map<int32_t, std::pair<Role, FactionType>>;
 
 class GameSimulation {
  public:
-  // Ends the model: removes its own subscriptions.
-  void Shutdown() { isShutdown_ = true; }
+  explicit GameSimulation(GameSimulationContext context = {});
+  ~GameSimulation();
+  GameSimulation(const GameSimulation&) = delete;
+  GameSimulation& operator=(const GameSimulation&) = delete;
+
+  std::vector<std::string> reportedPlayers;
+  platform::Event<> OnPlayersShuffled;
+  std::unique_ptr<GameObservations> observations;
+  int32_t positionAtLogin = -1;
+  // The local player's seat as the server last said; may be outside 0 to 14 when the
+  // server sends none (callers check before indexing).
+  int32_t myPosition = -1;
+  StateProperty<int32_t> maxPlayers{15};
+  StateProperty<::GameLoginInfo> loginInfo{};
+  StateProperty<std::shared_ptr<PlayerIdentityData>> myIdentity{std::make_shared<PlayerIdentityData>()};
+  StateProperty<int32_t> validPlayerCount{0};
+  StateProperty<TrialVote::TrialVoteEnum> trialVote{static_cast<TrialVote::TrialVoteEnum>(0)};
+  StateProperty<KnownRolesAndFactions> knownRolesAndFactions;
+  StateProperty<std::shared_ptr<PlayerDoom>> playerDoom;
+  StateProperty<std::pair<int32_t, RoleAlignment>> targetAlignment{{0, RoleAlignment{}}};
+  StateProperty<std::vector<std::shared_ptr<ChatLogMessage>>> chatMessages;
+  StateProperty<std::vector<std::shared_ptr<ChatLogMessage>>> chatLogMessages;
+  StateProperty<std::shared_ptr<ChatLogMessage>> incomingChatMessage{std::make_shared<ChatLogMessage>()};
+  StateProperty<std::shared_ptr<ChatLogMessage>> incomingChatLogMessage{std::make_shared<ChatLogMessage>()};
+  StateProperty<std::shared_ptr<ChatStatusMessage>> chatStatusMessage{std::make_shared<ChatStatusMessage>()};
+  // Local feedback lines the chat input and the note screens post.
+  StateProperty<std::shared_ptr<ClientFeedbackMessage>> clientFeedbackMessage{std::make_shared<ClientFeedbackMessage>()};
+  StateProperty<std::shared_ptr<ChatLogMessage>> feedbackMessage{std::make_shared<ChatLogMessage>()};
+  StateProperty<std::shared_ptr<HostOptions>> hostOptions{std::make_shared<HostOptions>()};
+  StateProperty<WhoDiedAndHowSubphase> whoDiedAndHowSubphase{WhoDiedAndHowSubphase::None};
+  platform::Event<const WhoDiedAndHowPhaseMessage&> whoDiedAndHow;
+  platform::Event<const std::string&, const std::string&> onReportPlayer;
+  platform::Event<> onSomeoneVoted;
+  platform::Event<> onClearChat;
+  StateProperty<std::shared_ptr<RoleDeckBuilder>> roleDeckBuilder{std::make_shared<RoleDeckBuilder>()};
+  StateProperty<PlayPhaseState> playPhaseState;
+  StateProperty<Capability> capability{Capability::NONE};
+  StateProperty<std::shared_ptr<KillRecord>> lastKillRecord;
+  StateProperty<std::shared_ptr<PreDiscussionInfoRecord>> preDiscussionInfo;
+  StateProperty<std::vector<std::shared_ptr<KillRecord>>> killRecords;
+  StateProperty<std::vector<JudgmentVote>> judgmentVotes;
+  StateProperty<std::vector<JudgmentVote>> anonymousJudgmentVotes;
+  StateProperty<std::shared_ptr<TrialData>> trialData{std::make_shared<TrialData>(TrialData::Invalid())};
+  StateProperty<std::pair<int32_t, int32_t>> zeraMeetingIds{{0, 0}};
+  StateProperty<std::shared_ptr<GameResults>> gameResults{std::make_shared<GameResults>()};
+  StateProperty<std::set<MapTriggerType>> mapTriggers;
+  StateProperty<int32_t> repickCount{0};
+  StateProperty<int32_t> repicksRequired{10};
+  StateProperty<bool> repickAllowed{true};
+  StateProperty<int32_t> userLevel{-1};
+  StateProperty<std::shared_ptr<ZeraMeetingInfo>> zeraMeeting;
+  StateProperty<int32_t> playerSelectedForAltering{-1};
+  StateProperty<bool> deselectSpecialAbility{false};
+  StateProperty<bool> forceSelectSpecialAbility{false};
+  StateProperty<bool> deselectNightTarget{false};
+  StateProperty<int32_t> whisperingTo{-1};
+  StateProperty<int32_t> elderTellingTo{-1};
+  StateProperty<std::shared_ptr<AfkMessage>> incomingAfkMessage;
+  std::string lastWillText;
+  std::string deathNoteText;
+  StateProperty<bool> isMyInGameNameSet{false};
+  platform::Event<int32_t, const std::string&> executedPlayerLastWill;
+  platform::Event<const TrialExecutionerData&> trialExecutionerData;
+  std::vector<std::shared_ptr<WhoDiedAndHowPhaseMessage>> whoDiedAndHowMessages;
+  std::map<int32_t, std::string> playerLastWills;
+  StateProperty<std::vector<int32_t>> consumedScrollIDs;
+  StateProperty<std::vector<int32_t>> equippedScrollIDs;
+  GamePhase m_currentGamePhase = GamePhase::NONE;
+
+  // Where the game scene has started: takes the seat the login named.
+  void StartSimulation(const std::optional<::GameLoginInfo>& login);
+  void Shutdown();
   bool IsShutdown() const { return isShutdown_; }
 
+  void HandleOnGameInfoChanged(const GameInfo& data);
+  void ResetForLobby(bool clearChat);
+  void OnTrialDataChanged(const TrialData& data);
+  bool HasStartCapability() const { return HasCapability(capability.Data(), Capability::START); }
+  bool IsLobbyPhase() const;
+
+  // Routes one game message by its type to its handler below. False, and nothing changed,
+  // for a type the model does not handle; a message whose class does not fit its type is
+  // logged and dropped (true).
+  bool HandleMessage(GameMessage& message,
+                     platform::net::DeliveryMethod delivery = platform::net::DeliveryMethod::ReliableOrdered);
+  static bool HandlesType(MessageType type);
+
+  void HandlePlayCinematic(const PlayCinematicMessage& message);
+  void HandleDoom(const DoomMessage& message);
+  void HandleLastWillMessage(const LastWillMessage& message);
+  void HandleChatLog(std::shared_ptr<ChatLogMessage> message);
+  void HandleCapabilities(const CapabilitiesMessage& message);
+  void HandleZeraMeeting(const ZeraMeetingMessage& message);
+  void HandleProposalMessage(const ProposalMessage& message);
+  void HandleVoteJudgment(const JudgmentVoteMessage& message);
+  void HandleTrialState(const TrialStateMessage& message);
+  void HandleKillRecord(const KillRecordMessage& message);
+  void HandleGameResults(const GameResultsMessage& message);
+  void HandlePlayerName(const PlayerNameMessage& message);
+  void HandleHostOptions(const HostOptionsMessage& message);
+  void HandleWhoDiedAndHowPhaseMessage(const WhoDiedAndHowPhaseMessage& message);
+  void HandleTrialExecutioner(const TrialExecutionerMessage& message);
+  void HandleChatStatus(const ChatStatusMessage& message);
+  void HandleScrollEquipMessage(const ScrollEquipMessage& message);
+  void HandleGeneralNotification(const GeneralNotificationMessage& message);
+  void HandleUpdateRoleDeckResult(const UpdateRoleDeckMessage& message);
+  void HandleSendFullRoleDeckMessage(const SendFullRoleDeckMessage& message);
+  void HandleRepickMessage(const RepickMessage& message);
+  void HandleRepickAllowedMessage(const RepickAllowedMessage& message);
+  void HandlePlayerAlignment(const PlayerAlignmentMessage& message);
+  void HandleInfoRecord(const PreDiscussionInfoRecordMessage& message);
+  void HandleWhisper(WhisperMessage& message);
+  void HandleAfkMessage(const AfkMessage& message);
+  void HandleScrollsConsumedMessage(const ScrollsConsumedMessage& message);
+
+  ILogger& logger() { return *logger_; }
+  const GameSimulationContext& context() const { return context_; }
+
  private:
+  // Runs the word filter; false when the text holds a blocked word (drop the line).
+  bool FilterChatText(std::string& text);
+  void PlayMusic(std::string_view path, bool loop);
+  void PlaySound(std::string_view path);
+  ICharacterAnimationSeam* Animations(int32_t position) const;
+
+  GameSimulationContext context_;
+  std::unique_ptr<ILogger> quietLogger_;
+  ILogger* logger_;
+  platform::Subscription gameInfoSubscription_;
+  platform::Subscription trialDataSubscription_;
   bool isShutdown_ = false;
 };

@@ -1,5 +1,6 @@
 #include "client/game/SimulationService.h"
 
+#include "client/game/GameServices.h"
 #include "client/game/ServiceCallTrace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -12,7 +13,18 @@ void SimulationService::Init() {
 void SimulationService::Start() {
   ServiceCallTrace::Note("SimulationService", "Start");
   platform::GameObject& object = platform::GameObject::Create("Game Simulation");
-  gameSimulation_ = std::make_unique<GameSimulation>();
+  GameServices& services = GameServices::Instance();
+  GameSimulationContext context;
+  context.logger = services.logger();
+  context.cast = &services.Cast();
+  context.interactables = &services.Interactables();
+  context.cinematic = &services.Cinematic();
+  context.hudMessage = &services.HudMessage();
+  context.profanityFilter = &services.ProfanityFilter();
+  context.interface = &services.Interface();
+  context.audio = audio;
+  context.settings = settings;
+  gameSimulation_ = std::make_unique<GameSimulation>(context);
   SimIsReady();
   characterDirector_ = object.AddComponent<CharacterDirector>();
 }

@@ -6,6 +6,7 @@
 
 #include "client/game/CharacterDirector.h"
 #include "client/game/GameSimulation.h"
+#include "client/game/GameSimulationSeams.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
@@ -13,6 +14,11 @@ class SimulationService {
  public:
   // Raised once the new model exists, before its character director does.
   platform::Event<> OnSimulationReady;
+
+  // Where the model's music, sounds, settings and texts go; the shell sets its own, else these
+  // stand-ins play nothing and answer the settings' defaults.
+  IGameAudioSeam* audio = &standInAudio_;
+  IGameSettingsSeam* settings = &standInSettings_;
 
   void Init();
   // A new game: a "Game Simulation" object in the active scene, a new model, ready, then the
@@ -22,12 +28,16 @@ class SimulationService {
   void SimIsReady();
 
   GameSimulation* simulation() const { return gameSimulation_.get(); }
+  // The observation store of the current model; none without one.
+  GameObservations* info() const { return gameSimulation_ ? gameSimulation_->observations.get() : nullptr; }
   bool IsSimulationReady() const { return isSimulationReady_; }
   void SetIsSimulationReady(bool ready) { isSimulationReady_ = ready; }
   CharacterDirector* characterDirector() const { return characterDirector_.Get(); }
   void SetCharacterDirector(CharacterDirector* director) { characterDirector_ = director; }
 
  private:
+  StandInGameAudio standInAudio_;
+  StandInGameSettings standInSettings_;
   std::unique_ptr<GameSimulation> gameSimulation_;
   bool isSimulationReady_ = false;
   platform::Ref<CharacterDirector> characterDirector_;

@@ -9,6 +9,14 @@
 #include <string>
 
 #include "client/shell/ServiceBase.h"
+#include "client/shell/catalogs/DecorationService.h"
+#include "client/shell/catalogs/GameModeService.h"
+#include "client/shell/catalogs/HomeCauldronService.h"
+#include "client/shell/catalogs/HomeCustomizationService.h"
+#include "client/shell/catalogs/HomeRankedService.h"
+#include "client/shell/catalogs/HomeScrollService.h"
+#include "client/shell/catalogs/HomeShopService.h"
+#include "client/shell/catalogs/HomeTrinketService.h"
 #include "foundation/logging/Logging.h"
 #include "foundation/settings/PlatformConfig.h"
 #include "foundation/settings/VersionInfo.h"
@@ -64,7 +72,6 @@ class FriendsService {
 
 
 
-class HomeCustomizationService {};
 class NotificationsService {};
 
 class TwitchService {
@@ -84,15 +91,5 @@ class ImmediateCatalogService : public ServiceBase {
 };
 
 class SceneService : public ImmediateCatalogService {};
-class HomeScrollService : public ImmediateCatalogService {};
-class HomeCauldronService : public ImmediateCatalogService {};
-class HomeRankedService : public ImmediateCatalogService {};
-class GameModeService : public ImmediateCatalogService {};
 class HomeFetchablesService : public ImmediateCatalogService {};
-class DecorationService : public ImmediateCatalogService {};
-class HomeTrinketService : public ImmediateCatalogService {};
 class AnalyticsService : public ImmediateCatalogService {};
-class HomeShopService : public ImmediateCatalogService {
- public:
-  virtual void InjectDependencies(SharedInfoProfile&, Home::Services::HomeNetworkService&, PlatformConfig&) {}
-};

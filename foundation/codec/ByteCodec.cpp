@@ -22,17 +22,12 @@ DecodeError DecodeError::At(std::string_view place) const {
   return placed;
 }
 
-void ReadBuffer::Require(int64_t count) const {
-  const bool fits = count >= 0 && byteOffset_ >= 0 &&
-                    static_cast<int64_t>(byteOffset_) + count <= static_cast<int64_t>(bytes_.size());
-  if (fits) return;
+[[gnu::cold, gnu::noinline]] void ReadBuffer::ThrowPastEnd(int64_t count) const {
   const std::string read = "read of " + std::to_string(count) + " bytes at offset " + std::to_string(byteOffset_);
   const std::string total = std::to_string(bytes_.size()) + " bytes";
   if (count < 0) throw DecodeError(read + " of " + total + ": a negative count");
   throw DecodeError(read + " past the end of " + total);
 }
-
-float ReadBuffer::ReadFloat() { return std::bit_cast<float>(Fixed<uint32_t>()); }
 
 ByteArray ReadBuffer::ReadBytes(int32_t count) {
   Require(count);

@@ -8,6 +8,7 @@
 // "read of <count> bytes at offset <position> past the end of <total> bytes": counts and
 // offsets only, never the bytes themselves, so the text is safe to log.
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -55,13 +56,25 @@ class ReadBuffer {
   int32_t ReadInt() { return static_cast<int32_t>(Fixed<uint32_t>()); }
   uint32_t ReadUint() { return Fixed<uint32_t>(); }
   int64_t ReadLong() { return static_cast<int64_t>(Fixed<uint64_t>()); }
-  float ReadFloat();
+  float ReadFloat() { return std::bit_cast<float>(Fixed<uint32_t>()); }
   ByteArray ReadBytes(int32_t count);
+  // Moves past `count` bytes, checked as ReadBytes; returns true.
+  bool Skip(int32_t count) {
+    Require(count);
+    byteOffset_ += count;
+    return true;
+  }
   // Decodes as UTF-8; invalid sequences become U+FFFD. The position always moves by the count.
   std::string ReadString();
 
  private:
-  void Require(int64_t count) const;
+  // The check is inline on every field; the text of the error is built out of line, so the
+  // read that fits pays for one compare and a branch that is never taken.
+  void Require(int64_t count) const {
+    if (count < 0 || byteOffset_ < 0 || count > static_cast<int64_t>(bytes_.size()) - byteOffset_) [[unlikely]]
+      ThrowPastEnd(count);
+  }
+  [[noreturn]] void ThrowPastEnd(int64_t count) const;
   template <typename U>
   U Fixed() {
     Require(sizeof(U));

@@ -10,10 +10,13 @@
 // every AdvanceTo, counts as one field of the frame, so the frame's reader can say which
 // field failed (PlaceAtNextField): "<frame> field <n>: <what failed>".
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "foundation/codec/ByteCodec.h"
 
@@ -27,23 +30,39 @@ class FramedBytes {
   int32_t byteOffset = 0;
 
   // A reader over Bytes at byteOffset (over no bytes when there are none), for a record that
-  // reads itself; take its position back with AdvanceTo afterwards.
-  ReadBuffer CreateReadBuffer() const;
+  // reads itself; take its position back with AdvanceTo afterwards. A frame read in place
+  // inside larger bytes (BeginReadWithin) reads as if it had been cut out: the reader sees the
+  // frame's bytes alone, so a failed read names offsets from the frame's start.
+  ReadBuffer CreateReadBuffer() const {
+    if (!Bytes) return ReadBuffer(std::span<const uint8_t>(), byteOffset - frameBegin_);
+    const std::span<const uint8_t> all(*Bytes);
+    const size_t begin = std::min(static_cast<size_t>(frameBegin_), all.size());
+    const size_t end = frameEnd_ < 0 ? all.size() : std::clamp(static_cast<size_t>(frameEnd_), begin, all.size());
+    return ReadBuffer(all.subspan(begin, end - begin), byteOffset - frameBegin_);
+  }
   void AdvanceTo(const ReadBuffer& reader) {
-    byteOffset = reader.byteOffset();
+    byteOffset = reader.byteOffset() + frameBegin_;
     ++fieldsRead_;
   }
 
-  uint8_t ReadByte();
-  int8_t ReadSByte();
-  bool ReadBool();
-  int16_t ReadShort();
-  uint16_t ReadUShort();
-  int32_t ReadInt();
-  uint32_t ReadUint();
-  float ReadFloat();
-  ByteArray ReadBytes(int32_t count);
-  std::string ReadString();
+  // The helpers are inline: a message body is a handful of these, and each is one bounds check.
+  uint8_t ReadByte() { return ReadWith([](ReadBuffer& r) { return r.ReadByte(); }); }
+  int8_t ReadSByte() { return ReadWith([](ReadBuffer& r) { return r.ReadSbyte(); }); }
+  bool ReadBool() { return ReadWith([](ReadBuffer& r) { return r.ReadBool(); }); }
+  int16_t ReadShort() { return ReadWith([](ReadBuffer& r) { return r.ReadShort(); }); }
+  uint16_t ReadUShort() { return ReadWith([](ReadBuffer& r) { return r.ReadUShort(); }); }
+  int32_t ReadInt() { return ReadWith([](ReadBuffer& r) { return r.ReadInt(); }); }
+  uint32_t ReadUint() { return ReadWith([](ReadBuffer& r) { return r.ReadUint(); }); }
+  float ReadFloat() { return ReadWith([](ReadBuffer& r) { return r.ReadFloat(); }); }
+  ByteArray ReadBytes(int32_t count) { return ReadWith([count](ReadBuffer& r) { return r.ReadBytes(count); }); }
+  // Moves past `count` bytes, checked and counted as ReadBytes, and returns where they begin:
+  // for a nested frame that is then read in place instead of copied out.
+  int32_t SkipBytes(int32_t count) {
+    const int32_t at = byteOffset;
+    ReadWith([count](ReadBuffer& r) { return r.Skip(count); });
+    return at;
+  }
+  std::string ReadString() { return ReadWith([](ReadBuffer& r) { return r.ReadString(); }); }
 
   // Fields read since the read began.
   int32_t FieldsRead() const { return fieldsRead_; }
@@ -55,7 +74,12 @@ class FramedBytes {
   ~FramedBytes() = default;
 
   // Starts reading at `offset`: the position moves there and the field count starts again.
-  void BeginRead(int32_t offset) {
+  void BeginRead(int32_t offset) { BeginReadWithin(0, -1, offset); }
+  // The same for a frame that takes the bytes [begin, end) of Bytes (end -1: to their end),
+  // read in place as if it had been cut out; `offset` is a position in Bytes.
+  void BeginReadWithin(int32_t begin, int32_t end, int32_t offset) {
+    frameBegin_ = begin < 0 ? 0 : begin;
+    frameEnd_ = end;
     byteOffset = offset;
     fieldsRead_ = 0;
   }
@@ -65,7 +89,21 @@ class FramedBytes {
 
  private:
   template <typename F>
-  auto ReadWith(F&& read);
+  std::invoke_result_t<F&, ReadBuffer&> ReadWith(F&& read) {
+    ReadBuffer reader = CreateReadBuffer();
+    // The position follows the reader also when the read throws: a string whose bytes run out
+    // has consumed its count, as in the codec.
+    struct Sync {
+      FramedBytes& frame;
+      ReadBuffer& reader;
+      ~Sync() { frame.byteOffset = reader.byteOffset() + frame.frameBegin_; }
+    } sync{*this, reader};
+    auto value = read(reader);
+    ++fieldsRead_;
+    return value;
+  }
 
   int32_t fieldsRead_ = 0;
+  int32_t frameBegin_ = 0;
+  int32_t frameEnd_ = -1;
 };

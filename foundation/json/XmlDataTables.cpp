@@ -268,6 +268,12 @@ bool ReadOwnField(XMLShop::AccountItem& item, std::string_view name, std::string
   return true;
 }
 
+bool ReadOwnField(XMLShop::CurrencyItem& item, std::string_view name, std::string_view raw) {
+  if (name != "TPCurrencyValue") return ReadOwnField(static_cast<XMLShop::AccountItem&>(item), name, raw);
+  item.TPCurrencyValue = ParseInt(name, raw);
+  return true;
+}
+
 bool ReadOwnField(XMLShop::ShopDecoration& item, std::string_view name, std::string_view raw) {
   if (name != "DecorationType") return false;
   item.decorationType = ParseDecoration(name, raw);
@@ -333,6 +339,9 @@ constexpr ShopListRow kShopLists[] = {
     {"ShopAccessories", "Accessory", &ReadList<&Shop::shopAccessories, &XMLShop::ShopAccessories::Accessories>},
     {"ShopPacks", "Pack", &ReadList<&Shop::shopPacks, &XMLShop::ShopPacks::Packs>},
     {"ShopAccountItems", "AccountItem", &ReadList<&Shop::shopAccountItems, &XMLShop::ShopAccountItems::AccountItems>},
+    {"ShopCurrencyItems", "CurrencyItem", &ReadList<&Shop::shopCurrencyItems, &XMLShop::ShopCurrencyItems::CurrencyItems>},
+    {"ShopAccountFeatures", "AccountFeature",
+     &ReadList<&Shop::shopAccountFeatures, &XMLShop::ShopAccountFeatures::AccountFeatures>},
     {"ShopWallpapers", "Wallpapers", &ReadList<&Shop::shopWallpapers, &XMLShop::ShopWallpapers::Wallpapers>},
     {"ShopFloors", "Floors", &ReadList<&Shop::shopFloors, &XMLShop::ShopFloors::Floors>},
     {"ShopTrims", "Trims", &ReadList<&Shop::shopTrims, &XMLShop::ShopTrims::Trims>},

@@ -107,6 +107,10 @@ class XMLShop {
     bool AvailableOnSteam = false;
     int32_t MaxQuantity = 0;
   };
+  struct CurrencyItem : AccountItem {
+    int32_t TPCurrencyValue = 0;  // Zire Points the item gives
+  };
+  struct AccountFeature : AccountItem {};
   struct TrinketBoostOrSkip : AccountItem {};
   struct ShopDecoration : ShopItem {
     // element "DecorationType", written as the enumerator's name
@@ -125,6 +129,8 @@ class XMLShop {
   struct ShopAccessories { std::vector<Accessory> Accessories; };                     // "Accessory"
   struct ShopPacks { std::vector<Pack> Packs; };                                      // "Pack"
   struct ShopAccountItems { std::vector<AccountItem> AccountItems; };                 // "AccountItem"
+  struct ShopCurrencyItems { std::vector<CurrencyItem> CurrencyItems; };              // "CurrencyItem"
+  struct ShopAccountFeatures { std::vector<AccountFeature> AccountFeatures; };        // "AccountFeature"
   struct ShopWallpapers { std::vector<ShopDecoration> Wallpapers; };                  // "Wallpapers"
   struct ShopFloors { std::vector<ShopDecoration> Floors; };                          // "Floors"
   struct ShopTrims { std::vector<ShopDecoration> Trims; };                            // "Trims"
@@ -148,6 +154,8 @@ class XMLShop {
     std::optional<ShopAccessories> shopAccessories;                 // "ShopAccessories"
     std::optional<ShopPacks> shopPacks;                             // "ShopPacks"
     std::optional<ShopAccountItems> shopAccountItems;               // "ShopAccountItems"
+    std::optional<ShopCurrencyItems> shopCurrencyItems;             // "ShopCurrencyItems"
+    std::optional<ShopAccountFeatures> shopAccountFeatures;         // "ShopAccountFeatures"
     std::optional<ShopWallpapers> shopWallpapers;                   // "ShopWallpapers"
     std::optional<ShopFloors> shopFloors;                           // "ShopFloors"
     std::optional<ShopTrims> shopTrims;                             // "ShopTrims"

@@ -208,10 +208,6 @@ std::shared_ptr<AsyncOperation> Engine::UnloadUnusedAssets() {
   return op;
 }
 
-void Engine::ReclaimIfIdle() {
-  if (inFrame_) Reclaim(false);
-}
-
 void Engine::Reclaim(bool scenesToo) {
   // Destructors of components may destroy more; go round until nothing is left.
   for (int guard = 0; guard < 16; ++guard) {

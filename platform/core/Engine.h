@@ -191,7 +191,12 @@ class Engine {
   void AssignScene(GameObject& object, Scene& scene);
   void MoveToScene(GameObject& object, Scene& scene);
   void MakePersistent(GameObject& object);
-  void ReclaimIfIdle();
+  // Runs after every callback of a frame, thousands a frame, and nearly always finds nothing:
+  // the test stays inline and the reclaim itself out of line.
+  void ReclaimIfIdle() {
+    if (inFrame_ && (!deadObjects_.empty() || !deadComponents_.empty())) [[unlikely]]
+      Reclaim(false);
+  }
   void Reclaim(bool scenesToo);
 
   // Frame steps.

@@ -285,6 +285,11 @@ NetPeer::NetPeer(uint64_t id, NetEndPoint endPoint, PeerState state, std::weak_p
 
 bool NetPeer::Send(std::span<const uint8_t> data, DeliveryMethod method) {
   if (state_ != PeerState::Connected) return false;
+  return Send(std::vector<uint8_t>(data.begin(), data.end()), method);
+}
+
+bool NetPeer::Send(std::vector<uint8_t>&& data, DeliveryMethod method) {
+  if (state_ != PeerState::Connected) return false;
   const auto core = core_.lock();
   if (!core || !core->IsRunning()) return false;
   if (data.size() > NetManager::MaxPacketSize) {
@@ -296,7 +301,7 @@ bool NetPeer::Send(std::span<const uint8_t> data, DeliveryMethod method) {
   command.kind = detail::Command::Kind::Send;
   command.peerId = id_;
   command.channel = ChannelFor(method);
-  command.data.assign(data.begin(), data.end());
+  command.data = std::move(data);
   core->Push(std::move(command));
   return true;
 }

@@ -75,6 +75,8 @@ class NetPeer {
   // Queues a packet for the other side. Returns false, and sends nothing, unless the peer is
   // connected and the packet fits MaxPacketSize.
   bool Send(std::span<const uint8_t> data, DeliveryMethod method);
+  // The same, taking the caller's bytes over instead of copying them.
+  bool Send(std::vector<uint8_t>&& data, DeliveryMethod method);
   bool Send(const NetDataWriter& writer, DeliveryMethod method) { return Send(writer.Data(), method); }
 
   // Closes the connection. The other side sees RemoteConnectionClose with `data` as the

@@ -21,6 +21,8 @@ class PacketReader {
   std::span<const uint8_t> RawData() const {
     return data_ ? std::span<const uint8_t>(*data_) : std::span<const uint8_t>();
   }
+  // The datagram's bytes themselves, shared, for a reader that decodes in place.
+  const std::shared_ptr<const std::vector<uint8_t>>& SharedData() const { return data_; }
   size_t Position() const { return position_; }
   size_t AvailableBytes() const { return data_ ? data_->size() - position_ : 0; }
   bool EndOfData() const { return AvailableBytes() == 0; }

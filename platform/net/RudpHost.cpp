@@ -227,11 +227,16 @@ Mailbox::~Mailbox() {
 }
 
 void Mailbox::PushCommand(Command command) {
+  bool first = false;
   {
     std::lock_guard lock(mutex_);
+    first = commands_.empty();
     commands_.push_back(std::move(command));
   }
-  Wake();
+  // Only the command that finds the queue empty wakes the thread: the thread takes the whole
+  // queue after every wake-up, so the commands behind the first go with it. A write per
+  // command made every small send a system call and a context switch.
+  if (first) Wake();
 }
 
 void Mailbox::PushEvent(HostEvent event) {
@@ -440,16 +445,26 @@ void RudpHost::Impl::Send(Command& command) {
   // A peer that went away meanwhile: its disconnect event is on its way.
   if (record == nullptr || record->phase != Phase::Connected || record->localDisconnect) return;
   const bool sequenced = command.channel == NetManager::SequencedChannel;
-  ENetPacket* packet = enet_packet_create(command.data.data(), command.data.size(),
-                                          sequenced ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE);
+  const size_t size = command.data.size();
+  // The packet takes the command's bytes over instead of copying them; ENet hands them back
+  // through the free callback once the packet is acknowledged or dropped.
+  auto owned = std::make_unique<std::vector<uint8_t>>(std::move(command.data));
+  ENetPacket* packet =
+      enet_packet_create(owned->empty() ? nullptr : owned->data(), size,
+                         ENET_PACKET_FLAG_NO_ALLOCATE |
+                             (sequenced ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE));
+  if (packet != nullptr) {
+    packet->userData = owned.release();
+    packet->freeCallback = [](ENetPacket* p) { delete static_cast<std::vector<uint8_t>*>(p->userData); };
+  }
   if (packet == nullptr || enet_peer_send(record->peer, command.channel, packet) < 0) {
     if (packet) enet_packet_destroy(packet);
-    Log(LogLevel::Warning, "could not queue a packet of " + std::to_string(command.data.size()) + " bytes for " +
+    Log(LogLevel::Warning, "could not queue a packet of " + std::to_string(size) + " bytes for " +
                                record->endPoint.ToString());
     return;
   }
   record->counters->packetsSent.fetch_add(1, std::memory_order_relaxed);
-  record->counters->bytesSent.fetch_add(command.data.size(), std::memory_order_relaxed);
+  record->counters->bytesSent.fetch_add(size, std::memory_order_relaxed);
 }
 
 void RudpHost::Impl::Disconnect(Command& command) {

@@ -1,5 +1,8 @@
 #include "platform/text/Utf.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace platform::text {
 
 char32_t DecodeUtf8(std::string_view s, size_t& pos) {
@@ -69,15 +72,23 @@ void AppendUtf8(std::string& out, char32_t cp) {
 namespace {
 size_t Utf8Width(char32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
 
-bool AllAscii(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
+// Bytes from the front that are ASCII, eight at a time while it lasts.
+size_t AsciiPrefix(std::string_view s) {
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    if (word & 0x8080808080808080ull) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
 }
+
+bool AllAscii(std::string_view s) { return AsciiPrefix(s) == s.size(); }
 }  // namespace
 
 bool IsValidUtf8(std::string_view s) {
-  size_t pos = 0;
+  size_t pos = AsciiPrefix(s);
   while (pos < s.size()) {
     const size_t start = pos;
     const char32_t cp = DecodeUtf8(s, pos);
@@ -87,7 +98,8 @@ bool IsValidUtf8(std::string_view s) {
 }
 
 std::string SanitizeUtf8(std::string_view s) {
-  if (AllAscii(s)) return std::string(s);
+  // Received text is nearly always valid: one pass to check it, then one copy of it whole.
+  if (IsValidUtf8(s)) return std::string(s);
   std::string out;
   out.reserve(s.size());
   size_t pos = 0;
@@ -109,6 +121,8 @@ size_t Utf16Length(std::string_view s) {
 }
 
 std::string CutUtf16(std::string_view s, size_t maxUnits) {
+  // No text has more UTF-16 units than UTF-8 bytes, so a short valid text is kept whole.
+  if (s.size() <= maxUnits && IsValidUtf8(s)) return std::string(s);
   std::string out;
   out.reserve(s.size() < maxUnits * 3 ? s.size() : maxUnits * 3);
   size_t units = 0, pos = 0;

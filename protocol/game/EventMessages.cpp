@@ -8,11 +8,6 @@ namespace {
 // the type byte in front of the cinematic entry.
 constexpr int32_t kFramingBytes = 5;
 
-// A copy of the next `count` bytes of the message, for a record that reads its own frame.
-std::shared_ptr<const ByteArray> CopyNext(GameMessage& m, int32_t count) {
-  return std::make_shared<const ByteArray>(m.ReadBytes(count));
-}
-
 }  // namespace
 
 int32_t ObservationMessage::GetMessageBodyByteCount() const {
@@ -34,7 +29,9 @@ bool ObservationMessage::ReadFromInternal() {
   const auto receivedStatus = static_cast<ObservationStatus>(ReadByte());
   const int32_t length = ReadInt();
   bool read = false;
-  std::unique_ptr<IObservation> received = ObservationFactory::ReadObservation(CopyNext(*this, length), ReadLogger(), read, 0);
+  // Read in place: the observation shares the message's bytes and reads its own frame of them.
+  const int32_t at = SkipBytes(length);
+  std::shared_ptr<IObservation> received = ObservationFactory::ReadObservationWithin(Bytes, ReadLogger(), read, at, at + length);
   if (!read || !received) return false;
   received->observationStatus = receivedStatus;
   status = receivedStatus;
@@ -60,10 +57,12 @@ void PlayCinematicMessage::WriteBody(WriteBuffer& writer) const {
 bool PlayCinematicMessage::ReadFromInternal() {
   const int32_t length = ReadInt();
   const auto type = static_cast<CinematicType>(ReadByte());
-  const std::shared_ptr<const ByteArray> body = CopyNext(*this, length);
+  // The entry reads its own frame of the message's bytes, as if it had been cut out.
+  const ReadBuffer frame = CreateReadBuffer();
+  SkipBytes(length);
   std::unique_ptr<ICinematicEntry> received = CinematicEntryFactory::CreateEntry(type);
   if (!received) throw DecodeError("cinematic type " + ToString(type) + " has no entry");
-  ReadBuffer reader(*body, 0);
+  ReadBuffer reader(frame.Bytes().subspan(static_cast<size_t>(frame.byteOffset()), static_cast<size_t>(length)), 0);
   received->ReadBody(reader);
   entry = std::move(received);
   return true;

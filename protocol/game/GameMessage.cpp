@@ -19,7 +19,18 @@ std::string DecimalDump(std::span<const uint8_t> bytes, size_t limit) {
 
 }  // namespace
 
-GameMessage::GameMessage(MessageType type) : MessageId(type) { Timestamp = platform::CurrentClock().UtcNow(); }
+namespace {
+// The time stamp a MessageTime on this thread hands to the messages made under it.
+thread_local const platform::DateTime* handedTime = nullptr;
+}  // namespace
+
+GameMessage::MessageTime::MessageTime(platform::DateTime now) : now_(now), outer_(handedTime) { handedTime = &now_; }
+
+GameMessage::MessageTime::~MessageTime() { handedTime = outer_; }
+
+GameMessage::GameMessage(MessageType type) : MessageId(type) {
+  Timestamp = handedTime ? *handedTime : platform::CurrentClock().UtcNow();
+}
 
 const ByteArray& GameMessage::Write() {
   const int32_t total = GetTotalByteCount();
@@ -63,16 +74,21 @@ MessageHeader GameMessage::PeekHeader(std::span<const uint8_t> bytes, ILogger* l
   return MessageHeader{type, platform::DateTime{ticks}, length};
 }
 
-bool GameMessage::ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogger* logger, int32_t offset) {
+bool GameMessage::ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogger* logger, int32_t offset,
+                           bool endsAtLength) {
   Bytes = std::move(bytes);
-  const std::string name = MessageTypeToString(header.type);
+  // The name is only needed for a log line; most reads never make it.
+  const auto name = [&header] { return MessageTypeToString(header.type); };
   const int64_t available = Bytes ? static_cast<int64_t>(Bytes->size()) - offset : 0;
   if (offset < 0 || available < header.length) {
-    if (logger) logger->LogWarning("Header length wrong! " + name);
+    if (logger) logger->LogWarning("Header length wrong! " + name());
     return false;
   }
   Timestamp = header.sent;
-  BeginRead(offset + HeaderByteCount);
+  if (endsAtLength)
+    BeginReadWithin(offset, offset + header.length, offset + HeaderByteCount);
+  else
+    BeginRead(offset + HeaderByteCount);
   // The body may hand records to readers that log; the logger is lent for this read only.
   readLogger_ = logger;
   struct LendLogger {
@@ -81,12 +97,12 @@ bool GameMessage::ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogg
   } lend{readLogger_};
   const auto readFailed = [&](const DecodeError* error) {
     if (!logger) return;
-    logger->LogWarning("Error during Internal Read of GameMessage " + name);
-    if (error) logger->LogWarning(PlaceAtNextField(name, *error).what());
+    logger->LogWarning("Error during Internal Read of GameMessage " + name());
+    if (error) logger->LogWarning(PlaceAtNextField(name(), *error).what());
   };
   try {
     if (!ReadFromInternal()) {
-      if (logger) logger->LogWarning("Read of GameMessage " + name + " was failed... failed internal read");
+      if (logger) logger->LogWarning("Read of GameMessage " + name() + " was failed... failed internal read");
       return false;
     }
   } catch (const DecodeError& error) {
@@ -103,20 +119,24 @@ bool GameMessage::ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogg
     last = ReadByte();
   } catch (const DecodeError& error) {
     if (logger) {
-      logger->LogWarning("Error during Internal Read of GameMessage " + name);
-      logger->LogWarning(error.At(name + " footer").what());
+      logger->LogWarning("Error during Internal Read of GameMessage " + name());
+      logger->LogWarning(error.At(name() + " footer").what());
     }
     return false;
   }
   if (last != 0) {
     if (logger) {
-      logger->LogWarning("Read of GameMessage " + name + " failed... last byte wasn't 0.  HeaderLength = " +
+      logger->LogWarning("Read of GameMessage " + name() + " failed... last byte wasn't 0.  HeaderLength = " +
                          std::to_string(header.length));
+      // Read in place inside a packet, the message's own bytes are those of its length.
+      const std::span<const uint8_t> own = endsAtLength ? std::span<const uint8_t>(*Bytes).subspan(
+                                                              static_cast<size_t>(offset), static_cast<size_t>(header.length))
+                                                        : std::span<const uint8_t>(*Bytes);
       // The connection request holds the account's session identifier: never copy it to a log.
       if (MessageId == MessageType::CONNECT)
-        logger->LogWarning("(" + std::to_string(Bytes->size()) + " bytes, not shown: the message carries a session identifier)");
+        logger->LogWarning(std::string("(") + std::to_string(own.size()) + " bytes, not shown: the message carries a session identifier)");
       else
-        logger->LogWarning(DecimalDump(*Bytes, Bytes->size()));
+        logger->LogWarning(DecimalDump(own, own.size()));
     }
     return false;
   }

@@ -33,7 +33,23 @@ class GameMessage : public MessageBase, public FramedBytes {
   static constexpr int32_t HeaderByteCount = 14;
   static constexpr int32_t FooterByteCount = 1;
 
+  // Takes the time stamp a MessageTime on this thread hands out, or else reads the clock.
   explicit GameMessage(MessageType type);
+
+  // While one lives, messages made on this thread take `now` as their time stamp instead of
+  // reading the clock each: a connection reads the clock once per poll and hands that to every
+  // message it reads in the poll. They nest; the innermost wins.
+  class MessageTime {
+   public:
+    explicit MessageTime(platform::DateTime now);
+    ~MessageTime();
+    MessageTime(const MessageTime&) = delete;
+    MessageTime& operator=(const MessageTime&) = delete;
+
+   private:
+    platform::DateTime now_;
+    const platform::DateTime* outer_;
+  };
 
   MessageType MessageId;
 
@@ -53,8 +69,10 @@ class GameMessage : public MessageBase, public FramedBytes {
   // Reads the message whose header was peeked at `offset`. Never throws; logs (when a logger
   // is given) and returns false on any failure. A read past the end logs the fixed line, then
   // what failed on a second line: "<TYPE> field <n>: <the DecodeError's text>" (counts and
-  // offsets only, never the bytes).
-  bool ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogger* logger, int32_t offset);
+  // offsets only, never the bytes). With `endsAtLength`, the message is read in place inside a
+  // larger packet and its reads stop at the header's length, as if it had been cut out.
+  bool ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogger* logger, int32_t offset,
+                bool endsAtLength = false);
 
   // The header at `offset`, or the empty header (NONE, length 0, time 0) with a log line.
   static MessageHeader PeekHeader(std::span<const uint8_t> bytes, ILogger* logger, int32_t offset);

@@ -1,6 +1,7 @@
 #include "protocol/game/MessageFactory.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/core/TypeTable.h"
@@ -99,8 +100,10 @@ std::unique_ptr<GameMessage> MessageFactory::ReadMessage(std::span<const uint8_t
   return ReadMessage(std::make_shared<const ByteArray>(bytes.begin(), bytes.end()), logger, success, offset);
 }
 
-std::unique_ptr<GameMessage> MessageFactory::ReadMessage(SharedBytes bytes, ILogger* logger, bool& success,
-                                                         int32_t offset) {
+namespace {
+
+std::unique_ptr<GameMessage> ReadAt(SharedBytes bytes, ILogger* logger, bool& success, int32_t offset,
+                                    const platform::DateTime* receivedAt, bool endsAtLength) {
   success = false;
   const MessageHeader header = GameMessage::PeekHeader(bytes.get(), logger, offset);
   if (header.length == 0) {
@@ -111,19 +114,32 @@ std::unique_ptr<GameMessage> MessageFactory::ReadMessage(SharedBytes bytes, ILog
     }
     return nullptr;
   }
-  std::unique_ptr<GameMessage> message = Rows().Invoke(header.type, [logger](MessageType type) {
-    if (!logger) return;
-    logger->LogError("MessageFactory::ReadMessage received an unhandled message type (" +
-                     std::to_string(static_cast<int32_t>(type)) + ")" + MessageTypeToString(type));
-  });
+  std::unique_ptr<GameMessage> message;
+  {
+    std::optional<GameMessage::MessageTime> handed;
+    if (receivedAt) handed.emplace(*receivedAt);
+    message = Rows().Invoke(header.type, [logger](MessageType type) {
+      if (!logger) return;
+      logger->LogError("MessageFactory::ReadMessage received an unhandled message type (" +
+                       std::to_string(static_cast<int32_t>(type)) + ")" + MessageTypeToString(type));
+    });
+  }
   if (!message) return nullptr;
-  success = message->ReadFrom(header, std::move(bytes), logger, offset);
+  success = message->ReadFrom(header, std::move(bytes), logger, offset, endsAtLength);
   if (!success && logger) logger->LogWarning("Failed to read game message of type " + MessageTypeToString(header.type));
   return message;
 }
 
+}  // namespace
+
+std::unique_ptr<GameMessage> MessageFactory::ReadMessage(SharedBytes bytes, ILogger* logger, bool& success,
+                                                         int32_t offset, const platform::DateTime* receivedAt) {
+  return ReadAt(std::move(bytes), logger, success, offset, receivedAt, false);
+}
+
 std::unique_ptr<GameMessage> MessageFactory::ReadMessage(platform::net::PacketReader& reader, ILogger& logger,
-                                                         bool& success, bool ignoreError) {
+                                                         bool& success, bool ignoreError,
+                                                         const platform::DateTime* receivedAt) {
   success = false;
   if (!reader.HasData()) {
     logger.LogWarning("ReadMessage got a null reader.  User probably timed out");
@@ -138,10 +154,11 @@ std::unique_ptr<GameMessage> MessageFactory::ReadMessage(platform::net::PacketRe
     if (!ignoreError) logger.LogError(UnreadableHeader(raw.subspan(at)));
     return nullptr;
   }
-  ByteArray bytes;
-  if (!reader.TryGetBytes(static_cast<size_t>(header.length), bytes)) {
+  const size_t at = reader.Position();
+  if (static_cast<size_t>(header.length) > reader.AvailableBytes()) {
     logger.LogWarning("Failed to read message " + MessageTypeToString(header.type));
     return nullptr;
   }
-  return ReadMessage(std::make_shared<const ByteArray>(std::move(bytes)), &logger, success, 0);
+  reader.SkipBytes(static_cast<size_t>(header.length));
+  return ReadAt(reader.SharedData(), &logger, success, static_cast<int32_t>(at), receivedAt, true);
 }

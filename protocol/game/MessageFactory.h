@@ -17,15 +17,20 @@ class MessageFactory {
   using Creator = std::unique_ptr<GameMessage> (*)();
 
   // Reads one message at `offset` of the array. Returns the message object even when reading
-  // it failed (success then false); nothing for a type without a row.
-  static std::unique_ptr<GameMessage> ReadMessage(SharedBytes bytes, ILogger* logger, bool& success, int32_t offset = 0);
+  // it failed (success then false); nothing for a type without a row. `receivedAt`, when
+  // given, is the time stamp the new message starts with (one clock reading per poll of the
+  // connection, see GameMessage::MessageTime); without it the message reads the clock.
+  static std::unique_ptr<GameMessage> ReadMessage(SharedBytes bytes, ILogger* logger, bool& success, int32_t offset = 0,
+                                                  const platform::DateTime* receivedAt = nullptr);
   static std::unique_ptr<GameMessage> ReadMessage(std::span<const uint8_t> bytes, ILogger* logger, bool& success,
                                                   int32_t offset = 0);
 
-  // Reads one message from a received packet; the reader moves past exactly the message's
-  // bytes. A packet whose header cannot be read is consumed whole. Returns nothing on failure.
+  // Reads one message from a received packet, in place (the message shares the packet's
+  // bytes); the reader moves past exactly the message's bytes, and the message's reads stop at
+  // its length. A packet whose header cannot be read is consumed whole. Returns nothing on
+  // failure.
   static std::unique_ptr<GameMessage> ReadMessage(platform::net::PacketReader& reader, ILogger& logger, bool& success,
-                                                  bool ignoreError);
+                                                  bool ignoreError, const platform::DateTime* receivedAt = nullptr);
 
   static std::vector<MessageType> GetMessageTypes();
   static bool HasType(MessageType type);

@@ -1,5 +1,6 @@
 #include "rules/observations/Observation.h"
 
+#include <algorithm>
 #include <string>
 
 const ByteArray& ObservationBase::Write() {
@@ -13,16 +14,24 @@ const ByteArray& ObservationBase::Write() {
   return *Bytes;
 }
 
-bool ObservationBase::ReadFrom(std::shared_ptr<const ByteArray> bytes, int32_t offset) {
+bool ObservationBase::ReadAt(std::shared_ptr<const ByteArray> bytes, int32_t offset, int32_t end) {
   if (!bytes) bytes = std::make_shared<const ByteArray>();
   Bytes = std::move(bytes);
+  // Within larger bytes, positions are told from the frame's start, as if it had been cut out.
+  const bool within = end >= 0;
+  const int64_t size = within ? std::min<int64_t>(end, static_cast<int64_t>(Bytes->size())) - offset
+                              : static_cast<int64_t>(Bytes->size());
+  const int64_t at = within ? 0 : offset;
   // The type was peeked by the factory; an offset that leaves no room for it cannot be a frame
   // (and must not overflow the position).
-  if (offset < 0 || static_cast<int64_t>(Bytes->size()) - offset < GetMessageHeaderByteCount()) {
+  if (offset < 0 || size - at < GetMessageHeaderByteCount()) {
     throw DecodeError("observation header: read of " + std::to_string(GetMessageHeaderByteCount()) + " bytes at offset " +
-                      std::to_string(offset) + " past the end of " + std::to_string(Bytes->size()) + " bytes");
+                      std::to_string(at) + " past the end of " + std::to_string(size < 0 ? 0 : size) + " bytes");
   }
-  BeginRead(offset + GetMessageHeaderByteCount());
+  if (within)
+    BeginReadWithin(offset, end, offset + GetMessageHeaderByteCount());
+  else
+    BeginRead(offset + GetMessageHeaderByteCount());
   // Named only when a read fails: the receive path stays free of string building.
   const auto frame = [this] { return "observation " + ToString(type()); };
   try {

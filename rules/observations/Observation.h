@@ -53,6 +53,9 @@ class IObservation {
   // class by it). False when the body was refused or the footer is not 0; DecodeError when the
   // bytes end early.
   virtual bool ReadFrom(std::shared_ptr<const ByteArray> bytes, int32_t offset) = 0;
+  // The same for a frame that takes the bytes [offset, end) of larger bytes (a message's), read
+  // in place as if it had been cut out: a failed read names offsets from the frame's start.
+  virtual bool ReadFromWithin(std::shared_ptr<const ByteArray> bytes, int32_t offset, int32_t end) = 0;
   virtual int32_t GetTotalByteCount() const = 0;
 
   // STARTED or UPDATED.
@@ -74,11 +77,20 @@ class ObservationBase : public IObservation, public FramedBytes {
     return GetMessageHeaderByteCount() + GetMessageBodyByteCount() + GetMessageFooterByteCount();
   }
   const ByteArray& Write() final;
-  bool ReadFrom(std::shared_ptr<const ByteArray> bytes, int32_t offset) final;
+  bool ReadFrom(std::shared_ptr<const ByteArray> bytes, int32_t offset) final { return ReadAt(std::move(bytes), offset, -1); }
+  bool ReadFromWithin(std::shared_ptr<const ByteArray> bytes, int32_t offset, int32_t end) final {
+    return ReadAt(std::move(bytes), offset, end);
+  }
 
   // The frame's type number at `offset`, without moving anything. DecodeError when fewer than
   // two bytes are there.
   static uint16_t PeekHeader(std::span<const uint8_t> bytes, int32_t offset);
+
+ private:
+  // end -1: the frame starts at 0 and reads to the end of the bytes.
+  bool ReadAt(std::shared_ptr<const ByteArray> bytes, int32_t offset, int32_t end);
+
+ public:
   static int32_t GetStringByteCount(std::string_view text) { return WriteBuffer::GetStringHeaderLength(text); }
 };
 

@@ -1,5 +1,7 @@
 #include "rules/observations/ObservationFactory.h"
 
+#include <algorithm>
+
 #include "rules/observations/ChatAvailability.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/observations/PlayerObservations.h"
@@ -10,8 +12,9 @@ namespace {
 using Table = ObservationFactory::Table;
 
 // Each kind answers its type as an object, so building the table asks a default one of each.
-Table BuildTable() {
-  return Table::OfClasses<OwnInfoObservation,
+template <typename Rows>
+Rows BuildTable() {
+  return Rows::template OfClasses<OwnInfoObservation,
                           GameInfoObservation,
                           DaytimeObservation,
                           MapTriggerObservation,
@@ -48,9 +51,20 @@ Table BuildTable() {
 }  // namespace
 
 const ObservationFactory::Table& ObservationFactory::Factory() {
-  static const Table table = BuildTable();
+  static const Table table = BuildTable<Table>();
   return table;
 }
+
+namespace {
+const ObservationFactory::SharedTable& SharedFactory() {
+  static const ObservationFactory::SharedTable table = BuildTable<ObservationFactory::SharedTable>();
+  return table;
+}
+
+void LogUnhandled(ILogger* logger) {
+  if (logger) logger->LogError("ObservationFactory::ReadObservation received an unhandled message type");
+}
+}  // namespace
 
 std::unique_ptr<IObservation> ObservationFactory::Create(ObservationType type) {
   return Factory().Invoke(type, platform::IgnoreUnknown{});
@@ -66,6 +80,24 @@ std::unique_ptr<IObservation> ObservationFactory::ReadObservation(std::shared_pt
   });
   if (!observation) return nullptr;
   success = observation->ReadFrom(std::move(bytes), offset);
+  if (!success && logger) logger->LogWarning("Failed to read observation!");
+  return observation;
+}
+
+std::shared_ptr<IObservation> ObservationFactory::ReadObservationWithin(std::shared_ptr<const ByteArray> bytes,
+                                                                        ILogger* logger, bool& success, int32_t offset,
+                                                                        int32_t end) {
+  success = false;
+  std::span<const uint8_t> frame;
+  if (bytes) {
+    const std::span<const uint8_t> all(*bytes);
+    const size_t begin = std::min(static_cast<size_t>(offset < 0 ? 0 : offset), all.size());
+    frame = all.subspan(begin, std::clamp(static_cast<size_t>(end < 0 ? 0 : end), begin, all.size()) - begin);
+  }
+  const auto type = static_cast<ObservationType>(ObservationBase::PeekHeader(frame, 0));
+  std::shared_ptr<IObservation> observation = SharedFactory().Invoke(type, [logger](ObservationType) { LogUnhandled(logger); });
+  if (!observation) return nullptr;
+  success = observation->ReadFromWithin(std::move(bytes), offset, end);
   if (!success && logger) logger->LogWarning("Failed to read observation!");
   return observation;
 }

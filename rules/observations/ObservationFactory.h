@@ -14,6 +14,8 @@ class ObservationFactory {
  public:
   using Creator = std::unique_ptr<IObservation> (*)();
   using Table = platform::TypeTable<ObservationType, Creator>;
+  // The same rows making shared observations: object and count in one allocation.
+  using SharedTable = platform::TypeTable<ObservationType, std::shared_ptr<IObservation> (*)()>;
 
   // One row per observation class, in type order; NONE and PLAYER_LOCATION have none.
   static const Table& Factory();
@@ -29,4 +31,8 @@ class ObservationFactory {
   // (the game message reader reports those); nothing outside the new object is touched.
   static std::unique_ptr<IObservation> ReadObservation(std::shared_ptr<const ByteArray> bytes, ILogger* logger,
                                                        bool& success, int32_t offset = 0);
+  // The same for the frame [offset, end) inside larger bytes (a game message's), read in place
+  // as if it had been cut out (IObservation::ReadFromWithin), into a shared observation.
+  static std::shared_ptr<IObservation> ReadObservationWithin(std::shared_ptr<const ByteArray> bytes, ILogger* logger,
+                                                             bool& success, int32_t offset, int32_t end);
 };

@@ -265,6 +265,18 @@ TEST(XMLShopTest, ItemElementsOfAnotherListAreSkipped) {
   EXPECT_EQ(shop->shopCharacters->Characters[0].id, 2);
 }
 
+TEST(XMLShopTest, CurrencyItemsAndAccountFeaturesReadTheirAccountItemFields) {
+  auto shop = XMLShop::Load(
+      Bytes("<Shop><ShopCurrencyItems><CurrencyItem><id>1</id><TPCurrencyValue>500</TPCurrencyValue><MaxQuantity>-1</MaxQuantity>"
+            "</CurrencyItem></ShopCurrencyItems><ShopAccountFeatures><AccountFeature><id>3</id><MaxQuantity>1</MaxQuantity>"
+            "</AccountFeature></ShopAccountFeatures></Shop>"));
+  ASSERT_TRUE(shop.has_value());
+  const XMLShop::CurrencyItem& points = shop->shopCurrencyItems->CurrencyItems.at(0);
+  EXPECT_EQ(points.TPCurrencyValue, 500);
+  EXPECT_EQ(points.MaxQuantity, -1);
+  EXPECT_EQ(shop->shopAccountFeatures->AccountFeatures.at(0).MaxQuantity, 1);
+}
+
 TEST(XMLShopTest, RefusesValuesThatDoNotFitTheirFields) {
   struct Case {
     std::string xml;

@@ -216,6 +216,46 @@ TEST(MessageFactory, PacketFormTakesExactlyOneMessage) {
   EXPECT_TRUE(reader.EndOfData());
 }
 
+// A message is read in place inside its packet, yet as if it had been cut out: its reads stop
+// at its own length (never into the next message), a failed read counts offsets from its
+// start, and the message after it still reads.
+TEST(MessageFactory, PacketFormReadsEachMessageAsIfCutOut) {
+  testsupport::ManualClockScope clock(kSent);
+  // REPICK's second int is cut: only its trailer byte is left inside its length.
+  ByteArray packet = Frame(static_cast<uint16_t>(MessageType::REPICK), 19, "01 00 00 00 00");
+  ReadyMessage ready;
+  const ByteArray& after = ready.Write();
+  packet.insert(packet.end(), after.begin(), after.end());
+  platform::net::PacketReader reader(packet);
+  CapturingLogger log;
+  bool ok = true;
+  MessageFactory::ReadMessage(reader, log, ok, false);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(log.Has(Level::Warning, "REPICK field 2: read of 4 bytes at offset 18 past the end of 19 bytes")) << log.Dump();
+  EXPECT_EQ(reader.AvailableBytes(), after.size());
+  auto next = MessageFactory::ReadMessage(reader, log, ok, false);
+  ASSERT_TRUE(ok) << log.Dump();
+  EXPECT_EQ(next->MessageId, MessageType::READY);
+  EXPECT_TRUE(reader.EndOfData());
+}
+
+// A connection hands the messages of one poll one clock reading; without it each reads the clock.
+TEST(GameMessage, TakesTheHandedTimeInsteadOfTheClock) {
+  testsupport::ManualClockScope clock(kSent);
+  const platform::DateTime polled = platform::DateTime::FromDate(2026, 2, 3);
+  {
+    GameMessage::MessageTime handed(polled);
+    EXPECT_EQ(ReadyMessage().Timestamp, polled);
+    {
+      const platform::DateTime inner = platform::DateTime::FromDate(2026, 3, 4);
+      GameMessage::MessageTime nested(inner);
+      EXPECT_EQ(ReadyMessage().Timestamp, inner);
+    }
+    EXPECT_EQ(ReadyMessage().Timestamp, polled);
+  }
+  EXPECT_EQ(ReadyMessage().Timestamp, kSent);
+}
+
 TEST(MessageFactory, PacketFormFailures) {
   CapturingLogger log;
   bool ok = true;

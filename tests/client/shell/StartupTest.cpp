@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSource.h"
 #include "tests/support/EngineScope.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ struct InstantAudio : HomeAudioService {
 class StartupTest : public ::testing::Test {
  protected:
   StartupTest() {
+    testsupport::AddShippedCatalogs(content);
     Service::ResetForTests();
     Utils::Storage::OpenAt(dir.Path() / "store.db");
     content.AddText("XML/GameLanguages.xml",
