@@ -47,11 +47,11 @@ class NavigationController : public platform::Component {
   static bool DoesSceneExist(std::string_view sceneName);
   bool IsSceneLoaded(std::string_view sceneName) const;
   static bool IsSceneLoaded(const platform::Scene* scene);
-  std::string CurrentSceneName() const;
+  virtual std::string CurrentSceneName() const;
 
   // A base scene with the player's map scene.
   void ShowHomeScene();
-  void ShowGameScene();
+  virtual void ShowGameScene();
   void ShowSceneWithMapSelection(const std::string& baseSceneName);
   void ShowProxyGameScene(const std::string& baseSceneName, const std::string& mapSceneName);
   platform::Routine LoadMapScenePair(std::string baseSceneName, std::string mapSceneName);

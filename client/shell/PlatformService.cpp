@@ -3,9 +3,12 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "client/shell/HomeServices.h"
 #include "client/shell/LaunchFlags.h"
 #include "client/shell/LocalConfig.h"
+#include "client/shell/Service.h"
 #include "foundation/extensions/HomeServicesSeams.h"
+#include "platform/core/PlatformLog.h"
 
 using namespace platform::device;
 
@@ -13,13 +16,16 @@ PlatformServiceBase::PlatformServiceBase() {
   const LocalConfig config = LocalConfig::LoadDefault();
   liveHost = config.Get("HomeServerLive", "127.0.0.1");
   testHost = config.Get("HomeServerTest", "127.0.0.1");
-  // A local server may listen elsewhere than the live servers' port; anything that is not a
-  // port number keeps the default.
-  const std::string port = config.Get("HomeServerPort");
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), value);
-  if (!port.empty() && error == std::errc() && end == port.data() + port.size() && value > 0 && value <= 65535)
-    homePort = value;
+  if (config.Has("HomeServerPort")) {
+    const std::string text = config.Get("HomeServerPort");
+    int32_t port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (error == std::errc{} && end == text.data() + text.size() && port > 0 && port <= 65535)
+      homePort = port;
+    else
+      platform::PlatformLog(platform::LogLevel::Warning, "Local configuration: HomeServerPort is not a port number; using " +
+                                                             std::to_string(HomeServerPort) + ".");
+  }
 }
 
 void PlatformServiceBase::Init(ILogger* logger) {
@@ -149,3 +155,4 @@ void AndroidPlatformService::CreateNotification() {
     _pendingNotificationId = notifications_->Send(n, "fwk_channel");
   }
 }
+

@@ -6,9 +6,10 @@
 // code and player id come from the local configuration).
 //
 // Local configuration keys: "HomeServerLive" and "HomeServerTest" (host names of the live and the
-// test-realm home server, both "127.0.0.1" unless set), "HomeServerPort" (3900 unless set),
-// "PlatformAuthCode" and "PlatformPlayerId" (what the desktop sign-in stand-in answers; empty
-// unless set). The auth code is a credential and never logged.
+// test-realm home server, both "127.0.0.1" unless set), "HomeServerPort" (both servers' port,
+// 3900 unless set; a local test server listens wherever it is told), "PlatformAuthCode" and
+// "PlatformPlayerId" (what the desktop sign-in stand-in answers; empty unless set). The auth
+// code is a credential and never logged.
 
 #include <cstdint>
 #include <functional>
@@ -58,7 +59,6 @@ class PlatformServiceBase {
   // The two home servers' host names (from the local configuration at construction).
   std::string liveHost;
   std::string testHost;
-  // The home server's port: 3900, or "HomeServerPort" of the local configuration.
   int32_t homePort = HomeServerPort;
 
  protected:

@@ -20,8 +20,14 @@ platform::GameObject& BuildApplicationObject(platform::Transform* parent) {
   auto* overlayController = overlay.AddComponent<TransitionOverlayController>();
   auto* controller = app.AddComponent<ApplicationController>();
   controller->TransitionOverlay = overlayController;
+  OnApplicationObjectBuilt().Raise(*controller);
   app.SetActive(true);
   return app;
+}
+
+platform::Event<ApplicationController&>& OnApplicationObjectBuilt() {
+  static platform::Event<ApplicationController&> built;
+  return built;
 }
 
 namespace {

@@ -51,7 +51,6 @@ class GameEntryRoutingTest : public ::testing::Test {
   std::vector<HudMessage> hudMessages;
   platform::Subscription hudSubscription;
   int failedToJoin = 0;
-  platform::Subscription failedSubscription;
 
   void SetUp() override {
     GameServices::ResetForTests();
@@ -65,7 +64,7 @@ class GameEntryRoutingTest : public ::testing::Test {
     engine.engine.Step();  // the connection subscribes when it starts
     hudSubscription = GameServices::Instance().HudMessage().OnHudMessageSent.Subscribe(
         [this](const HudMessage& message) { hudMessages.push_back(message); });
-    failedSubscription = navigation->OnFailedToJoinGame.Subscribe([this] { ++failedToJoin; });
+    navigation->OnFailedToJoinGame = [this] { ++failedToJoin; };
   }
   void TearDown() override {
     GameServices::ResetForTests();

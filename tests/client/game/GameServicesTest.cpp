@@ -11,7 +11,6 @@
 #include "client/game/CoroutineRunner.h"
 #include "client/game/ServiceCallTrace.h"
 #include "platform/core/GameObject.h"
-#include "platform/content/FakeContentSystem.h"
 #include "tests/support/EngineScope.h"
 
 namespace {
@@ -21,8 +20,6 @@ class GameServicesTest : public ::testing::Test {
   testsupport::PlatformLogCapture platformLog;
   testsupport::EngineScope engine;
   std::vector<std::string> calls;
-  platform::content::FakeContentSystem content;
-  platform::content::CurrentContentScope useContent{content};
 
   void SetUp() override {
     GameServices::ResetForTests();
@@ -55,7 +52,6 @@ TEST_F(GameServicesTest, ThePreloadListHoldsTheCatalogServicesInTheirOrder) {
   const std::vector<ServiceBase*> expected = {&r.Achievement(), &r.Cinematic(),      &r.Keyword(), &r.Roles(),
                                               &r.PlayerEffects(), &r.ProfanityFilter(), &r.Cast()};
   ASSERT_EQ(r.PreloadServices(), expected);
-  content.AddCatalog("AchievementBook", {{"Achievements", nlohmann::json::array()}});
   for (ServiceBase* service : r.PreloadServices()) EXPECT_EQ(service->Preload(), 0);
   // Catalogs arrive through the content system's frames.
   engine.engine.StepFrames(4);

@@ -51,6 +51,19 @@ TEST(PlatformRealm, TheBaseChoosesByTheFlagsAndTheConfiguredHosts) {
   EXPECT_EQ(phone.GetQuarnPort(), 3900);
 }
 
+TEST(PlatformRealm, TheHomePortComesFromTheConfigurationAndABadOneFallsBackTo3900) {
+  const std::vector<std::pair<std::string, int32_t>> cases = {
+      {"HomeServerPort=40123\n", 40123}, {"", 3900}, {"HomeServerPort=70000\n", 3900},
+      {"HomeServerPort=12ab\n", 3900},   {"HomeServerPort=0\n", 3900}};
+  for (const auto& [text, port] : cases) {
+    ConfigScope config(text);
+    PlatformServiceBase base;
+    EXPECT_EQ(base.GetQuarnPort(), port) << text;
+    // The account service asks the registry's platform service through its seam.
+    EXPECT_EQ(AndroidPlatformService().GetQuarnPort(), port) << text;
+  }
+}
+
 class ScriptedSignIn final : public IGameSignIn {
  public:
   SignInStatus silent = SignInStatus::Success, interactive = SignInStatus::Success;

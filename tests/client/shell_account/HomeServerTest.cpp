@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,7 +20,9 @@ using Home::Shared::Enums::LoginType;
 using Home::Shared::Enums::ReconnectStatus;
 
 std::string DevelopmentKey() {
-  std::ifstream in(ZIRE_TEST_DATA_DIR "/../../../protocol_home/data/dev-home-server-key.pem");
+  // This folder has no data of its own: the key is the protocol tests' fixture.
+  const std::filesystem::path tests = std::filesystem::path(ZIRE_TEST_DATA_DIR).parent_path().parent_path().parent_path();
+  std::ifstream in(tests / "protocol_home" / "data" / "dev-home-server-key.pem");
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -31,6 +34,7 @@ TEST(AccountAgainstTheHomeServer, SignsInRequestsAGameAndResumesALostConnection)
   testsupport::CapturingLogger serverLog;
   testserver::HomeTestServerOptions options;
   options.privateKeyPem = DevelopmentKey();
+  ASSERT_FALSE(options.privateKeyPem.empty());
   options.accountName = "Ann";
   options.zeraPoints = 650;
   options.gameServerPort = 4455;

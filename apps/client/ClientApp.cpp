@@ -1,0 +1,180 @@
+#include "apps/client/ClientApp.h"
+
+#include <system_error>
+#include <thread>
+
+#include "client/game/GameServices.h"
+#include "client/game/NetworkService.h"
+#include "client/home/LoginSceneController.h"
+#include "client/shell/ApplicationController.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/LaunchFlags.h"
+#include "client/shell/LocalConfig.h"
+#include "client/shell/NavigationController.h"
+#include "client/shell/navigation/SceneTemplates.h"
+#include "client/game/CellServerConnection.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "foundation/settings/Storage.h"
+#include "platform/content/LocalContentSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/KeyValueStore.h"
+#include "protocol/home/HomeNetworkService.h"
+
+namespace clientapp {
+
+namespace {
+constexpr const char* kLoginScene = "LoginScene";
+constexpr const char* kHomeScene = "HomeScene";
+constexpr int kDefaultFrameRate = 60;
+
+std::filesystem::path FolderSetting(const LocalConfig& config, const char* key, const std::filesystem::path& fallback) {
+  const std::string value = config.Get(key);
+  return value.empty() ? fallback : std::filesystem::path(value);
+}
+}  // namespace
+
+ClientSettings ClientSettings::Read(const LocalConfig& config) {
+  ClientSettings s;
+  s.headless = LaunchFlags::HasArg("headless");
+  s.exitAfterHome = LaunchFlags::HasArg("exit-after-home");
+  s.contentFolder = FolderSetting(config, "ContentFolder", platform::content::DefaultContentRoot());
+  s.dataFolder = FolderSetting(config, "DataFolder", platform::storage::DefaultDataDirectory());
+  s.logFolder = FolderSetting(config, "LogFolder", "logs");
+  return s;
+}
+
+ClientApp::ClientApp(ClientSettings settings, LineWriter write)
+    : settings_(std::move(settings)), write_(std::move(write)), printer_(write_), gamePrinter_(write_) {}
+
+ClientApp::~ClientApp() { Shutdown(); }
+
+bool ClientApp::Start() {
+  startedAt_ = std::chrono::steady_clock::now();
+  std::error_code error;
+  if (!std::filesystem::is_directory(settings_.contentFolder, error)) {
+    write_("client: the content folder " + settings_.contentFolder.string() + " does not exist");
+    return false;
+  }
+  std::filesystem::create_directories(settings_.dataFolder, error);
+  if (error) {
+    write_("client: cannot make the data folder " + settings_.dataFolder.string() + ": " + error.message());
+    return false;
+  }
+  OpenPlayerLog();
+
+  content_ = std::make_unique<platform::content::LocalContentSystem>(settings_.contentFolder);
+  platform::content::SetCurrentContent(content_.get());
+  Utils::Storage::OpenAt(settings_.dataFolder / platform::storage::StoreFileName);
+
+  // The in-game registry must be known before the locator is first built.
+  InstallGameServices();
+  engine_ = std::make_unique<platform::Engine>();
+  started_ = true;
+
+  printer_.FollowScenes(engine_->scenes());
+  printer_.FollowAccount(Service::Home().UserService());
+  gamePrinter_.FollowNetwork(GameServices::Instance().Network());
+  subscriptions_ += engine_->scenes().OnSceneLoaded.Subscribe([this](platform::Scene& scene, platform::LoadSceneMode) {
+    // What the login scene's own data would hold: its controller.
+    if (scene.name() == kLoginScene) platform::GameObject::Create("LoginSceneController").AddComponent<LoginSceneController>();
+    if (scene.name() == kHomeScene) homeSceneLoaded_ = true;
+  });
+  subscriptions_ += engine_->scenes().OnSceneUnloaded.Subscribe([this](const platform::Scene& scene) {
+    if (scene.name() == kHomeScene) homeSceneLoaded_ = false;
+  });
+
+  // The first scene's one persistent object is the application controller with the navigation
+  // beside it; its awake starts the client, so follow it from the moment it is built.
+  subscriptions_ += OnApplicationObjectBuilt().Subscribe([this](ApplicationController& controller) {
+    printer_.FollowStartup(controller);
+    subscriptions_ += controller.OnPreloadFailed.Subscribe([this](std::exception_ptr) {
+      // Headless there is no one to press the failure dialog's only button, which closes.
+      if (settings_.headless) endReason_ = EndReason::StartupFailed;
+    });
+  });
+  RegisterShellScenes();
+  // The game connection is pumped every frame from start-up on.
+  CellServerConnection::EnsureOnServiceRunner();
+  if (!engine_->scenes().LoadScene(kLoginScene)) {
+    write_("client: the login scene cannot be loaded");
+    return false;
+  }
+  return true;
+}
+
+void ClientApp::OpenPlayerLog() {
+  std::error_code error;
+  std::filesystem::create_directories(settings_.logFolder, error);
+  playerLog_.open(settings_.logFolder / "Player.log", std::ios::out | std::ios::trunc);
+  if (!playerLog_) {
+    // The lines still reach standard error.
+    write_("client: cannot write the player log in " + settings_.logFolder.string());
+    return;
+  }
+  platform::SetPlatformLogSink([this](platform::LogLevel level, std::string_view text) {
+    playerLog_ << (level == platform::LogLevel::Error ? "E " : level == platform::LogLevel::Warning ? "W " : "I ") << text << '\n';
+    playerLog_.flush();
+  });
+}
+
+void ClientApp::RunFrame() {
+  engine_->RunFrame();
+  if (engine_->quitRequested() && endReason_ == EndReason::Running) endReason_ = EndReason::Quit;
+  CheckHomeReached();
+}
+
+void ClientApp::CheckHomeReached() {
+  if (homeReachedAt_ || !homeSceneLoaded_) return;
+  // The home scene is up once its map scene has joined it: nothing left loading.
+  if (engine_->pendingOperations() != 0) return;
+  homeReachedAt_ = std::chrono::steady_clock::now();
+  const std::string name = Service::Home().UserService().UserInfo().AccountName;
+  write_("home: reached as " + name);
+  if (settings_.exitAfterHome && endReason_ == EndReason::Running) endReason_ = EndReason::HomeReached;
+}
+
+std::optional<double> ClientApp::SecondsToHome() const {
+  if (!homeReachedAt_) return std::nullopt;
+  return std::chrono::duration<double>(*homeReachedAt_ - startedAt_).count();
+}
+
+int ClientApp::Run(const std::atomic<bool>& stopRequested) {
+  using Clock = std::chrono::steady_clock;
+  auto next = Clock::now();
+  while (endReason_ == EndReason::Running) {
+    if (stopRequested.load()) {
+      endReason_ = EndReason::Signal;
+      break;
+    }
+    RunFrame();
+    const int fps = engine_->targetFrameRate() > 0 ? engine_->targetFrameRate() : kDefaultFrameRate;
+    next += std::chrono::nanoseconds(1'000'000'000 / fps);
+    const auto now = Clock::now();
+    if (next > now)
+      std::this_thread::sleep_until(next);
+    else
+      next = now;  // a long frame: do not run the missed ones back to back
+  }
+  return endReason_ == EndReason::StartupFailed ? 1 : 0;
+}
+
+void ClientApp::Shutdown() {
+  if (shutDown_ || !started_) return;
+  shutDown_ = true;
+  write_("client: stopping");
+  // The game connection first, then the home one, muted: this end is the player's choice.
+  GameServices::Instance().Shutdown();
+  Service::Home().NetworkService().Disconnect(true);
+  subscriptions_.Clear();
+  engine_.reset();
+  Utils::Storage::Save();
+  platform::SetPlatformLogSink({});
+  platform::content::SetCurrentContent(nullptr);
+  write_("client: stopped");
+}
+
+}  // namespace clientapp

@@ -1,0 +1,97 @@
+#pragma once
+// The client as a program: the settings it reads (launch flags and the local configuration),
+// the engine on the real clock, the first scene with the global application controller, the
+// login scene's controller, the frame loop and an orderly end. main() owns one; the end-to-end
+// test runs one in its own process.
+//
+// Local configuration keys read here (besides those of the platform service and the
+// application controller): "ContentFolder" (the content; else $ZIRE_CONTENT_DIR or
+// ./content), "DataFolder" (the preferences store; else the platform's data folder),
+// "LogFolder" (the player log "Player.log"; else ./logs).
+//
+// Launch flags read here: "headless" (no window; lines on standard output) and
+// "exit-after-home" (end once the home scene is up, for tests and scripts).
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "apps/client/GamePrinter.h"
+#include "apps/client/HeadlessPrinter.h"
+#include "apps/client/PrintedLines.h"
+
+class LocalConfig;
+namespace platform {
+class Engine;
+namespace content {
+class ContentSystem;
+}
+}  // namespace platform
+
+namespace clientapp {
+
+struct ClientSettings {
+  bool headless = false;
+  bool exitAfterHome = false;
+  std::filesystem::path contentFolder;
+  std::filesystem::path dataFolder;
+  std::filesystem::path logFolder;
+
+  // From the process's launch flags (CommandLineArgs) and the configuration.
+  static ClientSettings Read(const LocalConfig& config);
+};
+
+class ClientApp {
+ public:
+  // Why the frame loop ended.
+  enum class EndReason { Running, Signal, HomeReached, Quit, StartupFailed };
+
+  ClientApp(ClientSettings settings, LineWriter write);
+  ~ClientApp();
+  ClientApp(const ClientApp&) = delete;
+  ClientApp& operator=(const ClientApp&) = delete;
+
+  // Content, store, player log, the scenes and the first scene with the application
+  // controller. False (with a printed line) when the content or data folders are unusable.
+  bool Start();
+  // One frame of the engine, then the checks that may end the run.
+  void RunFrame();
+  // Frames on the real clock at the engine's target rate until the run ends; `stopRequested`
+  // (a signal) is read once per frame. Returns the process's exit status.
+  int Run(const std::atomic<bool>& stopRequested);
+  // Closes the connections, saves the store and tears the engine down. Safe to call twice.
+  void Shutdown();
+
+  EndReason endReason() const { return endReason_; }
+  bool HomeReached() const { return homeReachedAt_.has_value(); }
+  // Seconds from Start to the home scene being up; none before.
+  std::optional<double> SecondsToHome() const;
+  platform::Engine& engine() { return *engine_; }
+  HeadlessPrinter& printer() { return printer_; }
+  GamePrinter& gamePrinter() { return gamePrinter_; }
+
+ private:
+  void OpenPlayerLog();
+  void CheckHomeReached();
+
+  ClientSettings settings_;
+  LineWriter write_;
+  HeadlessPrinter printer_;
+  GamePrinter gamePrinter_;
+  std::unique_ptr<platform::content::ContentSystem> content_;
+  std::unique_ptr<platform::Engine> engine_;
+  std::ofstream playerLog_;
+  platform::SubscriptionSet subscriptions_;
+  std::chrono::steady_clock::time_point startedAt_;
+  bool homeSceneLoaded_ = false;
+  std::optional<std::chrono::steady_clock::time_point> homeReachedAt_;
+  EndReason endReason_ = EndReason::Running;
+  bool started_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace clientapp

@@ -1,0 +1,80 @@
+#include "apps/client/GamePrinter.h"
+
+#include "client/game/NetworkService.h"
+#include "platform/core/EnumNames.h"
+#include "protocol/game/Messages.h"
+#include "rules/chatlog/ChatLogEntries.h"
+#include "rules/observations/GameObservations.h"
+#include "rules/observations/PlayerObservations.h"
+#include "rules/records/DeathRecords.h"
+
+namespace clientapp {
+
+void GamePrinter::FollowNetwork(NetworkService& network) {
+  subscriptions_ += network.MessageReceived.Subscribe([this](GameMessage& m, platform::net::DeliveryMethod) { HandleMessage(m); });
+  subscriptions_ += network.OnDisconnected.Subscribe([this](const NetworkService::DisconnectFromCellInfo& info) {
+    std::string line = "game: left (" + platform::EnumToString(info.disconnectReason);
+    if (info.removePlayerFromCellMessage) line += ", " + platform::EnumToString(info.removePlayerFromCellMessage->reason);
+    write_(line + ")");
+    lastGamePhase_ = GamePhase::NONE;
+    lastPlayPhase_ = PlayPhase::NONE;
+  });
+}
+
+void GamePrinter::HandleMessage(GameMessage& message) {
+  switch (message.MessageId) {
+    case MessageType::LOGIN: {
+      const auto& login = static_cast<const ::LoginMessage&>(message);
+      write_("game: joined lobby " + login.lobbyCode + " as player " + std::to_string(login.playerId));
+      return;
+    }
+    case MessageType::OBSERVATION: {
+      const auto& observation = static_cast<const ObservationMessage&>(message).observation;
+      if (const auto* info = dynamic_cast<const GameInfoObservation*>(observation.get()); info && info->Data)
+        PrintPhase(info->Data->gamePhase, info->Data->playPhase);
+      else if (const auto* player = dynamic_cast<const DiscussionPlayerObservation*>(observation.get()); player && player->Data)
+        if (player->Data->valid && !player->Data->gameName.empty()) names_[player->Data->position] = player->Data->gameName;
+      return;
+    }
+    case MessageType::CHAT_LOG: {
+      const auto& entry = static_cast<const ChatLogMessage&>(message).entry;
+      if (!entry) return;
+      if (const auto* chat = dynamic_cast<const ChatLogChatMessageEntry*>(entry.get()))
+        PrintChatLine(chat->speakerId, chat->message);
+      else
+        write_("log: " + platform::EnumToString(entry->type()));
+      return;
+    }
+    case MessageType::GAME_RESULTS: {
+      const auto& results = static_cast<const GameResultsMessage&>(message);
+      PrintResults(results.record);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void GamePrinter::PrintPhase(GamePhase gamePhase, PlayPhase playPhase) {
+  if (gamePhase == lastGamePhase_ && playPhase == lastPlayPhase_) return;
+  lastGamePhase_ = gamePhase;
+  lastPlayPhase_ = playPhase;
+  std::string line = "phase: " + platform::EnumToString(gamePhase);
+  if (playPhase != PlayPhase::NONE) line += " " + platform::EnumToString(playPhase);
+  write_(line);
+}
+
+void GamePrinter::PrintChatLine(int32_t speakerPosition, const std::string& text) {
+  write_("chat: " + NameOf(speakerPosition) + ": " + text);
+}
+
+void GamePrinter::PrintResults(const GameResults& results) {
+  write_("results: " + platform::EnumToString(results.winningFaction) + " wins (" + platform::EnumToString(results.winType) + ")");
+}
+
+std::string GamePrinter::NameOf(int32_t position) const {
+  const auto found = names_.find(position);
+  return found != names_.end() ? found->second : "player " + std::to_string(position + 1);
+}
+
+}  // namespace clientapp

@@ -1,0 +1,54 @@
+#pragma once
+// The headless client's view of a game: joining, phase changes, chat-log lines, the results
+// and leaving, one line each.
+//
+//   game: joined lobby <code> as player <id>        LOGIN from the game server
+//   phase: <GamePhase>[ <PlayPhase>]                the game or play phase changed
+//   chat: <name>: <text>                            a player's chat line
+//   log: <chat type>                                any other chat-log entry
+//   results: <faction> wins (<win type>)            the game's results
+//   game: left (<transport reason>[, <removal reason>])   the connection ended
+//
+// The sources: the game connection's messages today. The Print* calls are the hooks for the
+// simulation's state properties (phases, chat lists, results), which can call them from their
+// change events in place of reading the messages here.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "apps/client/PrintedLines.h"
+#include "platform/core/Event.h"
+#include "rules/records/GamePhases.h"
+
+class GameMessage;
+class NetworkService;
+struct GameResults;
+
+namespace clientapp {
+
+class GamePrinter {
+ public:
+  explicit GamePrinter(LineWriter write) : write_(std::move(write)) {}
+
+  // Follows the connection's messages and its end.
+  void FollowNetwork(NetworkService& network);
+
+  void PrintPhase(GamePhase gamePhase, PlayPhase playPhase);
+  void PrintChatLine(int32_t speakerPosition, const std::string& text);
+  void PrintResults(const GameResults& results);
+
+  // The game name last heard for a seat; "player <n>" (counted from 1) when none.
+  std::string NameOf(int32_t position) const;
+
+ private:
+  void HandleMessage(GameMessage& message);
+
+  LineWriter write_;
+  std::map<int32_t, std::string> names_;
+  GamePhase lastGamePhase_ = GamePhase::NONE;
+  PlayPhase lastPlayPhase_ = PlayPhase::NONE;
+  platform::SubscriptionSet subscriptions_;
+};
+
+}  // namespace clientapp

@@ -1,0 +1,133 @@
+// The two programs as processes on free loopback ports: zire_testserver, then zire_client
+// against it, headless. The client starts up, signs in (or registers first), reaches the home
+// scene and ends cleanly on a signal, or by itself with --exit-after-home.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/e2e/ChildProcess.h"
+#include "tests/e2e/E2ESupport.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+using e2e::ChildProcess;
+
+struct Ports {
+  int home = 0;
+  int game = 0;
+};
+
+// Starts the servers on ephemeral ports and reads them from the start-up line.
+std::optional<Ports> StartServers(ChildProcess& servers) {
+  const auto line = servers.WaitForLineStartingWith("zire_testserver: home server on");
+  if (!line) return std::nullopt;
+  // "zire_testserver: home server on 127.0.0.1:<home>, game server on 127.0.0.1:<game>, ..."
+  const auto portAfter = [&line](const std::string& label) {
+    const size_t at = line->find(label + " server on 127.0.0.1:");
+    return at == std::string::npos ? 0 : std::atoi(line->c_str() + at + label.size() + 21);
+  };
+  const Ports ports{portAfter("home"), portAfter("game")};
+  if (ports.home <= 0 || ports.game <= 0) return std::nullopt;
+  return ports;
+}
+
+std::vector<std::string> ServerArgs(const std::vector<std::string>& more = {}) {
+  std::vector<std::string> args = {"--home-port", "0", "--game-port", "0", "--bots", "3", "--phase-seconds", "1"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+class ClientProcessTest : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir;
+
+  std::unique_ptr<ChildProcess> StartClient(const e2e::ClientConfig& config, std::vector<std::string> args) {
+    const auto path = e2e::WriteClientConfig(dir.Path(), config);
+    return std::make_unique<ChildProcess>(ZIRE_CLIENT_EXE, args, std::vector<std::string>{"ZIRE_CLIENT_CONFIG=" + path.string()});
+  }
+  // The client's own log holds no sign-in code.
+  void ExpectNoSecretInTheLog() {
+    const std::string log = e2e::ReadFile(dir.Path() / "logs" / "Player.log");
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(log.find(e2e::kAuthCode), std::string::npos);
+  }
+};
+
+TEST_F(ClientProcessTest, StartsUpSignsInReachesHomeAndEndsCleanlyOnASignal) {
+  ChildProcess servers(ZIRE_TESTSERVER_EXE, ServerArgs());
+  ASSERT_TRUE(servers.Started());
+  const auto ports = StartServers(servers);
+  ASSERT_TRUE(ports);
+
+  auto client = StartClient(e2e::ClientConfig::ForPort(ports->home), {"--headless"});
+  ASSERT_TRUE(client->Started());
+  auto& c = *client;
+  EXPECT_TRUE(c.WaitForLineStartingWith("scene: LoginScene"));
+  EXPECT_TRUE(c.WaitForLineStartingWith("startup: Initializing Network Service (1/13)"));
+  EXPECT_TRUE(c.WaitForLineStartingWith("startup: Initializing Game Services (10/13)"));
+  ASSERT_TRUE(c.WaitForLineStartingWith("startup: complete"));
+  ASSERT_TRUE(c.WaitForLineStartingWith("login: Success"));
+  EXPECT_TRUE(c.WaitForLineStartingWith("account: LocalPlayer, 500 Zire Points"));
+  ASSERT_TRUE(c.WaitForLineStartingWith("login: completed"));
+#if ZIRE_NAVIGATION_SHOWS_SCENES
+  EXPECT_TRUE(c.WaitForLineStartingWith("scene: HomeScene"));
+  EXPECT_TRUE(c.WaitForLineStartingWith("home: reached as LocalPlayer"));
+#endif
+  c.Signal(SIGTERM);
+  EXPECT_EQ(c.WaitForExit(), 0);
+  EXPECT_TRUE(c.WaitForLineStartingWith("client: stopped"));
+  ExpectNoSecretInTheLog();
+
+  servers.Signal(SIGINT);
+  EXPECT_EQ(servers.WaitForExit(), 0);
+#if !ZIRE_NAVIGATION_SHOWS_SCENES
+  GTEST_SKIP() << "signed in; the home scene needs the scene navigation";
+#endif
+}
+
+TEST_F(ClientProcessTest, APlayerWithoutAnAccountRegistersUnderTheConfiguredNameAndSignsIn) {
+  ChildProcess servers(ZIRE_TESTSERVER_EXE, ServerArgs({"--unregistered", "newcomer-id"}));
+  ASSERT_TRUE(servers.Started());
+  const auto ports = StartServers(servers);
+  ASSERT_TRUE(ports);
+
+  auto client = StartClient(e2e::ClientConfig::ForPort(ports->home, "newcomer-id", "Newcomer"), {"--headless"});
+  auto& c = *client;
+  ASSERT_TRUE(c.WaitForLineStartingWith("login: SteamAccountNotCreated"));
+  ASSERT_TRUE(c.WaitForLineStartingWith("registration: Success"));
+  ASSERT_TRUE(c.WaitForLineStartingWith("login: Success"));
+  EXPECT_TRUE(c.WaitForLineStartingWith("account: Newcomer, "));
+  EXPECT_TRUE(c.WaitForLineStartingWith("login: completed"));
+  c.Signal(SIGINT);
+  EXPECT_EQ(c.WaitForExit(), 0);
+  ExpectNoSecretInTheLog();
+}
+
+TEST_F(ClientProcessTest, WithoutHeadlessItSaysThereIsNoWindowAndRunsHeadless) {
+  // No server: start-up alone, then a signal.
+  auto client = StartClient(e2e::ClientConfig::ForPort(1), {});
+  auto& c = *client;
+  EXPECT_TRUE(c.WaitForLineStartingWith("client: there is no window yet; running headless"));
+  ASSERT_TRUE(c.WaitForLineStartingWith("startup: complete"));
+  c.Signal(SIGTERM);
+  EXPECT_EQ(c.WaitForExit(), 0);
+}
+
+TEST_F(ClientProcessTest, ExitAfterHomeEndsByItselfOnceTheHomeSceneIsUp) {
+#if !ZIRE_NAVIGATION_SHOWS_SCENES
+  GTEST_SKIP() << "needs the scene navigation to show the home scene";
+#else
+  ChildProcess servers(ZIRE_TESTSERVER_EXE, ServerArgs());
+  const auto ports = StartServers(servers);
+  ASSERT_TRUE(ports);
+  auto client = StartClient(e2e::ClientConfig::ForPort(ports->home), {"--headless", "--exit-after-home"});
+  auto& c = *client;
+  EXPECT_TRUE(c.WaitForLineStartingWith("home: reached as LocalPlayer"));
+  EXPECT_EQ(c.WaitForExit(), 0);
+  EXPECT_TRUE(c.WaitForLineStartingWith("client: stopped"));
+#endif
+}
+
+}  // namespace
