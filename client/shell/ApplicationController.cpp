@@ -331,11 +331,6 @@ void ApplicationController::HandleLanguageSettingChanged(int32_t languageId) {
   StartRoutine(InitializeLocalizationDependentServices(languageId));
 }
 
-void ApplicationController::EnableHeartbeat() {
-  if (Service::Home().ApplicationService().IsMobilePlatform()) return;
-  m_heartbeatActive = true;
-}
-
 bool ApplicationController::IsReadyServices() {
   if (!Service::Exists()) return false;
   HomeServices& home = Service::Home();

@@ -104,7 +104,6 @@ class ApplicationController : public platform::Component {
   CutoutTransitionType pendingTransitionType = CutoutTransitionType::NONE;
   bool IsFirstLogin = true;
   bool IsExitingApplication = false;
-  bool m_heartbeatActive = false;
 
   int m_totalTasks = 13;
   int m_progressCounter = 0;
@@ -163,11 +162,6 @@ class ApplicationController : public platform::Component {
   const PlatformConfig& GetPlatformConfig() const { return platformConfig_; }
 
   void Initialize();
-  // The heartbeat towards the home server. Phones run none, so on this build enabling it leaves
-  // it off; disabling is harmless without one.
-  void EnableHeartbeat();
-  void DisableHeartbeat() { m_heartbeatActive = false; }
-  bool IsHeartbeatActive() const { return m_heartbeatActive; }
   platform::Routine InitializeServices();
   platform::Routine InitializeLocalizationDependentServices(int32_t languageId);
   platform::Routine InitialDownload();

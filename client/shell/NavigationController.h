@@ -37,7 +37,7 @@ class NavigationController : public platform::Component {
   void Initialize();
 
   // By type (the name from SceneTypeExtensions::ToSceneName).
-  void ShowScene(SceneType type);
+  virtual void ShowScene(SceneType type);
   void ShowSceneAdditive(SceneType type);
   void CloseScene(SceneType type);
   bool IsSceneLoaded(SceneType type) const;
@@ -65,7 +65,7 @@ class NavigationController : public platform::Component {
 
   platform::Routine LoadNewSceneAsync(SceneType type, LoadSceneMode mode);
   // Loads the login scene at once and announces it.
-  void ReloadLoginScene();
+  virtual void ReloadLoginScene();
   void UnloadAdminScene();
   void ReturnHome() { ShowHomeScene(); }
   void OnDisconnectedFromCell() {}
