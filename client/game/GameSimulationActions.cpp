@@ -6,12 +6,6 @@
 
 #include "client/game/GameSimulation.h"
 
-namespace {
-
-std::string Str(int32_t v) { return std::to_string(v); }
-
-}  // namespace
-
 void GameSimulation::SendReliable(GameMessage& message) {
   if (context_.network) context_.network->Send(message);
 }
