@@ -13,6 +13,15 @@
 #include "platform/core/Object.h"
 #include "rules/records/DeathRecords.h"
 
+// The standard movement of a character; the town's movement component implements it.
+class ICharacterMovementSeam {
+ public:
+  virtual ~ICharacterMovementSeam() = default;
+  // Chooses the strategy that fits the current phase again, replacing the old one when they
+  // differ.
+  virtual void ValidateMovementDelegate() = 0;
+};
+
 // What the game services need of the in-world character of one player position; the town's
 // character component implements it.
 class IHxmCharacterSeam {
@@ -21,6 +30,8 @@ class IHxmCharacterSeam {
   virtual int32_t position() const = 0;
   virtual bool IsInteractingWith(int32_t guid) const = 0;
   virtual void StopInteractingWith(int32_t guid) = 0;
+  // The character's standard movement; none when it moves some other way (or not at all).
+  virtual ICharacterMovementSeam* characterMovement() { return nullptr; }
 };
 
 // What the game model needs of a character's animations; the town's animation controller

@@ -1,8 +1,15 @@
 // Kept apart from the registry so that only code which installs the registry needs the
 // locator's definitions.
 
+#include "client/game/GameCinematics.h"
+#include "client/game/GameModeMapController.h"
+#include "client/game/GameSceneController.h"
 #include "client/game/GameServices.h"
 #include "client/shell/Service.h"
+#include "client/shell/navigation/SceneManifest.h"
+#include "client/shell/navigation/SceneTemplates.h"
+#include "foundation/extensions/WaitConditionSeams.h"
+#include "platform/core/GameObject.h"
 
 namespace {
 
@@ -15,8 +22,27 @@ class GameServicesHandle final : public IGameServicesSeam {
   void Shutdown() override { GameServices::Instance().Shutdown(); }
 };
 
+// The local player of the current game, for the routines that wait until it has a position.
+class CurrentGameLocalPlayer final : public WaitConditionSeams::ILocalPlayerSeam {
+ public:
+  int32_t MyPosition() const override {
+    const GameSimulation* simulation = GameServices::Instance().Sim().simulation();
+    return simulation ? simulation->myPosition : -1;
+  }
+};
+
 }  // namespace
 
+void BuildGameSceneControllers(platform::Scene& /*scene*/) {
+  platform::GameObject& controllers = platform::GameObject::Create("GameSceneControllers");
+  controllers.AddComponent<GameSceneController>();
+  controllers.AddComponent<GameCinematics>();
+  controllers.AddComponent<GameModeMapController>();
+}
+
 void InstallGameServices() {
+  static CurrentGameLocalPlayer localPlayer;
   Service::InstallGameServices([] { return std::make_unique<GameServicesHandle>(); });
+  WaitConditionSeams::SetLocalPlayer(&localPlayer);
+  SetSceneContent(std::string(SceneNames::GameSceneBase), BuildGameSceneControllers);
 }

@@ -408,7 +408,28 @@ platform::Routine ApplicationController::InitialDownload() {
   co_await platform::NextFrame{};
 }
 
-void ApplicationController::ShowDialog(DialogRequest request) { dialogs.push_back(std::move(request)); }
+void ApplicationController::ShowDialog(DialogRequest request) { OpenDialog(std::move(request)); }
+
+uint64_t ApplicationController::OpenDialog(DialogRequest request) {
+  request.id = nextDialogId_++;
+  dialogs.push_back(std::move(request));
+  return dialogs.back().id;
+}
+
+bool ApplicationController::CloseDialog(uint64_t id) {
+  for (auto it = dialogs.begin(); it != dialogs.end(); ++it) {
+    if (it->id != id) continue;
+    dialogs.erase(it);
+    return true;
+  }
+  return false;
+}
+
+bool ApplicationController::IsDialogOpen(uint64_t id) const {
+  for (const DialogRequest& request : dialogs)
+    if (request.id == id) return true;
+  return false;
+}
 
 bool ApplicationController::PressDialogButton(size_t index) {
   if (index >= dialogs.size()) return false;

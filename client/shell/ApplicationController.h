@@ -39,7 +39,7 @@ class GameLanguagesDataController final : public platform::Component {
   XMLGameLanguage::GameLanguages languages;
 };
 
-enum class DialogIcon { ERROR = 1, WARNING = 2 };
+enum class DialogIcon { ERROR = 1, WARNING = 2, INFORMATION = 3 };
 
 // A modal dialog start-up asks for: one button, no close button; pressing the button closes the
 // dialog and then runs `onButton`.
@@ -50,6 +50,8 @@ struct DialogRequest {
   std::string button;
   int buttonId = 0;  // 1 (OK) for the OK preset, else 0
   std::function<void()> onButton;
+  // Given when the dialog is shown; names it until it closes.
+  uint64_t id = 0;
 };
 
 struct LoadingPanelState {
@@ -152,6 +154,11 @@ class ApplicationController : public platform::Component {
   std::vector<DialogRequest> dialogs;
   // Presses the only button of the dialog at `index`: closes it, then runs its action.
   bool PressDialogButton(size_t index = 0);
+  // Shows a dialog for any screen; the id names it for CloseDialog and IsDialogOpen.
+  uint64_t OpenDialog(DialogRequest request);
+  // Closes a dialog without running its action; false when it is no longer open.
+  bool CloseDialog(uint64_t id);
+  bool IsDialogOpen(uint64_t id) const;
 
   // Platform hooks. The engine's online services: an operation that completes (any outcome).
   std::function<std::shared_ptr<platform::AsyncOperation>()> StartOnlineServices;
@@ -218,6 +225,7 @@ class ApplicationController : public platform::Component {
   void ToggleAdminScene();
 
   PlatformConfig platformConfig_;
+  uint64_t nextDialogId_ = 1;
   std::vector<platform::Subscription> subscriptions_;
   platform::Subscription languageListener_, vsyncListener_, playerLogListener_, deletionListener_, tripleTapListener_;
 };

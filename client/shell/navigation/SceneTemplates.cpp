@@ -1,5 +1,8 @@
 #include "client/shell/navigation/SceneTemplates.h"
 
+#include <map>
+#include <utility>
+
 #include "client/shell/ApplicationController.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/navigation/MapSceneRoot.h"
@@ -32,6 +35,16 @@ platform::Event<ApplicationController&>& OnApplicationObjectBuilt() {
 
 namespace {
 
+std::map<std::string, std::function<void(platform::Scene&)>>& SceneContents() {
+  static std::map<std::string, std::function<void(platform::Scene&)>> contents;
+  return contents;
+}
+
+void BuildSceneContent(const std::string& name, platform::Scene& scene) {
+  auto& contents = SceneContents();
+  if (auto it = contents.find(name); it != contents.end() && it->second) it->second(scene);
+}
+
 void BuildMapScene(platform::Scene&) {
   auto& root = platform::GameObject::Create("MapSceneRoot");
   auto& content = platform::GameObject::Create("MapContent", *root.transform());
@@ -39,6 +52,10 @@ void BuildMapScene(platform::Scene&) {
 }
 
 }  // namespace
+
+void SetSceneContent(const std::string& sceneName, std::function<void(platform::Scene&)> content) {
+  SceneContents()[sceneName] = std::move(content);
+}
 
 void RegisterShellScenes() {
   platform::SceneManager& scenes = platform::Engine::Current().scenes();
@@ -49,7 +66,10 @@ void RegisterShellScenes() {
     else if (entry.sceneType == SceneType::LOGIN)
       scenes.RegisterScene(name, [](platform::Scene&) { BuildApplicationObject(); });
     else
-      scenes.RegisterScene(name, [name](platform::Scene&) { platform::GameObject::Create(name); });
+      scenes.RegisterScene(name, [name](platform::Scene& scene) {
+        platform::GameObject::Create(name);
+        BuildSceneContent(name, scene);
+      });
     bool inBuild = false;
     for (int i = 0; i < scenes.sceneCountInBuildSettings(); ++i)
       if (platform::SceneManager::SceneNameFromPath(scenes.GetScenePathByBuildIndex(i)) == name) inBuild = true;
