@@ -1,8 +1,8 @@
 #pragma once
 // Starts the role-reveal cinematic when the game reaches name picking, or at once in the first
-// lobby of a ranked game. A reveal that is refused because another cinematic plays is not
-// retried by this component; one that started is not started again for the same game, neither
-// on the later game-info updates of the same phase nor after a reconnect. Lives with the game
+// lobby of a ranked game. While another cinematic plays the reveal is refused, and the next
+// game-info record of the phase tries again; once started it is not started again for the same
+// game, neither on the later records of the phase nor after a reconnect. Lives with the game
 // scene. Main thread only.
 
 #include "platform/core/Component.h"
