@@ -668,6 +668,68 @@ TEST_F(RudpTransportTest, AHandlerMayDestroyTheManagerThatCallsIt) {
   EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::RemoteConnectionClose);
 }
 
+// What a handler sends waits for the end of the poll; a handler that then destroys the manager
+// leaves nothing behind for that end to send through.
+TEST_F(RudpTransportTest, AHandlerMaySendAndThenDestroyTheManager) {
+  StartBoth();
+  RecordingListener ownEvents;
+  auto own = std::make_unique<NetManager>(ownEvents);
+  ASSERT_TRUE(own->Start());
+  ownEvents.onConnected = [&](NetPeer& peer) {
+    EXPECT_TRUE(peer.Send(TextBytes("last words"), DeliveryMethod::ReliableOrdered));
+    own.reset();
+  };
+  ASSERT_TRUE(own->Connect("127.0.0.1", server.LocalPort(), TextBytes("hi")));
+  ASSERT_TRUE(testsupport::PumpUntil({{&server, &serverEvents}},
+                                     [&] {
+                                       if (own) ownEvents.Poll(*own);
+                                       return own == nullptr;
+                                     }));
+  ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }));
+  EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::RemoteConnectionClose);
+}
+
+// Replies sent from the handlers of a poll go out at its end, in the order they were sent,
+// across many polls on both sides (the test thread and the network threads both serve ENet).
+TEST_F(RudpTransportTest, RepliesSentFromHandlersArriveInOrder) {
+  // Echoes each packet, then the packet reversed.
+  struct Echo : RecordingListener {
+    void OnNetworkReceive(NetPeer& peer, PacketReader& reader, uint8_t channel, DeliveryMethod method) override {
+      const std::vector<uint8_t> data(reader.RawData().begin(), reader.RawData().end());
+      RecordingListener::OnNetworkReceive(peer, reader, channel, method);
+      EXPECT_TRUE(peer.Send(data, DeliveryMethod::ReliableOrdered));
+      EXPECT_TRUE(peer.Send(std::vector<uint8_t>(data.rbegin(), data.rend()), DeliveryMethod::ReliableOrdered));
+    }
+  } echoEvents;
+  NetManager echo{echoEvents};
+  ASSERT_TRUE(echo.Start("127.0.0.1", 0));
+  ASSERT_TRUE(client.Start());
+  clientPeer = client.Connect("127.0.0.1", echo.LocalPort(), TextBytes("hello"));
+  ASSERT_TRUE(clientPeer);
+  const auto pump = [&](const std::function<bool()>& done) {
+    return testsupport::PumpUntil({{&echo, &echoEvents}, {&client, &clientEvents}}, done, std::chrono::seconds(10));
+  };
+  ASSERT_TRUE(pump([&] { return clientEvents.Count(Kind::Connected) == 1; }));
+
+  constexpr int kMessages = 200;
+  std::vector<std::vector<uint8_t>> expected;
+  for (int i = 0; i < kMessages; ++i) {
+    const std::vector<uint8_t> message = PatternBytes(1 + static_cast<size_t>(i) * 7, static_cast<uint8_t>(i));
+    ASSERT_TRUE(clientPeer->Send(message, DeliveryMethod::ReliableOrdered));
+    expected.push_back(message);
+    expected.emplace_back(message.rbegin(), message.rend());
+    // Polls in between, so replies go out from many polls while more requests arrive.
+    if (i % 10 == 0) {
+      echoEvents.Poll(echo);
+      clientEvents.Poll(client);
+    }
+  }
+  ASSERT_TRUE(pump([&] { return clientEvents.Count(Kind::Receive) == expected.size(); }));
+  EXPECT_EQ(clientEvents.Received(), expected);
+  client.Stop();
+  echo.Stop();
+}
+
 // The descriptor of this process's UDP socket bound to `port`, or -1.
 int UdpSocketOnPort(uint16_t port) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
