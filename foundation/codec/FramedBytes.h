@@ -33,13 +33,7 @@ class FramedBytes {
   // reads itself; take its position back with AdvanceTo afterwards. A frame read in place
   // inside larger bytes (BeginReadWithin) reads as if it had been cut out: the reader sees the
   // frame's bytes alone, so a failed read names offsets from the frame's start.
-  ReadBuffer CreateReadBuffer() const {
-    if (!Bytes) return ReadBuffer(std::span<const uint8_t>(), byteOffset - frameBegin_);
-    const std::span<const uint8_t> all(*Bytes);
-    const size_t begin = std::min(static_cast<size_t>(frameBegin_), all.size());
-    const size_t end = frameEnd_ < 0 ? all.size() : std::clamp(static_cast<size_t>(frameEnd_), begin, all.size());
-    return ReadBuffer(all.subspan(begin, end - begin), byteOffset - frameBegin_);
-  }
+  ReadBuffer CreateReadBuffer() const { return ReadBuffer(Frame(), byteOffset - frameBegin_); }
   void AdvanceTo(const ReadBuffer& reader) {
     byteOffset = reader.byteOffset() + frameBegin_;
     ++fieldsRead_;
@@ -82,7 +76,16 @@ class FramedBytes {
     frameEnd_ = end;
     byteOffset = offset;
     fieldsRead_ = 0;
+    frame_ = FrameOf(Bytes.get());
+    frameOf_ = Bytes.get();
   }
+  // Ends the read that BeginRead began. Between the two, Bytes must not be given other bytes:
+  // the frame's bounds are worked out once, at the beginning, not for every field.
+  void EndRead() { frameOf_ = nullptr; }
+  struct ReadScope {
+    FramedBytes& frame;
+    ~ReadScope() { frame.EndRead(); }
+  };
   // `error`, met while reading the field after the last one counted, placed as
   // "<frame> field <n>" (an error that names its place already keeps it).
   DecodeError PlaceAtNextField(std::string_view frame, const DecodeError& error) const;
@@ -103,7 +106,24 @@ class FramedBytes {
     return value;
   }
 
+  // The frame's bytes within `bytes` (none without bytes).
+  std::span<const uint8_t> FrameOf(const ByteArray* bytes) const {
+    if (bytes == nullptr) return {};
+    const std::span<const uint8_t> all(*bytes);
+    const size_t begin = std::min(static_cast<size_t>(frameBegin_), all.size());
+    const size_t end = frameEnd_ < 0 ? all.size() : std::clamp(static_cast<size_t>(frameEnd_), begin, all.size());
+    return all.subspan(begin, end - begin);
+  }
+  // Within a read, the bounds worked out when it began; otherwise worked out afresh.
+  std::span<const uint8_t> Frame() const {
+    if (frameOf_ != nullptr && frameOf_ == Bytes.get()) [[likely]]
+      return frame_;
+    return FrameOf(Bytes.get());
+  }
+
   int32_t fieldsRead_ = 0;
   int32_t frameBegin_ = 0;
   int32_t frameEnd_ = -1;
+  std::span<const uint8_t> frame_;
+  const ByteArray* frameOf_ = nullptr;  // the bytes frame_ lies in, during a read
 };

@@ -89,6 +89,7 @@ bool GameMessage::ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogg
     BeginReadWithin(offset, offset + header.length, offset + HeaderByteCount);
   else
     BeginRead(offset + HeaderByteCount);
+  const ReadScope scope{*this};
   // The body may hand records to readers that log; the logger is lent for this read only.
   readLogger_ = logger;
   struct LendLogger {
