@@ -11,6 +11,8 @@
 // field failed (PlaceAtNextField): "<frame> field <n>: <what failed>".
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -40,20 +42,24 @@ class FramedBytes {
   }
 
   // The helpers are inline: a message body is a handful of these, and each is one bounds check.
-  uint8_t ReadByte() { return ReadWith([](ReadBuffer& r) { return r.ReadByte(); }); }
-  int8_t ReadSByte() { return ReadWith([](ReadBuffer& r) { return r.ReadSbyte(); }); }
-  bool ReadBool() { return ReadWith([](ReadBuffer& r) { return r.ReadBool(); }); }
-  int16_t ReadShort() { return ReadWith([](ReadBuffer& r) { return r.ReadShort(); }); }
-  uint16_t ReadUShort() { return ReadWith([](ReadBuffer& r) { return r.ReadUShort(); }); }
-  int32_t ReadInt() { return ReadWith([](ReadBuffer& r) { return r.ReadInt(); }); }
-  uint32_t ReadUint() { return ReadWith([](ReadBuffer& r) { return r.ReadUint(); }); }
-  float ReadFloat() { return ReadWith([](ReadBuffer& r) { return r.ReadFloat(); }); }
+  uint8_t ReadByte() { return Fixed<uint8_t>(); }
+  int8_t ReadSByte() { return static_cast<int8_t>(Fixed<uint8_t>()); }
+  bool ReadBool() { return Fixed<uint8_t>() != 0; }
+  int16_t ReadShort() { return static_cast<int16_t>(Fixed<uint16_t>()); }
+  uint16_t ReadUShort() { return Fixed<uint16_t>(); }
+  int32_t ReadInt() { return static_cast<int32_t>(Fixed<uint32_t>()); }
+  uint32_t ReadUint() { return Fixed<uint32_t>(); }
+  float ReadFloat() { return std::bit_cast<float>(Fixed<uint32_t>()); }
   ByteArray ReadBytes(int32_t count) { return ReadWith([count](ReadBuffer& r) { return r.ReadBytes(count); }); }
   // Moves past `count` bytes, checked and counted as ReadBytes, and returns where they begin:
   // for a nested frame that is then read in place instead of copied out.
   int32_t SkipBytes(int32_t count) {
     const int32_t at = byteOffset;
-    ReadWith([count](ReadBuffer& r) { return r.Skip(count); });
+    const int64_t inFrame = static_cast<int64_t>(byteOffset) - frameBegin_;
+    if (count < 0 || inFrame < 0 || count > static_cast<int64_t>(Frame().size()) - inFrame) [[unlikely]]
+      ReadWith([count](ReadBuffer& r) { return r.Skip(count); });  // throws with the codec's text
+    byteOffset += count;
+    ++fieldsRead_;
     return at;
   }
   std::string ReadString() { return ReadWith([](ReadBuffer& r) { return r.ReadString(); }); }
@@ -91,6 +97,31 @@ class FramedBytes {
   DecodeError PlaceAtNextField(std::string_view frame, const DecodeError& error) const;
 
  private:
+  // A fixed-width little-endian value: one bounds check, one load. A read past the end goes the
+  // codec's way, which throws with its text (and, like it, before the position moves).
+  template <typename U>
+  U Fixed() {
+    const std::span<const uint8_t> frame = Frame();
+    const int64_t at = static_cast<int64_t>(byteOffset) - frameBegin_;
+    if (at < 0 || static_cast<int64_t>(frame.size()) - at < static_cast<int64_t>(sizeof(U))) [[unlikely]]
+      return ReadWith([](ReadBuffer& r) -> U {
+        if constexpr (sizeof(U) == 1) return r.ReadByte();
+        else if constexpr (sizeof(U) == 2) return r.ReadUShort();
+        else return r.ReadUint();
+      });
+    static_assert(std::is_unsigned_v<U> && sizeof(U) <= 4);
+    const uint8_t* bytes = frame.data() + at;
+    U value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, bytes, sizeof(U));
+    } else {
+      for (size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
+    }
+    byteOffset += static_cast<int32_t>(sizeof(U));
+    ++fieldsRead_;
+    return value;
+  }
+
   template <typename F>
   std::invoke_result_t<F&, ReadBuffer&> ReadWith(F&& read) {
     ReadBuffer reader = CreateReadBuffer();

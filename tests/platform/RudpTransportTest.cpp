@@ -124,6 +124,7 @@ class RudpTransportTest : public ::testing::Test {
     ASSERT_EQ(serverEvents.accepted.size(), 1u);
   }
   NetPeer& ServerPeer() { return *serverEvents.accepted.at(0); }
+  void DestroyTheManagerFromItsHandler(const std::function<void(NetPeer&)>& first);
 };
 
 TEST_F(RudpTransportTest, RequestDataReachesTheServerBeforeAnythingElse) {
@@ -652,31 +653,14 @@ TEST_F(RudpTransportTest, LossyLinkStillDeliversEveryReliableMessageInOrder) {
   EXPECT_GE(clientPeer->Ping(), 0);
 }
 
-TEST_F(RudpTransportTest, AHandlerMayDestroyTheManagerThatCallsIt) {
-  StartBoth();
-  RecordingListener ownEvents;
-  auto own = std::make_unique<NetManager>(ownEvents);
-  ASSERT_TRUE(own->Start());
-  ownEvents.onConnected = [&](NetPeer&) { own.reset(); };
-  ASSERT_TRUE(own->Connect("127.0.0.1", server.LocalPort(), TextBytes("hi")));
-  ASSERT_TRUE(testsupport::PumpUntil({{&server, &serverEvents}},
-                                     [&] {
-                                       if (own) ownEvents.Poll(*own);
-                                       return own == nullptr;
-                                     }));
-  ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }));
-  EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::RemoteConnectionClose);
-}
-
-// What a handler sends waits for the end of the poll; a handler that then destroys the manager
-// leaves nothing behind for that end to send through.
-TEST_F(RudpTransportTest, AHandlerMaySendAndThenDestroyTheManager) {
-  StartBoth();
+// A manager of its own connects to the server; its connected handler runs `first`, then
+// destroys the manager. The server sees the connection closed.
+void RudpTransportTest::DestroyTheManagerFromItsHandler(const std::function<void(NetPeer&)>& first) {
   RecordingListener ownEvents;
   auto own = std::make_unique<NetManager>(ownEvents);
   ASSERT_TRUE(own->Start());
   ownEvents.onConnected = [&](NetPeer& peer) {
-    EXPECT_TRUE(peer.Send(TextBytes("last words"), DeliveryMethod::ReliableOrdered));
+    first(peer);
     own.reset();
   };
   ASSERT_TRUE(own->Connect("127.0.0.1", server.LocalPort(), TextBytes("hi")));
@@ -687,6 +671,19 @@ TEST_F(RudpTransportTest, AHandlerMaySendAndThenDestroyTheManager) {
                                      }));
   ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }));
   EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::RemoteConnectionClose);
+}
+
+TEST_F(RudpTransportTest, AHandlerMayDestroyTheManagerThatCallsIt) {
+  StartBoth();
+  DestroyTheManagerFromItsHandler([](NetPeer&) {});
+}
+
+// What a handler sends waits for the end of the poll; a handler that then destroys the manager
+// leaves nothing behind for that end to send through.
+TEST_F(RudpTransportTest, AHandlerMaySendAndThenDestroyTheManager) {
+  StartBoth();
+  DestroyTheManagerFromItsHandler(
+      [](NetPeer& peer) { EXPECT_TRUE(peer.Send(TextBytes("last words"), DeliveryMethod::ReliableOrdered)); });
 }
 
 // Replies sent from the handlers of a poll go out at its end, in the order they were sent,
