@@ -11,6 +11,8 @@
 // field failed (PlaceAtNextField): "<frame> field <n>: <what failed>".
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -33,33 +35,31 @@ class FramedBytes {
   // reads itself; take its position back with AdvanceTo afterwards. A frame read in place
   // inside larger bytes (BeginReadWithin) reads as if it had been cut out: the reader sees the
   // frame's bytes alone, so a failed read names offsets from the frame's start.
-  ReadBuffer CreateReadBuffer() const {
-    if (!Bytes) return ReadBuffer(std::span<const uint8_t>(), byteOffset - frameBegin_);
-    const std::span<const uint8_t> all(*Bytes);
-    const size_t begin = std::min(static_cast<size_t>(frameBegin_), all.size());
-    const size_t end = frameEnd_ < 0 ? all.size() : std::clamp(static_cast<size_t>(frameEnd_), begin, all.size());
-    return ReadBuffer(all.subspan(begin, end - begin), byteOffset - frameBegin_);
-  }
+  ReadBuffer CreateReadBuffer() const { return ReadBuffer(Frame(), byteOffset - frameBegin_); }
   void AdvanceTo(const ReadBuffer& reader) {
     byteOffset = reader.byteOffset() + frameBegin_;
     ++fieldsRead_;
   }
 
   // The helpers are inline: a message body is a handful of these, and each is one bounds check.
-  uint8_t ReadByte() { return ReadWith([](ReadBuffer& r) { return r.ReadByte(); }); }
-  int8_t ReadSByte() { return ReadWith([](ReadBuffer& r) { return r.ReadSbyte(); }); }
-  bool ReadBool() { return ReadWith([](ReadBuffer& r) { return r.ReadBool(); }); }
-  int16_t ReadShort() { return ReadWith([](ReadBuffer& r) { return r.ReadShort(); }); }
-  uint16_t ReadUShort() { return ReadWith([](ReadBuffer& r) { return r.ReadUShort(); }); }
-  int32_t ReadInt() { return ReadWith([](ReadBuffer& r) { return r.ReadInt(); }); }
-  uint32_t ReadUint() { return ReadWith([](ReadBuffer& r) { return r.ReadUint(); }); }
-  float ReadFloat() { return ReadWith([](ReadBuffer& r) { return r.ReadFloat(); }); }
+  uint8_t ReadByte() { return Fixed<uint8_t>(); }
+  int8_t ReadSByte() { return static_cast<int8_t>(Fixed<uint8_t>()); }
+  bool ReadBool() { return Fixed<uint8_t>() != 0; }
+  int16_t ReadShort() { return static_cast<int16_t>(Fixed<uint16_t>()); }
+  uint16_t ReadUShort() { return Fixed<uint16_t>(); }
+  int32_t ReadInt() { return static_cast<int32_t>(Fixed<uint32_t>()); }
+  uint32_t ReadUint() { return Fixed<uint32_t>(); }
+  float ReadFloat() { return std::bit_cast<float>(Fixed<uint32_t>()); }
   ByteArray ReadBytes(int32_t count) { return ReadWith([count](ReadBuffer& r) { return r.ReadBytes(count); }); }
   // Moves past `count` bytes, checked and counted as ReadBytes, and returns where they begin:
   // for a nested frame that is then read in place instead of copied out.
   int32_t SkipBytes(int32_t count) {
     const int32_t at = byteOffset;
-    ReadWith([count](ReadBuffer& r) { return r.Skip(count); });
+    const int64_t inFrame = static_cast<int64_t>(byteOffset) - frameBegin_;
+    if (count < 0 || inFrame < 0 || count > static_cast<int64_t>(Frame().size()) - inFrame) [[unlikely]]
+      ReadWith([count](ReadBuffer& r) { return r.Skip(count); });  // throws with the codec's text
+    byteOffset += count;
+    ++fieldsRead_;
     return at;
   }
   std::string ReadString() { return ReadWith([](ReadBuffer& r) { return r.ReadString(); }); }
@@ -82,12 +82,46 @@ class FramedBytes {
     frameEnd_ = end;
     byteOffset = offset;
     fieldsRead_ = 0;
+    frame_ = FrameOf(Bytes.get());
+    frameOf_ = Bytes.get();
   }
+  // Ends the read that BeginRead began. Between the two, Bytes must not be given other bytes:
+  // the frame's bounds are worked out once, at the beginning, not for every field.
+  void EndRead() { frameOf_ = nullptr; }
+  struct ReadScope {
+    FramedBytes& frame;
+    ~ReadScope() { frame.EndRead(); }
+  };
   // `error`, met while reading the field after the last one counted, placed as
   // "<frame> field <n>" (an error that names its place already keeps it).
   DecodeError PlaceAtNextField(std::string_view frame, const DecodeError& error) const;
 
  private:
+  // A fixed-width little-endian value: one bounds check, one load. A read past the end goes the
+  // codec's way, which throws with its text (and, like it, before the position moves).
+  template <typename U>
+  U Fixed() {
+    const std::span<const uint8_t> frame = Frame();
+    const int64_t at = static_cast<int64_t>(byteOffset) - frameBegin_;
+    if (at < 0 || static_cast<int64_t>(frame.size()) - at < static_cast<int64_t>(sizeof(U))) [[unlikely]]
+      return ReadWith([](ReadBuffer& r) -> U {
+        if constexpr (sizeof(U) == 1) return r.ReadByte();
+        else if constexpr (sizeof(U) == 2) return r.ReadUShort();
+        else return r.ReadUint();
+      });
+    static_assert(std::is_unsigned_v<U> && sizeof(U) <= 4);
+    const uint8_t* bytes = frame.data() + at;
+    U value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, bytes, sizeof(U));
+    } else {
+      for (size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
+    }
+    byteOffset += static_cast<int32_t>(sizeof(U));
+    ++fieldsRead_;
+    return value;
+  }
+
   template <typename F>
   std::invoke_result_t<F&, ReadBuffer&> ReadWith(F&& read) {
     ReadBuffer reader = CreateReadBuffer();
@@ -103,7 +137,24 @@ class FramedBytes {
     return value;
   }
 
+  // The frame's bytes within `bytes` (none without bytes).
+  std::span<const uint8_t> FrameOf(const ByteArray* bytes) const {
+    if (bytes == nullptr) return {};
+    const std::span<const uint8_t> all(*bytes);
+    const size_t begin = std::min(static_cast<size_t>(frameBegin_), all.size());
+    const size_t end = frameEnd_ < 0 ? all.size() : std::clamp(static_cast<size_t>(frameEnd_), begin, all.size());
+    return all.subspan(begin, end - begin);
+  }
+  // Within a read, the bounds worked out when it began; otherwise worked out afresh.
+  std::span<const uint8_t> Frame() const {
+    if (frameOf_ != nullptr && frameOf_ == Bytes.get()) [[likely]]
+      return frame_;
+    return FrameOf(Bytes.get());
+  }
+
   int32_t fieldsRead_ = 0;
   int32_t frameBegin_ = 0;
   int32_t frameEnd_ = -1;
+  std::span<const uint8_t> frame_;
+  const ByteArray* frameOf_ = nullptr;  // the bytes frame_ lies in, during a read
 };

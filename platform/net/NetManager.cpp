@@ -118,7 +118,7 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     command.port = wirePort;
     command.data.assign(requestData.begin(), requestData.end());
     command.counters = std::move(counters);
-    mailbox_.PushCommand(std::move(command));
+    Push(std::move(command));
     return peer;
   }
 
@@ -128,9 +128,16 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     const std::shared_ptr<NetCore> self = shared_from_this();
     polling_ = true;
     struct PollingFlag {
-      bool& flag;
-      ~PollingFlag() { flag = false; }
-    } pollingFlag{polling_};
+      NetCore& core;
+      ~PollingFlag() {
+        core.polling_ = false;
+        core.SendQueued();
+      }
+    } pollingFlag{*this};
+    // What the socket holds now is read on this thread, unless the network thread is in a
+    // round already: a packet that has arrived is delivered in this poll instead of waiting for
+    // the network thread to wake, and what was sent since the last poll goes out.
+    host_->TryServe(true);
     std::vector<HostEvent> events = mailbox_.TakeEvents();
     size_t next = 0;
     try {
@@ -161,7 +168,16 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     for (const auto& [id, peer] : peers_) peer->Disconnect();
   }
 
-  void Push(Command command) { mailbox_.PushCommand(std::move(command)); }
+  // Inside a poll, the commands wait for its end, where this thread hands them to ENet (see
+  // SendQueued); otherwise the first command in an empty queue wakes the network thread.
+  void Push(Command command) {
+    if (polling_) {
+      mailbox_.PushCommand(std::move(command), false);
+      sendAfterPoll_ = true;
+    } else {
+      mailbox_.PushCommand(std::move(command));
+    }
+  }
 
   std::shared_ptr<NetPeer> AcceptRequest(uint64_t id, const NetEndPoint& endPoint,
                                          std::shared_ptr<PeerCounters> counters) {
@@ -171,7 +187,7 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     Command command;
     command.kind = Command::Kind::Accept;
     command.peerId = id;
-    mailbox_.PushCommand(std::move(command));
+    Push(std::move(command));
     return peer;
   }
 
@@ -185,6 +201,13 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
   }
 
  private:
+  // The end of a poll: what its handlers sent goes out now, on this thread when the network
+  // thread is between rounds, or else by waking it. One hand-over for all of them.
+  void SendQueued() {
+    if (!std::exchange(sendAfterPoll_, false) || !running_ || !host_) return;
+    if (!host_->TryServe(false)) mailbox_.Wake();
+  }
+
   std::shared_ptr<NetPeer> Find(uint64_t id) const {
     const auto it = peers_.find(id);
     return it == peers_.end() ? nullptr : it->second;
@@ -249,6 +272,7 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
   std::thread thread_;
   bool running_ = false;
   bool polling_ = false;
+  bool sendAfterPoll_ = false;  // commands pushed during the poll wait for its end
   uint16_t localPort_ = 0;
   // Ordered by id, so the first connected peer is the oldest one.
   std::map<uint64_t, std::shared_ptr<NetPeer>> peers_;

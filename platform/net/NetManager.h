@@ -14,11 +14,16 @@
 // with Send(bytes, DeliveryMethod), connection requests that carry data and are accepted or
 // rejected with data, disconnects that carry data, ping and traffic statistics.
 //
-// Threads. Each started manager owns one network thread, and only that thread calls ENet: it
-// keeps the connections alive (pings, acknowledgements, resends, time-outs) even while the
-// caller is blocked. The caller's sends and the thread's events cross through locked queues.
-// Events reach the listener only inside PollEvents, on the thread that calls it; every other
-// member is called from that same thread too.
+// Threads. Each started manager owns one network thread that keeps the connections alive
+// (pings, acknowledgements, resends, time-outs) even while the caller is blocked. ENet is
+// called by one thread at a time, under the host's lock: the network thread for each of its
+// rounds, and the caller's thread inside PollEvents when the network thread is waiting, to read
+// what has arrived and to send what the poll's handlers sent (at the end of the poll, in one
+// go). That spares a round trip two thread hand-offs each way. A send outside a poll wakes the
+// network thread when it finds the command queue empty. The caller's sends and the events
+// cross through locked queues in order, whichever thread serves ENet. Events reach the listener
+// only inside PollEvents, on the thread that calls it; every other member is called from that
+// same thread too.
 //
 // Wire. ENet carries only 32 bits with a connect or a disconnect, so the transport uses three
 // channels: 0 reliable-ordered data, 1 sequenced data (a newer packet overtakes, an older one
@@ -161,7 +166,8 @@ class INetEventListener {
   virtual void OnConnectionRequest(ConnectionRequest& request) { request.Reject(); }
 };
 
-// Called on the network thread for every datagram the socket receives, before ENet reads it:
+// Called for every datagram the socket receives, before ENet reads it, by whichever thread
+// serves ENet (the network thread, or the caller's inside PollEvents; never two at once):
 // return false to drop the datagram. `buffer` is the whole receive buffer; the datagram fills
 // its first `length` bytes, and the filter may rewrite them in place and change `length`.
 // Tests use it to lose and reorder datagrams.

@@ -108,6 +108,9 @@ struct RudpHost::Impl {
   HostCounters& hostCounters;
   std::atomic<uint64_t>& nextPeerId;
   std::atomic<bool> stop{false};
+  // Held by whichever thread calls ENet or touches the records: the network thread for each
+  // round, the caller's thread in TryServe.
+  std::mutex hostMutex;
   ENetHost* host = nullptr;
   NetEndPoint localEndPoint;
   std::unordered_map<uint64_t, std::unique_ptr<Record>> records;
@@ -118,6 +121,7 @@ struct RudpHost::Impl {
 
   bool Open();
   void Run(std::promise<uint16_t> opened);
+  bool TryServe(bool receive);
   void ProcessCommands();
   void Service();
   void HandleConnect(const ENetEvent& event);
@@ -226,7 +230,7 @@ Mailbox::~Mailbox() {
   if (wakeFd_ >= 0) close(wakeFd_);
 }
 
-void Mailbox::PushCommand(Command command) {
+void Mailbox::PushCommand(Command command, bool wake) {
   bool first = false;
   {
     std::lock_guard lock(mutex_);
@@ -236,7 +240,7 @@ void Mailbox::PushCommand(Command command) {
   // Only the command that finds the queue empty wakes the thread: the thread takes the whole
   // queue after every wake-up, so the commands behind the first go with it. A write per
   // command made every small send a system call and a context switch.
-  if (first) Wake();
+  if (first && wake) Wake();
 }
 
 void Mailbox::PushEvent(HostEvent event) {
@@ -301,6 +305,8 @@ RudpHost::~RudpHost() = default;
 
 void RudpHost::Run(std::promise<uint16_t> opened) { impl_->Run(std::move(opened)); }
 
+bool RudpHost::TryServe(bool receive) { return impl_->TryServe(receive); }
+
 void RudpHost::RequestStop() {
   impl_->stop = true;
   impl_->mailbox.Wake();
@@ -348,6 +354,7 @@ void RudpHost::Impl::Run(std::promise<uint16_t> opened) {
     return;
   }
   opened.set_value(localEndPoint.port);
+  std::unique_lock lock(hostMutex);
   while (!stop) {
     ProcessCommands();
     // While the caller lets its events pile up, nothing more is read: what the peers send waits
@@ -361,7 +368,10 @@ void RudpHost::Impl::Run(std::promise<uint16_t> opened) {
     CheckDeadlines();
     PublishCounters();
     if (stop) break;
+    // The caller's thread may serve the host while this one waits.
+    lock.unlock();
     Wait(reading);
+    lock.lock();
   }
   // Disconnects asked for right before the stop still go out.
   ProcessCommands();
@@ -370,6 +380,20 @@ void RudpHost::Impl::Run(std::promise<uint16_t> opened) {
   enet_host_destroy(host);
   host = nullptr;
   tlsHost = nullptr;
+}
+
+bool RudpHost::Impl::TryServe(bool receive) {
+  std::unique_lock lock(hostMutex, std::try_to_lock);
+  if (!lock.owns_lock() || host == nullptr || stop) return false;
+  // The receive filter and the stale-datagram check find the host through this thread's pointer.
+  RudpHost::Impl* const outer = std::exchange(tlsHost, this);
+  ProcessCommands();
+  if (receive && !mailbox.Full())
+    Service();
+  else
+    enet_host_flush(host);
+  tlsHost = outer;
+  return true;
 }
 
 void RudpHost::Impl::Wait(bool reading) {

@@ -73,7 +73,9 @@ class Mailbox {
   Mailbox(const Mailbox&) = delete;
   Mailbox& operator=(const Mailbox&) = delete;
 
-  void PushCommand(Command command);
+  // Wakes the network thread when the command finds the queue empty, unless `wake` is false
+  // (the caller hands the queue to ENet itself shortly, see RudpHost::TryServe).
+  void PushCommand(Command command, bool wake = true);
   void PushEvent(HostEvent event);
   std::deque<Command> TakeCommands();
   // Takes every event; wakes the network thread when that makes room (see Full).
@@ -108,8 +110,9 @@ struct HostConfig {
   int port = 0;
 };
 
-// The network thread's side. Built on the caller's thread, then only touched by the thread
-// that runs Run.
+// The network thread's side. Built on the caller's thread; afterwards ENet and the connection
+// records are touched only under the host's lock: by the thread that runs Run, for each of its
+// rounds, and by the caller's thread in TryServe, while the network thread waits.
 class RudpHost {
  public:
   RudpHost(HostConfig config, Mailbox& mailbox, HostCounters& counters, std::atomic<uint64_t>& nextPeerId);
@@ -122,6 +125,11 @@ class RudpHost {
   void Run(std::promise<uint16_t> opened);
   // Any thread.
   void RequestStop();
+  // The caller's thread, when the network thread is between rounds: hands the queued commands
+  // to ENet, with `receive` also reads what the socket holds (its events go to the mailbox as
+  // the network thread's do), and sends what ENet has queued. Returns false at once, doing
+  // nothing, while the network thread is in a round or has stopped.
+  bool TryServe(bool receive);
 
   // Public only so ENet's intercept hook, a free function, can reach the running host.
   struct Impl;

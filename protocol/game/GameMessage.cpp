@@ -20,6 +20,13 @@ std::string DecimalDump(std::span<const uint8_t> bytes, size_t limit) {
 }  // namespace
 
 namespace {
+template <typename U>
+U LittleEndian(const uint8_t* bytes) {
+  U value = 0;
+  for (size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
+  return value;
+}
+
 // The time stamp a MessageTime on this thread hands to the messages made under it.
 thread_local const platform::DateTime* handedTime = nullptr;
 }  // namespace
@@ -59,14 +66,15 @@ MessageHeader GameMessage::PeekHeader(std::span<const uint8_t> bytes, ILogger* l
     if (logger) logger->LogWarning("Message Header length malformed!");
     return {};
   }
-  ReadBuffer r(bytes, offset);
-  const auto type = static_cast<MessageType>(r.ReadUShort());
-  const int32_t length = r.ReadInt();
+  // The check above covers all three fields: read them straight from the bytes.
+  const uint8_t* at = bytes.data() + offset;
+  const auto type = static_cast<MessageType>(LittleEndian<uint16_t>(at));
+  const auto length = static_cast<int32_t>(LittleEndian<uint32_t>(at + 2));
   if (length < 1 || length > MaxHeaderLength) {
     if (logger) logger->LogWarning("Message Header length out of range");
     return {};
   }
-  const int64_t ticks = r.ReadLong();
+  const auto ticks = static_cast<int64_t>(LittleEndian<uint64_t>(at + 6));
   if (ticks < 0 || ticks > platform::MaxDateTimeTicks) {
     if (logger) logger->LogWarning("Message Header ticks was out of range!");
     return {};
@@ -89,6 +97,7 @@ bool GameMessage::ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogg
     BeginReadWithin(offset, offset + header.length, offset + HeaderByteCount);
   else
     BeginRead(offset + HeaderByteCount);
+  const ReadScope scope{*this};
   // The body may hand records to readers that log; the logger is lent for this read only.
   readLogger_ = logger;
   struct LendLogger {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/codec/ByteCodec.h"
+#include "foundation/codec/DecodePool.h"
 #include "foundation/codec/FramedBytes.h"
 #include "foundation/logging/Logging.h"
 #include "platform/core/Clock.h"
@@ -52,6 +53,10 @@ class GameMessage : public MessageBase, public FramedBytes {
   };
 
   MessageType MessageId;
+
+  // Messages come from recycled blocks: a connection makes and drops hundreds a second.
+  static void* operator new(size_t size) { return decode_pool::Allocate(size); }
+  static void operator delete(void* p, size_t size) noexcept { decode_pool::Release(p, size); }
 
   // Encodes the message, keeps the bytes in Bytes and returns them. Writes whatever the length;
   // senders must check IsWithinLengthLimit (a receiver refuses anything over 4000 bytes).

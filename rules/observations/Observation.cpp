@@ -32,6 +32,7 @@ bool ObservationBase::ReadAt(std::shared_ptr<const ByteArray> bytes, int32_t off
     BeginReadWithin(offset, end, offset + GetMessageHeaderByteCount());
   else
     BeginRead(offset + GetMessageHeaderByteCount());
+  const ReadScope scope{*this};
   // Named only when a read fails: the receive path stays free of string building.
   const auto frame = [this] { return "observation " + ToString(type()); };
   try {

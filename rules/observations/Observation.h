@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "foundation/codec/ByteCodec.h"
+#include "foundation/codec/DecodePool.h"
 #include "foundation/codec/FramedBytes.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
@@ -101,8 +102,9 @@ class Observation : public ObservationBase {
 
   // Handlers receive the record itself, the same object the observation holds.
   platform::Event<const std::shared_ptr<T>&> OnDataChanged;
-  // Never null. Setting it directly raises nothing.
-  std::shared_ptr<T> Data = std::make_shared<T>();
+  // Never null. Setting it directly raises nothing. The first record and its count share one
+  // recycled block: a received observation makes one, and most are dropped within the poll.
+  std::shared_ptr<T> Data = std::allocate_shared<T>(decode_pool::Allocator<T>());
 
   const std::shared_ptr<T>& GetData() const { return Data; }
   std::shared_ptr<void> GetGenericData() const override { return Data; }

@@ -11,10 +11,11 @@ namespace {
 
 using Table = ObservationFactory::Table;
 
-// Each kind answers its type as an object, so building the table asks a default one of each.
-template <typename Rows>
-Rows BuildTable() {
-  return Rows::template OfClasses<OwnInfoObservation,
+template <typename... Kinds>
+struct KindList {};
+
+// Every observation class, in type order.
+using AllKinds = KindList<OwnInfoObservation,
                           GameInfoObservation,
                           DaytimeObservation,
                           MapTriggerObservation,
@@ -45,19 +46,38 @@ Rows BuildTable() {
                           SilhouetteAvatarObservation,
                           BetInfoObservation,
                           BettingEscrowObservation,
-                          EntertainObservation>();
+                          EntertainObservation>;
+
+// Each kind answers its type as an object, so building the table asks a default one of each.
+template <typename... Kinds>
+Table BuildTable(KindList<Kinds...>) {
+  return Table::OfClasses<Kinds...>();
 }
 
 }  // namespace
 
 const ObservationFactory::Table& ObservationFactory::Factory() {
-  static const Table table = BuildTable<Table>();
+  static const Table table = BuildTable(AllKinds{});
   return table;
 }
 
 namespace {
-const ObservationFactory::SharedTable& SharedFactory() {
-  static const ObservationFactory::SharedTable table = BuildTable<ObservationFactory::SharedTable>();
+using SharedTable = ObservationFactory::SharedTable;
+
+// A received observation, object and count in one recycled block.
+template <typename Kind>
+std::shared_ptr<IObservation> MakePooled() {
+  return std::allocate_shared<Kind>(decode_pool::Allocator<Kind>());
+}
+
+template <typename... Kinds>
+SharedTable BuildSharedTable(KindList<Kinds...>) {
+  return SharedTable(std::vector<SharedTable::Row>{
+      SharedTable::Row{platform::detail::TypeOfClass<Kinds>(), &MakePooled<Kinds>}...});
+}
+
+const SharedTable& SharedFactory() {
+  static const SharedTable table = BuildSharedTable(AllKinds{});
   return table;
 }
 

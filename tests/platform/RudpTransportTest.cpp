@@ -124,6 +124,7 @@ class RudpTransportTest : public ::testing::Test {
     ASSERT_EQ(serverEvents.accepted.size(), 1u);
   }
   NetPeer& ServerPeer() { return *serverEvents.accepted.at(0); }
+  void DestroyTheManagerFromItsHandler(const std::function<void(NetPeer&)>& first);
 };
 
 TEST_F(RudpTransportTest, RequestDataReachesTheServerBeforeAnythingElse) {
@@ -652,12 +653,16 @@ TEST_F(RudpTransportTest, LossyLinkStillDeliversEveryReliableMessageInOrder) {
   EXPECT_GE(clientPeer->Ping(), 0);
 }
 
-TEST_F(RudpTransportTest, AHandlerMayDestroyTheManagerThatCallsIt) {
-  StartBoth();
+// A manager of its own connects to the server; its connected handler runs `first`, then
+// destroys the manager. The server sees the connection closed.
+void RudpTransportTest::DestroyTheManagerFromItsHandler(const std::function<void(NetPeer&)>& first) {
   RecordingListener ownEvents;
   auto own = std::make_unique<NetManager>(ownEvents);
   ASSERT_TRUE(own->Start());
-  ownEvents.onConnected = [&](NetPeer&) { own.reset(); };
+  ownEvents.onConnected = [&](NetPeer& peer) {
+    first(peer);
+    own.reset();
+  };
   ASSERT_TRUE(own->Connect("127.0.0.1", server.LocalPort(), TextBytes("hi")));
   ASSERT_TRUE(testsupport::PumpUntil({{&server, &serverEvents}},
                                      [&] {
@@ -666,6 +671,60 @@ TEST_F(RudpTransportTest, AHandlerMayDestroyTheManagerThatCallsIt) {
                                      }));
   ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Disconnected) == 1; }));
   EXPECT_EQ(serverEvents.First(Kind::Disconnected)->reason, DisconnectReason::RemoteConnectionClose);
+}
+
+TEST_F(RudpTransportTest, AHandlerMayDestroyTheManagerThatCallsIt) {
+  StartBoth();
+  DestroyTheManagerFromItsHandler([](NetPeer&) {});
+}
+
+// What a handler sends waits for the end of the poll; a handler that then destroys the manager
+// leaves nothing behind for that end to send through.
+TEST_F(RudpTransportTest, AHandlerMaySendAndThenDestroyTheManager) {
+  StartBoth();
+  DestroyTheManagerFromItsHandler(
+      [](NetPeer& peer) { EXPECT_TRUE(peer.Send(TextBytes("last words"), DeliveryMethod::ReliableOrdered)); });
+}
+
+// Replies sent from the handlers of a poll go out at its end, in the order they were sent,
+// across many polls on both sides (the test thread and the network threads both serve ENet).
+TEST_F(RudpTransportTest, RepliesSentFromHandlersArriveInOrder) {
+  // Echoes each packet, then the packet reversed.
+  struct Echo : RecordingListener {
+    void OnNetworkReceive(NetPeer& peer, PacketReader& reader, uint8_t channel, DeliveryMethod method) override {
+      const std::vector<uint8_t> data(reader.RawData().begin(), reader.RawData().end());
+      RecordingListener::OnNetworkReceive(peer, reader, channel, method);
+      EXPECT_TRUE(peer.Send(data, DeliveryMethod::ReliableOrdered));
+      EXPECT_TRUE(peer.Send(std::vector<uint8_t>(data.rbegin(), data.rend()), DeliveryMethod::ReliableOrdered));
+    }
+  } echoEvents;
+  NetManager echo{echoEvents};
+  ASSERT_TRUE(echo.Start("127.0.0.1", 0));
+  ASSERT_TRUE(client.Start());
+  clientPeer = client.Connect("127.0.0.1", echo.LocalPort(), TextBytes("hello"));
+  ASSERT_TRUE(clientPeer);
+  const auto pump = [&](const std::function<bool()>& done) {
+    return testsupport::PumpUntil({{&echo, &echoEvents}, {&client, &clientEvents}}, done, std::chrono::seconds(10));
+  };
+  ASSERT_TRUE(pump([&] { return clientEvents.Count(Kind::Connected) == 1; }));
+
+  constexpr int kMessages = 200;
+  std::vector<std::vector<uint8_t>> expected;
+  for (int i = 0; i < kMessages; ++i) {
+    const std::vector<uint8_t> message = PatternBytes(1 + static_cast<size_t>(i) * 7, static_cast<uint8_t>(i));
+    ASSERT_TRUE(clientPeer->Send(message, DeliveryMethod::ReliableOrdered));
+    expected.push_back(message);
+    expected.emplace_back(message.rbegin(), message.rend());
+    // Polls in between, so replies go out from many polls while more requests arrive.
+    if (i % 10 == 0) {
+      echoEvents.Poll(echo);
+      clientEvents.Poll(client);
+    }
+  }
+  ASSERT_TRUE(pump([&] { return clientEvents.Count(Kind::Receive) == expected.size(); }));
+  EXPECT_EQ(clientEvents.Received(), expected);
+  client.Stop();
+  echo.Stop();
 }
 
 // The descriptor of this process's UDP socket bound to `port`, or -1.
