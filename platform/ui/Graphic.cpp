@@ -78,7 +78,7 @@ Routine Graphic::Fade(Color from, Color to, float duration, bool ignoreTimeScale
   while (elapsed < duration) {
     co_await NextFrame{};
     elapsed += ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
-    tint_ = Lerp(from, to, static_cast<float>(std::min(1.0, elapsed / duration)));
+    tint_ = elapsed >= duration ? to : Lerp(from, to, static_cast<float>(elapsed / duration));
   }
 }
 
