@@ -214,3 +214,94 @@ TEST_F(DrawListBuild, AColourFadeMovesWithTheChosenClock) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(DrawListBuild, ANestedCanvasThatOverridesSortingDrawsInItsOwnPlace) {
+  Canvas& main = MakeCanvas("Main", 0);
+  Canvas& middle = MakeCanvas("Middle", 5);
+  BoxWith<Image>(main, "MainImage", {0, 0}, {10, 10});
+  BoxWith<Image>(middle, "MiddleImage", {20, 0}, {10, 10});
+  RectTransform& popup = Box(main, "Popup", {100, 100}, {50, 50});
+  auto* nested = popup.gameObject()->AddComponent<Canvas>();
+  popup.gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  BoxWith<Image>(popup, "PopupImage", {5, 5}, {10, 10});
+
+  const DrawList& inline_ = Draw();
+  ASSERT_EQ(inline_.size(), 3u);
+  EXPECT_EQ(Bounds(inline_.quads()[1]).x, 105) << "without an override it draws inside its parent";
+
+  nested->SetOverrideSorting(true);
+  nested->SetSortingOrder(10);
+  const DrawList& d = Draw();
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(Bounds(d.quads()[0]).x, 0);
+  EXPECT_EQ(Bounds(d.quads()[1]).x, 20);
+  EXPECT_EQ(Bounds(d.quads()[2]), (UiRect{105, 105, 10, 10})) << "above the order-5 canvas, still where its parent put it";
+  EXPECT_NEAR(static_cast<double>(AlphaByte(d.quads()[2])), 128, 1);
+}
+
+TEST_F(DrawListBuild, WorldAndCameraCanvasesReachTheScreenThroughTheirCamera) {
+  GameObject& eye = GameObject::Create("UiCamera");
+  auto* camera = eye.AddComponent<Camera>();
+  camera->SetOrthographicSize(3);  // 6 world units over 600 pixels: 100 pixels a unit
+  eye.transform()->SetLocalPosition({1, 0, -10});
+
+  Canvas& world = MakeCanvas("World");
+  world.SetRenderMode(RenderMode::WorldSpace);
+  world.SetWorldCamera(camera);
+  auto* rt = dynamic_cast<RectTransform*>(world.transform());
+  rt->SetSizeDelta({2, 1});
+  rt->SetAnchoredPosition({0, 0});  // centred on the world origin (it was laid over the screen)
+  Image& image = BoxWith<Image>(world, "Sign", {0, 0}, {1, 1});
+  const DrawList& d = Draw();
+  ASSERT_EQ(d.size(), 1u);
+  // The sign's lower left is at world (-1, -0.5): 2 units left of the camera, half a unit down.
+  EXPECT_EQ(Bounds(d.quads()[0]), (UiRect{200, 250, 100, 100}));
+  EXPECT_EQ(world.pixelRect(), (UiRect{200, 250, 200, 100}));
+
+  Events();
+  EXPECT_EQ(EventSystem::current()->Raycast({250, 300}).graphic, &image);
+  EXPECT_EQ(EventSystem::current()->Raycast({350, 300}).graphic, nullptr);
+
+  Canvas& cameraCanvas = MakeCanvas("CameraCanvas");
+  cameraCanvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+  camera->SetViewportRect({0.5f, 0, 0.5f, 1});
+  cameraCanvas.SetWorldCamera(camera);
+  EXPECT_EQ(cameraCanvas.pixelRect(), (UiRect{400, 0, 400, 600}));
+  auto texture = std::make_shared<UiTexture>(UiTexture::InMemory(4, 4, UiTexture::Format::RGBA8));
+  auto& video = BoxWith<RawImage>(cameraCanvas, "Video", {0, 0}, {40, 30});
+  video.SetTexture(texture);
+  video.SetUvRect({0, 0, 0.5f, 1});
+  const DrawList& withVideo = Draw();
+  const DrawQuad& q = withVideo.quads().back();
+  EXPECT_EQ(Bounds(q), (UiRect{400, 0, 40, 30}));
+  EXPECT_EQ(q.texture, texture.get());
+  EXPECT_EQ(q.vertices[2].u, 0.5f);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(DrawListBuild, AGraphicSwitchedOffMidFadeComesBackAtTheFadesEnd) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  Image& image = BoxWith<Image>(canvas, "Image", {0, 0}, {10, 10});
+  image.CrossFadeColor(Color::Black(), 1, true, true);
+  env.engine.RunFor(0.25);
+  image.gameObject()->SetActive(false);
+  image.gameObject()->SetActive(true);
+  EXPECT_EQ(image.tintColor(), Color::Black());
+  env.engine.RunFor(1);
+  EXPECT_EQ(image.tintColor(), Color::Black());
+  image.CrossFadeColor(Color::White(), 1, true, true);
+  image.CrossFadeColor(Color{1, 0, 0, 1}, 0, true, true);
+  env.engine.RunFor(1);
+  EXPECT_EQ(image.tintColor(), (Color{1, 0, 0, 1})) << "a new fade replaces the running one";
+}
+
+}  // namespace
+}  // namespace uitest
