@@ -451,3 +451,43 @@ TEST_F(Events, AButtonKeepsItsTemplateListenersWhenAControllerClearsItsOwn) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(Events, NavigationFindsNeighboursByModeAndDirection) {
+  int clicks = 0;
+  Button& left = MakeButton(*canvas, "Left", {0, 200}, {100, 100}, clicks);
+  Button& middle = MakeButton(*canvas, "Middle", {200, 200}, {100, 100}, clicks);
+  Button& right = MakeButton(*canvas, "Right", {400, 200}, {100, 100}, clicks);
+  Button& below = MakeButton(*canvas, "Below", {200, 0}, {100, 100}, clicks);
+  (void)Draw();
+
+  EXPECT_EQ(middle.FindSelectableOnRight(), &right);
+  EXPECT_EQ(middle.FindSelectableOnLeft(), &left);
+  EXPECT_EQ(middle.FindSelectableOnDown(), &below);
+  EXPECT_EQ(middle.FindSelectableOnUp(), nullptr);
+  EXPECT_EQ(right.FindSelectableOnRight(), nullptr);
+
+  Navigation nav;
+  nav.mode = Navigation::Mode::Horizontal;
+  nav.wrapAround = true;
+  right.SetNavigation(nav);
+  EXPECT_EQ(right.FindSelectableOnRight(), &left) << "wraps to the far end";
+  EXPECT_EQ(right.FindSelectableOnDown(), nullptr) << "horizontal only";
+
+  nav.mode = Navigation::Mode::Explicit;
+  nav.selectOnDown = &left;
+  middle.SetNavigation(nav);
+  EXPECT_EQ(middle.FindSelectableOnDown(), &left);
+  EXPECT_EQ(middle.FindSelectableOnRight(), nullptr) << "explicit: only what was named";
+  EXPECT_TRUE(middle.navigation().wrapAround) << "the settings are kept as written";
+
+  right.SetInteractable(false);
+  below.gameObject()->SetActive(false);
+  EXPECT_EQ(left.FindSelectableOnRight(), &middle);
+  EXPECT_EQ(left.FindSelectableOnDown(), nullptr) << "inactive and disabled controls are skipped";
+}
+
+}  // namespace
+}  // namespace uitest

@@ -90,6 +90,48 @@ TEST_F(RectLayout, AnchorsPivotAndSizeGiveTheRectAndItsScreenCorners) {
   }
 }
 
+TEST_F(RectLayout, PresetsSetAnchorsAndPivots) {
+  struct AnchorCase {
+    AnchorPresets preset;
+    Vector2 min, max;
+  };
+  const Vector2 kept{0.2f, 0.3f};
+  const std::vector<AnchorCase> anchors = {
+      {AnchorPresets::None, kept, kept},
+      {AnchorPresets::TopLeft, {0, 1}, {0, 1}},
+      {AnchorPresets::MiddleCenter, {0.5f, 0.5f}, {0.5f, 0.5f}},
+      {AnchorPresets::BottomRight, {1, 0}, {1, 0}},
+      {AnchorPresets::BottomStretch, kept, kept},
+      {AnchorPresets::VertStretchRight, {1, 0}, {1, 1}},
+      {AnchorPresets::HorizStretchBottom, {0, 0}, {1, 0}},
+      {AnchorPresets::StretchAll, {0, 0}, {1, 1}},
+      {static_cast<AnchorPresets>(40), kept, kept},
+  };
+  auto* rt = GameObject::Create("Child", *panel).AddComponent<RectTransform>();
+  for (const AnchorCase& c : anchors) {
+    SCOPED_TRACE(static_cast<int>(c.preset));
+    rt->SetAnchorMin(kept), rt->SetAnchorMax(kept);
+    rt->SetAnchorPreset(c.preset, 7, -2);
+    EXPECT_EQ(rt->anchorMin(), c.min);
+    EXPECT_EQ(rt->anchorMax(), c.max);
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{7, -2}));
+  }
+  struct PivotCase {
+    PivotPresets preset;
+    Vector2 pivot;
+  };
+  const std::vector<PivotCase> pivots = {
+      {PivotPresets::TopLeft, {0, 1}},        {PivotPresets::TopRight, {1, 1}},
+      {PivotPresets::MiddleCenter, {0.5f, 0.5f}}, {PivotPresets::BottomCenter, {0.5f, 0}},
+      {PivotPresets::BottomCenterCharacterAndPet, {0.5f, 0.1f}}, {static_cast<PivotPresets>(-3), {0.5f, 0.1f}},
+  };
+  for (const PivotCase& c : pivots) {
+    SCOPED_TRACE(static_cast<int>(c.preset));
+    rt->SetPivotPreset(c.preset);
+    EXPECT_EQ(rt->pivot(), c.pivot);
+  }
+}
+
 TEST_F(RectLayout, OffsetsAndEdgeInsetsAreAnotherViewOfTheSameValues) {
   auto* rt = GameObject::Create("Child", *panel).AddComponent<RectTransform>();
   rt->SetAnchorPreset(AnchorPresets::StretchAll);
