@@ -62,10 +62,10 @@ std::optional<size_t> Animator::Slot(std::string_view name, AnimatorControllerPa
   return std::nullopt;
 }
 
-void Animator::SetTrigger(std::string_view name) {
+void Animator::SetTrigger(const std::string& name) {
   if (auto i = Slot(name, AnimatorControllerParameterType::Trigger, "trigger")) values_[*i] = 1;
 }
-void Animator::ResetTrigger(std::string_view name) {
+void Animator::ResetTrigger(const std::string& name) {
   if (auto i = Slot(name, AnimatorControllerParameterType::Trigger, "trigger")) values_[*i] = 0;
 }
 void Animator::ResetAllTriggers() {

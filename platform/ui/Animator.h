@@ -23,6 +23,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform {
 
@@ -70,7 +71,8 @@ struct AnimatorController {
   const AnimatorControllerParameter* FindParameter(std::string_view parameterName) const;
 };
 
-class Animator final : public Component {
+// A selectable with the Animation transition drives its animator through the trigger calls.
+class Animator final : public Component, public IAnimationTriggerTarget {
  public:
   // Raised with the state's name whenever a state is entered (the default one included, when
   // the animator is enabled or a controller is bound while enabled).
@@ -81,8 +83,8 @@ class Animator final : public Component {
   void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
   bool HasController() const { return controller_ != nullptr; }
 
-  void SetTrigger(std::string_view name);
-  void ResetTrigger(std::string_view name);
+  void SetTrigger(const std::string& name) override;
+  void ResetTrigger(const std::string& name) override;
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
   void SetInteger(std::string_view name, int value);

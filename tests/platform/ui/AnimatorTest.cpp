@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Animator.h"
+#include "tests/platform/ui/WidgetScene.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/TestEnv.h"
 
@@ -125,6 +126,38 @@ TEST_F(AnimatorFixture, ReEnablingRestartsFromTheDefaultsAndAllTriggersReset) {
   EXPECT_TRUE(animator->Play("Shown"));
   EXPECT_FALSE(animator->Play("Nowhere"));
   EXPECT_EQ(animator->currentStateName(), "Shown");
+}
+
+TEST(AnimatorTransition, ASelectableDrivesItsLookStatesThroughTriggers) {
+  testsupport::WidgetScene scene;
+  auto& rect = testsupport::WidgetScene::Child("Play", scene.root(), 100, 100, 80, 40);
+  rect.gameObject()->AddComponent<platform::Image>();
+  auto* animator = rect.gameObject()->AddComponent<Animator>();
+  auto c = std::make_shared<AnimatorController>();
+  for (const char* state : {"Normal", "Highlighted", "Pressed", "Selected", "Disabled"}) {
+    c->parameters.push_back({state, Type::Trigger, 0});
+    c->states.push_back({state});
+    c->transitions.push_back({AnimatorTransition::AnyState, static_cast<int>(c->states.size()) - 1,
+                              {{AnimatorConditionMode::If, state, 0}}, false});
+  }
+  animator->SetRuntimeAnimatorController(c);
+  auto* button = rect.gameObject()->AddComponent<platform::Button>();
+  button->SetTransition(platform::Selectable::Transition::Animation);
+  scene.Frame();
+
+  scene.queue.PointerMove({120, 120});
+  scene.Frame();
+  scene.Frame();
+  EXPECT_EQ(animator->currentStateName(), "Highlighted");
+  scene.queue.PointerDown({120, 120});
+  scene.Frame();
+  scene.Frame();
+  EXPECT_EQ(animator->currentStateName(), "Pressed");
+  button->SetInteractable(false);
+  scene.Frame();
+  scene.Frame();
+  EXPECT_EQ(animator->currentStateName(), "Disabled");
+  EXPECT_TRUE(scene.logs.lines.empty()) << "every trigger the button uses is declared";
 }
 
 }  // namespace
