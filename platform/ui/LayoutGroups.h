@@ -101,7 +101,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   // has no hook for it) and queues a pass before the frame's layout runs.
   void LateUpdate() override;
 
-  // The children laid out by the last pass.
+  // The children taking part in the current pass (valid during the pass only).
   const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
   RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
   // Queues a layout pass for this group.

@@ -121,18 +121,12 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
   }
 }
 
-float ScrollRect::horizontalNormalizedPosition() const {
+float ScrollRect::NormalizedPosition(int axis) const {
   UpdateBounds();
-  const float c = contentBounds_.size().x, v = viewBounds_.size().x;
-  if (c <= v || std::fabs(c - v) < 1e-4f) return viewBounds_.min.x > contentBounds_.min.x ? 1.0f : 0.0f;
-  return (viewBounds_.min.x - contentBounds_.min.x) / (c - v);
-}
-
-float ScrollRect::verticalNormalizedPosition() const {
-  UpdateBounds();
-  const float c = contentBounds_.size().y, v = viewBounds_.size().y;
-  if (c <= v || std::fabs(c - v) < 1e-4f) return viewBounds_.min.y > contentBounds_.min.y ? 1.0f : 0.0f;
-  return (viewBounds_.min.y - contentBounds_.min.y) / (c - v);
+  const float c = AxisOf(contentBounds_.size(), axis), v = AxisOf(viewBounds_.size(), axis);
+  const float viewMin = AxisOf(viewBounds_.min, axis), contentMin = AxisOf(contentBounds_.min, axis);
+  if (c <= v || std::fabs(c - v) < 1e-4f) return viewMin > contentMin ? 1.0f : 0.0f;
+  return (viewMin - contentMin) / (c - v);
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
@@ -167,15 +161,15 @@ void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) { LinkScrollbar(horizont
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) { LinkScrollbar(verticalScrollbar_, verticalSub_, bar, 1); }
 
 void ScrollRect::UpdateScrollbars(Vector2 offset) {
-  if (Scrollbar* bar = horizontalScrollbar_.Get()) {
-    const float c = contentBounds_.size().x;
-    bar->SetSize(c > 0 ? std::clamp((viewBounds_.size().x - std::fabs(offset.x)) / c, 0.0f, 1.0f) : 1.0f);
-    bar->SetValueWithoutNotify(horizontalNormalizedPosition());
-  }
-  if (Scrollbar* bar = verticalScrollbar_.Get()) {
-    const float c = contentBounds_.size().y;
-    bar->SetSize(c > 0 ? std::clamp((viewBounds_.size().y - std::fabs(offset.y)) / c, 0.0f, 1.0f) : 1.0f);
-    bar->SetValueWithoutNotify(verticalNormalizedPosition());
+  Scrollbar* bars[2] = {horizontalScrollbar_.Get(), verticalScrollbar_.Get()};
+  for (int a = 0; a < 2; ++a) {
+    Scrollbar* bar = bars[a];
+    if (!bar) continue;
+    // The handle shows how much of the content is in view (less while pulled past an edge).
+    const float c = AxisOf(contentBounds_.size(), a);
+    const float shown = AxisOf(viewBounds_.size(), a) - std::fabs(AxisOf(offset, a));
+    bar->SetSize(c > 0 ? std::clamp(shown / c, 0.0f, 1.0f) : 1.0f);
+    bar->SetValueWithoutNotify(NormalizedPosition(a));
   }
 }
 

@@ -83,9 +83,9 @@ class ScrollRect : public Component,
 
   Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
   void SetNormalizedPosition(Vector2 p);
-  float horizontalNormalizedPosition() const;
+  float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
   void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
-  float verticalNormalizedPosition() const;
+  float verticalNormalizedPosition() const { return NormalizedPosition(1); }
   void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
 
   Scrollbar* horizontalScrollbar() const { return horizontalScrollbar_.Get(); }
@@ -118,6 +118,7 @@ class ScrollRect : public Component,
   // The move that brings the content back into its limits after moving it by `delta`.
   Vector2 CalculateOffset(Vector2 delta) const;
   void SetContentAnchoredPosition(Vector2 position);
+  float NormalizedPosition(int axis) const;
   void SetNormalizedPosition(float value, int axis);
   void UpdateScrollbars(Vector2 offset);
   void UpdatePrevData();
