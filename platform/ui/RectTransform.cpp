@@ -86,35 +86,21 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 
 void RectTransform::SetAnchorPreset(AnchorPresets preset, float offsetX, float offsetY) {
   SetAnchoredPosition({offsetX, offsetY});
-  struct Anchors {
-    Vector2 min, max;
-  };
-  Anchors a{anchorMin_, anchorMax_};
-  switch (preset) {
-    case AnchorPresets::TopLeft: a = {{0, 1}, {0, 1}}; break;
-    case AnchorPresets::TopCenter: a = {{0.5f, 1}, {0.5f, 1}}; break;
-    case AnchorPresets::TopRight: a = {{1, 1}, {1, 1}}; break;
-    case AnchorPresets::MiddleLeft: a = {{0, 0.5f}, {0, 0.5f}}; break;
-    case AnchorPresets::MiddleCenter: a = {{0.5f, 0.5f}, {0.5f, 0.5f}}; break;
-    case AnchorPresets::MiddleRight: a = {{1, 0.5f}, {1, 0.5f}}; break;
-    case AnchorPresets::BottomLeft: a = {{0, 0}, {0, 0}}; break;
-    case AnchorPresets::BottomCenter: a = {{0.5f, 0}, {0.5f, 0}}; break;
-    case AnchorPresets::BottomRight: a = {{1, 0}, {1, 0}}; break;
-    case AnchorPresets::VertStretchLeft: a = {{0, 0}, {0, 1}}; break;
-    case AnchorPresets::VertStretchRight: a = {{1, 0}, {1, 1}}; break;
-    case AnchorPresets::VertStretchCenter: a = {{0.5f, 0}, {0.5f, 1}}; break;
-    case AnchorPresets::HorizStretchTop: a = {{0, 1}, {1, 1}}; break;
-    case AnchorPresets::HorizStretchMiddle: a = {{0, 0.5f}, {1, 0.5f}}; break;
-    case AnchorPresets::HorizStretchBottom: a = {{0, 0}, {1, 0}}; break;
-    case AnchorPresets::StretchAll: a = {{0, 0}, {1, 1}}; break;
-    case AnchorPresets::BottomStretch: break;
-  }
-  SetAnchorMin(a.min);
-  SetAnchorMax(a.max);
+  // anchorMin x, y, anchorMax x, y by preset value; a negative first entry keeps the anchors.
+  static constexpr float kAnchors[18][4] = {
+      {-1, 0, 0, 0},      {0, 1, 0, 1},     {0.5f, 1, 0.5f, 1}, {1, 1, 1, 1},     {0, 0.5f, 0, 0.5f},
+      {0.5f, 0.5f, 0.5f, 0.5f}, {1, 0.5f, 1, 0.5f}, {0, 0, 0, 0}, {0.5f, 0, 0.5f, 0}, {1, 0, 1, 0},
+      {-1, 0, 0, 0},      {0, 0, 0, 1},     {1, 0, 1, 1},       {0.5f, 0, 0.5f, 1}, {0, 1, 1, 1},
+      {0, 0.5f, 1, 0.5f}, {0, 0, 1, 0},     {0, 0, 1, 1}};
+  const int32_t i = static_cast<int32_t>(preset);
+  if (i < 0 || i >= 18 || kAnchors[i][0] < 0) return;
+  SetAnchorMin({kAnchors[i][0], kAnchors[i][1]});
+  SetAnchorMax({kAnchors[i][2], kAnchors[i][3]});
 }
 
 void RectTransform::SetPivotPreset(PivotPresets preset) {
   const int32_t i = static_cast<int32_t>(preset);
+  if (preset == PivotPresets::BottomCenterCharacterAndPet) return SetPivot({0.5f, 0.1f});
   if (i < 0 || i > 8) return;
   // Rows top to bottom, columns left to right.
   SetPivot({static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f});

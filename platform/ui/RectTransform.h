@@ -52,24 +52,26 @@ struct UiMatrix {
   bool IsAxisAligned() const { return b == 0 && c == 0; }
 };
 
-// Anchor presets: where SetAnchorPreset puts the anchors (StretchAll spreads over the parent).
+// Anchor presets: where SetAnchorPreset puts the anchors (StretchAll spreads over the parent;
+// None and BottomStretch keep them).
 enum class AnchorPresets : int32_t {
-  TopLeft = 0,
-  TopCenter = 1,
-  TopRight = 2,
-  MiddleLeft = 3,
-  MiddleCenter = 4,
-  MiddleRight = 5,
-  BottomLeft = 6,
-  BottomCenter = 7,
-  BottomRight = 8,
-  BottomStretch = 9,
-  VertStretchLeft = 10,
-  VertStretchRight = 11,
-  VertStretchCenter = 12,
-  HorizStretchTop = 13,
-  HorizStretchMiddle = 14,
-  HorizStretchBottom = 15,
+  None = 0,
+  TopLeft = 1,
+  TopCenter = 2,
+  TopRight = 3,
+  MiddleLeft = 4,
+  MiddleCenter = 5,
+  MiddleRight = 6,
+  BottomLeft = 7,
+  BottomCenter = 8,
+  BottomRight = 9,
+  BottomStretch = 10,
+  VertStretchLeft = 11,
+  VertStretchRight = 12,
+  VertStretchCenter = 13,
+  HorizStretchTop = 14,
+  HorizStretchMiddle = 15,
+  HorizStretchBottom = 16,
   StretchAll = 17,
 };
 
@@ -83,6 +85,7 @@ enum class PivotPresets : int32_t {
   BottomLeft = 6,
   BottomCenter = 7,
   BottomRight = 8,
+  BottomCenterCharacterAndPet = 9,  // a tenth of the way up: characters stand on it
 };
 
 // Which values a layout controller drives (bits, so a group can claim several). Driven values
@@ -146,8 +149,7 @@ class RectTransform final : public Transform {
   Vector2 offsetMax() const;
   void SetOffsetMax(Vector2 v);
 
-  // The anchors of a preset, and the anchored position (the offsets); BottomStretch keeps the
-  // anchors as they are.
+  // The anchored position (the offsets), then the anchors of the preset.
   void SetAnchorPreset(AnchorPresets preset, float offsetX = 0, float offsetY = 0);
   void SetPivotPreset(PivotPresets preset);
   // The rect's size along one axis, keeping the anchors (the size delta absorbs the parent's
