@@ -128,9 +128,10 @@ TEST_F(AnimatorFixture, ReEnablingRestartsFromTheDefaultsAndAllTriggersReset) {
   EXPECT_EQ(animator->currentStateName(), "Shown");
 }
 
-TEST(AnimatorTransition, ASelectableDrivesItsLookStatesThroughTriggers) {
-  testsupport::WidgetScene scene;
-  auto& rect = testsupport::WidgetScene::Child("Play", scene.root(), 100, 100, 80, 40);
+using AnimatorLookStates = testsupport::WidgetScene;
+
+TEST_F(AnimatorLookStates, ASelectableDrivesItsLookStatesThroughTriggers) {
+  auto& rect = Child("Play", root(), 100, 100, 80, 40);
   rect.gameObject()->AddComponent<platform::Image>();
   auto* animator = rect.gameObject()->AddComponent<Animator>();
   auto c = std::make_shared<AnimatorController>();
@@ -143,21 +144,21 @@ TEST(AnimatorTransition, ASelectableDrivesItsLookStatesThroughTriggers) {
   animator->SetRuntimeAnimatorController(c);
   auto* button = rect.gameObject()->AddComponent<platform::Button>();
   button->SetTransition(platform::Selectable::Transition::Animation);
-  scene.Frame();
+  Frame();
 
-  scene.queue.PointerMove({120, 120});
-  scene.Frame();
-  scene.Frame();
+  queue.PointerMove({120, 120});
+  Frame();
+  Frame();
   EXPECT_EQ(animator->currentStateName(), "Highlighted");
-  scene.queue.PointerDown({120, 120});
-  scene.Frame();
-  scene.Frame();
+  queue.PointerDown({120, 120});
+  Frame();
+  Frame();
   EXPECT_EQ(animator->currentStateName(), "Pressed");
   button->SetInteractable(false);
-  scene.Frame();
-  scene.Frame();
+  Frame();
+  Frame();
   EXPECT_EQ(animator->currentStateName(), "Disabled");
-  EXPECT_TRUE(scene.logs.lines.empty()) << "every trigger the button uses is declared";
+  EXPECT_TRUE(logs.lines.empty()) << "every trigger the button uses is declared";
 }
 
 }  // namespace

@@ -13,28 +13,26 @@ namespace {
 using platform::Dropdown;
 using platform::GameObject;
 using platform::RectTransform;
-using Scene = testsupport::WidgetScene;
 
 // A dropdown over screen (100..260, 500..530) whose list opens below it: rows of 30 px from
 // y 500 down.
-struct DropdownFixture : ::testing::Test {
-  Scene scene;
-  RectTransform& body = Scene::Child("Reason", scene.root(), 100, 500, 160, 30);
+struct DropdownFixture : testsupport::WidgetScene {
+  RectTransform& body = Child("Reason", root(), 100, 500, 160, 30);
   Dropdown* dropdown = nullptr;
   platform::TextLabel* caption = nullptr;
   std::vector<int> values;
 
   DropdownFixture() {
     body.gameObject()->AddComponent<platform::Image>();
-    GameObject& label = *Scene::Fill("Label", body).gameObject();
+    GameObject& label = *Fill("Label", body).gameObject();
     caption = label.AddComponent<platform::TextLabel>();
     caption->SetRaycastTarget(false);
 
-    RectTransform& list = Scene::Child("Template", body, 0, -90, 160, 90);
-    list.gameObject()->AddComponent<platform::Image>();
-    auto* scroll = list.gameObject()->AddComponent<platform::ScrollRect>();
-    RectTransform& viewport = Scene::Fill("Viewport", list);
-    RectTransform& content = Scene::Fill("Content", viewport);
+    RectTransform& listRect = Child("Template", body, 0, -90, 160, 90);
+    listRect.gameObject()->AddComponent<platform::Image>();
+    auto* scroll = listRect.gameObject()->AddComponent<platform::ScrollRect>();
+    RectTransform& viewport = Fill("Viewport", listRect);
+    RectTransform& content = Fill("Content", viewport);
     content.SetAnchorMin({0, 1});
     content.SetPivot({0.5f, 1});
     scroll->SetViewport(&viewport);
@@ -43,11 +41,11 @@ struct DropdownFixture : ::testing::Test {
 
     dropdown = body.gameObject()->AddComponent<Dropdown>();
     dropdown->SetCaptionText(caption);
-    dropdown->SetTemplate(&list);
+    dropdown->SetTemplate(&listRect);
     dropdown->SetItemHeight(30);
     dropdown->AddOptions(std::vector<std::string>{"Spam", "Abuse", "Cheating"});
     dropdown->onValueChanged.AddListener([this](int v) { values.push_back(v); });
-    scene.Frame();
+    Frame();
   }
 };
 
@@ -55,7 +53,7 @@ TEST_F(DropdownFixture, ClickingARowChoosesItAndClosesTheList) {
   EXPECT_EQ(caption->text(), "Spam");
   EXPECT_FALSE(dropdown->templateRect()->gameObject()->activeSelf());
 
-  scene.Click({150, 515});
+  Click({150, 515});
   ASSERT_TRUE(dropdown->IsExpanded());
   const auto rows = dropdown->items();
   ASSERT_EQ(rows.size(), 3u);
@@ -63,35 +61,35 @@ TEST_F(DropdownFixture, ClickingARowChoosesItAndClosesTheList) {
   EXPECT_FALSE(rows[2]->isOn());
   EXPECT_FLOAT_EQ(dropdown->list()->content()->rect().height, 90);
 
-  scene.Click({180, 425});
+  Click({180, 425});
   EXPECT_EQ(values, (std::vector<int>{2}));
   EXPECT_EQ(dropdown->value(), 2);
   EXPECT_EQ(caption->text(), "Cheating");
   EXPECT_FALSE(dropdown->IsExpanded());
   EXPECT_FALSE(dropdown->templateRect()->gameObject()->activeSelf());
-  scene.Frame();
+  Frame();
   EXPECT_EQ(dropdown->list()->content()->childCount(), 0) << "the rows are gone";
 
   // Opening again marks the new choice; choosing it again raises nothing.
-  scene.Click({150, 515});
+  Click({150, 515});
   ASSERT_TRUE(dropdown->IsExpanded());
   EXPECT_TRUE(dropdown->items()[2]->isOn());
-  scene.Click({180, 425});
+  Click({180, 425});
   EXPECT_EQ(values.size(), 1u);
   EXPECT_FALSE(dropdown->IsExpanded());
 }
 
 TEST_F(DropdownFixture, AClickBesideTheListClosesItWithoutAChoice) {
-  scene.Click({150, 515});
+  Click({150, 515});
   ASSERT_TRUE(dropdown->IsExpanded());
-  scene.Click({600, 100});
+  Click({600, 100});
   EXPECT_FALSE(dropdown->IsExpanded());
   EXPECT_TRUE(values.empty());
-  scene.Frame();
-  EXPECT_EQ(scene.root().childCount(), 1) << "the blocker is gone again";
+  Frame();
+  EXPECT_EQ(root().childCount(), 1) << "the blocker is gone again";
 
   // With the list closed, the same spot reaches nothing; the dropdown opens again.
-  scene.Click({150, 515});
+  Click({150, 515});
   EXPECT_TRUE(dropdown->IsExpanded());
 }
 
@@ -108,7 +106,7 @@ TEST_F(DropdownFixture, ValueIsClampedToTheOptionsAndTheCaptionFollows) {
   dropdown->AddOptions(std::vector<std::string>{"Kick"});
   EXPECT_EQ(caption->text(), "Kick");
   dropdown->SetInteractable(false);
-  scene.Click({150, 515});
+  Click({150, 515});
   EXPECT_FALSE(dropdown->IsExpanded());
 }
 

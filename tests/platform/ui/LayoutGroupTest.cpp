@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutGroups.h"
+#include "tests/platform/ui/WidgetScene.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/TestEnv.h"
 
@@ -22,6 +23,7 @@ using platform::TextAnchor;
 using platform::VerticalLayoutGroup;
 
 struct LayoutFixture : ::testing::Test {
+  testsupport::LayoutQueueDrain drain;
   testsupport::PlatformLogCapture logs;
   testsupport::EngineScope env;
 

@@ -11,21 +11,19 @@ namespace {
 using platform::RectTransform;
 using platform::ScrollRect;
 using platform::Vector2;
-using Scene = testsupport::WidgetScene;
 
 // A vertical list: a 200x100 viewport at screen (100, 100) and a 200x400 content pinned by its
 // top edge, so the content's anchored y is the distance scrolled down (0 to 300).
-struct ScrollFixture : ::testing::Test {
-  Scene scene;
-  RectTransform& view = Scene::Child("Scroll View", scene.root(), 100, 100, 200, 100);
-  RectTransform& viewport = Scene::Fill("Viewport", view);
+struct ScrollFixture : testsupport::WidgetScene {
+  RectTransform& view = Child("Scroll View", root(), 100, 100, 200, 100);
+  RectTransform& viewport = Fill("Viewport", view);
   RectTransform* content = nullptr;
   ScrollRect* scroll = nullptr;
   std::vector<Vector2> changes;
 
   ScrollFixture() {
     view.gameObject()->AddComponent<platform::Image>();
-    content = &Scene::Child("Content", viewport, 0, 0, 200, 400);
+    content = &Child("Content", viewport, 0, 0, 200, 400);
     content->SetAnchorMin({0, 1});
     content->SetAnchorMax({0, 1});
     content->SetPivot({0, 1});
@@ -35,7 +33,7 @@ struct ScrollFixture : ::testing::Test {
     scroll->SetContent(content);
     scroll->SetHorizontal(false);
     scroll->onValueChanged.AddListener([this](Vector2 p) { changes.push_back(p); });
-    scene.Frame();
+    Frame();
   }
   float offset() const { return content->anchoredPosition().y; }
 };
@@ -55,16 +53,16 @@ TEST_F(ScrollFixture, NormalisedPositionRoundTripsWithTheContentOffset) {
   }
   changes.clear();
   scroll->SetVerticalNormalizedPosition(0.5f);
-  scene.Frame();
+  Frame();
   ASSERT_EQ(changes.size(), 1u) << "one change event in the frame's late update";
   EXPECT_NEAR(changes[0].y, 0.5f, 1e-5);
-  scene.Frame();
+  Frame();
   EXPECT_EQ(changes.size(), 1u) << "nothing moved";
 }
 
 TEST_F(ScrollFixture, DragMovesTheContentAndClampedOrElasticEdgesHold) {
   scroll->SetInertia(false);
-  scene.Drag({150, 120}, {150, 180});
+  Drag({150, 120}, {150, 180});
   EXPECT_NEAR(offset(), 60, 1e-3) << "dragging up scrolls down";
 
   struct Case {
@@ -79,17 +77,17 @@ TEST_F(ScrollFixture, DragMovesTheContentAndClampedOrElasticEdgesHold) {
     SCOPED_TRACE(c.name);
     scroll->SetMovementType(c.type);
     content->SetAnchoredPosition({0, 0});
-    scene.queue.PointerMove({150, 180});
-    scene.queue.PointerDown({150, 180});
-    scene.Frame();
+    queue.PointerMove({150, 180});
+    queue.PointerDown({150, 180});
+    Frame();
     for (float y : {165.0f, 150.0f, 130.0f}) {
-      scene.queue.PointerMove({150, y});
-      scene.Frame();
+      queue.PointerMove({150, y});
+      Frame();
     }
     EXPECT_NEAR(offset(), c.duringPull, 1e-3);
-    scene.queue.PointerUp({150, 130});
-    scene.Frame();
-    scene.env.engine.RunFor(1.0);
+    queue.PointerUp({150, 130});
+    Frame();
+    env.engine.RunFor(1.0);
     EXPECT_NEAR(offset(), c.type == ScrollRect::MovementType::Unrestricted ? -50 : 0, 0.5)
         << "an elastic pull springs back once released";
   }
@@ -100,29 +98,29 @@ TEST_F(ScrollFixture, DragMovesTheContentAndClampedOrElasticEdgesHold) {
 TEST_F(ScrollFixture, InertiaDeceleratesPerSecondOfUnscaledTime) {
   scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
   scroll->SetDecelerationRate(0.5f);
-  scene.env.engine.SetTimeScale(0);  // a paused game still glides its lists
+  env.engine.SetTimeScale(0);  // a paused game still glides its lists
   scroll->SetVelocity({0, 400});
-  scene.env.engine.RunFor(1.0);
+  env.engine.RunFor(1.0);
   EXPECT_NEAR(scroll->velocity().y, 200, 2) << "half the speed after one second";
   // Travelled: the integral of 400 * 0.5^t over one second, 400 * 0.5 / ln 2.
   EXPECT_NEAR(offset(), 400 * 0.5 / std::log(2.0), 3);
-  scene.env.engine.RunFor(10.0);
+  env.engine.RunFor(10.0);
   EXPECT_EQ(scroll->velocity().y, 0) << "stopped below one pixel per second";
   const float resting = offset();
-  scene.env.engine.RunFor(1.0);
+  env.engine.RunFor(1.0);
   EXPECT_EQ(offset(), resting);
 
   // A released drag keeps going the way it went, and the clamp stops it at the end.
-  scene.env.engine.SetTimeScale(1);
+  env.engine.SetTimeScale(1);
   scroll->SetMovementType(ScrollRect::MovementType::Clamped);
   scroll->SetDecelerationRate(0.135f);
   content->SetAnchoredPosition({0, 100});
-  scene.Drag({150, 110}, {150, 190}, 4);
+  Drag({150, 110}, {150, 190}, 4);
   const float released = offset();
   EXPECT_GT(scroll->velocity().y, 0);
-  scene.Frame();
+  Frame();
   EXPECT_GT(offset(), released);
-  scene.env.engine.RunFor(3.0);
+  env.engine.RunFor(3.0);
   EXPECT_LE(offset(), 300.0f);
   EXPECT_GE(offset(), released);
 }
@@ -130,21 +128,21 @@ TEST_F(ScrollFixture, InertiaDeceleratesPerSecondOfUnscaledTime) {
 TEST_F(ScrollFixture, WheelScrollsBySensitivityAndScrollbarsFollow) {
   scroll->SetScrollSensitivity(20);
   scroll->SetMovementType(ScrollRect::MovementType::Clamped);
-  scene.queue.Scroll({150, 150}, {0, -1});
-  scene.Frame();
+  queue.Scroll({150, 150}, {0, -1});
+  Frame();
   EXPECT_NEAR(offset(), 20, 1e-3) << "wheel down shows what is below";
-  scene.queue.Scroll({150, 150}, {0, 3});
-  scene.Frame();
+  queue.Scroll({150, 150}, {0, 3});
+  Frame();
   EXPECT_NEAR(offset(), 0, 1e-3) << "clamped at the top";
 
-  RectTransform& track = Scene::Child("Scrollbar", view, 200, 0, 10, 100);
-  RectTransform& handle = Scene::Fill("Handle", Scene::Fill("Sliding Area", track));
+  RectTransform& track = Child("Scrollbar", view, 200, 0, 10, 100);
+  RectTransform& handle = Fill("Handle", Fill("Sliding Area", track));
   auto* bar = track.gameObject()->AddComponent<platform::Scrollbar>();
   bar->SetDirection(platform::Scrollbar::Direction::BottomToTop);
   bar->SetHandleRect(&handle);
   scroll->SetVerticalScrollbar(bar);
   scroll->SetVerticalNormalizedPosition(0.25f);
-  scene.Frame();
+  Frame();
   EXPECT_NEAR(bar->value(), 0.25f, 1e-5);
   EXPECT_NEAR(bar->size(), 0.25f, 1e-5) << "the view shows a quarter of the content";
 

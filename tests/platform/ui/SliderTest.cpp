@@ -13,12 +13,10 @@ using platform::GameObject;
 using platform::RectTransform;
 using platform::Scrollbar;
 using platform::Slider;
-using Scene = testsupport::WidgetScene;
 
 // A slider over screen x 100..300, y 100..120: a fill area and a handle slide area over it.
-struct SliderFixture : ::testing::Test {
-  Scene scene;
-  RectTransform& body = Scene::Child("Slider", scene.root(), 100, 100, 200, 20);
+struct SliderFixture : testsupport::WidgetScene {
+  RectTransform& body = Child("Slider", root(), 100, 100, 200, 20);
   Slider* slider = nullptr;
   RectTransform* fill = nullptr;
   RectTransform* handle = nullptr;
@@ -26,18 +24,18 @@ struct SliderFixture : ::testing::Test {
 
   SliderFixture() {
     body.gameObject()->AddComponent<platform::Image>();
-    RectTransform& fillArea = Scene::Fill("Fill Area", body);
-    fill = &Scene::Fill("Fill", fillArea);
+    RectTransform& fillArea = Fill("Fill Area", body);
+    fill = &Fill("Fill", fillArea);
     fill->gameObject()->AddComponent<platform::Image>();
-    RectTransform& slideArea = Scene::Fill("Handle Slide Area", body);
-    handle = &Scene::Fill("Handle", slideArea);
+    RectTransform& slideArea = Fill("Handle Slide Area", body);
+    handle = &Fill("Handle", slideArea);
     handle->SetSizeDelta({20, 0});
     handle->gameObject()->AddComponent<platform::Image>();
     slider = body.gameObject()->AddComponent<Slider>();
     slider->SetFillRect(fill);
     slider->SetHandleRect(handle);
     slider->onValueChanged.AddListener([this](float v) { values.push_back(v); });
-    scene.Frame();
+    Frame();
   }
 };
 
@@ -65,7 +63,7 @@ TEST_F(SliderFixture, ClickOnTheTrackTakesTheValueUnderThePointer) {
     // Start at the far end from the click, so the handle is not under the pointer.
     slider->SetValueWithoutNotify(c.direction == Slider::Direction::LeftToRight ? c.max : c.min);
     values.clear();
-    scene.Click({c.x, 110});
+    Click({c.x, 110});
     ASSERT_EQ(values.size(), 1u);
     EXPECT_NEAR(values[0], c.expected, 1e-4);
     EXPECT_NEAR(slider->value(), c.expected, 1e-4);
@@ -79,16 +77,16 @@ TEST_F(SliderFixture, DraggingTheHandleKeepsTheGrabPointAndMovesFillAndHandle) {
   EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.5f);
 
   // Grabbed 5 px right of the handle's centre: a press there must not move the value.
-  scene.queue.PointerMove({205, 110});
-  scene.queue.PointerDown({205, 110});
-  scene.Frame();
+  queue.PointerMove({205, 110});
+  queue.PointerDown({205, 110});
+  Frame();
   EXPECT_FLOAT_EQ(slider->value(), 0.5f);
   for (float x : {225.0f, 240.0f, 255.0f}) {
-    scene.queue.PointerMove({x, 110});
-    scene.Frame();
+    queue.PointerMove({x, 110});
+    Frame();
   }
-  scene.queue.PointerUp({255, 110});
-  scene.Frame();
+  queue.PointerUp({255, 110});
+  Frame();
   EXPECT_NEAR(slider->value(), 0.75f, 1e-4);
   ASSERT_FALSE(values.empty());
   EXPECT_NEAR(values.back(), 0.75f, 1e-4);
@@ -98,11 +96,11 @@ TEST_F(SliderFixture, DraggingTheHandleKeepsTheGrabPointAndMovesFillAndHandle) {
   EXPECT_FLOAT_EQ(fill->anchorMin().x, 0);
 
   // Past the end of the track the value stops at the maximum.
-  scene.Drag({255, 110}, {600, 110});
+  Drag({255, 110}, {600, 110});
   EXPECT_FLOAT_EQ(slider->value(), 1);
   slider->SetInteractable(false);
   values.clear();
-  scene.Click({120, 110});
+  Click({120, 110});
   EXPECT_TRUE(values.empty());
 }
 
@@ -118,12 +116,13 @@ TEST_F(SliderFixture, ValuesAreClampedAndNotifiedOnlyOnChange) {
   EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.6f);
 }
 
-TEST(ScrollbarSteps, ValueSnapsToStepsAndTheHandleSpansItsSize) {
-  Scene scene;
-  RectTransform& track = Scene::Child("Scrollbar", scene.root(), 0, 0, 20, 200);
+using ScrollbarSteps = testsupport::WidgetScene;
+
+TEST_F(ScrollbarSteps, ValueSnapsToStepsAndTheHandleSpansItsSize) {
+  RectTransform& track = Child("Scrollbar", root(), 0, 0, 20, 200);
   track.gameObject()->AddComponent<platform::Image>();
-  RectTransform& area = Scene::Fill("Sliding Area", track);
-  RectTransform& handle = Scene::Fill("Handle", area);
+  RectTransform& area = Fill("Sliding Area", track);
+  RectTransform& handle = Fill("Handle", area);
   auto* bar = track.gameObject()->AddComponent<Scrollbar>();
   bar->SetDirection(Scrollbar::Direction::BottomToTop);
   bar->SetHandleRect(&handle);
@@ -145,18 +144,18 @@ TEST(ScrollbarSteps, ValueSnapsToStepsAndTheHandleSpansItsSize) {
   // handle reaches the pointer.
   bar->SetNumberOfSteps(0);
   bar->SetValue(1);
-  scene.Frame();
-  scene.queue.PointerMove({10, 10});
-  scene.queue.PointerDown({10, 10});
-  scene.Frame();
+  Frame();
+  queue.PointerMove({10, 10});
+  queue.PointerDown({10, 10});
+  Frame();
   EXPECT_FLOAT_EQ(bar->value(), 0.75f);
-  scene.Frame();
-  scene.Frame();
-  scene.Frame();
-  scene.Frame();
+  Frame();
+  Frame();
+  Frame();
+  Frame();
   EXPECT_FLOAT_EQ(bar->value(), 0);
-  scene.queue.PointerUp({10, 10});
-  scene.Frame();
+  queue.PointerUp({10, 10});
+  Frame();
 }
 
 }  // namespace

@@ -23,14 +23,13 @@ class ClickReportingToggle final : public Toggle {
   }
 };
 
-struct ToggleFixture : ::testing::Test {
-  testsupport::WidgetScene scene;
-  GameObject& groupObject = *testsupport::WidgetScene::Fill("Tabs", scene.root()).gameObject();
+struct ToggleFixture : testsupport::WidgetScene {
+  GameObject& groupObject = *Fill("Tabs", root()).gameObject();
   ToggleGroup* group = groupObject.AddComponent<ToggleGroup>();
   std::vector<std::string> events;
 
   Toggle& Member(const std::string& name, float x, bool on) {
-    auto& rect = testsupport::WidgetScene::Child(name, *groupObject.transform(), x, 0, 50, 50);
+    auto& rect = Child(name, *groupObject.transform(), x, 0, 50, 50);
     rect.gameObject()->AddComponent<platform::Image>();
     auto* t = rect.gameObject()->AddComponent<Toggle>();
     t->SetIsOnWithoutNotify(on);
@@ -85,24 +84,24 @@ TEST_F(ToggleFixture, GroupSwitchesReportTheOldChoiceOffBeforeTheNewOneOn) {
 
 TEST_F(ToggleFixture, ClicksThroughTheEventSystemFlipAndASubclassRunsItsOwnEventAfter) {
   Toggle& a = Member("A", 0, true);
-  auto& rect = testsupport::WidgetScene::Child("Custom", *groupObject.transform(), 60, 0, 50, 50);
+  auto& rect = Child("Custom", *groupObject.transform(), 60, 0, 50, 50);
   rect.gameObject()->AddComponent<platform::Image>();
   auto* custom = rect.gameObject()->AddComponent<ClickReportingToggle>();
   custom->SetGroup(group);
   custom->onValueChanged.AddListener([this](bool v) { events.push_back(std::string("Custom ") + (v ? "on" : "off")); });
   auto sub = custom->clicked.Subscribe([this] { events.push_back("Custom clicked"); });
-  scene.Frame();
+  Frame();
 
-  scene.Click({85, 25});
+  Click({85, 25});
   EXPECT_EQ(events, (std::vector<std::string>{"A off", "Custom on", "Custom clicked"}));
   events.clear();
-  scene.Click({85, 25});
+  Click({85, 25});
   EXPECT_EQ(events, (std::vector<std::string>{"Custom clicked"})) << "the only one on stays on";
   EXPECT_TRUE(custom->isOn());
 
   events.clear();
   a.SetInteractable(false);
-  scene.Click({25, 25});
+  Click({25, 25});
   EXPECT_TRUE(events.empty()) << "a toggle that is not interactable ignores clicks";
 }
 
@@ -116,7 +115,7 @@ TEST_F(ToggleFixture, CheckMarkShowsOnlyWhileOnAndTheGroupStartsWithOneOn) {
   b.SetGraphic(check);
   EXPECT_FLOAT_EQ(check->tintColor().a, 0);
 
-  scene.Frame();  // the group's start makes its first member the choice
+  Frame();  // the group's start makes its first member the choice
   EXPECT_TRUE(a.isOn());
   EXPECT_FALSE(b.isOn());
   b.SetIsOn(true);
@@ -128,7 +127,7 @@ TEST_F(ToggleFixture, CheckMarkShowsOnlyWhileOnAndTheGroupStartsWithOneOn) {
   b.SetToggleTransition(Toggle::ToggleTransition::Fade);
   b.SetIsOn(true);
   EXPECT_LT(check->tintColor().a, 1);
-  scene.env.engine.RunFor(0.5);
+  env.engine.RunFor(0.5);
   EXPECT_FLOAT_EQ(check->tintColor().a, 1);
 }
 

@@ -1,46 +1,41 @@
 #pragma once
-// A headless screen for the widget tests: an 800x600 screen, one overlay canvas over it (canvas
-// units are pixels) and an event system reading its own input queue. Rect helpers place
-// objects by their lower left corner in the parent, so a test reads screen positions off its
-// own numbers.
+// The toolkit's test scene with what every widget test needs on top: one overlay canvas over
+// the 800x600 screen (canvas units are pixels), a current event system reading the scene's
+// queue, rect helpers that place objects by their lower left corner in the parent (so a test
+// reads screen positions off its own numbers), and pointer gestures that run frames.
 
 #include <string>
 
-#include "platform/core/GameObject.h"
-#include "platform/input/InputSource.h"
-#include "platform/ui/UiElements.h"
-#include "tests/support/EngineScope.h"
-#include "tests/support/TestEnv.h"
+#include "tests/platform/ui/UiTestScene.h"
 
 namespace testsupport {
 
-class WidgetScene {
- public:
-  WidgetScene() : inputScope(input) {
-    input.SetScreen(800, 600);
-    canvasObject = &platform::GameObject::Create("Canvas");
-    canvasObject->AddComponent<platform::RectTransform>();
-    canvas = canvasObject->AddComponent<platform::Canvas>();
-    platform::GameObject& es = platform::GameObject::Create("EventSystem");
-    events = es.AddComponent<platform::EventSystem>();
-    events->SetInputQueue(&queue);
+// The layout queue is process-wide, and objects torn down with a test's engine still mark their
+// layouts: declared before the engine, this empties the queue after it is gone, so no test
+// starts with marks left by another.
+struct LayoutQueueDrain {
+  ~LayoutQueueDrain() { platform::LayoutRebuilder::RunPending(); }
+};
+
+struct WidgetScene : LayoutQueueDrain, uitest::UiScene {
+  WidgetScene() {
+    canvas = &MakeCanvas("Canvas");
+    canvas->gameObject()->GetOrAddComponent<platform::RectTransform>();
+    events = &Events();
   }
 
-  platform::Transform& root() { return *canvasObject->transform(); }
+  platform::Transform& root() { return *canvas->transform(); }
 
   // An object whose rect has its lower left corner at (x, y) of the parent's rect, w by h.
-  static platform::RectTransform& Place(platform::GameObject& object, float x, float y, float w, float h) {
-    auto* rect = object.GetOrAddComponent<platform::RectTransform>();
+  static platform::RectTransform& Child(const std::string& name, platform::Transform& parent, float x, float y, float w,
+                                        float h) {
+    auto* rect = platform::GameObject::Create(name, parent).AddComponent<platform::RectTransform>();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({0, 0});
     rect->SetPivot({0, 0});
     rect->SetSizeDelta({w, h});
     rect->SetAnchoredPosition({x, y});
     return *rect;
-  }
-  static platform::RectTransform& Child(const std::string& name, platform::Transform& parent, float x, float y, float w,
-                                        float h) {
-    return Place(platform::GameObject::Create(name, parent), x, y, w, h);
   }
   // An object stretched over its parent.
   static platform::RectTransform& Fill(const std::string& name, platform::Transform& parent) {
@@ -52,14 +47,12 @@ class WidgetScene {
     return *rect;
   }
 
-  // Runs one frame: the event system takes the queued input in its update.
-  void Frame() { env.engine.Step(); }
   void Click(platform::Vector2 p) {
     queue.PointerMove(p);
     queue.Click(p);
     Frame();
   }
-  // Press at `from`, move through `to` in one step per frame, release there.
+  // Press at `from`, move to `to` in `steps` moves of one frame each, release there.
   void Drag(platform::Vector2 from, platform::Vector2 to, int steps = 4) {
     queue.PointerMove(from);
     queue.PointerDown(from);
@@ -73,12 +66,6 @@ class WidgetScene {
     Frame();
   }
 
-  PlatformLogCapture logs;
-  EngineScope env;
-  platform::input::ScriptedInputSource input;
-  platform::input::CurrentInputScope inputScope;
-  platform::UiInputQueue queue;
-  platform::GameObject* canvasObject = nullptr;
   platform::Canvas* canvas = nullptr;
   platform::EventSystem* events = nullptr;
 };
