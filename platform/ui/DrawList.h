@@ -115,6 +115,18 @@ struct DrawQuad {
   uint64_t sortKey = 0;                // canvas order in the high bits, element order below
 };
 
+// An axis-aligned quad over `rect` with one colour and the uv rectangle `uv` (no clip, key 0).
+inline DrawQuad MakeRectQuad(const UiRect& rect, Color color, const UiTexture* texture, const UiRect& uv) {
+  const uint32_t rgba = PackColor(color);
+  DrawQuad q;
+  q.vertices[0] = {rect.xMin(), rect.yMin(), uv.xMin(), uv.yMin(), rgba};
+  q.vertices[1] = {rect.xMax(), rect.yMin(), uv.xMax(), uv.yMin(), rgba};
+  q.vertices[2] = {rect.xMax(), rect.yMax(), uv.xMax(), uv.yMax(), rgba};
+  q.vertices[3] = {rect.xMin(), rect.yMax(), uv.xMin(), uv.yMax(), rgba};
+  q.texture = texture;
+  return q;
+}
+
 class DrawList {
  public:
   void Clear(int32_t screenWidth, int32_t screenHeight) {
@@ -125,13 +137,8 @@ class DrawList {
   // An axis-aligned quad over `rect` with one colour and the uv rectangle `uv`.
   void AddRect(const UiRect& rect, Color color, const UiTexture* texture, const UiRect& uv, const UiRect& clip,
                uint64_t sortKey) {
-    const uint32_t rgba = PackColor(color);
-    DrawQuad q;
-    q.vertices[0] = {rect.xMin(), rect.yMin(), uv.xMin(), uv.yMin(), rgba};
-    q.vertices[1] = {rect.xMax(), rect.yMin(), uv.xMax(), uv.yMin(), rgba};
-    q.vertices[2] = {rect.xMax(), rect.yMax(), uv.xMax(), uv.yMax(), rgba};
-    q.vertices[3] = {rect.xMin(), rect.yMax(), uv.xMin(), uv.yMax(), rgba};
-    q.texture = texture, q.clip = clip, q.sortKey = sortKey;
+    DrawQuad q = MakeRectQuad(rect, color, texture, uv);
+    q.clip = clip, q.sortKey = sortKey;
     quads_.push_back(q);
   }
 

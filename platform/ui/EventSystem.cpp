@@ -16,6 +16,16 @@ std::vector<EventSystem*>& Systems() {
   return systems;
 }
 
+// Some platforms give every touch a new finger id: keep the state of a few lifted fingers (for
+// double taps) but do not grow with every touch of a long session.
+void ForgetLiftedTouches(std::vector<std::unique_ptr<PointerEventData>>& pointers, int32_t keep) {
+  constexpr size_t kKept = 16;
+  if (pointers.size() <= kKept) return;
+  std::erase_if(pointers, [&](const std::unique_ptr<PointerEventData>& p) {
+    return p->pointerId >= 0 && p->pointerId != keep && !p->pointerPress.Get() && !p->dragging;
+  });
+}
+
 bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
   for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
     if (t->gameObject() == ancestor) return true;
@@ -148,7 +158,10 @@ void EventSystem::Dispatch(const UiInputEvent& event) {
       data.button = event.pointerId >= 0 ? PointerButton::Left : event.button;
       PointerMove(data, event.position);
       if (event.kind == Kind::PointerDown) PointerDown(data);
-      if (event.kind == Kind::PointerUp) PointerUp(data);
+      if (event.kind == Kind::PointerUp) {
+        PointerUp(data);
+        ForgetLiftedTouches(pointers_, event.pointerId);
+      }
       if (event.kind == Kind::Scroll) {
         data.scrollDelta = event.scrollDelta;
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject,

@@ -17,14 +17,7 @@ Color Lerp(Color a, Color b, float t) {
 // ---- UiMesh, Sprite ----
 
 void UiMesh::AddRect(const UiRect& rect, Color color, const UiTexture* texture, const UiRect& uv) {
-  const uint32_t rgba = PackColor(color);
-  DrawQuad q;
-  q.vertices[0] = {rect.xMin(), rect.yMin(), uv.xMin(), uv.yMin(), rgba};
-  q.vertices[1] = {rect.xMax(), rect.yMin(), uv.xMax(), uv.yMin(), rgba};
-  q.vertices[2] = {rect.xMax(), rect.yMax(), uv.xMax(), uv.yMax(), rgba};
-  q.vertices[3] = {rect.xMin(), rect.yMax(), uv.xMin(), uv.yMax(), rgba};
-  q.texture = texture;
-  quads_.push_back(q);
+  quads_.push_back(MakeRectQuad(rect, color, texture, uv));
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::string name, Vector2 size, std::shared_ptr<UiTexture> texture, UiRect uv) {

@@ -15,6 +15,16 @@ std::vector<Selectable*>& All() {
 
 Color Multiply(Color c, float m) { return {c.r * m, c.g * m, c.b * m, c.a * m}; }
 
+Vector2 ScreenCenter(const Selectable& s);
+
+// Calls f(candidate, offset from `self`'s centre) for every selectable navigation may reach.
+template <typename F>
+void ForEachCandidate(const Selectable& self, F&& f) {
+  const Vector2 from = ScreenCenter(self);
+  for (Selectable* s : All())
+    if (s != &self && s->IsInteractable() && s->navigation().mode != Navigation::Mode::None) f(*s, ScreenCenter(*s) - from);
+}
+
 Vector2 ScreenCenter(const Selectable& s) {
   auto* rt = dynamic_cast<RectTransform*>(s.transform());
   if (!rt) {
@@ -205,18 +215,15 @@ Selectable* Selectable::FindSelectable(Vector2 direction) const {
   const float len = direction.Magnitude();
   if (len <= 0) return nullptr;
   const Vector2 dir = direction / len;
-  const Vector2 from = ScreenCenter(*this);
   Selectable* best = nullptr;
   float bestScore = 0;
-  for (Selectable* s : All()) {
-    if (s == this || !s->IsInteractable() || s->navigation_.mode == Navigation::Mode::None) continue;
-    const Vector2 to = ScreenCenter(*s) - from;
+  ForEachCandidate(*this, [&](Selectable& s, Vector2 to) {
     const float dot = to.x * dir.x + to.y * dir.y;
-    if (dot <= 0) continue;
+    if (dot <= 0) return;
     // Favour what lies straight ahead: dot / distance squared.
     const float score = dot / (to.x * to.x + to.y * to.y);
-    if (score > bestScore) best = s, bestScore = score;
-  }
+    if (score > bestScore) best = &s, bestScore = score;
+  });
   return best;
 }
 
@@ -237,13 +244,10 @@ Selectable* Selectable::Neighbour(Ref<Selectable> Navigation::*explicitOne, Vect
   // Wrap: the farthest one the other way.
   Selectable* far = nullptr;
   float farthest = 0;
-  const Vector2 from = ScreenCenter(*this);
-  for (Selectable* s : All()) {
-    if (s == this || !s->IsInteractable() || s->navigation_.mode == Navigation::Mode::None) continue;
-    const Vector2 to = ScreenCenter(*s) - from;
+  ForEachCandidate(*this, [&](Selectable& s, Vector2 to) {
     const float back = -(to.x * direction.x + to.y * direction.y);
-    if (back > farthest) far = s, farthest = back;
-  }
+    if (back > farthest) far = &s, farthest = back;
+  });
   return far;
 }
 

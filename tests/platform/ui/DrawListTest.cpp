@@ -305,3 +305,22 @@ TEST_F(DrawListBuild, AGraphicSwitchedOffMidFadeComesBackAtTheFadesEnd) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(DrawListBuild, AnImageKeepsItsSpritesAspectWhenAskedAndTakesItsNativeSize) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  Image& icon = BoxWith<Image>(canvas, "Icon", {0, 0}, {200, 100});
+  icon.SetSprite(Sprite::Create("Square", {32, 32}));
+  icon.SetPreserveAspect(true);
+  EXPECT_EQ(Bounds(Draw().quads()[0]), (UiRect{50, 0, 100, 100})) << "centred across the wide rect";
+  icon.rectTransform()->SetSizeDelta({100, 300});
+  EXPECT_EQ(Bounds(Draw().quads()[0]), (UiRect{0, 100, 100, 100})) << "centred along the tall rect";
+  icon.SetOverrideSprite(Sprite::Create("Wide", {64, 16}));
+  icon.SetNativeSize();
+  EXPECT_EQ(icon.rectTransform()->rect().size(), (Vector2{64, 16})) << "the override is what shows";
+}
+
+}  // namespace
+}  // namespace uitest
