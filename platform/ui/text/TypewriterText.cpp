@@ -38,7 +38,9 @@ void TypewriterText::Update(double now) {
   if (!showing_) return;
   // Each character shows when its turn comes, then the next waits for its predecessor's
   // pause; a long frame reveals several at once.
-  while (revealed_ < characterCount() && now >= nextAt_) {
+  // The slack keeps a frame that lands on the due time (as sums of waits rarely do exactly in
+  // floating point) from waiting one frame more.
+  while (revealed_ < characterCount() && now + 1e-9 >= nextAt_) {
     const char32_t c = parsed_.elements[static_cast<size_t>(revealed_)].codePoint;
     ++revealed_;
     nextAt_ += WaitAfter(c);
