@@ -51,7 +51,7 @@ struct Screen {
     for (TextLayoutCache& l : labels) {
       l.Update();
       l.UpdateMeshes();
-      TextLayout::AppendQuads(l.textInfo(), list, {}, {0, 0, 1600, 1200}, 0);
+      l.AppendQuads(list, {}, {0, 0, 1600, 1200}, 0);
     }
     const TextInfo& hit = labels[7].textInfo();
     return TextHitTest::FindIntersectingLink(hit, {40, hit.lineInfo.empty() ? 0 : hit.lineInfo[0].baseline + 4});

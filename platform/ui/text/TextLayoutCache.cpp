@@ -83,8 +83,23 @@ bool TextLayoutCache::UpdateMeshes(GlyphAtlas& atlas) {
   if (!meshDirty_ && info_.atlasGeneration == atlas.generation()) return false;
   TextLayout::BuildMeshes(parsed_, info_, settings_, atlas);
   meshDirty_ = false;
+  quadsDirty_ = true;
   ++meshes_;
   return true;
+}
+
+void TextLayoutCache::AppendQuads(DrawList& list, const TextLayout::ToScreen& t, const UiRect& clip, uint64_t sortKey,
+                                  int32_t maxVisibleCharacters, float alpha) {
+  const bool same = !quadsDirty_ && t.origin == quadsToScreen_.origin && t.xAxis == quadsToScreen_.xAxis &&
+                    t.yAxis == quadsToScreen_.yAxis && clip == quadsClip_ && sortKey == quadsSortKey_ &&
+                    maxVisibleCharacters == quadsVisible_ && alpha == quadsAlpha_;
+  if (!same) {
+    quads_.Clear(list.screenWidth(), list.screenHeight());
+    TextLayout::AppendQuads(info_, quads_, t, clip, sortKey, maxVisibleCharacters, alpha);
+    quadsToScreen_ = t, quadsClip_ = clip, quadsSortKey_ = sortKey, quadsVisible_ = maxVisibleCharacters, quadsAlpha_ = alpha;
+    quadsDirty_ = false;
+  }
+  for (const DrawQuad& q : quads_.quads()) list.Add(q);
 }
 
 float TextLayoutCache::PreferredWidth(FontLibrary& library) {

@@ -45,8 +45,16 @@ class TextLayoutCache {
 
   const ParsedText& parsed() const { return parsed_; }
   const TextInfo& textInfo() const { return info_; }
-  // For components that edit vertices in place; the edits hold until the next rebuild.
+  // For components that edit vertices in place; the edits hold until the next rebuild. Call
+  // UpdateVertexData after editing so the next draw takes them.
   TextInfo& mutableTextInfo() { return info_; }
+  void UpdateVertexData() { quadsDirty_ = true; }
+
+  // Appends the text's quads in screen space (see TextLayout::AppendQuads). They are kept
+  // between frames and copied as they are while meshes, placement, clip, visible count and
+  // alpha stay the same.
+  void AppendQuads(DrawList& list, const TextLayout::ToScreen& toScreen, const UiRect& clip, uint64_t sortKey,
+                   int32_t maxVisibleCharacters = INT32_MAX, float alpha = 1);
 
   // The widest line without wrapping, and the height when wrapped in `width` (the current
   // width when negative). Both from the cached shaping.
@@ -70,7 +78,13 @@ class TextLayoutCache {
   ShapedText shaped_;
   TextInfo info_;
   TextInfo scratch_;
-  bool parseDirty_ = true, shapeDirty_ = true, layoutDirty_ = true, meshDirty_ = true;
+  bool parseDirty_ = true, shapeDirty_ = true, layoutDirty_ = true, meshDirty_ = true, quadsDirty_ = true;
+  DrawList quads_;
+  TextLayout::ToScreen quadsToScreen_;
+  UiRect quadsClip_;
+  uint64_t quadsSortKey_ = 0;
+  int32_t quadsVisible_ = 0;
+  float quadsAlpha_ = 1;
   float preferredWidth_ = -1;
   float preferredHeightWidth_ = -1, preferredHeight_ = -1;
   uint32_t parses_ = 0, shapes_ = 0, layouts_ = 0, meshes_ = 0;
