@@ -38,7 +38,9 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
+  // Faces go before the FreeType library that owns their memory.
   faces_.clear();
+  retired_.clear();
   hb_buffer_destroy(buffer_);
   if (ft_) FT_Done_FreeType(ft_);
 }
@@ -149,9 +151,27 @@ const FontFace* FontLibrary::FindOrDefault(std::string_view name) const {
 
 const FontFace* FontLibrary::FaceFor(const FontFace* primary, char32_t cp) const {
   if (!primary || primary->HasCharacter(cp)) return primary;
+  if (!scriptFallbacks_.empty()) {
+    const uint32_t script = hb_unicode_script(hb_unicode_funcs_get_default(), cp);
+    for (const auto& [tag, names] : scriptFallbacks_)
+      if (tag == script)
+        for (const std::string& name : names)
+          if (const FontFace* f = Find(name); f && f->HasCharacter(cp)) return f;
+  }
   for (const std::string& name : fallbacks_)
     if (const FontFace* f = Find(name); f && f->HasCharacter(cp)) return f;
   return primary;
+}
+
+void FontLibrary::SetScriptFallbacks(std::string_view script, std::vector<std::string> names) {
+  const uint32_t tag = hb_script_from_string(script.data(), static_cast<int>(script.size()));
+  ++generation_;
+  for (auto& [t, n] : scriptFallbacks_)
+    if (t == tag) {
+      n = std::move(names);
+      return;
+    }
+  scriptFallbacks_.emplace_back(tag, std::move(names));
 }
 
 void FontLibrary::Shape(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out) {
@@ -183,6 +203,7 @@ void FontLibrary::Clear() {
   faces_.clear();
   boldNames_.clear();
   fallbacks_.clear();
+  scriptFallbacks_.clear();
   ++generation_;
 }
 

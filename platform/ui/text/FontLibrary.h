@@ -85,7 +85,11 @@ class FontLibrary {
   int RegisterBundledFonts(const std::string& contentRoot);
   void SetBoldVariant(std::string_view name, std::string_view boldName);
   // Faces tried in order for a character the label's face lacks.
-  void SetFallbacks(std::vector<std::string> names) { fallbacks_ = std::move(names); }
+  void SetFallbacks(std::vector<std::string> names) { fallbacks_ = std::move(names), ++generation_; }
+  // Faces tried first for characters of one script, by its ISO 15924 code ("Hani", "Hang",
+  // "Jpan" is not a script: kana are "Hira"/"Kana"), so Chinese and Japanese names can prefer
+  // different fonts for the ideographs they share.
+  void SetScriptFallbacks(std::string_view script, std::vector<std::string> names);
   // The face used when a label names none or an unknown one.
   void SetDefaultFont(std::string name) { defaultFont_ = std::move(name); }
   const std::string& defaultFont() const { return defaultFont_; }
@@ -112,6 +116,7 @@ class FontLibrary {
   std::vector<std::unique_ptr<FontFace>> retired_;  // replaced faces, kept while layouts may point at them
   std::vector<std::pair<std::string, std::string>> boldNames_;
   std::vector<std::string> fallbacks_;
+  std::vector<std::pair<uint32_t, std::vector<std::string>>> scriptFallbacks_;  // by HarfBuzz script tag
   std::string defaultFont_ = "DejaVuSans";
   uint32_t generation_ = 1;
 

@@ -203,6 +203,25 @@ TEST_F(TextLayoutTest, BoldUsesTheBoldFaceAndSizesScale) {
   EXPECT_FLOAT_EQ(info.characterInfo[2].pointSize, 10);
 }
 
+TEST_F(TextLayoutTest, CharactersAFaceLacksComeFromTheFallbacks) {
+  // U+1D5D4 (a mathematical bold A, a surrogate pair) is only in the bold face.
+  FontLibrary& fonts = FontLibrary::Global();
+  const FontFace* regular = fonts.Find("DejaVuSans");
+  const FontFace* bold = fonts.Find("DejaVuSans-Bold");
+  const std::string text = "a\xF0\x9D\x97\x94" "b";
+  EXPECT_EQ(Lay(text).characterInfo[1].face, regular) << "no fallback: the face's missing-glyph box";
+  fonts.SetFallbacks({"NotAFont", "DejaVuSans-Bold"});
+  TextInfo info = Lay(text);
+  EXPECT_EQ(info.characterInfo[0].face, regular);
+  EXPECT_EQ(info.characterInfo[1].face, bold);
+  EXPECT_EQ(info.characterInfo[2].face, regular);
+  EXPECT_EQ(info.characterInfo[1].stringLength, 2);
+  fonts.SetFallbacks({});
+  fonts.SetScriptFallbacks("Zyyy", {"DejaVuSans-Bold"});
+  EXPECT_EQ(Lay(text).characterInfo[1].face, bold) << "by the character's script";
+  fonts.SetScriptFallbacks("Zyyy", {});
+}
+
 TEST_F(TextLayoutTest, MeshesHoldAQuadPerGlyphPerMaterialAndDrawUpToTheVisibleCount) {
   parsed = RichTextParser::Parse("<u>ab</u> c<font=\"DejaVuSans\" material=\"Glow\">d</font><sprite=0>");
   TextLayoutSettings s;
