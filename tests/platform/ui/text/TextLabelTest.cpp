@@ -3,11 +3,13 @@
 #include <string>
 
 #include "platform/input/InputSource.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/text/FontLibrary.h"
 #include "platform/ui/text/GlyphAtlas.h"
+#include "platform/ui/text/WorldTextLabel.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/ShippedContent.h"
 
@@ -139,6 +141,47 @@ TEST_F(TextLabelTest, DrawsGlyphQuadsFromTheAtlasUpToTheVisibleCount) {
   // Five lines of 23.28 overflow the 100 high rect: truncation drops the fifth.
   label->SetOverflowMode(TextOverflowMode::Truncate);
   EXPECT_EQ(Frame(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+
+TEST(WorldTextLabel, HitTestsGoThroughTheCameraThatShowsIt) {
+  FontLibrary::Global().RegisterBundledFonts(testsupport::ShippedContentRoot().string());
+  testsupport::EngineScope env;
+  input::ScriptedInputSource input;
+  input::CurrentInputScope inputScope(input);
+  input.SetScreen(800, 600);
+  GameObject& eye = GameObject::Create("Camera");
+  eye.transform()->SetLocalPosition({0, 0, 10});
+  Camera* camera = eye.AddComponent<Camera>();
+  GameObject& go = GameObject::Create("NameTag");
+  go.transform()->SetLocalPosition({2, 1, 0});
+  WorldTextLabel* tag = go.AddComponent<WorldTextLabel>();
+  tag->SetSize({6, 2});
+  tag->SetFontSize(0.5f);
+  tag->SetText("<link=\"3\">Ann</link> 4");
+  int changes = 0;
+  auto sub = tag->onTextChanged.Subscribe([&](WorldTextLabel&) { ++changes; });
+  const TextInfo& info = tag->textInfo();
+  EXPECT_EQ(changes, 1);
+  auto screenOf = [&](int32_t i) {
+    const CharacterInfo& c = info.characterInfo[static_cast<size_t>(i)];
+    const Vector3 world = go.transform()->TransformPoint({(c.origin + c.xAdvance) / 2, c.baseLine + 0.1f, 0});
+    const Vector3 s = camera->WorldToScreenPoint(world);
+    return Vector2{s.x, s.y};
+  };
+  EXPECT_EQ(tag->FindIntersectingLink(screenOf(1), camera), 0);
+  EXPECT_EQ(tag->FindIntersectingLink(screenOf(4), camera), -1);
+  EXPECT_EQ(tag->FindIntersectingCharacter(screenOf(4), camera), 4);
+  EXPECT_EQ(tag->FindIntersectingWord(screenOf(0), camera), 0);
+  EXPECT_EQ(tag->FindIntersectingLink(screenOf(1), nullptr), -1) << "no camera, nothing on screen";
+  tag->ForceMeshUpdate();
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(tag->textInfo().meshInfo.empty());
 }
 
 }  // namespace
