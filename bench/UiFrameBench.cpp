@@ -1,100 +1,155 @@
-// One frame of a HUD-sized screen's text: 40 rich-text labels of about 2,000 glyphs in all,
-// with colours, links, sizes and sprites. A frame lays out what is dirty, builds the draw
-// list and runs a link hit test; measured once with every label dirty and once with none.
+// One UI frame of a HUD-sized screen: an 1600x1200 overlay canvas of 40 panels, each a
+// background, five icons, a button and a rich-text label (320 elements; the labels hold
+// about 2,000 glyphs with colours, links, sizes and sprites). A frame runs the UI pass (layout
+// of what is dirty, the draw list) and a link hit test on one label. Measured with every
+// element dirty (each label's text changes, each image is re-meshed) and with nothing dirty.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "platform/content/ContentSystem.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InlineSprites.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiFrame.h"
 #include "platform/ui/text/FontLibrary.h"
-#include "platform/ui/text/GlyphAtlas.h"
-#include "platform/ui/text/TextHitTest.h"
-#include "platform/ui/text/TextLayoutCache.h"
 
 namespace {
 
 using namespace platform;
 
-std::string LabelText(int i) {
+std::string LabelText(int i, int variant) {
   // About 50 glyphs each: a player link with a sprite, a coloured role, a smaller time.
   return "<link=\"" + std::to_string(i % 15) + "\"><sprite=\"PlayerNumbers\" name=\"PlayerNumbers_" +
          std::to_string(i % 15 + 1) + "\"><indent=1.2em><color=white>Player " + std::to_string(i) +
-         "</color></link> voted <color=#FFBE00><b>Sheriff</b></color> guilty <size=60%>(12s left)</size> "
-         "<link=\"r3\"><u>details</u></link>";
+         "</color></link> voted <color=#FFBE00><b>Sheriff</b></color> guilty <size=60%>(" +
+         std::to_string(10 + variant) + "s left)</size> <link=\"r3\"><u>details</u></link>";
 }
 
-struct Screen {
-  std::vector<TextLayoutCache> labels;
-  DrawList list;
+RectTransform* Place(GameObject& go, Vector2 position, Vector2 size) {
+  RectTransform* rt = go.AddComponent<RectTransform>();
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({0, 0});
+  rt->SetAnchoredPosition(position);
+  rt->SetSizeDelta(size);
+  return rt;
+}
 
-  Screen() {
+struct Hud {
+  ManualClock clock;
+  input::ScriptedInputSource input;
+  std::unique_ptr<Engine> engine;
+  std::vector<TextLabel*> labels;
+  std::vector<Image*> images;
+  DrawList list;
+  int variant = 0;
+
+  Hud() {
+    SetCurrentClock(&clock);
+    input.SetScreen(1600, 1200);
+    input::SetCurrentInput(&input);
+    engine = std::make_unique<Engine>(Engine::Manual(clock));
     static const bool fonts = FontLibrary::Global().RegisterBundledFonts(content::DefaultContentRoot()) == 2;
     (void)fonts;
     InlineSpriteAsset sheet{"PlayerNumbers", {}, nullptr, {}};
     for (int i = 1; i <= 15; ++i) sheet.sprites.push_back("PlayerNumbers_" + std::to_string(i));
     InlineSpriteAssets::AddGlobal(sheet);
-    labels.resize(40);
-    for (int i = 0; i < 40; ++i) {
-      TextLayoutCache& l = labels[static_cast<size_t>(i)];
-      l.SetFontSize(18);
-      l.SetRect({0, static_cast<float>(i * 30), 260, 30});
-      l.SetText(LabelText(i));
+
+    GameObject& root = GameObject::Create("HUD");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>();
+    for (int p = 0; p < 40; ++p) {
+      const Vector2 at{200.0f + static_cast<float>(p % 4) * 400, 30.0f + static_cast<float>(p / 4) * 115};
+      GameObject& panel = GameObject::Create("Panel", *root.transform());
+      Place(panel, at, {390, 110});
+      images.push_back(panel.AddComponent<Image>());
+      for (int k = 0; k < 5; ++k) {
+        GameObject& icon = GameObject::Create("Icon", *panel.transform());
+        Place(icon, {20.0f + static_cast<float>(k) * 30, 90}, {24, 24});
+        images.push_back(icon.AddComponent<Image>());
+      }
+      GameObject& button = GameObject::Create("Button", *panel.transform());
+      Place(button, {340, 90}, {80, 30});
+      Image* face = button.AddComponent<Image>();
+      images.push_back(face);
+      button.AddComponent<Button>()->SetTargetGraphic(face);
+      GameObject& text = GameObject::Create("Text", *panel.transform());
+      Place(text, {195, 40}, {370, 70});
+      TextLabel* label = text.AddComponent<TextLabel>();
+      label->SetFontSize(18);
+      label->SetText(LabelText(p, 0));
+      labels.push_back(label);
     }
+    engine->Step();
+    Frame();
+  }
+  ~Hud() {
+    labels.clear();
+    engine.reset();
+    input::SetCurrentInput(nullptr);
+    SetCurrentClock(nullptr);
   }
 
   int Frame() {
-    list.Clear(1600, 1200);
-    for (TextLayoutCache& l : labels) {
-      l.Update();
-      l.UpdateMeshes();
-      l.AppendQuads(list, {}, {0, 0, 1600, 1200}, 0);
-    }
-    const TextInfo& hit = labels[7].textInfo();
-    return TextHitTest::FindIntersectingLink(hit, {40, hit.lineInfo.empty() ? 0 : hit.lineInfo[0].baseline + 4});
+    UiFrame::BuildDrawList(list);
+    const TextInfo& info = labels[7]->textInfo();
+    const CharacterInfo& c = info.characterInfo[3];
+    Vector2 screen;
+    labels[7]->LocalPointToScreen({(c.origin + c.xAdvance) / 2, c.baseLine + 3}, nullptr, screen);
+    return labels[7]->FindIntersectingLink(screen);
   }
 
-  size_t Glyphs() const {
+  void MakeEverythingDirty() {
+    ++variant;
+    for (size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(LabelText(static_cast<int>(i), variant % 2));
+    for (Image* image : images) image->SetVerticesDirty();
+  }
+
+  size_t Glyphs() {
     size_t n = 0;
-    for (const TextLayoutCache& l : labels) n += l.textInfo().glyphs.size();
+    for (TextLabel* l : labels) n += l->textInfo().glyphs.size();
     return n;
   }
 };
 
-void Report(benchmark::State& state, const Screen& screen, uint64_t allocations) {
-  state.counters["quads"] = static_cast<double>(screen.list.size());
-  state.counters["glyphs"] = static_cast<double>(screen.Glyphs());
+void Report(benchmark::State& state, Hud& hud, uint64_t allocations) {
+  state.counters["elements"] = static_cast<double>(hud.images.size() + hud.labels.size());
+  state.counters["quads"] = static_cast<double>(hud.list.size());
+  state.counters["glyphs"] = static_cast<double>(hud.Glyphs());
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
-void BM_TextFrameEverythingDirty(benchmark::State& state) {
-  Screen screen;
-  screen.Frame();
+void BM_HudFrameEverythingDirty(benchmark::State& state) {
+  Hud hud;
   uint64_t allocations = 0;
   for (auto _ : state) {
-    for (TextLayoutCache& l : screen.labels) l.MarkDirty();
+    hud.MakeEverythingDirty();
     const uint64_t before = bench::Allocations();
-    benchmark::DoNotOptimize(screen.Frame());
+    benchmark::DoNotOptimize(hud.Frame());
     allocations += bench::Allocations() - before;
   }
-  Report(state, screen, allocations);
+  Report(state, hud, allocations);
 }
-BENCHMARK(BM_TextFrameEverythingDirty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudFrameEverythingDirty)->Unit(benchmark::kMicrosecond);
 
-void BM_TextFrameNothingDirty(benchmark::State& state) {
-  Screen screen;
-  screen.Frame();
+void BM_HudFrameNothingDirty(benchmark::State& state) {
+  Hud hud;
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t before = bench::Allocations();
-    benchmark::DoNotOptimize(screen.Frame());
+    benchmark::DoNotOptimize(hud.Frame());
     allocations += bench::Allocations() - before;
   }
-  Report(state, screen, allocations);
+  Report(state, hud, allocations);
 }
-BENCHMARK(BM_TextFrameNothingDirty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudFrameNothingDirty)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -115,7 +115,10 @@ void TextLabel::SetMaxVisibleCharacters(int32_t count) {
 void TextLabel::Refresh() {
   if (RectTransform* rt = rectTransform()) cache_.SetRect(rt->rect());
   cache_.SetColor(color());
-  if (cache_.Update()) {
+  cache_.Update();
+  // The layout may also have been redone by a size query at the label's own width.
+  if (cache_.layoutCount() != raisedLayout_) {
+    raisedLayout_ = cache_.layoutCount();
     SetVerticesDirty();
     onTextChanged.Raise(*this);
   }
@@ -146,8 +149,8 @@ Vector2 TextLabel::GetPreferredValues(float width) { return {cache_.PreferredWid
 void TextLabel::CalculateLayoutInputHorizontal() { preferredWidth_ = cache_.PreferredWidth(); }
 
 void TextLabel::CalculateLayoutInputVertical() {
-  RectTransform* rt = rectTransform();
-  preferredHeight_ = cache_.PreferredHeight(rt ? rt->rect().width : -1);
+  if (RectTransform* rt = rectTransform()) cache_.SetRect(rt->rect());
+  preferredHeight_ = cache_.PreferredHeight();
 }
 
 const UiTexture* TextLabel::mainTexture() const { return &GlyphAtlas::Shared().texture(); }

@@ -133,6 +133,7 @@ class TextLabel : public Graphic, public ILayoutElement {
   TextOverflowMode overflow_ = TextOverflowMode::Overflow;
   int32_t maxVisible_ = INT32_MAX;
   float preferredWidth_ = 0, preferredHeight_ = 0;
+  uint32_t raisedLayout_ = 0;  // the cache's layout count when onTextChanged was last raised
 };
 
 }  // namespace platform

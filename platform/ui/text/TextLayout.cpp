@@ -141,7 +141,8 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
 
 void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const TextLayoutSettings& settings,
                          TextInfo& out) {
-  out.characterInfo.clear();
+  // The character table keeps its entries between layouts and every field is written below:
+  // clearing and default-constructing ~130-byte entries was most of a relayout's cost.
   out.lineInfo.clear();
   out.wordInfo.clear();
   out.linkInfo.clear();
@@ -155,6 +156,7 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
   const FontFace* baseFace = shaped.baseFace;
   const float width = settings.rect.width;
   out.characterInfo.resize(n);
+  if (n == 0) out.characterInfo.clear();
 
   auto emLength = [&](float value, bool pixels) { return pixels ? value : value * base; };
   auto indentOf = [&](size_t i) {
@@ -309,6 +311,8 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
     c.face = se.face;
     c.spriteIndex = e.spriteIndex;
     c.firstGlyph = static_cast<int32_t>(out.glyphs.size());
+    c.glyphCount = 0;
+    c.materialReferenceIndex = -1, c.vertexIndex = -1, c.quadCount = 0;
     if (e.kind == TextElementKind::Sprite) {
       c.bottomLeft = {c.origin, c.baseLine};
       c.topRight = {c.origin + se.spriteWidth, c.baseLine + se.spriteHeight};
@@ -351,6 +355,28 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
         text::AppendUtf8(info.linkText, text.elements[static_cast<size_t>(k)].codePoint);
     out.linkInfo.push_back(std::move(info));
   }
+}
+
+float TextLayout::MeasureWidth(const ParsedText& text, const ShapedText& shaped) {
+  // The same pen rules as Arrange without wrapping: the widest line's last visible ink.
+  const float base = shaped.baseSize;
+  auto emLength = [&](float value, bool pixels) { return pixels ? value : value * base; };
+  float widest = 0, x = 0;
+  bool lineStart = true;
+  for (size_t i = 0; i < text.elements.size() && i < shaped.elements.size(); ++i) {
+    const ParsedElement& e = text.elements[i];
+    const TextFormat& f = text.formats[static_cast<size_t>(e.formatIndex)];
+    const float indent = emLength(f.indent, f.indentInPixels);
+    if (lineStart) x = indent, lineStart = false;
+    if (e.kind == TextElementKind::Character && IsLineBreak(e.codePoint)) {
+      lineStart = true;
+      continue;
+    }
+    x = std::max(x, indent) + emLength(e.spaceBefore, e.spaceInPixels) + shaped.elements[i].advance;
+    const bool visible = e.kind == TextElementKind::Sprite ? shaped.elements[i].spriteFound : !IsInvisible(e.codePoint);
+    if (visible) widest = std::max(widest, x);
+  }
+  return widest;
 }
 
 TextInfo TextLayout::Build(const ParsedText& text, const TextLayoutSettings& settings, FontLibrary& library) {

@@ -59,6 +59,8 @@ class TextLayout {
                     FontLibrary& library = FontLibrary::Global());
   static void Arrange(const ParsedText& text, const ShapedText& shaped, const TextLayoutSettings& settings,
                       TextInfo& out);
+  // The widest line without wrapping (Arrange's preferredWidth), without a layout.
+  static float MeasureWidth(const ParsedText& text, const ShapedText& shaped);
   // Shape and arrange in one go.
   static TextInfo Build(const ParsedText& text, const TextLayoutSettings& settings,
                         FontLibrary& library = FontLibrary::Global());

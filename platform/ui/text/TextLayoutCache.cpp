@@ -104,19 +104,19 @@ void TextLayoutCache::AppendQuads(DrawList& list, const TextLayout::ToScreen& t,
 
 float TextLayoutCache::PreferredWidth(FontLibrary& library) {
   UpdateShaping(library);
-  if (preferredWidth_ < 0) {
-    TextLayoutSettings unwrapped = settings_;
-    unwrapped.wordWrap = false;
-    TextLayout::Arrange(parsed_, shaped_, unwrapped, scratch_);
-    preferredWidth_ = scratch_.preferredWidth;
-  }
+  if (preferredWidth_ < 0) preferredWidth_ = TextLayout::MeasureWidth(parsed_, shaped_);
   return preferredWidth_;
 }
 
 float TextLayoutCache::PreferredHeight(float width, FontLibrary& library) {
   UpdateShaping(library);
   if (width < 0) width = settings_.rect.width;
-  if (preferredHeightWidth_ != width) {
+  if (preferredHeightWidth_ != width && width == settings_.rect.width) {
+    // At the current width the drawing layout is the answer; it is needed anyway.
+    Update(library);
+    preferredHeight_ = info_.renderedHeight;
+    preferredHeightWidth_ = width;
+  } else if (preferredHeightWidth_ != width) {
     TextLayoutSettings s = settings_;
     s.rect.width = width;
     TextLayout::Arrange(parsed_, shaped_, s, scratch_);

@@ -3,6 +3,7 @@
 #include "platform/ui/text/FontLibrary.h"
 #include "platform/ui/text/TextLayoutCache.h"
 #include "tests/support/ShippedContent.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 
@@ -57,16 +58,25 @@ TEST_F(TextLayoutCacheTest, RedoesOnlyTheStagesAChangeReaches) {
 }
 
 TEST_F(TextLayoutCacheTest, PreferredSizesComeFromTheCachedShaping) {
+  testsupport::PlatformLogCapture logs;  // the unknown sprite below
   TextLayoutCache cache;
   cache.SetFontSize(20);
   cache.SetRect({0, 0, 60, 100});
   cache.SetText("Hello world");
   EXPECT_NEAR(cache.PreferredWidth(), 112.12f, 0.01f);
-  EXPECT_NEAR(cache.PreferredHeight(), 2 * 23.28f, 0.01f);
   EXPECT_NEAR(cache.PreferredHeight(500), 23.28f, 0.01f);
-  EXPECT_EQ(cache.layoutCount(), 0u) << "asking sizes lays out nothing for drawing";
-  cache.Update();
+  EXPECT_EQ(cache.layoutCount(), 0u) << "sizes at another width lay out nothing for drawing";
+  EXPECT_NEAR(cache.PreferredHeight(), 2 * 23.28f, 0.01f);
+  EXPECT_EQ(cache.layoutCount(), 1u) << "at its own width the drawing layout answers";
+  EXPECT_FALSE(cache.Update());
   EXPECT_NEAR(cache.textInfo().renderedHeight, 2 * 23.28f, 0.01f);
+  // The measure without layout agrees with the layout's own, over indents, spaces and lines.
+  for (const char* text : {"<indent=2em>ab<space=3em>c \nlonger line here  ", "\n\n", "<sprite=0>x", ""}) {
+    cache.SetText(text);
+    cache.SetWordWrap(false);
+    cache.Update();
+    EXPECT_FLOAT_EQ(cache.PreferredWidth(), cache.textInfo().preferredWidth) << text;
+  }
 }
 
 }  // namespace
