@@ -158,6 +158,12 @@ TEST_F(TextLayoutTest, SpritesIndentsAndSpacesMoveThePen) {
   EXPECT_FLOAT_EQ(info.characterInfo[5].origin, 60) << "wrapped lines start at the indent";
   EXPECT_NEAR(info.characterInfo[8].origin - info.characterInfo[7].xAdvance, 20, 0.01f);
 
+  // A sprite inside a link is clickable like its text.
+  const TextInfo linked = Lay("x <link=\"3\"><sprite=1></link> y");
+  EXPECT_EQ(TextHitTest::FindIntersectingLink(linked, Middle(linked, 2)), 0);
+  EXPECT_EQ(linked.linkInfo[0].linkText, "") << "sprites add no text";
+  EXPECT_EQ(linked.linkInfo[0].linkTextLength, 1);
+
   testsupport::PlatformLogCapture logs;
   const TextInfo missing = Lay("<sprite=\"PlayerNumbers\" name=\"Nope\">x");
   EXPECT_FALSE(missing.characterInfo[0].isVisible);
