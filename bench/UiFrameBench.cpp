@@ -1,6 +1,7 @@
 // One frame of a HUD-sized screen's text: 40 rich-text labels of about 2,000 glyphs in all,
 // with colours, links, sizes and sprites. A frame lays out what is dirty, builds the draw
-// list and runs a link hit test; measured once with every label dirty and once with none.
+// list and runs a link hit test; measured once with every label dirty and once with none. Also
+// reports the draw calls the window's renderer makes of the list.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "platform/content/ContentSystem.h"
+#include "platform/render/UiBatches.h"
 #include "platform/ui/InlineSprites.h"
 #include "platform/ui/text/FontLibrary.h"
 #include "platform/ui/text/GlyphAtlas.h"
@@ -66,6 +68,8 @@ struct Screen {
 
 void Report(benchmark::State& state, const Screen& screen, uint64_t allocations) {
   state.counters["quads"] = static_cast<double>(screen.list.size());
+  // The window's renderer issues one draw call per batch.
+  state.counters["drawCalls"] = static_cast<double>(render::BuildUiBatches(screen.list).size());
   state.counters["glyphs"] = static_cast<double>(screen.Glyphs());
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }

@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlTextInputHost.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/ui/UiFrame.h"
 
 namespace clientapp {
 namespace {
@@ -52,7 +53,7 @@ bool ClientWindow::Open(std::string& error) {
     return false;
   }
   input_ = std::make_unique<platform::sdl::SdlInputSource>(window_.get());
-  pump_ = std::make_unique<platform::sdl::SdlEventPump>(*window_, *input_, uiInput_);
+  pump_ = std::make_unique<platform::sdl::SdlEventPump>(*window_, *input_, platform::CurrentUiInput());
   textInput_ = std::make_unique<platform::sdl::SdlTextInputHost>(*window_);
   clipboard_ = std::make_unique<platform::sdl::SdlClipboard>();
   browser_ = std::make_unique<platform::sdl::SdlBrowser>();
@@ -85,7 +86,7 @@ void ClientWindow::AttachTo(platform::Engine& engine) {
 void ClientWindow::Present() {
   if (!window_ || !renderer_) return;
   const int32_t w = window_->widthPixels(), h = window_->heightPixels();
-  drawList_.Clear(w, h);
+  platform::UiFrame::BuildDrawList(drawList_);
   if (renderer_->BeginFrame(w, h, kBackground)) {
     renderer_->DrawUi(drawList_);
     renderer_->EndFrame();

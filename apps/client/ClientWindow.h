@@ -2,8 +2,9 @@
 // The client's window: the SDL2 window and its GL renderer, SDL's input as the process-wide
 // input source, text entry, clipboard, browser opener and the mixer as the process-wide sound
 // back end. Open installs them all; destruction puts the defaults back. Each engine frame
-// starts by pumping the window's events (closing the window asks the engine to quit) and ends
-// with Present, which draws and swaps.
+// starts by pumping the window's events into the toolkit's input queue (closing the window asks
+// the engine to quit) and ends with Present, which builds the toolkit's draw list, draws it and
+// swaps.
 
 #include <memory>
 #include <string>
@@ -44,8 +45,6 @@ class ClientWindow {
   // Draws the frame and shows it.
   void Present();
 
-  // The toolkit's input until it offers its own queue; what the window's events become.
-  platform::UiInputQueue& uiInput() { return uiInput_; }
   bool quitRequested() const;
 
  private:
@@ -57,7 +56,6 @@ class ClientWindow {
   std::unique_ptr<platform::sdl::SdlClipboard> clipboard_;
   std::unique_ptr<platform::sdl::SdlBrowser> browser_;
   std::unique_ptr<platform::sdl::SdlMixerAudio> audio_;
-  platform::UiInputQueue uiInput_;
   platform::DrawList drawList_;
   platform::Subscription quitting_;
   bool installed_ = false;

@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <utility>
+#include <vector>
+
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlInputSource.h"
@@ -285,6 +289,21 @@ TEST_F(EventPumpTest, TheInputSourceDescribesTheWholeWindow) {
   EXPECT_EQ(input.SafeArea(), (platform::input::ScreenRect{0, 0, static_cast<float>(window.widthPixels()),
                                                             static_cast<float>(window.heightPixels())}));
   EXPECT_FALSE(input.IsKeyboardVisible());
+}
+
+TEST_F(EventPumpTest, AResizeReachesTheScreenSizeInPixels) {
+  const float density = window.pixelDensity();
+  std::vector<std::pair<int32_t, int32_t>> resizes;
+  auto sub = pump.OnScreenResized.Subscribe([&](int32_t w, int32_t h) { resizes.emplace_back(w, h); });
+  SDL_SetWindowSize(window.handle(), 96, 72);
+  // The window system answers in its own time; wait for it with a generous limit.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (resizes.empty() && std::chrono::steady_clock::now() < until) pump.Pump();
+  ASSERT_FALSE(resizes.empty()) << "the window system never reported the new size";
+  const auto want = std::make_pair(static_cast<int32_t>(96 * density), static_cast<int32_t>(72 * density));
+  EXPECT_EQ(resizes.back(), want);
+  EXPECT_EQ(input.ScreenWidth(), want.first);
+  EXPECT_EQ(input.ScreenHeight(), want.second);
 }
 
 TEST_F(EventPumpTest, TextInputRunsOnlyWhileAFieldAsksForIt) {
