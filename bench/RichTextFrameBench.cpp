@@ -19,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InlineSprites.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/render/UiBatches.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/text/FontLibrary.h"
 
@@ -123,6 +124,8 @@ struct Hud {
 void Report(benchmark::State& state, Hud& hud, uint64_t allocations) {
   state.counters["elements"] = static_cast<double>(hud.images.size() + hud.labels.size());
   state.counters["quads"] = static_cast<double>(hud.list.size());
+  // The window's renderer issues one draw call per batch.
+  state.counters["drawCalls"] = static_cast<double>(render::BuildUiBatches(hud.list).size());
   state.counters["glyphs"] = static_cast<double>(hud.Glyphs());
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }

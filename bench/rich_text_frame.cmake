@@ -1,1 +1,1 @@
-zire_bench(bench_rich_text_frame ${CMAKE_CURRENT_LIST_DIR}/RichTextFrameBench.cpp DEPS zire_platform_ui zire_platform_content)
+zire_bench(bench_rich_text_frame ${CMAKE_CURRENT_LIST_DIR}/RichTextFrameBench.cpp DEPS zire_platform_ui zire_platform_render zire_platform_content)

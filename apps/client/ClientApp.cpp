@@ -1,9 +1,11 @@
 #include "apps/client/ClientApp.h"
 
+#include <cstdlib>
 #include <system_error>
 #include <thread>
 
 #include "client/game/GameServices.h"
+#include "client/game/LocalClient.h"
 #include "client/game/NetworkService.h"
 #include "client/home/LoginSceneController.h"
 #include "client/shell/ApplicationController.h"
@@ -29,6 +31,7 @@ namespace clientapp {
 namespace {
 constexpr const char* kLoginScene = "LoginScene";
 constexpr const char* kHomeScene = "HomeScene";
+constexpr const char* kGameScene = "GameSceneBase";
 constexpr int kDefaultFrameRate = 60;
 
 std::filesystem::path FolderSetting(const LocalConfig& config, const char* key, const std::filesystem::path& fallback) {
@@ -44,6 +47,14 @@ ClientSettings ClientSettings::Read(const LocalConfig& config) {
   s.contentFolder = FolderSetting(config, "ContentFolder", platform::content::DefaultContentRoot());
   s.dataFolder = FolderSetting(config, "DataFolder", platform::storage::DefaultDataDirectory());
   s.logFolder = FolderSetting(config, "LogFolder", "logs");
+  s.proxy = LaunchFlags::IsProxy();
+  s.proxyGameServer = config.Get("ProxyGameServer");
+  const std::string port = config.Get("ProxyGamePort");
+  if (!port.empty()) {
+    char* end = nullptr;
+    const long value = std::strtol(port.c_str(), &end, 10);
+    if (end && *end == '\0' && value > 0 && value <= 65535) s.proxyGamePort = static_cast<int32_t>(value);
+  }
   return s;
 }
 
@@ -82,6 +93,7 @@ bool ClientApp::Start() {
     // What the login scene's own data would hold: its controller.
     if (scene.name() == kLoginScene) platform::GameObject::Create("LoginSceneController").AddComponent<LoginSceneController>();
     if (scene.name() == kHomeScene) homeSceneLoaded_ = true;
+    if (scene.name() == kGameScene && settings_.proxy) StartProxyClient();
   });
   subscriptions_ += engine_->scenes().OnSceneUnloaded.Subscribe([this](const platform::Scene& scene) {
     if (scene.name() == kHomeScene) homeSceneLoaded_ = false;
@@ -106,6 +118,18 @@ bool ClientApp::Start() {
   return true;
 }
 
+void ClientApp::StartProxyClient() {
+  if (settings_.proxyGameServer.empty() || settings_.proxyGamePort <= 0) {
+    write_("client: proxy mode needs ProxyGameServer and ProxyGamePort (1 to 65535) in the configuration");
+    return;
+  }
+  // The address the account service would have from the home server's hand-over.
+  HomeUserService& user = Service::Home().UserService();
+  user.CellUrl = settings_.proxyGameServer;
+  user.CellPort = settings_.proxyGamePort;
+  platform::GameObject::Create("LocalClient").AddComponent<LocalClient>()->ProxyLogin();
+}
+
 void ClientApp::OpenPlayerLog() {
   std::error_code error;
   std::filesystem::create_directories(settings_.logFolder, error);
@@ -123,6 +147,7 @@ void ClientApp::OpenPlayerLog() {
 
 void ClientApp::RunFrame() {
   engine_->RunFrame();
+  if (present_) present_();
   if (engine_->quitRequested() && endReason_ == EndReason::Running) endReason_ = EndReason::Quit;
   CheckHomeReached();
 }

@@ -9,13 +9,16 @@
 // ./content), "DataFolder" (the preferences store; else the platform's data folder),
 // "LogFolder" (the player log "Player.log"; else ./logs).
 //
-// Launch flags read here: "headless" (no window; lines on standard output) and
-// "exit-after-home" (end once the home scene is up, for tests and scripts).
+// Launch flags read here: "headless" (no window; lines on standard output),
+// "exit-after-home" (end once the home scene is up, for tests and scripts) and "proxy" (no home
+// login: the game scene's client logs in to the game server named by "ProxyGameServer" and
+// "ProxyGamePort" in the configuration).
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +43,9 @@ struct ClientSettings {
   std::filesystem::path contentFolder;
   std::filesystem::path dataFolder;
   std::filesystem::path logFolder;
+  bool proxy = false;
+  std::string proxyGameServer;
+  int32_t proxyGamePort = 0;
 
   // From the process's launch flags (CommandLineArgs) and the configuration.
   static ClientSettings Read(const LocalConfig& config);
@@ -58,8 +64,11 @@ class ClientApp {
   // Content, store, player log, the scenes and the first scene with the application
   // controller. False (with a printed line) when the content or data folders are unusable.
   bool Start();
-  // One frame of the engine, then the checks that may end the run.
+  // One frame of the engine, the presenter (a window draws and swaps), then the checks that
+  // may end the run.
   void RunFrame();
+  // Called after every engine frame; none in a headless run.
+  void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
   // Frames on the real clock at the engine's target rate until the run ends; `stopRequested`
   // (a signal) is read once per frame. Returns the process's exit status.
   int Run(const std::atomic<bool>& stopRequested);
@@ -76,10 +85,13 @@ class ClientApp {
 
  private:
   void OpenPlayerLog();
+  // Proxy mode: the game scene's client, logging in to the configured game server.
+  void StartProxyClient();
   void CheckHomeReached();
 
   ClientSettings settings_;
   LineWriter write_;
+  std::function<void()> present_;
   HeadlessPrinter printer_;
   GamePrinter gamePrinter_;
   std::unique_ptr<platform::content::ContentSystem> content_;

@@ -1,15 +1,18 @@
 // zire_client: the game client. Reads its launch flags and the local configuration
 // ($ZIRE_CLIENT_CONFIG or ./client.cfg), starts the engine, the first scene and the frame loop.
-// There is no window yet: the client runs headless and prints, one line each, what a player
-// would see change. SIGINT or SIGTERM ends it cleanly.
+// It opens a window unless asked to run headless (or no display can be had); either way it
+// prints, one line each, what a player would see change. Closing the window, SIGINT or SIGTERM
+// ends it cleanly.
 //
-//   zire_client [--headless] [--exit-after-home] [-live | -ptr] [other launch flags]
+//   zire_client [--headless] [--exit-after-home] [--proxy] [-live | -ptr] [other launch flags]
 
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <memory>
 
 #include "apps/client/ClientApp.h"
+#include "apps/client/ClientWindow.h"
 #include "client/shell/LocalConfig.h"
 #include "foundation/settings/CommandLineArgs.h"
 
@@ -24,13 +27,28 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   clientapp::ClientSettings settings = clientapp::ClientSettings::Read(LocalConfig::LoadDefault());
+  std::unique_ptr<clientapp::ClientWindow> window;
   if (!settings.headless) {
-    std::cout << "client: there is no window yet; running headless" << std::endl;
-    settings.headless = true;
+    window = std::make_unique<clientapp::ClientWindow>();
+    std::string error;
+    if (!window->Open(error)) {
+      std::cout << "client: no window (" << error << "); running headless" << std::endl;
+      window.reset();
+      settings.headless = true;
+    }
   }
-  clientapp::ClientApp app(settings, clientapp::WriteLinesTo(std::cout));
-  if (!app.Start()) return 1;
-  const int status = app.Run(g_stop);
-  app.Shutdown();
+  const int status = [&] {
+    clientapp::ClientApp app(settings, clientapp::WriteLinesTo(std::cout));
+    if (!app.Start()) return 1;
+    if (window) {
+      window->AttachTo(app.engine());
+      app.SetPresenter([&window] { window->Present(); });
+    }
+    const int result = app.Run(g_stop);
+    app.Shutdown();
+    return result;
+  }();
+  // The window goes after the client: its sound and input back ends outlive every user.
+  window.reset();
   return status;
 }

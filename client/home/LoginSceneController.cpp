@@ -5,12 +5,15 @@
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeLogging.h"
 #include "client/shell/HomeServices.h"
+#include "client/shell/LaunchFlags.h"
 #include "client/shell/LocalConfig.h"
+#include "client/shell/NavigationController.h"
 #include "client/shell/PlatformService.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/PlatformLog.h"
 
 using Home::Shared::Enums::LoginStatus;
 using Home::Shared::Enums::LoginType;
@@ -48,6 +51,13 @@ platform::Routine LoginSceneController::LoginWhenServicesAreReady() {
 }
 
 void LoginSceneController::Login() {
+  if (LaunchFlags::IsProxy()) {
+    // No home login: the game scene logs in to the game server by itself.
+    platform::PlatformLog(platform::LogLevel::Info, "Proxy Login: Showing Game Scene");
+    ApplicationController* app = ApplicationController::ApplicationContext.Get();
+    if (app && app->navigationController) app->navigationController->ShowGameScene();
+    return;
+  }
   Log("LoginScene: signing in through the platform.");
   RequestSignInCode(&LoginSceneController::SendLogin);
 }

@@ -20,7 +20,8 @@
 
 class LoginSceneController : public platform::Component {
  public:
-  // Signs in through the platform and logs in with the code it gives.
+  // Signs in through the platform and logs in with the code it gives; in proxy mode ("proxy"
+  // launch flag) shows the game scene instead, without any home login.
   void Login();
   // Signs in again for a fresh code and registers `username` with it.
   void Register(std::string username);

@@ -105,11 +105,13 @@ TEST_F(ClientProcessTest, APlayerWithoutAnAccountRegistersUnderTheConfiguredName
   ExpectNoSecretInTheLog();
 }
 
-TEST_F(ClientProcessTest, WithoutHeadlessItSaysThereIsNoWindowAndRunsHeadless) {
-  // No server: start-up alone, then a signal.
-  auto client = StartClient(e2e::ClientConfig::ForPort(1), {});
-  auto& c = *client;
-  EXPECT_TRUE(c.WaitForLineStartingWith("client: there is no window yet; running headless"));
+TEST_F(ClientProcessTest, WithoutADisplayItSaysThereIsNoWindowAndRunsHeadless) {
+  // No server and no usable video driver: start-up alone, then a signal.
+  const auto path = e2e::WriteClientConfig(dir.Path(), e2e::ClientConfig::ForPort(1));
+  ChildProcess c(ZIRE_CLIENT_EXE, {},
+                 {"ZIRE_CLIENT_CONFIG=" + path.string(), "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=no-such-driver"});
+  ASSERT_TRUE(c.Started());
+  EXPECT_TRUE(c.WaitForLineStartingWith("client: no window ("));
   ASSERT_TRUE(c.WaitForLineStartingWith("startup: complete"));
   c.Signal(SIGTERM);
   EXPECT_EQ(c.WaitForExit(), 0);

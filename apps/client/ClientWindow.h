@@ -1,0 +1,64 @@
+#pragma once
+// The client's window: the SDL2 window and its GL renderer, SDL's input as the process-wide
+// input source, text entry, clipboard, browser opener and the mixer as the process-wide sound
+// back end. Open installs them all; destruction puts the defaults back. Each engine frame
+// starts by pumping the window's events into the toolkit's input queue (closing the window asks
+// the engine to quit) and ends with Present, which builds the toolkit's draw list, draws it and
+// swaps.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/UiInput.h"
+
+namespace platform {
+class Engine;
+namespace sdl {
+class SdlWindow;
+class GlRenderer;
+class SdlInputSource;
+class SdlEventPump;
+class SdlTextInputHost;
+class SdlClipboard;
+class SdlBrowser;
+class SdlMixerAudio;
+}  // namespace sdl
+}  // namespace platform
+
+namespace clientapp {
+
+class ClientWindow {
+ public:
+  ClientWindow();
+  ~ClientWindow();
+  ClientWindow(const ClientWindow&) = delete;
+  ClientWindow& operator=(const ClientWindow&) = delete;
+
+  // Opens the window and installs the back ends; false with `error` when there is no display
+  // or no usable GL. Without a sound device the window still opens (the reason is logged).
+  bool Open(std::string& error);
+  // Pumps the window's events at the start of every frame of `engine`.
+  void AttachTo(platform::Engine& engine);
+  // Draws the frame and shows it.
+  void Present();
+
+  bool quitRequested() const;
+
+ private:
+  std::unique_ptr<platform::sdl::SdlWindow> window_;
+  std::unique_ptr<platform::sdl::GlRenderer> renderer_;
+  std::unique_ptr<platform::sdl::SdlInputSource> input_;
+  std::unique_ptr<platform::sdl::SdlEventPump> pump_;
+  std::unique_ptr<platform::sdl::SdlTextInputHost> textInput_;
+  std::unique_ptr<platform::sdl::SdlClipboard> clipboard_;
+  std::unique_ptr<platform::sdl::SdlBrowser> browser_;
+  std::unique_ptr<platform::sdl::SdlMixerAudio> audio_;
+  platform::DrawList drawList_;
+  platform::Subscription quitting_;
+  bool installed_ = false;
+};
+
+}  // namespace clientapp

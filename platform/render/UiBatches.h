@@ -1,0 +1,23 @@
+#pragma once
+// Cutting a UI draw list into draw calls. Quads keep their order (what is on top stays on top);
+// neighbours merge into one call when they share the clip rectangle and can share the texture:
+// a solid-colour quad samples nothing, so it rides along with whatever texture its batch has.
+// A quad whose clip leaves nothing of the screen is dropped.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/ui/DrawList.h"
+
+namespace platform::render {
+
+struct UiBatch {
+  const UiTexture* texture = nullptr;  // null: every quad of the batch is solid
+  UiRect clip;                         // already cut to the screen
+  // Indices into the list's quads, in drawing order (dropped quads leave gaps).
+  std::vector<uint32_t> quads;
+};
+
+std::vector<UiBatch> BuildUiBatches(const DrawList& list);
+
+}  // namespace platform::render

@@ -1,0 +1,84 @@
+#pragma once
+// Sound through SDL2_mixer. Clips are the content's bytes under their key (the content system
+// keeps the key-to-file mapping), decoded by the mixer into memory once per load. The music
+// source owns mixer channel 0; the effects source plays its one-shots on the other channels,
+// several at once. Volumes and mute apply at once to what is playing. The mixer plays
+// everything at its recorded pitch: the pitch is kept and reported, not applied.
+//
+// Opening starts SDL's audio (SDL_AUDIODRIVER=dummy plays into nothing, for tests). Main
+// thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/Audio.h"
+
+namespace platform::sdl {
+
+class SdlMixerAudio;
+
+class SdlMixerSource final : public audio::AudioSource {
+ public:
+  void SetClip(std::shared_ptr<audio::AudioClip> clip) override { clip_ = std::move(clip); }
+  const std::shared_ptr<audio::AudioClip>& clip() const override { return clip_; }
+  void Play() override;
+  void Stop() override;
+  void PlayOneShot(const std::shared_ptr<audio::AudioClip>& clip) override;
+  bool isPlaying() const override;
+  void SetLoop(bool loop) override { loop_ = loop; }
+  bool loop() const override { return loop_; }
+  void SetVolume(float volume) override;
+  float volume() const override { return volume_; }
+  void SetMute(bool mute) override;
+  bool mute() const override { return mute_; }
+  void SetPitch(float pitch) override { pitch_ = pitch; }
+  float pitch() const override { return pitch_; }
+
+ private:
+  friend class SdlMixerAudio;
+  SdlMixerSource(bool music, int32_t firstChannel, int32_t channelCount)
+      : music_(music), firstChannel_(firstChannel), channelCount_(channelCount), playing_(static_cast<size_t>(channelCount)) {}
+  void ApplyVolume();
+  // Starts `clip` on a free channel of the source (the oldest sound's when all are busy).
+  void Start(const std::shared_ptr<audio::AudioClip>& clip, bool loop);
+
+  bool music_;
+  int32_t firstChannel_, channelCount_;
+  // What each channel plays, held so a clip outlives its sound.
+  std::vector<std::shared_ptr<audio::AudioClip>> playing_;
+  size_t nextSteal_ = 0;
+  std::shared_ptr<audio::AudioClip> clip_;
+  bool loop_ = false;
+  float volume_ = 1;
+  bool mute_ = false;
+  float pitch_ = 1;
+};
+
+class SdlMixerAudio final : public audio::IAudioBackend {
+ public:
+  static constexpr int32_t kEffectChannels = 15;
+
+  SdlMixerAudio() = default;
+  ~SdlMixerAudio() override;
+  SdlMixerAudio(const SdlMixerAudio&) = delete;
+  SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
+
+  // Starts SDL's audio and the mixer. False with `error` when there is no audio device.
+  bool Open(std::string& error, content::ContentSystem* content = nullptr);
+  void Close();
+  bool isOpen() const { return open_; }
+
+  std::shared_ptr<audio::AudioClip> LoadClip(const std::string& key) override;
+  audio::AudioSource& MusicSource() override { return music_; }
+  audio::AudioSource& EffectsSource() override { return effects_; }
+
+ private:
+  content::ContentSystem* content_ = nullptr;
+  bool open_ = false;
+  SdlMixerSource music_{true, 0, 1};
+  SdlMixerSource effects_{false, 1, kEffectChannels};
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,237 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/content/FakeContentSystem.h"
+#include "platform/render/UiBatches.h"
+#include "platform/sdl/GlRenderer.h"
+#include "tests/sdl/WindowTesting.h"
+#include "tests/support/EngineScope.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+using platform::Color;
+using platform::DrawList;
+using platform::UiRect;
+using platform::UiTexture;
+using platform::render::FrameImage;
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb RgbAt(const FrameImage& image, int x, int y) {
+  const uint32_t p = image.At(x, y);
+  return {static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p >> 16 & 0xff)};
+}
+
+// Within two steps of 255 per channel: rounding in the blend is the driver's.
+#define EXPECT_PIXEL(image, x, y, er, eg, eb)                                        \
+  do {                                                                               \
+    const Rgb got = RgbAt(image, x, y);                                              \
+    EXPECT_NEAR(got.r, er, 2) << "red at " << (x) << "," << (y);                     \
+    EXPECT_NEAR(got.g, eg, 2) << "green at " << (x) << "," << (y);                   \
+    EXPECT_NEAR(got.b, eb, 2) << "blue at " << (x) << "," << (y);                    \
+  } while (0)
+
+const UiRect kUv{0, 0, 1, 1};
+
+class RendererTest : public sdltest::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
+    renderer = std::make_unique<platform::sdl::GlRenderer>(&content);
+    ASSERT_TRUE(renderer->ready());
+    list.Clear(window.widthPixels(), window.heightPixels());
+  }
+  UiRect Screen() const { return {0, 0, static_cast<float>(window.widthPixels()), static_cast<float>(window.heightPixels())}; }
+  FrameImage Draw(Color clear = {0, 0, 0, 1}) {
+    EXPECT_TRUE(renderer->BeginFrame(window.widthPixels(), window.heightPixels(), clear));
+    renderer->DrawUi(list);
+    renderer->EndFrame();
+    return renderer->ReadPixels();
+  }
+
+  testsupport::EngineScope engineScope;  // content loads run on the engine
+  platform::content::FakeContentSystem content;
+  std::unique_ptr<platform::sdl::GlRenderer> renderer;
+  DrawList list;
+};
+
+TEST_F(RendererTest, ContextHasADepthBufferForTheWorldPass) {
+  int depth = 0;
+  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
+  EXPECT_GE(depth, 16);
+}
+
+TEST_F(RendererTest, ProbesShowFillsClipsInkAndBlends) {
+  // Coverage standing in for glyph ink: the left half of an 8x8 atlas is inked.
+  UiTexture atlas = UiTexture::InMemory(8, 8, UiTexture::Format::Alpha8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 4; ++x) atlas.mutablePixels()[static_cast<size_t>(y * 8 + x)] = 255;
+
+  list.AddRect({4, 4, 16, 16}, {1, 0, 0, 1}, nullptr, kUv, Screen(), 0);                // filled red
+  list.AddRect({10, 10, 10, 10}, {0, 0, 1, 0.5f}, nullptr, kUv, Screen(), 1);           // half blue over it
+  list.AddRect({30, 4, 30, 36}, {0, 1, 0, 1}, nullptr, kUv, UiRect{30, 4, 15, 36}, 2);  // green, clipped
+  list.AddRect({4, 28, 16, 16}, {1, 1, 0, 1}, &atlas, kUv, Screen(), 3);                // yellow ink
+  const FrameImage image = Draw({0.1f, 0.2f, 0.3f, 1});
+  ASSERT_EQ(image.width, window.widthPixels());
+
+  EXPECT_PIXEL(image, 6, 6, 255, 0, 0);        // the fill
+  EXPECT_PIXEL(image, 15, 15, 128, 0, 128);    // half blue over red
+  EXPECT_PIXEL(image, 35, 20, 0, 255, 0);      // inside the clip
+  EXPECT_PIXEL(image, 50, 20, 26, 51, 77);     // cut by the clip: the background
+  EXPECT_PIXEL(image, 6, 36, 255, 255, 0);     // ink
+  EXPECT_PIXEL(image, 18, 36, 26, 51, 77);     // no ink: the background shows
+  EXPECT_PIXEL(image, 2, 46, 26, 51, 77);      // outside every quad
+}
+
+TEST_F(RendererTest, StraightAlphaTexturesBlendAsPremultiplied) {
+  // Half-transparent red texels over black: half-bright red, not full red.
+  UiTexture texture = UiTexture::InMemory(2, 2, UiTexture::Format::RGBA8);
+  for (size_t i = 0; i < 4; ++i) {
+    uint8_t* p = texture.mutablePixels().data() + i * 4;
+    p[0] = 255, p[1] = 0, p[2] = 0, p[3] = 128;
+  }
+  list.AddRect(Screen(), {1, 1, 1, 1}, &texture, kUv, Screen(), 0);
+  const FrameImage image = Draw();
+  EXPECT_PIXEL(image, 32, 24, 128, 0, 0);
+}
+
+TEST_F(RendererTest, ImageFilesAreReadThroughTheContentAndKeepTheirUpsideUp) {
+  // A 1x4 image: red in the top half, blue in the bottom one, as an image file stores it (top
+  // row first).
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 4, 32, SDL_PIXELFORMAT_ABGR8888);
+  ASSERT_NE(surface, nullptr);
+  auto* px = static_cast<uint8_t*>(surface->pixels);
+  const uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+  for (int row = 0; row < 4; ++row) std::copy_n(row < 2 ? red : blue, 4, px + row * surface->pitch);
+  testsupport::TempDir dir;
+  const std::filesystem::path file = dir.Path() / "TwoRows.png";
+  ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(surface);
+  content.AddText("Images/UI/TwoRows.png", testsupport::ReadFile(file));
+
+  UiTexture image = UiTexture::FromFile("Images/UI/TwoRows.png", 1, 4);
+  list.AddRect(Screen(), {1, 1, 1, 1}, &image, kUv, Screen(), 0);
+  const FrameImage frame = Draw();
+  EXPECT_PIXEL(frame, 32, 44, 255, 0, 0);
+  EXPECT_PIXEL(frame, 32, 4, 0, 0, 255);
+}
+
+TEST_F(RendererTest, AMissingImageIsLoggedOnceAndDrawsItsColour) {
+  testsupport::PlatformLogCapture log;
+  UiTexture missing = UiTexture::FromFile("Images/UI/Nowhere.png", 4, 4);
+  list.AddRect(Screen(), {0, 1, 0, 1}, &missing, kUv, Screen(), 0);
+  FrameImage frame = Draw();
+  EXPECT_PIXEL(frame, 10, 10, 0, 255, 0);
+  frame = Draw();
+  size_t warnings = 0;
+  for (const auto& line : log.lines)
+    if (line.text.find("Images/UI/Nowhere.png") != std::string::npos && line.text.find("drawn blank") != std::string::npos)
+      ++warnings;
+  EXPECT_EQ(warnings, 1u);
+}
+
+TEST_F(RendererTest, AMemoryTextureUploadsAgainOnlyWhenItsVersionChanges) {
+  UiTexture atlas = UiTexture::InMemory(1, 1, UiTexture::Format::Alpha8);
+  list.AddRect(Screen(), {1, 1, 1, 1}, &atlas, kUv, Screen(), 0);
+  FrameImage frame = Draw();
+  EXPECT_EQ(renderer->LastFrameStats().textureUploads, 1);
+  EXPECT_PIXEL(frame, 5, 5, 0, 0, 0);
+
+  atlas.mutablePixels()[0] = 255;
+  frame = Draw();
+  EXPECT_EQ(renderer->LastFrameStats().textureUploads, 0);  // not marked: still the old pixels
+  EXPECT_PIXEL(frame, 5, 5, 0, 0, 0);
+
+  atlas.MarkChanged();
+  frame = Draw();
+  EXPECT_EQ(renderer->LastFrameStats().textureUploads, 1);
+  EXPECT_PIXEL(frame, 5, 5, 255, 255, 255);
+}
+
+TEST_F(RendererTest, ATextureShortOfItsPixelsIsRefusedNotRead) {
+  testsupport::PlatformLogCapture log;
+  UiTexture texture = UiTexture::InMemory(4, 4, UiTexture::Format::RGBA8);
+  texture.mutablePixels().resize(3);  // a writer that broke the size
+  texture.MarkChanged();
+  list.AddRect(Screen(), {0, 0, 1, 1}, &texture, kUv, Screen(), 0);
+  const FrameImage frame = Draw();
+  EXPECT_PIXEL(frame, 5, 5, 0, 0, 255);
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_NE(log.lines.back().text.find("holds 3 bytes"), std::string::npos);
+}
+
+TEST_F(RendererTest, DrawCallsFollowTheBatchesAndAnUnusedTextureIsFreed) {
+  UiTexture a = UiTexture::InMemory(1, 1, UiTexture::Format::Alpha8);
+  UiTexture b = UiTexture::InMemory(1, 1, UiTexture::Format::Alpha8);
+  const UiRect cell{0, 0, 4, 4};
+  list.AddRect(cell, {1, 1, 1, 1}, nullptr, kUv, Screen(), 0);
+  list.AddRect(cell, {1, 1, 1, 1}, &a, kUv, Screen(), 1);
+  list.AddRect(cell, {1, 1, 1, 1}, nullptr, kUv, Screen(), 2);
+  list.AddRect(cell, {1, 1, 1, 1}, &b, kUv, Screen(), 3);
+  list.AddRect(cell, {1, 1, 1, 1}, &b, kUv, {0, 0, 8, 8}, 4);
+  Draw();
+  EXPECT_EQ(renderer->LastFrameStats().drawCalls, 3);
+  EXPECT_EQ(renderer->LastFrameStats().quads, 5);
+  EXPECT_EQ(renderer->cachedTextures(), 2u);
+
+  list.Clear(window.widthPixels(), window.heightPixels());
+  for (uint64_t i = 0; i <= platform::sdl::GlRenderer::kTextureIdleFrames; ++i) Draw();
+  EXPECT_EQ(renderer->cachedTextures(), 0u);
+}
+
+// ---- batching, without GL ----------------------------------------------------------------------
+
+TEST(UiBatches, MergeNeighboursThatShareClipAndTexture) {
+  UiTexture a = UiTexture::InMemory(1, 1, UiTexture::Format::RGBA8);
+  UiTexture b = UiTexture::InMemory(1, 1, UiTexture::Format::RGBA8);
+  const UiRect screen{0, 0, 100, 100}, left{0, 0, 50, 100}, offScreen{200, 200, 10, 10};
+  struct Quad {
+    const UiTexture* texture;
+    UiRect clip;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Quad> quads;
+    std::vector<std::vector<uint32_t>> batches;
+  };
+  const std::vector<Case> cases = {
+      {"solid quads share one call", {{nullptr, screen}, {nullptr, screen}}, {{0, 1}}},
+      {"solid quads ride with a texture", {{nullptr, screen}, {&a, screen}, {nullptr, screen}, {&a, screen}}, {{0, 1, 2, 3}}},
+      {"a second texture starts a call", {{&a, screen}, {&b, screen}}, {{0}, {1}}},
+      {"order is kept across textures", {{&a, screen}, {&b, screen}, {&a, screen}}, {{0}, {1}, {2}}},
+      {"a new clip starts a call", {{nullptr, screen}, {nullptr, left}, {nullptr, left}}, {{0}, {1, 2}}},
+      {"clips equal once cut to the screen merge", {{nullptr, screen}, {nullptr, {-10, -10, 200, 200}}}, {{0, 1}}},
+      {"a quad clipped away is dropped", {{nullptr, screen}, {nullptr, offScreen}, {nullptr, screen}}, {{0, 2}}},
+      {"nothing to draw", {{&a, offScreen}}, {}},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.Clear(100, 100);
+    for (const Quad& q : c.quads) list.AddRect({0, 0, 10, 10}, {1, 1, 1, 1}, q.texture, kUv, q.clip, 0);
+    const auto batches = platform::render::BuildUiBatches(list);
+    std::vector<std::vector<uint32_t>> got;
+    for (const auto& batch : batches) got.push_back(batch.quads);
+    EXPECT_EQ(got, c.batches) << c.name;
+  }
+}
+
+TEST(UiBatches, ABatchTakesTheTextureOfItsFirstTexturedQuad) {
+  UiTexture a = UiTexture::InMemory(1, 1, UiTexture::Format::RGBA8);
+  DrawList list;
+  list.Clear(10, 10);
+  list.AddRect({0, 0, 1, 1}, {1, 1, 1, 1}, nullptr, kUv, {0, 0, 10, 10}, 0);
+  list.AddRect({0, 0, 1, 1}, {1, 1, 1, 1}, &a, kUv, {0, 0, 10, 10}, 0);
+  const auto batches = platform::render::BuildUiBatches(list);
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_EQ(batches[0].texture, &a);
+}
+
+}  // namespace
