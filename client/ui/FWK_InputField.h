@@ -60,7 +60,6 @@ class FWK_InputField : public platform::Component, public InputFieldModel {
   void Tick(float now);
 
   void SetGlobalPointSize(float size);
-  void ForceLabelUpdate();
 
   // The caret's rectangle in label units, for the input method's window and drawing.
   platform::UiRect CaretRect() const;
@@ -85,6 +84,7 @@ class FWK_InputField : public platform::Component, public InputFieldModel {
   float lastPressTime_ = -1000;
   float nextAutoScroll_ = 0;
   float blinkStart_ = 0;
+  float lastNow_ = 0;
   float scrollX_ = 0;
   int32_t firstVisibleLine_ = 0;
 };

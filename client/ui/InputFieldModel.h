@@ -19,11 +19,10 @@
 
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/MentionItem.h"
+#include "foundation/logging/Logging.h"
 #include "platform/core/Event.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/UiInput.h"
-
-class ILogger;
 
 // One rendered character of the label.
 struct InputFieldCharacter {
@@ -240,6 +239,8 @@ class InputFieldModel {
   const InputFieldLayout& layout() const { return layout_; }
   void SetLayoutProvider(LayoutProvider provider);
   void Redraw();
+  // Redraws as if the label's text had changed (the spans are scanned again).
+  void ForceLabelUpdate();
 
   void SetEnvironment(IInputFieldEnvironment* environment) { environment_ = environment; }
   IInputFieldEnvironment& environment() const { return environment_ ? *environment_ : DefaultInputFieldEnvironment(); }
@@ -252,20 +253,29 @@ class InputFieldModel {
 
  private:
   void SetTextInternal(std::u16string value, bool notify);
-  void ClampPositions();
   void SendOnValueChanged();
+  void ReplaceRange(int32_t start, int32_t count, std::u16string_view replacement);
+  int32_t Clamp(int32_t position) const;
   int32_t CaretIndexOf(int32_t position) const;
+  // String position right after character caretIndex - 1 (the first character's own position
+  // for 0); the start and the end of a character.
   int32_t AfterCharacter(int32_t caretIndex) const;
   int32_t CharacterStart(int32_t caretIndex) const;
+  int32_t CharacterEnd(int32_t caretIndex) const;
+  int32_t LineOf(int32_t caretIndex) const;
   void SetBoth(int32_t position);
+  void SetFocusOrBoth(int32_t position, bool shift);
   void Relayout();
 
-  void MoveLeft(bool shift, bool ctrl);
-  void MoveRight(bool shift, bool ctrl);
+  // False when the key only collapsed a selection (that is never snapped to a mention).
+  bool MoveLeft(bool shift, bool ctrl);
+  bool MoveRight(bool shift, bool ctrl);
   void MoveVertical(bool up, bool shift, int32_t lines);
   void SnapAfterMove(platform::input::KeyCode key, bool shift);
   int32_t WordStartBefore(int32_t caretIndex) const;
   int32_t WordStartAfter(int32_t caretIndex) const;
+  bool WordAt(int32_t caretIndex, int32_t& first, int32_t& last) const;
+  bool SelectMentionAt(int32_t position);
 
   bool EscapeChecks(const KeyEvent& event);
   void CharacterPath(char32_t character, bool shift);
@@ -277,6 +287,7 @@ class InputFieldModel {
   void AfterDeletion();
   std::string Encode(const std::string& value) const;
   std::string Decode(const std::string& value) const;
+  std::string SelectedSubstring() const;
   void PasteOrInsert(std::u16string value, bool insert);
 
   void OnTextSelection(const std::string& value, int32_t anchor, int32_t focus);
@@ -297,6 +308,7 @@ class InputFieldModel {
   bool selectAllMark_ = false;
   bool hadSelection_ = false;
   bool cuttingForLineLimit_ = false;
+  bool labelDirty_ = false;
   std::string originalText_;
   InputFieldLayout layout_;
   LayoutProvider layoutProvider_;
