@@ -761,7 +761,7 @@ void InputFieldModel::DeleteKey() {
   } else {
     const int32_t caret = CaretIndexOf(focus_);
     if (caret >= layout_.characterCount() - 1) return;
-    const InputFieldCharacter& c = layout_.characterInfo[static_cast<size_t>(caret)];
+    const InputFieldCharacter c = layout_.characterInfo[static_cast<size_t>(caret)];
     if (c.index < 0 || c.index + c.length > static_cast<int32_t>(text_.size())) {
       environment().logger().LogWarning("FWK_InputField: Delete skipped, the label's characters do not match the text");
       return;
@@ -886,8 +886,10 @@ void InputFieldModel::PasteOrInsert(std::u16string value, bool insert) {
   const size_t at = static_cast<size_t>(p);
   std::u16string lead, trail;
   if (insert && at > 0 && at <= text_.size() && text_[at - 1] != u' ') lead = u" ";
-  if (at < text_.size() && !SharedUtils::IsPunctuation(text_[at]) && text_[at] != u' ' && !value.empty() &&
-      value.back() != u' ')
+  // A paste pads only before a letter; an insert pads before a space too, so the mention
+  // stands clear of the word that follows once the player types on.
+  if (at < text_.size() && !SharedUtils::IsPunctuation(text_[at]) && (insert || text_[at] != u' ') &&
+      !value.empty() && value.back() != u' ')
     trail = u" ";
   const std::u16string added = lead + value + trail;
   AppendString(added);

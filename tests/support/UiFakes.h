@@ -4,7 +4,8 @@
 //
 // Key script: every plain character is one key press that types it ('a' is the A key typing
 // "a", 'A' the same key with Shift, '\\' the backslash key); "{Name}" is a press of the named
-// key without a character ("{Left}", "{Backspace}", "{Return}", names as KeyCode's), with
+// key without a character ("{Backspace}", "{Return}", "{PageUp}": names as KeyCode's, and the
+// arrows as "{Left}", "{Right}", "{Up}", "{Down}"), with
 // modifiers before it ("{Shift+Left}", "{Ctrl+C}", "{Ctrl+Shift+Right}", "{Alt+V}"); "{{"
 // types a '{'. Return and keypad Enter carry the carriage return, as keyboards send it.
 
@@ -62,6 +63,11 @@ inline std::vector<platform::UiInputEvent> KeyScript(std::string_view script) {
         else if (modifier == "Alt") modifiers.alt = true;
         else return {};
         name.remove_prefix(plus + 1);
+      }
+      // The arrows by their short names.
+      if (name == "Left" || name == "Right" || name == "Up" || name == "Down") {
+        static const std::string arrows[] = {"LeftArrow", "RightArrow", "UpArrow", "DownArrow"};
+        name = name == "Left" ? arrows[0] : name == "Right" ? arrows[1] : name == "Up" ? arrows[2] : arrows[3];
       }
       const auto key = platform::input::KeyFromName(name);
       if (!key) return {};

@@ -1,6 +1,5 @@
 #include "tests/client/ui_input/InputFieldFixture.h"
 
-#include <regex>
 
 namespace uitest {
 
@@ -17,7 +16,14 @@ std::string FakeMentionsProvider::EncodeText(const std::string& text) {
   if (text.find('<') == std::string::npos) return text;
   std::string out = text;
   for (int i = 0; i < 2; ++i) ReplaceAll(out, Rich(kNames[i]), "[[@" + std::to_string(i + 1) + "]]");
-  return std::regex_replace(out, std::regex("<[^>]*>"), "");
+  std::string stripped;
+  bool inTag = false;
+  for (const char c : out) {
+    if (c == '<') inTag = true;
+    if (!inTag) stripped.push_back(c);
+    if (c == '>') inTag = false;
+  }
+  return stripped;
 }
 
 std::string FakeMentionsProvider::DecodeText(const std::string& text) {
