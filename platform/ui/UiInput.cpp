@@ -28,6 +28,11 @@ Slot<IScreenKeyboard, FakeScreenKeyboard>& KeyboardSlot() {
 }
 }  // namespace
 
+UiInputQueue& CurrentUiInput() {
+  static UiInputQueue queue;
+  return queue;
+}
+
 ITextInputHost& CurrentTextInputHost() { return TextInputSlot().Get(); }
 void SetCurrentTextInputHost(ITextInputHost* host) { TextInputSlot().current = host; }
 IClipboard& CurrentClipboard() { return ClipboardSlot().Get(); }

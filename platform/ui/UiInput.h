@@ -107,6 +107,10 @@ class UiInputQueue {
   std::vector<UiInputEvent> events_;
 };
 
+// The process-wide queue: the window back end pushes into it, the current event system takes
+// from it each frame.
+UiInputQueue& CurrentUiInput();
+
 // ---- text input, clipboard, screen keyboard -------------------------------------------------
 
 // The platform's text entry: a focused field starts it (the platform then sends TextInput and

@@ -1,0 +1,199 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/PlatformLog.h"
+#include "platform/input/InputSource.h"
+
+namespace platform {
+
+namespace {
+std::vector<Canvas*>& Enabled() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+std::vector<std::string>& Layers() {
+  static std::vector<std::string> layers{"Default"};
+  return layers;
+}
+
+UiRect Screen() {
+  const auto& in = input::CurrentInput();
+  return {0, 0, static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())};
+}
+
+// The chain of local maps from the object up to its scene root.
+UiMatrix WorldMatrix(const Transform& t) {
+  UiMatrix m = UiMatrix::FromLocal(t.localPosition(), t.localRotation(), t.localScale());
+  for (const Transform* p = t.parent(); p; p = p->parent())
+    m = UiMatrix::FromLocal(p->localPosition(), p->localRotation(), p->localScale()) * m;
+  return m;
+}
+}  // namespace
+
+// ---- Canvas ----
+
+void Canvas::Awake() { gameObject()->GetOrAddComponent<RectTransform>(); }
+
+void Canvas::OnEnable() {
+  auto& all = Enabled();
+  if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+  UpdateRootRect();
+}
+
+void Canvas::OnDisable() { std::erase(Enabled(), this); }
+
+const std::vector<Canvas*>& Canvas::AllEnabled() { return Enabled(); }
+
+Canvas* Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  for (const Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent())
+    for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
+      if (c->isActiveAndEnabled()) root = c;
+  return const_cast<Canvas*>(root);
+}
+
+UiRect Canvas::pixelRect() const {
+  const Canvas* root = rootCanvas();
+  if (root != this) return root->pixelRect();
+  Camera* camera = worldCamera();
+  switch (renderMode_) {
+    case RenderMode::ScreenSpaceOverlay: return Screen();
+    case RenderMode::ScreenSpaceCamera: return camera ? camera->pixelRect() : Screen();
+    case RenderMode::WorldSpace: {
+      auto* rt = dynamic_cast<RectTransform*>(transform());
+      if (!rt) return {};
+      return const_cast<Canvas*>(this)->CanvasToScreen().MapBounds(rt->rect());
+    }
+  }
+  return Screen();
+}
+
+float Canvas::scaleFactor() const {
+  const Canvas* root = rootCanvas();
+  if (root != this) return root->scaleFactor();
+  if (renderMode_ == RenderMode::WorldSpace) return scaleFactor_;
+  if (CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+    return scaler->ComputeScaleFactor(pixelRect().size());
+  return scaleFactor_;
+}
+
+int32_t Canvas::sortingLayerIndex() const {
+  const auto& layers = Layers();
+  const auto it = std::find(layers.begin(), layers.end(), sortingLayerName_);
+  if (it != layers.end()) return static_cast<int32_t>(it - layers.begin());
+  const auto def = std::find(layers.begin(), layers.end(), "Default");
+  return static_cast<int32_t>(def - layers.begin());
+}
+
+void Canvas::SetSortingLayers(std::vector<std::string> names) {
+  if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+  Layers() = std::move(names);
+}
+
+const std::vector<std::string>& Canvas::SortingLayers() { return Layers(); }
+
+void Canvas::UpdateRootRect() {
+  if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  if (!rt) return;
+  const UiRect px = pixelRect();
+  const float f = scaleFactor();
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({0, 0});
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta({px.width / f, px.height / f});
+  rt->SetAnchoredPosition(px.center());
+  if (rt->localScale() != Vector3{f, f, 1}) rt->SetLocalScale({f, f, 1});
+  if (rt->localRotation() != Quaternion::Identity()) rt->SetLocalRotation(Quaternion::Identity());
+}
+
+UiMatrix Canvas::CanvasToScreen() {
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  if (!rt) return {};
+  if (renderMode_ != RenderMode::WorldSpace) {
+    UpdateRootRect();
+    (void)rt->rect();  // writes the pivot's position into localPosition
+    return UiMatrix::FromLocal(rt->localPosition(), rt->localRotation(), rt->localScale());
+  }
+  (void)rt->rect();
+  const UiMatrix world = WorldMatrix(*rt);
+  Camera* camera = worldCamera();
+  const float unit = camera ? camera->WorldUnitsPerPixel() : 0;
+  if (!camera || unit <= 0) return world;
+  const Vector3 eye = camera->transform()->position();
+  const Vector2 c = camera->pixelRect().center();
+  const UiMatrix view{1 / unit, 0, 0, 1 / unit, c.x - eye.x / unit, c.y - eye.y / unit};
+  return view * world;
+}
+
+// ---- CanvasScaler ----
+
+void CanvasScaler::SetReferenceResolution(Vector2 r) {
+  if (!(r.x > 0) || !(r.y > 0)) {
+    PlatformLog(LogLevel::Warning, "CanvasScaler on " + name() + ": reference resolution " + std::to_string(r.x) + "x" +
+                                       std::to_string(r.y) + " refused; it must be positive.");
+    return;
+  }
+  reference_ = r;
+}
+
+float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
+  switch (mode_) {
+    case ScaleMode::ConstantPixelSize: return constantFactor_;
+    case ScaleMode::ConstantPhysicalSize: {
+      const float dpi = input::CurrentInput().Dpi();
+      return (dpi > 0 ? dpi : fallbackDpi_) / spriteDpi_;
+    }
+    case ScaleMode::ScaleWithScreenSize: break;
+  }
+  if (!(screen.x > 0) || !(screen.y > 0)) return 1;
+  const float wx = screen.x / reference_.x, hy = screen.y / reference_.y;
+  switch (match_) {
+    case ScreenMatchMode::Expand: return std::min(wx, hy);
+    case ScreenMatchMode::Shrink: return std::max(wx, hy);
+    case ScreenMatchMode::MatchWidthOrHeight: break;
+  }
+  // Blend in log space, so that a screen twice as wide and half as high gives 1 at 0.5.
+  const float logW = std::log2(wx), logH = std::log2(hy);
+  return std::exp2(logW + (logH - logW) * matchWidthOrHeight_);
+}
+
+// ---- CanvasGroup ----
+
+namespace {
+template <typename Gate>
+bool WalkGroups(const GameObject& object, Gate gate) {
+  for (const Transform* t = object.transform(); t; t = t->parent()) {
+    bool stop = false;
+    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+      if (!g->enabled()) continue;
+      if (!gate(*g)) return false;
+      stop = stop || g->ignoreParentGroups();
+    }
+    if (stop) break;
+  }
+  return true;
+}
+}  // namespace
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+  return WalkGroups(object, [](const CanvasGroup& g) { return g.interactable(); });
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+  return WalkGroups(object, [](const CanvasGroup& g) { return g.blocksRaycasts(); });
+}
+
+float CanvasGroup::AlphaOf(const GameObject& object) {
+  float alpha = 1;
+  WalkGroups(object, [&](const CanvasGroup& g) {
+    alpha *= g.alpha();
+    return true;
+  });
+  return alpha;
+}
+
+}  // namespace platform

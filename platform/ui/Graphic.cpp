@@ -1,0 +1,219 @@
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+
+namespace platform {
+
+namespace {
+Color Lerp(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+}  // namespace
+
+// ---- UiMesh, Sprite ----
+
+void UiMesh::AddRect(const UiRect& rect, Color color, const UiTexture* texture, const UiRect& uv) {
+  const uint32_t rgba = PackColor(color);
+  DrawQuad q;
+  q.vertices[0] = {rect.xMin(), rect.yMin(), uv.xMin(), uv.yMin(), rgba};
+  q.vertices[1] = {rect.xMax(), rect.yMin(), uv.xMax(), uv.yMin(), rgba};
+  q.vertices[2] = {rect.xMax(), rect.yMax(), uv.xMax(), uv.yMax(), rgba};
+  q.vertices[3] = {rect.xMin(), rect.yMax(), uv.xMin(), uv.yMax(), rgba};
+  q.texture = texture;
+  quads_.push_back(q);
+}
+
+std::shared_ptr<Sprite> Sprite::Create(std::string name, Vector2 size, std::shared_ptr<UiTexture> texture, UiRect uv) {
+  auto s = std::make_shared<Sprite>();
+  s->name_ = std::move(name), s->size_ = size, s->texture_ = std::move(texture), s->uv_ = uv;
+  return s;
+}
+
+// ---- Graphic ----
+
+void Graphic::Awake() { gameObject()->GetOrAddComponent<RectTransform>(); }
+
+void Graphic::OnEnable() { SetVerticesDirty(); }
+
+void Graphic::OnDisable() { fade_.Reset(); }
+
+void Graphic::SetColor(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  SetVerticesDirty();
+}
+
+Canvas* Graphic::canvas() const {
+  for (const Transform* t = transform(); t; t = t->parent())
+    for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
+      if (c->isActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
+  if (!useRGB && !useAlpha) return;
+  Color to = target;
+  if (!useRGB) to.r = tint_.r, to.g = tint_.g, to.b = tint_.b;
+  if (!useAlpha) to.a = tint_.a;
+  if (fade_) StopRoutine(fade_);
+  fade_.Reset();
+  if (to == tint_) return;
+  if (duration <= 0 || !isActiveAndEnabled()) {
+    tint_ = to;
+    return;
+  }
+  fade_ = StartRoutine(Fade(tint_, to, duration, ignoreTimeScale));
+  if (!fade_) tint_ = to;
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+  CrossFadeColor(tint_.WithAlpha(alpha), duration, ignoreTimeScale, true, false);
+}
+
+Routine Graphic::Fade(Color from, Color to, float duration, bool ignoreTimeScale) {
+  double elapsed = 0;
+  while (elapsed < duration) {
+    co_await NextFrame{};
+    elapsed += ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+    tint_ = Lerp(from, to, static_cast<float>(std::min(1.0, elapsed / duration)));
+  }
+}
+
+const UiMesh& Graphic::GetMesh() {
+  RectTransform* rt = rectTransform();
+  const uint64_t version = rt ? rt->rectVersion() : 0;
+  if (meshDirty_ || version != meshRectVersion_) {
+    meshRectVersion_ = version;
+    Rebuild();
+  }
+  return mesh_;
+}
+
+void Graphic::Rebuild() {
+  meshDirty_ = false;
+  mesh_.Clear();
+  OnPopulateMesh(mesh_);
+}
+
+void Graphic::OnPopulateMesh(UiMesh& mesh) {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  mesh.AddRect(rt->rect(), color_, mainTexture(), {0, 0, 1, 1});
+}
+
+// ---- Image ----
+
+void Image::SetSprite(std::shared_ptr<Sprite> s) {
+  if (s == sprite_) return;
+  sprite_ = std::move(s);
+  SetVerticesDirty();
+}
+
+void Image::SetOverrideSprite(std::shared_ptr<Sprite> s) {
+  if (s == overrideSprite_) return;
+  overrideSprite_ = std::move(s);
+  SetVerticesDirty();
+}
+
+void Image::SetType(Type t) {
+  if (t == type_) return;
+  type_ = t;
+  SetVerticesDirty();
+}
+
+void Image::SetFillMethod(FillMethod m) {
+  if (m == fillMethod_) return;
+  fillMethod_ = m;
+  SetVerticesDirty();
+}
+
+void Image::SetFillOrigin(int32_t origin) {
+  if (origin == fillOrigin_) return;
+  fillOrigin_ = origin;
+  SetVerticesDirty();
+}
+
+void Image::SetFillAmount(float f) {
+  f = std::clamp(f, 0.0f, 1.0f);
+  if (f == fillAmount_) return;
+  fillAmount_ = f;
+  if (type_ == Type::Filled) SetVerticesDirty();
+}
+
+void Image::SetPreserveAspect(bool v) {
+  if (v == preserveAspect_) return;
+  preserveAspect_ = v;
+  SetVerticesDirty();
+}
+
+void Image::SetNativeSize() {
+  RectTransform* rt = rectTransform();
+  const auto& s = activeSprite();
+  if (!rt || !s) return;
+  rt->SetAnchorMax(rt->anchorMin());
+  rt->SetSizeDelta(s->size());
+}
+
+const UiTexture* Image::mainTexture() const {
+  const auto& s = activeSprite();
+  return s ? s->texture().get() : nullptr;
+}
+
+void Image::OnPopulateMesh(UiMesh& mesh) {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  UiRect r = rt->rect();
+  const auto& s = activeSprite();
+  UiRect uv = s ? s->uv() : UiRect{0, 0, 1, 1};
+  if (preserveAspect_ && s && s->size().x > 0 && s->size().y > 0 && r.width > 0 && r.height > 0) {
+    const float spriteAspect = s->size().x / s->size().y;
+    if (r.width / r.height > spriteAspect) {
+      const float w = r.height * spriteAspect;
+      r.x += (r.width - w) * 0.5f, r.width = w;
+    } else {
+      const float h = r.width / spriteAspect;
+      r.y += (r.height - h) * 0.5f, r.height = h;
+    }
+  }
+  if (type_ == Type::Filled) {
+    if (fillAmount_ <= 0) return;
+    const bool horizontal = fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Radial90;
+    const bool fromEnd = fillOrigin_ == 1;
+    const float f = fillAmount_;
+    if (horizontal) {
+      const float w = r.width * f, uw = uv.width * f;
+      if (fromEnd) r.x += r.width - w, uv.x += uv.width - uw;
+      r.width = w, uv.width = uw;
+    } else {
+      const float h = r.height * f, uh = uv.height * f;
+      if (fromEnd) r.y += r.height - h, uv.y += uv.height - uh;
+      r.height = h, uv.height = uh;
+    }
+  }
+  mesh.AddRect(r, color(), mainTexture(), uv);
+}
+
+// ---- RawImage ----
+
+void RawImage::SetTexture(std::shared_ptr<UiTexture> t) {
+  if (t == texture_) return;
+  texture_ = std::move(t);
+  SetVerticesDirty();
+}
+
+void RawImage::SetUvRect(UiRect r) {
+  if (r == uvRect_) return;
+  uvRect_ = r;
+  SetVerticesDirty();
+}
+
+void RawImage::OnPopulateMesh(UiMesh& mesh) {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  mesh.AddRect(rt->rect(), color(), mainTexture(), uvRect_);
+}
+
+}  // namespace platform

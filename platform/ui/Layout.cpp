@@ -1,0 +1,141 @@
+#include "platform/ui/Layout.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+std::vector<Ref<RectTransform>>& Pending() {
+  static std::vector<Ref<RectTransform>> pending;
+  return pending;
+}
+
+template <typename I>
+bool HasActive(const GameObject& object) {
+  for (size_t i = 0; i < object.componentCount(); ++i) {
+    Component* c = object.GetComponentAt(i);
+    if (c && c->isActiveAndEnabled() && dynamic_cast<I*>(c)) return true;
+  }
+  return false;
+}
+
+template <typename I, typename F>
+void EachActive(GameObject& object, F&& f) {
+  for (size_t i = 0; i < object.componentCount(); ++i) {
+    Component* c = object.GetComponentAt(i);
+    if (!c || !c->isActiveAndEnabled()) continue;
+    if (I* x = dynamic_cast<I*>(c)) f(*x);
+  }
+}
+
+template <typename F>
+void EachActiveChild(GameObject& object, F&& f) {
+  Transform* t = object.transform();
+  for (int i = 0; i < t->childCount(); ++i) {
+    Transform* child = t->GetChild(i);
+    if (child && child->gameObject()->activeInHierarchy()) f(*child->gameObject());
+  }
+}
+
+void CalculateInputs(GameObject& object, bool horizontal) {
+  EachActiveChild(object, [&](GameObject& child) { CalculateInputs(child, horizontal); });
+  EachActive<ILayoutElement>(object, [&](ILayoutElement& e) {
+    horizontal ? e.CalculateLayoutInputHorizontal() : e.CalculateLayoutInputVertical();
+  });
+}
+
+void SetLayouts(GameObject& object, bool horizontal) {
+  // A self controller sizes its own rect before any group lays out children in it.
+  EachActive<ILayoutSelfController>(object, [&](ILayoutSelfController& c) {
+    horizontal ? c.SetLayoutHorizontal() : c.SetLayoutVertical();
+  });
+  EachActive<ILayoutController>(object, [&](ILayoutController& c) {
+    if (dynamic_cast<ILayoutSelfController*>(&c)) return;
+    horizontal ? c.SetLayoutHorizontal() : c.SetLayoutVertical();
+  });
+  EachActiveChild(object, [&](GameObject& child) { SetLayouts(child, horizontal); });
+}
+
+enum class Property { Min, Preferred, Flexible };
+
+float Query(const RectTransform& rect, Property property, bool horizontal) {
+  float best = 0;
+  int bestPriority = -1000000;
+  bool found = false;
+  GameObject* object = rect.gameObject();
+  if (!object) return 0;
+  EachActive<ILayoutElement>(*object, [&](ILayoutElement& e) {
+    if (auto* ig = dynamic_cast<ILayoutIgnorer*>(&e); ig && ig->ignoreLayout()) return;
+    float v = 0;
+    switch (property) {
+      case Property::Min: v = horizontal ? e.minWidth() : e.minHeight(); break;
+      case Property::Preferred: v = horizontal ? e.preferredWidth() : e.preferredHeight(); break;
+      case Property::Flexible: v = horizontal ? e.flexibleWidth() : e.flexibleHeight(); break;
+    }
+    if (v < 0) return;
+    const int p = e.layoutPriority();
+    if (!found || p > bestPriority) {
+      best = v, bestPriority = p, found = true;
+    } else if (p == bestPriority) {
+      best = std::max(best, v);
+    }
+  });
+  return best;
+}
+
+}  // namespace
+
+float LayoutUtility::GetMinWidth(const RectTransform& rect) { return Query(rect, Property::Min, true); }
+float LayoutUtility::GetPreferredWidth(const RectTransform& rect) {
+  return std::max(Query(rect, Property::Min, true), Query(rect, Property::Preferred, true));
+}
+float LayoutUtility::GetFlexibleWidth(const RectTransform& rect) { return Query(rect, Property::Flexible, true); }
+float LayoutUtility::GetMinHeight(const RectTransform& rect) { return Query(rect, Property::Min, false); }
+float LayoutUtility::GetPreferredHeight(const RectTransform& rect) {
+  return std::max(Query(rect, Property::Min, false), Query(rect, Property::Preferred, false));
+}
+float LayoutUtility::GetFlexibleHeight(const RectTransform& rect) { return Query(rect, Property::Flexible, false); }
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+  RectTransform* root = &rect;
+  for (RectTransform* p = rect.parentRect(); p && HasActive<ILayoutGroup>(*p->gameObject()); p = p->parentRect()) root = p;
+  auto& pending = Pending();
+  for (const auto& r : pending)
+    if (r.Get() == root) return;
+  pending.emplace_back(root);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+  GameObject* object = root.gameObject();
+  if (!object || !object->activeInHierarchy()) return;
+  CalculateInputs(*object, true);
+  SetLayouts(*object, true);
+  CalculateInputs(*object, false);
+  SetLayouts(*object, false);
+}
+
+void LayoutRebuilder::RunPending() {
+  auto& pending = Pending();
+  // A pass may queue more (a group resizing a child that is a root of its own); bounded, so a
+  // pair of controllers that keep marking each other cannot hang the frame.
+  for (int round = 0; round < 8 && !pending.empty(); ++round) {
+    std::vector<Ref<RectTransform>> batch;
+    batch.swap(pending);
+    // Parents before children: a root inside another root is laid out after it.
+    std::stable_sort(batch.begin(), batch.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
+      auto depth = [](const Ref<RectTransform>& r) {
+        int d = 0;
+        for (const Transform* t = r.Get(); t; t = t->parent()) ++d;
+        return d;
+      };
+      return depth(a) < depth(b);
+    });
+    for (const auto& r : batch)
+      if (RectTransform* rt = r.Get()) ForceRebuildLayoutImmediate(*rt);
+  }
+}
+
+size_t LayoutRebuilder::pendingCount() { return Pending().size(); }
+
+}  // namespace platform

@@ -1,0 +1,167 @@
+#include "platform/ui/UiFrame.h"
+
+#include <algorithm>
+
+#include "platform/input/InputSource.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectClip.h"
+#include "platform/ui/Selectable.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<Canvas*>& DrawRoots() {
+  static std::vector<Canvas*> roots;
+  return roots;
+}
+
+UiRect ScreenRect() {
+  const auto& in = input::CurrentInput();
+  return {0, 0, static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())};
+}
+
+UiMatrix LocalMatrix(const Transform& t) {
+  if (auto* rt = dynamic_cast<const RectTransform*>(&t)) (void)rt->pivotPositionInParent();  // settles localPosition
+  return UiMatrix::FromLocal(t.localPosition(), t.localRotation(), t.localScale());
+}
+
+bool OwnsSorting(const GameObject& object) {
+  for (Canvas* c : object.GetComponents<Canvas>())
+    if (c->isActiveAndEnabled() && c->sortsOnItsOwn()) return true;
+  return false;
+}
+
+struct GroupState {
+  float alpha = 1;
+  bool blocks = true;
+};
+
+// The canvas groups of one object applied to the state above it.
+GroupState ApplyGroups(const GameObject& object, GroupState above) {
+  GroupState s = above;
+  bool ignore = false;
+  float alpha = 1;
+  bool blocks = true;
+  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
+    if (!g->enabled()) continue;
+    alpha *= g->alpha();
+    blocks = blocks && g->blocksRaycasts();
+    ignore = ignore || g->ignoreParentGroups();
+  }
+  if (ignore) return {alpha, blocks};
+  s.alpha *= alpha, s.blocks = s.blocks && blocks;
+  return s;
+}
+
+struct Walker {
+  UiFrame::Visitor visitor;
+  void* context;
+  uint64_t canvasBits = 0;
+  uint32_t element = 0;
+
+  void Node(GameObject& object, const UiMatrix& toScreen, UiRect clip, GroupState groups) {
+    groups = ApplyGroups(object, groups);
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+      Component* c = object.GetComponentAt(i);
+      if (auto* clipper = dynamic_cast<RectClip*>(c); clipper && clipper->isActiveAndEnabled())
+        clip = UiRect::Intersect(clip, toScreen.MapBounds(clipper->clipRect()));
+    }
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+      auto* g = dynamic_cast<Graphic*>(object.GetComponentAt(i));
+      if (!g || !g->isActiveAndEnabled()) continue;
+      const UiFrame::Visit v{*g, toScreen, clip, groups.alpha, groups.blocks, canvasBits | element++};
+      visitor(context, v);
+    }
+    Transform* t = object.transform();
+    const int n = t->childCount();
+    for (int i = 0; i < n; ++i) {
+      Transform* child = t->GetChild(i);
+      GameObject* go = child ? child->gameObject() : nullptr;
+      if (!go || !go->IsAlive() || !go->activeInHierarchy() || OwnsSorting(*go)) continue;
+      Node(*go, toScreen * LocalMatrix(*child), clip, groups);
+    }
+  }
+};
+
+// A nested draw root starts from what its parents give it: the groups' state and the screen
+// mapping of its root canvas down to it.
+void Start(Walker& w, Canvas& canvas) {
+  GameObject& object = *canvas.gameObject();
+  Canvas* root = canvas.rootCanvas();
+  if (root == &canvas) {
+    w.Node(object, canvas.CanvasToScreen(), ScreenRect(), GroupState{});
+    return;
+  }
+  UiMatrix m = LocalMatrix(*object.transform());
+  for (Transform* t = object.transform()->parent(); t && t != root->transform(); t = t->parent()) m = LocalMatrix(*t) * m;
+  m = root->CanvasToScreen() * m;
+  GroupState above;
+  if (Transform* p = object.transform()->parent()) {
+    above.alpha = CanvasGroup::AlphaOf(*p->gameObject());
+    above.blocks = CanvasGroup::AllowsRaycasts(*p->gameObject());
+  }
+  w.Node(object, m, ScreenRect(), above);
+}
+
+uint32_t MultiplyColor(uint32_t rgba, Color m) {
+  auto ch = [&](int shift, float f) {
+    const float v = static_cast<float>((rgba >> shift) & 0xffu) * f;
+    return static_cast<uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)) << shift;
+  };
+  return ch(0, m.r) | ch(8, m.g) | ch(16, m.b) | ch(24, m.a);
+}
+
+}  // namespace
+
+const std::vector<Canvas*>& UiFrame::SortedDrawRoots() { return DrawRoots(); }
+
+void UiFrame::Prepare() {
+  Selectable::RefreshAll();
+  LayoutRebuilder::RunPending();
+}
+
+void UiFrame::Walk(Visitor visitor, void* context) {
+  auto& roots = DrawRoots();
+  roots.clear();
+  for (Canvas* c : Canvas::AllEnabled())
+    if (c->isActiveAndEnabled() && c->sortsOnItsOwn()) roots.push_back(c);
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    const int32_t la = a->sortingLayerIndex(), lb = b->sortingLayerIndex();
+    if (la != lb) return la < lb;
+    return a->sortingOrder() < b->sortingOrder();
+  });
+  Walker w{visitor, context};
+  for (size_t i = 0; i < roots.size(); ++i) {
+    w.canvasBits = static_cast<uint64_t>(i + 1) << 32;
+    w.element = 0;
+    Start(w, *roots[i]);
+  }
+}
+
+void UiFrame::BuildDrawList(DrawList& out) {
+  Prepare();
+  const auto& in = input::CurrentInput();
+  out.Clear(in.ScreenWidth(), in.ScreenHeight());
+  ForEachGraphic([&](const Visit& v) {
+    const Color tint = v.graphic.tintColor();
+    const Color m{tint.r, tint.g, tint.b, tint.a * v.alpha};
+    if (m.a <= 0 || v.clip.Empty()) return;
+    const bool white = m == Color::White();
+    for (const DrawQuad& local : v.graphic.GetMesh().quads()) {
+      DrawQuad q = local;
+      float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+      for (UiVertex& vert : q.vertices) {
+        const Vector2 p = v.toScreen.Apply({vert.x, vert.y});
+        vert.x = p.x, vert.y = p.y;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        if (!white) vert.rgba = MultiplyColor(vert.rgba, m);
+      }
+      if (x1 <= v.clip.xMin() || x0 >= v.clip.xMax() || y1 <= v.clip.yMin() || y0 >= v.clip.yMax()) continue;
+      q.clip = v.clip, q.sortKey = v.sortKey;
+      out.Add(q);
+    }
+  });
+}
+
+}  // namespace platform

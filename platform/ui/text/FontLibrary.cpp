@@ -1,0 +1,210 @@
+#include "platform/ui/text/FontLibrary.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include <hb.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/PlatformLog.h"
+
+namespace platform {
+
+namespace {
+uint32_t NextFaceId() {
+  static uint32_t next = 0;
+  return ++next;
+}
+}  // namespace
+
+FontFace::~FontFace() {
+  if (hb_) hb_font_destroy(hb_);
+  if (ft_) FT_Done_Face(ft_);
+}
+
+bool FontFace::HasCharacter(char32_t cp) const {
+  hb_codepoint_t glyph = 0;
+  return hb_font_get_nominal_glyph(hb_, cp, &glyph) && glyph != 0;
+}
+
+FontLibrary::FontLibrary() {
+  if (FT_Init_FreeType(&ft_) != 0) {
+    ft_ = nullptr;
+    PlatformLog(LogLevel::Error, "FontLibrary: FreeType failed to start; no text can be drawn");
+  }
+  buffer_ = hb_buffer_create();
+}
+
+FontLibrary::~FontLibrary() {
+  // Faces go before the FreeType library that owns their memory.
+  faces_.clear();
+  retired_.clear();
+  hb_buffer_destroy(buffer_);
+  if (ft_) FT_Done_FreeType(ft_);
+}
+
+FontLibrary& FontLibrary::Global() {
+  static FontLibrary library;
+  return library;
+}
+
+bool FontLibrary::RegisterFile(std::string name, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    PlatformLog(LogLevel::Warning, "FontLibrary: cannot read font file " + path);
+    return false;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return RegisterMemory(std::move(name), std::move(bytes));
+}
+
+bool FontLibrary::RegisterMemory(std::string name, std::vector<uint8_t> bytes) {
+  if (!ft_ || bytes.empty()) {
+    PlatformLog(LogLevel::Warning, "FontLibrary: font " + name + " is empty");
+    return false;
+  }
+  auto face = std::unique_ptr<FontFace>(new FontFace());
+  face->bytes_ = std::move(bytes);
+  FT_Face ft = nullptr;
+  if (FT_New_Memory_Face(ft_, face->bytes_.data(), static_cast<FT_Long>(face->bytes_.size()), 0, &ft) != 0 ||
+      !(ft->face_flags & FT_FACE_FLAG_SCALABLE) || ft->units_per_EM == 0) {
+    if (ft) FT_Done_Face(ft);
+    PlatformLog(LogLevel::Warning, "FontLibrary: " + name + " is not a scalable font");
+    return false;
+  }
+  face->ft_ = ft;
+  hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(face->bytes_.data()),
+                                   static_cast<unsigned>(face->bytes_.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  hb_face_t* hbFace = hb_face_create(blob, 0);
+  hb_blob_destroy(blob);
+  face->hb_ = hb_font_create(hbFace);
+  hb_face_destroy(hbFace);
+  const int upem = ft->units_per_EM;
+  hb_font_set_scale(face->hb_, upem, upem);
+  const float em = static_cast<float>(upem);
+  face->ascender_ = static_cast<float>(ft->ascender) / em;
+  face->descender_ = static_cast<float>(ft->descender) / em;
+  face->lineGap_ = std::max(0.0f, static_cast<float>(ft->height - (ft->ascender - ft->descender)) / em);
+  face->underlinePosition_ = static_cast<float>(ft->underline_position) / em;
+  face->underlineThickness_ = std::max(0.02f, static_cast<float>(ft->underline_thickness) / em);
+  face->name_ = name;
+  face->id_ = NextFaceId();
+  bool replaced = false;
+  for (auto& f : faces_)
+    if (f->name_ == name) {
+      // Layouts made before may still point at the old face until they see the new generation.
+      retired_.push_back(std::move(f));
+      f = std::move(face), replaced = true;
+      break;
+    }
+  if (!replaced) faces_.push_back(std::move(face));
+  LinkBoldVariants();
+  ++generation_;
+  return true;
+}
+
+int FontLibrary::RegisterBundledFonts(const std::string& contentRoot) {
+  int loaded = 0;
+  loaded += RegisterFile("DejaVuSans", contentRoot + "/Fonts/DejaVuSans.ttf") ? 1 : 0;
+  loaded += RegisterFile("DejaVuSans-Bold", contentRoot + "/Fonts/DejaVuSans-Bold.ttf") ? 1 : 0;
+  SetBoldVariant("DejaVuSans", "DejaVuSans-Bold");
+  return loaded;
+}
+
+void FontLibrary::SetBoldVariant(std::string_view name, std::string_view boldName) {
+  for (auto& [n, b] : boldNames_)
+    if (n == name) {
+      b = std::string(boldName);
+      LinkBoldVariants();
+      ++generation_;
+      return;
+    }
+  boldNames_.emplace_back(std::string(name), std::string(boldName));
+  LinkBoldVariants();
+  ++generation_;
+}
+
+void FontLibrary::LinkBoldVariants() {
+  for (auto& f : faces_) f->bold_ = nullptr, f->isBoldFace_ = false;
+  for (auto& f : faces_)
+    for (const auto& [n, b] : boldNames_)
+      if (n == f->name_)
+        if (FontFace* bold = const_cast<FontFace*>(Find(b)); bold && bold != f.get()) {
+          f->bold_ = bold;
+          bold->isBoldFace_ = true;
+        }
+}
+
+const FontFace* FontLibrary::Find(std::string_view name) const {
+  for (const auto& f : faces_)
+    if (f->name_ == name) return f.get();
+  return nullptr;
+}
+
+const FontFace* FontLibrary::FindOrDefault(std::string_view name) const {
+  if (const FontFace* f = Find(name)) return f;
+  if (const FontFace* f = Find(defaultFont_)) return f;
+  return faces_.empty() ? nullptr : faces_.front().get();
+}
+
+const FontFace* FontLibrary::FaceFor(const FontFace* primary, char32_t cp) const {
+  if (!primary || primary->HasCharacter(cp)) return primary;
+  if (!scriptFallbacks_.empty()) {
+    const uint32_t script = hb_unicode_script(hb_unicode_funcs_get_default(), cp);
+    for (const auto& [tag, names] : scriptFallbacks_)
+      if (tag == script)
+        for (const std::string& name : names)
+          if (const FontFace* f = Find(name); f && f->HasCharacter(cp)) return f;
+  }
+  for (const std::string& name : fallbacks_)
+    if (const FontFace* f = Find(name); f && f->HasCharacter(cp)) return f;
+  return primary;
+}
+
+void FontLibrary::SetScriptFallbacks(std::string_view script, std::vector<std::string> names) {
+  const uint32_t tag = hb_script_from_string(script.data(), static_cast<int>(script.size()));
+  ++generation_;
+  for (auto& [t, n] : scriptFallbacks_)
+    if (t == tag) {
+      n = std::move(names);
+      return;
+    }
+  scriptFallbacks_.emplace_back(tag, std::move(names));
+}
+
+void FontLibrary::Shape(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out) {
+  out.clear();
+  if (count == 0) return;
+  hb_buffer_clear_contents(buffer_);
+  hb_buffer_set_cluster_level(buffer_, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+  static_assert(sizeof(char32_t) == sizeof(uint32_t));
+  hb_buffer_add_utf32(buffer_, reinterpret_cast<const uint32_t*>(cps), static_cast<int>(count), 0,
+                      static_cast<int>(count));
+  hb_buffer_guess_segment_properties(buffer_);
+  // Lines are laid out left to right; a right-to-left run keeps its logical order.
+  hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
+  hb_shape(face.hbFont(), buffer_, nullptr, 0);
+  unsigned n = 0;
+  const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &n);
+  const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, &n);
+  int xScale = 0, yScale = 0;
+  hb_font_get_scale(face.hbFont(), &xScale, &yScale);
+  const float em = static_cast<float>(xScale > 0 ? xScale : 1);
+  out.reserve(n);
+  for (unsigned i = 0; i < n; ++i)
+    out.push_back({info[i].codepoint, info[i].cluster, static_cast<float>(pos[i].x_advance) / em,
+                   static_cast<float>(pos[i].x_offset) / em, static_cast<float>(pos[i].y_offset) / em});
+}
+
+void FontLibrary::Clear() {
+  for (auto& f : faces_) retired_.push_back(std::move(f));
+  faces_.clear();
+  boldNames_.clear();
+  fallbacks_.clear();
+  scriptFallbacks_.clear();
+  ++generation_;
+}
+
+}  // namespace platform

@@ -1,0 +1,417 @@
+#include "platform/ui/text/RichTextParser.h"
+
+#include <charconv>
+#include <optional>
+
+#include "platform/text/Utf.h"
+#include "platform/ui/text/TextStyleSheet.h"
+
+namespace platform {
+
+namespace {
+
+constexpr size_t kMaxTagBytes = 256;
+constexpr int kMaxStyleDepth = 4;
+constexpr char32_t kObjectReplacement = 0xFFFC;
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IEquals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+bool IEndsWith(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && IEquals(s.substr(s.size() - suffix.size()), suffix);
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  c = LowerAscii(c);
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<float> ParseNumber(std::string_view s) {
+  if (s.empty()) return std::nullopt;
+  float value = 0;
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, value, std::chars_format::fixed);
+  if (ec != std::errc() || ptr != end || !(value == value) || value > 1e6f || value < -1e6f) return std::nullopt;
+  return value;
+}
+
+// A tag as written: <name>, <name=value>, <name=value key=value ...>, or </name>.
+struct Attribute {
+  std::string_view key, value;
+};
+
+struct Tag {
+  bool closing = false;
+  std::string_view name;
+  bool hasValue = false;
+  std::string_view value;
+  std::vector<Attribute> attributes;
+  size_t length = 0;  // bytes, '<' to '>'
+
+  std::optional<std::string_view> Attr(std::string_view key) const {
+    for (const Attribute& a : attributes)
+      if (IEquals(a.key, key)) return a.value;
+    return std::nullopt;
+  }
+};
+
+bool IsNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_'; }
+
+// Reads a value at `pos`: "quoted", 'quoted', or up to a space or '>'.
+bool ReadValue(std::string_view s, size_t& pos, std::string_view& out) {
+  if (pos >= s.size()) return false;
+  if (s[pos] == '"' || s[pos] == '\'') {
+    const char quote = s[pos];
+    const size_t close = s.find(quote, pos + 1);
+    if (close == std::string_view::npos) return false;
+    out = s.substr(pos + 1, close - pos - 1);
+    pos = close + 1;
+    return true;
+  }
+  const size_t start = pos;
+  while (pos < s.size() && s[pos] != ' ' && s[pos] != '>' && s[pos] != '<') ++pos;
+  out = s.substr(start, pos - start);
+  return true;
+}
+
+// `s` starts at '<'. Returns a tag only when it is well formed and closed by '>'.
+std::optional<Tag> ReadTag(std::string_view s) {
+  s = s.substr(0, std::min(s.size(), kMaxTagBytes));
+  Tag tag;
+  size_t pos = 1;
+  if (pos < s.size() && s[pos] == '/') tag.closing = true, ++pos;
+  const size_t nameStart = pos;
+  while (pos < s.size() && IsNameChar(s[pos])) ++pos;
+  if (pos == nameStart) return std::nullopt;
+  tag.name = s.substr(nameStart, pos - nameStart);
+  if (pos < s.size() && s[pos] == '=') {
+    ++pos;
+    tag.hasValue = true;
+    if (!ReadValue(s, pos, tag.value)) return std::nullopt;
+  }
+  for (;;) {
+    while (pos < s.size() && s[pos] == ' ') ++pos;
+    if (pos >= s.size()) return std::nullopt;
+    if (s[pos] == '>') break;
+    if (tag.closing) return std::nullopt;
+    const size_t keyStart = pos;
+    while (pos < s.size() && IsNameChar(s[pos])) ++pos;
+    if (pos == keyStart || pos >= s.size() || s[pos] != '=') return std::nullopt;
+    Attribute a{s.substr(keyStart, pos - keyStart), {}};
+    ++pos;
+    if (!ReadValue(s, pos, a.value)) return std::nullopt;
+    tag.attributes.push_back(a);
+  }
+  tag.length = pos + 1;
+  return tag;
+}
+
+struct SizeSpec {
+  float scale = 1, offset = 0;
+};
+
+std::optional<SizeSpec> ParseSize(std::string_view v, SizeSpec current) {
+  if (v.empty()) return std::nullopt;
+  if (v.front() == '+' || v.front() == '-') {
+    const auto n = ParseNumber(v.substr(1));
+    if (!n) return std::nullopt;
+    return SizeSpec{current.scale, current.offset + (v.front() == '+' ? *n : -*n)};
+  }
+  if (v.back() == '%') {
+    const auto n = ParseNumber(v.substr(0, v.size() - 1));
+    if (!n || *n < 0) return std::nullopt;
+    return SizeSpec{*n / 100.0f, 0};
+  }
+  if (IEndsWith(v, "em")) {
+    const auto n = ParseNumber(v.substr(0, v.size() - 2));
+    if (!n || *n < 0) return std::nullopt;
+    return SizeSpec{*n, 0};
+  }
+  if (IEndsWith(v, "px")) v.remove_suffix(2);
+  const auto n = ParseNumber(v);
+  if (!n || *n < 0) return std::nullopt;
+  return SizeSpec{0, *n};
+}
+
+// "1.5em" (em of the base size) or "12" / "12px" (pixels).
+bool ParseLength(std::string_view v, float& value, bool& pixels) {
+  pixels = !IEndsWith(v, "em");
+  if (!pixels) v.remove_suffix(2);
+  else if (IEndsWith(v, "px")) v.remove_suffix(2);
+  const auto n = ParseNumber(v);
+  if (!n) return false;
+  value = *n;
+  return true;
+}
+
+// Where an element or tag stands in the raw text: UTF-16 index and length, UTF-8 offset and length.
+struct RawSpan {
+  int32_t u16 = 0, units = 0, u8 = 0, bytes = 0;
+};
+
+class Parser {
+ public:
+  Parser(bool rich, const TextStyleSheet& styles) : rich_(rich), styles_(styles) {}
+
+  ParsedText Run(std::string_view text) {
+    out_.formats.push_back(format_);
+    Scan(text, 0, true, 0, 0);
+    // A link still open at the end runs to the last element.
+    CloseLink();
+    out_.rawUtf8Length = static_cast<int32_t>(text.size());
+    return std::move(out_);
+  }
+
+ private:
+  // Scans `text`. From the raw text (`fromRaw`), positions advance with it from (u16, u8);
+  // inside a style's definition every element points at the tag at (u16, u8) with length 0.
+  void Scan(std::string_view text, int depth, bool fromRaw, int32_t u16, int32_t u8) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+      if (rich_ && text[pos] == '<') {
+        if (const auto tag = ReadTag(text.substr(pos))) {
+          const int32_t tagUnits = fromRaw ? static_cast<int32_t>(text::Utf16Length(text.substr(pos, tag->length))) : 0;
+          const int32_t tagBytes = fromRaw ? static_cast<int32_t>(tag->length) : 0;
+          if (Apply(*tag, depth, {u16, tagUnits, u8, tagBytes})) {
+            pos += tag->length;
+            u16 += tagUnits, u8 += tagBytes;
+            continue;
+          }
+        }
+      }
+      const size_t start = pos;
+      const char32_t cp = text::DecodeUtf8(text, pos);
+      const int32_t units = cp >= 0x10000 ? 2 : 1;
+      AddElement(cp, TextElementKind::Character, {u16, fromRaw ? units : 0, u8, fromRaw ? static_cast<int32_t>(pos - start) : 0});
+      if (fromRaw) {
+        u16 += units;
+        u8 += static_cast<int32_t>(pos - start);
+      }
+    }
+    if (fromRaw) out_.rawUtf16Length = u16;
+  }
+
+  void AddElement(char32_t cp, TextElementKind kind, RawSpan at) {
+    if (out_.formats.back() != format_) out_.formats.push_back(format_);
+    ParsedElement e;
+    e.codePoint = cp;
+    e.kind = kind;
+    e.rawIndex = at.u16, e.rawLength = at.units;
+    e.utf8Offset = at.u8, e.utf8Length = at.bytes;
+    e.formatIndex = static_cast<int32_t>(out_.formats.size()) - 1;
+    e.spaceBefore = pendingSpace_, e.spaceInPixels = pendingSpaceInPixels_;
+    pendingSpace_ = 0, pendingSpaceInPixels_ = false;
+    if (kind == TextElementKind::Character) text::AppendUtf8(out_.parsedText, cp);
+    out_.elements.push_back(e);
+  }
+
+  void CloseLink() {
+    if (format_.linkIndex < 0) return;
+    ParsedLink& link = out_.links[static_cast<size_t>(format_.linkIndex)];
+    link.elementCount = static_cast<int32_t>(out_.elements.size()) - link.firstElement;
+    format_.linkIndex = -1;
+  }
+
+  // Applies a tag; false when it is not mark-up we know (it then shows as text).
+  bool Apply(const Tag& tag, int depth, RawSpan at) {
+    const std::string_view n = tag.name;
+    if (tag.closing) {
+      if (tag.hasValue) return false;
+      if (IEquals(n, "b")) return Pop(bold_, format_.bold);
+      if (IEquals(n, "i")) return Pop(italic_, format_.italic);
+      if (IEquals(n, "u")) return Pop(underline_, format_.underline);
+      if (IEquals(n, "color")) {
+        if (!colors_.empty()) colors_.pop_back();
+        format_.hasColor = !colors_.empty();
+        if (!colors_.empty()) format_.color = colors_.back();
+        return true;
+      }
+      if (IEquals(n, "size")) {
+        if (!sizes_.empty()) sizes_.pop_back();
+        const SizeSpec s = sizes_.empty() ? SizeSpec{} : sizes_.back();
+        format_.sizeScale = s.scale, format_.sizeOffset = s.offset;
+        return true;
+      }
+      if (IEquals(n, "link")) return CloseLink(), true;
+      if (IEquals(n, "font")) {
+        if (!fonts_.empty()) fonts_.pop_back();
+        format_.fontIndex = fonts_.empty() ? -1 : fonts_.back();
+        return true;
+      }
+      if (IEquals(n, "indent")) {
+        format_.indent = 0, format_.indentInPixels = false;
+        return true;
+      }
+      if (IEquals(n, "style")) {
+        if (openStyles_.empty()) return true;
+        const TextStyle* style = openStyles_.back();
+        openStyles_.pop_back();
+        Expand(style->closingDefinition, depth, at);
+        return true;
+      }
+      return false;
+    }
+    if (IEquals(n, "b") || IEquals(n, "i") || IEquals(n, "u")) {
+      if (tag.hasValue || !tag.attributes.empty()) return false;
+      if (IEquals(n, "b")) ++bold_, format_.bold = true;
+      else if (IEquals(n, "i")) ++italic_, format_.italic = true;
+      else ++underline_, format_.underline = true;
+      return true;
+    }
+    if (IEquals(n, "color")) {
+      Color c;
+      if (!tag.hasValue || !RichTextParser::ParseColor(tag.value, c)) return false;
+      colors_.push_back(c);
+      format_.hasColor = true, format_.color = c;
+      return true;
+    }
+    if (IEquals(n, "size")) {
+      if (!tag.hasValue) return false;
+      const auto s = ParseSize(tag.value, sizes_.empty() ? SizeSpec{} : sizes_.back());
+      if (!s) return false;
+      sizes_.push_back(*s);
+      format_.sizeScale = s->scale, format_.sizeOffset = s->offset;
+      return true;
+    }
+    if (IEquals(n, "link")) {
+      if (!tag.hasValue) return false;
+      CloseLink();
+      out_.links.push_back({std::string(tag.value), static_cast<int32_t>(out_.elements.size()), 0});
+      format_.linkIndex = static_cast<int32_t>(out_.links.size()) - 1;
+      return true;
+    }
+    if (IEquals(n, "font")) {
+      if (!tag.hasValue || tag.value.empty()) return false;
+      ParsedFont f{std::string(tag.value), std::string(tag.Attr("material").value_or(""))};
+      int32_t index = -1;
+      for (size_t i = 0; i < out_.fonts.size(); ++i)
+        if (out_.fonts[i].name == f.name && out_.fonts[i].material == f.material) index = static_cast<int32_t>(i);
+      if (index < 0) {
+        out_.fonts.push_back(std::move(f));
+        index = static_cast<int32_t>(out_.fonts.size()) - 1;
+      }
+      fonts_.push_back(index);
+      format_.fontIndex = index;
+      return true;
+    }
+    if (IEquals(n, "indent") || IEquals(n, "space")) {
+      float value = 0;
+      bool pixels = false;
+      if (!tag.hasValue || !ParseLength(tag.value, value, pixels)) return false;
+      if (IEquals(n, "indent")) format_.indent = value, format_.indentInPixels = pixels;
+      else pendingSpace_ += value, pendingSpaceInPixels_ = pixels;
+      return true;
+    }
+    if (IEquals(n, "style")) {
+      if (!tag.hasValue || depth >= kMaxStyleDepth) return false;
+      const TextStyle* style = styles_.Find(tag.value);
+      if (!style) return false;
+      openStyles_.push_back(style);
+      Expand(style->openingDefinition, depth, at);
+      return true;
+    }
+    if (IEquals(n, "sprite")) return AddSprite(tag, at);
+    return false;
+  }
+
+  bool Pop(int& count, bool& flag) {
+    if (count > 0) --count;
+    flag = count > 0;
+    return true;
+  }
+
+  // Whatever a style's definition holds points at the style's tag, with no length of its own.
+  void Expand(std::string_view definition, int depth, RawSpan at) { Scan(definition, depth + 1, false, at.u16, at.u8); }
+
+  // A sprite is one element whose raw range is its whole tag, so deleting it deletes the tag.
+  bool AddSprite(const Tag& tag, RawSpan at) {
+    ParsedSprite sprite;
+    if (tag.hasValue) {
+      // <sprite=3> names an index of the default sheet; <sprite="Sheet" ...> names the sheet.
+      int32_t index = 0;
+      const char* end = tag.value.data() + tag.value.size();
+      auto [ptr, ec] = std::from_chars(tag.value.data(), end, index);
+      if (ec == std::errc() && ptr == end && tag.attributes.empty()) sprite.index = index;
+      else sprite.sheet = std::string(tag.value);
+    }
+    for (const Attribute& a : tag.attributes) {
+      if (IEquals(a.key, "name")) {
+        sprite.name = std::string(a.value);
+      } else if (IEquals(a.key, "index")) {
+        int32_t index = 0;
+        const char* end = a.value.data() + a.value.size();
+        auto [ptr, ec] = std::from_chars(a.value.data(), end, index);
+        if (ec != std::errc() || ptr != end || index < 0) return false;
+        sprite.index = index;
+      } else if (IEquals(a.key, "color")) {
+        if (!RichTextParser::ParseColor(a.value, sprite.color)) return false;
+        sprite.hasColor = true;
+      } else if (IEquals(a.key, "tint")) {
+        sprite.tint = a.value == "1";
+      } else {
+        return false;
+      }
+    }
+    if (sprite.name.empty() && sprite.index < 0) return false;
+    out_.sprites.push_back(std::move(sprite));
+    AddElement(kObjectReplacement, TextElementKind::Sprite, at);
+    out_.elements.back().spriteIndex = static_cast<int32_t>(out_.sprites.size()) - 1;
+    return true;
+  }
+
+  bool rich_;
+  const TextStyleSheet& styles_;
+  ParsedText out_;
+  TextFormat format_;
+  int bold_ = 0, italic_ = 0, underline_ = 0;
+  std::vector<Color> colors_;
+  std::vector<SizeSpec> sizes_;
+  std::vector<int32_t> fonts_;
+  std::vector<const TextStyle*> openStyles_;
+  float pendingSpace_ = 0;
+  bool pendingSpaceInPixels_ = false;
+};
+
+}  // namespace
+
+bool RichTextParser::ParseColor(std::string_view v, Color& out) {
+  struct Named {
+    const char* name;
+    Color color;
+  };
+  static constexpr Named kNames[] = {
+      {"black", {0, 0, 0, 1}},       {"blue", {0, 0, 1, 1}},        {"green", {0, 1, 0, 1}},
+      {"orange", {1, 0.5f, 0, 1}},   {"purple", {0.63f, 0.125f, 0.94f, 1}}, {"red", {1, 0, 0, 1}},
+      {"white", {1, 1, 1, 1}},       {"yellow", {1, 1, 0, 1}},
+  };
+  for (const Named& n : kNames)
+    if (IEquals(v, n.name)) return out = n.color, true;
+  if (v.empty() || v.front() != '#') return false;
+  v.remove_prefix(1);
+  if (v.size() != 3 && v.size() != 4 && v.size() != 6 && v.size() != 8) return false;
+  for (char c : v)
+    if (HexDigit(c) < 0) return false;
+  const bool shortForm = v.size() <= 4;
+  auto channel = [&](size_t i) -> float {
+    const int value = shortForm ? HexDigit(v[i]) * 17 : HexDigit(v[2 * i]) * 16 + HexDigit(v[2 * i + 1]);
+    return static_cast<float>(value) / 255.0f;
+  };
+  const size_t channels = shortForm ? v.size() : v.size() / 2;
+  out = {channel(0), channel(1), channel(2), channels == 4 ? channel(3) : 1.0f};
+  return true;
+}
+
+ParsedText RichTextParser::Parse(std::string_view text, bool richText, const TextStyleSheet* styles) {
+  Parser parser(richText, styles ? *styles : TextStyleSheet::Default());
+  return parser.Run(text);
+}
+
+}  // namespace platform

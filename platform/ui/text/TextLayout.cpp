@@ -1,0 +1,494 @@
+#include "platform/ui/text/TextLayout.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/PlatformLog.h"
+#include "platform/text/Utf.h"
+#include "platform/ui/InlineSprites.h"
+#include "platform/ui/text/GlyphAtlas.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kMaxPointSize = 1000;
+constexpr float kItalicSlant = 0.2f;  // horizontal shift per unit of height above the baseline
+
+bool IsLineBreak(char32_t c) { return c == '\n' || c == 0x2028 || c == 0x2029; }
+
+bool IsBreakingSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200B && c != 0x2007); }
+
+// Ideographs and kana break anywhere.
+bool BreaksAround(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+bool IsInvisible(char32_t c) {
+  if (c <= 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD || c == 0xFEFF) return true;
+  const UChar32 u = static_cast<UChar32>(c);
+  if (u_isUWhiteSpace(u)) return true;
+  const int8_t type = u_charType(u);
+  return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
+}
+
+bool IsWordCharacter(char32_t c) { return c == '_' || u_isalnum(static_cast<UChar32>(c)); }
+
+float PointSizeOf(const TextFormat& f, float base) {
+  return std::clamp(base * f.sizeScale + f.sizeOffset, 0.0f, kMaxPointSize);
+}
+
+const FontFace* FaceOfFormat(const ParsedText& text, const TextFormat& f, const FontFace* base, FontLibrary& library) {
+  const FontFace* face = base;
+  if (f.fontIndex >= 0 && static_cast<size_t>(f.fontIndex) < text.fonts.size())
+    if (const FontFace* named = library.Find(text.fonts[static_cast<size_t>(f.fontIndex)].name)) face = named;
+  if (face && f.bold && face->boldVariant()) face = face->boldVariant();
+  return face;
+}
+
+const InlineSpriteAsset* SheetOf(const ParsedSprite& s) {
+  if (s.sheet.empty()) return InlineSpriteAssets::Globals().empty() ? nullptr : &InlineSpriteAssets::Globals().front();
+  return InlineSpriteAssets::Find(s.sheet);
+}
+
+int32_t SpriteIndexIn(const InlineSpriteAsset& sheet, const ParsedSprite& s) {
+  const int32_t index = s.name.empty() ? s.index : sheet.IndexOf(s.name);
+  return index >= 0 && static_cast<size_t>(index) < sheet.sprites.size() ? index : -1;
+}
+
+// Bold without a bold face of its own is drawn emboldened.
+bool Synthetic(const FontFace* face, const TextFormat& f) { return f.bold && face && !face->isBoldFace(); }
+
+}  // namespace
+
+void TextLayout::Shape(const ParsedText& text, const std::string& font, float fontSize, ShapedText& out,
+                       FontLibrary& library) {
+  out.elements.assign(text.elements.size(), {});
+  out.glyphs.clear();
+  out.baseSize = std::clamp(fontSize, 0.0f, kMaxPointSize);
+  out.baseFace = library.FindOrDefault(font);
+  out.fontGeneration = library.generation();
+  if (!out.baseFace) return;
+
+  std::vector<char32_t> run;
+  std::vector<ShapedGlyph> shaped;
+  const size_t n = text.elements.size();
+  size_t i = 0;
+  while (i < n) {
+    const ParsedElement& e = text.elements[i];
+    const TextFormat& f = text.formats[static_cast<size_t>(e.formatIndex)];
+    ShapedElement& se = out.elements[i];
+    se.pointSize = PointSizeOf(f, out.baseSize);
+    const FontFace* face = FaceOfFormat(text, f, out.baseFace, library);
+    if (e.kind == TextElementKind::Sprite) {
+      se.face = face;
+      const ParsedSprite& sprite = text.sprites[static_cast<size_t>(e.spriteIndex)];
+      const InlineSpriteAsset* sheet = SheetOf(sprite);
+      const int32_t index = sheet ? SpriteIndexIn(*sheet, sprite) : -1;
+      if (index >= 0) {
+        se.spriteFound = true;
+        se.spriteHeight = se.pointSize * face->ascender();
+        se.spriteWidth = se.spriteHeight * sheet->FrameAt(index).aspect;
+        se.advance = se.spriteWidth;
+      } else {
+        PlatformLog(LogLevel::Warning, "TextLayout: no sprite \"" + (sprite.name.empty() ? std::to_string(sprite.index) : sprite.name) +
+                                           "\" in sheet \"" + sprite.sheet + "\"");
+      }
+      ++i;
+      continue;
+    }
+    if (IsLineBreak(e.codePoint)) {
+      se.face = face;
+      ++i;
+      continue;
+    }
+    // A run: the following characters drawn by the same face at the same size and weight.
+    const FontFace* runFace = library.FaceFor(face, e.codePoint);
+    const float size = se.pointSize;
+    const bool embolden = Synthetic(runFace, f);
+    size_t end = i;
+    run.clear();
+    while (end < n) {
+      const ParsedElement& x = text.elements[end];
+      if (x.kind != TextElementKind::Character || IsLineBreak(x.codePoint)) break;
+      const TextFormat& xf = text.formats[static_cast<size_t>(x.formatIndex)];
+      if (PointSizeOf(xf, out.baseSize) != size || Synthetic(runFace, xf) != embolden) break;
+      if (library.FaceFor(FaceOfFormat(text, xf, out.baseFace, library), x.codePoint) != runFace) break;
+      run.push_back(x.codePoint);
+      ++end;
+    }
+    library.Shape(*runFace, run.data(), run.size(), shaped);
+    const float extra = embolden ? size / 32.0f : 0.0f;
+    for (size_t k = i; k < end; ++k) {
+      out.elements[k].face = runFace;
+      out.elements[k].pointSize = size;
+      out.elements[k].firstGlyph = static_cast<int32_t>(out.glyphs.size());
+    }
+    for (const ShapedGlyph& g : shaped) {
+      const size_t owner = i + std::min<size_t>(g.cluster, end - i - 1);
+      ShapedElement& oe = out.elements[owner];
+      if (oe.glyphCount == 0) oe.firstGlyph = static_cast<int32_t>(out.glyphs.size());
+      ++oe.glyphCount;
+      oe.advance += g.xAdvance * size + extra;
+      out.glyphs.push_back({g.glyph, g.cluster, g.xAdvance * size + extra, g.xOffset * size, g.yOffset * size});
+    }
+    i = end;
+  }
+}
+
+void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const TextLayoutSettings& settings,
+                         TextInfo& out) {
+  // The character table keeps its entries between layouts and every field is written below:
+  // clearing and default-constructing ~130-byte entries was most of a relayout's cost.
+  out.lineInfo.clear();
+  out.wordInfo.clear();
+  out.linkInfo.clear();
+  out.meshInfo.clear();
+  out.glyphs.clear();
+  out.parsedText = text.parsedText;
+  out.rawLength = text.rawUtf16Length;
+  out.atlasGeneration = 0;
+  const size_t n = text.elements.size();
+  const float base = shaped.baseSize;
+  const FontFace* baseFace = shaped.baseFace;
+  const float width = settings.rect.width;
+  out.characterInfo.resize(n);
+  if (n == 0) out.characterInfo.clear();
+
+  auto emLength = [&](float value, bool pixels) { return pixels ? value : value * base; };
+  auto indentOf = [&](size_t i) {
+    const TextFormat& f = text.formats[static_cast<size_t>(text.elements[i].formatIndex)];
+    return emLength(f.indent, f.indentInPixels);
+  };
+  auto advanceOf = [&](size_t i) {
+    const ParsedElement& e = text.elements[i];
+    return (i < shaped.elements.size() ? shaped.elements[i].advance : 0.0f) + emLength(e.spaceBefore, e.spaceInPixels);
+  };
+
+  // Line breaking. Each line is [start, end); x runs from the line's indent.
+  struct Span {
+    size_t start, end;
+  };
+  std::vector<Span> lines;
+  std::vector<float> unwrappedWidths;
+  {
+    size_t start = 0;
+    size_t lastBreak = 0;  // first character of the next line when breaking at the last opportunity
+    float x = n ? indentOf(0) : 0;
+    auto restart = [&](size_t from, size_t upTo) {
+      x = indentOf(from);
+      for (size_t k = from; k < upTo; ++k) x = std::max(x, indentOf(k)) + advanceOf(k);
+    };
+    for (size_t i = 0; i < n; ++i) {
+      const char32_t c = text.elements[i].codePoint;
+      const bool isSprite = text.elements[i].kind == TextElementKind::Sprite;
+      if (!isSprite && IsLineBreak(c)) {
+        lines.push_back({start, i + 1});
+        start = lastBreak = i + 1;
+        if (start < n) x = indentOf(start);
+        continue;
+      }
+      const float left = std::max(x, indentOf(i));
+      const float right = left + advanceOf(i);
+      const bool hangs = !isSprite && IsBreakingSpace(c);
+      if (settings.wordWrap && i > start && !hangs && right > width + 0.01f) {
+        const size_t breakAt = lastBreak > start ? lastBreak : i;
+        lines.push_back({start, breakAt});
+        start = lastBreak = breakAt;
+        restart(start, i);
+        x = std::max(x, indentOf(i)) + advanceOf(i);
+      } else {
+        x = right;
+      }
+      if (hangs || (!isSprite && BreaksAround(c)) || (i + 1 < n && BreaksAround(text.elements[i + 1].codePoint)))
+        lastBreak = i + 1;
+    }
+    if (start < n || lines.empty() || (n && IsLineBreak(text.elements[n - 1].codePoint) && text.elements[n - 1].kind == TextElementKind::Character))
+      lines.push_back({start, n});
+  }
+
+  // Place characters on their lines.
+  float preferred = 0;
+  float lineY = 0;  // running baseline, from 0 at the top of the first line downwards
+  const float baseAsc = baseFace ? baseFace->ascender() * base : base * 0.8f;
+  const float baseDesc = baseFace ? baseFace->descender() * base : -base * 0.2f;
+  const float baseGap = baseFace ? baseFace->lineGap() * base : 0;
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const Span span = lines[li];
+    LineInfo line;
+    line.firstCharacterIndex = static_cast<int32_t>(span.start);
+    line.lastCharacterIndex = static_cast<int32_t>(span.end) - 1;
+    line.characterCount = static_cast<int32_t>(span.end - span.start);
+    float asc = 0, desc = 0, gap = 0;
+    bool any = false;
+    float x = span.start < n ? indentOf(span.start) : 0;
+    float inkRight = x;
+    for (size_t i = span.start; i < span.end; ++i) {
+      const ShapedElement& se = shaped.elements[i];
+      const ParsedElement& e = text.elements[i];
+      CharacterInfo& c = out.characterInfo[i];
+      const float size = se.pointSize;
+      const FontFace* face = se.face ? se.face : baseFace;
+      const float a = face ? face->ascender() * size : size * 0.8f;
+      const float d = face ? face->descender() * size : -size * 0.2f;
+      asc = any ? std::max(asc, a) : a;
+      desc = any ? std::min(desc, d) : d;
+      gap = std::max(gap, face ? face->lineGap() * size : 0.0f);
+      any = true;
+      x = std::max(x, indentOf(i)) + emLength(e.spaceBefore, e.spaceInPixels);
+      c.origin = x;
+      x += se.advance;
+      c.xAdvance = x;
+      const bool sprite = e.kind == TextElementKind::Sprite;
+      c.isVisible = sprite ? se.spriteFound : !IsInvisible(e.codePoint);
+      if (c.isVisible) {
+        inkRight = x;
+        if (line.firstVisibleCharacterIndex < 0) line.firstVisibleCharacterIndex = static_cast<int32_t>(i);
+        line.lastVisibleCharacterIndex = static_cast<int32_t>(i);
+        ++line.visibleCharacterCount;
+      }
+    }
+    if (!any) asc = baseAsc, desc = baseDesc, gap = baseGap;
+    line.ascender = asc, line.descender = desc;
+    line.lineHeight = asc - desc + gap + settings.lineSpacing * base;
+    line.width = inkRight - (span.start < n ? indentOf(span.start) : 0);
+    preferred = std::max(preferred, inkRight);
+    if (li > 0) lineY -= gap + settings.lineSpacing * base + asc - out.lineInfo.back().descender;
+    else lineY = -asc;
+    line.baseline = lineY;
+    out.lineInfo.push_back(line);
+  }
+  const float totalHeight = lines.empty() ? 0 : -(out.lineInfo.back().baseline + out.lineInfo.back().descender);
+
+  // Alignment: shift each line and the block into the rectangle.
+  const UiRect& r = settings.rect;
+  float top = r.yMax();
+  if (settings.vertical == VerticalAlignment::Middle) top = r.y + (r.height + totalHeight) * 0.5f;
+  else if (settings.vertical == VerticalAlignment::Bottom) top = r.y + totalHeight;
+  float minX = 0, maxX = 0;
+  for (size_t li = 0; li < out.lineInfo.size(); ++li) {
+    LineInfo& line = out.lineInfo[li];
+    const float lineWidth = line.lastVisibleCharacterIndex >= 0
+                                ? out.characterInfo[static_cast<size_t>(line.lastVisibleCharacterIndex)].xAdvance
+                                : 0.0f;
+    float dx = r.x;
+    if (settings.horizontal == HorizontalAlignment::Center) dx = r.x + (r.width - lineWidth) * 0.5f;
+    else if (settings.horizontal == HorizontalAlignment::Right) dx = r.x + r.width - lineWidth;
+    line.baseline += top;
+    if (li == 0 || dx < minX) minX = dx;
+    if (li == 0 || dx + lineWidth > maxX) maxX = dx + lineWidth;
+    for (int32_t i = line.firstCharacterIndex; i <= line.lastCharacterIndex; ++i) {
+      CharacterInfo& c = out.characterInfo[static_cast<size_t>(i)];
+      c.origin += dx, c.xAdvance += dx;
+      c.lineNumber = static_cast<int32_t>(li);
+      c.baseLine = line.baseline;
+      c.ascender = line.baseline + line.ascender;
+      c.descender = line.baseline + line.descender;
+    }
+  }
+  out.preferredWidth = preferred;
+  out.renderedHeight = totalHeight;
+  out.renderedWidth = maxX - minX;
+  out.textBounds = {minX, top - totalHeight, maxX - minX, totalHeight};
+
+  // Per character: source positions, formatting, ink box, glyphs.
+  for (size_t i = 0; i < n; ++i) {
+    const ParsedElement& e = text.elements[i];
+    const TextFormat& f = text.formats[static_cast<size_t>(e.formatIndex)];
+    const ShapedElement& se = shaped.elements[i];
+    CharacterInfo& c = out.characterInfo[i];
+    c.character = e.codePoint;
+    c.elementType = e.kind;
+    c.index = e.rawIndex, c.stringLength = e.rawLength;
+    c.utf8Offset = e.utf8Offset, c.utf8Length = e.utf8Length;
+    c.linkIndex = f.linkIndex;
+    c.pointSize = se.pointSize;
+    c.color = f.hasColor ? Color{f.color.r, f.color.g, f.color.b, f.color.a * settings.color.a} : settings.color;
+    c.bold = f.bold, c.italic = f.italic, c.underline = f.underline;
+    c.face = se.face;
+    c.spriteIndex = e.spriteIndex;
+    c.firstGlyph = static_cast<int32_t>(out.glyphs.size());
+    c.glyphCount = 0;
+    c.materialReferenceIndex = -1, c.vertexIndex = -1, c.quadCount = 0;
+    if (e.kind == TextElementKind::Sprite) {
+      c.bottomLeft = {c.origin, c.baseLine};
+      c.topRight = {c.origin + se.spriteWidth, c.baseLine + se.spriteHeight};
+      continue;
+    }
+    float pen = c.origin;
+    float inkLeft = c.origin, inkRight = c.xAdvance;
+    for (int32_t g = 0; g < se.glyphCount; ++g) {
+      const ShapedGlyph& sg = shaped.glyphs[static_cast<size_t>(se.firstGlyph + g)];
+      out.glyphs.push_back({sg.glyph, pen + sg.xOffset, c.baseLine + sg.yOffset});
+      pen += sg.xAdvance;
+    }
+    c.glyphCount = se.glyphCount;
+    const FontFace* face = se.face;
+    c.bottomLeft = {inkLeft, c.baseLine + (face ? face->descender() * se.pointSize : 0)};
+    c.topRight = {inkRight, c.baseLine + (face ? face->ascender() * se.pointSize : se.pointSize)};
+  }
+
+  // Words: runs of letters, digits and underscores.
+  for (size_t i = 0; i < n;) {
+    if (text.elements[i].kind != TextElementKind::Character || !IsWordCharacter(text.elements[i].codePoint)) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < n && text.elements[end].kind == TextElementKind::Character && IsWordCharacter(text.elements[end].codePoint))
+      ++end;
+    out.wordInfo.push_back({static_cast<int32_t>(i), static_cast<int32_t>(end) - 1, static_cast<int32_t>(end - i)});
+    i = end;
+  }
+
+  // Links.
+  for (const ParsedLink& l : text.links) {
+    LinkInfo info;
+    info.linkId = l.id;
+    info.linkTextfirstCharacterIndex = l.firstElement;
+    info.linkTextLength = l.elementCount;
+    for (int32_t k = l.firstElement; k < l.firstElement + l.elementCount; ++k)
+      if (text.elements[static_cast<size_t>(k)].kind == TextElementKind::Character)
+        text::AppendUtf8(info.linkText, text.elements[static_cast<size_t>(k)].codePoint);
+    out.linkInfo.push_back(std::move(info));
+  }
+}
+
+float TextLayout::MeasureWidth(const ParsedText& text, const ShapedText& shaped) {
+  // The same pen rules as Arrange without wrapping: the widest line's last visible ink.
+  const float base = shaped.baseSize;
+  auto emLength = [&](float value, bool pixels) { return pixels ? value : value * base; };
+  float widest = 0, x = 0;
+  bool lineStart = true;
+  for (size_t i = 0; i < text.elements.size() && i < shaped.elements.size(); ++i) {
+    const ParsedElement& e = text.elements[i];
+    const TextFormat& f = text.formats[static_cast<size_t>(e.formatIndex)];
+    const float indent = emLength(f.indent, f.indentInPixels);
+    if (lineStart) x = indent, lineStart = false;
+    if (e.kind == TextElementKind::Character && IsLineBreak(e.codePoint)) {
+      lineStart = true;
+      continue;
+    }
+    x = std::max(x, indent) + emLength(e.spaceBefore, e.spaceInPixels) + shaped.elements[i].advance;
+    const bool visible = e.kind == TextElementKind::Sprite ? shaped.elements[i].spriteFound : !IsInvisible(e.codePoint);
+    if (visible) widest = std::max(widest, x);
+  }
+  return widest;
+}
+
+TextInfo TextLayout::Build(const ParsedText& text, const TextLayoutSettings& settings, FontLibrary& library) {
+  ShapedText shaped;
+  Shape(text, settings.font, settings.fontSize, shaped, library);
+  TextInfo info;
+  Arrange(text, shaped, settings, info);
+  return info;
+}
+
+void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextLayoutSettings& settings,
+                             GlyphAtlas& atlas) {
+  info.meshInfo.clear();
+  auto meshFor = [&](const std::string& material, const UiTexture* texture) -> int32_t {
+    for (size_t m = 0; m < info.meshInfo.size(); ++m)
+      if (info.meshInfo[m].material == material && info.meshInfo[m].texture == texture) return static_cast<int32_t>(m);
+    info.meshInfo.push_back({material, texture, {}, {}});
+    return static_cast<int32_t>(info.meshInfo.size()) - 1;
+  };
+  auto addQuad = [&](MeshInfo& mesh, int32_t character, const UiRect& rect, const UiRect& uv, uint32_t rgba, float slant) {
+    const float s0 = slant * (rect.yMin() - info.characterInfo[static_cast<size_t>(character)].baseLine);
+    const float s1 = slant * (rect.yMax() - info.characterInfo[static_cast<size_t>(character)].baseLine);
+    mesh.vertices.push_back({rect.xMin() + s0, rect.yMin(), uv.xMin(), uv.yMin(), rgba});
+    mesh.vertices.push_back({rect.xMax() + s0, rect.yMin(), uv.xMax(), uv.yMin(), rgba});
+    mesh.vertices.push_back({rect.xMax() + s1, rect.yMax(), uv.xMax(), uv.yMax(), rgba});
+    mesh.vertices.push_back({rect.xMin() + s1, rect.yMax(), uv.xMin(), uv.yMax(), rgba});
+    mesh.quadCharacter.push_back(character);
+  };
+
+  const uint32_t generation = atlas.generation();
+  for (size_t i = 0; i < info.characterInfo.size(); ++i) {
+    CharacterInfo& c = info.characterInfo[i];
+    c.materialReferenceIndex = -1, c.vertexIndex = -1, c.quadCount = 0;
+    const int32_t ci = static_cast<int32_t>(i);
+    if (c.elementType == TextElementKind::Sprite) {
+      if (!c.isVisible) continue;
+      const ParsedSprite& sprite = text.sprites[static_cast<size_t>(c.spriteIndex)];
+      const InlineSpriteAsset* sheet = SheetOf(sprite);
+      if (!sheet) continue;
+      const int32_t index = SpriteIndexIn(*sheet, sprite);
+      Color color = sprite.hasColor ? sprite.color : Color::White();
+      if (sprite.tint) color = {color.r * c.color.r, color.g * c.color.g, color.b * c.color.b, color.a * c.color.a};
+      const int32_t m = meshFor(sheet->name, sheet->texture);
+      MeshInfo& mesh = info.meshInfo[static_cast<size_t>(m)];
+      c.materialReferenceIndex = m;
+      c.vertexIndex = static_cast<int32_t>(mesh.vertices.size());
+      c.quadCount = 1;
+      addQuad(mesh, ci, UiRect::MinMax(c.bottomLeft.x, c.bottomLeft.y, c.topRight.x, c.topRight.y),
+              sheet->FrameAt(index).uv, PackColor(color), 0);
+      continue;
+    }
+    if (!c.face || (!c.isVisible && !c.underline)) continue;
+    // The material: a font tag's, else the label's, else the face's own.
+    const TextFormat& f = text.formats[static_cast<size_t>(text.elements[i].formatIndex)];
+    std::string named = settings.material.empty() ? c.face->name() : settings.material;
+    if (f.fontIndex >= 0) {
+      const ParsedFont& font = text.fonts[static_cast<size_t>(f.fontIndex)];
+      named = font.material.empty() ? font.name : font.material;
+    }
+    const int32_t m = meshFor(named, &atlas.texture());
+    MeshInfo& mesh = info.meshInfo[static_cast<size_t>(m)];
+    c.materialReferenceIndex = m;
+    c.vertexIndex = static_cast<int32_t>(mesh.vertices.size());
+    const uint32_t rgba = PackColor(c.color);
+    const float slant = c.italic ? kItalicSlant : 0.0f;
+    const int32_t px = static_cast<int32_t>(std::lround(c.pointSize));
+    const bool embolden = Synthetic(c.face, f);
+    if (c.isVisible && px > 0)
+      for (int32_t g = 0; g < c.glyphCount; ++g) {
+        const PlacedGlyph& pg = info.glyphs[static_cast<size_t>(c.firstGlyph + g)];
+        const AtlasGlyph* ag = atlas.Get(*c.face, pg.glyph, px, embolden);
+        if (!ag || ag->width <= 0) continue;
+        const float scale = c.pointSize / static_cast<float>(px);
+        const float x0 = pg.x + ag->left * scale, y1 = pg.y + ag->top * scale;
+        addQuad(mesh, ci, {x0, y1 - ag->height * scale, ag->width * scale, ag->height * scale}, ag->uv, rgba, slant);
+        ++c.quadCount;
+      }
+    if (c.underline) {
+      const float y = c.baseLine + c.face->underlinePosition() * c.pointSize;
+      const float h = std::max(1.0f, c.face->underlineThickness() * c.pointSize);
+      addQuad(mesh, ci, {c.origin, y - h * 0.5f, c.xAdvance - c.origin, h}, atlas.solidUv(), rgba, 0);
+      ++c.quadCount;
+    }
+    if (c.quadCount == 0) c.materialReferenceIndex = -1, c.vertexIndex = -1;
+  }
+  // A reset of the atlas part way through leaves the first quads pointing at lost glyphs.
+  info.atlasGeneration = atlas.generation() == generation ? generation : 0;
+}
+
+void TextLayout::AppendQuads(const TextInfo& info, DrawList& list, const ToScreen& t, const UiRect& clip,
+                             uint64_t sortKey, int32_t maxVisibleCharacters, float alpha) {
+  auto map = [&](const UiVertex& v) {
+    UiVertex out = v;
+    out.x = t.origin.x + v.x * t.xAxis.x + v.y * t.yAxis.x;
+    out.y = t.origin.y + v.x * t.xAxis.y + v.y * t.yAxis.y;
+    if (alpha < 1) {
+      const uint32_t a = static_cast<uint32_t>(static_cast<float>(v.rgba >> 24) * std::clamp(alpha, 0.0f, 1.0f) + 0.5f);
+      out.rgba = (v.rgba & 0x00ffffffu) | (a << 24);
+    }
+    return out;
+  };
+  for (const MeshInfo& mesh : info.meshInfo) {
+    for (size_t q = 0; q < mesh.quadCharacter.size(); ++q) {
+      if (mesh.quadCharacter[q] >= maxVisibleCharacters) continue;
+      DrawQuad quad;
+      for (int k = 0; k < 4; ++k) quad.vertices[k] = map(mesh.vertices[q * 4 + static_cast<size_t>(k)]);
+      quad.texture = mesh.texture;
+      quad.clip = clip;
+      quad.sortKey = sortKey;
+      list.Add(quad);
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+// Layout of parsed rich text: shaping (per face and size, with the fallback chain for the
+// characters a face lacks), line breaking inside a width (at spaces, around CJK ideographs,
+// and inside a word only when a word alone is wider than the line), alignment, the line, word
+// and link tables and the caret positions. Shaping depends only on the text, font and size,
+// so a label keeps its ShapedText and lays out again alone when only the rectangle changes.
+// Meshes are built separately, when the text is first drawn.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/text/FontLibrary.h"
+#include "platform/ui/text/RichTextParser.h"
+#include "platform/ui/text/TextInfo.h"
+
+namespace platform {
+
+class GlyphAtlas;
+
+enum class HorizontalAlignment : uint8_t { Left, Center, Right };
+enum class VerticalAlignment : uint8_t { Top, Middle, Bottom };
+
+struct TextLayoutSettings {
+  std::string font;  // empty: the library's default
+  std::string material;  // empty: the font's own
+  float fontSize = 14;
+  Color color = Color::White();
+  UiRect rect{0, 0, 100, 100};
+  bool wordWrap = true;
+  HorizontalAlignment horizontal = HorizontalAlignment::Left;
+  VerticalAlignment vertical = VerticalAlignment::Top;
+  float lineSpacing = 0;  // extra space between lines, in em
+};
+
+// Per element: the face that draws it, its size and advance in pixels, its glyphs.
+struct ShapedElement {
+  const FontFace* face = nullptr;
+  float pointSize = 0;
+  float advance = 0;
+  float spriteWidth = 0, spriteHeight = 0;
+  int32_t firstGlyph = 0, glyphCount = 0;
+  bool spriteFound = false;
+};
+
+struct ShapedText {
+  std::vector<ShapedElement> elements;
+  std::vector<ShapedGlyph> glyphs;  // advances and offsets in pixels
+  const FontFace* baseFace = nullptr;
+  float baseSize = 0;
+  uint32_t fontGeneration = 0;
+};
+
+class TextLayout {
+ public:
+  static void Shape(const ParsedText& text, const std::string& font, float fontSize, ShapedText& out,
+                    FontLibrary& library = FontLibrary::Global());
+  static void Arrange(const ParsedText& text, const ShapedText& shaped, const TextLayoutSettings& settings,
+                      TextInfo& out);
+  // The widest line without wrapping (Arrange's preferredWidth), without a layout.
+  static float MeasureWidth(const ParsedText& text, const ShapedText& shaped);
+  // Shape and arrange in one go.
+  static TextInfo Build(const ParsedText& text, const TextLayoutSettings& settings,
+                        FontLibrary& library = FontLibrary::Global());
+
+  // Fills out.meshInfo and each character's material and first vertex, rasterising glyphs
+  // into the atlas as needed.
+  static void BuildMeshes(const ParsedText& text, TextInfo& info, const TextLayoutSettings& settings,
+                          GlyphAtlas& atlas);
+
+  // Where local point p lands on screen: origin + p.x * xAxis + p.y * yAxis.
+  struct ToScreen {
+    Vector2 origin{0, 0}, xAxis{1, 0}, yAxis{0, 1};
+  };
+  // Appends the quads of the first `maxVisibleCharacters` characters, with every vertex's
+  // alpha multiplied by `alpha`.
+  static void AppendQuads(const TextInfo& info, DrawList& list, const ToScreen& toScreen, const UiRect& clip,
+                          uint64_t sortKey, int32_t maxVisibleCharacters = INT32_MAX, float alpha = 1);
+};
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#include "platform/ui/text/TextLayoutCache.h"
+
+namespace platform {
+
+void TextLayoutCache::SetText(std::string_view text) {
+  if (text == text_) return;
+  text_ = std::string(text);
+  parseDirty_ = true;
+}
+
+void TextLayoutCache::SetRichText(bool on) {
+  if (on != richText_) richText_ = on, parseDirty_ = true;
+}
+
+void TextLayoutCache::SetStyleSheet(const TextStyleSheet* sheet) {
+  if (sheet != sheet_) sheet_ = sheet, parseDirty_ = true;
+}
+
+void TextLayoutCache::SetFont(std::string_view font) {
+  if (font != settings_.font) settings_.font = std::string(font), shapeDirty_ = true;
+}
+
+void TextLayoutCache::SetFontSize(float size) {
+  if (size != settings_.fontSize) settings_.fontSize = size, shapeDirty_ = true;
+}
+
+void TextLayoutCache::SetMaterial(std::string_view material) {
+  if (material != settings_.material) settings_.material = std::string(material), meshDirty_ = true;
+}
+
+void TextLayoutCache::SetColor(Color color) {
+  if (color != settings_.color) settings_.color = color, layoutDirty_ = true;
+}
+
+void TextLayoutCache::SetRect(const UiRect& rect) {
+  if (rect == settings_.rect) return;
+  // Only the width changes where lines break; a move or a new height only shifts them. Both
+  // need a new layout, but the preferred height stays valid for the same width.
+  if (rect.width != settings_.rect.width) preferredHeightWidth_ = -1;
+  settings_.rect = rect;
+  layoutDirty_ = true;
+}
+
+void TextLayoutCache::SetWordWrap(bool on) {
+  if (on != settings_.wordWrap) settings_.wordWrap = on, layoutDirty_ = true, preferredHeightWidth_ = -1;
+}
+
+void TextLayoutCache::SetAlignment(HorizontalAlignment h, VerticalAlignment v) {
+  if (h != settings_.horizontal || v != settings_.vertical) settings_.horizontal = h, settings_.vertical = v, layoutDirty_ = true;
+}
+
+void TextLayoutCache::SetLineSpacing(float em) {
+  if (em != settings_.lineSpacing) settings_.lineSpacing = em, layoutDirty_ = true, preferredHeightWidth_ = -1;
+}
+
+void TextLayoutCache::UpdateShaping(FontLibrary& library) {
+  if (parseDirty_) {
+    parsed_ = RichTextParser::Parse(text_, richText_, sheet_);
+    parseDirty_ = false;
+    shapeDirty_ = true;
+    ++parses_;
+  }
+  if (shapeDirty_ || shaped_.fontGeneration != library.generation()) {
+    TextLayout::Shape(parsed_, settings_.font, settings_.fontSize, shaped_, library);
+    shapeDirty_ = false;
+    layoutDirty_ = true;
+    preferredWidth_ = -1, preferredHeightWidth_ = -1;
+    ++shapes_;
+  }
+}
+
+bool TextLayoutCache::Update(FontLibrary& library) {
+  UpdateShaping(library);
+  if (!layoutDirty_) return false;
+  TextLayout::Arrange(parsed_, shaped_, settings_, info_);
+  layoutDirty_ = false;
+  meshDirty_ = true;
+  ++layouts_;
+  return true;
+}
+
+bool TextLayoutCache::UpdateMeshes(GlyphAtlas& atlas) {
+  if (!meshDirty_ && info_.atlasGeneration == atlas.generation()) return false;
+  TextLayout::BuildMeshes(parsed_, info_, settings_, atlas);
+  meshDirty_ = false;
+  quadsDirty_ = true;
+  ++meshes_;
+  return true;
+}
+
+void TextLayoutCache::AppendQuads(DrawList& list, const TextLayout::ToScreen& t, const UiRect& clip, uint64_t sortKey,
+                                  int32_t maxVisibleCharacters, float alpha) {
+  const bool same = !quadsDirty_ && t.origin == quadsToScreen_.origin && t.xAxis == quadsToScreen_.xAxis &&
+                    t.yAxis == quadsToScreen_.yAxis && clip == quadsClip_ && sortKey == quadsSortKey_ &&
+                    maxVisibleCharacters == quadsVisible_ && alpha == quadsAlpha_;
+  if (!same) {
+    quads_.Clear(list.screenWidth(), list.screenHeight());
+    TextLayout::AppendQuads(info_, quads_, t, clip, sortKey, maxVisibleCharacters, alpha);
+    quadsToScreen_ = t, quadsClip_ = clip, quadsSortKey_ = sortKey, quadsVisible_ = maxVisibleCharacters, quadsAlpha_ = alpha;
+    quadsDirty_ = false;
+  }
+  for (const DrawQuad& q : quads_.quads()) list.Add(q);
+}
+
+float TextLayoutCache::PreferredWidth(FontLibrary& library) {
+  UpdateShaping(library);
+  if (preferredWidth_ < 0) preferredWidth_ = TextLayout::MeasureWidth(parsed_, shaped_);
+  return preferredWidth_;
+}
+
+float TextLayoutCache::PreferredHeight(float width, FontLibrary& library) {
+  UpdateShaping(library);
+  if (width < 0) width = settings_.rect.width;
+  if (preferredHeightWidth_ != width && width == settings_.rect.width) {
+    // At the current width the drawing layout is the answer; it is needed anyway.
+    Update(library);
+    preferredHeight_ = info_.renderedHeight;
+    preferredHeightWidth_ = width;
+  } else if (preferredHeightWidth_ != width) {
+    TextLayoutSettings s = settings_;
+    s.rect.width = width;
+    TextLayout::Arrange(parsed_, shaped_, s, scratch_);
+    preferredHeight_ = scratch_.renderedHeight;
+    preferredHeightWidth_ = width;
+  }
+  return preferredHeight_;
+}
+
+}  // namespace platform

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/text/RichTextParser.h"
+#include "platform/ui/text/TextStyleSheet.h"
+
+namespace {
+
+using platform::Color;
+using platform::ParsedText;
+using platform::RichTextParser;
+using platform::TextElementKind;
+using platform::TextStyleSheet;
+
+// Raw UTF-16 index and length of each element, as the input field counts them.
+struct Span {
+  int32_t index, length;
+  friend bool operator==(const Span&, const Span&) = default;
+};
+
+std::vector<Span> Spans(const ParsedText& p) {
+  std::vector<Span> out;
+  for (const auto& e : p.elements) out.push_back({e.rawIndex, e.rawLength});
+  return out;
+}
+
+TextStyleSheet MentionSheet() {
+  TextStyleSheet sheet;
+  sheet.Add({"Mention", "<font=\"DejaVuSans-Bold\" material=\"Mention\"><color=#FFBE00>", "</color>"});
+  sheet.Add({"At", "@", ""});
+  return sheet;
+}
+
+TEST(RichTextParser, MapsEveryCharacterToItsRawRangeThroughMarkup) {
+  const TextStyleSheet sheet = MentionSheet();
+  struct Case {
+    const char* text;
+    const char* parsed;
+    std::vector<Span> spans;
+    int32_t rawLength;
+  };
+  // "\xF0\x9F\x98\x80" is U+1F600 (two UTF-16 units), "\xC3\xA9" is U+00E9 (one).
+  const std::vector<Case> cases = {
+      {"ab", "ab", {{0, 1}, {1, 1}}, 2},
+      {"<b>a</b>b", "ab", {{3, 1}, {8, 1}}, 9},
+      {"<color=#FF0000>x</color>", "x", {{15, 1}}, 24},
+      {"<link=\"7\">Bo</link>!", "Bo!", {{10, 1}, {11, 1}, {19, 1}}, 20},
+      {"a\xF0\x9F\x98\x80z", "a\xF0\x9F\x98\x80z", {{0, 1}, {1, 2}, {3, 1}}, 4},
+      {"<u>\xF0\x9F\x98\x80</u>\xC3\xA9", "\xF0\x9F\x98\x80\xC3\xA9", {{3, 2}, {9, 1}}, 10},
+      // A sprite is one element spanning its whole tag.
+      {"<sprite=\"Cast\" name=\"Skin3\">x", "x", {{0, 28}, {28, 1}}, 29},
+      {"a<sprite=2>b", "ab", {{0, 1}, {1, 10}, {11, 1}}, 12},
+      // Style text stands at its tag with no length of its own.
+      {"<style=At>Ann</style>", "@Ann", {{0, 0}, {10, 1}, {11, 1}, {12, 1}}, 21},
+      {"<style=mention>Zo</font></style>.", "Zo.", {{15, 1}, {16, 1}, {32, 1}}, 33},
+      {"<indent=1.5em>x<space=.3em>y", "xy", {{14, 1}, {27, 1}}, 28},
+      {"", "", {}, 0},
+  };
+  for (const Case& c : cases) {
+    const ParsedText p = RichTextParser::Parse(c.text, true, &sheet);
+    EXPECT_EQ(Spans(p), c.spans) << c.text;
+    EXPECT_EQ(p.parsedText, c.parsed) << c.text;
+    EXPECT_EQ(p.rawUtf16Length, c.rawLength) << c.text;
+  }
+}
+
+TEST(RichTextParser, Utf8OffsetsCoverTheRawBytes) {
+  const ParsedText p = RichTextParser::Parse("<b>\xC3\xA9</b>\xF0\x9F\x98\x80");
+  ASSERT_EQ(p.elements.size(), 2u);
+  EXPECT_EQ(p.elements[0].utf8Offset, 3);
+  EXPECT_EQ(p.elements[0].utf8Length, 2);
+  EXPECT_EQ(p.elements[1].utf8Offset, 9);
+  EXPECT_EQ(p.elements[1].utf8Length, 4);
+  EXPECT_EQ(p.rawUtf8Length, 13);
+}
+
+TEST(RichTextParser, BrokenOrUnknownMarkupShowsAsText) {
+  struct Case {
+    const char* text;
+    const char* parsed;
+  };
+  const std::vector<Case> cases = {
+      {"<b", "<b"},
+      {"a <b c", "a <b c"},
+      {"<foo>x</foo>", "<foo>x</foo>"},
+      {"<color=nonsense>x</color>", "<color=nonsense>x"},
+      {"<color=#12345>x", "<color=#12345>x"},
+      {"<size=big>x", "<size=big>x"},
+      {"<size=>x", "<size=>x"},
+      {"<link>x", "<link>x"},
+      {"<style=Nobody>x</style>", "<style=Nobody>x"},
+      {"<sprite>", "<sprite>"},
+      {"<sprite name=\"X\" index=no>", "<sprite name=\"X\" index=no>"},
+      {"<b=1>x", "<b=1>x"},
+      {"</b=1>", "</b=1>"},
+      {"a < b > c", "a < b > c"},
+      {"<<b>>", "<>"},
+      {"<font=\"unterminated>x", "<font=\"unterminated>x"},
+      // A closer with nothing open is mark-up all the same, and dropped.
+      {"x</i></b></color></link>y", "xy"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RichTextParser::Parse(c.text).parsedText, c.parsed) << c.text;
+}
+
+TEST(RichTextParser, PlainModeTakesEveryCharacterLiterally) {
+  const ParsedText p = RichTextParser::Parse("<b>x</b>", false);
+  EXPECT_EQ(p.parsedText, "<b>x</b>");
+  EXPECT_EQ(p.elements.size(), 8u);
+  EXPECT_FALSE(p.formats[static_cast<size_t>(p.elements[3].formatIndex)].bold);
+}
+
+TEST(RichTextParser, FormattingNestsAndUnwinds) {
+  const ParsedText p = RichTextParser::Parse(
+      "<b><b>a</b>b</b>c<color=red><COLOR=#00FF0080>d</color>e</color>f<size=50%>g<size=+2>h</size></size>"
+      "<font=\"Mono\" material=\"Glow\">i</font><i><u>j</u></i>");
+  auto at = [&](size_t i) { return p.formats[static_cast<size_t>(p.elements[i].formatIndex)]; };
+  ASSERT_EQ(p.parsedText, "abcdefghij");
+  EXPECT_TRUE(at(0).bold);
+  EXPECT_TRUE(at(1).bold) << "one closer of two openers keeps bold";
+  EXPECT_FALSE(at(2).bold);
+  EXPECT_EQ(at(3).color, (Color{0, 1, 0, 128 / 255.0f}));
+  EXPECT_EQ(at(4).color, (Color{1, 0, 0, 1}));
+  EXPECT_FALSE(at(5).hasColor);
+  EXPECT_FLOAT_EQ(at(6).sizeScale, 0.5f);
+  EXPECT_FLOAT_EQ(at(7).sizeScale, 0.5f);
+  EXPECT_FLOAT_EQ(at(7).sizeOffset, 2);
+  ASSERT_GE(at(8).fontIndex, 0);
+  EXPECT_EQ(p.fonts[static_cast<size_t>(at(8).fontIndex)].name, "Mono");
+  EXPECT_EQ(p.fonts[static_cast<size_t>(at(8).fontIndex)].material, "Glow");
+  EXPECT_TRUE(at(9).italic && at(9).underline);
+}
+
+TEST(RichTextParser, ColoursAcceptNamesAndEveryHexForm) {
+  struct Case {
+    const char* value;
+    bool ok;
+    Color color;
+  };
+  const std::vector<Case> cases = {
+      {"white", true, {1, 1, 1, 1}},       {"YELLOW", true, {1, 1, 0, 1}},
+      {"#8C8C8C", true, {140 / 255.0f, 140 / 255.0f, 140 / 255.0f, 1}},
+      {"#FF000080", true, {1, 0, 0, 128 / 255.0f}},
+      {"#F00", true, {1, 0, 0, 1}},        {"#0F08", true, {0, 1, 0, 136 / 255.0f}},
+      {"#GG0000", false, {}},              {"FF0000", false, {}},
+      {"#FF00000", false, {}},             {"", false, {}},
+      {"nonsense", false, {}},
+  };
+  for (const Case& c : cases) {
+    Color out;
+    EXPECT_EQ(RichTextParser::ParseColor(c.value, out), c.ok) << c.value;
+    if (c.ok) {
+      EXPECT_EQ(out, c.color) << c.value;
+    }
+  }
+}
+
+TEST(RichTextParser, LinksSpriteAndSizesAreRecorded) {
+  const ParsedText p = RichTextParser::Parse(
+      "<link=\"3\"><sprite=\"PlayerNumbers\" name=\"PlayerNumbers_4\" color=#8C8C8C>Bob</link> and "
+      "<link=r12><sprite index=5 tint=1></link><link=k1>x");
+  ASSERT_EQ(p.links.size(), 3u);
+  EXPECT_EQ(p.links[0].id, "3");
+  EXPECT_EQ(p.links[0].firstElement, 0);
+  EXPECT_EQ(p.links[0].elementCount, 4);
+  EXPECT_EQ(p.links[1].id, "r12");
+  EXPECT_EQ(p.links[1].elementCount, 1);
+  EXPECT_EQ(p.links[2].id, "k1");
+  EXPECT_EQ(p.links[2].elementCount, 1) << "a link left open runs to the end";
+  ASSERT_EQ(p.sprites.size(), 2u);
+  EXPECT_EQ(p.sprites[0].sheet, "PlayerNumbers");
+  EXPECT_EQ(p.sprites[0].name, "PlayerNumbers_4");
+  EXPECT_TRUE(p.sprites[0].hasColor);
+  EXPECT_EQ(p.sprites[1].index, 5);
+  EXPECT_TRUE(p.sprites[1].tint);
+  EXPECT_EQ(p.elements[0].kind, TextElementKind::Sprite);
+  EXPECT_EQ(p.parsedText, "Bob and x");
+}
+
+TEST(RichTextParser, StyleSheetExpandsOpeningAndClosingText) {
+  const TextStyleSheet sheet = MentionSheet();
+  // The mention's closing text closes the font its opening text opened.
+  const ParsedText p = RichTextParser::Parse("<STYLE=Mention>Ann</font></style>!", true, &sheet);
+  ASSERT_EQ(p.parsedText, "Ann!");
+  auto at = [&](size_t i) { return p.formats[static_cast<size_t>(p.elements[i].formatIndex)]; };
+  ASSERT_GE(at(0).fontIndex, 0);
+  EXPECT_EQ(p.fonts[static_cast<size_t>(at(0).fontIndex)].material, "Mention");
+  EXPECT_TRUE(at(0).hasColor);
+  EXPECT_EQ(at(3).fontIndex, -1);
+  EXPECT_FALSE(at(3).hasColor);
+
+  // A style that names itself stops expanding instead of looping.
+  TextStyleSheet loop;
+  loop.Add({"Loop", "<style=Loop>", ""});
+  EXPECT_NO_FATAL_FAILURE((void)RichTextParser::Parse("<style=Loop>x", true, &loop));
+  // Replacing by name ignores case.
+  loop.Add({"LOOP", "*", ""});
+  EXPECT_EQ(loop.styles().size(), 1u);
+  EXPECT_EQ(RichTextParser::Parse("<style=loop>x", true, &loop).parsedText, "*x");
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/InlineSprites.h"
+#include "platform/ui/text/FontLibrary.h"
+#include "platform/ui/text/GlyphAtlas.h"
+#include "platform/ui/text/RichTextParser.h"
+#include "platform/ui/text/TextHitTest.h"
+#include "platform/ui/text/TextLayout.h"
+#include "tests/support/ShippedContent.h"
+#include "tests/support/TestEnv.h"
+
+namespace {
+
+using namespace platform;
+
+struct TextLayoutTest : ::testing::Test {
+  static void SetUpTestSuite() {
+    ASSERT_EQ(FontLibrary::Global().RegisterBundledFonts(testsupport::ShippedContentRoot().string()), 2);
+  }
+  void SetUp() override {
+    InlineSpriteAssets::ClearForTests();
+    InlineSpriteAssets::AddGlobal({"PlayerNumbers", {"PlayerNumbers_1", "PlayerNumbers_2"}, nullptr, {}});
+  }
+  void TearDown() override { InlineSpriteAssets::ClearForTests(); }
+
+  // Lays out `text` at 20 px in a rectangle `width` wide, top left at (0, 0) going down.
+  TextInfo Lay(const std::string& text, float width = 1000, bool wrap = true) {
+    parsed = RichTextParser::Parse(text);
+    TextLayoutSettings s;
+    s.fontSize = 20;
+    s.rect = {0, -500, width, 500};
+    s.wordWrap = wrap;
+    return TextLayout::Build(parsed, s);
+  }
+  // The middle of character i's box.
+  static Vector2 Middle(const TextInfo& info, int32_t i) {
+    const CharacterInfo& c = info.characterInfo[static_cast<size_t>(i)];
+    return {(c.origin + c.xAdvance) * 0.5f, c.baseLine + 2};
+  }
+
+  ParsedText parsed;
+};
+
+// DejaVu Sans at 20 px: "Hello" is 50.69 wide, the space 6.36, "world" 55.07; a line is
+// 23.28 high (ascender 18.56, descender 4.72).
+TEST_F(TextLayoutTest, WrapsAtSpacesThenInsideWordsTooLongForTheLine) {
+  struct Case {
+    const char* text;
+    float width;
+    bool wrap;
+    int32_t lines;
+  };
+  const std::vector<Case> cases = {
+      {"Hello world", 1000, true, 1},
+      {"Hello world", 112.2f, true, 1},
+      {"Hello world", 112, true, 2},
+      {"Hello world", 56, true, 2},  // the space hangs past the edge
+      {"Hello world", 51, true, 3},  // Hello / worl / d
+      {"Hello world", 30, true, 4},  // He / llo / wo / rld
+      {"Hello world", 30, false, 1},
+      {"Hello\nworld", 1000, true, 2},
+      {"Hello\n", 1000, true, 2},
+      {"\n\n", 1000, true, 3},
+      {"", 1000, true, 1},
+      {"<size=200%>Hello</size> world", 120, true, 2},
+      {"\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97", 1, true, 3},  // ideographs break anywhere
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lay(c.text, c.width, c.wrap).lineCount(), c.lines) << c.text << " in " << c.width;
+}
+
+TEST_F(TextLayoutTest, LinesKnowTheirCharactersAndStackDownwards) {
+  const TextInfo info = Lay("Hello world", 60);
+  ASSERT_EQ(info.lineCount(), 2);
+  EXPECT_EQ(info.lineInfo[0].firstCharacterIndex, 0);
+  EXPECT_EQ(info.lineInfo[0].lastCharacterIndex, 5);
+  EXPECT_EQ(info.lineInfo[0].lastVisibleCharacterIndex, 4);
+  EXPECT_EQ(info.lineInfo[1].firstCharacterIndex, 6);
+  EXPECT_EQ(info.lineInfo[1].lastCharacterIndex, 10);
+  EXPECT_EQ(info.characterInfo[6].lineNumber, 1);
+  EXPECT_FLOAT_EQ(info.characterInfo[6].origin, 0);
+  EXPECT_NEAR(info.lineInfo[0].baseline, -18.56f, 0.01f);
+  EXPECT_NEAR(info.lineInfo[1].baseline, -18.56f - 23.28f, 0.01f);
+  EXPECT_NEAR(info.renderedHeight, 2 * 23.28f, 0.01f);
+  EXPECT_NEAR(info.preferredWidth, 55.07f, 0.01f) << "the widest line as laid out";
+  EXPECT_NEAR(Lay("Hello world", 60, false).preferredWidth, 112.12f, 0.01f);
+  // A trailing line feed opens an empty line where the caret can stand.
+  const TextInfo open = Lay("ab\n");
+  ASSERT_EQ(open.lineCount(), 2);
+  EXPECT_EQ(open.lineInfo[1].characterCount, 0);
+  EXPECT_EQ(open.lineInfo[1].firstCharacterIndex, 3);
+}
+
+TEST_F(TextLayoutTest, CaretIndexAndStringPositionMapBothWays) {
+  // a(3,1)  U+1F600(8,2)  sprite(10,10)  z(20,1); 21 units in all.
+  const TextInfo info = Lay("<b>a</b>\xF0\x9F\x98\x80<sprite=1>z");
+  ASSERT_EQ(info.characterCount(), 4);
+  ASSERT_EQ(info.rawLength, 21);
+  const std::vector<std::pair<int32_t, int32_t>> toCaret = {{0, 0}, {3, 0}, {4, 1}, {8, 1}, {9, 1},  {10, 2},
+                                                            {15, 2}, {19, 2}, {20, 3}, {21, 4}, {99, 4}};
+  for (auto [position, caret] : toCaret) EXPECT_EQ(info.CharacterAtStringPosition(position), caret) << position;
+  const std::vector<std::pair<int32_t, int32_t>> toPosition = {{-1, 0}, {0, 3}, {1, 8}, {2, 10}, {3, 20}, {4, 21}, {9, 21}};
+  for (auto [caret, position] : toPosition) EXPECT_EQ(info.StringPositionOfCharacter(caret), position) << caret;
+  EXPECT_EQ(info.StringPositionAfterCharacter(1), 10);
+  EXPECT_EQ(info.StringPositionAfterCharacter(2), 20);
+  EXPECT_EQ(info.characterInfo[1].utf8Offset, 8);
+  EXPECT_EQ(info.characterInfo[1].utf8Length, 4);
+  EXPECT_TRUE(info.characterInfo[2].isVisible) << "a sprite of a known sheet shows";
+  EXPECT_EQ(info.spriteCount(), 1);
+}
+
+TEST_F(TextLayoutTest, HitTestsFindCharacterSideWordLinkAndNearest) {
+  const TextInfo info = Lay("Hi <link=\"7\">Bob</link>  yes", 1000);
+  // H i ' ' B o b ' ' ' ' y e s
+  CaretSide side = CaretSide::Right;
+  const CharacterInfo& b = info.characterInfo[3];
+  EXPECT_EQ(TextHitTest::FindIntersectingCharacter(info, {b.origin + 1, b.baseLine + 3}, &side), 3);
+  EXPECT_EQ(side, CaretSide::Left);
+  EXPECT_EQ(TextHitTest::FindIntersectingCharacter(info, {b.xAdvance - 1, b.baseLine + 3}, &side), 3);
+  EXPECT_EQ(side, CaretSide::Right);
+  // Spaces are not visible: only the nearest-character test, which takes invisible ones, finds them.
+  const Vector2 space = Middle(info, 6);
+  EXPECT_EQ(TextHitTest::FindIntersectingCharacter(info, space), -1);
+  EXPECT_EQ(TextHitTest::FindNearestCharacter(info, space), 6);
+  EXPECT_EQ(TextHitTest::FindNearestCharacter(info, space, true), 5);
+  EXPECT_EQ(TextHitTest::FindNearestCharacter(info, {5000, -200}), 10);
+
+  ASSERT_EQ(info.linkCount(), 1);
+  EXPECT_EQ(info.linkInfo[0].linkId, "7");
+  EXPECT_EQ(info.linkInfo[0].linkText, "Bob");
+  EXPECT_EQ(TextHitTest::FindIntersectingLink(info, Middle(info, 4)), 0);
+  EXPECT_EQ(TextHitTest::FindIntersectingLink(info, Middle(info, 1)), -1);
+  EXPECT_EQ(TextHitTest::FindIntersectingLink(info, {Middle(info, 4).x, 50}), -1) << "above the line";
+
+  ASSERT_EQ(info.wordCount(), 3);
+  EXPECT_EQ(TextHitTest::FindIntersectingWord(info, Middle(info, 9)), 2);
+  EXPECT_EQ(info.WordText(1), "Bob");
+  EXPECT_EQ(TextHitTest::FindIntersectingWord(info, space), -1);
+
+  const TextInfo two = Lay("Hello world", 60);
+  EXPECT_EQ(TextHitTest::FindNearestLine(two, {0, two.lineInfo[1].baseline}), 1);
+  EXPECT_EQ(TextHitTest::FindNearestLine(two, {0, 100}), 0);
+  EXPECT_EQ(TextHitTest::FindNearestLine(two, {0, -400}), 1);
+  EXPECT_TRUE(TextHitTest::IsPointInRect({0, 0, 10, 10}, {5, 5}));
+  EXPECT_FALSE(TextHitTest::IsPointInRect({0, 0, 10, 10}, {5, 11}));
+}
+
+TEST_F(TextLayoutTest, SpritesIndentsAndSpacesMoveThePen) {
+  const TextInfo info = Lay("<sprite=\"PlayerNumbers\" name=\"PlayerNumbers_2\"><indent=3em>Bob bob<space=1em>x", 140);
+  const CharacterInfo& sprite = info.characterInfo[0];
+  EXPECT_TRUE(sprite.isVisible);
+  EXPECT_NEAR(sprite.topRight.y - sprite.bottomLeft.y, 18.56f, 0.01f) << "as high as the ascender";
+  EXPECT_NEAR(sprite.xAdvance - sprite.origin, 18.56f, 0.01f) << "square by default";
+  EXPECT_FLOAT_EQ(info.characterInfo[1].origin, 60) << "the indent, not the sprite's end";
+  ASSERT_EQ(info.lineCount(), 2);
+  EXPECT_FLOAT_EQ(info.characterInfo[5].origin, 60) << "wrapped lines start at the indent";
+  EXPECT_NEAR(info.characterInfo[8].origin - info.characterInfo[7].xAdvance, 20, 0.01f);
+
+  testsupport::PlatformLogCapture logs;
+  const TextInfo missing = Lay("<sprite=\"PlayerNumbers\" name=\"Nope\">x");
+  EXPECT_FALSE(missing.characterInfo[0].isVisible);
+  EXPECT_FLOAT_EQ(missing.characterInfo[1].origin, 0);
+  ASSERT_EQ(logs.lines.size(), 1u);
+  EXPECT_EQ(logs.lines[0].text, "TextLayout: no sprite \"Nope\" in sheet \"PlayerNumbers\"");
+}
+
+TEST_F(TextLayoutTest, AlignmentShiftsLinesInsideTheRectangle) {
+  parsed = RichTextParser::Parse("Hello");
+  TextLayoutSettings s;
+  s.fontSize = 20;
+  s.rect = {10, 0, 100, 100};
+  struct Case {
+    HorizontalAlignment h;
+    VerticalAlignment v;
+    float x, baseline;
+  };
+  const float w = 50.69f, asc = 18.56f, height = 23.28f;
+  const std::vector<Case> cases = {
+      {HorizontalAlignment::Left, VerticalAlignment::Top, 10, 100 - asc},
+      {HorizontalAlignment::Center, VerticalAlignment::Middle, 10 + (100 - w) / 2, 50 + height / 2 - asc},
+      {HorizontalAlignment::Right, VerticalAlignment::Bottom, 110 - w, height - asc},
+  };
+  for (const Case& c : cases) {
+    s.horizontal = c.h, s.vertical = c.v;
+    const TextInfo info = TextLayout::Build(parsed, s);
+    EXPECT_NEAR(info.characterInfo[0].origin, c.x, 0.01f);
+    EXPECT_NEAR(info.characterInfo[0].baseLine, c.baseline, 0.01f);
+  }
+}
+
+TEST_F(TextLayoutTest, BoldUsesTheBoldFaceAndSizesScale) {
+  const TextInfo info = Lay("H<b>H</b><size=50%>H</size><size=10>H");
+  const FontFace* regular = FontLibrary::Global().Find("DejaVuSans");
+  const FontFace* bold = FontLibrary::Global().Find("DejaVuSans-Bold");
+  EXPECT_EQ(info.characterInfo[0].face, regular);
+  EXPECT_EQ(info.characterInfo[1].face, bold);
+  const auto width = [&](int i) { return info.characterInfo[static_cast<size_t>(i)].xAdvance - info.characterInfo[static_cast<size_t>(i)].origin; };
+  EXPECT_GT(width(1), width(0));
+  EXPECT_NEAR(width(2), width(0) / 2, 0.01f);
+  EXPECT_NEAR(width(3), width(0) / 2, 0.01f);
+  EXPECT_FLOAT_EQ(info.characterInfo[2].pointSize, 10);
+}
+
+TEST_F(TextLayoutTest, CharactersAFaceLacksComeFromTheFallbacks) {
+  // U+1D5D4 (a mathematical bold A, a surrogate pair) is only in the bold face.
+  FontLibrary& fonts = FontLibrary::Global();
+  const FontFace* regular = fonts.Find("DejaVuSans");
+  const FontFace* bold = fonts.Find("DejaVuSans-Bold");
+  const std::string text = "a\xF0\x9D\x97\x94" "b";
+  EXPECT_EQ(Lay(text).characterInfo[1].face, regular) << "no fallback: the face's missing-glyph box";
+  fonts.SetFallbacks({"NotAFont", "DejaVuSans-Bold"});
+  TextInfo info = Lay(text);
+  EXPECT_EQ(info.characterInfo[0].face, regular);
+  EXPECT_EQ(info.characterInfo[1].face, bold);
+  EXPECT_EQ(info.characterInfo[2].face, regular);
+  EXPECT_EQ(info.characterInfo[1].stringLength, 2);
+  fonts.SetFallbacks({});
+  fonts.SetScriptFallbacks("Zyyy", {"DejaVuSans-Bold"});
+  EXPECT_EQ(Lay(text).characterInfo[1].face, bold) << "by the character's script";
+  fonts.SetScriptFallbacks("Zyyy", {});
+}
+
+TEST_F(TextLayoutTest, MeshesHoldAQuadPerGlyphPerMaterialAndDrawUpToTheVisibleCount) {
+  parsed = RichTextParser::Parse("<u>ab</u> c<font=\"DejaVuSans\" material=\"Glow\">d</font><sprite=0>");
+  TextLayoutSettings s;
+  s.fontSize = 20;
+  s.rect = {0, 0, 500, 100};
+  TextInfo info = TextLayout::Build(parsed, s);
+  GlyphAtlas atlas(256);
+  TextLayout::BuildMeshes(parsed, info, s, atlas);
+  ASSERT_EQ(info.meshInfo.size(), 3u);  // the font's, "Glow", the sprite sheet's
+  EXPECT_EQ(info.meshInfo[0].material, "DejaVuSans");
+  EXPECT_EQ(info.meshInfo[0].texture, &atlas.texture());
+  // a, b with underlines, c; the space has no ink and no underline.
+  EXPECT_EQ(info.meshInfo[0].vertices.size(), 5u * 4);
+  EXPECT_EQ(info.characterInfo[0].quadCount, 2);
+  EXPECT_EQ(info.characterInfo[1].vertexIndex, 8);
+  EXPECT_EQ(info.characterInfo[2].materialReferenceIndex, -1);
+  EXPECT_EQ(info.meshInfo[1].material, "Glow");
+  EXPECT_EQ(info.characterInfo[4].materialReferenceIndex, 1);
+  EXPECT_EQ(info.meshInfo[2].material, "PlayerNumbers");
+  EXPECT_EQ(info.characterInfo[5].materialReferenceIndex, 2);
+  EXPECT_GE(atlas.glyphCount(), 4u);
+  EXPECT_EQ(info.atlasGeneration, atlas.generation());
+
+  DrawList list;
+  TextLayout::AppendQuads(info, list, {{100, 200}, {1, 0}, {0, 1}}, {0, 0, 1000, 1000}, 7);
+  EXPECT_EQ(list.size(), 7u);
+  EXPECT_FLOAT_EQ(list.quads()[0].vertices[0].x, info.meshInfo[0].vertices[0].x + 100);
+  list.Clear(100, 100);
+  TextLayout::AppendQuads(info, list, {}, {0, 0, 1000, 1000}, 7, 2);
+  EXPECT_EQ(list.size(), 4u) << "the first two characters with their underlines";
+}
+
+TEST_F(TextLayoutTest, AFullAtlasStartsOverAndTellsItsUsers) {
+  GlyphAtlas atlas(64);
+  const FontFace* face = FontLibrary::Global().Find("DejaVuSans");
+  const uint32_t before = atlas.generation();
+  for (uint32_t g = 36; g < 80; ++g) ASSERT_NE(atlas.Get(*face, g, 24, false), nullptr);
+  EXPECT_GT(atlas.generation(), before);
+  testsupport::PlatformLogCapture logs;
+  GlyphAtlas tiny(16);
+  EXPECT_EQ(tiny.Get(*face, 36, 200, false), nullptr);
+  EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+}  // namespace
