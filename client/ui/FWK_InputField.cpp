@@ -9,7 +9,7 @@
 #include "client/shell/Service.h"
 #include "client/shell/audio/HomeAudioService.h"
 #include "platform/text/Utf.h"
-#include "platform/ui/UiElements.h"
+#include "platform/ui/TextLabel.h"
 
 namespace {
 
@@ -162,8 +162,16 @@ FWK_InputField::Hit FWK_InputField::HitAt(platform::Vector2 point, bool& underPo
   return hit;
 }
 
+void FWK_InputField::SetGlobalFontAsset(std::string_view font) {
+  if (textComponent) textComponent->SetFont(font);
+  if (placeholder) placeholder->SetFont(font);
+  ForceLabelUpdate();
+}
+
 void FWK_InputField::SetGlobalPointSize(float size) {
   pointSize = size;
+  if (textComponent) textComponent->SetFontSize(size);
+  if (placeholder) placeholder->SetFontSize(size);
   ForceLabelUpdate();
 }
 
@@ -191,7 +199,8 @@ void FWK_InputField::AdjustViewport() {
 }
 
 void FWK_InputField::OnModelRedrawn() {
-  if (textComponent) textComponent->SetText(platform::text::Utf16ToUtf8(DisplayText()));
+  // The closing zero-width space gives the caret a character to stand before at the end.
+  if (textComponent) textComponent->SetText(platform::text::Utf16ToUtf8(DisplayText()) + "\u200B");
   if (placeholder) placeholder->SetEnabled(ShowsPlaceholder());
   AdjustViewport();
   // The caret shows at once after every edit or move, then blinks.

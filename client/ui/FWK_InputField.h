@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/ui/InputFieldModel.h"
@@ -59,6 +60,8 @@ class FWK_InputField : public platform::Component, public InputFieldModel {
   // Per-frame: the drag auto-scroll steps, with `now` in seconds of the frame clock.
   void Tick(float now);
 
+  // Font (by its registered name) and size of the label and the placeholder.
+  void SetGlobalFontAsset(std::string_view font);
   void SetGlobalPointSize(float size);
 
   // The caret's rectangle in label units, for the input method's window and drawing.

@@ -9,6 +9,7 @@
 #include "foundation/text/ValueExtensions.h"
 #include "platform/text/Regex.h"
 #include "platform/text/Utf.h"
+#include "platform/ui/text/TextInfo.h"
 
 namespace {
 
@@ -23,15 +24,9 @@ bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 std::u16string Encode16(char32_t c) {
-  std::u16string out;
-  if (c >= 0x10000 && c <= 0x10FFFF) {
-    c -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-  } else {
-    out.push_back(static_cast<char16_t>(c));
-  }
-  return out;
+  std::string utf8;
+  platform::text::AppendUtf8(utf8, c);
+  return ToU16(utf8);
 }
 
 char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
@@ -128,6 +123,37 @@ InputFieldLayout BuildPlainLayout(std::u16string_view text, bool richText) {
   end.left = x, end.right = x;
   layout.characterInfo.push_back(end);
   layout.lineInfo.push_back({lineFirst, layout.characterCount() - 1});
+  return layout;
+}
+
+InputFieldLayout LayoutFromTextInfo(const platform::TextInfo& info) {
+  InputFieldLayout layout;
+  layout.characterInfo.reserve(info.characterInfo.size() + 1);
+  for (const platform::CharacterInfo& c : info.characterInfo) {
+    InputFieldCharacter out;
+    out.index = c.index, out.length = c.stringLength, out.character = c.character;
+    out.isVisible = c.isVisible, out.lineNumber = c.lineNumber;
+    out.left = c.origin, out.right = c.xAdvance;
+    layout.characterInfo.push_back(out);
+  }
+  for (const platform::LineInfo& line : info.lineInfo)
+    layout.lineInfo.push_back({line.firstCharacterIndex, line.lastCharacterIndex});
+  if (layout.characterInfo.empty() || layout.characterInfo.back().character != kZeroWidthSpace) {
+    InputFieldCharacter end;
+    end.index = info.rawLength;
+    end.character = kZeroWidthSpace;
+    end.isVisible = false;
+    bool newLine = layout.lineInfo.empty();
+    if (!layout.characterInfo.empty()) {
+      const InputFieldCharacter& last = layout.characterInfo.back();
+      newLine = newLine || last.character == U'\n';
+      end.lineNumber = last.character == U'\n' ? last.lineNumber + 1 : last.lineNumber;
+      end.left = end.right = last.character == U'\n' ? 0 : last.right;
+    }
+    layout.characterInfo.push_back(end);
+    if (newLine) layout.lineInfo.push_back({layout.characterCount() - 1, 0});
+    layout.lineInfo.back().lastCharacterIndex = layout.characterCount() - 1;
+  }
   return layout;
 }
 

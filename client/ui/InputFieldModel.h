@@ -24,6 +24,10 @@
 #include "platform/input/KeyCode.h"
 #include "platform/ui/UiInput.h"
 
+namespace platform {
+struct TextInfo;
+}
+
 // One rendered character of the label.
 struct InputFieldCharacter {
   int32_t index = 0;   // string position of its first code unit
@@ -50,6 +54,11 @@ struct InputFieldLayout {
 // mark-up and renders nothing; every other code point is one character; a zero-width space
 // closes the list.
 InputFieldLayout BuildPlainLayout(std::u16string_view text, bool richText);
+
+// The rich-text label's character and line tables in the model's terms. The label shows the
+// text followed by a zero-width space, which becomes the closing character; a table without
+// one gets one at the end of the last line.
+InputFieldLayout LayoutFromTextInfo(const platform::TextInfo& info);
 
 // What the field reaches beyond itself: sounds, bug reports and the log. The default goes to
 // the home services; tests record.

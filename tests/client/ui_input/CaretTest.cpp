@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/text/TextInfo.h"
 #include "tests/client/ui_input/InputFieldFixture.h"
 
 namespace uitest {
@@ -41,15 +42,10 @@ TEST_F(InputFieldTest, KeyMovesSnapOutOfMentions) {
       {"plain field right", false, LineType::SingleLine, false, "a |" + kBob + " c", "{Right}", "a " + kOpen + "B|ob" + kClose + " c"},
   };
   for (const MoveCase& c : cases) {
-    InputFieldModel f;
-    f.SetEnvironment(&env);
-    if (c.mentions) f.mentionPanel = &panel;
-    f.SetLineType(c.lineType);
-    f.isRichTextEditingAllowed = c.richEditing;
-    f.Focus();
-    SetState(f, c.before);
-    Press(f, c.keys);
-    EXPECT_EQ(State(f), c.after) << c.name;
+    auto f = RowField({c.mentions, c.lineType, c.richEditing});
+    SetState(*f, c.before);
+    Press(*f, c.keys);
+    EXPECT_EQ(State(*f), c.after) << c.name;
   }
 }
 
@@ -77,14 +73,10 @@ TEST_F(InputFieldTest, StandardMovesOfAPlainField) {
       {"right over a pair", false, LineType::SingleLine, true, "a|" + smile, "{Right}", "a" + smile + "|"},
   };
   for (const MoveCase& c : cases) {
-    InputFieldModel f;
-    f.SetEnvironment(&env);
-    f.SetLineType(c.lineType);
-    f.isRichTextEditingAllowed = c.richEditing;
-    f.Focus();
-    SetState(f, c.before);
-    Press(f, c.keys);
-    EXPECT_EQ(State(f), c.after) << c.name;
+    auto f = RowField({false, c.lineType, c.richEditing});
+    SetState(*f, c.before);
+    Press(*f, c.keys);
+    EXPECT_EQ(State(*f), c.after) << c.name;
   }
 }
 
@@ -131,13 +123,10 @@ TEST_F(InputFieldTest, PressPutsTheCaretBesideTheCharacterAndAfterAMention) {
       {"shift extends", false, "a|bc", {2, true}, true, "a^bc|"},
   };
   for (const Case& c : cases) {
-    InputFieldModel f;
-    f.SetEnvironment(&env);
-    if (c.mentions) f.mentionPanel = &panel;
-    f.Focus();
-    SetState(f, c.before);
-    f.PointerPress(c.hit, c.shift);
-    EXPECT_EQ(State(f), c.after) << c.name;
+    auto f = RowField({c.mentions});
+    SetState(*f, c.before);
+    f->PointerPress(c.hit, c.shift);
+    EXPECT_EQ(State(*f), c.after) << c.name;
   }
 }
 
@@ -162,13 +151,10 @@ TEST_F(InputFieldTest, DoublePressSelectsTheWordOrTheWholeMention) {
       {"plain field, the word in the mark-up", false, text, 3, true, 3, "a " + kOpen + "^Bob|" + kClose + " c"},
   };
   for (const Case& c : cases) {
-    InputFieldModel f;
-    f.SetEnvironment(&env);
-    if (c.mentions) f.mentionPanel = &panel;
-    f.Focus();
-    SetState(f, "|" + c.before);
-    f.DoublePress({c.character, false}, c.underPointer, c.nearest);
-    EXPECT_EQ(State(f), c.after) << c.name;
+    auto f = RowField({c.mentions});
+    SetState(*f, "|" + c.before);
+    f->DoublePress({c.character, false}, c.underPointer, c.nearest);
+    EXPECT_EQ(State(*f), c.after) << c.name;
   }
 }
 
@@ -189,13 +175,10 @@ TEST_F(InputFieldTest, DragFollowsTheAnchorAndSnapsToMentionEnds) {
       {"plain field into mark-up", false, "a| " + kBob + " c", 3, "a^ " + kOpen + "Bo|b" + kClose + " c"},
   };
   for (const Case& c : cases) {
-    InputFieldModel f;
-    f.SetEnvironment(&env);
-    if (c.mentions) f.mentionPanel = &panel;
-    f.Focus();
-    SetState(f, c.before);
-    f.Drag(c.character);
-    EXPECT_EQ(State(f), c.after) << c.name;
+    auto f = RowField({c.mentions});
+    SetState(*f, c.before);
+    f->Drag(c.character);
+    EXPECT_EQ(State(*f), c.after) << c.name;
   }
 }
 
@@ -226,6 +209,48 @@ TEST_F(InputFieldTest, CaretPositionIsTheVisibleIndexOfTheFocus) {
   EXPECT_EQ(State(field), "a| " + kBob + " c");
   field.SetStringPosition(500);
   EXPECT_EQ(field.stringPosition(), 37);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// The rich-text label's table for "ab\nc" (glyphs 5 wide), without the closing space.
+platform::TextInfo LabelTable() {
+  platform::TextInfo info;
+  const char32_t chars[] = {U'a', U'b', U'\n', U'c'};
+  for (int32_t i = 0; i < 4; ++i) {
+    platform::CharacterInfo c;
+    c.character = chars[i], c.index = i, c.stringLength = 1, c.isVisible = chars[i] != U'\n';
+    c.lineNumber = i < 3 ? 0 : 1;
+    c.origin = static_cast<float>(i < 3 ? i * 5 : 0), c.xAdvance = c.origin + 5;
+    info.characterInfo.push_back(c);
+  }
+  platform::LineInfo first, second;
+  first.firstCharacterIndex = 0, first.lastCharacterIndex = 2;
+  second.firstCharacterIndex = 3, second.lastCharacterIndex = 3;
+  info.lineInfo = {first, second};
+  info.rawLength = 4;
+  return info;
+}
+
+TEST_F(InputFieldTest, TheLabelsTableDrivesTheCaret) {
+  const InputFieldLayout layout = LayoutFromTextInfo(LabelTable());
+  ASSERT_EQ(layout.characterCount(), 5);
+  EXPECT_EQ(layout.characterInfo[4].index, 4);
+  EXPECT_EQ(layout.characterInfo[4].lineNumber, 1);
+  EXPECT_FLOAT_EQ(layout.characterInfo[4].left, 5);
+  EXPECT_EQ(layout.lineInfo[1].lastCharacterIndex, 4);
+
+  field.SetLineType(LineType::MultiLineNewline);
+  field.SetLayoutProvider([](std::u16string_view, bool) { return LayoutFromTextInfo(LabelTable()); });
+  SetState(field, "ab\nc|");
+  Press(field, "{Up}");
+  EXPECT_EQ(State(field), "a|b\nc");
+  Press(field, "{End}{Down}");
+  EXPECT_EQ(State(field), "ab\nc|");
 }
 
 }  // namespace

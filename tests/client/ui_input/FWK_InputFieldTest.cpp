@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "client/ui/FWK_InputField.h"
-#include "platform/ui/UiElements.h"
+#include "platform/ui/TextLabel.h"
 #include "tests/client/ui_input/InputFieldFixture.h"
 
 namespace uitest {
 namespace {
 
 using Kind = platform::UiInputEvent::Kind;
+const std::string kZwsp = "\xE2\x80\x8B";
 using platform::input::KeyCode;
 
 class FWK_InputFieldTest : public ::testing::Test {
@@ -77,15 +78,18 @@ TEST_F(FWK_InputFieldTest, TheLabelShowsTheTextAndThePlaceholderAnEmptyOne) {
   EXPECT_TRUE(placeholder.enabled());
   Focus();
   Text("ab");
-  EXPECT_EQ(label.text(), "ab");
+  EXPECT_EQ(label.text(), "ab" + kZwsp);
   EXPECT_FALSE(placeholder.enabled());
 
   platform::UiInputEvent composition;
   composition.kind = Kind::Composition, composition.text = "ka";
   field.OnInputEvent(composition, 0);
-  EXPECT_EQ(label.text(), "ab<u>ka</u>");
+  EXPECT_EQ(label.text(), "ab<u>ka</u>" + kZwsp);
   Text("\xE3\x81\x8B");  // the input method commits
-  EXPECT_EQ(label.text(), "ab\xE3\x81\x8B");
+  EXPECT_EQ(label.text(), "ab\xE3\x81\x8B" + kZwsp);
+  field.SetGlobalPointSize(20);
+  EXPECT_FLOAT_EQ(label.fontSize(), 20);
+  EXPECT_FLOAT_EQ(placeholder.fontSize(), 20);
   field.textComponent = field.placeholder = nullptr;
 }
 

@@ -82,6 +82,17 @@ void InputFieldTest::SetUp() {
   field.Focus();
 }
 
+std::unique_ptr<InputFieldModel> InputFieldTest::RowField(const RowOptions& options) {
+  auto f = std::make_unique<InputFieldModel>();
+  f->SetEnvironment(&env);
+  if (options.mentions) f->mentionPanel = &panel;
+  f->SetLineType(options.lineType);
+  f->isRichTextEditingAllowed = options.richEditing;
+  f->RejectEnterKeyForMentions = options.rejectEnter;
+  f->Focus();
+  return f;
+}
+
 void InputFieldTest::TearDown() { platform::SetCurrentClipboard(nullptr); }
 
 }  // namespace uitest

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,15 @@ class InputFieldTest : public ::testing::Test {
   void TearDown() override;
   // Attaches the mention list (a chat-like box).
   void WithMentions() { field.mentionPanel = &panel; }
+
+  struct RowOptions {
+    bool mentions = false;
+    InputFieldModel::LineType lineType = InputFieldModel::LineType::SingleLine;
+    bool richEditing = false;
+    bool rejectEnter = false;
+  };
+  // A fresh focused field for one row of a table.
+  std::unique_ptr<InputFieldModel> RowField(const RowOptions& options);
 
   RecordingEnvironment env;
   platform::FakeClipboard clipboard;

@@ -62,15 +62,9 @@ TEST_F(InputFieldTest, TheCharacterPathFollowsTheLineType) {
       {LineType::MultiLineNewline, true, 9, "ab"},    {LineType::MultiLineNewline, false, 0, "ab"},
   };
   for (const Case& c : cases) {
-    InputFieldModel f;
-    f.SetEnvironment(&env);
-    f.SetLineType(c.lineType);
-    f.RejectEnterKeyForMentions = c.rejectEnter;
-    f.Focus();
-    f.ProcessKey({KeyCode::None, U'a', {}});
-    f.ProcessKey({KeyCode::None, c.character, {}});
-    f.ProcessKey({KeyCode::None, U'b', {}});
-    EXPECT_EQ(f.text(), c.after) << static_cast<int>(c.lineType) << " " << static_cast<uint32_t>(c.character);
+    auto f = RowField({false, c.lineType, false, c.rejectEnter});
+    for (const char32_t typed : {U'a', c.character, U'b'}) f->ProcessKey({KeyCode::None, typed, {}});
+    EXPECT_EQ(f->text(), c.after) << static_cast<int>(c.lineType) << " " << static_cast<uint32_t>(c.character);
   }
 }
 
@@ -91,18 +85,14 @@ TEST_F(InputFieldTest, EnterSubmitsOrBreaksTheLineByLineType) {
       {LineType::MultiLineNewline, true, "{Return}", false, "a"},  // a note's list is open
   };
   for (const Case& c : cases) {
-    InputFieldModel f;
-    f.SetEnvironment(&env);
-    f.SetLineType(c.lineType);
-    f.RejectEnterKeyForMentions = c.rejectEnter;
+    auto f = RowField({false, c.lineType, false, c.rejectEnter});
     std::vector<std::string> submits;
-    auto sub = f.onSubmit.Subscribe([&submits](const std::string& v) { submits.push_back(v); });
-    f.Focus();
-    SetState(f, "a|");
-    Press(f, c.keys);
-    EXPECT_EQ(f.text(), c.text) << c.keys;
+    auto sub = f->onSubmit.Subscribe([&submits](const std::string& v) { submits.push_back(v); });
+    SetState(*f, "a|");
+    Press(*f, c.keys);
+    EXPECT_EQ(f->text(), c.text) << c.keys;
     EXPECT_EQ(submits.size(), c.submitted ? 1u : 0u) << c.keys;
-    EXPECT_EQ(f.isFocused(), !c.submitted) << c.keys;
+    EXPECT_EQ(f->isFocused(), !c.submitted) << c.keys;
   }
 }
 
@@ -162,19 +152,15 @@ TEST_F(InputFieldTest, BackspaceRemovesOneCharacter) {
       {"a selected mention: all of it", false, true, "a ^" + kBob + "|", "a |", 1},
   };
   for (const Case& c : cases) {
-    InputFieldModel f;
-    f.SetEnvironment(&env);
-    f.isRichTextEditingAllowed = c.richEditing;
-    if (c.mentions) f.mentionPanel = &panel;
-    f.Focus();
-    SetState(f, c.before);
-    const std::string textBefore = f.text();
+    auto f = RowField({c.mentions, InputFieldModel::LineType::SingleLine, c.richEditing});
+    SetState(*f, c.before);
+    const std::string textBefore = f->text();
     int changes = 0;
-    auto sub = f.onValueChanged.Subscribe([&changes](const std::string&) { ++changes; });
-    Press(f, "{Backspace}");
-    EXPECT_EQ(State(f), c.after) << c.name;
+    auto sub = f->onValueChanged.Subscribe([&changes](const std::string&) { ++changes; });
+    Press(*f, "{Backspace}");
+    EXPECT_EQ(State(*f), c.after) << c.name;
     EXPECT_EQ(changes, c.valueChanges) << c.name;
-    EXPECT_EQ(f.TextBeforeLatestKeypress, textBefore) << c.name;
+    EXPECT_EQ(f->TextBeforeLatestKeypress, textBefore) << c.name;
   }
 }
 
