@@ -8,6 +8,7 @@
 #include "client/shell/Homewise.h"
 #include "client/shell/Service.h"
 #include "client/shell/audio/HomeAudioService.h"
+#include "platform/core/Engine.h"
 #include "platform/text/Utf.h"
 #include "platform/ui/TextLabel.h"
 
@@ -225,4 +226,93 @@ void FWK_InputField::Draw(platform::DrawList& list, float now) const {
   const float period = caretBlinkRate > 0 ? 1.0f / caretBlinkRate : 0;
   const bool on = period <= 0 || std::fmod(std::max(0.0f, now - blinkStart_), period) < period / 2;
   if (on) list.AddRect(CaretRect(), caretColor, nullptr, noTexture, viewport, 1);
+}
+
+// ---- the toolkit's events ------------------------------------------------------------------
+
+namespace {
+float Now() { return static_cast<float>(platform::Time::unscaledTime()); }
+}  // namespace
+
+platform::Vector2 FWK_InputField::FieldPoint(platform::Vector2 screen) const {
+  platform::Vector2 local;
+  if (textComponent && textComponent->ScreenPointToLocal(screen, nullptr, local)) return local;
+  return screen;
+}
+
+void FWK_InputField::Forward(platform::UiInputEvent::Kind kind, const platform::PointerEventData& eventData) {
+  platform::UiInputEvent e;
+  e.kind = kind;
+  e.position = FieldPoint(eventData.position);
+  e.button = eventData.button;
+  e.pointerId = eventData.pointerId;
+  e.scrollDelta = eventData.scrollDelta;
+  OnInputEvent(e, Now());
+}
+
+void FWK_InputField::OnPointerDown(platform::PointerEventData& eventData) {
+  Selectable::OnPointerDown(eventData);
+  Forward(platform::UiInputEvent::Kind::PointerDown, eventData);
+}
+
+void FWK_InputField::OnPointerClick(platform::PointerEventData& eventData) {
+  if (eventData.button == platform::PointerButton::Left && !isFocused()) ActivateInputField();
+}
+
+void FWK_InputField::OnBeginDrag(platform::PointerEventData&) {}
+
+void FWK_InputField::OnDrag(platform::PointerEventData& eventData) {
+  Forward(platform::UiInputEvent::Kind::PointerMove, eventData);
+}
+
+void FWK_InputField::OnEndDrag(platform::PointerEventData& eventData) {
+  Forward(platform::UiInputEvent::Kind::PointerUp, eventData);
+}
+
+void FWK_InputField::OnScroll(platform::PointerEventData& eventData) {
+  Forward(platform::UiInputEvent::Kind::Scroll, eventData);
+}
+
+void FWK_InputField::OnSelect(platform::BaseEventData& eventData) {
+  Selectable::OnSelect(eventData);
+  onSelect.Raise(text());
+  ActivateInputField();
+}
+
+void FWK_InputField::OnDeselect(platform::BaseEventData& eventData) {
+  Selectable::OnDeselect(eventData);
+  DeactivateInputField();
+  onDeselect.Raise(text());
+}
+
+void FWK_InputField::OnSubmit(platform::BaseEventData&) {
+  if (!isFocused()) ActivateInputField();
+}
+
+void FWK_InputField::OnUpdateSelected(platform::BaseEventData&) { Tick(Now()); }
+
+void FWK_InputField::OnKey(platform::KeyEventData& eventData) {
+  if (!eventData.down || !isFocused()) return;
+  platform::UiInputEvent e;
+  e.kind = platform::UiInputEvent::Kind::KeyDown;
+  e.key = eventData.key, e.character = eventData.character, e.modifiers = eventData.modifiers;
+  OnInputEvent(e, Now());
+  eventData.Use();
+}
+
+void FWK_InputField::OnTextInput(platform::TextEventData& eventData) {
+  if (!isFocused()) return;
+  platform::UiInputEvent e;
+  e.kind = platform::UiInputEvent::Kind::TextInput, e.text = eventData.text;
+  OnInputEvent(e, Now());
+  eventData.Use();
+}
+
+void FWK_InputField::OnComposition(platform::TextEventData& eventData) {
+  if (!isFocused()) return;
+  platform::UiInputEvent e;
+  e.kind = platform::UiInputEvent::Kind::Composition, e.text = eventData.text;
+  e.compositionCursor = eventData.compositionCursor;
+  OnInputEvent(e, Now());
+  eventData.Use();
 }

@@ -15,16 +15,28 @@
 #include <vector>
 
 #include "client/ui/InputFieldModel.h"
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiInput.h"
 
 namespace platform {
 class TextLabel;
 }
 
-class FWK_InputField : public platform::Component, public InputFieldModel {
+class FWK_InputField : public platform::Selectable,
+                       public InputFieldModel,
+                       public platform::IUpdateSelectedHandler,
+                       public platform::IBeginDragHandler,
+                       public platform::IDragHandler,
+                       public platform::IEndDragHandler,
+                       public platform::IPointerClickHandler,
+                       public platform::ISubmitHandler,
+                       public platform::IScrollHandler,
+                       public platform::IKeyHandler,
+                       public platform::ITextInputHandler,
+                       public platform::ICompositionHandler {
  public:
   using ContentType = InputFieldModel::ContentType;
   using InputType = InputFieldModel::InputType;
@@ -74,11 +86,29 @@ class FWK_InputField : public platform::Component, public InputFieldModel {
 
   void LateUpdate() override;
 
+  // The toolkit's events, on the frame clock's unscaled time. Pointer positions reach the model
+  // in the label's local space when a label is set, else as they come.
+  void OnPointerDown(platform::PointerEventData& eventData) override;
+  void OnPointerClick(platform::PointerEventData& eventData) override;
+  void OnBeginDrag(platform::PointerEventData& eventData) override;
+  void OnDrag(platform::PointerEventData& eventData) override;
+  void OnEndDrag(platform::PointerEventData& eventData) override;
+  void OnScroll(platform::PointerEventData& eventData) override;
+  void OnSelect(platform::BaseEventData& eventData) override;
+  void OnDeselect(platform::BaseEventData& eventData) override;
+  void OnSubmit(platform::BaseEventData& eventData) override;
+  void OnUpdateSelected(platform::BaseEventData& eventData) override;
+  void OnKey(platform::KeyEventData& eventData) override;
+  void OnTextInput(platform::TextEventData& eventData) override;
+  void OnComposition(platform::TextEventData& eventData) override;
+
  protected:
   void OnModelRedrawn() override;
 
  private:
   Hit HitAt(platform::Vector2 point, bool& underPointer, int32_t& nearest) const;
+  platform::Vector2 FieldPoint(platform::Vector2 screen) const;
+  void Forward(platform::UiInputEvent::Kind kind, const platform::PointerEventData& eventData);
   void AdjustViewport();
 
   bool activatePending_ = false;

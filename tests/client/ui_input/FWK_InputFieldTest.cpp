@@ -177,5 +177,34 @@ TEST_F(FWK_InputFieldTest, KeysReachOnlyAFocusedField) {
   EXPECT_EQ(host.caretRect.x, field.CaretRect().x);
 }
 
+TEST_F(FWK_InputFieldTest, TheToolkitsSelectionFocusesAndItsEventsEdit) {
+  platform::BaseEventData base(nullptr);
+  std::vector<std::string> selects, deselects;
+  auto s1 = field.onSelect.Subscribe([&selects](const std::string& v) { selects.push_back(v); });
+  auto s2 = field.onDeselect.Subscribe([&deselects](const std::string& v) { deselects.push_back(v); });
+  field.SetText("x");
+  field.OnSelect(base);
+  field.LateUpdate();
+  EXPECT_TRUE(field.isFocused());
+  EXPECT_EQ(selects, std::vector<std::string>{"x"});
+  field.MoveTextEnd(false);
+
+  platform::TextEventData typed(nullptr);
+  typed.text = "yz";
+  field.OnTextInput(typed);
+  EXPECT_TRUE(typed.used);
+  platform::KeyEventData key(nullptr);
+  key.key = KeyCode::LeftArrow;
+  field.OnKey(key);
+  key.key = KeyCode::Backspace;
+  key.down = false;  // a release edits nothing
+  field.OnKey(key);
+  EXPECT_EQ(State(field), "xy|z");
+
+  field.OnDeselect(base);
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_EQ(deselects, std::vector<std::string>{"xyz"});
+}
+
 }  // namespace
 }  // namespace uitest
