@@ -1,0 +1,123 @@
+#pragma once
+// The one text box of the client. Without a mention list it is the plain field of dialogs,
+// name entry and the agree box; with one (`mentionPanel`) it is the chat box and the note
+// editors, and treats each mention's mark-up run as one unit. Its editing rules are the model's
+// (InputFieldModel); this component feeds it the toolkit's input, keeps the label showing the
+// text, scrolls the viewport to the caret and draws the caret and the selection.
+//
+// Keys and typed text: a back end sends a KeyDown for every key and the typed characters as
+// TextInput; a KeyDown that carries a character is typed through the key table as well, so a
+// back end sends each character one way only.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/ui/InputFieldModel.h"
+#include "platform/core/Math.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiInput.h"
+
+namespace platform {
+class TextLabel;
+}
+
+class FWK_InputField : public platform::Selectable,
+                       public InputFieldModel,
+                       public platform::IUpdateSelectedHandler,
+                       public platform::IBeginDragHandler,
+                       public platform::IDragHandler,
+                       public platform::IEndDragHandler,
+                       public platform::IPointerClickHandler,
+                       public platform::ISubmitHandler,
+                       public platform::IScrollHandler,
+                       public platform::IKeyHandler,
+                       public platform::ITextInputHandler,
+                       public platform::ICompositionHandler {
+ public:
+  using ContentType = InputFieldModel::ContentType;
+  using InputType = InputFieldModel::InputType;
+  using CharacterValidation = InputFieldModel::CharacterValidation;
+  using LineType = InputFieldModel::LineType;
+  using EditState = InputFieldModel::EditState;
+
+  // Standard look.
+  platform::Color caretColor{50.0f / 255, 50.0f / 255, 50.0f / 255, 1};
+  platform::Color selectionColor{168.0f / 255, 206.0f / 255, 255.0f / 255, 192.0f / 255};
+  float caretBlinkRate = 0.85f;
+  int32_t caretWidth = 1;
+  float pointSize = 14;
+  float doublePressDelay = 0.5f;
+  float scrollSensitivity = 1;
+
+  // The label that shows the text and the one shown while it is empty; set by the template.
+  platform::TextLabel* textComponent = nullptr;
+  platform::TextLabel* placeholder = nullptr;
+  // The visible part of the label in label units (one per character with the model's layout).
+  platform::UiRect viewport{0, 0, 20, 1};
+
+  FWK_InputField();
+  ~FWK_InputField() override;
+
+  // Focus: takes effect at the next late update (the toolkit's selection settles first).
+  void ActivateInputField();
+  void DeactivateInputField(bool clearSelection = false);
+
+  // One event from the toolkit while the field is focused (keys, text, composition) or under
+  // the pointer (press, drag, release). Pointer positions are in label units.
+  void OnInputEvent(const platform::UiInputEvent& event, float now);
+  // Per-frame: the drag auto-scroll steps, with `now` in seconds of the frame clock.
+  void Tick(float now);
+
+  // Font (by its registered name) and size of the label and the placeholder.
+  void SetGlobalFontAsset(std::string_view font);
+  void SetGlobalPointSize(float size);
+
+  // The caret's rectangle in label units, for the input method's window and drawing.
+  platform::UiRect CaretRect() const;
+  // The horizontal scroll of a single-line field and the first shown line of a multi-line one.
+  float scrollX() const { return scrollX_; }
+  int32_t firstVisibleLine() const { return firstVisibleLine_; }
+  // Caret (when shown at `now`) and selection quads, in label units.
+  void Draw(platform::DrawList& list, float now) const;
+
+  void LateUpdate() override;
+
+  // The toolkit's events, on the frame clock's unscaled time. Pointer positions reach the model
+  // in the label's local space when a label is set, else as they come.
+  void OnPointerDown(platform::PointerEventData& eventData) override;
+  void OnPointerClick(platform::PointerEventData& eventData) override;
+  void OnBeginDrag(platform::PointerEventData& eventData) override;
+  void OnDrag(platform::PointerEventData& eventData) override;
+  void OnEndDrag(platform::PointerEventData& eventData) override;
+  void OnScroll(platform::PointerEventData& eventData) override;
+  void OnSelect(platform::BaseEventData& eventData) override;
+  void OnDeselect(platform::BaseEventData& eventData) override;
+  void OnSubmit(platform::BaseEventData& eventData) override;
+  void OnUpdateSelected(platform::BaseEventData& eventData) override;
+  void OnKey(platform::KeyEventData& eventData) override;
+  void OnTextInput(platform::TextEventData& eventData) override;
+  void OnComposition(platform::TextEventData& eventData) override;
+
+ protected:
+  void OnModelRedrawn() override;
+
+ private:
+  Hit HitAt(platform::Vector2 point, bool& underPointer, int32_t& nearest) const;
+  platform::Vector2 FieldPoint(platform::Vector2 screen) const;
+  void Forward(platform::UiInputEvent::Kind kind, const platform::PointerEventData& eventData);
+  void AdjustViewport();
+
+  bool activatePending_ = false;
+  bool dragging_ = false;
+  platform::Vector2 dragPoint_;
+  float lastPressTime_ = -1000;
+  float nextAutoScroll_ = 0;
+  float blinkStart_ = 0;
+  float lastNow_ = 0;
+  float scrollX_ = 0;
+  int32_t firstVisibleLine_ = 0;
+};
