@@ -273,3 +273,18 @@ TEST_F(DialogTest, TheDialogAsksForTheSettingsLayerBlockedOnEveryLayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogTest, SetSortingTakesTheFirstCanvasOfTheDialog) {
+  DialogController* dialog = Open(DialogDetails::FromPreset(Preset::OK));
+  ASSERT_NE(dialog, nullptr);
+  dialog->SetSorting(40, "Popups");  // no canvas: nothing to do
+  auto* canvas = dialog->background->gameObject()->AddComponent<platform::Canvas>();
+  dialog->SetSorting(40, "Popups");
+  EXPECT_TRUE(canvas->overrideSorting());
+  EXPECT_EQ(canvas->sortingOrder(), 40);
+  EXPECT_EQ(canvas->sortingLayerName(), "Popups");
+}
+
+}  // namespace

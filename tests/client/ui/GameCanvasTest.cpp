@@ -197,3 +197,13 @@ TEST_F(GameCanvasTest, TheSimulationEndingBeforeTheCanvasIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameCanvasTest, InitDrawsTheCanvasThroughTheUiCamera) {
+  GameCanvas* canvas = MakeCanvas(B::Always);
+  EXPECT_EQ(canvas->canvas->renderMode(), platform::RenderMode::ScreenSpaceCamera);
+  EXPECT_EQ(canvas->GetCamera(), camera);
+}
+
+}  // namespace

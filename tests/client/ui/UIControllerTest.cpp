@@ -239,3 +239,25 @@ TEST_F(UIControllerTest, CopiesOfATemplateAreFreshBuildsUnderTheirParent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIControllerTest, RemovingNavigationKeepsWrapAroundAndTheExplicitNeighbours) {
+  auto* control = platform::GameObject::Create("Control").AddComponent<platform::Button>();
+  auto* up = platform::GameObject::Create("Up").AddComponent<platform::Button>();
+  platform::Navigation navigation;
+  navigation.mode = platform::Navigation::Mode::Explicit;
+  navigation.wrapAround = true;
+  navigation.selectOnUp = up;
+  control->SetNavigation(navigation);
+  struct Probe : UIController {
+    using UIController::RemoveNavigationFrom;
+  };
+  Probe::RemoveNavigationFrom(nullptr);
+  Probe::RemoveNavigationFrom(control);
+  EXPECT_EQ(control->navigation().mode, platform::Navigation::Mode::None);
+  EXPECT_TRUE(control->navigation().wrapAround);
+  EXPECT_EQ(control->navigation().selectOnUp.Get(), up);
+}
+
+}  // namespace
