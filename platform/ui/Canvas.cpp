@@ -5,6 +5,7 @@
 
 #include "platform/core/PlatformLog.h"
 #include "platform/input/InputSource.h"
+#include "platform/ui/ComponentScan.h"
 
 namespace platform {
 
@@ -50,8 +51,9 @@ const std::vector<Canvas*>& Canvas::AllEnabled() { return Enabled(); }
 Canvas* Canvas::rootCanvas() const {
   const Canvas* root = this;
   for (const Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent())
-    for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
-      if (c->isActiveAndEnabled()) root = c;
+    detail::ForEachComponent<Canvas>(*t->gameObject(), [&](Canvas& c) {
+      if (c.isActiveAndEnabled()) root = &c;
+    });
   return const_cast<Canvas*>(root);
 }
 
@@ -167,12 +169,13 @@ namespace {
 template <typename Gate>
 bool WalkGroups(const GameObject& object, Gate gate) {
   for (const Transform* t = object.transform(); t; t = t->parent()) {
-    bool stop = false;
-    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      if (!gate(*g)) return false;
-      stop = stop || g->ignoreParentGroups();
-    }
+    bool stop = false, open = true;
+    detail::ForEachComponent<CanvasGroup>(*t->gameObject(), [&](CanvasGroup& g) {
+      if (!g.enabled() || !open) return;
+      open = gate(g);
+      stop = stop || g.ignoreParentGroups();
+    });
+    if (!open) return false;
     if (stop) break;
   }
   return true;

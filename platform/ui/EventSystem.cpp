@@ -275,7 +275,7 @@ void EventSystem::HandleDrag(PointerEventData& data) {
       data.rawPointerPress = nullptr;
     }
   }
-  if (data.dragging && data.pointerDrag.Get())
+  if (data.dragging && data.IsPointerMoving() && data.pointerDrag.Get())
     ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ComponentScan.h"
 
 namespace platform {
 
@@ -38,7 +39,15 @@ void Graphic::Awake() { gameObject()->GetOrAddComponent<RectTransform>(); }
 
 void Graphic::OnEnable() { SetVerticesDirty(); }
 
-void Graphic::OnDisable() { fade_.Reset(); }
+void Graphic::OnDisable() {
+  // A graphic switched off mid-fade shows the fade's end when it comes back.
+  if (fading_) {
+    if (fade_.IsRunning()) StopRoutine(fade_);
+    tint_ = fadeTarget_;
+    fading_ = false;
+  }
+  fade_.Reset();
+}
 
 void Graphic::SetColor(Color c) {
   if (c == color_) return;
@@ -47,9 +56,13 @@ void Graphic::SetColor(Color c) {
 }
 
 Canvas* Graphic::canvas() const {
-  for (const Transform* t = transform(); t; t = t->parent())
-    for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
-      if (c->isActiveAndEnabled()) return c;
+  for (const Transform* t = transform(); t; t = t->parent()) {
+    Canvas* found = nullptr;
+    detail::ForEachComponent<Canvas>(*t->gameObject(), [&](Canvas& c) {
+      if (!found && c.isActiveAndEnabled()) found = &c;
+    });
+    if (found) return found;
+  }
   return nullptr;
 }
 
@@ -58,15 +71,18 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
   Color to = target;
   if (!useRGB) to.r = tint_.r, to.g = tint_.g, to.b = tint_.b;
   if (!useAlpha) to.a = tint_.a;
-  if (fade_) StopRoutine(fade_);
+  if (fade_.IsRunning()) StopRoutine(fade_);
   fade_.Reset();
+  fading_ = false;
   if (to == tint_) return;
   if (duration <= 0 || !isActiveAndEnabled()) {
     tint_ = to;
     return;
   }
+  fadeTarget_ = to;
+  fading_ = true;
   fade_ = StartRoutine(Fade(tint_, to, duration, ignoreTimeScale));
-  if (!fade_) tint_ = to;
+  if (!fade_) tint_ = to, fading_ = false;
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -78,8 +94,9 @@ Routine Graphic::Fade(Color from, Color to, float duration, bool ignoreTimeScale
   while (elapsed < duration) {
     co_await NextFrame{};
     elapsed += ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
-    tint_ = Lerp(from, to, static_cast<float>(std::min(1.0, elapsed / duration)));
+    tint_ = elapsed >= duration ? to : Lerp(from, to, static_cast<float>(elapsed / duration));
   }
+  fading_ = false;
 }
 
 const UiMesh& Graphic::GetMesh() {

@@ -115,6 +115,8 @@ class Graphic : public Component {
   uint64_t meshRectVersion_ = 0;
   UiMesh mesh_;
   RoutineHandle fade_;
+  Color fadeTarget_ = Color::White();
+  bool fading_ = false;
 };
 
 class Image : public Graphic {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/InputSource.h"
+#include "platform/ui/ComponentScan.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectClip.h"
 #include "platform/ui/Selectable.h"
@@ -27,9 +28,9 @@ UiMatrix LocalMatrix(const Transform& t) {
 }
 
 bool OwnsSorting(const GameObject& object) {
-  for (Canvas* c : object.GetComponents<Canvas>())
-    if (c->isActiveAndEnabled() && c->sortsOnItsOwn()) return true;
-  return false;
+  bool owns = false;
+  detail::ForEachComponent<Canvas>(object, [&](Canvas& c) { owns = owns || (c.isActiveAndEnabled() && c.sortsOnItsOwn()); });
+  return owns;
 }
 
 struct GroupState {
@@ -43,12 +44,12 @@ GroupState ApplyGroups(const GameObject& object, GroupState above) {
   bool ignore = false;
   float alpha = 1;
   bool blocks = true;
-  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
-    alpha *= g->alpha();
-    blocks = blocks && g->blocksRaycasts();
-    ignore = ignore || g->ignoreParentGroups();
-  }
+  detail::ForEachComponent<CanvasGroup>(object, [&](CanvasGroup& g) {
+    if (!g.enabled()) return;
+    alpha *= g.alpha();
+    blocks = blocks && g.blocksRaycasts();
+    ignore = ignore || g.ignoreParentGroups();
+  });
   if (ignore) return {alpha, blocks};
   s.alpha *= alpha, s.blocks = s.blocks && blocks;
   return s;
@@ -126,11 +127,14 @@ void UiFrame::Walk(Visitor visitor, void* context) {
   roots.clear();
   for (Canvas* c : Canvas::AllEnabled())
     if (c->isActiveAndEnabled() && c->sortsOnItsOwn()) roots.push_back(c);
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+  // Insertion sort: stable, in place (std::stable_sort takes a buffer), and the list is short.
+  auto before = [](const Canvas* a, const Canvas* b) {
     const int32_t la = a->sortingLayerIndex(), lb = b->sortingLayerIndex();
     if (la != lb) return la < lb;
     return a->sortingOrder() < b->sortingOrder();
-  });
+  };
+  for (size_t i = 1; i < roots.size(); ++i)
+    for (size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
   Walker w{visitor, context};
   for (size_t i = 0; i < roots.size(); ++i) {
     w.canvasBits = static_cast<uint64_t>(i + 1) << 32;
