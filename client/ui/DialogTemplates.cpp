@@ -1,0 +1,102 @@
+// The dialog template: our own placeholder art of plain coloured panels. A dark background
+// panel holds the title row, the icon, the message, the countdown line, three buttons in a row,
+// the close button in its corner and the typed-confirmation row.
+
+#include "client/ui/DialogController.h"
+#include "platform/core/Templates.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+
+constexpr Color kBackground{0.12f, 0.12f, 0.16f, 0.96f};
+constexpr Color kButton{0.28f, 0.42f, 0.70f, 1};
+constexpr Color kClose{0.55f, 0.20f, 0.20f, 1};
+constexpr Color kField{0.92f, 0.92f, 0.92f, 1};
+constexpr Color kText{0.95f, 0.95f, 0.95f, 1};
+
+GameObject& Child(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
+  GameObject& child = GameObject::Create(name, *parent.transform());
+  auto* rect = child.AddComponent<platform::RectTransform>();
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return child;
+}
+
+platform::TextLabel* Label(GameObject& parent, const char* name, Vector2 position, Vector2 size,
+                           platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter) {
+  auto* label = Child(parent, name, position, size).AddComponent<platform::TextLabel>();
+  label->SetAlignment(alignment);
+  label->SetColor(kText);
+  return label;
+}
+
+platform::Button* MakeButton(GameObject& parent, const char* name, Vector2 position, Vector2 size, Color color,
+                             platform::TextLabel** caption) {
+  GameObject& object = Child(parent, name, position, size);
+  object.AddComponent<platform::Image>()->SetColor(color);
+  auto* button = object.AddComponent<platform::Button>();
+  *caption = Label(object, "Text", Vector2::Zero(), size);
+  return button;
+}
+
+void BuildDialog(GameObject& root) {
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+  root.AddComponent<platform::CanvasGroup>();
+  auto* dialog = root.AddComponent<DialogController>();
+
+  GameObject& panel = Child(root, "Background", Vector2::Zero(), {900, 560});
+  panel.AddComponent<platform::Image>()->SetColor(kBackground);
+  dialog->background = panel.GetComponent<platform::RectTransform>();
+
+  GameObject& titleRow = Child(panel, "TitleRow", {0, 230}, {860, 70});
+  dialog->title = Label(titleRow, "Title", Vector2::Zero(), {860, 70});
+
+  GameObject& icon = Child(panel, "Icon", {-360, 90}, {120, 120});
+  dialog->iconImage = icon.AddComponent<platform::Image>();
+  // Placeholder icons: named, sized sprites without pixels; the image tints them.
+  dialog->iconError = platform::Sprite::Create("DialogIconError", {120, 120});
+  dialog->iconInfo = platform::Sprite::Create("DialogIconInfo", {120, 120});
+  dialog->iconQuestion = platform::Sprite::Create("DialogIconQuestion", {120, 120});
+  dialog->iconWarning = platform::Sprite::Create("DialogIconWarning", {120, 120});
+  dialog->iconTick = platform::Sprite::Create("DialogIconTick", {120, 120});
+  dialog->iconDefault = platform::Sprite::Create("DialogIconDefault", {120, 120});
+
+  dialog->message = Label(panel, "Message", {70, 90}, {700, 200}, platform::TextAnchor::MiddleLeft);
+
+  platform::TextLabel* timerLabel = Label(panel, "Countdown", {0, -40}, {300, 50});
+  dialog->TimerDisplay = timerLabel->gameObject()->AddComponent<TextTimer>();
+  dialog->FinishTimer = panel.AddComponent<PopupTimer>();
+
+  GameObject& buttons = Child(panel, "Buttons", {0, -200}, {860, 90});
+  platform::TextLabel* caption = nullptr;
+  dialog->button1 = MakeButton(buttons, "Button1", {-290, 0}, {260, 80}, kButton, &caption);
+  dialog->button1Text = caption;
+  dialog->button2 = MakeButton(buttons, "Button2", {0, 0}, {260, 80}, kButton, &caption);
+  dialog->button2Text = caption;
+  dialog->button3 = MakeButton(buttons, "Button3", {290, 0}, {260, 80}, kButton, &caption);
+  dialog->button3Text = caption;
+
+  GameObject& closeCluster = Child(panel, "CloseCluster", {420, 250}, {70, 70});
+  dialog->closeButtonClusterGO = &closeCluster;
+  dialog->buttonClose = MakeButton(closeCluster, "CloseButton", Vector2::Zero(), {60, 60}, kClose, &caption);
+  caption->SetText("X");
+
+  GameObject& confirmCluster = Child(panel, "InputConfirm", {0, -110}, {860, 110});
+  dialog->inputConfirmClusterGO = &confirmCluster;
+  dialog->inputConfirmMessage = Label(confirmCluster, "Instruction", {0, 30}, {860, 40});
+  GameObject& field = Child(confirmCluster, "InputField", {0, -25}, {500, 50});
+  field.AddComponent<platform::Image>()->SetColor(kField);
+  auto* input = field.AddComponent<DialogConfirmInput>();
+  dialog->inputConfirm = input;
+  // The field's changes reach the dialog for as long as the dialog lives.
+  dialog->KeepSubscription(input->onValueChanged.Subscribe([dialog](const std::string& text) {
+    dialog->HandleInputConfirmTextUpdated(text);
+  }));
+}
+
+}  // namespace
+
+void RegisterDialogTemplates() { platform::Templates::Register(DialogController::TemplateKey, BuildDialog); }
