@@ -170,11 +170,17 @@ TEST_F(GameCanvasTest, TheResultsScreenShowsAnEndGameCanvasThroughACinematic) {
 TEST_F(GameCanvasTest, DestroyingTheCanvasUndoesItsSubscriptions) {
   StartGame();
   GameInterfaceService& hub = GameServices::Instance().Interface();
+  // The game scene's own controllers subscribe on their first frames too, so the counts are
+  // taken once the scene has settled, with the canvas alive.
+  Frame();
   const size_t switchHandlers = hub.DevDisableUi.OnChanged.HandlerCount();
   const size_t cinematicHandlers = cinematics.OnCinematic.HandlerCount();
   const size_t infoHandlers = store().gameInfo.OnDataChanged.HandlerCount();
   GameCanvas* canvas = MakeCanvas(B::Always);
+  Frame();
   EXPECT_EQ(hub.DevDisableUi.OnChanged.HandlerCount(), switchHandlers + 1);
+  EXPECT_EQ(cinematics.OnCinematic.HandlerCount(), cinematicHandlers + 1);
+  EXPECT_EQ(store().gameInfo.OnDataChanged.HandlerCount(), infoHandlers + 1);
   platform::Object::Destroy(canvas->gameObject());
   Frame();
   EXPECT_EQ(hub.DevDisableUi.OnChanged.HandlerCount(), switchHandlers);
