@@ -8,6 +8,7 @@
 #include "client/game/LocalClient.h"
 #include "client/game/NetworkService.h"
 #include "client/home/LoginSceneController.h"
+#include "client/ui/UiEventSystemAdapter.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/LaunchFlags.h"
@@ -24,6 +25,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/ui/EventSystem.h"
 #include "protocol/home/HomeNetworkService.h"
 
 namespace clientapp {
@@ -102,12 +104,15 @@ bool ClientApp::Start() {
   // The first scene's one persistent object is the application controller with the navigation
   // beside it; its awake starts the client, so follow it from the moment it is built.
   subscriptions_ += OnApplicationObjectBuilt().Subscribe([this](ApplicationController& controller) {
+    // The one UI event system lives with the application object, across every scene.
+    controller.gameObject()->AddComponent<platform::EventSystem>();
     printer_.FollowStartup(controller);
     subscriptions_ += controller.OnPreloadFailed.Subscribe([this](std::exception_ptr) {
       // Headless there is no one to press the failure dialog's only button, which closes.
       if (settings_.headless) endReason_ = EndReason::StartupFailed;
     });
   });
+  UiEventSystemAdapter::Install();
   RegisterShellScenes();
   // The game connection is pumped every frame from start-up on.
   CellServerConnection::EnsureOnServiceRunner();
@@ -195,6 +200,7 @@ void ClientApp::Shutdown() {
   GameServices::Instance().Shutdown();
   Service::Home().NetworkService().Disconnect(true);
   subscriptions_.Clear();
+  UiEventSystemAdapter::Uninstall();
   engine_.reset();
   Utils::Storage::Save();
   platform::SetPlatformLogSink({});

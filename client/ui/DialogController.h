@@ -22,6 +22,7 @@
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Templates.h"
+#include "client/ui/FWK_InputField.h"
 #include "platform/ui/UiElements.h"
 
 class DialogController;
@@ -30,22 +31,6 @@ class DialogController;
 class DialogProvider final : public platform::Component {
  public:
   platform::Template Template;
-};
-
-// The typed-confirmation row's text box until the client's text field is wired in here: the
-// text and its change event, with the field's names.
-class DialogConfirmInput final : public platform::Component {
- public:
-  platform::Event<const std::string&> onValueChanged;
-  std::string text() const { return text_; }
-  void SetText(std::string_view value) {
-    text_ = std::string(value);
-    onValueChanged.Raise(text_);
-  }
-  void SetTextWithoutNotify(std::string_view value) { text_ = std::string(value); }
-
- private:
-  std::string text_;
 };
 
 class DialogController : public UIController, public IInputMask {
@@ -66,7 +51,7 @@ class DialogController : public UIController, public IInputMask {
   platform::Ref<platform::Button> buttonClose;
   platform::Ref<platform::TextLabel> button1Text, button2Text, button3Text;
   platform::Ref<platform::GameObject> inputConfirmClusterGO;
-  platform::Ref<DialogConfirmInput> inputConfirm;
+  platform::Ref<FWK_InputField> inputConfirm;
   platform::Ref<platform::TextLabel> inputConfirmMessage;
   std::string inputConfirmMatchText;
 

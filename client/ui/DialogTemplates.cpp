@@ -89,7 +89,8 @@ void BuildDialog(GameObject& root) {
   dialog->inputConfirmMessage = Label(confirmCluster, "Instruction", {0, 30}, {860, 40});
   GameObject& field = Child(confirmCluster, "InputField", {0, -25}, {500, 50});
   field.AddComponent<platform::Image>()->SetColor(kField);
-  auto* input = field.AddComponent<DialogConfirmInput>();
+  auto* input = field.AddComponent<FWK_InputField>();
+  input->textComponent = Label(field, "Text", Vector2::Zero(), {480, 40});
   dialog->inputConfirm = input;
   // The field's changes reach the dialog for as long as the dialog lives.
   dialog->KeepSubscription(input->onValueChanged.Subscribe([dialog](const std::string& text) {

@@ -258,55 +258,10 @@ bool ExtensionMethods::HasAttribute(const pugi::xml_node& node, std::string_view
 // ---- Layout and scene objects
 
 void ExtensionMethods::SetAnchor(platform::RectTransform& source, AnchorPresets allign, float offsetX, float offsetY) {
-  source.SetAnchoredPosition({offsetX, offsetY});
-  struct Anchors {
-    platform::Vector2 min, max;
-  };
-  std::optional<Anchors> anchors;
-  switch (allign) {
-    case AnchorPresets::TopLeft: anchors = Anchors{{0, 1}, {0, 1}}; break;
-    case AnchorPresets::TopCenter: anchors = Anchors{{0.5f, 1}, {0.5f, 1}}; break;
-    case AnchorPresets::TopRight: anchors = Anchors{{1, 1}, {1, 1}}; break;
-    case AnchorPresets::MiddleLeft: anchors = Anchors{{0, 0.5f}, {0, 0.5f}}; break;
-    case AnchorPresets::MiddleCenter: anchors = Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}}; break;
-    case AnchorPresets::MiddleRight: anchors = Anchors{{1, 0.5f}, {1, 0.5f}}; break;
-    case AnchorPresets::BottomLeft: anchors = Anchors{{0, 0}, {0, 0}}; break;
-    case AnchorPresets::BottomCenter: anchors = Anchors{{0.5f, 0}, {0.5f, 0}}; break;
-    case AnchorPresets::BottomRight: anchors = Anchors{{1, 0}, {1, 0}}; break;
-    case AnchorPresets::VertStretchLeft: anchors = Anchors{{0, 0}, {0, 1}}; break;
-    case AnchorPresets::VertStretchRight: anchors = Anchors{{1, 0}, {1, 1}}; break;
-    case AnchorPresets::VertStretchCenter: anchors = Anchors{{0.5f, 0}, {0.5f, 1}}; break;
-    case AnchorPresets::HorizStretchTop: anchors = Anchors{{0, 1}, {1, 1}}; break;
-    case AnchorPresets::HorizStretchMiddle: anchors = Anchors{{0, 0.5f}, {1, 0.5f}}; break;
-    case AnchorPresets::HorizStretchBottom: anchors = Anchors{{0, 0}, {1, 0}}; break;
-    case AnchorPresets::StretchAll: anchors = Anchors{{0, 0}, {1, 1}}; break;
-    case AnchorPresets::None:
-    case AnchorPresets::BottomStretch:
-    default: break;
-  }
-  if (anchors) {
-    source.SetAnchorMin(anchors->min);
-    source.SetAnchorMax(anchors->max);
-  }
+  source.SetAnchorPreset(allign, offsetX, offsetY);
 }
 
-void ExtensionMethods::SetPivot(platform::RectTransform& source, PivotPresets preset) {
-  std::optional<platform::Vector2> pivot;
-  switch (preset) {
-    case PivotPresets::TopLeft: pivot = platform::Vector2{0, 1}; break;
-    case PivotPresets::TopCenter: pivot = platform::Vector2{0.5f, 1}; break;
-    case PivotPresets::TopRight: pivot = platform::Vector2{1, 1}; break;
-    case PivotPresets::MiddleLeft: pivot = platform::Vector2{0, 0.5f}; break;
-    case PivotPresets::MiddleCenter: pivot = platform::Vector2{0.5f, 0.5f}; break;
-    case PivotPresets::MiddleRight: pivot = platform::Vector2{1, 0.5f}; break;
-    case PivotPresets::BottomLeft: pivot = platform::Vector2{0, 0}; break;
-    case PivotPresets::BottomCenter: pivot = platform::Vector2{0.5f, 0}; break;
-    case PivotPresets::BottomRight: pivot = platform::Vector2{1, 0}; break;
-    case PivotPresets::BottomCenterCharacterAndPet: pivot = platform::Vector2{0.5f, 0.1f}; break;
-    default: break;
-  }
-  if (pivot) source.SetPivot(*pivot);
-}
+void ExtensionMethods::SetPivot(platform::RectTransform& source, PivotPresets preset) { source.SetPivotPreset(preset); }
 
 void ExtensionMethods::SetLayerRecursive(platform::GameObject& node, int layer,
                                          const std::unordered_set<int>* skipLayers) {

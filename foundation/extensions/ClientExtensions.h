@@ -56,39 +56,9 @@ class ExtensionMethods {
  public:
   ExtensionMethods() = delete;
 
-  enum class AnchorPresets : int32_t {
-    None = 0,
-    TopLeft = 1,
-    TopCenter = 2,
-    TopRight = 3,
-    MiddleLeft = 4,
-    MiddleCenter = 5,
-    MiddleRight = 6,
-    BottomLeft = 7,
-    BottomCenter = 8,
-    BottomRight = 9,
-    BottomStretch = 10,
-    VertStretchLeft = 11,
-    VertStretchRight = 12,
-    VertStretchCenter = 13,
-    HorizStretchTop = 14,
-    HorizStretchMiddle = 15,
-    HorizStretchBottom = 16,
-    StretchAll = 17,
-  };
-
-  enum class PivotPresets : int32_t {
-    TopLeft = 0,
-    TopCenter = 1,
-    TopRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    BottomLeft = 6,
-    BottomCenter = 7,
-    BottomRight = 8,
-    BottomCenterCharacterAndPet = 9,
-  };
+  // The presets of the layout toolkit, under the names callers of these helpers use.
+  using AnchorPresets = platform::AnchorPresets;
+  using PivotPresets = platform::PivotPresets;
 
   // ---- Times and numbers. An end time is seconds since 1970-01-01 00:00 UTC; "now" is the
   // process clock.
