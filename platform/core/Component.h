@@ -79,6 +79,12 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // Families a class belongs to, so that scans run every frame (the UI pass) can pick components
+  // without a dynamic_cast each. A family base declares kFamilies as its base's value plus its
+  // own bit (ZIRE_COMPONENT_FAMILY); AddComponent records the most derived class's value.
+  static constexpr uint32_t kFamilies = 0;
+  uint32_t families() const { return families_; }
+
   // Per-frame callbacks a class takes part in.
   enum Phase : uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };
   template <typename T>
@@ -99,12 +105,19 @@ class Component : public Object {
   int32_t listSlot_ = -1;
   int32_t startSlot_ = -1;  // index in the engine's start queue
   int32_t liveRoutines_ = 0;
+  uint32_t families_ = 0;
   uint8_t phases_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;
   bool started_ = false;
 };
+
+// Inside a family base class: its bit, its value of kFamilies, and its name as the family's root.
+#define ZIRE_COMPONENT_FAMILY(SELF, BASE, BIT)                         \
+  static constexpr uint32_t kFamilyBit = (BIT);                        \
+  static constexpr uint32_t kFamilies = BASE::kFamilies | (BIT);       \
+  using FamilyRoot = SELF
 
 namespace detail {
 // Whether T (or a class between it and Component) declares the callback. An override that is

@@ -117,9 +117,13 @@ T* GameObject::AddComponent(Args&&... args) {
     return transform_;
   } else if constexpr (std::is_base_of_v<Transform, T>) {
     if (T* existing = dynamic_cast<T*>(transform_)) return existing;
-    return static_cast<T*>(ReplaceTransform(std::make_unique<T>(std::forward<Args>(args)...)));
+    T* t = static_cast<T*>(ReplaceTransform(std::make_unique<T>(std::forward<Args>(args)...)));
+    if (t) t->families_ = T::kFamilies;
+    return t;
   } else {
-    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), Component::PhasesOf<T>()));
+    T* t = static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), Component::PhasesOf<T>()));
+    if (t) t->families_ = T::kFamilies;
+    return t;
   }
 }
 

@@ -25,6 +25,7 @@ enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1,
 
 class Canvas final : public Component {
  public:
+  ZIRE_COMPONENT_FAMILY(Canvas, Component, detail::kCanvasFamily);
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -126,6 +127,7 @@ class CanvasScaler final : public Component {
 // and interactable; hidden is alpha 0, passing hits through and not interactable.
 class CanvasGroup final : public Component {
  public:
+  ZIRE_COMPONENT_FAMILY(CanvasGroup, Component, detail::kCanvasGroupFamily);
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
   bool interactable() const { return interactable_; }

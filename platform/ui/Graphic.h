@@ -61,6 +61,7 @@ class Sprite {
 
 class Graphic : public Component {
  public:
+  ZIRE_COMPONENT_FAMILY(Graphic, Component, detail::kGraphicFamily);
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

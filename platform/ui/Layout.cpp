@@ -101,6 +101,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
   RectTransform* root = &rect;
   for (RectTransform* p = rect.parentRect(); p && HasActive<ILayoutGroup>(*p->gameObject()); p = p->parentRect()) root = p;
   auto& pending = Pending();
+  // Roots destroyed since they were queued (a scene torn down before its next pass) go here.
+  std::erase_if(pending, [](const Ref<RectTransform>& r) { return r.Get() == nullptr; });
   for (const auto& r : pending)
     if (r.Get() == root) return;
   pending.emplace_back(root);
@@ -136,6 +138,9 @@ void LayoutRebuilder::RunPending() {
   }
 }
 
-size_t LayoutRebuilder::pendingCount() { return Pending().size(); }
+size_t LayoutRebuilder::pendingCount() {
+  return static_cast<size_t>(std::count_if(Pending().begin(), Pending().end(),
+                                           [](const Ref<RectTransform>& r) { return r.Get() != nullptr; }));
+}
 
 }  // namespace platform

@@ -12,6 +12,7 @@ namespace platform {
 
 class RectClip final : public Component {
  public:
+  ZIRE_COMPONENT_FAMILY(RectClip, Component, detail::kRectClipFamily);
   struct Padding {
     float left = 0, bottom = 0, right = 0, top = 0;
     friend bool operator==(const Padding&, const Padding&) = default;

@@ -25,6 +25,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/ui/ComponentScan.h"
 #include "platform/ui/DrawList.h"
 
 namespace platform {
@@ -130,6 +131,7 @@ class IRectTransformDimensionsHandler {
 
 class RectTransform final : public Transform {
  public:
+  ZIRE_COMPONENT_FAMILY(RectTransform, Transform, detail::kRectTransformFamily);
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left, Right, Top, Bottom };
 

@@ -23,7 +23,8 @@ UiRect ScreenRect() {
 }
 
 UiMatrix LocalMatrix(const Transform& t) {
-  if (auto* rt = dynamic_cast<const RectTransform*>(&t)) (void)rt->pivotPositionInParent();  // settles localPosition
+  if (t.families() & detail::kRectTransformFamily)
+    (void)static_cast<const RectTransform&>(t).pivotPositionInParent();  // settles localPosition
   return UiMatrix::FromLocal(t.localPosition(), t.localRotation(), t.localScale());
 }
 
@@ -65,11 +66,11 @@ struct Walker {
     groups = ApplyGroups(object, groups);
     for (size_t i = 0; i < object.componentCount(); ++i) {
       Component* c = object.GetComponentAt(i);
-      if (auto* clipper = dynamic_cast<RectClip*>(c); clipper && clipper->isActiveAndEnabled())
+      if (auto* clipper = detail::ComponentAs<RectClip>(c); clipper && clipper->isActiveAndEnabled())
         clip = UiRect::Intersect(clip, toScreen.MapBounds(clipper->clipRect()));
     }
     for (size_t i = 0; i < object.componentCount(); ++i) {
-      auto* g = dynamic_cast<Graphic*>(object.GetComponentAt(i));
+      auto* g = detail::ComponentAs<Graphic>(object.GetComponentAt(i));
       if (!g || !g->isActiveAndEnabled()) continue;
       const UiFrame::Visit v{*g, toScreen, clip, groups.alpha, groups.blocks, canvasBits | element++};
       visitor(context, v);

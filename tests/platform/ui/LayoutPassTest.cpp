@@ -99,6 +99,19 @@ TEST_F(LayoutPass, InputsRiseFromTheChildrenAndLayoutsDescendFromTheRoot) {
   EXPECT_TRUE(log.empty()) << "nothing queued, no pass";
 }
 
+TEST_F(LayoutPass, ARootDestroyedBeforeItsPassIsNoLongerCounted) {
+  RectTransform& outer = Box(*canvas, "Outer", {0, 0}, {300, 50});
+  outer.gameObject()->AddComponent<Row>(log, 0);
+  RectTransform& a = Box(outer, "A", {0, 0}, {1, 50});
+  a.gameObject()->AddComponent<Element>(log, 40);
+  LayoutRebuilder::MarkLayoutForRebuild(a);
+  ASSERT_EQ(LayoutRebuilder::pendingCount(), 1u);
+  Object::DestroyImmediate(outer.gameObject());
+  EXPECT_EQ(LayoutRebuilder::pendingCount(), 0u);
+  (void)Draw();
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(LayoutPass, SizeQueriesTakeTheHighestPriorityAndSkipUnsetValues) {
   RectTransform& rt = Box(*canvas, "Sized", {0, 0}, {10, 10});
   rt.gameObject()->AddComponent<Element>(log, 30, 0);
