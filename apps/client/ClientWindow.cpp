@@ -96,4 +96,10 @@ void ClientWindow::Present() {
 
 bool ClientWindow::quitRequested() const { return pump_ && pump_->quitRequested(); }
 
+std::string ClientWindow::Describe() const {
+  if (!window_) return "closed";
+  return std::to_string(window_->widthPoints()) + "x" + std::to_string(window_->heightPoints()) + " points, " +
+         std::to_string(window_->widthPixels()) + "x" + std::to_string(window_->heightPixels()) + " pixels";
+}
+
 }  // namespace clientapp

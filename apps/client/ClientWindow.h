@@ -40,6 +40,8 @@ class ClientWindow {
   // Opens the window and installs the back ends; false with `error` when there is no display
   // or no usable GL. Without a sound device the window still opens (the reason is logged).
   bool Open(std::string& error);
+  // "1280x720 points, 1280x720 pixels" once open.
+  std::string Describe() const;
   // Pumps the window's events at the start of every frame of `engine`.
   void AttachTo(platform::Engine& engine);
   // Draws the frame and shows it.

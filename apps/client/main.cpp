@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
       std::cout << "client: no window (" << error << "); running headless" << std::endl;
       window.reset();
       settings.headless = true;
+    } else {
+      std::cout << "client: window open (" << window->Describe() << ")" << std::endl;
     }
   }
   const int status = [&] {

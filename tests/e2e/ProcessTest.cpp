@@ -117,6 +117,32 @@ TEST_F(ClientProcessTest, WithoutADisplayItSaysThereIsNoWindowAndRunsHeadless) {
   EXPECT_EQ(c.WaitForExit(), 0);
 }
 
+TEST_F(ClientProcessTest, InAWindowItSignsInAndClosesCleanly) {
+#if !ZIRE_NAVIGATION_SHOWS_SCENES
+  GTEST_SKIP() << "needs the scene navigation to show the home scene";
+#else
+  ChildProcess servers(ZIRE_TESTSERVER_EXE, ServerArgs());
+  const auto ports = StartServers(servers);
+  ASSERT_TRUE(ports);
+  const auto path = e2e::WriteClientConfig(dir.Path(), e2e::ClientConfig::ForPort(ports->home));
+  // The GL driver unloads with the window and leaves allocations without a library name behind;
+  // the window tests check leaks with the driver kept loaded, so this run does not.
+  ChildProcess c(ZIRE_CLIENT_EXE, {"--exit-after-home"},
+                 {"ZIRE_CLIENT_CONFIG=" + path.string(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+  ASSERT_TRUE(c.Started());
+  const auto opened = c.WaitForLine([](const std::string& l) { return l.rfind("client: window open", 0) == 0 || l.rfind("client: no window", 0) == 0; });
+  ASSERT_TRUE(opened);
+  if (opened->rfind("client: no window", 0) == 0) {
+    c.Signal(SIGTERM);
+    (void)c.WaitForExit();
+    GTEST_SKIP() << "no display here: " << *opened;
+  }
+  EXPECT_TRUE(c.WaitForLineStartingWith("home: reached as LocalPlayer"));
+  EXPECT_EQ(c.WaitForExit(), 0);
+  EXPECT_TRUE(c.WaitForLineStartingWith("client: stopped"));
+#endif
+}
+
 TEST_F(ClientProcessTest, ExitAfterHomeEndsByItselfOnceTheHomeSceneIsUp) {
 #if !ZIRE_NAVIGATION_SHOWS_SCENES
   GTEST_SKIP() << "needs the scene navigation to show the home scene";
