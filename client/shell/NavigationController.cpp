@@ -188,17 +188,30 @@ void NavigationController::ShowSceneWithMapSelection(const std::string& baseScen
   } else if (!DoesSceneExist(map)) {
     Log(map + " is not a recognized scene. Cannot show scene.");
   } else {
-    StartRoutine(LoadMapScenePair(baseSceneName, map));
+    StartPairLoad(baseSceneName, map);
   }
+}
+
+void NavigationController::StartPairLoad(const std::string& baseSceneName, const std::string& mapSceneName) {
+  if (pairInFlight_ == baseSceneName + "|" + mapSceneName) {
+    Log(baseSceneName + " and " + mapSceneName + " are loading already.");
+    return;
+  }
+  StartRoutine(LoadMapScenePair(baseSceneName, mapSceneName));
 }
 
 void NavigationController::ShowProxyGameScene(const std::string& baseSceneName, const std::string& mapSceneName) {
   Service::Home().UserService().Inventory().SetupProxyData();
-  StartRoutine(LoadMapScenePair(baseSceneName, mapSceneName));
+  StartPairLoad(baseSceneName, mapSceneName);
 }
 
 platform::Routine NavigationController::LoadMapScenePair(std::string baseSceneName, std::string mapSceneName) {
   const std::string names[2] = {baseSceneName, mapSceneName};
+  pairInFlight_ = baseSceneName + "|" + mapSceneName;
+  struct InFlight {
+    std::string& pair;
+    ~InFlight() { pair.clear(); }
+  } inFlight{pairInFlight_};
   for (int i = 0; i < 2; ++i) {
     const std::string& name = names[i];
     if (LoadedByName(name)) continue;

@@ -81,6 +81,11 @@ class NavigationController : public platform::Component {
   // Keeps the operation alive while its wait runs on this component.
   static platform::Routine Await(std::shared_ptr<SceneOperation> operation);
 
+  // Starts the pair's load unless that same pair is loading already (a second request, such as
+  // the game server's LOGIN arriving while the game scene still loads, would load its map twice).
+  void StartPairLoad(const std::string& baseSceneName, const std::string& mapSceneName);
+
   platform::Subscription loginCompleted_;
   platform::Subscription sceneUnloaded_;
+  std::string pairInFlight_;  // "base|map" while LoadMapScenePair runs
 };

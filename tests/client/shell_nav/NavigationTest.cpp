@@ -138,6 +138,19 @@ TEST_F(Navigation, ShowingALoadedPairAnnouncesAtOnceAndHidesTheOverlay) {
   EXPECT_FALSE(app.TransitionOverlay->isActive());
 }
 
+TEST_F(Navigation, ASecondRequestWhileThePairLoadsLoadsNothingMoreAndAnnouncesOnce) {
+  StartClient();
+  SetMap(1);
+  announced.clear();
+  events.clear();
+  Nav().ShowGameScene();
+  Nav().ShowGameScene();  // the game server's LOGIN while the game scene still loads
+  Run(1.0);
+  EXPECT_EQ(announced, (std::vector<Announcement>{{SceneType::GAME, LoadSceneMode::Single}}));
+  EXPECT_EQ(std::count(events.begin(), events.end(), "loaded Map1Assets"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "loaded GameSceneBase"), 1);
+}
+
 TEST_F(Navigation, ShowSceneOfAMapTypeHasNoNameAndLoadsNothing) {
   StartClient();
   Nav().ShowScene(SceneType::MAP);
