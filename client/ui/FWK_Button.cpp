@@ -1,6 +1,8 @@
 #include "client/ui/FWK_Button.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -64,37 +66,25 @@ FWK_Button::SelectionState FWK_Button::currentSelectionState() const {
   return SelectionState::Normal;
 }
 
+std::array<const std::string*, 5> FWK_Button::Triggers() const {
+  return {&m_AnimationTriggers.normalTrigger, &m_AnimationTriggers.highlightedTrigger,
+          &m_AnimationTriggers.pressedTrigger, &m_AnimationTriggers.selectedTrigger,
+          &m_AnimationTriggers.disabledTrigger};
+}
+
 void FWK_Button::DoStateTransition(SelectionState state, bool instant) {
   if (!gameObject() || !gameObject()->activeInHierarchy()) return;
-  platform::Color color{0, 0, 0, 1};
-  std::shared_ptr<platform::Sprite> sprite;
-  std::string trigger;
-  switch (state) {
-    case SelectionState::Normal:
-      color = m_Colors.normalColor;
-      trigger = m_AnimationTriggers.normalTrigger;
-      break;
-    case SelectionState::Highlighted:
-      color = m_Colors.highlightedColor;
-      sprite = m_SpriteState.highlightedSprite;
-      trigger = m_AnimationTriggers.highlightedTrigger;
-      break;
-    case SelectionState::Pressed:
-      color = m_Colors.pressedColor;
-      sprite = m_SpriteState.pressedSprite;
-      trigger = m_AnimationTriggers.pressedTrigger;
-      break;
-    case SelectionState::Selected:
-      color = m_Colors.selectedColor;
-      sprite = m_SpriteState.selectedSprite;
-      trigger = m_AnimationTriggers.selectedTrigger;
-      break;
-    case SelectionState::Disabled:
-      color = m_Colors.disabledColor;
-      sprite = m_SpriteState.disabledSprite;
-      trigger = m_AnimationTriggers.disabledTrigger;
-      break;
-  }
+  // By state: a value outside the enumeration shows opaque black, no sprite, no trigger.
+  const platform::Color* colors[] = {&m_Colors.normalColor, &m_Colors.highlightedColor, &m_Colors.pressedColor,
+                                     &m_Colors.selectedColor, &m_Colors.disabledColor};
+  const std::shared_ptr<platform::Sprite>* sprites[] = {nullptr, &m_SpriteState.highlightedSprite,
+                                                        &m_SpriteState.pressedSprite, &m_SpriteState.selectedSprite,
+                                                        &m_SpriteState.disabledSprite};
+  const auto index = static_cast<size_t>(state);
+  const bool known = index < std::size(colors);
+  const platform::Color color = known ? *colors[index] : platform::Color::Black();
+  std::shared_ptr<platform::Sprite> sprite = known && sprites[index] ? *sprites[index] : nullptr;
+  const std::string trigger = known ? *Triggers()[index] : std::string();
   shown_ = state;
   switch (m_Transition) {
     case Transition::ColorTint:
@@ -113,10 +103,7 @@ void FWK_Button::TriggerAnimation(const std::string& name) {
   if (m_Transition != Transition::Animation || name.empty()) return;
   platform::Animator* a = animator();
   if (!a || !a->isActiveAndEnabled() || !a->HasController()) return;
-  for (const std::string* n :
-       {&m_AnimationTriggers.normalTrigger, &m_AnimationTriggers.highlightedTrigger, &m_AnimationTriggers.pressedTrigger,
-        &m_AnimationTriggers.selectedTrigger, &m_AnimationTriggers.disabledTrigger})
-    a->ResetTrigger(*n);
+  for (const std::string* n : Triggers()) a->ResetTrigger(*n);
   a->SetTrigger(name);
 }
 

@@ -11,7 +11,9 @@
 // FWK_ButtonGroup holds the members of one group as weak handles, and a member leaves its group
 // when it is destroyed, so a destroyed member is never reached.
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -115,6 +117,8 @@ class FWK_Button : public platform::Component,
   // Disabled, Pressed, Highlighted or Normal: the look of a button that just lost its selection.
   void ShowUnselected();
   void TriggerAnimation(const std::string& name);
+  // The five trigger names in state order.
+  std::array<const std::string*, 5> Triggers() const;
   void Refresh() { DoStateTransition(currentSelectionState(), false); }
 
   Transition m_Transition = Transition::ColorTint;
