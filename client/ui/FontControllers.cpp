@@ -1,6 +1,7 @@
 #include "client/ui/FontControllers.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "client/shell/HomeLocalizationService.h"
@@ -33,6 +34,11 @@ class HomeFontSettings final : public IFontSettingsSeam {
 
 IFontSettingsSeam* installedSettings = nullptr;
 
+platform::Routine WaitThenRun(std::function<void()> setup);
+
+// Runs `setup` at once when the settings can be read, else from a routine once they can.
+platform::RoutineHandle SetupWhenReady(platform::Component& host, std::function<void()> setup);
+
 struct FontListDocument {
   std::vector<FWK_FontData> fonts;
   ZIRE_JSON_FIELDS(fonts)
@@ -46,6 +52,23 @@ IFontSettingsSeam& CurrentFontSettings() {
 }
 
 void SetCurrentFontSettings(IFontSettingsSeam* seam) { installedSettings = seam; }
+
+namespace {
+
+platform::Routine WaitThenRun(std::function<void()> setup) {
+  co_await platform::WaitUntil{[] { return CurrentFontSettings().ready(); }};
+  setup();
+}
+
+platform::RoutineHandle SetupWhenReady(platform::Component& host, std::function<void()> setup) {
+  if (CurrentFontSettings().ready()) {
+    setup();
+    return {};
+  }
+  return host.StartRoutine(WaitThenRun(std::move(setup)));
+}
+
+}  // namespace
 
 // ---- the font list ---------------------------------------------------------------------------
 
@@ -93,16 +116,7 @@ bool FWK_FontControllerSource::LoadFontList(const std::string& contentRoot) {
 // ---- font controllers ------------------------------------------------------------------------
 
 void FWK_BaseFontController::Start() {
-  if (CurrentFontSettings().ready()) {
-    Setup();
-    return;
-  }
-  StartRoutine(WaitThenSetup());
-}
-
-platform::Routine FWK_BaseFontController::WaitThenSetup() {
-  co_await platform::WaitUntil{[] { return CurrentFontSettings().ready(); }};
-  Setup();
+  SetupWhenReady(*this, [this] { Setup(); });
 }
 
 void FWK_BaseFontController::Setup() {
@@ -163,16 +177,7 @@ void FWK_TextMeshUGUIFontController::SetFont() {
 // ---- text-size controllers -------------------------------------------------------------------
 
 void FWK_BaseTextSizeController::Start() {
-  if (CurrentFontSettings().ready()) {
-    Setup();
-    return;
-  }
-  waiting_ = StartRoutine(WaitThenSetup());
-}
-
-platform::Routine FWK_BaseTextSizeController::WaitThenSetup() {
-  co_await platform::WaitUntil{[] { return CurrentFontSettings().ready(); }};
-  Setup();
+  waiting_ = SetupWhenReady(*this, [this] { Setup(); });
 }
 
 void FWK_BaseTextSizeController::Setup() {

@@ -84,7 +84,6 @@ class FWK_BaseFontController : public platform::Component {
   const FWK_FontData* SelectedFont() const;
 
  private:
-  platform::Routine WaitThenSetup();
   platform::Subscription changed_;
 };
 
@@ -120,7 +119,6 @@ class FWK_BaseTextSizeController : public platform::Component {
   virtual void SetTextSize(int32_t size);
 
  private:
-  platform::Routine WaitThenSetup();
   platform::Subscription changed_;
   platform::RoutineHandle waiting_;
 };
