@@ -8,8 +8,10 @@
 #include "client/shell/Homewise.h"
 #include "client/shell/Service.h"
 #include "client/shell/audio/HomeAudioService.h"
+#include "client/game/GameInterfaceService.h"
 #include "platform/core/Engine.h"
 #include "platform/text/Utf.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/TextLabel.h"
 
 namespace {
@@ -40,21 +42,212 @@ IInputFieldEnvironment& DefaultInputFieldEnvironment() {
 FWK_InputField::FWK_InputField() = default;
 FWK_InputField::~FWK_InputField() = default;
 
-void FWK_InputField::ActivateInputField() { activatePending_ = true; }
+void FWK_InputField::Debug(const std::string& line) const { environment().logger().LogVerbose("FWK_InputField: " + line); }
+
+bool FWK_InputField::CanActivate() const {
+  // A field built without a scene object (a bare model in a test) is active by itself.
+  const bool active = !gameObject() || isActiveAndEnabled();
+  const bool canInteract = gameObject() ? IsInteractable() : interactable();
+  if (active && canInteract) return true;
+  Debug(std::string("activation refused (label ") + (textComponent ? "set" : "missing") + ", font present, active " +
+        (active ? "yes" : "no") + ", interactable " + (canInteract ? "yes" : "no") + ")");
+  return false;
+}
+
+void FWK_InputField::ActivateInputField() {
+  Debug("activation attempted");
+  if (!CanActivate()) return;
+  // A keyboard the user closed while the field kept the focus comes back with the text.
+  if (isFocused() && touchKeyboard_ && !touchKeyboard_->visible()) {
+    touchKeyboard_->Open(text(), keyboardType, multiLine(), IsPasswordField(), shouldHideMobileInput);
+  }
+  activatePending_ = true;
+  Debug("activation requested for the next late update");
+}
+
+void FWK_InputField::FocusNow() {
+  if (gameObject()) {
+    if (platform::EventSystem* system = platform::EventSystem::current();
+        system && system->currentSelectedGameObject() != gameObject())
+      system->SetSelectedGameObject(gameObject());
+  }
+  platform::IScreenKeyboard& screenKeyboard = platform::CurrentScreenKeyboard();
+  if (screenKeyboard.IsSupported()) {
+    if (!shouldHideSoftKeyboard) {
+      screenKeyboard.Open(text(), keyboardType, multiLine(), IsPasswordField(), shouldHideMobileInput);
+      touchKeyboard_ = &screenKeyboard;
+      SetScreenKeyboard(touchKeyboard_);  // edits while it is up reach its text
+    }
+  } else {
+    platform::CurrentTextInputHost().StartTextInput(CaretScreenRect());
+    textInputStarted_ = true;
+  }
+  Focus();
+  Debug("focused");
+}
 
 void FWK_InputField::LateUpdate() {
-  if (!activatePending_) return;
-  activatePending_ = false;
-  Focus();
-  platform::CurrentTextInputHost().StartTextInput(CaretRect());
+  if (activatePending_) {
+    activatePending_ = false;
+    Debug("late update: activation");
+    if (!isFocused()) FocusNow();
+    return;
+  }
+  if (!isFocused()) return;
+  if (touchKeyboard_) {
+    if (!touchKeyboard_->visible()) {
+      KeyboardClosed(*touchKeyboard_);
+      return;
+    }
+    TakeKeyboardText(*touchKeyboard_);
+    if (touchKeyboard_ && !touchKeyboard_->visible()) {
+      if (touchKeyboard_->status() == platform::IScreenKeyboard::Status::Canceled) MarkCanceled();
+      DeselectFromLateUpdate();
+    }
+    return;
+  }
+  // On a phone a focused field whose keyboard is gone (or never came) ends its edit.
+  if (platform::CurrentScreenKeyboard().IsSupported() && !shouldHideSoftKeyboard) DeselectFromLateUpdate();
+}
+
+std::string FWK_InputField::CheckKeyboardText(const std::string& incoming) const {
+  const std::u32string before = [&] {
+    std::u32string out;
+    const std::string current = text();
+    for (size_t i = 0; i < current.size();) out.push_back(platform::text::DecodeUtf8(current, i));
+    return out;
+  }();
+  std::u32string after;
+  for (size_t i = 0; i < incoming.size();) after.push_back(platform::text::DecodeUtf8(incoming, i));
+  // Only the part the keyboard changed is checked: what stayed was checked when it came in.
+  size_t prefix = 0;
+  while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
+  size_t suffix = 0;
+  while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+         before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+    ++suffix;
+  std::string result;
+  for (size_t i = 0; i < prefix; ++i) platform::text::AppendUtf8(result, after[i]);
+  for (size_t i = prefix; i < after.size() - suffix; ++i) {
+    char32_t c = after[i];
+    if (c == 0 || c == 127) continue;
+    if (mentionPanel && (c == U'<' || c == U'>')) continue;
+    for (const OnValidateInput& validate : onValidateInput) {
+      if (c == 0) break;
+      if (validate) c = validate(result, static_cast<int32_t>(platform::text::Utf16Length(result)), c);
+    }
+    if (c != 0) platform::text::AppendUtf8(result, c);
+  }
+  for (size_t i = after.size() - suffix; i < after.size(); ++i) platform::text::AppendUtf8(result, after[i]);
+  if (characterLimit > 0) result = platform::text::CutUtf16(result, static_cast<size_t>(characterLimit));
+  return result;
+}
+
+void FWK_InputField::TakeKeyboardText(platform::IScreenKeyboard& keyboard) {
+  const std::string incoming = keyboard.text();
+  if (incoming == text()) return;
+  if (readOnly) {
+    keyboard.SetText(text());
+    return;
+  }
+  const std::string checked = CheckKeyboardText(incoming);
+  if (checked != incoming) {
+    keyboard.SetText(checked);
+    OnPlayErrorSound.Raise();
+  }
+  SetText(checked);
+  const platform::IScreenKeyboard::Selection selection = keyboard.selection();
+  SetSelectionStringAnchorPosition(selection.start);
+  SetSelectionStringFocusPosition(selection.start + selection.length);
+  Redraw();
+}
+
+void FWK_InputField::KeyboardClosed(platform::IScreenKeyboard& keyboard) {
+  using Status = platform::IScreenKeyboard::Status;
+  if (!readOnly) {
+    TextBeforeLatestKeypress = text();
+    const std::string incoming = keyboard.text();
+    if (incoming != text()) SetText(CheckKeyboardText(incoming));
+  }
+  const Status status = keyboard.status();
+  switch (status) {
+    case Status::Done:
+      MarkSelectionForRelease();
+      onTouchScreenKeyboardStatusChanged.Raise(status);
+      Debug("submit");
+      onSubmit.Raise(text());
+      break;
+    case Status::Canceled:
+      MarkSelectionForRelease();
+      MarkCanceled();
+      onTouchScreenKeyboardStatusChanged.Raise(status);
+      break;
+    case Status::LostFocus:
+      onTouchScreenKeyboardStatusChanged.Raise(status);
+      break;
+    case Status::Visible:
+      break;
+  }
+  DeselectFromLateUpdate();
+}
+
+void FWK_InputField::DeselectFromLateUpdate() {
+  Debug("late update: deselect");
+  platform::BaseEventData eventData(platform::EventSystem::current());
+  OnDeselect(eventData);
+}
+
+void FWK_InputField::ReleaseKeyboard() {
+  if (!touchKeyboard_) return;
+  touchKeyboard_->Close();
+  touchKeyboard_ = nullptr;
+  SetScreenKeyboard(nullptr);
+}
+
+bool FWK_InputField::AnyMentionListOpen() const {
+  if (!gameInterface) return false;
+  return gameInterface->IsChatMentionsListOpen.Get() || gameInterface->IsLastWillMentionsListOpen.Get() ||
+         gameInterface->IsDeathNoteMentionsListOpen.Get() || gameInterface->IsNotepadMentionsListOpen.Get();
 }
 
 void FWK_InputField::DeactivateInputField(bool clearSelection) {
   activatePending_ = false;
   if (!isFocused()) return;
+  Debug("deactivated");
   dragging_ = false;
+  ReleaseKeyboard();
   Unfocus(clearSelection);
-  platform::CurrentTextInputHost().StopTextInput();
+  if (textInputStarted_) {
+    platform::CurrentTextInputHost().StopTextInput();
+    textInputStarted_ = false;
+  }
+}
+
+platform::Vector2 FWK_InputField::GetCursorScreenPosition() const {
+  platform::Canvas* canvas = textComponent ? textComponent->canvas() : nullptr;
+  if (!canvas) {
+    environment().logger().LogError("FWK_InputField::GetCursorScreenPosition has null m_TextComponent.canvas");
+    return {};
+  }
+  const platform::Camera* camera =
+      canvas->renderMode() == platform::RenderMode::ScreenSpaceOverlay ? nullptr : canvas->worldCamera();
+  platform::Vector2 screen;
+  if ((canvas->renderMode() != platform::RenderMode::ScreenSpaceOverlay && !camera) || !caretDrawn_ ||
+      !textComponent->LocalPointToScreen({lastCaret_.x, lastCaret_.y}, camera, screen)) {
+    environment().logger().LogError("FWK_InputField::GetCursorScreenPosition has null m_CachedInputRenderer or m_CursorVerts");
+    return {};
+  }
+  return screen;
+}
+
+platform::UiRect FWK_InputField::CaretScreenRect() const {
+  const platform::UiRect local = CaretRect();
+  platform::Vector2 low, high;
+  if (textComponent && textComponent->canvas() &&
+      textComponent->LocalPointToScreen({local.x, local.y}, nullptr, low) &&
+      textComponent->LocalPointToScreen({local.xMax(), local.yMax()}, nullptr, high))
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  return local;
 }
 
 void FWK_InputField::OnInputEvent(const platform::UiInputEvent& event, float now) {
@@ -114,7 +307,7 @@ void FWK_InputField::OnInputEvent(const platform::UiInputEvent& event, float now
     default:
       break;
   }
-  if (isFocused()) platform::CurrentTextInputHost().SetTextInputRect(CaretRect());
+  if (isFocused() && textInputStarted_) platform::CurrentTextInputHost().SetTextInputRect(CaretScreenRect());
 }
 
 void FWK_InputField::Tick(float now) {
@@ -225,7 +418,9 @@ void FWK_InputField::Draw(platform::DrawList& list, float now) const {
   }
   const float period = caretBlinkRate > 0 ? 1.0f / caretBlinkRate : 0;
   const bool on = period <= 0 || std::fmod(std::max(0.0f, now - blinkStart_), period) < period / 2;
-  if (on) list.AddRect(CaretRect(), caretColor, nullptr, noTexture, viewport, 1);
+  lastCaret_ = CaretRect();
+  caretDrawn_ = true;
+  if (on) list.AddRect(lastCaret_, caretColor, nullptr, noTexture, viewport, 1);
 }
 
 // ---- the toolkit's events ------------------------------------------------------------------
@@ -256,7 +451,15 @@ void FWK_InputField::OnPointerDown(platform::PointerEventData& eventData) {
 }
 
 void FWK_InputField::OnPointerClick(platform::PointerEventData& eventData) {
-  if (eventData.button == platform::PointerButton::Left && !isFocused()) ActivateInputField();
+  if (eventData.button != platform::PointerButton::Left) return;
+  Debug("pointer click");
+  if (mentionPanel && mentionPanel->isOpen()) {
+    // With the candidate list open only a tap on the label counts: it closes the list.
+    platform::GameObject* target = eventData.pointerCurrentRaycast.gameObject;
+    if (!target || target->name() != "Text") return;
+    mentionPanel->Close();
+  }
+  ActivateInputField();
 }
 
 void FWK_InputField::OnBeginDrag(platform::PointerEventData&) {}
@@ -280,13 +483,21 @@ void FWK_InputField::OnSelect(platform::BaseEventData& eventData) {
 }
 
 void FWK_InputField::OnDeselect(platform::BaseEventData& eventData) {
-  Selectable::OnDeselect(eventData);
+  const bool listOpen = AnyMentionListOpen();
+  Debug(std::string("deselect (mention list open: ") + (listOpen ? "yes" : "no") + ")");
+  // Picking a candidate selects another element; the edit goes on.
+  if (listOpen) return;
   DeactivateInputField();
+  Selectable::OnDeselect(eventData);
   onDeselect.Raise(text());
 }
 
 void FWK_InputField::OnSubmit(platform::BaseEventData&) {
-  if (!isFocused()) ActivateInputField();
+  const bool active = !gameObject() || isActiveAndEnabled();
+  if (!active || !(gameObject() ? IsInteractable() : interactable())) return;
+  Debug("submit");
+  if (!isFocused()) activatePending_ = true;
+  onSubmit.Raise(text());
 }
 
 void FWK_InputField::OnUpdateSelected(platform::BaseEventData&) { Tick(Now()); }

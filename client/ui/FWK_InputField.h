@@ -21,6 +21,8 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiInput.h"
 
+class GameInterfaceService;
+
 namespace platform {
 class TextLabel;
 }
@@ -59,12 +61,27 @@ class FWK_InputField : public platform::Selectable,
   // The visible part of the label in label units (one per character with the model's layout).
   platform::UiRect viewport{0, 0, 20, 1};
 
+  // The in-game interface whose mention-list flags hold the focus while a candidate list is
+  // open; none outside a game (then no flag is ever set).
+  const GameInterfaceService* gameInterface = nullptr;
+  // Keeps the phone's keyboard down while focused (a field with its own entry panel).
+  bool shouldHideSoftKeyboard = false;
+  bool shouldHideMobileInput = false;
+
   FWK_InputField();
   ~FWK_InputField() override;
 
   // Focus: takes effect at the next late update (the toolkit's selection settles first).
   void ActivateInputField();
   void DeactivateInputField(bool clearSelection = false);
+  // Closes and forgets the touch keyboard the field opened, if any.
+  void ReleaseKeyboard();
+  platform::IScreenKeyboard* touchKeyboard() const { return touchKeyboard_; }
+  // True while any text box's mention candidate list is open: deselects are ignored then.
+  bool AnyMentionListOpen() const;
+  // The first corner of the caret as last drawn, in screen pixels; (0, 0) with an error line
+  // when the label, its canvas, the camera or a drawn caret is missing.
+  platform::Vector2 GetCursorScreenPosition() const;
 
   // One event from the toolkit while the field is focused (keys, text, composition) or under
   // the pointer (press, drag, release). Pointer positions are in label units.
@@ -110,6 +127,20 @@ class FWK_InputField : public platform::Selectable,
   platform::Vector2 FieldPoint(platform::Vector2 screen) const;
   void Forward(platform::UiInputEvent::Kind kind, const platform::PointerEventData& eventData);
   void AdjustViewport();
+  bool CanActivate() const;
+  void FocusNow();
+  void DeselectFromLateUpdate();
+  void TakeKeyboardText(platform::IScreenKeyboard& keyboard);
+  void KeyboardClosed(platform::IScreenKeyboard& keyboard);
+  // The touch keyboard's text through the field's own checks, relative to the current text.
+  std::string CheckKeyboardText(const std::string& incoming) const;
+  platform::UiRect CaretScreenRect() const;
+  void Debug(const std::string& line) const;
+
+  platform::IScreenKeyboard* touchKeyboard_ = nullptr;
+  bool textInputStarted_ = false;
+  mutable bool caretDrawn_ = false;
+  mutable platform::UiRect lastCaret_;
 
   bool activatePending_ = false;
   bool dragging_ = false;

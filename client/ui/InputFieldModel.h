@@ -200,6 +200,10 @@ class InputFieldModel {
   bool wasCanceled() const { return wasCanceled_; }
   void Focus();
   void Unfocus(bool clearSelection);
+  // Set by the end of an edit that was not a key (the touch keyboard closing): the selection
+  // is released at the next unfocus, and a cancelled edit restores the text from before it.
+  void MarkSelectionForRelease() { releaseSelection_ = true; }
+  void MarkCanceled() { wasCanceled_ = true; }
 
   // ---- keys and typing ----
   EditState KeyPressed(const KeyEvent& event);
