@@ -347,3 +347,18 @@ TEST(ChatPoolTestScene, MessagesAreTheFirstWordsOfTheSentence) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(ChatListTest, RowsArrivingAtTheBottomKeepTheLiveWindowBounded) {
+  AddMany(50);
+  Frames(3);
+  for (int i = 0; i < 100; ++i) {
+    Add();
+    Frame();
+  }
+  Frames(2);
+  // The view holds 11 rows; 2 extra above, none below the newest.
+  EXPECT_LE(container->LiveCount(), 14u) << container->LiveCount();
+  EXPECT_TRUE(LiveIndices().count(149));
+}
+}  // namespace
