@@ -131,6 +131,13 @@ void LinkOpener::OpenLink(std::string_view id, PointerButton button) {
   const bool isShift = leftShift || rightShift;
   const bool isControl = input.GetKey(KeyCode::LeftControl) || input.GetKey(KeyCode::RightControl);
   const bool isMention = (leftShift && button == PointerButton::Left) || rightShift;
+  // Every click record carries the button and the modifiers the same way.
+  auto modifiers = [&](auto& data) {
+    data.button = button;
+    data.isShift = isShift;
+    data.isControl = isControl;
+    data.isMention = isMention;
+  };
 
   if (id.empty()) {
     Log("LinkOpener: an empty link id opens nothing");
@@ -162,10 +169,7 @@ void LinkOpener::OpenLink(std::string_view id, PointerButton button) {
     }
     RoleClickData data;
     data.role = role;
-    data.button = button;
-    data.isShift = isShift;
-    data.isControl = isControl;
-    data.isMention = isMention;
+    modifiers(data);
     services.Interface().BroadcastRoleClicked(data);
     return;
   } else if (kind == 'k') {
@@ -180,10 +184,7 @@ void LinkOpener::OpenLink(std::string_view id, PointerButton button) {
       data.id = info.KeywordId;
       data.keywordKey = info.KeywordKey;
       data.keywordTooltipKey = info.KeywordTooltipKey;
-      data.button = button;
-      data.isShift = isShift;
-      data.isControl = isControl;
-      data.isMention = isMention;
+      modifiers(data);
       services.Interface().BroadcastKeywordClicked(data);
       return;
     }
@@ -204,9 +205,6 @@ void LinkOpener::OpenLink(std::string_view id, PointerButton button) {
   }
   PlayerClickData data;
   data.discussionPlayerState = *state;
-  data.button = button;
-  data.isShift = isShift;
-  data.isControl = isControl;
-  data.isMention = isMention;
+  modifiers(data);
   services.Interface().BroadcastPlayerClicked(data);
 }
