@@ -7,6 +7,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/LocalClient.h"
 #include "client/game/NetworkService.h"
+#include "client/hud/GameCanvasManager.h"
 #include "client/home/LoginSceneController.h"
 #include "client/ui/UiEventSystemAdapter.h"
 #include "client/shell/ApplicationController.h"
@@ -85,12 +86,14 @@ bool ClientApp::Start() {
 
   // The in-game registry must be known before the locator is first built.
   InstallGameServices();
+  InstallHud();
   engine_ = std::make_unique<platform::Engine>();
   started_ = true;
 
   printer_.FollowScenes(engine_->scenes());
   printer_.FollowAccount(Service::Home().UserService());
   gamePrinter_.FollowNetwork(GameServices::Instance().Network());
+  gamePrinter_.FollowHud(GameServices::Instance().HudMessage());
   subscriptions_ += engine_->scenes().OnSceneLoaded.Subscribe([this](platform::Scene& scene, platform::LoadSceneMode) {
     // What the login scene's own data would hold: its controller.
     if (scene.name() == kLoginScene) platform::GameObject::Create("LoginSceneController").AddComponent<LoginSceneController>();

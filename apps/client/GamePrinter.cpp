@@ -1,6 +1,8 @@
 #include "apps/client/GamePrinter.h"
 
+#include "client/game/HudMessageService.h"
 #include "client/game/NetworkService.h"
+#include "client/hud/GameCanvasManager.h"
 #include "platform/core/EnumNames.h"
 #include "protocol/game/Messages.h"
 #include "rules/chatlog/ChatLogEntries.h"
@@ -19,6 +21,13 @@ void GamePrinter::FollowNetwork(NetworkService& network) {
     lastGamePhase_ = GamePhase::NONE;
     lastPlayPhase_ = PlayPhase::NONE;
   });
+}
+
+void GamePrinter::FollowHud(HudMessageService& messages) {
+  subscriptions_ += GameCanvasManager::OnCanvasChanged().Subscribe([this](std::string_view canvas, bool made) {
+    write_(std::string(made ? "hud: + " : "hud: - ") + std::string(canvas));
+  });
+  subscriptions_ += messages.OnHudMessageSent.Subscribe([this](const HudMessage& m) { write_("banner: " + m.Text); });
 }
 
 void GamePrinter::HandleMessage(GameMessage& message) {

@@ -8,6 +8,8 @@
 //   log: <chat type>                                any other chat-log entry
 //   results: <faction> wins (<win type>)            the game's results
 //   game: left (<transport reason>[, <removal reason>])   the connection ended
+//   hud: + <canvas> / hud: - <canvas>               a HUD canvas was made / destroyed
+//   banner: <text>                                  a banner message was sent
 //
 // The sources: the game connection's messages today. The Print* calls are the hooks for the
 // simulation's state properties (phases, chat lists, results), which can call them from their
@@ -22,6 +24,7 @@
 #include "rules/records/GamePhases.h"
 
 class GameMessage;
+class HudMessageService;
 class NetworkService;
 struct GameResults;
 
@@ -33,6 +36,8 @@ class GamePrinter {
 
   // Follows the connection's messages and its end.
   void FollowNetwork(NetworkService& network);
+  // Follows the HUD canvases as they come and go, and the banner messages.
+  void FollowHud(HudMessageService& messages);
 
   void PrintPhase(GamePhase gamePhase, PlayPhase playPhase);
   void PrintChatLine(int32_t speakerPosition, const std::string& text);

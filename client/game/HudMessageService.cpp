@@ -12,14 +12,8 @@ HudMessageService& HudMessageService::Init(ILogger& /*logger*/) {
 
 void HudMessageService::ShowMessage(std::string_view message, float duration, bool interrupt,
                                     bool retainUntilNextMessage, HudMessageType messageType, std::string_view sprite) {
-  HudMessage hudMessage;
-  hudMessage.Text = std::string(message);
-  hudMessage.Duration = duration;
-  hudMessage.Interrupt = interrupt;
-  hudMessage.RetainUntilNextMessage = retainUntilNextMessage;
-  hudMessage.MessageType = messageType;
-  hudMessage.MessageSprite = std::string(sprite);
-  OnHudMessageSent.Raise(hudMessage);
+  OnHudMessageSent.Raise(HudMessage(std::string(message), duration, interrupt, retainUntilNextMessage, messageType,
+                                    std::string(sprite)));
 }
 
 HudTimer::HudTimer(HudTimerType type, float duration) : Duration(duration), TypeOfTimer(type) {

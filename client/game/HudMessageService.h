@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/logging/Logging.h"
 #include "platform/core/Event.h"
@@ -19,6 +20,16 @@ struct HudMessage {
   bool RetainUntilNextMessage = false;  // stay on screen until the next message
   HudMessageType MessageType = HudMessageType::Normal;
   std::string MessageSprite;  // content key of the picture; empty for none
+
+  HudMessage() = default;
+  HudMessage(std::string text, float duration, bool interrupt, bool retainUntilNextMessage, HudMessageType messageType,
+             std::string messageSprite = {})
+      : Text(std::move(text)),
+        Duration(duration),
+        Interrupt(interrupt),
+        RetainUntilNextMessage(retainUntilNextMessage),
+        MessageType(messageType),
+        MessageSprite(std::move(messageSprite)) {}
 };
 
 class HudMessageService {

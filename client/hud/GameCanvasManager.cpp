@@ -1,0 +1,297 @@
+#include "client/hud/GameCanvasManager.h"
+
+#include <algorithm>
+
+#include "client/game/GameServices.h"
+#include "client/game/Gamewise.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Homewise.h"
+#include "client/shell/Service.h"
+#include "client/shell/input/InputService.h"
+#include "foundation/extensions/WaitConditions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/input/InputSource.h"
+
+namespace {
+
+bool Lobby(const HudCanvasState& s) { return s.hasGame && s.gamePhase == GamePhase::LOBBY; }
+bool PickNames(const HudCanvasState& s) { return s.hasGame && s.gamePhase == GamePhase::PICK_NAMES; }
+bool Play(const HudCanvasState& s) { return s.hasGame && s.gamePhase == GamePhase::PLAY; }
+bool Results(const HudCanvasState& s) { return s.hasGame && s.gamePhase == GamePhase::RESULTS; }
+bool FirstRankedLobby(const HudCanvasState& s) {
+  return Lobby(s) && s.gameType == GameType::Ranked && !s.lobbyShuttingDown;
+}
+bool PartyLobby(const HudCanvasState& s) { return Lobby(s) && s.gameType == GameType::Party; }
+bool HostedLobby(const HudCanvasState& s) { return Lobby(s) && GameTypeExtensions::IsHostedGameMode(s.gameType); }
+bool NonHostedLobby(const HudCanvasState& s) {
+  return Lobby(s) && GameTypeExtensions::IsNonHostedGameMode(s.gameType);
+}
+bool InTrial(const HudCanvasState& s) { return s.hasGame && s.playPhase == PlayPhase::TRIAL; }
+bool WhoDied(const HudCanvasState& s) {
+  return s.hasGame && (s.playPhase == PlayPhase::WHO_DIED_AND_HOW || s.playPhase == PlayPhase::POST_TRIAL_WHO_DIED_AND_HOW);
+}
+bool LobbyPickNamesOrPlay(const HudCanvasState& s) { return Lobby(s) || PickNames(s) || Play(s); }
+
+}  // namespace
+
+std::string HudCanvasKey(HudCanvas canvas, bool phoneLayout) {
+  const std::string name = HudCanvasInfo(canvas).name;
+  return phoneLayout ? "Mobile" + name : name;
+}
+
+HudCanvasState HudCanvasState::Current() {
+  HudCanvasState s;
+  s.hasGame = Gamewise::IsGameInfoAvailable();
+  s.homeSceneLoaded = Homewise::IsHomeScene();
+  if (!s.hasGame) return s;
+  s.gamePhase = Gamewise::GetGameInfo().gamePhase;
+  s.playPhase = Gamewise::GetCurrentPlayPhase();
+  s.gameType = Gamewise::GetCurrentGameType();
+  s.lobbyShuttingDown = Gamewise::GetCurrentLobby().isShuttingDown;
+  s.alive = Gamewise::AmIAlive();
+  s.onTrial = Gamewise::AmIOnTrial();
+  s.canParticipateInTrial = GameCanvasManager::CanParticipateInTrial();
+  if (const TrialData* trial = Gamewise::GetCurrentTrialData()) s.trialPhase = trial->trialPhase;
+  return s;
+}
+
+bool HudCanvasRuleHolds(HudCanvas canvas, const HudCanvasState& s) {
+  using C = HudCanvas;
+  switch (canvas) {
+    case C::LobbyRoleDeckBuilderElementsCanvas:
+    case C::LobbyCustomizationElementsCanvas:
+    case C::LobbyPreviousGameViewElementsCanvas:
+    case C::PlayerListElementsCanvas:
+      return Lobby(s) && !FirstRankedLobby(s);
+    case C::LobbyRoleDeckElementsCanvas:
+      return Lobby(s) && !PartyLobby(s) && s.gameType != GameType::Ranked;
+    case C::LobbyInfoElementsCanvas:
+      return HostedLobby(s);
+    case C::LobbyClassicElementsCanvas:
+      return PartyLobby(s) || NonHostedLobby(s);
+    case C::LobbyTimerElementsCanvas:
+    case C::LobbyHouseOwnerElementsCanvas:
+      return Lobby(s);
+    case C::PartyLobbyElementsCanvas:
+      return PartyLobby(s);
+    case C::LobbyHouseIndicatorElementsCanvas:
+    case C::DockElementsCanvas:
+      return Lobby(s) || Play(s);
+    case C::TimerElementsCanvas:
+      return PickNames(s) || Play(s);
+    case C::PickNamesCanvas:
+      return PickNames(s);
+    case C::WhoDiedAndHowPhaseCanvas:
+      return WhoDied(s);
+    case C::ChatElementsCanvas:
+    case C::DevElementsCanvas:
+      return false;
+    case C::PooledChatElementsCanvas:
+      return s.hasGame && (Lobby(s) || PickNames(s) || Play(s) || Results(s)) && !FirstRankedLobby(s);
+    case C::TrialElementsCanvas:
+      return InTrial(s);
+    case C::JudgmentElementsCanvas:
+      return InTrial(s) && !s.onTrial && s.canParticipateInTrial && s.trialPhase == TrialPhase::VOTING;
+    case C::PlayerPopupElementsCanvas:
+    case C::RoleMenuPopupElementsCanvas:
+    case C::KeywordMenuPopupElementsCanvas:
+    case C::RoleCardPopupElementsCanvas:
+    case C::RoleListPopupElementsCanvas:
+    case C::KeywordTooltipElementsCanvas:
+    case C::GameModifierPopupElementsCanvas:
+    case C::ReportPlayerPopupElementsCanvas:
+      return LobbyPickNamesOrPlay(s);
+    case C::EndGameBannerElementsCanvas:
+      return Results(s);
+    case C::FriendsAndNotificationsElementsCanvas:
+      return Lobby(s) || (Play(s) && !s.alive);
+    case C::GhostPlayElementsCanvas:
+      return Play(s) && !s.alive;
+    case C::AfkDetectorElementsCanvas:
+      return !s.homeSceneLoaded;
+    case C::DebugElementsCanvas:
+    case C::PersistentElementsCanvas:
+    case C::AchievementsElementsCanvas:
+    case C::TopBarFeedbackElementsCanvas:
+    case C::TooltipCanvas:
+      return true;
+    default:
+      break;
+  }
+  // Every remaining canvas is a play-phase canvas.
+  return Play(s);
+}
+
+std::set<std::string> HudCanvasesFor(const HudCanvasState& state, bool phoneLayout) {
+  std::set<std::string> keys;
+  for (const HudCanvasEntry& entry : kHudCanvases)
+    if (HudCanvasRuleHolds(entry.canvas, state)) keys.insert(HudCanvasKey(entry.canvas, phoneLayout));
+  return keys;
+}
+
+bool CanParticipateInTrial(bool alive, bool deckHasGhostModifier, int32_t myPosition, int32_t defendantPosition,
+                           Capability capability) {
+  if (!alive && !deckHasGhostModifier) return false;
+  if (myPosition == defendantPosition) return false;
+  return HasCapability(capability, Capability::TRIAL);
+}
+
+// ---- the manager
+
+platform::Event<std::string_view, bool>& GameCanvasManager::OnCanvasChanged() {
+  static platform::Event<std::string_view, bool> changed;
+  return changed;
+}
+
+GameCanvasManager::GameCanvasManager() {
+  isPhoneLayout = [] {
+    const ScreenMode mode = HomeInterfaceService::GetScreenMode();
+    return mode == ScreenMode::Mobile || mode == ScreenMode::IOSOverride;
+  };
+}
+
+bool GameCanvasManager::CanParticipateInTrial() {
+  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (!sim) return false;
+  const auto& deck = sim->roleDeckBuilder.Data();
+  const bool ghost = deck && std::find(deck->modifierCards.begin(), deck->modifierCards.end(), Role::GHOST_ZERA) !=
+                                 deck->modifierCards.end();
+  const TrialData* trial = sim->trialData.Data().get();
+  return ::CanParticipateInTrial(Gamewise::AmIAlive(), ghost, Gamewise::GetMyPosition(),
+                                 trial ? trial->defendantPosition : -1, sim->capability.Data());
+}
+
+void GameCanvasManager::Start() { StartRoutine(StartWhenReady()); }
+
+platform::Routine GameCanvasManager::StartWhenReady() {
+  co_await WaitForServiceInitialization{};
+  ManageUi(true, kSettingsElementsCanvasKey, settingsInstance_);
+  const bool phone = PhoneLayout();
+  for (HudCanvas canvas : {HudCanvas::PersistentElementsCanvas, HudCanvas::AchievementsElementsCanvas,
+                           HudCanvas::TopBarFeedbackElementsCanvas, HudCanvas::TooltipCanvas,
+                           HudCanvas::DebugElementsCanvas})
+    ManageUi(true, HudCanvasKey(canvas, phone), Slot(canvas, phone));
+
+  GameServices& game = GameServices::Instance();
+  if (GameObservations* store = game.Sim().info()) {
+    subscriptions_ += store->gameInfo.OnDataChanged.Subscribe([this](const auto&) { HandleOnGameInfoChanged(); });
+    subscriptions_ += store->myDiscussionPlayer.OnChanged.Subscribe(
+        [this](IObservation&) { HandleOnMyDiscussionPlayerChanged(); });
+    subscriptions_ += store->lobby.OnDataChanged.Subscribe([this](const auto&) { HandleOnLobbyInfoChanged(); });
+  }
+  if (GameSimulation* sim = game.Sim().simulation())
+    subscriptions_ += sim->trialData.OnChanged.Subscribe([this](const auto&) { HandleTrialDataChanged(); });
+  HandleOnGameInfoChanged();
+  subscriptions_ += Service::Home().InputService().OnQuadDoubleTap.Subscribe([this] { OnQuadDoubleTap(); });
+  started_ = true;
+}
+
+void GameCanvasManager::Update() {
+  const platform::input::IInputSource& input = platform::input::CurrentInput();
+  using platform::input::KeyCode;
+  if (input.GetKeyDown(KeyCode::BackQuote) && (input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift)))
+    ToggleDevMenu();
+}
+
+void GameCanvasManager::OnDestroy() {
+  StopAllRoutines();
+  subscriptions_.Clear();
+}
+
+void GameCanvasManager::SetScreenMode(ScreenMode) { Manage(HudCanvasRule::Dock); }
+
+void GameCanvasManager::HandleOnGameInfoChanged() {
+  for (HudCanvasRule rule :
+       {HudCanvasRule::Dock, HudCanvasRule::Lobby, HudCanvasRule::PlayPhase, HudCanvasRule::PickNames,
+        HudCanvasRule::WhoDiedAndHow, HudCanvasRule::Chat, HudCanvasRule::PlayerPopup, HudCanvasRule::RoleMenuPopup,
+        HudCanvasRule::RoleCardPopup, HudCanvasRule::RoleListPopup, HudCanvasRule::KeywordMenuPopup,
+        HudCanvasRule::KeywordTooltip, HudCanvasRule::GameModifierPopup, HudCanvasRule::Trial, HudCanvasRule::Results,
+        HudCanvasRule::Timer, HudCanvasRule::Indicator, HudCanvasRule::FriendsAndNotifications,
+        HudCanvasRule::ReportPlayerPopup, HudCanvasRule::GhostPlay, HudCanvasRule::AfkDetector})
+    Manage(rule);
+}
+
+void GameCanvasManager::HandleOnLobbyInfoChanged() {
+  Manage(HudCanvasRule::PickNames);
+  Manage(HudCanvasRule::Lobby);
+  Manage(HudCanvasRule::Chat);
+}
+
+void GameCanvasManager::HandleTrialDataChanged() { Manage(HudCanvasRule::Trial); }
+
+void GameCanvasManager::HandleOnMyDiscussionPlayerChanged() {
+  Manage(HudCanvasRule::FriendsAndNotifications);
+  Manage(HudCanvasRule::GhostPlay);
+}
+
+void GameCanvasManager::Manage(HudCanvasRule rule) {
+  if (rule == HudCanvasRule::Chat)
+    platform::PlatformLog(platform::LogLevel::Info, "ManageChatElements usePooledChat ? true");
+  const HudCanvasState state = HudCanvasState::Current();
+  const bool phone = PhoneLayout();
+  for (bool phoneSide : {true, false})
+    for (const HudCanvasEntry& entry : kHudCanvases)
+      if (entry.rule == rule)
+        ManageUi(HudCanvasRuleHolds(entry.canvas, state) && phone == phoneSide, HudCanvasKey(entry.canvas, phoneSide),
+                 Slot(entry.canvas, phoneSide));
+}
+
+void GameCanvasManager::ManageUi(bool shouldShowUi, std::string_view templateKey, platform::Ref<GameCanvas>& instance) {
+  if (shouldShowUi && !instance) {
+    GameCanvas* canvas = platform::Templates::Instantiate<GameCanvas>(templateKey, transform());
+    if (!canvas) return;  // the template's own log line tells why
+    instance = canvas;
+    canvas->Init(uiCamera);
+    OnCanvasChanged().Raise(templateKey, true);
+  } else if (!shouldShowUi && instance) {
+    platform::Object::Destroy(instance->gameObject());
+    instance = nullptr;
+    OnCanvasChanged().Raise(templateKey, false);
+  }
+}
+
+void GameCanvasManager::ToggleDevMenu() {
+  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const int32_t level = sim ? sim->userLevel.Data() : -1;
+  const bool phone = PhoneLayout();
+  if (level > 2 && !Slot(HudCanvas::DevElementsCanvas, phone)) {
+    ManageUi(true, HudCanvasKey(HudCanvas::DevElementsCanvas, phone), Slot(HudCanvas::DevElementsCanvas, phone));
+    return;
+  }
+  for (bool side : {true, false})
+    ManageUi(false, HudCanvasKey(HudCanvas::DevElementsCanvas, side), Slot(HudCanvas::DevElementsCanvas, side));
+}
+
+GameCanvas* GameCanvasManager::Instance(HudCanvas canvas, bool phoneLayout) const {
+  return instances_[phoneLayout ? 1 : 0][static_cast<size_t>(canvas)].Get();
+}
+
+std::set<std::string> GameCanvasManager::ExistingCanvases() const {
+  std::set<std::string> keys;
+  for (bool side : {true, false})
+    for (const HudCanvasEntry& entry : kHudCanvases)
+      if (Instance(entry.canvas, side)) keys.insert(HudCanvasKey(entry.canvas, side));
+  return keys;
+}
+
+// ---- single-canvas screens
+
+void HudController::Awake() {
+  if (!m_hudCanvas)
+    platform::PlatformLog(platform::LogLevel::Error, "Canvas not set in HudController on " + gameObject()->name() +
+                                                         ", HudController will not operate correctly");
+}
+
+void HudController::Initialize(platform::Camera* uiCamera) {
+  if (platform::Canvas* canvas = m_hudCanvas.Get()) canvas->SetWorldCamera(uiCamera);
+}
+
+void HudLoader::Start() { StartRoutine(LoadWhenReady()); }
+
+platform::Routine HudLoader::LoadWhenReady() {
+  co_await WaitForServiceInitialization{};
+  platform::GameObject* root = uiTemplate.Instantiate();
+  if (!root) co_return;
+  if (HudController* controller = root->GetComponent<HudController>()) controller->Initialize(UICamera);
+}

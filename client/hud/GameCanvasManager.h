@@ -1,0 +1,261 @@
+#pragma once
+// Which heads-up-display canvases of the game scene exist. Every canvas is a template with a
+// GameCanvas root, in a desktop and a phone form; the manager re-runs fixed rules on every change
+// of the game information, the trial, the lobby and the local player's own record, makes a
+// canvas when its rule starts to hold and destroys it (with every panel on it) when the rule
+// stops holding. A few canvases live for the whole scene. The rules themselves are one pure
+// function of HudCanvasState, so they are tested without a scene.
+//
+// Short hides (cinematics, the trial, who-died, the admin scene) destroy nothing: each canvas
+// hides itself through its canvas group.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "client/shell/interface/HomeInterfaceService.h"
+#include "client/ui/GameCanvas.h"
+#include "client/ui/UIController.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/UiElements.h"
+#include "protocol/game/LobbyMessages.h"
+#include "rules/records/GamePhases.h"
+#include "rules/records/TrialRecords.h"
+
+// The rule that handles a canvas; Start marks the canvases made once at start.
+enum class HudCanvasRule : uint8_t {
+  Start,
+  DevToggle,
+  Lobby,
+  Indicator,
+  PlayPhase,
+  Timer,
+  PickNames,
+  WhoDiedAndHow,
+  Dock,
+  Chat,
+  Trial,
+  PlayerPopup,
+  RoleMenuPopup,
+  KeywordMenuPopup,
+  RoleCardPopup,
+  RoleListPopup,
+  Results,
+  KeywordTooltip,
+  GameModifierPopup,
+  FriendsAndNotifications,
+  GhostPlay,
+  ReportPlayerPopup,
+  AfkDetector,
+};
+
+// name, rule, GameCanvas appearance flags. Record order of the template records.
+#define ZIRE_HUD_CANVASES(X)                                                                       \
+  X(LobbyRoleDeckBuilderElementsCanvas, Lobby, kHideCinematic)                                     \
+  X(LobbyRoleDeckElementsCanvas, Lobby, kHideCinematic)                                            \
+  X(LobbyInfoElementsCanvas, Lobby, kHideCinematic)                                                \
+  X(LobbyClassicElementsCanvas, Lobby, kHideCinematic)                                             \
+  X(LobbyTimerElementsCanvas, Lobby, kHideCinematic)                                               \
+  X(LobbyCustomizationElementsCanvas, Lobby, kHideCinematic)                                       \
+  X(LobbyHouseIndicatorElementsCanvas, Indicator, kHidePlay)                                       \
+  X(LobbyHouseOwnerElementsCanvas, Indicator, kHideCinematic)                                      \
+  X(LobbyPreviousGameViewElementsCanvas, Lobby, kHideCinematic)                                    \
+  X(PartyLobbyElementsCanvas, Lobby, kHideCinematic)                                               \
+  X(AbilityMenuCanvas, PlayPhase, kHidePlay)                                                       \
+  X(RoleCardElementsCanvas, PlayPhase, kHidePlay)                                                  \
+  X(RoleListAndGraveyardElementsCanvas, PlayPhase, kHideCinematic)                                 \
+  X(TimerElementsCanvas, Timer, kHideCinematic)                                                    \
+  X(DebugElementsCanvas, Start, kAlways)                                                           \
+  X(DevElementsCanvas, DevToggle, kAlways)                                                         \
+  X(PickNamesCanvas, PickNames, kHideCinematic)                                                    \
+  X(PersistentElementsCanvas, Start, kAlways)                                                      \
+  X(WhoDiedAndHowPhaseCanvas, WhoDiedAndHow, kAlways)                                              \
+  X(DockElementsCanvas, Dock, kHidePlay)                                                           \
+  X(ChatElementsCanvas, Chat, kHideCinematic)                                                      \
+  X(PooledChatElementsCanvas, Chat, kHideCinematic | GameCanvas::ShowAtEndGame)                    \
+  X(TrialElementsCanvas, Trial, kHideCinematic)                                                    \
+  X(JudgmentElementsCanvas, Trial, kHideCinematic)                                                 \
+  X(HeaderElementsCanvas, PlayPhase, kHideCinematic)                                               \
+  X(LastWillElementsCanvas, PlayPhase, kHideCinematic)                                             \
+  X(DeathNoteElementsCanvas, PlayPhase, kHideCinematic)                                            \
+  X(NotepadElementsCanvas, PlayPhase, kHideCinematic)                                              \
+  X(PlayerListElementsCanvas, Lobby, kHideCinematic)                                               \
+  X(JailorElementsCanvas, PlayPhase, kHidePlay)                                                    \
+  X(YouDiedElementsCanvas, PlayPhase, kHideCinematic)                                              \
+  X(PirateDuelElementsCanvas, PlayPhase, kHideCinematic)                                           \
+  X(PlayerPopupElementsCanvas, PlayerPopup, kHideCinematic)                                        \
+  X(RoleMenuPopupElementsCanvas, RoleMenuPopup, kHideCinematic)                                    \
+  X(KeywordMenuPopupElementsCanvas, KeywordMenuPopup, kHideCinematic)                              \
+  X(RoleCardPopupElementsCanvas, RoleCardPopup, kHideCinematic)                                    \
+  X(RoleListPopupElementsCanvas, RoleListPopup, kHideCinematic)                                    \
+  X(DockMenuPopupElementsCanvas, PlayPhase, kHidePlay)                                             \
+  X(EndGameBannerElementsCanvas, Results, GameCanvas::ShowAtEndGame)                               \
+  X(AchievementsElementsCanvas, Start, kAlways)                                                    \
+  X(TopBarFeedbackElementsCanvas, Start, kAlways)                                                  \
+  X(KeywordTooltipElementsCanvas, KeywordTooltip, kHideCinematic)                                  \
+  X(GameModifierPopupElementsCanvas, GameModifierPopup, kHideCinematic)                            \
+  X(FriendsAndNotificationsElementsCanvas, FriendsAndNotifications, kHideCinematic)                \
+  X(GhostPlayElementsCanvas, GhostPlay, kHideCinematic)                                            \
+  X(ReportPlayerPopupElementsCanvas, ReportPlayerPopup, kAlways)                                   \
+  X(AfkDetectorElementsCanvas, AfkDetector, kAlways)                                               \
+  X(TooltipCanvas, Start, kAlways)                                                                 \
+  X(SocialitePartyFXElementsCanvas, PlayPhase, kHideCinematic)
+
+enum class HudCanvas : uint8_t {
+#define ZIRE_HUD_CANVAS_ENUM(name, rule, flags) name,
+  ZIRE_HUD_CANVASES(ZIRE_HUD_CANVAS_ENUM)
+#undef ZIRE_HUD_CANVAS_ENUM
+};
+
+struct HudCanvasEntry {
+  HudCanvas canvas;
+  const char* name;  // the desktop template's key; the phone one adds "Mobile" in front
+  HudCanvasRule rule;
+  uint32_t appearanceBehavior;
+};
+
+namespace detail {
+inline constexpr uint32_t kAlways = GameCanvas::Always;
+inline constexpr uint32_t kHideCinematic = GameCanvas::HideDuringCinematics;
+inline constexpr uint32_t kHidePlay =
+    GameCanvas::HideDuringCinematics | GameCanvas::HideDuringTrial | GameCanvas::HideDuringWhoDied;
+}  // namespace detail
+
+inline constexpr std::array kHudCanvases = {
+#define ZIRE_HUD_CANVAS_ENTRY(name, rule, flags) \
+  HudCanvasEntry{HudCanvas::name, #name, HudCanvasRule::rule, [] { using namespace detail; return static_cast<uint32_t>(flags); }()},
+    ZIRE_HUD_CANVASES(ZIRE_HUD_CANVAS_ENTRY)
+#undef ZIRE_HUD_CANVAS_ENTRY
+};
+inline constexpr size_t kHudCanvasCount = kHudCanvases.size();
+
+inline const HudCanvasEntry& HudCanvasInfo(HudCanvas canvas) { return kHudCanvases[static_cast<size_t>(canvas)]; }
+// The template key of a canvas in a layout.
+std::string HudCanvasKey(HudCanvas canvas, bool phoneLayout);
+inline constexpr std::string_view kSettingsElementsCanvasKey = "SettingsElementsCanvas";
+
+// Everything the rules read, taken at one moment.
+struct HudCanvasState {
+  bool hasGame = false;  // the simulation exists; without it every phase query answers false
+  GamePhase gamePhase = GamePhase::NONE;
+  PlayPhase playPhase = PlayPhase::NONE;
+  GameType gameType = GameType::None;
+  bool lobbyShuttingDown = false;
+  bool alive = false;
+  bool onTrial = false;  // I am the defendant of a trial under way
+  bool canParticipateInTrial = false;
+  TrialPhase trialPhase = TrialPhase::NONE;
+  bool homeSceneLoaded = false;
+
+  // The state of the running game.
+  static HudCanvasState Current();
+};
+
+// Whether a canvas's rule holds. Start canvases always hold; the developer canvas never does
+// (only its toggle makes it).
+bool HudCanvasRuleHolds(HudCanvas canvas, const HudCanvasState& state);
+// The template keys of every canvas that the rules and the start keep in a layout.
+std::set<std::string> HudCanvasesFor(const HudCanvasState& state, bool phoneLayout);
+
+// Whether the local player may cast a judgment vote: a dead player only with the ghost
+// modifier card in the deck, never the defendant, else by the trial capability.
+bool CanParticipateInTrial(bool alive, bool deckHasGhostModifier, int32_t myPosition, int32_t defendantPosition,
+                           Capability capability);
+
+// ScreenMode comes from the home interface service.
+
+// A screen whose layout follows the screen mode.
+class IScreenModeResponder {
+ public:
+  virtual ~IScreenModeResponder() = default;
+  virtual void SetScreenMode(ScreenMode screenMode) = 0;
+};
+
+class GameCanvasManager final : public platform::Component, public IScreenModeResponder {
+ public:
+  // Raised as a canvas is made (true) or destroyed (false), with its template key.
+  static platform::Event<std::string_view, bool>& OnCanvasChanged();
+
+  platform::Camera* uiCamera = nullptr;
+  std::set<GamePhase> chattablePhases_{GamePhase::PICK_NAMES, GamePhase::LOBBY, GamePhase::PLAY, GamePhase::RESULTS};
+  // The layout in use; read from the screen mode at every run unless a test sets it.
+  std::function<bool()> isPhoneLayout;
+
+  GameCanvasManager();
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void SetScreenMode(ScreenMode screenMode) override;
+
+  void HandleOnGameInfoChanged();
+  void HandleOnLobbyInfoChanged();
+  void HandleTrialDataChanged();
+  void HandleOnMyDiscussionPlayerChanged();
+  // Runs every canvas of one rule (phone instances first) against the state of the moment.
+  void Manage(HudCanvasRule rule);
+  // Makes the canvas from its template when it should show and is absent, destroys it when it
+  // should not show and is there; nothing otherwise.
+  void ManageUi(bool shouldShowUi, std::string_view templateKey, platform::Ref<GameCanvas>& instance);
+  void ManageUi(const std::function<bool()>& shouldShowUi, std::string_view templateKey,
+                platform::Ref<GameCanvas>& instance) {
+    ManageUi(shouldShowUi(), templateKey, instance);
+  }
+  static bool CanParticipateInTrial();
+  void OnQuadDoubleTap() { ToggleDevMenu(); }
+  void ToggleDevMenu();
+
+  // The canvas in that layout, null while it does not exist.
+  GameCanvas* Instance(HudCanvas canvas, bool phoneLayout) const;
+  GameCanvas* SettingsElementsCanvasInstance() const { return settingsInstance_.Get(); }
+  // The template keys of every existing canvas but the settings one.
+  std::set<std::string> ExistingCanvases() const;
+  bool Started() const { return started_; }
+
+ private:
+  platform::Routine StartWhenReady();
+  bool PhoneLayout() const { return isPhoneLayout(); }
+  platform::Ref<GameCanvas>& Slot(HudCanvas canvas, bool phoneLayout) {
+    return instances_[phoneLayout ? 1 : 0][static_cast<size_t>(canvas)];
+  }
+
+  std::array<std::array<platform::Ref<GameCanvas>, kHudCanvasCount>, 2> instances_;
+  platform::Ref<GameCanvas> settingsInstance_;
+  platform::SubscriptionSet subscriptions_;
+  bool started_ = false;
+};
+
+// HUD canvas templates, both layouts and the settings canvas: a canvas root with its
+// GameCanvas flags, filled by the panels' own template builders.
+void RegisterHudCanvasTemplates();
+// Every HUD template, and the manager on the game scene.
+void InstallHud();
+
+// A screen with a single canvas of its own.
+class HudController : public UIController {
+ public:
+  platform::Ref<platform::Canvas> m_hudCanvas;
+  platform::Canvas* HudCanvas() const { return m_hudCanvas.Get(); }
+  void Awake() override;
+  void Initialize(platform::Camera* uiCamera);
+};
+
+// Makes its UI template at the scene root once start-up has finished and hands the camera to
+// the controller on it.
+class HudLoader final : public platform::Component {
+ public:
+  platform::Template uiTemplate;
+  platform::Camera* UICamera = nullptr;
+  void Start() override;
+
+ private:
+  platform::Routine LoadWhenReady();
+};

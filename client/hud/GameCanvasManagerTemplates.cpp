@@ -1,0 +1,64 @@
+// The HUD canvas templates: each one a full-screen canvas root with its group and its
+// GameCanvas flags. The panels of a canvas add themselves to its builder.
+
+#include "client/game/GameServices.h"
+#include "client/hud/GameCanvasManager.h"
+#include "client/game/AFKDetectorController.h"
+#include "client/hud/FriendsAndNotificationsElementsPanel.h"
+#include "client/hud/HudMessageController.h"
+#include "client/shell/navigation/SceneManifest.h"
+#include "client/shell/navigation/SceneTemplates.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+
+namespace {
+
+void BuildCanvasRoot(platform::GameObject& root, uint32_t appearanceBehavior) {
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+  root.AddComponent<platform::Canvas>();
+  root.AddComponent<platform::CanvasGroup>();
+  root.AddComponent<GameCanvas>()->appearanceBehavior = appearanceBehavior;
+}
+
+void BuildFriendsPanel(platform::GameObject& root) {
+  platform::GameObject& object = platform::GameObject::Create("FriendsAndNotificationsElementsPanel", *root.transform());
+  object.AddComponent<platform::RectTransform>()->SetSizeDelta({520, 1000});
+  auto* panel = object.AddComponent<FriendsAndNotificationsElementsPanel>();
+  panel->panelCanvas = object.AddComponent<platform::CanvasGroup>();
+  object.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
+}
+
+void BuildAfkPanel(platform::GameObject& root) {
+  platform::GameObject& object = platform::GameObject::Create("AfkDetectorElementsPanel", *root.transform());
+  object.AddComponent<platform::RectTransform>();
+  auto* panel = object.AddComponent<AfkDetectorElementsPanel>();
+  platform::GameObject& detector = platform::GameObject::Create("AFKDetector", *object.transform());
+  detector.AddComponent<AFKDetectorController>();
+  panel->AFKDetectorGO = &detector;
+}
+
+void BuildHud(platform::Scene& scene) {
+  BuildGameSceneControllers(scene);
+  if (!platform::Templates::IsRegistered(kSettingsElementsCanvasKey)) RegisterHudCanvasTemplates();
+  platform::GameObject::Create("GameCanvasManager").AddComponent<GameCanvasManager>();
+}
+
+}  // namespace
+
+void RegisterHudCanvasTemplates() {
+  for (const HudCanvasEntry& entry : kHudCanvases)
+    for (bool phone : {false, true}) {
+      const uint32_t flags = entry.appearanceBehavior;
+      const HudCanvas canvas = entry.canvas;
+      platform::Templates::Register(HudCanvasKey(entry.canvas, phone), [flags, canvas](platform::GameObject& root) {
+        BuildCanvasRoot(root, flags);
+        if (canvas == HudCanvas::TopBarFeedbackElementsCanvas) BuildHudMessageBanner(root);
+        if (canvas == HudCanvas::FriendsAndNotificationsElementsCanvas) BuildFriendsPanel(root);
+        if (canvas == HudCanvas::AfkDetectorElementsCanvas) BuildAfkPanel(root);
+      });
+    }
+  platform::Templates::Register(std::string(kSettingsElementsCanvasKey),
+                                [](platform::GameObject& root) { BuildCanvasRoot(root, GameCanvas::Always); });
+}
+
+void InstallHud() { SetSceneContent(std::string(SceneNames::GameSceneBase), BuildHud); }

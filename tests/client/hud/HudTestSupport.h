@@ -1,0 +1,64 @@
+#pragma once
+// The screen fixture with the HUD templates registered and a game canvas manager on the scene,
+// started once start-up has finished.
+
+#include <string>
+#include <vector>
+
+#include "client/game/GameServices.h"
+#include "client/game/GameSimulation.h"
+#include "client/hud/GameCanvasManager.h"
+#include "foundation/extensions/WaitConditionSeams.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "tests/support/ScreenFixture.h"
+
+namespace hudtest {
+
+// Start-up finished: the routines that wait for it go on at their next frame.
+class FinishedStartup final : public WaitConditionSeams::IServiceStartupSeam {
+ public:
+  bool HomeServicesExist() const override { return true; }
+  bool IsServiceInitializationComplete() const override { return true; }
+  bool IsLocalizationReady() const override { return true; }
+};
+
+class HudFixture : public testsupport::ScreenFixture {
+ public:
+  HudFixture() {
+    WaitConditionSeams::SetServiceStartup(&startup_);
+    RegisterHudCanvasTemplates();
+    changes_ = GameCanvasManager::OnCanvasChanged().Subscribe([this](std::string_view key, bool made) {
+      (made ? made_ : destroyed_).push_back(std::string(key));
+    });
+  }
+
+  GameCanvasManager& StartManager() {
+    manager = platform::GameObject::Create("GameCanvasManager").AddComponent<GameCanvasManager>();
+    manager->isPhoneLayout = [this] { return phone; };
+    Frames(2);
+    EXPECT_TRUE(manager->Started());
+    return *manager;
+  }
+  // What was made and destroyed since the last call.
+  size_t TakeMade() { return Take(made_); }
+  size_t TakeDestroyed() { return Take(destroyed_); }
+
+  ~HudFixture() override { WaitConditionSeams::SetServiceStartup(nullptr); }
+
+  bool phone = true;
+  GameCanvasManager* manager = nullptr;
+
+ private:
+  static size_t Take(std::vector<std::string>& list) {
+    const size_t n = list.size();
+    list.clear();
+    return n;
+  }
+  FinishedStartup startup_;
+  std::vector<std::string> made_;
+  std::vector<std::string> destroyed_;
+  platform::Subscription changes_;
+};
+
+}  // namespace hudtest
