@@ -43,9 +43,11 @@ class ClientProcessTest : public ::testing::Test {
  protected:
   testsupport::TempDir dir;
 
-  std::unique_ptr<ChildProcess> StartClient(const e2e::ClientConfig& config, std::vector<std::string> args) {
+  std::unique_ptr<ChildProcess> StartClient(const e2e::ClientConfig& config, std::vector<std::string> args,
+                                            std::vector<std::string> environment = {}) {
     const auto path = e2e::WriteClientConfig(dir.Path(), config);
-    return std::make_unique<ChildProcess>(ZIRE_CLIENT_EXE, args, std::vector<std::string>{"ZIRE_CLIENT_CONFIG=" + path.string()});
+    environment.push_back("ZIRE_CLIENT_CONFIG=" + path.string());
+    return std::make_unique<ChildProcess>(ZIRE_CLIENT_EXE, args, environment);
   }
   // The client's own log holds no sign-in code.
   void ExpectNoSecretInTheLog() {
@@ -124,11 +126,11 @@ TEST_F(ClientProcessTest, InAWindowItSignsInAndClosesCleanly) {
   ChildProcess servers(ZIRE_TESTSERVER_EXE, ServerArgs());
   const auto ports = StartServers(servers);
   ASSERT_TRUE(ports);
-  const auto path = e2e::WriteClientConfig(dir.Path(), e2e::ClientConfig::ForPort(ports->home));
   // The GL driver unloads with the window and leaves allocations without a library name behind;
   // the window tests check leaks with the driver kept loaded, so this run does not.
-  ChildProcess c(ZIRE_CLIENT_EXE, {"--exit-after-home"},
-                 {"ZIRE_CLIENT_CONFIG=" + path.string(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+  auto client = StartClient(e2e::ClientConfig::ForPort(ports->home), {"--exit-after-home"},
+                            {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+  auto& c = *client;
   ASSERT_TRUE(c.Started());
   const auto opened = c.WaitForLine([](const std::string& l) { return l.rfind("client: window open", 0) == 0 || l.rfind("client: no window", 0) == 0; });
   ASSERT_TRUE(opened);
