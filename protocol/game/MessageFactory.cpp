@@ -102,18 +102,11 @@ std::unique_ptr<GameMessage> MessageFactory::ReadMessage(std::span<const uint8_t
 
 namespace {
 
-std::unique_ptr<GameMessage> ReadAt(SharedBytes bytes, ILogger* logger, bool& success, int32_t offset,
-                                    const platform::DateTime* receivedAt, bool endsAtLength) {
+// The message whose header, already peeked and found sound, is at `offset`.
+std::unique_ptr<GameMessage> ReadWithHeader(const MessageHeader& header, SharedBytes bytes, ILogger* logger,
+                                            bool& success, int32_t offset, const platform::DateTime* receivedAt,
+                                            bool endsAtLength) {
   success = false;
-  const MessageHeader header = GameMessage::PeekHeader(bytes.get(), logger, offset);
-  if (header.length == 0) {
-    if (logger && bytes) {
-      const std::span<const uint8_t> all(*bytes);
-      const size_t at = offset >= 0 ? std::min(static_cast<size_t>(offset), all.size()) : 0;
-      logger->LogError(UnreadableHeader(all.subspan(at)));
-    }
-    return nullptr;
-  }
   std::unique_ptr<GameMessage> message;
   {
     std::optional<GameMessage::MessageTime> handed;
@@ -128,6 +121,21 @@ std::unique_ptr<GameMessage> ReadAt(SharedBytes bytes, ILogger* logger, bool& su
   success = message->ReadFrom(header, std::move(bytes), logger, offset, endsAtLength);
   if (!success && logger) logger->LogWarning("Failed to read game message of type " + MessageTypeToString(header.type));
   return message;
+}
+
+std::unique_ptr<GameMessage> ReadAt(SharedBytes bytes, ILogger* logger, bool& success, int32_t offset,
+                                    const platform::DateTime* receivedAt, bool endsAtLength) {
+  success = false;
+  const MessageHeader header = GameMessage::PeekHeader(bytes.get(), logger, offset);
+  if (header.length == 0) {
+    if (logger && bytes) {
+      const std::span<const uint8_t> all(*bytes);
+      const size_t at = offset >= 0 ? std::min(static_cast<size_t>(offset), all.size()) : 0;
+      logger->LogError(UnreadableHeader(all.subspan(at)));
+    }
+    return nullptr;
+  }
+  return ReadWithHeader(header, std::move(bytes), logger, success, offset, receivedAt, endsAtLength);
 }
 
 }  // namespace
@@ -160,5 +168,5 @@ std::unique_ptr<GameMessage> MessageFactory::ReadMessage(platform::net::PacketRe
     return nullptr;
   }
   reader.SkipBytes(static_cast<size_t>(header.length));
-  return ReadAt(reader.SharedData(), &logger, success, static_cast<int32_t>(at), receivedAt, true);
+  return ReadWithHeader(header, reader.SharedData(), &logger, success, static_cast<int32_t>(at), receivedAt, true);
 }
