@@ -88,6 +88,29 @@ class TempStore {
   testsupport::TempDir dir_;
 };
 
+// The account service on a real home connection to a listener on the loopback `port`, with its
+// sign-in, game-request and reconnect events written down as lines.
+struct AccountOverSocket {
+  explicit AccountOverSocket(uint16_t port) {
+    network.Init(&log, &shell);
+    platformSeam.port = port;
+    service.Init(0, network, &log, Home::Shared::Enums::Platform::ANDROID, AccountCollaborators{&platformSeam});
+    subs += service.OnUserInformationChanged.Subscribe([this](const auto& u) { events.push_back("user " + u.AccountName); });
+    subs += service.OnLoginCompleted.Subscribe([this] { events.push_back("completed"); });
+    subs += service.OnConnectToCell.Subscribe([this](const auto& p) { events.push_back("cell " + p.Status); });
+    subs += service.OnReconnectStatusReceived.Subscribe(
+        [this](Home::Shared::Enums::ReconnectStatus s) { events.push_back("reconnect " + Home::Shared::Enums::ToString(s)); });
+  }
+
+  testsupport::CapturingLogger log;
+  RecordingShell shell;
+  Home::Services::HomeNetworkService network;
+  StandInAccountPlatform platformSeam;
+  HomeUserService service;
+  std::vector<std::string> events;
+  platform::SubscriptionSet subs;
+};
+
 // The account service on a home connection with a recording socket.
 class AccountFixture : public ::testing::Test {
  protected:

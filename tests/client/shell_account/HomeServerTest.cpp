@@ -41,22 +41,8 @@ TEST(AccountAgainstTheHomeServer, SignsInRequestsAGameAndResumesALostConnection)
   testserver::HomeTestServer server(serverLog, options);
   ASSERT_TRUE(server.Start());
 
-  testsupport::CapturingLogger log;
-  RecordingShell shell;
-  Home::Services::HomeNetworkService network;
-  network.Init(&log, &shell);
-  StandInAccountPlatform platformSeam;
-  platformSeam.port = server.Port();
-  HomeUserService service;
-  service.Init(0, network, &log, Home::Shared::Enums::Platform::ANDROID, AccountCollaborators{&platformSeam});
-
-  std::vector<std::string> events;
-  platform::SubscriptionSet subs;
-  subs += service.OnUserInformationChanged.Subscribe([&](const auto& u) { events.push_back("user " + u.AccountName); });
-  subs += service.OnLoginCompleted.Subscribe([&] { events.push_back("completed"); });
-  subs += service.OnConnectToCell.Subscribe([&](const auto& p) { events.push_back("cell " + p.Status); });
-  subs += service.OnReconnectStatusReceived.Subscribe(
-      [&](ReconnectStatus s) { events.push_back("reconnect " + Home::Shared::Enums::ToString(s)); });
+  AccountOverSocket rig(server.Port());
+  auto& [log, shell, network, platformSeam, service, events, subs] = rig;
 
   service.LoginViaAndroidAuthCode("code-1", "g-player", LoginType::Android, 59, 0, false);
   ASSERT_TRUE(testsupport::PumpUntil([&] { network.Poll(); }, [&] { return !events.empty() && events.back() == "completed"; }))

@@ -54,21 +54,9 @@ TEST(AccountOverLoopback, LoginThenADroppedConnectionResumedWithTheEncryptedReco
 
   testsupport::PlatformLogCapture platformLog;
   TempStore store;
-  testsupport::CapturingLogger log;
-  RecordingShell shell;
-  Home::Services::HomeNetworkService network;
-  network.Init(&log, &shell);
   testsupport::LoopbackPeer peer;
-  StandInAccountPlatform platformSeam;
-  platformSeam.port = peer.Port();
-  HomeUserService service;
-  service.Init(0, network, &log, Home::Shared::Enums::Platform::ANDROID, AccountCollaborators{&platformSeam});
-
-  std::vector<std::string> events;
-  platform::SubscriptionSet subs;
-  subs += service.OnUserInformationChanged.Subscribe([&](const auto& u) { events.push_back("user " + u.AccountName); });
-  subs += service.OnLoginCompleted.Subscribe([&] { events.push_back("completed"); });
-  subs += service.OnReconnectStatusReceived.Subscribe([&](ReconnectStatus s) { events.push_back("reconnect " + Home::Shared::Enums::ToString(s)); });
+  AccountOverSocket rig(peer.Port());
+  auto& [log, shell, network, platformSeam, service, events, subs] = rig;
 
   service.LoginViaAndroidAuthCode("code-1", "g-player", LoginType::Android, 59, 0, false);
   peer.Accept();
