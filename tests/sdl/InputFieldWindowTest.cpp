@@ -1,4 +1,4 @@
-// The client's text box in the window: a click focuses the demo field, typed text, keys and an
+// The client's text box in the window: a click focuses the demo scene's field, typed text, keys and an
 // input method's composition edit it, a mouse drag selects, and the caret and the selection
 // are drawn where the label's glyphs are, read back from the frame.
 
@@ -10,6 +10,8 @@
 
 #include "client/ui/InputFieldDemo.h"
 #include "foundation/logging/Logging.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 #include "platform/sdl/SdlTextInputHost.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/text/FontLibrary.h"
@@ -38,9 +40,14 @@ class InputFieldWindowTest : public sdltest::ToolkitWindowTest {
     platform::FontLibrary::Global().RegisterBundledFonts(testsupport::ShippedContentRoot().string());
     textInput = std::make_unique<platform::sdl::SdlTextInputHost>(window);
     platform::SetCurrentTextInputHost(textInput.get());
-    demo = BuildInputFieldDemo(*canvasTransform);
-    demo.field->SetEnvironment(&quiet);
+    // The demo scene as the client shows it, beside the fixture's own canvas.
+    RegisterInputFieldDemoScene(env->engine.scenes());
+    ASSERT_TRUE(env->engine.scenes().LoadScene(InputFieldDemo::SceneName, platform::LoadSceneMode::Additive));
     Step();
+    demo.field = platform::Object::FindObjectOfType<FWK_InputField>();
+    ASSERT_TRUE(demo.field);
+    demo.label = demo.field->textComponent;
+    demo.field->SetEnvironment(&quiet);
   }
   void TearDown() override {
     platform::SetCurrentTextInputHost(nullptr);
