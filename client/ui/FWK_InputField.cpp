@@ -625,8 +625,9 @@ void FWK_InputField::UpdateHighlight(float now) {
 
 void InputFieldCaretGraphic::OnPopulateMesh(platform::UiMesh& mesh) {
   mesh.Clear();
-  if (!field) return;
-  for (const platform::DrawQuad& quad : field->highlight().quads()) {
+  const FWK_InputField* owner = field.Get();
+  if (!owner) return;
+  for (const platform::DrawQuad& quad : owner->highlight().quads()) {
     platform::DrawQuad local = quad;
     local.clip = {};
     local.sortKey = 0;

@@ -16,6 +16,7 @@
 
 #include "client/ui/InputFieldModel.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -35,7 +36,7 @@ class TextLabel;
 // changes (an edit, a move, the caret's blink).
 class InputFieldCaretGraphic final : public platform::Graphic {
  public:
-  FWK_InputField* field = nullptr;
+  platform::Ref<FWK_InputField> field;
 
  protected:
   void OnPopulateMesh(platform::UiMesh& mesh) override;
@@ -76,7 +77,7 @@ class FWK_InputField : public platform::Selectable,
   platform::TextLabel* textComponent = nullptr;
   platform::TextLabel* placeholder = nullptr;
   // Draws the caret and the selection in the toolkit's frame; none: only Draw draws them.
-  InputFieldCaretGraphic* caretGraphic = nullptr;
+  platform::Ref<InputFieldCaretGraphic> caretGraphic;
   // The visible part of the text in label units, for a field without a label with a rect;
   // a label with a rect shows its rect.
   platform::UiRect viewport{0, 0, 20, 1};

@@ -236,3 +236,45 @@ TEST_F(FieldDrawingTest, AMaskOrACompositionKeepsTheCaretOnTheShownGlyphs) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// A multi-line box two lines high: the lines come from the label's wrapping, Up and Down
+// keep the caret's pixel column, and the label scrolls up a line at a time to keep the
+// caret's line in view.
+TEST_F(FieldDrawingTest, AMultiLineFieldScrollsByTheLabelsLinesAndMovesByPixelColumns) {
+  field().SetLineType(FWK_InputField::LineType::MultiLineNewline);
+  demo.label->SetAlignment(platform::TextAnchor::UpperLeft);
+  demo.label->SetEnableWordWrapping(true);
+  demo.label->SetFontSize(14);
+  const float labelTop = demo.label->rectTransform()->anchoredPosition().y;
+  Type("MMMM\niiiiiiii\nMM\nlast");
+  env.engine.Step();
+  ASSERT_EQ(field().layout().lineCount(), 4);
+  const UiRect view = field().VisibleRect();
+  const UiRect caret = field().CaretRect();
+  EXPECT_GT(field().firstVisibleLine(), 0);
+  EXPECT_GE(caret.yMin(), view.yMin() - 0.01f);
+  EXPECT_LE(caret.yMax(), view.yMax() + 0.01f);
+  // The label moved up by the height of the lines scrolled past.
+  const InputFieldLine& first = field().layout().lineInfo.front();
+  const InputFieldLine& shown = field().layout().lineInfo[static_cast<size_t>(field().firstVisibleLine())];
+  EXPECT_NEAR(demo.label->rectTransform()->anchoredPosition().y - labelTop, first.top - shown.top, 0.01f);
+
+  // From after the second M of "MM", up to the line of i's: the caret lands at the i nearest
+  // that column, past the second i since an M is wider than an i.
+  SetState(field(), "MMMM\niiiiiiii\nMM|\nlast");
+  Press(field(), "{Up}");
+  const std::string state = State(field());
+  EXPECT_EQ(state.substr(0, 7), "MMMM\nii") << state;
+  EXPECT_NE(state.substr(7, 1), "|") << state;
+
+  // Back to the top: the first line shows again.
+  Press(field(), "{Up}{Up}");
+  EXPECT_EQ(field().firstVisibleLine(), 0);
+  EXPECT_NEAR(demo.label->rectTransform()->anchoredPosition().y, labelTop, 0.01f);
+}
+
+}  // namespace
+}  // namespace uitest
