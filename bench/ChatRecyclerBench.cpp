@@ -14,7 +14,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSource.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/ui/UiElements.h"
+#include "platform/ui/text/FontLibrary.h"
 
 namespace {
 
@@ -98,6 +100,13 @@ Chat BuildChat(int rows) {
 }
 
 void Run(benchmark::State& state, bool arriving) {
+  // Rows size themselves to their text: without the fonts every label measures 0 high and the
+  // rows shrink to their 6 units of padding, so a screen would hold a hundred of them.
+  static const bool fonts = platform::FontLibrary::Global().RegisterBundledFonts(platform::content::DefaultContentRoot()) > 0;
+  if (!fonts) {
+    state.SkipWithError("the shipped fonts are missing");
+    return;
+  }
   platform::ManualClock clock;
   platform::SetCurrentClock(&clock);
   platform::input::ScriptedInputSource screen;

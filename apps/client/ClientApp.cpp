@@ -9,6 +9,8 @@
 #include "client/game/NetworkService.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/home/LoginSceneController.h"
+#include "client/ui/InputFieldDemo.h"
+#include "client/ui/RecycledListExample.h"
 #include "client/ui/UiEventSystemAdapter.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
@@ -27,6 +29,7 @@
 #include "platform/core/Scene.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/text/FontLibrary.h"
 #include "protocol/home/HomeNetworkService.h"
 
 namespace clientapp {
@@ -51,6 +54,7 @@ ClientSettings ClientSettings::Read(const LocalConfig& config) {
   s.dataFolder = FolderSetting(config, "DataFolder", platform::storage::DefaultDataDirectory());
   s.logFolder = FolderSetting(config, "LogFolder", "logs");
   s.proxy = LaunchFlags::IsProxy();
+  s.testScene = LaunchFlags::GetArg("test-scene");
   s.proxyGameServer = config.Get("ProxyGameServer");
   const std::string port = config.Get("ProxyGamePort");
   if (!port.empty()) {
@@ -117,12 +121,32 @@ bool ClientApp::Start() {
   });
   UiEventSystemAdapter::Install();
   RegisterShellScenes();
+  FWK::Pooling::Examples::RegisterChatPoolTestScene(engine_->scenes());
+  RegisterInputFieldDemoScene(engine_->scenes());
+  if (!settings_.testScene.empty()) return StartTestScene();
   // The game connection is pumped every frame from start-up on.
   CellServerConnection::EnsureOnServiceRunner();
   if (!engine_->scenes().LoadScene(kLoginScene)) {
     write_("client: the login scene cannot be loaded");
     return false;
   }
+  return true;
+}
+
+bool ClientApp::StartTestScene() {
+  platform::FontLibrary::Global().RegisterBundledFonts(settings_.contentFolder.string());
+  if (settings_.testScene != FWK::Pooling::Examples::ChatPoolTestSceneController::SceneName &&
+      settings_.testScene != InputFieldDemo::SceneName) {
+    write_("client: no test scene is called " + settings_.testScene);
+    return false;
+  }
+  if (!engine_->scenes().LoadScene(settings_.testScene)) {
+    write_("client: the test scene " + settings_.testScene + " cannot be loaded");
+    return false;
+  }
+  // The recycled list's scene brings no event system of its own.
+  if (!platform::EventSystem::current()) platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
+  write_("client: showing the test scene " + settings_.testScene);
   return true;
 }
 

@@ -10,9 +10,11 @@
 // "LogFolder" (the player log "Player.log"; else ./logs).
 //
 // Launch flags read here: "headless" (no window; lines on standard output),
-// "exit-after-home" (end once the home scene is up, for tests and scripts) and "proxy" (no home
+// "exit-after-home" (end once the home scene is up, for tests and scripts), "proxy" (no home
 // login: the game scene's client logs in to the game server named by "ProxyGameServer" and
-// "ProxyGamePort" in the configuration).
+// "ProxyGamePort" in the configuration) and "test-scene" (a toolkit test scene shown alone in
+// place of the login: "ChatPoolTestScene", the recycled list, or "InputFieldDemoScene", a text
+// box).
 
 #include <atomic>
 #include <chrono>
@@ -46,6 +48,7 @@ struct ClientSettings {
   bool proxy = false;
   std::string proxyGameServer;
   int32_t proxyGamePort = 0;
+  std::string testScene;
 
   // From the process's launch flags (CommandLineArgs) and the configuration.
   static ClientSettings Read(const LocalConfig& config);
@@ -85,6 +88,8 @@ class ClientApp {
 
  private:
   void OpenPlayerLog();
+  // A toolkit test scene alone, with the shipped fonts; false (with a line) for an unknown one.
+  bool StartTestScene();
   // Proxy mode: the game scene's client, logging in to the configured game server.
   void StartProxyClient();
   void CheckHomeReached();

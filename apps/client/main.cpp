@@ -4,7 +4,7 @@
 // prints, one line each, what a player would see change. Closing the window, SIGINT or SIGTERM
 // ends it cleanly.
 //
-//   zire_client [--headless] [--exit-after-home] [--proxy] [-live | -ptr] [other launch flags]
+//   zire_client [--headless] [--exit-after-home] [--proxy] [--test-scene=NAME] [-live | -ptr] [other launch flags]
 
 #include <atomic>
 #include <csignal>

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/text/Utf.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 
 namespace {
@@ -39,7 +40,11 @@ IInputFieldEnvironment& DefaultInputFieldEnvironment() {
   return environment;
 }
 
-FWK_InputField::FWK_InputField() = default;
+FWK_InputField::FWK_InputField() {
+  SetLayoutProvider([this](std::u16string_view rawText, bool rich) {
+    return UsesLabel() ? LabelLayout(rawText) : BuildPlainLayout(rawText, rich);
+  });
+}
 FWK_InputField::~FWK_InputField() = default;
 
 void FWK_InputField::Debug(const std::string& line) const { environment().logger().LogVerbose("FWK_InputField: " + line); }
@@ -87,6 +92,12 @@ void FWK_InputField::FocusNow() {
 }
 
 void FWK_InputField::LateUpdate() {
+  FollowLabelLayout();
+  LateFocusAndKeyboard();
+  UpdateHighlight(static_cast<float>(platform::Time::unscaledTime()));
+}
+
+void FWK_InputField::LateFocusAndKeyboard() {
   if (activatePending_) {
     activatePending_ = false;
     Debug("late update: activation");
@@ -288,7 +299,7 @@ void FWK_InputField::OnInputEvent(const platform::UiInputEvent& event, float now
     case Kind::PointerMove:
       if (!dragging_ || !isFocused()) return;
       dragPoint_ = event.position;
-      if (viewport.Contains(event.position)) {
+      if (VisibleRect().Contains(event.position)) {
         bool underPointer = false;
         int32_t nearest = 0;
         HitAt(event.position, underPointer, nearest);
@@ -302,6 +313,7 @@ void FWK_InputField::OnInputEvent(const platform::UiInputEvent& event, float now
       if (multiLine()) {
         const int32_t lines = static_cast<int32_t>(std::lround(event.scrollDelta.y * scrollSensitivity));
         firstVisibleLine_ = std::clamp(firstVisibleLine_ - lines, 0, std::max(0, layout().lineCount() - 1));
+        ApplyScroll();
       }
       break;
     default:
@@ -312,15 +324,16 @@ void FWK_InputField::OnInputEvent(const platform::UiInputEvent& event, float now
 
 void FWK_InputField::Tick(float now) {
   lastNow_ = now;
-  if (!dragging_ || !isFocused() || viewport.Contains(dragPoint_) || now < nextAutoScroll_) return;
+  const platform::UiRect view = VisibleRect();
+  if (!dragging_ || !isFocused() || view.Contains(dragPoint_) || now < nextAutoScroll_) return;
   using platform::input::KeyCode;
   KeyCode arrow;
   if (multiLine()) {
-    if (dragPoint_.y >= viewport.yMax()) arrow = KeyCode::UpArrow;
-    else if (dragPoint_.y < viewport.yMin()) arrow = KeyCode::DownArrow;
-    else arrow = dragPoint_.x < viewport.xMin() ? KeyCode::LeftArrow : KeyCode::RightArrow;
+    if (dragPoint_.y >= view.yMax()) arrow = KeyCode::UpArrow;
+    else if (dragPoint_.y < view.yMin()) arrow = KeyCode::DownArrow;
+    else arrow = dragPoint_.x < view.xMin() ? KeyCode::LeftArrow : KeyCode::RightArrow;
   } else {
-    arrow = dragPoint_.x < viewport.xMin() ? KeyCode::LeftArrow : KeyCode::RightArrow;
+    arrow = dragPoint_.x < view.xMin() ? KeyCode::LeftArrow : KeyCode::RightArrow;
   }
   AutoScrollStep(arrow);
   nextAutoScroll_ = now + AutoScrollInterval();
@@ -331,12 +344,19 @@ FWK_InputField::Hit FWK_InputField::HitAt(platform::Vector2 point, bool& underPo
   underPointer = false;
   nearest = 0;
   if (l.characterInfo.empty() || l.lineInfo.empty()) return {};
-  const float x = point.x - viewport.x + scrollX_;
-  const int32_t row = static_cast<int32_t>(std::floor(viewport.yMax() - point.y));
-  const int32_t lineIndex = std::clamp(firstVisibleLine_ + row, 0, l.lineCount() - 1);
+  const platform::Vector2 p = ViewToLayout(point);
+  // The line whose band holds the point; above the first line the first, below the last the last.
+  int32_t lineIndex = l.lineCount() - 1;
+  for (int32_t i = 0; i < l.lineCount(); ++i)
+    if (p.y >= l.lineInfo[static_cast<size_t>(i)].bottom) {
+      lineIndex = i;
+      break;
+    }
   const InputFieldLine& line = l.lineInfo[static_cast<size_t>(lineIndex)];
+  const float x = p.x;
   Hit hit;
   float bestDistance = 1e30f;
+  nearest = std::clamp(line.firstCharacterIndex, 0, l.characterCount() - 1);
   for (int32_t i = line.firstCharacterIndex; i <= line.lastCharacterIndex && i < l.characterCount(); ++i) {
     const InputFieldCharacter& c = l.characterInfo[static_cast<size_t>(i)];
     const float mid = (c.left + c.right) / 2;
@@ -369,33 +389,174 @@ void FWK_InputField::SetGlobalPointSize(float size) {
   ForceLabelUpdate();
 }
 
+// ---- geometry ------------------------------------------------------------------------------
+//
+// The model's layout is in layout space: the label's local space with a label, else one unit
+// per character with line n from y -n - 1 to -n. Pointer positions and quads are in view
+// space: the label's local space with a label (scrolling moves the label itself, so the two
+// spaces stay one), else the viewport's, where the layout is scrolled by hand.
+
+bool FWK_InputField::LabelRect(platform::UiRect& rect) const {
+  platform::RectTransform* transform = textComponent ? textComponent->rectTransform() : nullptr;
+  if (!transform) return false;
+  rect = transform->rect();
+  return true;
+}
+
+float FWK_InputField::ScrollY() const {
+  const InputFieldLayout& l = layout();
+  if (l.lineInfo.empty()) return 0;
+  const int32_t first = std::clamp(firstVisibleLine_, 0, l.lineCount() - 1);
+  return l.lineInfo.front().top - l.lineInfo[static_cast<size_t>(first)].top;
+}
+
+platform::Vector2 FWK_InputField::LayoutToView(platform::Vector2 p) const {
+  if (UsesLabel()) return p;
+  return {p.x + viewport.x - scrollX_, p.y + viewport.yMax() + ScrollY()};
+}
+
+platform::Vector2 FWK_InputField::ViewToLayout(platform::Vector2 p) const {
+  if (UsesLabel()) return p;
+  return {p.x - viewport.x + scrollX_, p.y - viewport.yMax() - ScrollY()};
+}
+
+platform::UiRect FWK_InputField::VisibleRect() const {
+  platform::UiRect rect;
+  if (!LabelRect(rect)) rect = viewport;
+  // The label moved left and up by the scroll; what shows of it moved the other way.
+  if (UsesLabel()) rect.x += scrollX_, rect.y -= ScrollY();
+  return rect;
+}
+
 platform::UiRect FWK_InputField::CaretRect() const {
   const InputFieldLayout& l = layout();
-  if (l.characterInfo.empty()) return {viewport.x, viewport.yMax() - 1, 0.1f * static_cast<float>(caretWidth), 1};
+  // One pixel a unit of width on a label; a tenth of a character without one.
+  const float width = (UsesLabel() ? 1.0f : 0.1f) * static_cast<float>(caretWidth);
+  if (l.characterInfo.empty() || l.lineInfo.empty()) {
+    const platform::UiRect view = VisibleRect();
+    return {view.x, view.yMax() - 1, width, 1};
+  }
   const InputFieldCharacter& c = l.characterInfo[static_cast<size_t>(std::clamp(caretPosition(), 0, l.characterCount() - 1))];
-  const float x = viewport.x + c.left - scrollX_;
-  const float y = viewport.yMax() - static_cast<float>(c.lineNumber - firstVisibleLine_ + 1);
-  return {x, y, 0.1f * static_cast<float>(caretWidth), 1};
+  const InputFieldLine& line = l.lineInfo[static_cast<size_t>(std::clamp(c.lineNumber, 0, l.lineCount() - 1))];
+  const platform::Vector2 low = LayoutToView({c.left, line.bottom});
+  return {low.x, low.y, width, line.top - line.bottom};
 }
 
 void FWK_InputField::AdjustViewport() {
   const InputFieldLayout& l = layout();
-  if (l.characterInfo.empty()) return;
+  if (l.characterInfo.empty() || l.lineInfo.empty()) return;
   const InputFieldCharacter& c = l.characterInfo[static_cast<size_t>(std::clamp(caretPosition(), 0, l.characterCount() - 1))];
+  platform::UiRect shown;
+  const bool hasRect = LabelRect(shown);
+  if (!hasRect) shown = viewport;
+  // Where the unscrolled view starts in layout space.
+  const float left = hasRect ? shown.x : 0;
+  const float top = hasRect ? shown.yMax() : 0;
   if (!multiLine()) {
-    if (c.left - scrollX_ > viewport.width) scrollX_ = c.left - viewport.width;
-    if (c.left < scrollX_) scrollX_ = c.left;
-    return;
+    // The whole caret stays in view, not only its left edge.
+    const float caret = CaretRect().width;
+    if (c.left + caret - left - scrollX_ > shown.width) scrollX_ = c.left + caret - left - shown.width;
+    if (c.left - left < scrollX_) scrollX_ = std::max(0.0f, c.left - left);
+  } else {
+    const int32_t caretLine = std::clamp(c.lineNumber, 0, l.lineCount() - 1);
+    if (caretLine < firstVisibleLine_) firstVisibleLine_ = caretLine;
+    // Scrolls down a line at a time until the caret's line ends inside the view.
+    while (firstVisibleLine_ < caretLine &&
+           l.lineInfo[static_cast<size_t>(caretLine)].bottom + ScrollY() < top - shown.height - 0.01f)
+      ++firstVisibleLine_;
   }
-  const int32_t shown = std::max(1, static_cast<int32_t>(viewport.height));
-  if (c.lineNumber < firstVisibleLine_) firstVisibleLine_ = c.lineNumber;
-  if (c.lineNumber >= firstVisibleLine_ + shown) firstVisibleLine_ = c.lineNumber - shown + 1;
+  ApplyScroll();
+}
+
+void FWK_InputField::ApplyScroll() {
+  platform::RectTransform* transform = textComponent ? textComponent->rectTransform() : nullptr;
+  if (!transform) return;
+  const platform::Vector2 scroll{scrollX_, ScrollY()};
+  if (scroll.x == appliedScroll_.x && scroll.y == appliedScroll_.y) return;
+  platform::Vector2 at = transform->anchoredPosition();
+  at.x -= scroll.x - appliedScroll_.x;
+  at.y += scroll.y - appliedScroll_.y;
+  transform->SetAnchoredPosition(at);
+  appliedScroll_ = scroll;
+}
+
+InputFieldLayout FWK_InputField::LabelLayout(std::u16string_view rawText) {
+  const std::u16string shown = DisplayText();
+  textComponent->SetText(platform::text::Utf16ToUtf8(shown) + "\u200B");
+  const platform::TextInfo& info = textComponent->textInfo();
+  labelLayoutSeen_ = textComponent->layoutCache().layoutCount();
+  InputFieldLayout laid = LayoutFromTextInfo(info);
+  if (shown == rawText) return laid;
+
+  // The label shows more or other than the raw text (a mask, a pending composition): keep the
+  // characters that stand for raw ones, at the raw positions.
+  std::vector<std::pair<int32_t, int32_t>> rawCharacters;  // start, length in code units
+  for (size_t i = 0; i < rawText.size();) {
+    const bool pair = i + 1 < rawText.size() && rawText[i] >= 0xD800 && rawText[i] < 0xDC00 && rawText[i + 1] >= 0xDC00 &&
+                      rawText[i + 1] < 0xE000;
+    rawCharacters.emplace_back(static_cast<int32_t>(i), pair ? 2 : 1);
+    i += pair ? 2 : 1;
+  }
+  const bool masked = IsPasswordField();
+  size_t prefix = 0;
+  while (prefix < shown.size() && prefix < rawText.size() && shown[prefix] == rawText[prefix]) ++prefix;
+  const auto inserted = static_cast<int32_t>(shown.size() > rawText.size() ? shown.size() - rawText.size() : 0);
+  InputFieldLayout out;
+  size_t maskIndex = 0;
+  const int32_t closing = laid.characterCount() - 1;
+  for (int32_t i = 0; i < laid.characterCount(); ++i) {
+    InputFieldCharacter c = laid.characterInfo[static_cast<size_t>(i)];
+    if (i == closing) {
+      c.index = static_cast<int32_t>(rawText.size()), c.length = 0;
+    } else if (masked) {
+      if (maskIndex >= rawCharacters.size()) continue;
+      c.index = rawCharacters[maskIndex].first, c.length = rawCharacters[maskIndex].second;
+      ++maskIndex;
+    } else {
+      const auto at = static_cast<int32_t>(prefix);
+      if (c.index >= at && c.index < at + inserted) continue;  // the composition's own characters
+      if (c.index >= at + inserted) c.index -= inserted;
+    }
+    out.characterInfo.push_back(c);
+  }
+  // Lines again over the characters kept, with the bands they had.
+  for (int32_t i = 0; i < out.characterCount(); ++i) {
+    const int32_t number = out.characterInfo[static_cast<size_t>(i)].lineNumber;
+    if (i > 0 && out.characterInfo[static_cast<size_t>(i - 1)].lineNumber == number) {
+      out.lineInfo.back().lastCharacterIndex = i;
+      continue;
+    }
+    InputFieldLine line{i, i, 0, -1};
+    if (number >= 0 && number < laid.lineCount()) {
+      line.top = laid.lineInfo[static_cast<size_t>(number)].top;
+      line.bottom = laid.lineInfo[static_cast<size_t>(number)].bottom;
+    }
+    out.lineInfo.push_back(line);
+  }
+  // Line numbers follow the lines kept.
+  for (size_t line = 0; line < out.lineInfo.size(); ++line)
+    for (int32_t i = out.lineInfo[line].firstCharacterIndex; i <= out.lineInfo[line].lastCharacterIndex; ++i)
+      out.characterInfo[static_cast<size_t>(i)].lineNumber = static_cast<int32_t>(line);
+  return out;
+}
+
+void FWK_InputField::FollowLabelLayout() {
+  if (!textComponent) return;
+  (void)textComponent->textInfo();
+  if (textComponent->layoutCache().layoutCount() == labelLayoutSeen_) return;
+  RefreshLayout();
+  AdjustViewport();
 }
 
 void FWK_InputField::OnModelRedrawn() {
   // The closing zero-width space gives the caret a character to stand before at the end.
   if (textComponent) textComponent->SetText(platform::text::Utf16ToUtf8(DisplayText()) + "\u200B");
   if (placeholder) placeholder->SetEnabled(ShowsPlaceholder());
+  // A composition that moved, or a label laid out again, gives the label new positions.
+  if (textComponent) {
+    (void)textComponent->textInfo();
+    if (textComponent->layoutCache().layoutCount() != labelLayoutSeen_) RefreshLayout();
+  }
   AdjustViewport();
   // The caret shows at once after every edit or move, then blinks.
   blinkStart_ = lastNow_;
@@ -404,15 +565,23 @@ void FWK_InputField::OnModelRedrawn() {
 void FWK_InputField::Draw(platform::DrawList& list, float now) const {
   if (!isFocused()) return;
   const InputFieldLayout& l = layout();
-  if (l.characterInfo.empty()) return;
+  if (l.characterInfo.empty() || l.lineInfo.empty()) return;
   const platform::UiRect noTexture{0, 0, 1, 1};
+  const platform::UiRect view = VisibleRect();
+  // Quads are cut to the view, so a scrolled-off part of a selection draws nothing.
+  auto add = [&](const platform::UiRect& rect, platform::Color color, uint64_t key) {
+    const platform::UiRect cut = platform::UiRect::Intersect(rect, view);
+    if (cut.width <= 0 || cut.height <= 0) return;
+    list.AddRect(cut, color, nullptr, noTexture, view, key);
+  };
   if (HasSelection()) {
     const int32_t from = std::min(selectionAnchorPosition(), selectionFocusPosition());
     const int32_t to = std::max(selectionAnchorPosition(), selectionFocusPosition());
     for (int32_t i = from; i < to && i < l.characterCount(); ++i) {
       const InputFieldCharacter& c = l.characterInfo[static_cast<size_t>(i)];
-      const float y = viewport.yMax() - static_cast<float>(c.lineNumber - firstVisibleLine_ + 1);
-      list.AddRect({viewport.x + c.left - scrollX_, y, c.right - c.left, 1}, selectionColor, nullptr, noTexture, viewport, 0);
+      const InputFieldLine& line = l.lineInfo[static_cast<size_t>(std::clamp(c.lineNumber, 0, l.lineCount() - 1))];
+      const platform::Vector2 low = LayoutToView({c.left, line.bottom});
+      add({low.x, low.y, c.right - c.left, line.top - line.bottom}, selectionColor, 0);
     }
     return;
   }
@@ -420,7 +589,50 @@ void FWK_InputField::Draw(platform::DrawList& list, float now) const {
   const bool on = period <= 0 || std::fmod(std::max(0.0f, now - blinkStart_), period) < period / 2;
   lastCaret_ = CaretRect();
   caretDrawn_ = true;
-  if (on) list.AddRect(lastCaret_, caretColor, nullptr, noTexture, viewport, 1);
+  if (on) add(lastCaret_, caretColor, 1);
+}
+
+void FWK_InputField::UpdateHighlight(float now) {
+  if (!caretGraphic) return;
+  // The graphic shares the label's local space by having the label's rect.
+  if (textComponent) {
+    platform::RectTransform* from = textComponent->rectTransform();
+    platform::RectTransform* to = caretGraphic->rectTransform();
+    if (from && to && from != to) {
+      to->SetAnchorMin(from->anchorMin());
+      to->SetAnchorMax(from->anchorMax());
+      to->SetPivot(from->pivot());
+      to->SetSizeDelta(from->sizeDelta());
+      to->SetAnchoredPosition(from->anchoredPosition());
+    }
+  }
+  platform::DrawList next;
+  Draw(next, now);
+  const auto same = [](const platform::DrawList& a, const platform::DrawList& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      for (int v = 0; v < 4; ++v) {
+        const platform::UiVertex& x = a.quads()[i].vertices[v];
+        const platform::UiVertex& y = b.quads()[i].vertices[v];
+        if (x.x != y.x || x.y != y.y || x.rgba != y.rgba) return false;
+      }
+    return true;
+  };
+  if (same(next, highlight_)) return;
+  highlight_ = std::move(next);
+  caretGraphic->SetVerticesDirty();
+}
+
+void InputFieldCaretGraphic::OnPopulateMesh(platform::UiMesh& mesh) {
+  mesh.Clear();
+  const FWK_InputField* owner = field.Get();
+  if (!owner) return;
+  for (const platform::DrawQuad& quad : owner->highlight().quads()) {
+    platform::DrawQuad local = quad;
+    local.clip = {};
+    local.sortKey = 0;
+    mesh.AddQuad(local);
+  }
 }
 
 // ---- the toolkit's events ------------------------------------------------------------------

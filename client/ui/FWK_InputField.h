@@ -16,16 +16,31 @@
 
 #include "client/ui/InputFieldModel.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiInput.h"
 
 class GameInterfaceService;
+class FWK_InputField;
 
 namespace platform {
 class TextLabel;
 }
+
+// Draws a field's caret and selection as solid quads. It sits just before the field's label
+// under the same parent (so under the text and clipped with it); the field keeps its rect
+// equal to the label's, so both share one local space, and marks it dirty when what it shows
+// changes (an edit, a move, the caret's blink).
+class InputFieldCaretGraphic final : public platform::Graphic {
+ public:
+  platform::Ref<FWK_InputField> field;
+
+ protected:
+  void OnPopulateMesh(platform::UiMesh& mesh) override;
+};
 
 class FWK_InputField : public platform::Selectable,
                        public InputFieldModel,
@@ -56,9 +71,15 @@ class FWK_InputField : public platform::Selectable,
   float scrollSensitivity = 1;
 
   // The label that shows the text and the one shown while it is empty; set by the template.
+  // With a label the caret moves over the label's own glyph positions, and scrolling moves the
+  // label inside its clipping parent; without one the model's one-unit-per-character layout
+  // stands in (tests of the editing rules).
   platform::TextLabel* textComponent = nullptr;
   platform::TextLabel* placeholder = nullptr;
-  // The visible part of the label in label units (one per character with the model's layout).
+  // Draws the caret and the selection in the toolkit's frame; none: only Draw draws them.
+  platform::Ref<InputFieldCaretGraphic> caretGraphic;
+  // The visible part of the text in label units, for a field without a label with a rect;
+  // a label with a rect shows its rect.
   platform::UiRect viewport{0, 0, 20, 1};
 
   // The in-game interface whose mention-list flags hold the focus while a candidate list is
@@ -98,8 +119,12 @@ class FWK_InputField : public platform::Selectable,
   // The horizontal scroll of a single-line field and the first shown line of a multi-line one.
   float scrollX() const { return scrollX_; }
   int32_t firstVisibleLine() const { return firstVisibleLine_; }
-  // Caret (when shown at `now`) and selection quads, in label units.
+  // The part of the label in view, in label units.
+  platform::UiRect VisibleRect() const;
+  // Caret (when shown at `now`) and selection quads, in label units, clipped to the view.
   void Draw(platform::DrawList& list, float now) const;
+  // The quads the caret graphic shows, as of the last late update.
+  const platform::DrawList& highlight() const { return highlight_; }
 
   void LateUpdate() override;
 
@@ -123,11 +148,27 @@ class FWK_InputField : public platform::Selectable,
   void OnModelRedrawn() override;
 
  private:
+  bool UsesLabel() const { return textComponent != nullptr; }
+  // The label's rect, when the label has one.
+  bool LabelRect(platform::UiRect& rect) const;
+  // The label's layout of the shown text, in the model's positions of the raw text.
+  InputFieldLayout LabelLayout(std::u16string_view rawText);
+  // Lays out again when the label laid its text out anew (a new rect, font or size).
+  void FollowLabelLayout();
+  // Between the layout's space and the space pointer positions and quads are in.
+  platform::Vector2 LayoutToView(platform::Vector2 p) const;
+  platform::Vector2 ViewToLayout(platform::Vector2 p) const;
+  float ScrollY() const;
+  // Moves the label by the scroll not yet applied to it.
+  void ApplyScroll();
+  void UpdateHighlight(float now);
   Hit HitAt(platform::Vector2 point, bool& underPointer, int32_t& nearest) const;
   platform::Vector2 FieldPoint(platform::Vector2 screen) const;
   void Forward(platform::UiInputEvent::Kind kind, const platform::PointerEventData& eventData);
   void AdjustViewport();
   bool CanActivate() const;
+  // The late update's activation, touch keyboard and end-of-edit checks.
+  void LateFocusAndKeyboard();
   void FocusNow();
   void DeselectFromLateUpdate();
   void TakeKeyboardText(platform::IScreenKeyboard& keyboard);
@@ -151,4 +192,7 @@ class FWK_InputField : public platform::Selectable,
   float lastNow_ = 0;
   float scrollX_ = 0;
   int32_t firstVisibleLine_ = 0;
+  platform::Vector2 appliedScroll_;  // the scroll the label has been moved by
+  uint32_t labelLayoutSeen_ = 0;     // the label's layout count the model's layout came from
+  platform::DrawList highlight_;
 };

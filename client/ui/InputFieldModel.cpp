@@ -111,7 +111,7 @@ InputFieldLayout BuildPlainLayout(std::u16string_view text, bool richText) {
     x += 1;
     i += static_cast<size_t>(c.length);
     if (c.character == U'\n') {
-      layout.lineInfo.push_back({lineFirst, layout.characterCount() - 1});
+      layout.lineInfo.push_back({lineFirst, layout.characterCount() - 1, static_cast<float>(-line), static_cast<float>(-line - 1)});
       ++line, x = 0, lineFirst = layout.characterCount();
     }
   }
@@ -122,7 +122,7 @@ InputFieldLayout BuildPlainLayout(std::u16string_view text, bool richText) {
   end.lineNumber = line;
   end.left = x, end.right = x;
   layout.characterInfo.push_back(end);
-  layout.lineInfo.push_back({lineFirst, layout.characterCount() - 1});
+  layout.lineInfo.push_back({lineFirst, layout.characterCount() - 1, static_cast<float>(-line), static_cast<float>(-line - 1)});
   return layout;
 }
 
@@ -137,7 +137,8 @@ InputFieldLayout LayoutFromTextInfo(const platform::TextInfo& info) {
     layout.characterInfo.push_back(out);
   }
   for (const platform::LineInfo& line : info.lineInfo)
-    layout.lineInfo.push_back({line.firstCharacterIndex, line.lastCharacterIndex});
+    layout.lineInfo.push_back(
+        {line.firstCharacterIndex, line.lastCharacterIndex, line.baseline + line.ascender, line.baseline + line.descender});
   if (layout.characterInfo.empty() || layout.characterInfo.back().character != kZeroWidthSpace) {
     InputFieldCharacter end;
     end.index = info.rawLength;
@@ -148,10 +149,19 @@ InputFieldLayout LayoutFromTextInfo(const platform::TextInfo& info) {
       const InputFieldCharacter& last = layout.characterInfo.back();
       newLine = newLine || last.character == U'\n';
       end.lineNumber = last.character == U'\n' ? last.lineNumber + 1 : last.lineNumber;
-      end.left = end.right = last.character == U'\n' ? 0 : last.right;
+      // A closing character on a line of its own starts where the first line does.
+      end.left = end.right = last.character == U'\n' ? layout.characterInfo.front().left : last.right;
     }
     layout.characterInfo.push_back(end);
-    if (newLine) layout.lineInfo.push_back({layout.characterCount() - 1, 0});
+    if (newLine) {
+      InputFieldLine added{layout.characterCount() - 1, 0, 0, -1};
+      if (!layout.lineInfo.empty()) {
+        const InputFieldLine& above = layout.lineInfo.back();
+        const float height = above.top - above.bottom;
+        added.top = above.bottom, added.bottom = above.bottom - height;
+      }
+      layout.lineInfo.push_back(added);
+    }
     layout.lineInfo.back().lastCharacterIndex = layout.characterCount() - 1;
   }
   return layout;

@@ -41,6 +41,7 @@ struct InputFieldCharacter {
 struct InputFieldLine {
   int32_t firstCharacterIndex = 0;
   int32_t lastCharacterIndex = 0;  // inclusive; a line ended by a line feed ends with it
+  float top = 0, bottom = 0;       // the line's band in label units, y up
 };
 
 struct InputFieldLayout {
@@ -52,7 +53,7 @@ struct InputFieldLayout {
 
 // The model's own layout: with rich text on, a '<' ... '>' run without another '<' inside is
 // mark-up and renders nothing; every other code point is one character; a zero-width space
-// closes the list.
+// closes the list. Line n spans y from -n - 1 to -n.
 InputFieldLayout BuildPlainLayout(std::u16string_view text, bool richText);
 
 // The rich-text label's character and line tables in the model's terms. The label shows the
@@ -263,6 +264,8 @@ class InputFieldModel {
   // Hooks for the component: the text or positions changed (redraw the label, adjust the
   // viewport).
   virtual void OnModelRedrawn() {}
+  // Asks the layout provider again (the label laid its text out anew); positions stay.
+  void RefreshLayout() { Relayout(); }
 
  private:
   void SetTextInternal(std::u16string value, bool notify);

@@ -10,6 +10,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/text/AnimatedTextLabel.h"
 #include "platform/ui/text/WorldTextLabel.h"
 
 // ---- labels
@@ -46,6 +47,18 @@ void RtxProEventfulLocalizedTextController::SetText(std::string text) {
 
 void RtxProTextLocalizedTextController::SetText(std::string text) {
   if (auto* label = GetComponent<platform::WorldTextLabel>()) label->SetText(text);
+}
+
+void AnimatedTextLocalizer::SetText(const std::string& l10nKey) {
+  if (auto* label = GetComponent<platform::AnimatedTextLabel>()) label->SetText(l10n(l10nKey));
+}
+
+void AnimatedTextLocalizer::SetTextAndHide(const std::string& l10nKey) {
+  if (auto* label = GetComponent<platform::AnimatedTextLabel>()) label->SetText(l10n(l10nKey), true);
+}
+
+void AnimatedTextLocalizer::ClearText() {
+  if (auto* label = GetComponent<platform::AnimatedTextLabel>()) label->SetText("");
 }
 
 // ---- long texts

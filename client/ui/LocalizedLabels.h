@@ -60,6 +60,15 @@ class RtxProTextLocalizedTextController : public LocalizedTextControllerBase {
   void SetText(std::string text) override;
 };
 
+// Localized text in the animated (typewriter) label on its object: shown at once, or set
+// hidden for the label to reveal when an animation tells it.
+class AnimatedTextLocalizer : public UIController {
+ public:
+  void SetText(const std::string& l10nKey);
+  void SetTextAndHide(const std::string& l10nKey);
+  void ClearText();
+};
+
 class LongTextListItem : public ListItem<std::string> {
  public:
   platform::Ref<platform::TextLabel> LongText;

@@ -8,19 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/InputSource.h"
-#include "platform/sdl/GlRenderer.h"
-#include "platform/sdl/SdlEventPump.h"
-#include "platform/sdl/SdlInputSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/ui/UiFrame.h"
 #include "platform/ui/text/FontLibrary.h"
-#include "tests/sdl/WindowTesting.h"
-#include "tests/support/EngineScope.h"
+#include "tests/sdl/ToolkitWindowTest.h"
 #include "tests/support/ShippedContent.h"
 
 namespace {
@@ -41,32 +35,8 @@ class TypingTarget final : public Component, public ITextInputHandler, public IC
   std::vector<KeyEventData> keys;
 };
 
-class ToolkitEndToEndTest : public sdltest::WindowTest {
+class ToolkitEndToEndTest : public sdltest::ToolkitWindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    if (IsSkipped()) return;
-    env = std::make_unique<testsupport::EngineScope>();
-    input = std::make_unique<sdl::SdlInputSource>(&window);
-    inputScope = std::make_unique<input::CurrentInputScope>(*input);
-    CurrentUiInput().Take();
-    pump = std::make_unique<sdl::SdlEventPump>(window, *input, CurrentUiInput());
-    pump->AttachTo(env->engine);
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-
-    GameObject::Create("EventSystem").AddComponent<EventSystem>();
-    GameObject& canvasObject = GameObject::Create("Canvas");
-    canvasObject.AddComponent<RectTransform>();
-    canvasObject.AddComponent<Canvas>();
-    canvasTransform = canvasObject.transform();
-  }
-  void TearDown() override {
-    pump.reset();
-    inputScope.reset();
-    env.reset();
-  }
-
   // A button of 20x20 pixels centred on the screen, drawn in `color`.
   Button* AddButton(Color color) {
     GameObject& go = GameObject::Create("Button", *canvasTransform);
@@ -74,35 +44,6 @@ class ToolkitEndToEndTest : public sdltest::WindowTest {
     go.AddComponent<Image>()->SetColor(color);
     return go.AddComponent<Button>();
   }
-  void PushClick(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = window.windowId(), e.motion.x = x, e.motion.y = y;
-    SDL_PushEvent(&e);
-    for (bool down : {true, false}) {
-      SDL_Event b{};
-      b.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      b.button.windowID = window.windowId(), b.button.button = SDL_BUTTON_LEFT;
-      b.button.state = down ? SDL_PRESSED : SDL_RELEASED, b.button.x = x, b.button.y = y;
-      SDL_PushEvent(&b);
-    }
-  }
-  render::FrameImage Render() {
-    sdl::GlRenderer renderer;
-    EXPECT_TRUE(renderer.ready());
-    DrawList list;
-    UiFrame::BuildDrawList(list);
-    renderer.BeginFrame(window.widthPixels(), window.heightPixels(), {0, 0, 0, 1});
-    renderer.DrawUi(list);
-    renderer.EndFrame();
-    return renderer.ReadPixels();
-  }
-
-  std::unique_ptr<testsupport::EngineScope> env;
-  std::unique_ptr<sdl::SdlInputSource> input;
-  std::unique_ptr<input::CurrentInputScope> inputScope;
-  std::unique_ptr<sdl::SdlEventPump> pump;
-  Transform* canvasTransform = nullptr;
 };
 
 TEST_F(ToolkitEndToEndTest, AClickInTheWindowRaisesTheButtonsClick) {

@@ -14,9 +14,12 @@ class WindowTest : public testing::Test {
  protected:
   static constexpr int32_t kWidth = 64, kHeight = 48;
 
+  // A test that needs more room sets these in its constructor.
+  int32_t width = kWidth, height = kHeight;
+
   void SetUp() override {
     platform::sdl::WindowOptions options;
-    options.width = kWidth, options.height = kHeight, options.hidden = true, options.vsync = false;
+    options.width = width, options.height = height, options.hidden = true, options.vsync = false;
     options.resizable = true;
     std::string error;
     if (!window.Open(options, error)) GTEST_SKIP() << "no window can be opened here: " << error;

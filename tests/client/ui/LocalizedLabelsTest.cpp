@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/ui/LocalizedLabels.h"
+#include "platform/ui/text/AnimatedTextLabel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "tests/client/ui/UiTestSupport.h"
@@ -144,6 +145,52 @@ TEST_F(LocalizedLabelsTest, AScrollViewScrollsVerticallyOnlyWhenItsContentFillsT
     Frame();
     EXPECT_EQ(scroll->vertical(), vertical) << height;
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct AnimatedTextLocalizerTest : uitest::UiFixture {
+  AnimatedTextLocalizerTest() {
+    GameObject& object = GameObject::Create("Animated");
+    object.AddComponent<platform::RectTransform>();
+    label = object.AddComponent<platform::TextLabel>();
+    animated = object.AddComponent<platform::AnimatedTextLabel>();
+    localizer = object.AddComponent<AnimatedTextLocalizer>();
+  }
+  platform::TextLabel* label = nullptr;
+  platform::AnimatedTextLabel* animated = nullptr;
+  AnimatedTextLocalizer* localizer = nullptr;
+};
+
+TEST_F(AnimatedTextLocalizerTest, ShowsAtOnceOrHiddenUntilRevealedAndClears) {
+  localization->Set("GUI_DAY", "Day <b>one</b>.");
+  localizer->SetText("GUI_DAY");
+  EXPECT_EQ(label->text(), "Day <b>one</b>.");
+  EXPECT_EQ(label->maxVisibleCharacters(), INT32_MAX);
+
+  // Hidden: nothing shows, frames reveal nothing until the reveal starts.
+  localizer->SetTextAndHide("GUI_DAY");
+  EXPECT_TRUE(animated->isHidden());
+  EXPECT_EQ(label->maxVisibleCharacters(), 0);
+  RunFor(1.0);
+  EXPECT_EQ(label->maxVisibleCharacters(), 0);
+  animated->StartShowing();
+  Frame();
+  const int32_t early = label->maxVisibleCharacters();
+  EXPECT_GT(early, 0);
+  EXPECT_LT(early, 8);  // "Day one." counts eight characters; mark-up counts none
+  RunFor(1.0);
+  EXPECT_EQ(label->maxVisibleCharacters(), INT32_MAX);
+
+  localizer->ClearText();
+  EXPECT_EQ(label->text(), "");
+  EXPECT_FALSE(animated->isHidden());
+
+  // A missing key shows what the localization answers for it.
+  localizer->SetTextAndHide("GUI_NONE");
+  EXPECT_EQ(label->text(), "GUI_NONE");
 }
 
 }  // namespace

@@ -361,4 +361,28 @@ TEST_F(ChatListTest, RowsArrivingAtTheBottomKeepTheLiveWindowBounded) {
   EXPECT_LE(container->LiveCount(), 14u) << container->LiveCount();
   EXPECT_TRUE(LiveIndices().count(149));
 }
+
+// Rows estimated shorter than they measure, arriving while the reader is at the bottom: once
+// shown, every row keeps its measured size, and the live rows are exactly the rows in view
+// plus the two above them.
+TEST_F(ChatListTest, ArrivingRowsThatMeasureTallerThanTheirEstimateKeepTheWindow) {
+  auto add = [&] { Add(30)->Size = 24; };
+  for (int i = 0; i < 40; ++i) add();
+  Frames(3);
+  for (int i = 0; i < 60; ++i) {
+    add();
+    Frame();
+  }
+  Frames(2);
+  const auto& records = container->itemData();
+  const float top = content->sizeDelta().y - view->rect().height;
+  int32_t first = 0;
+  for (const auto& record : records)
+    if (record->StartOffset <= top) first = record->DataIdx;
+  const auto newest = static_cast<int32_t>(records.size()) - 1;
+  EXPECT_EQ(LiveIndices(), Range(first - 2, newest));
+  for (int32_t i = first; i <= newest; ++i) EXPECT_NEAR(records[static_cast<size_t>(i)]->Size, 30 - 1.8f, 0.01f) << i;
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
+}
+
 }  // namespace

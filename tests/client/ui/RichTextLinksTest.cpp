@@ -14,7 +14,9 @@
 #include "client/game/KeywordService.h"
 #include "client/ui/RichTextLinks.h"
 #include "client/game/GameObservations.h"
+#include "platform/ui/text/FontLibrary.h"
 #include "tests/client/ui/UiTestSupport.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -185,6 +187,60 @@ TEST_F(RichTextLinksTest, RepeatedClicksOnOnePlayerAllReachTheListenersWithThePr
   EXPECT_EQ(players[1].prevPosition, 0);
   EXPECT_EQ(players[2].prevPosition, 3);
   EXPECT_EQ(players[2].discussionPlayerState, players[1].discussionPlayerState);
+}
+
+// A label of real glyphs: a click on the drawn link opens it, a click on the words beside it
+// or on the space between them opens nothing.
+TEST_F(RichTextLinksTest, AClickOnALabelsDrawnLinkOpensItAndTheWordsBesideItDoNot) {
+  platform::FontLibrary::Global().RegisterBundledFonts(testsupport::ShippedContentRoot().string());
+  platform::GameObject& canvas = platform::GameObject::Create("Canvas");
+  canvas.AddComponent<platform::RectTransform>();
+  canvas.AddComponent<platform::Canvas>();
+  platform::GameObject& object = platform::GameObject::Create("Chat line", *canvas.transform());
+  object.AddComponent<platform::RectTransform>()->SetSizeDelta({400, 40});
+  auto* label = object.AddComponent<platform::TextLabel>();
+  label->SetFontSize(24);
+  label->SetText("Ask <link=\"3\">Player3</link> now");
+  auto* handler = object.AddComponent<RtxProTextLinkHandler>();
+  linkOpener->linkHandler = handler;
+  std::vector<std::string> ids;
+  subs.push_back(handler->onLinkClicked.Subscribe(
+      [&ids](const std::string& id, const std::string&, int32_t, PointerButton) { ids.push_back(id); }));
+  Frame();  // the opener starts and follows the handler
+
+  const platform::TextInfo& info = label->textInfo();
+  ASSERT_EQ(info.linkCount(), 1);
+  // The screen point in the middle of character c's box.
+  auto at = [&](int32_t c) {
+    const platform::CharacterInfo& ch = info.characterInfo[static_cast<size_t>(c)];
+    platform::Vector2 screen;
+    EXPECT_TRUE(label->LocalPointToScreen({(ch.origin + ch.xAdvance) / 2, (ch.baseLine + ch.ascender) / 2}, nullptr, screen));
+    return screen;
+  };
+  const int32_t firstLinked = info.linkInfo[0].linkTextfirstCharacterIndex;
+  const struct {
+    const char* what;
+    platform::Vector2 point;
+    bool opens;
+  } cases[] = {
+      {"the link's first letter", at(firstLinked), true},
+      {"the link's last letter", at(firstLinked + info.linkInfo[0].linkTextLength - 1), true},
+      {"the space before it", at(firstLinked - 1), false},
+      {"the word before it", at(0), false},
+      {"the word after it", at(info.characterCount() - 1), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ids.clear(), players.clear();
+    Click(c.point);
+    Frame();
+    EXPECT_EQ(ids.size(), c.opens ? 1u : 0u);
+    ASSERT_EQ(players.size(), c.opens ? 1u : 0u);
+    if (c.opens) {
+      EXPECT_EQ(ids[0], "3");
+      EXPECT_EQ(players[0].discussionPlayerState.position, 3);
+    }
+  }
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ TEST_F(FWK_InputFieldTest, DraggingPastTheViewportScrollsOnTheFrameClock) {
   EXPECT_EQ(State(field), "^ab|cdefghij");
   for (int i = 0; i < 5; ++i) field.Tick(1.2f + 0.1f * static_cast<float>(i));
   EXPECT_EQ(State(field), "^abcdefg|hij");
-  EXPECT_FLOAT_EQ(field.scrollX(), 2);  // the caret at 7 shows in a viewport 5 wide
+  // The caret at 7, a tenth wide, shows whole in a viewport 5 wide.
+  EXPECT_FLOAT_EQ(field.scrollX(), 2.1f);
   Event(Kind::PointerUp, 7.0f, 2.0f);
   field.Tick(3.0f);
   EXPECT_EQ(State(field), "^abcdefg|hij");

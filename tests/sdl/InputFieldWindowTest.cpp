@@ -1,0 +1,173 @@
+// The client's text box in the window: a click focuses the demo scene's field, typed text, keys and an
+// input method's composition edit it, a mouse drag selects, and the caret and the selection
+// are drawn where the label's glyphs are, read back from the frame.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "client/ui/InputFieldDemo.h"
+#include "foundation/logging/Logging.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/sdl/SdlTextInputHost.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/text/FontLibrary.h"
+#include "tests/sdl/ToolkitWindowTest.h"
+#include "tests/support/ShippedContent.h"
+
+namespace {
+
+using platform::Vector2;
+
+// The field plays no sounds and files no reports here.
+class QuietEnvironment final : public IInputFieldEnvironment {
+ public:
+  void PlaySound(std::string_view) override {}
+  void FileBugReport(const std::string&, const std::string&) override {}
+  ILogger& logger() override { return log; }
+  NullLogger log;
+};
+
+class InputFieldWindowTest : public sdltest::ToolkitWindowTest {
+ protected:
+  InputFieldWindowTest() { width = 400, height = 120; }
+  void SetUp() override {
+    ToolkitWindowTest::SetUp();
+    if (IsSkipped()) return;
+    platform::FontLibrary::Global().RegisterBundledFonts(testsupport::ShippedContentRoot().string());
+    textInput = std::make_unique<platform::sdl::SdlTextInputHost>(window);
+    platform::SetCurrentTextInputHost(textInput.get());
+    // The demo scene as the client shows it, beside the fixture's own canvas.
+    RegisterInputFieldDemoScene(env->engine.scenes());
+    ASSERT_TRUE(env->engine.scenes().LoadScene(InputFieldDemo::SceneName, platform::LoadSceneMode::Additive));
+    Step();
+    demo.field = platform::Object::FindObjectOfType<FWK_InputField>();
+    ASSERT_TRUE(demo.field);
+    demo.label = demo.field->textComponent;
+    demo.field->SetEnvironment(&quiet);
+  }
+  void TearDown() override {
+    platform::SetCurrentTextInputHost(nullptr);
+    textInput.reset();
+    ToolkitWindowTest::TearDown();
+  }
+  void Step() { env->engine.Step(1.0 / 60); }
+  void PushText(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = window.windowId();
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    SDL_PushEvent(&e);
+  }
+  void PushComposition(const char* utf8, int cursor) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    e.edit.windowID = window.windowId();
+    SDL_strlcpy(e.edit.text, utf8, sizeof e.edit.text);
+    e.edit.start = cursor;
+    SDL_PushEvent(&e);
+  }
+  void PushKey(SDL_Keycode key) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.windowID = window.windowId();
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = key;
+      e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+      SDL_PushEvent(&e);
+    }
+  }
+  // A point of the label's space on the screen, and in the window.
+  Vector2 Screen(Vector2 label) {
+    Vector2 screen;
+    EXPECT_TRUE(demo.label->LocalPointToScreen(label, nullptr, screen));
+    return screen;
+  }
+  SDL_Point Window(Vector2 label) { return WindowPointOf(Screen(label)); }
+  float LineMiddle() {
+    const platform::LineInfo& line = demo.label->textInfo().lineInfo.front();
+    return line.baseline + line.ascender / 2;
+  }
+  const platform::CharacterInfo& Character(int32_t c) {
+    return demo.label->textInfo().characterInfo[static_cast<size_t>(c)];
+  }
+  static int Red(uint32_t pixel) { return static_cast<int>(pixel & 0xff); }
+  static int Blue(uint32_t pixel) { return static_cast<int>((pixel >> 16) & 0xff); }
+
+  QuietEnvironment quiet;
+  std::unique_ptr<platform::sdl::SdlTextInputHost> textInput;
+  InputFieldDemo demo;
+};
+
+TEST_F(InputFieldWindowTest, TypingComposingAndDraggingEditTheFieldAndDrawItsCaretAndSelection) {
+  // A click in the box focuses the field and starts the platform's text input.
+  const SDL_Point middle = Window({0, LineMiddle()});
+  PushClick(middle.x, middle.y);
+  Step();
+  Step();
+  ASSERT_TRUE(demo.field->isFocused());
+  EXPECT_TRUE(SDL_IsTextInputActive());
+
+  PushText("hello");
+  PushKey(SDLK_LEFT);
+  PushKey(SDLK_LEFT);
+  PushKey(SDLK_BACKSPACE);
+  Step();
+  EXPECT_EQ(demo.field->text(), "helo");
+  EXPECT_EQ(demo.field->caretPosition(), 2);
+
+  // The input method's pending text shows in the label at the caret; its result is typed.
+  PushComposition("xy", 2);
+  Step();
+  EXPECT_EQ(demo.label->text(), "he<u>xy</u>lo\u200B");
+  EXPECT_EQ(demo.field->text(), "helo");
+  PushComposition("", 0);
+  PushText("z");
+  Step();
+  EXPECT_EQ(demo.field->text(), "hezlo");
+  PushKey(SDLK_END);
+  PushText(" world");
+  Step();
+  ASSERT_EQ(demo.field->text(), "hezlo world");
+
+  // The caret is drawn just after the last glyph, in the caret's colour on the white box.
+  const int32_t end = demo.label->textInfo().characterCount() - 1;
+  const Vector2 caret = Screen({Character(end).origin + 1, LineMiddle()});
+  Step();
+  platform::render::FrameImage frame = Render();
+  const uint32_t atCaret = frame.At(static_cast<int>(caret.x), static_cast<int>(caret.y));
+  EXPECT_LT(Red(atCaret), 90) << std::hex << atCaret;
+  const uint32_t past = frame.At(static_cast<int>(caret.x) + 8, static_cast<int>(caret.y));
+  EXPECT_GT(Red(past), 240) << std::hex << past;
+
+  // After the double-press delay, a drag from before the first glyph to past the last selects
+  // the text.
+  env->engine.RunFor(1.0);
+  const SDL_Point from = Window({Character(0).origin - 2, LineMiddle()});
+  const SDL_Point to = Window({Character(end).origin + 20, LineMiddle()});
+  PushMouse(SDL_MOUSEMOTION, from.x, from.y);
+  PushMouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
+  Step();
+  for (int step = 1; step <= 4; ++step) {
+    PushMouse(SDL_MOUSEMOTION, from.x + (to.x - from.x) * step / 4, from.y);
+    Step();
+  }
+  PushMouse(SDL_MOUSEBUTTONUP, to.x, to.y);
+  Step();
+  EXPECT_EQ(demo.field->selectionAnchorPosition(), 0);
+  EXPECT_EQ(demo.field->selectionFocusPosition(), end);
+
+  // The space between the words shows the selection's light blue, with no glyph over it.
+  const platform::CharacterInfo& space = Character(5);
+  frame = Render();
+  const Vector2 inSpace = Screen({(space.origin + space.xAdvance) / 2, LineMiddle()});
+  const uint32_t selected = frame.At(static_cast<int>(inSpace.x), static_cast<int>(inSpace.y));
+  EXPECT_GT(Blue(selected), 240) << std::hex << selected;
+  EXPECT_LT(Red(selected), 215) << std::hex << selected;
+}
+
+}  // namespace
