@@ -120,6 +120,8 @@ bool ClientApp::Start() {
     });
   });
   UiEventSystemAdapter::Install();
+  // Every label measures and draws with the fonts that ship in the content folder.
+  platform::FontLibrary::Global().RegisterBundledFonts(settings_.contentFolder.string());
   RegisterShellScenes();
   FWK::Pooling::Examples::RegisterChatPoolTestScene(engine_->scenes());
   RegisterInputFieldDemoScene(engine_->scenes());
@@ -134,7 +136,6 @@ bool ClientApp::Start() {
 }
 
 bool ClientApp::StartTestScene() {
-  platform::FontLibrary::Global().RegisterBundledFonts(settings_.contentFolder.string());
   if (settings_.testScene != FWK::Pooling::Examples::ChatPoolTestSceneController::SceneName &&
       settings_.testScene != InputFieldDemo::SceneName) {
     write_("client: no test scene is called " + settings_.testScene);
