@@ -30,7 +30,8 @@ void CanvasGroupFader::Jump(float target) {
 void CanvasGroupFader::Update() {
   platform::CanvasGroup* g = group.Get();
   if (fadeTimeRemaining > 0) {
-    const float progress = fadeDuration > 0 ? std::clamp((fadeDuration - fadeTimeRemaining) / fadeDuration, 0.0f, 1.0f) : 1.0f;
+    const float progress =
+        fadeDuration > 0 ? std::clamp((fadeDuration - fadeTimeRemaining) / fadeDuration, 0.0f, 1.0f) : 1.0f;
     if (g) g->SetAlpha(fadeFrom + progress * (fadeTo - fadeFrom));
     fadeTimeRemaining -= static_cast<float>(platform::Time::deltaTime());
   } else if (g && g->alpha() != fadeTo) {

@@ -17,10 +17,18 @@ void Drawer::Awake() {
   closedPosition = openPosition = rectTransform->anchoredPosition();
   const platform::Vector2 size = rectTransform->sizeDelta();
   switch (DrawerSide) {
-    case Side::Left: openPosition.x += size.x; break;
-    case Side::Right: openPosition.x -= size.x; break;
-    case Side::Top: openPosition.y -= size.y; break;
-    case Side::Bottom: openPosition.y += size.y; break;
+    case Side::Left:
+      openPosition.x += size.x;
+      break;
+    case Side::Right:
+      openPosition.x -= size.x;
+      break;
+    case Side::Top:
+      openPosition.y -= size.y;
+      break;
+    case Side::Bottom:
+      openPosition.y += size.y;
+      break;
     default:
       platform::PlatformLog(platform::LogLevel::Warning,
                             "Unsupported Drawer Side " + std::to_string(static_cast<int32_t>(DrawerSide)));

@@ -26,9 +26,12 @@ void FWK_VideoPlayer::Start() {
   }
   if (FWK_Button* play = playButton.Get()) subscriptions_ += play->onClick().Subscribe([this] { Play(); });
   if (FWK_Button* pause = pauseButton.Get()) subscriptions_ += pause->onClick().Subscribe([this] { Pause(); });
-  if (platform::Button* full = fullscreenButton.Get()) subscriptions_ += full->onClick.Subscribe([this] { ToggleFullscreen(); });
-  if (platform::Button* watch = watchOnYoutubeButton.Get()) subscriptions_ += watch->onClick.Subscribe([this] { OpenExternalLink(); });
-  if (platform::Slider* slider = progressSlider.Get()) subscriptions_ += slider->onValueChanged.Subscribe([this](float v) { Seek(v); });
+  if (platform::Button* full = fullscreenButton.Get())
+    subscriptions_ += full->onClick.Subscribe([this] { ToggleFullscreen(); });
+  if (platform::Button* watch = watchOnYoutubeButton.Get())
+    subscriptions_ += watch->onClick.Subscribe([this] { OpenExternalLink(); });
+  if (platform::Slider* slider = progressSlider.Get())
+    subscriptions_ += slider->onValueChanged.Subscribe([this](float v) { Seek(v); });
   isPlaying = false;
   isFullScreen = false;
   videoDuration = 0;
@@ -72,7 +75,8 @@ void FWK_VideoPlayer::VideoStarted() {
   if (!player) return;
   if (platform::RawImage* image = rawImage.Get()) image->SetTexture(player->texture());
   // A player that reports no frame rate has no length we can show progress against.
-  videoDuration = player->frameRate() > 0 ? static_cast<float>(static_cast<double>(player->frameCount()) / player->frameRate()) : 0;
+  videoDuration =
+      player->frameRate() > 0 ? static_cast<float>(static_cast<double>(player->frameCount()) / player->frameRate()) : 0;
   if (platform::TextLabel* label = durationText.Get()) label->SetText(FormatTime(static_cast<int>(videoDuration)));
 }
 
@@ -86,7 +90,8 @@ void FWK_VideoPlayer::Update() {
 }
 
 void FWK_VideoPlayer::Seek(float value) {
-  if (platform::video::VideoPlayer* player = videoPlayer.Get()) player->SetTime(static_cast<double>(videoDuration) * value);
+  if (platform::video::VideoPlayer* player = videoPlayer.Get())
+    player->SetTime(static_cast<double>(videoDuration) * value);
 }
 
 void FWK_VideoPlayer::ToggleFullscreen() {

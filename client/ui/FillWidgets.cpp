@@ -40,7 +40,8 @@ void UI_FillWithEdge::Awake() {
 }
 
 void UI_FillWithEdge::Update() {
-  if (platform::Image* bar = _image.Get()) RideOnFill(*bar, _imgRect.Get(), _edgeRect.Get(), EdgeMargin, HideWhenNotFilled);
+  if (platform::Image* bar = _image.Get())
+    RideOnFill(*bar, _imgRect.Get(), _edgeRect.Get(), EdgeMargin, HideWhenNotFilled);
 }
 
 void fillAmountMatcher::MatchFill() {

@@ -8,6 +8,7 @@
 #include "client/shell/Service.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/LobbyIcons.h"
+#include "client/ui/MainCamera.h"
 #include "client/ui/TabViewController.h"
 #include "client/ui/Tooltips.h"
 #include "foundation/settings/Storage.h"
@@ -25,9 +26,6 @@
 
 namespace {
 constexpr const char* kClickSound = "Audio/UI/ClickSound.wav";
-
-// The first camera in the loaded scenes stands for the main one until the render layer names it.
-platform::Camera* MainCamera() { return platform::Object::FindObjectOfType<platform::Camera>(); }
 }  // namespace
 
 // ---- patch notes ----
@@ -51,7 +49,8 @@ void PatchNotesController::Close() { platform::Object::Destroy(gameObject()); }
 void PatchNotesController::SavePatchNotesVersionSeen() {
   if (m_currentVersionId.empty()) return;
   Utils::Storage::SetString(Utils::Storage::Key::LastPatchNotesVersionSeen, m_currentVersionId);
-  if (!Utils::Storage::Save()) platform::PlatformLog(platform::LogLevel::Warning, "Could not save the patch notes version seen.");
+  if (!Utils::Storage::Save())
+    platform::PlatformLog(platform::LogLevel::Warning, "Could not save the patch notes version seen.");
 }
 
 // ---- notices ----
@@ -63,7 +62,8 @@ int32_t NoticesController::TabFor(std::string_view notice) {
 }
 
 void NoticesController::Start() {
-  if (platform::Button* close = buttonClose.Get()) KeepSubscription(close->onClick.Subscribe([this] { HandleCloseButtonClicked(); }));
+  if (platform::Button* close = buttonClose.Get())
+    KeepSubscription(close->onClick.Subscribe([this] { HandleCloseButtonClicked(); }));
 }
 
 void NoticesController::ShowPopup(std::string noticeToShow) {
@@ -101,7 +101,8 @@ void BecomeZeraElderDialogController::Init(std::function<void()> agreeAction, st
 void BecomeZeraElderDialogController::Start() {
   agreeString = l10n("GUI_I_AGREE");
   if (FWK_InputField* input = agreeInput.Get()) {
-    KeepSubscription(input->onValueChanged.Subscribe([this](const std::string& value) { OnAgreeInputValueChanged(value); }));
+    KeepSubscription(
+        input->onValueChanged.Subscribe([this](const std::string& value) { OnAgreeInputValueChanged(value); }));
     input->characterLimit = static_cast<int32_t>(platform::text::Utf16Length(agreeString));
   }
   if (platform::Button* agree = agreeButton.Get()) {
@@ -118,7 +119,8 @@ void BecomeZeraElderDialogController::Start() {
 
 void BecomeZeraElderDialogController::OnAgreeInputValueChanged(std::string_view value) {
   if (platform::Button* agree = agreeButton.Get())
-    agree->SetInteractable(SmallDialogsDetail::LowerInvariant(value) == SmallDialogsDetail::LowerInvariant(agreeString));
+    agree->SetInteractable(SmallDialogsDetail::LowerInvariant(value) ==
+                           SmallDialogsDetail::LowerInvariant(agreeString));
 }
 
 std::string SmallDialogsDetail::LowerInvariant(std::string_view text) {
@@ -129,7 +131,8 @@ std::string SmallDialogsDetail::LowerInvariant(std::string_view text) {
     char32_t c = platform::text::DecodeUtf8(text, pos);
     if (c >= U'A' && c <= U'Z')
       c += 0x20;
-    else if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
+    else if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
+             (c >= 0x410 && c <= 0x42F))
       c += 0x20;
     else if (c >= 0x400 && c <= 0x40F)
       c += 0x50;
@@ -152,8 +155,8 @@ void HostOptionIcon::SetData(const LobbyIcons& iconData, int32_t hostOptionIdx, 
   SetData(iconData, HostOptions::choices(), hostOptionIdx, selection);
 }
 
-void HostOptionIcon::SetData(const LobbyIcons& iconData, const std::vector<HostOptions::Data>& choices, int32_t hostOptionIdx,
-                             int32_t selection) {
+void HostOptionIcon::SetData(const LobbyIcons& iconData, const std::vector<HostOptions::Data>& choices,
+                             int32_t hostOptionIdx, int32_t selection) {
   if (hostOptionIdx < 0 || hostOptionIdx >= static_cast<int32_t>(choices.size())) {
     platform::PlatformLog(platform::LogLevel::Warning, "Host option index was invalid");
     return;
@@ -169,16 +172,19 @@ void HostOptionIcon::SetData(const LobbyIcons& iconData, const std::vector<HostO
     const bool hidden = n < 3 || selection == start;
     chevron->gameObject()->SetActive(!hidden);
     if (!hidden)
-      chevron->SetSprite(pick(selection > start ? iconData.increaseChevrons : iconData.decreaseChevrons, std::abs(start - selection)));
+      chevron->SetSprite(
+          pick(selection > start ? iconData.increaseChevrons : iconData.decreaseChevrons, std::abs(start - selection)));
   }
   if (platform::Image* image = OptionImage.Get())
-    image->SetSprite(pick(selection == start ? iconData.hostOptionDisabledSprites : iconData.hostOptionEnabledSprites, hostOptionIdx));
+    image->SetSprite(pick(selection == start ? iconData.hostOptionDisabledSprites : iconData.hostOptionEnabledSprites,
+                          hostOptionIdx));
   if (TooltipTrigger* tooltip = GetComponent<TooltipTrigger>()) {
     std::string value;
     if (n > 0) {
       const auto& choice = option.options[static_cast<size_t>(std::clamp(selection, 0, n - 1))];
       if (choice) value = choice->key;
     }
-    tooltip->NonLocalizedString = l10n("GUI_GAME_OPTIONS_DESC_" + std::to_string(static_cast<int32_t>(option.type))) + " " + value;
+    tooltip->NonLocalizedString =
+        l10n("GUI_GAME_OPTIONS_DESC_" + std::to_string(static_cast<int32_t>(option.type))) + " " + value;
   }
 }

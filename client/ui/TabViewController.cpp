@@ -19,7 +19,8 @@ void TabViewController::Start() {
     }
     platform::GameObject* view = Views[i].Get();
     if (!view) {
-      platform::PlatformLog(platform::LogLevel::Warning, "TabViewController on " + name() + " has no view for tab " + std::to_string(i));
+      platform::PlatformLog(platform::LogLevel::Warning,
+                            "TabViewController on " + name() + " has no view for tab " + std::to_string(i));
       viewCanvases_.emplace_back();
       continue;
     }
@@ -42,10 +43,12 @@ void TabViewController::ShowTab(int32_t viewIndex) {
 
 void TabViewController::HideTab(int32_t viewIndex) {
   if (!TabExists(viewIndex)) {
-    platform::PlatformLog(platform::LogLevel::Warning, "TabViewController.HideTab: viewIndex does not exist: " + std::to_string(viewIndex));
+    platform::PlatformLog(platform::LogLevel::Warning,
+                          "TabViewController.HideTab: viewIndex does not exist: " + std::to_string(viewIndex));
     return;
   }
-  if (ToggleCustomClick* toggle = ToggleButtons[static_cast<size_t>(viewIndex)].Get()) toggle->gameObject()->SetActive(false);
+  if (ToggleCustomClick* toggle = ToggleButtons[static_cast<size_t>(viewIndex)].Get())
+    toggle->gameObject()->SetActive(false);
   if (viewIndex == DefaultPanel) {
     if (TabExists(viewIndex + 1))
       DefaultPanel = viewIndex + 1;

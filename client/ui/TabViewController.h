@@ -30,7 +30,9 @@ class TabViewController : public UIController {
   // Hides the tab's toggle; when it is the tab shown, the next tab (or else the one before)
   // is switched on and reported.
   void HideTab(int32_t viewIndex);
-  bool TabExists(int32_t viewIndex) const { return viewIndex >= 0 && viewIndex < static_cast<int32_t>(ToggleButtons.size()); }
+  bool TabExists(int32_t viewIndex) const {
+    return viewIndex >= 0 && viewIndex < static_cast<int32_t>(ToggleButtons.size());
+  }
   void OnToggleClick(ToggleCustomClick& toggle);
   int32_t SelectedTab() const { return m_selectedTab; }
 

@@ -9,6 +9,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/ui/CanvasGroupFader.h"
+#include "client/ui/MainCamera.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "platform/core/GameObject.h"
@@ -26,11 +27,9 @@ std::vector<TooltipView*> TooltipView::m_instances;
 namespace {
 
 size_t CodePoints(std::string_view text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
-
-// The first camera in the loaded scenes stands for the main one until the render layer names it.
-platform::Camera* MainCamera() { return platform::Object::FindObjectOfType<platform::Camera>(); }
 
 }  // namespace
 
@@ -167,8 +166,9 @@ bool TooltipView::SetPivotFor(platform::Vector3 pointer, float offset, float& an
 
 void TooltipView::PlaceWithCamera(platform::Vector3 pointer) {
   if (!ParentRectTransform) {
-    platform::PlatformLog(platform::LogLevel::Warning,
-                          "TooltipView ParentRectTransform is null. Have you set the ParentRectTransform property in the scene?");
+    platform::PlatformLog(
+        platform::LogLevel::Warning,
+        "TooltipView ParentRectTransform is null. Have you set the ParentRectTransform property in the scene?");
     return;
   }
   float anchorY = 0;

@@ -13,7 +13,8 @@ bool UnavailableVideoBackend::Open(const std::string&, VideoInfo& info, std::str
 }
 
 FixedLengthVideoBackend::FixedLengthVideoBackend(uint64_t frameCount, double frameRate)
-    : info_{frameCount, frameRate}, texture_(std::make_shared<UiTexture>(UiTexture::InMemory(16, 9, UiTexture::Format::RGBA8))) {}
+    : info_{frameCount, frameRate},
+      texture_(std::make_shared<UiTexture>(UiTexture::InMemory(16, 9, UiTexture::Format::RGBA8))) {}
 
 bool FixedLengthVideoBackend::Open(const std::string&, VideoInfo& info, std::string&) {
   info = info_;
@@ -54,7 +55,9 @@ void VideoPlayer::Stop() {
   time_ = 0;
 }
 
-double VideoPlayer::length() const { return info_.frameRate > 0 ? static_cast<double>(info_.frameCount) / info_.frameRate : 0; }
+double VideoPlayer::length() const {
+  return info_.frameRate > 0 ? static_cast<double>(info_.frameCount) / info_.frameRate : 0;
+}
 
 void VideoPlayer::SetTime(double seconds) {
   if (!(seconds >= 0)) seconds = 0;  // NaN too

@@ -33,7 +33,9 @@ class DrawerTest : public widgettest::WidgetFixture {
     object.SetActive(true);
     return drawer;
   }
-  static float X(const Drawer& d) { return dynamic_cast<platform::RectTransform*>(d.transform())->anchoredPosition().x; }
+  static float X(const Drawer& d) {
+    return dynamic_cast<platform::RectTransform*>(d.transform())->anchoredPosition().x;
+  }
   static constexpr float kFrame = 200.0f / 60;  // one frame of a one-second slide
 };
 

@@ -77,7 +77,8 @@ class NoticesTest : public widgettest::WidgetFixture {
     auto* strip = popup.AddComponent<TabViewController>();
     auto* group = popup.AddComponent<platform::ToggleGroup>();
     for (int i = 0; i < 3; ++i) {
-      auto* toggle = Box("Tab" + std::to_string(i), {100.0f * static_cast<float>(i), 0}, {90, 40}).AddComponent<ToggleCustomClick>();
+      auto* toggle = Box("Tab" + std::to_string(i), {100.0f * static_cast<float>(i), 0}, {90, 40})
+                         .AddComponent<ToggleCustomClick>();
       toggle->SetGroup(group);
       toggle->SetIsOnWithoutNotify(i == 0);
       strip->ToggleButtons.emplace_back(toggle);
@@ -104,7 +105,8 @@ TEST_F(NoticesTest, OpensOnTheNoticeAskedForByName) {
     EXPECT_EQ(strip.SelectedTab(), row.tab) << row.notice;
     EXPECT_TRUE(strip.ToggleButtons[static_cast<size_t>(row.tab)]->isOn()) << row.notice;
     EXPECT_EQ(events->currentSelectedGameObject(), strip.ToggleButtons[static_cast<size_t>(row.tab)]->gameObject());
-    EXPECT_EQ(strip.Views[static_cast<size_t>(row.tab)]->GetComponent<platform::CanvasGroup>()->alpha(), 1) << row.notice;
+    EXPECT_EQ(strip.Views[static_cast<size_t>(row.tab)]->GetComponent<platform::CanvasGroup>()->alpha(), 1)
+        << row.notice;
     platform::Object::DestroyImmediate(notices->gameObject());
   }
 }
@@ -175,12 +177,8 @@ TEST(LowerInvariantTest, FoldsLatinGreekAndCyrillicCapitals) {
     const char* out;
   };
   const std::vector<Row> rows = {
-      {"I AGREE", "i agree"},
-      {"J'ACCEPTE ÉTÉ", "j'accepte été"},
-      {"ÜBER ÆØÅ", "über æøå"},
-      {"ŁÓDŹ ŸČ", "łódź ÿč"},
-      {"СОГЛАСЕН ЁЖ", "согласен ёж"},
-      {"ΣΥΜΦΩΝΩ", "συμφωνω"},
+      {"I AGREE", "i agree"}, {"J'ACCEPTE ÉTÉ", "j'accepte été"}, {"ÜBER ÆØÅ", "über æøå"},
+      {"ŁÓDŹ ŸČ", "łódź ÿč"}, {"СОГЛАСЕН ЁЖ", "согласен ёж"},     {"ΣΥΜΦΩΝΩ", "συμφωνω"},
       {"1 × 2 ß", "1 × 2 ß"},
   };
   for (const Row& row : rows) EXPECT_EQ(SmallDialogsDetail::LowerInvariant(row.in), row.out) << row.in;
@@ -215,7 +213,9 @@ class HostOptionIconTest : public widgettest::WidgetFixture {
     table[1] = many;
     return table;
   }
-  std::string Sprite(const platform::Ref<platform::Image>& image) const { return image->sprite() ? image->sprite()->name() : "-"; }
+  std::string Sprite(const platform::Ref<platform::Image>& image) const {
+    return image->sprite() ? image->sprite()->name() : "-";
+  }
 
   LobbyIcons icons;
   TooltipTrigger* tooltip = nullptr;

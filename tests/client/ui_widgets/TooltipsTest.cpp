@@ -128,11 +128,7 @@ TEST_F(TooltipTest, WrappingTurnsOnOnlyForTextsLongerThanTheLimit) {
   std::string e75;
   for (int i = 0; i < 75; ++i) e75 += "\xC3\xA9";  // é: two bytes, one character
   const std::vector<Row> rows = {
-      {std::string(75, 'a'), false},
-      {std::string(76, 'a'), true},
-      {"", false},
-      {e75, false},
-      {e75 + "a", true},
+      {std::string(75, 'a'), false}, {std::string(76, 'a'), true}, {"", false}, {e75, false}, {e75 + "a", true},
   };
   for (const Row& row : rows) {
     view->Show(row.text);
@@ -322,7 +318,9 @@ class TutorialTipTest : public widgettest::WidgetFixture {
     CanvasGroupExtensions::DisableRenderingAndInteraction(*trigger->tooltipCanvas);
     return trigger;
   }
-  static bool Open(const TutorialTooltipTrigger& t) { return t.tooltipCanvas->interactable() && t.tooltipCanvas->alpha() == 1; }
+  static bool Open(const TutorialTooltipTrigger& t) {
+    return t.tooltipCanvas->interactable() && t.tooltipCanvas->alpha() == 1;
+  }
   FTUEService& ftue() { return Service::Home().FTUE(); }
 };
 

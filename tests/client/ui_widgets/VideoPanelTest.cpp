@@ -29,7 +29,8 @@ class VideoPanelTest : public widgettest::WidgetFixture {
   FWK_VideoPlayer* Make(uint64_t frames = 1800, double rate = 30) {
     platform::GameObject& object = Rect("VideoPanel", {0, 0}, {640, 360});
     player = object.AddComponent<platform::video::VideoPlayer>();
-    if (frames > 0 || rate > 0) player->SetBackend(std::make_unique<platform::video::FixedLengthVideoBackend>(frames, rate));
+    if (frames > 0 || rate > 0)
+      player->SetBackend(std::make_unique<platform::video::FixedLengthVideoBackend>(frames, rate));
     panel = object.AddComponent<FWK_VideoPlayer>();
     panel->videoPlayer = player;
     panel->rawImage = Rect("Image", {0, 0}, {640, 360}, object.transform()).AddComponent<platform::RawImage>();

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TestEnv.h"
+#include "tests/support/UiRects.h"
 
 namespace widgettest {
 
@@ -59,14 +60,7 @@ class WidgetFixture : public testsupport::ScreenFixture {
   // A rect under `parent` (the canvas when null) with its lower left corner at `corner`.
   platform::GameObject& Rect(const std::string& name, platform::Vector2 corner, platform::Vector2 size,
                              platform::Transform* parent = nullptr) {
-    platform::GameObject& object = platform::GameObject::Create(name, parent ? *parent : *canvas->transform());
-    auto* rect = object.AddComponent<platform::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(corner);
-    return object;
+    return testsupport::PlaceRect(name, corner, size, parent ? *parent : *canvas->transform());
   }
   // The same with an image that pointer hits stop at.
   platform::GameObject& Box(const std::string& name, platform::Vector2 corner, platform::Vector2 size) {
