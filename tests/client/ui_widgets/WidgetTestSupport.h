@@ -10,12 +10,12 @@
 #include "client/shell/HomeApplicationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
-#include "foundation/extensions/WaitConditionSeams.h"
 #include "foundation/settings/Storage.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/support/FinishedStartup.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TestEnv.h"
 #include "tests/support/UiRects.h"
@@ -26,14 +26,6 @@ class Application final : public HomeApplicationService {
  public:
   bool IsMobilePlatform() const override { return mobile; }
   bool mobile = false;
-};
-
-// Start-up finished: the routines that wait for it go on at their next frame.
-class FinishedStartup final : public WaitConditionSeams::IServiceStartupSeam {
- public:
-  bool HomeServicesExist() const override { return true; }
-  bool IsServiceInitializationComplete() const override { return true; }
-  bool IsLocalizationReady() const override { return true; }
 };
 
 class WidgetFixture : public testsupport::ScreenFixture {
@@ -86,7 +78,7 @@ class WidgetFixture : public testsupport::ScreenFixture {
   platform::Canvas* canvas = nullptr;
 
  private:
-  FinishedStartup startup_;
+  testsupport::FinishedStartup startup_;
 };
 
 }  // namespace widgettest
