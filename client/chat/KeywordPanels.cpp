@@ -87,7 +87,47 @@ void PlaceAndShow(platform::Component& popup, platform::RectTransform* rect, pla
   popup.gameObject()->SetActive(true);
 }
 
+template <typename Popup>
+void HideTemplate(Popup* templ) {
+  if (templ && templ->gameObject()) templ->gameObject()->SetActive(false);
+}
+
+// The opening click of a panel: closes the open popup, and stops there when it was made for
+// the same keyword; else makes a new popup from the template and remembers the click. Null
+// when nothing is to be shown (also without a template, or when the copy fails, in which case
+// the remembered click stays the previous one).
+template <typename Popup, typename Close>
+Popup* OpenOrToggle(Popup* templ, platform::RectTransform* parent, bool isOpen, KeywordClickData& remembered,
+                    const KeywordClickData& click, Close close) {
+  if (!templ || !parent) return nullptr;
+  if (isOpen) {
+    const bool sameKeyword = remembered.id == click.id;
+    close();
+    if (sameKeyword) return nullptr;
+  }
+  Popup* popup = UIController::CreateFromTemplate(*templ, *parent);
+  if (popup) remembered = click;
+  return popup;
+}
+
 }  // namespace
+
+namespace KeywordPanelsDetail {
+
+void HudClicks::Follow(std::function<void(const KeywordClickData&)> onKeyword, std::function<void()> onOther) {
+  GameInterfaceService& hub = Hub();
+  keyword_ = hub.OnKeywordClicked.OnChanged.Subscribe(std::move(onKeyword));
+  role_ = hub.OnRoleClicked.OnChanged.Subscribe([onOther](const RoleClickData&) { onOther(); });
+  player_ = hub.OnPlayerClicked.OnChanged.Subscribe([onOther](const PlayerClickData&) { onOther(); });
+}
+
+void HudClicks::Stop() {
+  keyword_ = {};
+  role_ = {};
+  player_ = {};
+}
+
+}  // namespace KeywordPanelsDetail
 
 // ---- the menu ------------------------------------------------------------------------------
 
@@ -161,20 +201,12 @@ void KeywordMenuPopupController::Close() {
 void KeywordMenuPopupElementsPanel::Awake() { m_rectTransform = dynamic_cast<platform::RectTransform*>(transform()); }
 
 void KeywordMenuPopupElementsPanel::Start() {
-  if (KeywordMenuPopupTemplate && KeywordMenuPopupTemplate->gameObject())
-    KeywordMenuPopupTemplate->gameObject()->SetActive(false);
-  GameInterfaceService& hub = Hub();
-  keywordClicked_ = hub.OnKeywordClicked.OnChanged.Subscribe(
-      [this](const KeywordClickData& click) { HandleOnKeywordClicked(click); });
-  roleClicked_ = hub.OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData&) { HandleOnOtherClicked(); });
-  playerClicked_ = hub.OnPlayerClicked.OnChanged.Subscribe([this](const PlayerClickData&) { HandleOnOtherClicked(); });
+  HideTemplate(KeywordMenuPopupTemplate);
+  clicks_.Follow([this](const KeywordClickData& click) { HandleOnKeywordClicked(click); },
+                 [this] { HandleOnOtherClicked(); });
 }
 
-void KeywordMenuPopupElementsPanel::OnDestroy() {
-  keywordClicked_ = {};
-  roleClicked_ = {};
-  playerClicked_ = {};
-}
+void KeywordMenuPopupElementsPanel::OnDestroy() { clicks_.Stop(); }
 
 KeywordMenuPopupController* KeywordMenuPopupElementsPanel::openMenu() const {
   KeywordMenuPopupController* menu = keywordMenuPopupControllerInstance_.Get();
@@ -194,16 +226,12 @@ void KeywordMenuPopupElementsPanel::HandleOnKeywordClicked(const KeywordClickDat
     CloseKeywordMenuIfOpen();
     return;
   }
-  if (!KeywordMenuPopupTemplate || !m_rectTransform) return;
-  if (openMenu()) {
-    const bool sameKeyword = m_keywordClickData.id == click.id;
-    CloseKeywordMenuIfOpen();
-    if (sameKeyword) return;  // a second right click on the keyword closes its menu
-  }
-  KeywordMenuPopupController* menu = CreateFromTemplate(*KeywordMenuPopupTemplate, *m_rectTransform);
+  // A second right click on the keyword closes its menu.
+  KeywordMenuPopupController* menu =
+      OpenOrToggle(KeywordMenuPopupTemplate, m_rectTransform, openMenu() != nullptr, m_keywordClickData, click,
+                   [this] { CloseKeywordMenuIfOpen(); });
   if (!menu) return;
   keywordMenuPopupControllerInstance_ = menu;
-  m_keywordClickData = click;
   menu->Show(click.id, click.keywordKey, click.keywordTooltipKey, m_rectTransform, false);
 }
 
@@ -278,20 +306,12 @@ void KeywordTooltipController::HideInstantly() {
 void KeywordTooltipElementsPanel::Awake() { m_rectTransform = dynamic_cast<platform::RectTransform*>(transform()); }
 
 void KeywordTooltipElementsPanel::Start() {
-  if (KeywordTooltipTemplate && KeywordTooltipTemplate->gameObject())
-    KeywordTooltipTemplate->gameObject()->SetActive(false);
-  GameInterfaceService& hub = Hub();
-  keywordClicked_ = hub.OnKeywordClicked.OnChanged.Subscribe(
-      [this](const KeywordClickData& click) { HandleOnKeywordClicked(click); });
-  roleClicked_ = hub.OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData&) { HandleOnOtherClicked(); });
-  playerClicked_ = hub.OnPlayerClicked.OnChanged.Subscribe([this](const PlayerClickData&) { HandleOnOtherClicked(); });
+  HideTemplate(KeywordTooltipTemplate);
+  clicks_.Follow([this](const KeywordClickData& click) { HandleOnKeywordClicked(click); },
+                 [this] { HandleOnOtherClicked(); });
 }
 
-void KeywordTooltipElementsPanel::OnDestroy() {
-  keywordClicked_ = {};
-  roleClicked_ = {};
-  playerClicked_ = {};
-}
+void KeywordTooltipElementsPanel::OnDestroy() { clicks_.Stop(); }
 
 KeywordTooltipController* KeywordTooltipElementsPanel::openTooltip() const {
   KeywordTooltipController* tooltip = keywordTooltipControllerInstance_.Get();
@@ -310,15 +330,11 @@ void KeywordTooltipElementsPanel::HandleOnKeywordClicked(const KeywordClickData&
     CloseKeywordTooltipIfOpen();
     return;
   }
-  if (!KeywordTooltipTemplate || !m_rectTransform) return;
-  if (openTooltip()) {
-    const bool sameKeyword = m_keywordClickData.id == click.id;
-    CloseKeywordTooltipIfOpen();
-    if (sameKeyword) return;  // a second click on the keyword hides its tooltip
-  }
-  KeywordTooltipController* tooltip = UIController::CreateFromTemplate(*KeywordTooltipTemplate, *m_rectTransform);
+  // A second click on the keyword hides its tooltip.
+  KeywordTooltipController* tooltip =
+      OpenOrToggle(KeywordTooltipTemplate, m_rectTransform, openTooltip() != nullptr, m_keywordClickData, click,
+                   [this] { CloseKeywordTooltipIfOpen(); });
   if (!tooltip) return;
   keywordTooltipControllerInstance_ = tooltip;
-  m_keywordClickData = click;
   tooltip->Show(click, true);
 }

@@ -14,6 +14,7 @@
 // interface from their start to their destruction.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "client/game/GameInterfaceService.h"
@@ -46,6 +47,19 @@ platform::Vector3 PointerPosition();
 // The camera of the canvas above a component, or null.
 platform::Camera* CanvasCamera(const platform::Component& component);
 }  // namespace KeywordPopupPlacement
+
+namespace KeywordPanelsDetail {
+// A panel's hold on the three click broadcasts: keyword clicks to route, and role and player
+// clicks that close its popup.
+class HudClicks {
+ public:
+  void Follow(std::function<void(const KeywordClickData&)> onKeyword, std::function<void()> onOther);
+  void Stop();
+
+ private:
+  platform::Subscription keyword_, role_, player_;
+};
+}  // namespace KeywordPanelsDetail
 
 class KeywordMenuPopupController : public UIController {
  public:
@@ -102,7 +116,7 @@ class KeywordMenuPopupElementsPanel : public UIController {
   KeywordMenuPopupController* openMenu() const;
 
  private:
-  platform::Subscription keywordClicked_, roleClicked_, playerClicked_;
+  KeywordPanelsDetail::HudClicks clicks_;
 };
 
 class KeywordTooltipController : public UIController {
@@ -157,5 +171,5 @@ class KeywordTooltipElementsPanel : public platform::Component {
   KeywordTooltipController* openTooltip() const;
 
  private:
-  platform::Subscription keywordClicked_, roleClicked_, playerClicked_;
+  KeywordPanelsDetail::HudClicks clicks_;
 };

@@ -354,21 +354,42 @@ std::string MentionsProvider::EncodeText(const std::string& text) {
   return ExtensionMethods::StripHtmlTags(result);
 }
 
-void MentionsProvider::DecodeWithKnown(std::string& text) {
+bool MentionsProvider::DecodeWithKnown(const std::string& text, std::string& out) {
   for (const MentionInfoPtr& info : MentionInfos) {
     if (std::find(_textualMentionInfos.begin(), _textualMentionInfos.end(), info) == _textualMentionInfos.end())
       _textualMentionInfos.push_back(info);
-    ReplaceEvery(text, info->encodedText, info->richText);
   }
+  // One pass over the stored text: a code is replaced where it stands and the inserted rich
+  // text is never searched again, so a player whose name looks like a code cannot make the
+  // decoder put a link inside their name.
+  out.clear();
+  bool unknownLeft = false;
+  size_t copied = 0;
+  for (size_t at = text.find("[["); at != std::string::npos; at = text.find("[[", at)) {
+    const auto known = std::find_if(MentionInfos.begin(), MentionInfos.end(), [&](const MentionInfoPtr& info) {
+      return !info->encodedText.empty() && text.compare(at, info->encodedText.size(), info->encodedText) == 0;
+    });
+    if (known == MentionInfos.end()) {
+      unknownLeft = true;
+      ++at;
+      continue;
+    }
+    out.append(text, copied, at - copied);
+    out += (*known)->richText;
+    at += (*known)->encodedText.size();
+    copied = at;
+  }
+  out.append(text, copied, std::string::npos);
+  return unknownLeft;
 }
 
 std::string MentionsProvider::DecodeText(const std::string& text) {
   if (text.find("[[") == std::string::npos) return text;
-  std::string result = text;
-  DecodeWithKnown(result);
-  if (result.find("[[") == std::string::npos) return result;
+  std::string result;
+  if (!DecodeWithKnown(text, result)) return result;
+  // A code of a mention not built yet (a player who just sat down): rebuild and decode anew.
   Build(kRebuildKeywordsAndPlayers);
-  DecodeWithKnown(result);
+  DecodeWithKnown(text, result);
   return result;
 }
 

@@ -179,7 +179,8 @@ class MentionsProvider : public UIController, public IMentionsProviderSeam {
   bool ExpandCandidate(std::u16string& text, int32_t& caret);
   bool ExpandInfo(const MentionInfoPtr& info, std::u16string& text, int32_t& caret);
   void EncodeWith(std::string& text, const std::vector<MentionInfoPtr>& infos) const;
-  void DecodeWithKnown(std::string& text);
+  // The text with every known code replaced; true when a "[[" that is no known code is left.
+  bool DecodeWithKnown(const std::string& text, std::string& out);
 
   platform::Subscription gameInfoChanged_;
   bool started_ = false;

@@ -145,6 +145,14 @@ TEST_F(MentionsTest, PlayerNamesAreEscapedInRichTextAndPlainInCodesAndTokens) {
   const std::string shown = p.DecodeText("hi [[@4]]");
   EXPECT_EQ(shown, "hi " + eve->richText);
   EXPECT_EQ(p.EncodeText(shown), "hi [[@4]]");
+  // Nor can a name that looks like a code put a link inside itself, also when an unknown
+  // code makes the decoder rebuild and go again.
+  Seat(5, "[[#9]]", "code_acc");
+  AnnounceSeat(5);
+  const std::string coded = p.DecodeText("[[@6]] and [[@15]]");
+  EXPECT_EQ(coded, Rich(p, "[[@6]]") + " and [[@15]]");
+  EXPECT_EQ(coded.find("link=\"r9\""), std::string::npos) << coded;
+  EXPECT_EQ(p.EncodeText(coded), "[[@6]] and [[@15]]");
   // A game name of white space only shows the account name.
   EXPECT_NE(Rich(p, "[[@5]]").find(">blank_acc<"), std::string::npos) << Rich(p, "[[@5]]");
 }
@@ -412,6 +420,7 @@ TEST_F(MentionsTest, ANoteBoxSavesCodesAndShowsLinks) {
   field->InsertText("and [[@1]]");
   EXPECT_NE(field->text().find(Rich(p, "[[@1]]")), std::string::npos) << field->text();
   EXPECT_EQ(p.EncodeText(field->text()), saved + " and [[@1]]");
+  field->mentionPanel = nullptr;  // the panel goes with this scope; the field with the scene
 }
 
 }  // namespace
