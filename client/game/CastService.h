@@ -10,6 +10,7 @@
 
 #include "client/game/CatalogServiceStandIn.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "rules/records/DeathRecords.h"
 
@@ -51,6 +52,9 @@ class SilhouetteAvatarObservation;
 class CastService : public detail::CatalogServiceStandIn {
  public:
   CastService() : CatalogServiceStandIn("CastService") {}
+
+  // Raised by the town with the seat of every character it creates.
+  platform::Event<int32_t> OnCharacterCreated;
 
   // Starts the download of the cast's content (none for now).
   void Init() override { CatalogServiceStandIn::Init(); }
