@@ -181,7 +181,7 @@ void HeaderAnnouncements::HandleOnGameInfoChanged(const GameInfo& info) {
     case PlayPhase::TRIBUNAL:
       Clear();
       AddLine(l10n("GUI_VOTE_WILL_BEGIN"));
-      ClearLinesIn(HeaderRules::VOTE_START_ANNOUNCEMENT_TIME);
+      ClearLinesIn(Tuning::VOTE_START_ANNOUNCEMENT_TIME);
       StartRoutine(ShowVotesNeededAnnouncement());
       return;
     case PlayPhase::NIGHT_START: {
@@ -189,7 +189,7 @@ void HeaderAnnouncements::HandleOnGameInfoChanged(const GameInfo& info) {
       const DaytimeState* day = sim_ && sim_->observations ? sim_->observations->daytime.Data.get() : nullptr;
       if (day && day->daynightNumber >= 2) {
         AddLine(l10n("GUI_GAME_DISCUSSION_TOO_LATE_TO_VOTE"));
-        ClearLinesIn(HeaderRules::NIGHT_START_TIME);
+        ClearLinesIn(Tuning::NIGHT_START_TIME);
       }
       return;
     }
@@ -206,7 +206,7 @@ std::string HeaderAnnouncements::VotesNeededLine() const {
 }
 
 platform::Routine HeaderAnnouncements::ShowVotesNeededAnnouncement() {
-  co_await platform::WaitSeconds{HeaderRules::VOTE_START_ANNOUNCEMENT_TIME + 1};
+  co_await platform::WaitSeconds{Tuning::VOTE_START_ANNOUNCEMENT_TIME + 1};
   if (!Gamewise::IsVotingPhase()) co_return;
   Clear();
   AddLine(VotesNeededLine());
@@ -237,10 +237,10 @@ void HeaderAnnouncements::HandleExecutedPlayerLastWill(int32_t, const std::strin
   Clear();
   if (lastWillText.empty()) {
     AddLine(l10n("GUI_THERE_WAS_NO_WILL"));
-    ClearLinesIn(HeaderRules::NO_LAST_WILL_FOUND_TIME);
+    ClearLinesIn(Tuning::NO_LAST_WILL_FOUND_TIME);
   } else {
     AddLine(l10n("GUI_THERE_WAS_A_HANGING_WILL"));
-    ClearLinesIn(HeaderRules::LAST_WILL_FOUND_TIME);
+    ClearLinesIn(Tuning::LAST_WILL_FOUND_TIME);
   }
 }
 
@@ -273,7 +273,7 @@ platform::Routine HeaderAnnouncements::ShowHeaderMessage(TrialData trial) {
   if (key.empty()) co_return;
   Clear();
   AddLine(WithName(key, defendant));
-  if (trial.trialPhase == TrialPhase::RETURNING) ClearLinesIn(HeaderRules::TRIAL_RETURNING_TIME);
+  if (trial.trialPhase == TrialPhase::RETURNING) ClearLinesIn(Tuning::TRIAL_RETURNING_TIME);
   if (trial.trialPhase == TrialPhase::DEFENSE) {
     co_await platform::WaitSeconds{HeaderRules::DEFENSE_FOLLOW_UP_TIME};
     Clear();

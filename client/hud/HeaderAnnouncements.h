@@ -23,6 +23,7 @@
 #include "rules/records/DeathRecords.h"
 #include "rules/records/GamePhases.h"
 #include "rules/records/TrialRecords.h"
+#include "rules/records/Tuning.h"
 
 class ChatLogMessage;
 class GameInfo;
@@ -32,12 +33,8 @@ class VotesNeededState;
 // What the header decides, without a scene.
 namespace HeaderRules {
 
-// Tuning of the header's timings, in seconds.
-inline constexpr float VOTE_START_ANNOUNCEMENT_TIME = 3;
-inline constexpr float NIGHT_START_TIME = 5;
-inline constexpr float NO_LAST_WILL_FOUND_TIME = 3;
-inline constexpr float LAST_WILL_FOUND_TIME = 3;
-inline constexpr float TRIAL_RETURNING_TIME = 4;
+// The header's own wait between the defence's two lines; every other time is the game's
+// shared tuning.
 inline constexpr float DEFENSE_FOLLOW_UP_TIME = 3;
 
 // One seat as the judgment count sees it.

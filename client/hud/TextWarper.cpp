@@ -138,48 +138,12 @@ void TextWarperBase::WarpText() {
   isDirty_ = false;
 }
 
-void TextWarper::FindComponents() {
-  textComponent_ = gameObject()->GetComponent<platform::TextLabel>();
-  rectTransform_ = gameObject()->GetComponent<platform::RectTransform>();
-}
-
-platform::TextInfo* TextWarper::Geometry() {
-  platform::TextLabel* label = textComponent_.Get();
-  if (!label) return nullptr;
-  label->ForceMeshUpdate();
-  return &label->mutableTextInfo();
-}
-
-bool TextWarper::Span(float& minX, float& maxX) const {
-  const platform::RectTransform* rect = rectTransform_.Get();
-  if (!rect) return false;
-  minX = rect->rect().xMin();
-  maxX = rect->rect().xMax();
-  return true;
-}
-
 void TextWarper::UploadVertices() {
   if (platform::TextLabel* label = textComponent_.Get()) label->UpdateVertexData();
 }
 
-void TextWarper3d::FindComponents() {
-  textComponent_ = gameObject()->GetComponent<platform::WorldTextLabel>();
-  rectTransform_ = gameObject()->GetComponent<platform::RectTransform>();
-}
-
-platform::TextInfo* TextWarper3d::Geometry() {
-  platform::WorldTextLabel* label = textComponent_.Get();
-  if (!label) return nullptr;
-  label->ForceMeshUpdate();
-  return &label->mutableTextInfo();
-}
-
 bool TextWarper3d::Span(float& minX, float& maxX) const {
-  if (const platform::RectTransform* rect = rectTransform_.Get()) {
-    minX = rect->rect().xMin();
-    maxX = rect->rect().xMax();
-    return true;
-  }
+  if (TextWarperFor::Span(minX, maxX)) return true;
   const platform::WorldTextLabel* label = textComponent_.Get();
   if (!label) return false;
   minX = -label->size().x / 2;

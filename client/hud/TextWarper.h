@@ -97,27 +97,40 @@ class TextWarperBase : public platform::Component {
   TextWarp::StraightGeometry straight_;
 };
 
-class TextWarper final : public TextWarperBase {
+// The warper of one kind of label, found on the same object.
+template <typename TLabel>
+class TextWarperFor : public TextWarperBase {
  protected:
-  void FindComponents() override;
+  void FindComponents() override {
+    textComponent_ = gameObject()->GetComponent<TLabel>();
+    rectTransform_ = gameObject()->GetComponent<platform::RectTransform>();
+  }
   bool HasText() const override { return textComponent_.Get() != nullptr; }
-  platform::TextInfo* Geometry() override;
-  bool Span(float& minX, float& maxX) const override;
-  void UploadVertices() override;
+  platform::TextInfo* Geometry() override {
+    TLabel* label = textComponent_.Get();
+    if (!label) return nullptr;
+    label->ForceMeshUpdate();
+    return &label->mutableTextInfo();
+  }
+  bool Span(float& minX, float& maxX) const override {
+    const platform::RectTransform* rect = rectTransform_.Get();
+    if (!rect) return false;
+    minX = rect->rect().xMin();
+    maxX = rect->rect().xMax();
+    return true;
+  }
 
- private:
-  platform::Ref<platform::TextLabel> textComponent_;
+  platform::Ref<TLabel> textComponent_;
 };
 
-class TextWarper3d final : public TextWarperBase {
+class TextWarper final : public TextWarperFor<platform::TextLabel> {
  protected:
-  void FindComponents() override;
-  bool HasText() const override { return textComponent_.Get() != nullptr; }
-  platform::TextInfo* Geometry() override;
+  void UploadVertices() override;
+};
+
+class TextWarper3d final : public TextWarperFor<platform::WorldTextLabel> {
+ protected:
   // The rectangle transform when the object has one, else the label's own box.
   bool Span(float& minX, float& maxX) const override;
   void UploadVertices() override {}
-
- private:
-  platform::Ref<platform::WorldTextLabel> textComponent_;
 };

@@ -158,4 +158,24 @@ TEST_F(TextWarperTest, ARectangleOfNoWidthLeavesTheTextStraight) {
   EXPECT_EQ(EngineLogCount("the rectangle has no width"), 1u);
 }
 
+TEST_F(TextWarperTest, TheWorldLabelBendsOverItsOwnBox) {
+  platform::GameObject& object = platform::GameObject::Create("Sign");
+  auto* sign = object.AddComponent<platform::WorldTextLabel>();
+  sign->SetSize({400, 100});
+  sign->SetText("Town square");
+  sign->ForceMeshUpdate();
+  const auto vertices = [&] {
+    std::vector<UiVertex> all;
+    for (const auto& mesh : sign->textInfo().meshInfo) all.insert(all.end(), mesh.vertices.begin(), mesh.vertices.end());
+    return all;
+  };
+  const std::vector<UiVertex> flat = vertices();
+  ASSERT_FALSE(flat.empty());
+  auto* warper3d = object.AddComponent<TextWarper3d>();
+  Frame();
+  EXPECT_GT(MaxDifference(vertices(), flat), 10);
+  warper3d->SetEnabled(false);
+  EXPECT_LT(MaxDifference(vertices(), flat), 1e-3f);
+}
+
 }  // namespace
