@@ -153,6 +153,16 @@ bool GameTestServer::DisconnectWith(uint64_t sessionId, GameMessage& message) {
   return true;
 }
 
+bool GameTestServer::Drop() {
+  const GameSession* current = CurrentSession();
+  if (current == nullptr || !current->connected) return false;
+  const auto it = peers_.find(current->id);
+  if (it == peers_.end()) return false;
+  logger_.Log("GameTestServer: dropping " + current->accountName);
+  it->second->Disconnect();
+  return true;
+}
+
 void GameTestServer::StopAnswering() {
   logger_.Log("GameTestServer: stops answering");
   silent_->store(true);

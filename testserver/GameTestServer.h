@@ -78,6 +78,8 @@ class GameTestServer : private platform::net::INetEventListener {
   // everything sent before it.
   bool DisconnectWith(GameMessage& message);
   bool DisconnectWith(uint64_t sessionId, GameMessage& message);
+  // Closes the current session's connection with no data, as a server that lost the player.
+  bool Drop();
   // Goes silent: every datagram from the clients is dropped and nothing is sent, so a client
   // sees its connection time out. ResumeAnswering lets traffic through again.
   void StopAnswering();

@@ -385,7 +385,34 @@ void ScriptedGame::EnterStep(size_t index) {
   }
   logger_.Log("ScriptedGame: " + ToString(gamePhase_) + (gamePhase_ == GamePhase::PLAY ? " " + ToString(playPhase_) : "") +
               (day_ > 0 ? " (day " + std::to_string(day_) + ")" : ""));
+  if (step.gamePhase == GamePhase::PLAY && trialPart == 0) RunTestEvents(step.playPhase);
   OnPhaseChanged.Raise(gamePhase_, playPhase_);
+}
+
+void ScriptedGame::RunTestEvents(PlayPhase phase) {
+  if (options_.doomNotices && phase == PlayPhase::NIGHT && SeatAt(humanSeat_) != nullptr) {
+    DoomMessage doom(PlayerDoom{humanSeat_, DoomStage::NEW, DoomType::VIGILANTE_GUILT});
+    Send(doom);
+  }
+  if (options_.doomNotices && phase == PlayPhase::WHO_DIED_AND_HOW) {
+    for (const ScriptedSeat& seat : seats_) {
+      if (!seat.isBot || !seat.alive || seat.faction != FactionType::ZERA) continue;
+      DoomMessage doom(PlayerDoom{seat.position, DoomStage::FINAL, DoomType::VIGILANTE_GUILT});
+      Send(doom);
+      break;
+    }
+  }
+  if (options_.dropPeerAt == phase && !droppedThisGame_) {
+    droppedThisGame_ = true;
+    logger_.Log("ScriptedGame: the human's connection drops");
+    server_.Drop();
+  }
+  if (options_.removeAt == phase && !removedThisGame_) {
+    removedThisGame_ = true;
+    logger_.Log("ScriptedGame: the human is removed (reason " + std::to_string(static_cast<uint32_t>(options_.removalReason)) + ")");
+    RemovePlayerFromCellMessage removal(options_.removalCanReconnect, options_.removalReason);
+    server_.DisconnectWith(removal);
+  }
 }
 
 void ScriptedGame::DealRoles() {
@@ -529,6 +556,7 @@ void ScriptedGame::AnnounceVerdict() {
 
 void ScriptedGame::FinishGame() {
   ++gamesFinished_;
+  droppedThisGame_ = removedThisGame_ = false;
   logger_.Log("ScriptedGame: game " + std::to_string(gamesFinished_) + " is over; back to the lobby");
   pendingChat_.clear();
   votes_.clear();

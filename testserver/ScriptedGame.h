@@ -28,6 +28,8 @@
 //                 VOTE_JUDGMENT per bot (and the client's, echoed); verdict: CHAT_LOG judgment
 //                 per voter, TRIAL_STATE(RESULTS, verdict), CHAT_LOG verdict, [KILL_RECORD and
 //                 OBS DISCUSSION_PLAYER when guilty]
+//   doom (option) NIGHT: DOOM(human, NEW, VIGILANTE_GUILT); WHO_DIED..: DOOM(bot, FINAL,
+//                 VIGILANTE_GUILT)
 //   RESULTS       GAME_RESULTS, OBS GAME_INFO(RESULTS, VICTORY)
 //   back          OBS GAME_INFO(LOBBY) STARTED, OBS DISCUSSION_PLAYER per seat
 // Game: LOBBY, PICK_NAMES, ROLE_REVEAL, FIRST_DAY, FIRST_DISCUSSION, then per voting day NIGHT,
@@ -49,6 +51,7 @@
 #include "platform/core/Event.h"
 #include "protocol/game/EventMessages.h"
 #include "protocol/game/GameMessage.h"
+#include "protocol/game/LobbyMessages.h"
 #include "rules/observations/ObservationEnums.h"
 #include "rules/records/DeathRecords.h"
 #include "rules/records/GamePhases.h"
@@ -79,6 +82,19 @@ struct ScriptedGameOptions {
   int votingDays = 1;
   // Bot chat lines in each discussion.
   int chatLinesPerDiscussion = 3;
+
+  // Events that test how the client copes, each once per game and off by default:
+  // the play phase whose start drops the human's connection (a dropped peer; the session and
+  // seat stay, so the client can reconnect into the running game);
+  PlayPhase dropPeerAt = PlayPhase::NONE;
+  // the play phase whose start removes the human with REMOVE_FROM_CELL(removalCanReconnect,
+  // removalReason) as the disconnect data;
+  PlayPhase removeAt = PlayPhase::NONE;
+  RemovedFromGameReason removalReason = RemovedFromGameReason::UNKNOWN;
+  bool removalCanReconnect = false;
+  // doom notices: a sense of doom for the human at each night, and on the following day the
+  // final doom notice of the first living town bot.
+  bool doomNotices = false;
 
   // Lengths a person at the client can play along with.
   static ScriptedGameOptions Realistic();
@@ -164,6 +180,8 @@ class ScriptedGame {
   void StartJudgment();
   void AnnounceVerdict();
   void FinishGame();
+  // The once-per-game events of the options, at the start of a play phase.
+  void RunTestEvents(PlayPhase phase);
   bool Send(GameMessage& message);
   double Now() const { return clock_.MonotonicSeconds(); }
   ScriptedSeat* SeatAt(int32_t position);
@@ -194,6 +212,8 @@ class ScriptedGame {
   int32_t defendant_ = -1;
   TrialVerdict verdict_ = TrialVerdict::NONE;
   std::vector<int32_t> nightVictims_;
+  bool droppedThisGame_ = false;
+  bool removedThisGame_ = false;
 };
 
 }  // namespace testserver

@@ -130,6 +130,8 @@ class GameSimulation {
   StateProperty<int32_t> repicksRequired{10};
   StateProperty<bool> repickAllowed{true};
   StateProperty<int32_t> userLevel{-1};
+  // The developer phase display (the console's "/debugHud").
+  StateProperty<bool> showDebugHud{false};
   StateProperty<std::shared_ptr<ZeraMeetingInfo>> zeraMeeting;
   StateProperty<int32_t> playerSelectedForAltering{-1};
   StateProperty<bool> deselectSpecialAbility{false};

@@ -5,6 +5,7 @@
 #include "client/hud/GameCanvasManager.h"
 #include "client/game/AFKDetectorController.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
+#include "client/hud/HeaderTemplates.h"
 #include "client/hud/HudMessageController.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -55,8 +56,10 @@ void RegisterHudCanvasTemplates() {
         if (canvas == HudCanvas::TopBarFeedbackElementsCanvas) BuildHudMessageBanner(root);
         if (canvas == HudCanvas::FriendsAndNotificationsElementsCanvas) BuildFriendsPanel(root);
         if (canvas == HudCanvas::AfkDetectorElementsCanvas) BuildAfkPanel(root);
+        AddHeaderPanels(canvas, root);
       });
     }
+  RegisterHeaderTemplates();
   platform::Templates::Register(std::string(kSettingsElementsCanvasKey),
                                 [](platform::GameObject& root) { BuildCanvasRoot(root, GameCanvas::Always); });
 }

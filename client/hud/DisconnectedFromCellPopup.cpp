@@ -1,0 +1,138 @@
+#include "client/hud/DisconnectedFromCellPopup.h"
+
+#include "client/game/GameServices.h"
+#include "client/game/Gamewise.h"
+#include "client/shell/Service.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PlatformLog.h"
+
+namespace {
+
+NetworkService& Network() { return GameServices::Instance().Network(); }
+
+void Log(const std::string& line) { platform::PlatformLog(platform::LogLevel::Info, line); }
+
+}  // namespace
+
+void DisconnectedFromCellPopup::Start() {
+  messages_ = Network().MessageReceived.Subscribe(
+      [this](GameMessage& message, platform::net::DeliveryMethod) { HandleMessage(message); });
+}
+
+void DisconnectedFromCellPopup::OnDestroy() {
+  messages_.Reset();
+  Network().IsReconnecting.Set(false);
+}
+
+void DisconnectedFromCellPopup::SetText(const std::string& text) {
+  if (desc) desc->SetText(text);
+}
+
+void DisconnectedFromCellPopup::ShowReconnectButton(bool shown, bool clickable) {
+  platform::Button* button = AttemptReconnectButton.Get();
+  if (!button) return;
+  button->gameObject()->SetActive(shown);
+  button->SetEnabled(clickable);
+}
+
+bool DisconnectedFromCellPopup::ReconnectButtonShown() const {
+  const platform::Button* button = AttemptReconnectButton.Get();
+  return button && button->gameObject()->activeSelf();
+}
+
+bool DisconnectedFromCellPopup::ReconnectButtonClickable() const {
+  const platform::Button* button = AttemptReconnectButton.Get();
+  return ReconnectButtonShown() && button->enabled();
+}
+
+bool DisconnectedFromCellPopup::CanWeHeuristicallyReconnect() { return Gamewise::GetCurrentGamePhase() != GamePhase::LOBBY; }
+
+void DisconnectedFromCellPopup::SetDisconnected(const NetworkService::DisconnectFromCellInfo& info) {
+  const std::string reasonLine =
+      "DisconnectedFromCellPopup:: SetDisconnected reason: " + platform::EnumToString(info.disconnectReason);
+  Log(reasonLine);
+  if (info.removePlayerFromCellMessage) {
+    HandleRemovedFromCell(*info.removePlayerFromCellMessage);
+    return;
+  }
+  SetText(platform::EnumToString(info.disconnectReason));
+  const bool reconnect = CanWeHeuristicallyReconnect();
+  Log(std::string("DisconnectedFromCellPopup:: Heuristically Reconnecting ? ") + (reconnect ? "True" : "False"));
+  ShowReconnectButton(reconnect, true);
+  if (!reconnect) return;
+  Log(reasonLine);
+  SetText(l10n("GUI_RECONNECTING"));
+  AttemptReconnect();
+}
+
+void DisconnectedFromCellPopup::AttemptReconnect() {
+  Log("Attempt Reconnect");
+  NetworkService& network = Network();
+  network.Reconnect();
+  ShowReconnectButton(true, false);
+  if (network.IsReconnecting.Data()) return;
+  reconnectByTime = platform::CurrentClock().UtcNow().AddSeconds(RECONNECT_TIME);
+  network.IsReconnecting.Set(true);
+}
+
+void DisconnectedFromCellPopup::CheckDeadline() {
+  NetworkService& network = Network();
+  if (!network.IsReconnecting.Data() || !(platform::CurrentClock().UtcNow() > reconnectByTime)) return;
+  Log("DisconnectedFromCellPopup:: Failed to recconect in time");
+  network.IsReconnecting.Set(false);
+  ShowReconnectButton(false, false);
+  SetText(l10n("GUI_YOU_HAVE_BEEN_DISCONNECTED"));
+}
+
+void DisconnectedFromCellPopup::HandleRemovedFromCell(const RemovePlayerFromCellMessage& msg) {
+  Log("DisconnectedFromCellPopup:: HandleRemovedFromCell msg reason: " + platform::EnumToString(msg.reason) +
+      " canReconnect " + (msg.canReconnect ? "True" : "False"));
+  SetText(l10n("GUI_DISCONNECT_" + std::to_string(static_cast<int32_t>(msg.reason))));
+  ShowReconnectButton(msg.canReconnect, true);
+  Network().IsReconnecting.Set(false);
+  if (msg.reason == RemovedFromGameReason::GAME_SHUTTING_DOWN) ExitToHome();
+}
+
+void DisconnectedFromCellPopup::ExitToHome() {
+  Service::LeaveGame();
+  Network().IsReconnecting.Set(false);
+  Close();
+}
+
+void DisconnectedFromCellPopup::Close() {
+  if (closing_) return;
+  closing_ = true;
+  if (gameObject()) platform::Object::Destroy(gameObject());
+}
+
+void DisconnectedFromCellPopup::HandleMessage(GameMessage& message) {
+  if (closing_) return;
+  if (message.MessageId == MessageType::REMOVE_FROM_CELL) {
+    HandleRemovedFromCell(static_cast<const RemovePlayerFromCellMessage&>(message));
+  } else if (message.MessageId == MessageType::LOGIN) {
+    Close();
+  }
+}
+
+void BuildDisconnectedFromCellPopup(platform::GameObject& root) {
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({700, 360});
+  root.AddComponent<platform::Image>()->SetColor({0.08f, 0.08f, 0.1f, 0.95f});
+  auto* popup = root.AddComponent<DisconnectedFromCellPopup>();
+  platform::GameObject& text = platform::GameObject::Create("desc", *root.transform());
+  text.AddComponent<platform::RectTransform>()->SetSizeDelta({640, 200});
+  popup->desc = text.AddComponent<platform::TextLabel>();
+  platform::GameObject& reconnect = platform::GameObject::Create("AttemptReconnectButton", *root.transform());
+  auto* rect = reconnect.AddComponent<platform::RectTransform>();
+  rect->SetSizeDelta({260, 70});
+  rect->SetAnchoredPosition({-150, -120});
+  reconnect.AddComponent<platform::Image>();
+  popup->AttemptReconnectButton = reconnect.AddComponent<platform::Button>();
+  popup->AttemptReconnectButton->onClick.AddPersistentListener([popup] { popup->AttemptReconnect(); });
+  platform::GameObject& home = platform::GameObject::Create("ExitToHomeButton", *root.transform());
+  auto* homeRect = home.AddComponent<platform::RectTransform>();
+  homeRect->SetSizeDelta({260, 70});
+  homeRect->SetAnchoredPosition({150, -120});
+  home.AddComponent<platform::Image>();
+  home.AddComponent<platform::Button>()->onClick.AddPersistentListener([popup] { popup->ExitToHome(); });
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A curve of keys (time, value, in- and out-tangent) evaluated by cubic Hermite segments, the
+// editor's curve for animations and shape effects. Keys are kept sorted by time. Outside the
+// keys' range the wrap modes decide; Once and ClampForever hold the end key's value (the only
+// modes in use here), Loop and PingPong repeat the range.
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct Keyframe {
+  float time = 0;
+  float value = 0;
+  float inTangent = 0;
+  float outTangent = 0;
+};
+
+enum class WrapMode : int32_t { Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+
+class AnimationCurve {
+ public:
+  AnimationCurve() = default;
+  explicit AnimationCurve(std::vector<Keyframe> keys);
+
+  // A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
+  static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+  // One value everywhere.
+  static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+
+  // The curve's value at `time`; 0 without keys.
+  float Evaluate(float time) const;
+
+  const std::vector<Keyframe>& keys() const { return keys_; }
+  int32_t length() const { return static_cast<int32_t>(keys_.size()); }
+  // Inserts a key in time order and answers its index; a key at an existing time is refused (-1).
+  int32_t AddKey(Keyframe key);
+
+  WrapMode preWrapMode = WrapMode::ClampForever;
+  WrapMode postWrapMode = WrapMode::ClampForever;
+
+ private:
+  float WrapTime(float time) const;
+
+  std::vector<Keyframe> keys_;
+};
+
+}  // namespace platform
