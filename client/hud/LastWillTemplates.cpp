@@ -56,6 +56,8 @@ TView* BuildNoteView(GameObject& parent) {
   FWK_InputField* field = Field(object, "InputField", {0, -20}, {640, 760});
   field->SetLineType(InputFieldModel::LineType::MultiLineNewline);
   field->characterLimit = 400;
+  // Reopening goes on writing at the end; it never selects the note for overwriting.
+  field->onFocusSelectAll = false;
   view->inputField = field;
   view->readOnlyText = Label(object, "ReadOnlyText", {0, -20}, {640, 760});
   GameObject& close = ButtonObject(object, "CloseButton", {310, 410}, {60, 60}, "X");

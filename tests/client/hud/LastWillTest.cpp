@@ -182,6 +182,9 @@ TEST_F(LastWillTest, AnEditorMadeAgainInOneGameStartsWithTheStoredWillDecoded) {
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->inputField->text(), "ask " + codec.Link());
   hub().IsLastWillOpen.Set(true);
+  Frames(2);
+  EXPECT_FALSE(editor->inputField->HasSelection()) << "the caret goes to the end, nothing selected";
+  EXPECT_EQ(editor->inputField->stringPosition(), static_cast<int32_t>(editor->inputField->textUtf16().size()));
   hub().IsLastWillOpen.Set(false);
   EXPECT_EQ(Sent(MessageType::LAST_WILL), 1u) << "the stored will is not overwritten";
   EXPECT_EQ(sim()->lastWillText, "ask [[@1]]");
