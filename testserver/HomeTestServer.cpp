@@ -304,6 +304,19 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
       SendLocked(IncomingMessageType::CauldronStatus, JsonSerialization::Serialize(cauldron));
       break;
     }
+    case OutgoingMessageType::SystemCommand: {
+      if (sessionAccount_.empty() || options_.userLevel < options_.staffUserLevel) {
+        logger_.LogWarning("HomeTestServer: refused a system command from an account that is not staff");
+        in::SystemMessagePayload refusal;
+        refusal.Message = "You are not allowed to use system commands.";
+        refusal.Status = "Error";
+        SendLocked(IncomingMessageType::SystemMessage, JsonSerialization::Serialize(refusal));
+        break;
+      }
+      logger_.Log("HomeTestServer: carried out a system command of " + sessionAccount_);
+      acceptedSystemCommands_.push_back(entry);
+      break;
+    }
     default:
       break;  // recorded only
   }
@@ -465,6 +478,11 @@ bool HomeTestServer::SendRaw(IncomingMessageType type, const std::string& json) 
 std::vector<ReceivedHomeMessage> HomeTestServer::Received() const {
   std::lock_guard lock(mutex_);
   return received_;
+}
+
+std::vector<ReceivedHomeMessage> HomeTestServer::AcceptedSystemCommands() const {
+  std::lock_guard lock(mutex_);
+  return acceptedSystemCommands_;
 }
 
 std::vector<SentHomeMessage> HomeTestServer::Sent() const {

@@ -49,6 +49,9 @@ struct HomeTestServerOptions {
   std::string accountName = "LocalPlayer";
   int32_t accountId = 1;
   int32_t userLevel = 1;
+  // From this user level on an account is staff: only staff may run system commands (ban,
+  // suspend and the like); anyone else's is refused with a SystemMessage.
+  int32_t staffUserLevel = 3;
   int32_t zeraPoints = 500;
   // The map id of LoadHomePage: a map decoration whose scene the client knows.
   int32_t mapSelection = 1;
@@ -114,6 +117,8 @@ class HomeTestServer {
   // --- What happened ----------------------------------------------------------------------------
   std::vector<ReceivedHomeMessage> Received() const;
   std::vector<SentHomeMessage> Sent() const;
+  // The system commands carried out: those of a signed-in staff account.
+  std::vector<ReceivedHomeMessage> AcceptedSystemCommands() const;
   // Connections accepted so far (refused ones included).
   int Connections() const;
   bool HasClient() const;
@@ -160,6 +165,7 @@ class HomeTestServer {
   std::string sessionAccount_;
   std::vector<ReceivedHomeMessage> received_;
   std::vector<SentHomeMessage> sent_;
+  std::vector<ReceivedHomeMessage> acceptedSystemCommands_;
   std::thread thread_;
 };
 

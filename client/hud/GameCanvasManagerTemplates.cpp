@@ -7,6 +7,7 @@
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
 #include "client/hud/HeaderTemplates.h"
 #include "client/hud/HudMessageController.h"
+#include "client/hud/NotesTemplates.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "platform/core/GameObject.h"
@@ -57,6 +58,7 @@ void RegisterHudCanvasTemplates() {
         if (canvas == HudCanvas::FriendsAndNotificationsElementsCanvas) BuildFriendsPanel(root);
         if (canvas == HudCanvas::AfkDetectorElementsCanvas) BuildAfkPanel(root);
         AddHeaderPanels(canvas, root);
+        BuildNotesPanels(canvas, root);
       });
     }
   RegisterHeaderTemplates();

@@ -146,6 +146,15 @@ class HomeUserService {
     Home::Messages::Outgoing::SystemCommandMessage message(command, std::forward<Args>(args)...);
     Send(message);
   }
+  // A staff command on a player named by account name (ban, suspend): the name travels as the
+  // user name even when it is all digits, so it never strikes the account of that number.
+  void SendSystemCommandForUser(SystemCommand command, const std::string& userName, int32_t reason,
+                                const std::string& message) {
+    Home::Messages::Outgoing::SystemCommandMessage sent(command, userName, reason, message);
+    sent.Data.AccountID = 0;
+    sent.Data.Username = userName;
+    Send(sent);
+  }
   void SendTrialRequest(int32_t nRequestType);
   void SendTrialRequest(int32_t nRequestType, int32_t nID);
   void SendTrialRequest(int32_t nRequestType, std::string username);

@@ -1,0 +1,311 @@
+#include "client/hud/LastWillController.h"
+
+#include <memory>
+
+#include "client/game/GameServices.h"
+#include "client/game/Gamewise.h"
+#include "client/game/ProfanityFilterService.h"
+#include "client/hud/LastWill.h"
+#include "client/shell/HomeLocalizationService.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "foundation/extensions/EngineExtensions.h"
+#include "foundation/settings/UserSettings.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "protocol/game/EventMessages.h"
+#include "rules/chatlog/ChatLogEntries.h"
+
+namespace {
+
+constexpr const char* kClickSound = "Audio/UI/ClickSound.wav";
+constexpr const char* kErrorSound = "Audio/UI/Error.wav";
+
+UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
+
+int UiLanguage() { return Service::Exists() ? Service::Home().LocalizationService().GetUILanguageId() : 0; }
+
+bool ChatFilterOn() {
+  const UserSettings* settings = Settings();
+  return !settings || settings->ChatFilterEnabled;
+}
+
+}  // namespace
+
+void RaiseNoteWarning(GameSimulation& sim, const std::string& text) {
+  sim.clientFeedbackMessage.ForceSet(std::make_shared<ClientFeedbackMessage>(ClientFeedbackType::Warning, text));
+  auto entry = std::make_shared<ChatLogClientFeedbackEntry>(ClientFeedbackType::Warning, text);
+  entry->showInChat = true;
+  entry->showInChatLog = false;
+  sim.feedbackMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
+}
+
+// ---- BaseLWDNCommonElementsPanel
+
+void BaseLWDNCommonElementsPanel::Start() {
+  if (readOnlyText) readOnlyText->SetText({});
+  if (UserSettings* settings = Settings()) {
+    subscriptions_ += settings->OnSpeakerEffectsSettingChanged.Subscribe(
+        [this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildPlayers); });
+    subscriptions_ += settings->OnMentionsRoleSettingChanged.Subscribe(
+        [this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildRoles); });
+    subscriptions_ += settings->OnMentionsUseColorsEnabledSettingChanged.Subscribe(
+        [this](bool) { RebuildText(IMentionCodecSeam::kRebuildAll); });
+    subscriptions_ += settings->OnMentionsPlayerSettingChanged.Subscribe(
+        [this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildPlayers); });
+    subscriptions_ +=
+        settings->OnFontSettingChanged.Subscribe([this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildAll); });
+  }
+  if (CloseButtonGO)
+    if (auto* button = CloseButtonGO->GetComponent<platform::Button>())
+      subscriptions_ += button->onClick.Subscribe([this] { OnClickClose(); });
+}
+
+void BaseLWDNCommonElementsPanel::ApplyStyleTag() {
+  const UserSettings* settings = Settings();
+  const bool colours = !settings || settings->MentionsUseColorsEnabled;
+  mentions_->SetStyleTagOpen(colours ? "<style=Mention>" : "<style=MentionMono>");
+}
+
+void BaseLWDNCommonElementsPanel::RebuildText(int32_t rebuildMentionTypesFlag) {
+  if (readOnlyText && !readOnlyText->text().empty()) {
+    ApplyStyleTag();
+    mentions_->Build(rebuildMentionTypesFlag);
+    readOnlyText->SetText(mentions_->DecodeText(readOnlyEncodedText));
+  }
+  FWK_InputField* field = inputField.Get();
+  if (!field || field->text().empty()) return;
+  const std::string remembered = field->text();
+  field->SetText({});
+  const std::string encoded = mentions_->EncodeText(remembered);
+  ApplyStyleTag();
+  mentions_->Build(rebuildMentionTypesFlag);
+  if (!encoded.empty()) field->SetText(mentions_->DecodeText(encoded));
+}
+
+void BaseLWDNCommonElementsPanel::SetReadOnlyText(const std::string& encodedText, const std::string& text) {
+  readOnlyEncodedText = encodedText;
+  if (FWK_InputField* field = inputField.Get()) {
+    field->gameObject()->SetActive(false);
+    field->SetText({});
+  }
+  if (platform::TextLabel* label = readOnlyText.Get()) {
+    label->gameObject()->SetActive(true);
+    label->SetText(text);
+  }
+}
+
+bool BaseLWDNCommonElementsPanel::IsReadOnlyShowing() const {
+  const platform::TextLabel* label = readOnlyText.Get();
+  return label && label->gameObject()->activeSelf();
+}
+
+void BaseLWDNCommonElementsPanel::OnClickClose() {
+  PlaySound(kClickSound);
+  if (IsReadOnlyShowing())
+    OnClickCloseReadOnly.Raise();
+  else
+    OnClickCloseEditable.Raise();
+}
+
+void BaseLWDNCommonElementsPanel::ShowView() {
+  if (platform::CanvasGroup* group = canvasGroup.Get()) {
+    group->SetAlpha(1);
+    CanvasGroupExtensions::EnableRenderingAndInteraction(*group);
+  }
+}
+
+void BaseLWDNCommonElementsPanel::ShowOthersNote(std::string_view stored) {
+  const std::optional<std::string> shown = NoteRules::ShownText(stored, &GameServices::Instance().ProfanityFilter(),
+                                                                UiLanguage(), ChatFilterOn(), l10n("GUI_REDACTED"));
+  if (!shown) {
+    PlaySound(kErrorSound);
+    return;
+  }
+  PlaySound(kClickSound);
+  SetReadOnlyText(*shown, mentions_->DecodeText(*shown));
+  ShowView();
+}
+
+// ---- LastWillCommonElementsPanel
+
+void LastWillCommonElementsPanel::Start() {
+  mentionPanelType = MentionPanelType::LAST_WILL;
+  BaseLWDNCommonElementsPanel::Start();
+  if (FWK_Button* button = SendToChatButton.Get())
+    subscriptions_ += button->onClick().Subscribe([this] { HandleClickSendToChat(); });
+}
+
+void LastWillCommonElementsPanel::SetReadOnlyText(const std::string& encodedText, const std::string& text) {
+  BaseLWDNCommonElementsPanel::SetReadOnlyText(encodedText, text);
+  if (FWK_Button* button = SendToChatButton.Get()) button->gameObject()->SetActive(false);
+}
+
+void LastWillCommonElementsPanel::HandleOnClickLastWill(int32_t position) {
+  std::string_view will;
+  if (const GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+    const auto found = sim->playerLastWills.find(position);
+    if (found != sim->playerLastWills.end()) will = found->second;
+  }
+  ShowOthersNote(will);
+}
+
+void LastWillCommonElementsPanel::HandleClickSendToChat() {
+  OnRaiseSendToChat.Raise(inputField ? inputField->text() : std::string());
+}
+
+// ---- NoteEditorPanel
+
+void NoteEditorPanel::StartEditor() {
+  FWK_InputField* field = inputField.Get();
+  BaseLWDNCommonElementsPanel* view = View();
+  if (field) {
+    field->SetInteractable(true);
+    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    const std::string stored = sim ? StoredText(*sim) : std::string();
+    field->SetText(stored.empty() || !view ? stored : view->mentionsProvider().DecodeText(stored));
+  }
+  if (view && view->readOnlyText) view->readOnlyText->gameObject()->SetActive(false);
+  openSubscription_ = OpenFlag().OnChanged.Subscribe([this](const bool& isOpen) { HandleOnIsOpenChanged(isOpen); });
+  if (view) subscriptions_ += view->OnClickCloseEditable.Subscribe([this] { OnClickClose(); });
+}
+
+void NoteEditorPanel::FinishStart() {
+  if (FWK_InputField* field = inputField.Get()) {
+    subscriptions_ += field->OnPlayErrorSound.Subscribe([this] { HandleOnPlayErrorSound(); });
+    subscriptions_ += field->onSelect.Subscribe([this](const std::string& t) { HandleOnSelectInput(t); });
+    subscriptions_ += field->onDeselect.Subscribe([this](const std::string& t) { HandleOnDeselectInput(t); });
+  }
+  ValidateVisible();
+}
+
+void NoteEditorPanel::OnDestroy() {
+  openSubscription_ = {};
+  subscriptions_.Clear();
+  if (isMasked) IInputMaskExtentions::RemoveInputMask(*this);
+  isMasked = false;
+}
+
+void NoteEditorPanel::Update() {
+  const FWK_InputField* field = inputField.Get();
+  if (field && field->isFocused() && !isMasked) AddMask();
+}
+
+void NoteEditorPanel::OnDisable() {
+  if (isMasked) RemoveMask();
+}
+
+void NoteEditorPanel::ValidateVisible() {
+  platform::CanvasGroup* canvas = EditorCanvas();
+  if (OpenFlag().Data()) {
+    if (canvas) CanvasGroupExtensions::EnableRenderingAndInteraction(*canvas);
+    AddMask();
+    return;
+  }
+  if (canvas && canvas->blocksRaycasts()) Save();
+  if (canvas) CanvasGroupExtensions::DisableRenderingAndInteraction(*canvas);
+  RemoveMask();
+}
+
+void NoteEditorPanel::OnClickClose() {
+  // Flipping the flag runs the close, which saves; saving here again would only repeat a
+  // refused text's warning.
+  StateProperty<bool>& open = OpenFlag();
+  open.Set(!open.Data());
+}
+
+void NoteEditorPanel::HandleOnIsOpenChanged(bool isOpen) {
+  ValidateVisible();
+  if (isOpen) SetFocusToInput();
+}
+
+void NoteEditorPanel::SetFocusToInput() {
+  if (FWK_InputField* field = inputField.Get()) {
+    field->ActivateInputField();
+    field->MoveTextEnd(false);
+  }
+  ValidateMasking();
+}
+
+void NoteEditorPanel::HandleOnPlayErrorSound() { PlaySound(kErrorSound); }
+
+void NoteEditorPanel::AddMask() {
+  IInputMaskExtentions::AddInputMask(*this);
+  isMasked = true;
+}
+
+void NoteEditorPanel::RemoveMask() {
+  if (isMasked) {
+    IInputMaskExtentions::RemoveInputMask(*this);
+    isMasked = false;
+  }
+  FWK_InputField* field = inputField.Get();
+  if (field && field->isFocused()) field->DeactivateInputField();
+}
+
+void NoteEditorPanel::ValidateMasking() {
+  const FWK_InputField* field = inputField.Get();
+  const bool typing = field && field->isFocused();
+  if (typing && !isMasked) AddMask();
+  if (!typing && isMasked) RemoveMask();
+}
+
+void NoteEditorPanel::HandleOnSelectInput(const std::string& /*text*/) { ValidateMasking(); }
+
+void NoteEditorPanel::HandleOnDeselectInput(const std::string& /*text*/) {
+  RemoveMask();
+  ValidateMasking();
+}
+
+void NoteEditorPanel::Save() {
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  FWK_InputField* field = inputField.Get();
+  BaseLWDNCommonElementsPanel* view = View();
+  if (!sim || !field || !view) return;
+  const std::string text = field->text();
+  std::string filtered = text;
+  bool hasProfanity = false;
+  const bool blocked = GameServices::Instance().ProfanityFilter().FilterText(UiLanguage(), filtered, hasProfanity);
+  IMentionCodecSeam& mentions = view->mentionsProvider();
+  const NoteRules::SaveDecision decision = NoteRules::DecideSave(
+      text, blocked, Gamewise::AmIAlive(), [&mentions](const std::string& t) { return mentions.EncodeText(t); });
+  switch (decision.outcome) {
+    case NoteRules::SaveOutcome::Vulgar:
+      RaiseNoteWarning(*sim, l10n("GUI_MESSAGE_REJECTED_FOR_VULGARITY"));
+      PlaySound(kErrorSound);
+      return;
+    case NoteRules::SaveOutcome::Tags:
+      PlaySound(kErrorSound);
+      RaiseNoteWarning(*sim, l10n("GUI_CHAT_LINK_BLOCKED"));
+      return;
+    case NoteRules::SaveOutcome::Nothing:
+      return;
+    case NoteRules::SaveOutcome::Send:
+      GameServices::Instance().Logging().Log(SendLogLine());
+      Send(*sim, decision.encoded);
+      return;
+  }
+}
+
+// ---- LastWillPanel
+
+StateProperty<bool>& LastWillPanel::OpenFlag() const { return GameServices::Instance().Interface().IsLastWillOpen; }
+
+void LastWillPanel::Start() {
+  StartEditor();
+  if (LastWillCommonElementsPanel* view = lastWillCommonElementsPanel.Get())
+    subscriptions_ += view->OnRaiseSendToChat.Subscribe([this](const std::string& t) { HandleOnRaiseSendToChat(t); });
+  FinishStart();
+  if (LastWillCommonElementsPanel* view = lastWillCommonElementsPanel.Get())
+    if (FWK_Button* button = view->SendToChatButton.Get()) button->gameObject()->SetActive(true);
+}
+
+void LastWillPanel::HandleOnRaiseSendToChat(const std::string& text) {
+  LastWillCommonElementsPanel* view = lastWillCommonElementsPanel.Get();
+  if (!formatAndPasteToChat || !view) {
+    platform::PlatformLog(platform::LogLevel::Warning, "LastWillPanel: sending a will to chat is not available here.");
+    return;
+  }
+  formatAndPasteToChat(text, view->mentionsProvider());
+}
