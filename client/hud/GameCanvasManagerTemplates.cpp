@@ -6,6 +6,7 @@
 #include "client/game/AFKDetectorController.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
 #include "client/hud/HudMessageController.h"
+#include "client/hud/HudClockTemplates.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "platform/core/GameObject.h"
@@ -55,6 +56,7 @@ void RegisterHudCanvasTemplates() {
         if (canvas == HudCanvas::TopBarFeedbackElementsCanvas) BuildHudMessageBanner(root);
         if (canvas == HudCanvas::FriendsAndNotificationsElementsCanvas) BuildFriendsPanel(root);
         if (canvas == HudCanvas::AfkDetectorElementsCanvas) BuildAfkPanel(root);
+        BuildHudClockPanels(canvas, root);
       });
     }
   platform::Templates::Register(std::string(kSettingsElementsCanvasKey),
