@@ -119,6 +119,11 @@ class ScriptedGame {
   const std::map<int32_t, JudgmentVote::JudgmentVoteEnum>& Judgments() const { return judgments_; }
   int32_t LastDefendant() const { return defendant_; }
   TrialVerdict LastVerdict() const { return verdict_; }
+  // Developer requests (DEV_COMMAND, ROLE_REQUEST): the server takes them only from an account
+  // with the developer level, whatever the client's console allowed.
+  static constexpr int32_t kDeveloperUserLevel = 3;
+  int DeveloperRequestsTaken() const { return developerRequestsTaken_; }
+  int DeveloperRequestsRefused() const { return developerRequestsRefused_; }
 
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
@@ -189,6 +194,8 @@ class ScriptedGame {
   TrialPhase trialPhase_ = TrialPhase::NONE;
   int day_ = 0;
   int gamesFinished_ = 0;
+  int developerRequestsTaken_ = 0;
+  int developerRequestsRefused_ = 0;
   std::map<int32_t, int32_t> votes_;
   std::map<int32_t, JudgmentVote::JudgmentVoteEnum> judgments_;
   int32_t defendant_ = -1;
