@@ -8,6 +8,8 @@
 // as PLAYER_VOTING and counted), its judgment (VOTE_JUDGMENT, echoed, logged in the chat and
 // counted), its chat (echoed as a chat-log line) and REMOVE_FROM_CELL (the server closes the
 // connection with REMOVE_FROM_CELL(false, reason) as disconnect data).
+// Developer requests (DEV_COMMAND, ROLE_REQUEST) are counted and logged, and refused unless
+// the server's user level is the developer level.
 //
 // Nothing streams before the client's READY. Every READY (also after a reconnect) gets the full
 // state again, ending with GAME_INFO STARTED, so the client's resync reset holds.

@@ -61,6 +61,18 @@ FWK_InputField* Field(GameObject& parent, const char* name, Vector2 position, Ve
   return field;
 }
 
+// An animator of one state whose controller has the one parameter.
+platform::Animator* OneParameterAnimator(GameObject& object, const char* name,
+                                         platform::AnimatorControllerParameter parameter) {
+  auto* animator = object.AddComponent<platform::Animator>();
+  auto controller = std::make_shared<platform::AnimatorController>();
+  controller->name = name;
+  controller->parameters = {std::move(parameter)};
+  controller->states = {{"Idle"}};
+  animator->SetRuntimeAnimatorController(controller);
+  return animator;
+}
+
 }  // namespace
 
 void BuildPhaseClock(GameObject& parent) {
@@ -110,13 +122,8 @@ void BuildPickNamesPanel(GameObject& parent) {
   object.AddComponent<platform::Image>()->SetColor(kPanel);
   auto* panel = object.AddComponent<PickNamesPanel>();
   panel->mainCanvas = group;
-  auto* animator = object.AddComponent<platform::Animator>();
-  auto controller = std::make_shared<platform::AnimatorController>();
-  controller->name = "PickNames";
-  controller->parameters = {{"IsPaused", platform::AnimatorControllerParameterType::Bool, 1}};
-  controller->states = {{"Shown"}};
-  animator->SetRuntimeAnimatorController(controller);
-  panel->animator = animator;
+  panel->animator =
+      OneParameterAnimator(object, "PickNames", {"IsPaused", platform::AnimatorControllerParameterType::Bool, 1});
   Label(object, "Title", {0, 90}, {660, 50})->SetText("GUI_PICK_NAMES");
   FWK_InputField* field = Field(object, "NameInput", {0, 10}, {500, 60});
   panel->nameInput = field;
@@ -152,12 +159,8 @@ void BuildPlayerDetailsPanel(GameObject& parent) {
   panel->Headshot = Child(object, "Headshot", {-150, 0}, {96, 96}).AddComponent<platform::Image>();
   panel->AccountNameDisplayLabel = Label(object, "AccountName", {50, 25}, {300, 40});
   panel->TPAmountLabel = Label(object, "TPAmount", {50, -25}, {300, 40});
-  auto* animator = object.AddComponent<platform::Animator>();
-  auto controller = std::make_shared<platform::AnimatorController>();
-  controller->name = "PlayerDetails";
-  controller->parameters = {{"State", platform::AnimatorControllerParameterType::Int, 0}};
-  controller->states = {{"Idle"}};
-  animator->SetRuntimeAnimatorController(controller);
+  platform::Animator* animator =
+      OneParameterAnimator(object, "PlayerDetails", {"State", platform::AnimatorControllerParameterType::Int, 0});
   auto* state = object.AddComponent<AnimatorStateController>();
   state->animator = animator;
   panel->PlayerDetailsAnimatorStateController = state;
