@@ -95,6 +95,8 @@ class GameTestServer : private platform::net::INetEventListener {
   const std::vector<ReceivedGameMessage>& ReceivedMessages() const { return received_; }
   // Requests refused so far.
   int RejectedRequests() const { return rejectedRequests_; }
+  // The user level LOGIN tells every client; the server's own check of developer requests.
+  int32_t UserLevel() const { return options_.userLevel; }
 
   // A session sent READY (again after every reconnect).
   platform::Event<const GameSession&> OnReady;

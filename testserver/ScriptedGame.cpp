@@ -141,6 +141,19 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
         stepEndsAt_ = Now();
       break;
     }
+    case MessageType::DEV_COMMAND:
+    case MessageType::ROLE_REQUEST: {
+      const std::string kind(MessageTypeName(received.type));
+      if (server_.UserLevel() < kDeveloperUserLevel) {
+        ++developerRequestsRefused_;
+        logger_.LogWarning("ScriptedGame: refused " + kind + " from " + sender->accountName +
+                           ": the account has no developer level");
+        break;
+      }
+      ++developerRequestsTaken_;
+      logger_.Log("ScriptedGame: took " + kind + " from " + sender->accountName);
+      break;
+    }
     case MessageType::REMOVE_FROM_CELL: {
       const auto& leave = static_cast<RemovePlayerFromCellMessage&>(message);
       logger_.Log("ScriptedGame: the player leaves (reason " + std::to_string(static_cast<uint32_t>(leave.reason)) + ")");

@@ -8,6 +8,8 @@
 // as PLAYER_VOTING and counted), its judgment (VOTE_JUDGMENT, echoed, logged in the chat and
 // counted), its chat (echoed as a chat-log line) and REMOVE_FROM_CELL (the server closes the
 // connection with REMOVE_FROM_CELL(false, reason) as disconnect data).
+// Developer requests (DEV_COMMAND, ROLE_REQUEST) are counted and logged, and refused unless
+// the server's user level is the developer level.
 //
 // Nothing streams before the client's READY. Every READY (also after a reconnect) gets the full
 // state again, ending with GAME_INFO STARTED, so the client's resync reset holds.
@@ -135,6 +137,11 @@ class ScriptedGame {
   const std::map<int32_t, JudgmentVote::JudgmentVoteEnum>& Judgments() const { return judgments_; }
   int32_t LastDefendant() const { return defendant_; }
   TrialVerdict LastVerdict() const { return verdict_; }
+  // Developer requests (DEV_COMMAND, ROLE_REQUEST): the server takes them only from an account
+  // with the developer level, whatever the client's console allowed.
+  static constexpr int32_t kDeveloperUserLevel = 3;
+  int DeveloperRequestsTaken() const { return developerRequestsTaken_; }
+  int DeveloperRequestsRefused() const { return developerRequestsRefused_; }
 
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
@@ -207,6 +214,8 @@ class ScriptedGame {
   TrialPhase trialPhase_ = TrialPhase::NONE;
   int day_ = 0;
   int gamesFinished_ = 0;
+  int developerRequestsTaken_ = 0;
+  int developerRequestsRefused_ = 0;
   std::map<int32_t, int32_t> votes_;
   std::map<int32_t, JudgmentVote::JudgmentVoteEnum> judgments_;
   int32_t defendant_ = -1;

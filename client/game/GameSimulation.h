@@ -130,7 +130,7 @@ class GameSimulation {
   StateProperty<int32_t> repicksRequired{10};
   StateProperty<bool> repickAllowed{true};
   StateProperty<int32_t> userLevel{-1};
-  // The developer phase display (the console's "/debugHud").
+  // The debug information panel, switched by the developer console's "/debugHud".
   StateProperty<bool> showDebugHud{false};
   StateProperty<std::shared_ptr<ZeraMeetingInfo>> zeraMeeting;
   StateProperty<int32_t> playerSelectedForAltering{-1};
@@ -211,6 +211,12 @@ class GameSimulation {
   void SendElderTell(int32_t position, const std::string& text);
   void SendChat(const std::string& text);
   void SendRepickMessage();
+  // The name picked for this game (PLAYER_NAME with the local seat).
+  void SendPlayerName(const std::string& name);
+  // The developer console's requests; the game server decides whether the account may.
+  void SendDevCommand(const std::string& command);
+  void SendRoleRequest(Role role);
+  void SendReset();
   void HostStart();
   void SetLastWill(const std::string& text);
   void SetDeathNote(const std::string& text);

@@ -1,7 +1,9 @@
 #include "client/game/HudMessageService.h"
 
 #include "client/game/ServiceCallTrace.h"
-#include "foundation/extensions/HomeServicesSeams.h"
+#include "client/shell/HomeLocalizationService.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
 #include "platform/core/PlatformLog.h"
 
 HudMessageService& HudMessageService::Init(ILogger& /*logger*/) {
@@ -17,9 +19,15 @@ void HudMessageService::ShowMessage(std::string_view message, float duration, bo
 }
 
 HudTimer::HudTimer(HudTimerType type, float duration) : Duration(duration), TypeOfTimer(type) {
+  const std::string key = LabelKey(type);
+  HomeLocalizationService& localization = Service::Home().LocalizationService();
+  if (localization.StringExists(key)) TimerTypeText = localization.GetLocalizedString(key);
+}
+
+std::string HudTimer::LabelKey(HudTimerType type) {
   std::string key = "GUI_TIMER_";
   for (const char c : HudTimerTypeName(type)) key += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  TimerTypeText = HomeServicesSeams::Localization().GetLocalizedString(key);
+  return key;
 }
 
 HudTimerService& HudTimerService::Init(ILogger& logger) {

@@ -62,12 +62,15 @@ ZIRE_ENUM(HudTimerType, int32_t, ZIRE_HUD_TIMER_TYPES)
 
 
 struct HudTimer {
-  // The localized text of "GUI_TIMER_" + the type's name in upper case.
+  // The localized text of LabelKey(type); empty when the string tables have no such key (the
+  // key itself is never shown).
   std::string TimerTypeText;
   float Duration = 0.0f;
   HudTimerType TypeOfTimer = HudTimerType::Discussion;
 
   HudTimer(HudTimerType type, float duration);
+  // "GUI_TIMER_" + the type's name in upper case.
+  static std::string LabelKey(HudTimerType type);
 };
 
 class HudTimerService {

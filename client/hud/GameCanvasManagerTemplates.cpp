@@ -7,6 +7,7 @@
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
 #include "client/hud/HeaderTemplates.h"
 #include "client/hud/HudMessageController.h"
+#include "client/hud/HudClockTemplates.h"
 #include "client/hud/NotesTemplates.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -59,6 +60,7 @@ void RegisterHudCanvasTemplates() {
         if (canvas == HudCanvas::AfkDetectorElementsCanvas) BuildAfkPanel(root);
         AddHeaderPanels(canvas, root);
         BuildNotesPanels(canvas, root);
+        BuildHudClockPanels(canvas, root);
       });
     }
   RegisterHeaderTemplates();

@@ -128,8 +128,9 @@ TEST(HudServicesTest, MessagesAndTimersReachTheListenersAsAsked) {
   timers.SetTimer(HudTimerType::SeeingDoubleSpell, 30);
   timers.HideTimer();
   ASSERT_EQ(set.size(), 1u);
-  // The stand-in localisation gives the key back, which shows the key that was asked for.
-  EXPECT_EQ(set[0].TimerTypeText, "GUI_TIMER_SEEINGDOUBLESPELL");
+  // No string table holds the label: the label is empty, never the key itself.
+  EXPECT_EQ(set[0].TimerTypeText, "");
+  EXPECT_EQ(HudTimer::LabelKey(HudTimerType::SeeingDoubleSpell), "GUI_TIMER_SEEINGDOUBLESPELL");
   EXPECT_EQ(set[0].Duration, 30);
   EXPECT_EQ(hidden, 1);
 }

@@ -1,0 +1,185 @@
+// Our own placeholder art for the name entry, the phase clock, the timer panel, the player
+// details and the console: plain coloured panels and labels.
+
+#include "client/hud/HudClockTemplates.h"
+
+#include "client/hud/HudDebugPanel.h"
+#include "client/hud/HudTimeChangePanel.h"
+#include "client/hud/HudTimerPanelController.h"
+#include "client/hud/PickNamesPanel.h"
+#include "client/hud/PlayerDetailsPanelController.h"
+#include "client/hud/SmallHudComponents.h"
+#include "client/ui/FWK_InputField.h"
+#include "client/ui/StandardInputValidator.h"
+#include "client/ui/TimedBehavior.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/RectClip.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+
+constexpr Color kPanel{0.12f, 0.12f, 0.16f, 0.9f};
+constexpr Color kField{0.92f, 0.92f, 0.92f, 1};
+constexpr Color kButton{0.28f, 0.42f, 0.70f, 1};
+constexpr Color kDay{0.98f, 0.80f, 0.30f, 1};
+constexpr Color kNight{0.35f, 0.40f, 0.75f, 1};
+constexpr Color kText{0.95f, 0.95f, 0.95f, 1};
+
+GameObject& Child(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
+  GameObject& child = GameObject::Create(name, *parent.transform());
+  auto* rect = child.AddComponent<platform::RectTransform>();
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return child;
+}
+
+platform::TextLabel* Label(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
+  auto* label = Child(parent, name, position, size).AddComponent<platform::TextLabel>();
+  label->SetAlignment(platform::TextAnchor::MiddleCenter);
+  label->SetColor(kText);
+  return label;
+}
+
+platform::Image* Fill(GameObject& parent, const char* name, Color color) {
+  auto* image = Child(parent, name, {0, 0}, {80, 80}).AddComponent<platform::Image>();
+  image->SetColor(color);
+  image->SetType(platform::Image::Type::Filled);
+  image->SetFillMethod(platform::Image::FillMethod::Radial360);
+  image->SetFillAmount(1);
+  return image;
+}
+
+FWK_InputField* Field(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
+  GameObject& object = Child(parent, name, position, size);
+  object.AddComponent<platform::Image>()->SetColor(kField);
+  auto* field = object.AddComponent<FWK_InputField>();
+  field->textComponent = Label(object, "Text", {0, 0}, {size.x - 20, size.y - 10});
+  field->textComponent->SetColor({0.1f, 0.1f, 0.1f, 1});
+  return field;
+}
+
+// An animator of one state whose controller has the one parameter.
+platform::Animator* OneParameterAnimator(GameObject& object, const char* name,
+                                         platform::AnimatorControllerParameter parameter) {
+  auto* animator = object.AddComponent<platform::Animator>();
+  auto controller = std::make_shared<platform::AnimatorController>();
+  controller->name = name;
+  controller->parameters = {std::move(parameter)};
+  controller->states = {{"Idle"}};
+  animator->SetRuntimeAnimatorController(controller);
+  return animator;
+}
+
+}  // namespace
+
+void BuildPhaseClock(GameObject& parent) {
+  GameObject& object = Child(parent, "HudTimeChangePanel", {0, 520}, {300, 120});
+  object.AddComponent<platform::Image>()->SetColor(kPanel);
+  auto* clock = object.AddComponent<HudTimeChangePanel>();
+  GameObject& day = Child(object, "Day", {-100, 0}, {80, 80});
+  clock->dayGO = &day;
+  clock->dayFill = Fill(day, "DayFill", kDay);
+  GameObject& night = Child(object, "Night", {-100, 0}, {80, 80});
+  clock->nightGO = &night;
+  clock->nightFill = Fill(night, "NightFill", kNight);
+  night.SetActive(false);
+  GameObject& moon = Child(object, "FullMoon", {-40, 30}, {30, 30});
+  moon.AddComponent<platform::Image>()->SetColor({0.95f, 0.95f, 0.85f, 1});
+  clock->fullMoon = &moon;
+  moon.SetActive(false);
+  clock->timeRemaining = Label(object, "TimeRemaining", {20, 0}, {80, 60});
+  GameObject& element = Child(object, "DayNightElement", {0, -80}, {300, 40});
+  clock->_dayNightHUDElementGO = &element;
+  clock->_dayNightText = Label(element, "DayNightText", {0, 0}, {300, 40});
+}
+
+void BuildHudTimerPanel(GameObject& parent) {
+  GameObject& object = Child(parent, "HudTimerPanel", {600, 520}, {360, 100});
+  auto* controller = object.AddComponent<HudTimerPanelController>();
+  GameObject& panel = Child(object, "TimerPanel", {0, 0}, {360, 100});
+  panel.AddComponent<platform::Image>()->SetColor(kPanel);
+  controller->TimerPanel = &panel;
+  controller->CurrentTimerPanelIcon = Child(panel, "Icon", {-140, 0}, {60, 60}).AddComponent<platform::Image>();
+  controller->TimerTypeLabel = Label(panel, "TimerType", {20, 25}, {260, 40});
+  GameObject& bar = Child(panel, "Progress", {20, -10}, {260, 16});
+  auto* progressImage = bar.AddComponent<platform::Image>();
+  progressImage->SetColor(kButton);
+  progressImage->SetType(platform::Image::Type::Filled);
+  progressImage->SetFillMethod(platform::Image::FillMethod::Horizontal);
+  auto* progress = bar.AddComponent<ProgressTimer>();
+  progress->ProgressImage = progressImage;
+  controller->ProgressTimer = progress;
+  platform::TextLabel* time = Label(panel, "TimeLeft", {20, -35}, {260, 30});
+  controller->TextTimer = time->gameObject()->AddComponent<TextTimer>();
+}
+
+void BuildPickNamesPanel(GameObject& parent) {
+  GameObject& object = Child(parent, "PickNamesPanel", {0, 0}, {700, 260});
+  auto* group = object.AddComponent<platform::CanvasGroup>();
+  object.AddComponent<platform::Image>()->SetColor(kPanel);
+  auto* panel = object.AddComponent<PickNamesPanel>();
+  panel->mainCanvas = group;
+  panel->animator =
+      OneParameterAnimator(object, "PickNames", {"IsPaused", platform::AnimatorControllerParameterType::Bool, 1});
+  Label(object, "Title", {0, 90}, {660, 50})->SetText("GUI_PICK_NAMES");
+  FWK_InputField* field = Field(object, "NameInput", {0, 10}, {500, 60});
+  panel->nameInput = field;
+  auto* validator = field->gameObject()->AddComponent<StandardInputValidator>();
+  validator->AllowSpaces = true;
+  validator->AllowDigits = true;
+  GameObject& results = Child(object, "ValidationResults", {0, -50}, {660, 40});
+  validator->ValidationResultsGO = &results;
+  validator->validationResultTextDisplay = Label(results, "Text", {0, 0}, {660, 40});
+  results.SetActive(false);
+  panel->inputValidator = validator;
+  GameObject& submit = Child(object, "SubmitButton", {0, -100}, {240, 60});
+  submit.AddComponent<platform::Image>()->SetColor(kButton);
+  panel->submitButton = submit.AddComponent<platform::Button>();
+  Label(submit, "Caption", {0, 0}, {220, 50})->SetText("OK");
+}
+
+void BuildHudDebugPanel(GameObject& parent) {
+  GameObject& object = Child(parent, "HudDebugPanel", {0, -560}, {1400, 60});
+  auto* panel = object.AddComponent<HudDebugPanel>();
+  GameObject& items = Child(object, "DebugItems", {0, 0}, {1400, 60});
+  items.AddComponent<platform::Image>()->SetColor(kPanel);
+  panel->debugItems = &items;
+  FWK_InputField* field = Field(items, "DebugInput", {0, 0}, {1360, 50});
+  field->richText = false;
+  panel->debugInput = field;
+}
+
+void BuildPlayerDetailsPanel(GameObject& parent) {
+  GameObject& object = Child(parent, "PlayerDetailsPanel", {0, 0}, {420, 120});
+  object.AddComponent<platform::Image>()->SetColor(kPanel);
+  auto* panel = object.AddComponent<PlayerDetailsPanelController>();
+  panel->Headshot = Child(object, "Headshot", {-150, 0}, {96, 96}).AddComponent<platform::Image>();
+  panel->AccountNameDisplayLabel = Label(object, "AccountName", {50, 25}, {300, 40});
+  panel->TPAmountLabel = Label(object, "TPAmount", {50, -25}, {300, 40});
+  platform::Animator* animator =
+      OneParameterAnimator(object, "PlayerDetails", {"State", platform::AnimatorControllerParameterType::Int, 0});
+  auto* state = object.AddComponent<AnimatorStateController>();
+  state->animator = animator;
+  panel->PlayerDetailsAnimatorStateController = state;
+}
+
+void BuildHudClockPanels(HudCanvas canvas, GameObject& root) {
+  switch (canvas) {
+    case HudCanvas::TimerElementsCanvas:
+      BuildPhaseClock(root);
+      BuildHudTimerPanel(root);
+      root.AddComponent<MiscSoundHandler>();
+      return;
+    case HudCanvas::PickNamesCanvas:
+      BuildPickNamesPanel(root);
+      return;
+    case HudCanvas::DebugElementsCanvas:
+      BuildHudDebugPanel(root);
+      return;
+    default:
+      return;
+  }
+}

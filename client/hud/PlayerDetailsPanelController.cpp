@@ -1,0 +1,67 @@
+#include "client/hud/PlayerDetailsPanelController.h"
+
+#include "client/game/Gamewise.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "foundation/extensions/WaitConditions.h"
+#include "platform/core/GameObject.h"
+
+void AnimatorStateController::SetState(int state) {
+  pending_ = state;
+  if (isActiveAndEnabled()) Apply();
+}
+
+void AnimatorStateController::OnEnable() {
+  if (pending_) Apply();
+}
+
+void AnimatorStateController::Apply() {
+  platform::Animator* target = animator.Get();
+  if (target == nullptr && gameObject()) target = gameObject()->GetComponent<platform::Animator>();
+  if (target == nullptr || !pending_) return;
+  target->SetInteger(StateName, *pending_);
+  pending_.reset();
+}
+
+void PlayerDetailsPanelController::Start() { StartRoutine(StartWhenReady()); }
+
+void PlayerDetailsPanelController::OnDestroy() { subs_.Clear(); }
+
+platform::Routine PlayerDetailsPanelController::StartWhenReady() {
+  co_await WaitForServiceInitialization{};
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
+    subs_ += sim->observations->myDiscussionPlayer.OnDataChanged.Subscribe(
+        [this](const std::shared_ptr<DiscussionPlayerState>&) { HandlePlayerChanged(); });
+    subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe(
+        [this](const std::shared_ptr<GameInfo>&) { OnGameInfoChanged(); });
+  }
+  HomeUserService& user = Service::Home().UserService();
+  if (platform::TextLabel* label = AccountNameDisplayLabel.Get()) label->SetText(user.UserInfo().AccountName);
+  subs_ += user.OnCurrencyUpdated.Subscribe(
+      [this](int32_t, Server::Shared::State::CurrencySource, Server::Shared::State::CurrencyType) {
+        HandleCurrencyUpdated();
+      });
+  UpdateTPAmountLabel();
+  SetHeadshot();
+  if (AnimatorStateController* state = PlayerDetailsAnimatorStateController.Get()) state->SetState(0);
+}
+
+void PlayerDetailsPanelController::UpdateTPAmountLabel() {
+  platform::TextLabel* label = TPAmountLabel.Get();
+  if (label == nullptr) return;
+  std::string text = l10n("GUI_TP_AMT");
+  const std::string amount = std::to_string(Service::Home().UserService().UserInfo().ZeraPoints);
+  constexpr std::string_view kX = "%x%";
+  for (size_t at = text.find(kX); at != std::string::npos; at = text.find(kX, at + amount.size()))
+    text.replace(at, kX.size(), amount);
+  label->SetText(text);
+}
+
+void PlayerDetailsPanelController::SetHeadshot() {
+  platform::Image* image = Headshot.Get();
+  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (image == nullptr || sim == nullptr) return;
+  const std::string key = sim->GetPlayerHeadshot(Gamewise::GetMyPosition());
+  if (!key.empty()) image->SetSprite(platform::Sprite::Create(key, {96, 96}));
+}

@@ -1,0 +1,54 @@
+#include "client/hud/SmallHudComponents.h"
+
+#include "client/game/Gamewise.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/interface/HomeInterfaceService.h"
+#include "client/ui/ScreenLayout.h"
+#include "foundation/extensions/EngineExtensions.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Animator.h"
+
+void PipController::SetCurrentPips(int32_t current) {
+  if (current < 0) current = 0;
+  for (int32_t i = static_cast<int32_t>(pips.size()) - 1; i >= current; --i) {
+    platform::Image* pip = pips[static_cast<size_t>(i)].Get();
+    if (pip == nullptr) continue;
+    if (auto* animator = pip->gameObject()->GetComponent<platform::Animator>()) animator->SetInteger("State", 0);
+  }
+}
+
+void MiscSoundHandler::Start() {
+  OnGameInfoChanged(Gamewise::GetCurrentGameInfo());
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations)
+    subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
+      if (info) OnGameInfoChanged(*info);
+    });
+}
+
+void MiscSoundHandler::OnGameInfoChanged(const GameInfo& info) {
+  const std::pair<GamePhase, PlayPhase> phase{info.gamePhase, info.playPhase};
+  const bool firstDay = phase == std::pair{GamePhase::PLAY, PlayPhase::FIRST_DAY};
+  // A game information arrives for every change of its fields (the host, the time left), so
+  // only the turn into the first day crows.
+  const bool wasFirstDay = lastPhase_ == std::pair{GamePhase::PLAY, PlayPhase::FIRST_DAY};
+  lastPhase_ = phase;
+  if (firstDay && !wasFirstDay) PlaySound(RoosterSound);
+}
+
+void HideWhenKeyboardUp::Start() {
+  subs_ += Service::Home().Interface().IsVirtualKeyboardVisible.OnChanged.Subscribe(
+      [this](bool open) { HandleOnKeyboardOpenChanged(open); });
+}
+
+void HideWhenKeyboardUp::HandleOnKeyboardOpenChanged(bool open) {
+  platform::CanvasGroup* group = canvasGroup.Get();
+  if (group == nullptr) return;
+  if (!open) {
+    CanvasGroupExtensions::EnableRenderingAndInteraction(*group);
+    return;
+  }
+  const SafeAreaController* safeArea = safeAreaController.Get();
+  const bool focused = safeArea && safeArea->hasInputFocus;
+  if (hideEvenIfIAmFocused || !focused) CanvasGroupExtensions::DisableRenderingAndInteraction(*group);
+}
