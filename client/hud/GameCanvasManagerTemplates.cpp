@@ -5,6 +5,7 @@
 #include "client/hud/GameCanvasManager.h"
 #include "client/game/AFKDetectorController.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
+#include "client/hud/GameOptionsController.h"
 #include "client/hud/HudMessageController.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -55,6 +56,7 @@ void RegisterHudCanvasTemplates() {
         if (canvas == HudCanvas::TopBarFeedbackElementsCanvas) BuildHudMessageBanner(root);
         if (canvas == HudCanvas::FriendsAndNotificationsElementsCanvas) BuildFriendsPanel(root);
         if (canvas == HudCanvas::AfkDetectorElementsCanvas) BuildAfkPanel(root);
+        BuildLobbyStartPanels(canvas, root);
       });
     }
   platform::Templates::Register(std::string(kSettingsElementsCanvasKey),
