@@ -62,7 +62,7 @@ void GameOptions::UpdateStartButton() {
   }
   SetActive(saveLoadButton.Get(), RoleDeckSavePanel::CanShowMainPanel());
   // With nothing in the way the marker hides and its tooltip keeps its last text.
-  if (controls.blockedMarkerShown) splatTooltipText = GetNonStartableReason();
+  if (controls.blockedMarkerShown && splatTooltipTrigger) splatTooltipTrigger->NonLocalizedString = GetNonStartableReason();
   SetActive(splatImage.Get(), controls.blockedMarkerShown);
 }
 

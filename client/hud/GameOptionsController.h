@@ -15,6 +15,7 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/hud/LobbyRoleSeams.h"
+#include "client/ui/Tooltips.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -37,8 +38,8 @@ class GameOptions final : public UIController {
   platform::Ref<platform::Button> startButton;
   platform::Ref<platform::Button> saveLoadButton;
   platform::Ref<platform::Image> splatImage;
-  // The marker's tooltip text: the reasons the game cannot start, one a line.
-  std::string splatTooltipText;
+  // The marker's tooltip: the reasons the game cannot start, one a line.
+  platform::Ref<TooltipTrigger> splatTooltipTrigger;
   platform::Ref<platform::Button> minimizeButton;
   platform::Ref<platform::TextLabel> HostInfoText;
   platform::Ref<ExpandedRoleCardViewController> expandedRoleCardPanelController;

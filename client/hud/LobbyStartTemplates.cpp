@@ -142,6 +142,7 @@ void BuildGameOptionsColumn(GameObject& root) {
   GameObject& splat = Child(*options->startButton->gameObject(), "Splat", {140, 30}, {50, 50});
   options->splatImage = splat.AddComponent<platform::Image>();
   options->splatImage->SetColor(kMarker);
+  options->splatTooltipTrigger = splat.AddComponent<TooltipTrigger>();
   options->minimizeButton =
       MakeButton(column, "MinimizeButton", "-", {210, 440}, {40, 40}, [options] { options->HandleOnMinimizeClick(); });
   options->saveLoadButton =

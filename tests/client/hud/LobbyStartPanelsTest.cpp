@@ -85,12 +85,12 @@ TEST_F(LobbyStartTest, TheStartButtonFollowsTheHostTheBlockedReasonsAndTheCountd
   EXPECT_FALSE(start.interactable());
   EXPECT_TRUE(Shown(options->splatImage.Get()));
   const std::string reasons = "\xE2\x80\xA2 GUI_GAME_START_REASON_1\n\xE2\x80\xA2 Needs 7 players\n\xE2\x80\xA2 GUI_GAME_START_REASON_10";
-  EXPECT_EQ(options->splatTooltipText, reasons);
+  EXPECT_EQ(options->splatTooltipTrigger->NonLocalizedString, reasons);
 
   Blocked({});
   EXPECT_TRUE(start.interactable());
   EXPECT_FALSE(Shown(options->splatImage.Get()));
-  EXPECT_EQ(options->splatTooltipText, reasons) << "the hidden marker's tooltip keeps its last text";
+  EXPECT_EQ(options->splatTooltipTrigger->NonLocalizedString, reasons) << "the hidden marker's tooltip keeps its last text";
 
   Starting(true);
   EXPECT_TRUE(Shown(&start)) << "visible to the host during the countdown";
