@@ -49,6 +49,8 @@
 #include "platform/core/Event.h"
 #include "protocol/game/EventMessages.h"
 #include "protocol/game/GameMessage.h"
+#include "rules/decks/HostOptions.h"
+#include "rules/observations/GameObservations.h"
 #include "rules/observations/ObservationEnums.h"
 #include "rules/records/DeathRecords.h"
 #include "rules/records/GamePhases.h"
@@ -80,6 +82,21 @@ struct ScriptedGameOptions {
   // Bot chat lines in each discussion.
   int chatLinesPerDiscussion = 3;
 
+  // The host's start; off, the lobby ends on its timer. On, the lobby is a custom one that waits
+  // for the client's start request (SET_GAME_PHASE PLAY): it opens with `botsAtStart` bots and
+  // the others join one every `botJoinSeconds`; while fewer than `minPlayers` sit in it the game
+  // mode names NOT_ENOUGH_PLAYERS and a start request is refused. An accepted request drops the
+  // bots still to come and runs a countdown of `countdownSeconds` in the lobby record (isStarting
+  // and its start timer) before the names are picked. The client's HOST_OPTIONS are kept and
+  // sent back, as the server tells every player.
+  struct HostStart {
+    bool enabled = false;
+    int minPlayers = 4;
+    int botsAtStart = 0;
+    double botJoinSeconds = 0.5;
+    double countdownSeconds = 3;
+  } hostStart;
+
   // Lengths a person at the client can play along with.
   static ScriptedGameOptions Realistic();
   // Every phase of the script lasts `seconds`.
@@ -94,6 +111,7 @@ struct ScriptedSeat {
   Role role = Role::NONE;
   FactionType faction = FactionType::NONE;
   bool alive = true;
+  bool joined = true;  // sits in the lobby (a bot of the host-start lobby may join later)
 };
 
 class ScriptedGame {
@@ -119,6 +137,13 @@ class ScriptedGame {
   const std::map<int32_t, JudgmentVote::JudgmentVoteEnum>& Judgments() const { return judgments_; }
   int32_t LastDefendant() const { return defendant_; }
   TrialVerdict LastVerdict() const { return verdict_; }
+  // The host-start lobby: the players seated, whether the countdown runs, the start requests
+  // refused, and the host options the client sent (with how many HOST_OPTIONS arrived).
+  int SeatedPlayers() const;
+  bool IsStarting() const { return startingAt_ >= 0; }
+  int StartsRefused() const { return startsRefused_; }
+  const HostOptions& ReceivedHostOptions() const { return hostOptions_; }
+  int HostOptionMessages() const { return hostOptionMessages_; }
 
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
@@ -164,6 +189,15 @@ class ScriptedGame {
   void StartJudgment();
   void AnnounceVerdict();
   void FinishGame();
+  // The host-start lobby: the next bot joins; the host asks to start; the game mode and lobby
+  // records of the moment.
+  void JoinNextBot();
+  void HandleHostStart();
+  bool HostStartBlocked() const { return SeatedPlayers() < options_.hostStart.minPlayers; }
+  GameMode CurrentGameMode() const;
+  LobbyInfo CurrentLobby() const;
+  // When a lobby entered at `from` ends by itself: never in the host-start lobby.
+  double LobbyEndsAt(double from) const;
   bool Send(GameMessage& message);
   double Now() const { return clock_.MonotonicSeconds(); }
   ScriptedSeat* SeatAt(int32_t position);
@@ -194,6 +228,11 @@ class ScriptedGame {
   int32_t defendant_ = -1;
   TrialVerdict verdict_ = TrialVerdict::NONE;
   std::vector<int32_t> nightVictims_;
+  double nextJoinAt_ = 0;
+  double startingAt_ = -1;  // when the host's countdown began; -1 while none runs
+  int startsRefused_ = 0;
+  HostOptions hostOptions_;
+  int hostOptionMessages_ = 0;
 };
 
 }  // namespace testserver
