@@ -88,6 +88,18 @@ class InProcessGameTest : public ::testing::Test {
     }
     return true;
   }
+  // The home scene's part of joining: the ConnectToCell answer goes to the game login.
+  static platform::Subscription HandOverToGameServer(HomeUserService& user) {
+    return user.OnConnectToCell.Subscribe([&user](const Home::Messages::Incoming::ConnectToCellPayload& answer) {
+      if (answer.Status != Home::Messages::Incoming::ConnectToCellPayload::Success) return;
+      GameServices::StartParams params;
+      params.address = answer.IP;
+      params.port = answer.Port;
+      params.uuid = user.UserInfo().UUID;
+      params.accountName = user.UserInfo().AccountName;
+      GameServices::Instance().Login(params);
+    });
+  }
   bool HasLine(const std::string& prefix) const {
     for (const auto& l : lines)
       if (l.rfind(prefix, 0) == 0) return true;
@@ -137,16 +149,7 @@ TEST_F(InProcessGameTest, SignsInPlaysTheScriptedGameToTheResultsAndLeaves) {
 
   // The home scene's part: ask for a game and hand the ConnectToCell answer to the game login.
   HomeUserService& user = Service::Home().UserService();
-  platform::SubscriptionSet subs;
-  subs += user.OnConnectToCell.Subscribe([&user](const Home::Messages::Incoming::ConnectToCellPayload& answer) {
-    if (answer.Status != Home::Messages::Incoming::ConnectToCellPayload::Success) return;
-    GameServices::StartParams params;
-    params.address = answer.IP;
-    params.port = answer.Port;
-    params.uuid = user.UserInfo().UUID;
-    params.accountName = user.UserInfo().AccountName;
-    GameServices::Instance().Login(params);
-  });
+  const platform::Subscription handOver = HandOverToGameServer(user);
   user.RequestGame("", GameType::Classic, false);
   ASSERT_TRUE(WaitForLine("game: joined lobby LOCAL as player")) << Dump();
 
@@ -239,16 +242,7 @@ TEST_F(InProcessGameTest, TheHostOfACustomLobbySetsAnOptionAndStartsOnceEnoughPl
   ASSERT_TRUE(Pump([&] { return HasLine("login: completed"); })) << Dump();
 
   HomeUserService& user = Service::Home().UserService();
-  platform::SubscriptionSet subs;
-  subs += user.OnConnectToCell.Subscribe([&user](const Home::Messages::Incoming::ConnectToCellPayload& answer) {
-    if (answer.Status != Home::Messages::Incoming::ConnectToCellPayload::Success) return;
-    GameServices::StartParams params;
-    params.address = answer.IP;
-    params.port = answer.Port;
-    params.uuid = user.UserInfo().UUID;
-    params.accountName = user.UserInfo().AccountName;
-    GameServices::Instance().Login(params);
-  });
+  const platform::Subscription handOver = HandOverToGameServer(user);
   user.RequestGame("", GameType::Custom, false);
   ASSERT_TRUE(Pump([&] { return HasLine("game: joined lobby LOCAL as player"); })) << Dump();
   // The game scene's client, which the game scene will carry: it starts the game services and
