@@ -1,6 +1,7 @@
 #include "testserver/ScriptedGame.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "protocol/game/Messages.h"
 #include "rules/observations/GameObservations.h"
@@ -136,8 +137,11 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
       break;
     }
     case MessageType::SET_GAME_PHASE: {
-      // The host starts the game at once.
-      if (gamePhase_ == GamePhase::LOBBY && static_cast<GamePhaseMessage&>(message).gamePhase == GamePhase::PLAY)
+      if (gamePhase_ != GamePhase::LOBBY || static_cast<GamePhaseMessage&>(message).gamePhase != GamePhase::PLAY) break;
+      // The host starts the game at once, or in the host-start lobby after its countdown.
+      if (options_.hostStart.enabled)
+        HandleHostStart();
+      else
         stepEndsAt_ = Now();
       break;
     }
@@ -152,6 +156,16 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
       }
       ++developerRequestsTaken_;
       logger_.Log("ScriptedGame: took " + kind + " from " + sender->accountName);
+      break;
+    }
+    case MessageType::HOST_OPTIONS: {
+      hostOptions_ = static_cast<HostOptionsMessage&>(message).hostOptions;
+      ++hostOptionMessages_;
+      logger_.Log("ScriptedGame: the host set the host options");
+      if (options_.hostStart.enabled) {
+        HostOptionsMessage echo(hostOptions_);
+        Send(echo);
+      }
       break;
     }
     case MessageType::REMOVE_FROM_CELL: {
@@ -171,6 +185,11 @@ void ScriptedGame::Update() {
   for (; readCount_ < received.size(); ++readCount_) HandleMessage(received[readCount_]);
   if (gamePhase_ == GamePhase::NONE) return;
   const double now = Now();
+  if (options_.hostStart.enabled && gamePhase_ == GamePhase::LOBBY && !IsStarting())
+    while (now >= nextJoinAt_ && SeatedPlayers() < static_cast<int>(seats_.size())) {
+      JoinNextBot();
+      nextJoinAt_ += std::max(options_.hostStart.botJoinSeconds, 0.01);
+    }
   while (!pendingChat_.empty() && pendingChat_.front().at <= now) {
     const TimedChat chat = pendingChat_.front();
     pendingChat_.erase(pendingChat_.begin());
@@ -185,7 +204,7 @@ void ScriptedGame::Update() {
       EnterStep(stepIndex_ + 1);
     }
     // Phases run back to back on the clock, so one long step of the clock plays them all.
-    stepEndsAt_ = endedAt + schedule_[stepIndex_].seconds;
+    stepEndsAt_ = gamePhase_ == GamePhase::LOBBY ? LobbyEndsAt(endedAt) : endedAt + schedule_[stepIndex_].seconds;
   }
 }
 
@@ -236,12 +255,75 @@ void ScriptedGame::StartLobby() {
     }
     seats_.push_back(seat);
   }
+  if (options_.hostStart.enabled) {
+    int seated = 0;
+    for (ScriptedSeat& seat : seats_)
+      if (seat.isBot) seat.joined = seated++ < options_.hostStart.botsAtStart;
+    nextJoinAt_ = Now() + std::max(options_.hostStart.botJoinSeconds, 0.01);
+  }
   BuildSchedule();
   stepIndex_ = 0;
   gamePhase_ = GamePhase::LOBBY;
   playPhase_ = PlayPhase::NONE;
   day_ = 0;
-  stepEndsAt_ = Now() + schedule_[0].seconds;
+  stepEndsAt_ = LobbyEndsAt(Now());
+}
+
+double ScriptedGame::LobbyEndsAt(double from) const {
+  return options_.hostStart.enabled ? std::numeric_limits<double>::infinity() : from + schedule_[0].seconds;
+}
+
+int ScriptedGame::SeatedPlayers() const {
+  return static_cast<int>(std::count_if(seats_.begin(), seats_.end(), [](const ScriptedSeat& s) { return s.joined; }));
+}
+
+GameMode ScriptedGame::CurrentGameMode() const {
+  GameMode mode;
+  mode.gameType = GameType::Classic;
+  mode.minPlayers = 1;
+  if (options_.hostStart.enabled) {
+    mode.gameType = GameType::Custom;
+    mode.minPlayers = options_.hostStart.minPlayers;
+    if (HostStartBlocked()) mode.blockedReasons.push_back(GameStartBlockedReason::NOT_ENOUGH_PLAYERS);
+  }
+  return mode;
+}
+
+LobbyInfo ScriptedGame::CurrentLobby() const {
+  LobbyInfo lobby;
+  lobby.code = "LOCAL";
+  if (IsStarting() && gamePhase_ == GamePhase::LOBBY) {
+    lobby.isStarting = true;
+    lobby.startTimer.SetSeconds(static_cast<float>(std::max(stepEndsAt_ - Now(), 0.0)));
+  }
+  return lobby;
+}
+
+void ScriptedGame::JoinNextBot() {
+  for (ScriptedSeat& seat : seats_)
+    if (!seat.joined) {
+      seat.joined = true;
+      logger_.Log("ScriptedGame: " + seat.accountName + " joins the lobby");
+      SendDiscussionPlayer(seat, ObservationStatus::STARTED);
+      SendObservation<GameModeObservation>(ObservationStatus::UPDATED, CurrentGameMode());
+      return;
+    }
+}
+
+void ScriptedGame::HandleHostStart() {
+  if (IsStarting()) return;
+  if (HostStartBlocked()) {
+    ++startsRefused_;
+    logger_.Log("ScriptedGame: start refused, " + std::to_string(SeatedPlayers()) + " of " +
+                std::to_string(options_.hostStart.minPlayers) + " players");
+    return;
+  }
+  // The bots still to come stay away; the game is played by those seated.
+  std::erase_if(seats_, [](const ScriptedSeat& s) { return !s.joined; });
+  startingAt_ = Now();
+  stepEndsAt_ = Now() + std::max(options_.hostStart.countdownSeconds, 0.01);
+  logger_.Log("ScriptedGame: the host starts the game");
+  SendObservation<LobbyObservation>(ObservationStatus::UPDATED, CurrentLobby());
 }
 
 void ScriptedGame::SendSnapshot() {
@@ -250,14 +332,10 @@ void ScriptedGame::SendSnapshot() {
   OwnInfo own;
   own.myPosition = humanSeat_;
   SendObservation<OwnInfoObservation>(ObservationStatus::STARTED, own);
-  for (const ScriptedSeat& seat : seats_) SendDiscussionPlayer(seat, ObservationStatus::STARTED);
-  GameMode mode;
-  mode.gameType = GameType::Classic;
-  mode.minPlayers = 1;
-  SendObservation<GameModeObservation>(ObservationStatus::STARTED, mode);
-  LobbyInfo lobby;
-  lobby.code = "LOCAL";
-  SendObservation<LobbyObservation>(ObservationStatus::STARTED, lobby);
+  for (const ScriptedSeat& seat : seats_)
+    if (seat.joined) SendDiscussionPlayer(seat, ObservationStatus::STARTED);
+  SendObservation<GameModeObservation>(ObservationStatus::STARTED, CurrentGameMode());
+  SendObservation<LobbyObservation>(ObservationStatus::STARTED, CurrentLobby());
   std::vector<Role> deck;
   for (const ScriptedSeat& seat : seats_)
     if (seat.role != Role::NONE) deck.push_back(seat.role);
@@ -319,6 +397,7 @@ void ScriptedGame::EnterStep(size_t index) {
   const double now = Now();
 
   if (step.gamePhase == GamePhase::PICK_NAMES) {
+    startingAt_ = -1;
     SendGameInfo(ObservationStatus::UPDATED);
   } else if (step.gamePhase == GamePhase::ROLE_REVEAL) {
     DealRoles();
@@ -584,7 +663,8 @@ void ScriptedGame::FinishGame() {
   playPhase_ = PlayPhase::NONE;
   trialPhase_ = TrialPhase::NONE;
   day_ = 0;
-  stepEndsAt_ = Now() + schedule_[0].seconds;
+  startingAt_ = -1;
+  stepEndsAt_ = LobbyEndsAt(Now());
   SendGameInfo(ObservationStatus::STARTED);
   for (const ScriptedSeat& seat : seats_) SendDiscussionPlayer(seat, ObservationStatus::UPDATED);
   OnPhaseChanged.Raise(gamePhase_, playPhase_);

@@ -54,6 +54,8 @@
 #include "protocol/game/EventMessages.h"
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/LobbyMessages.h"
+#include "rules/decks/HostOptions.h"
+#include "rules/observations/GameObservations.h"
 #include "rules/observations/ObservationEnums.h"
 #include "rules/records/DeathRecords.h"
 #include "rules/records/GamePhases.h"
@@ -97,6 +99,20 @@ struct ScriptedGameOptions {
   // doom notices: a sense of doom for the human at each night, and on the following day the
   // final doom notice of the first living town bot.
   bool doomNotices = false;
+  // The host's start; off, the lobby ends on its timer. On, the lobby is a custom one that waits
+  // for the client's start request (SET_GAME_PHASE PLAY): it opens with `botsAtStart` bots and
+  // the others join one every `botJoinSeconds`; while fewer than `minPlayers` sit in it the game
+  // mode names NOT_ENOUGH_PLAYERS and a start request is refused. An accepted request drops the
+  // bots still to come and runs a countdown of `countdownSeconds` in the lobby record (isStarting
+  // and its start timer) before the names are picked. The client's HOST_OPTIONS are kept and
+  // sent back, as the server tells every player.
+  struct HostStart {
+    bool enabled = false;
+    int minPlayers = 4;
+    int botsAtStart = 0;
+    double botJoinSeconds = 0.5;
+    double countdownSeconds = 3;
+  } hostStart;
 
   // Lengths a person at the client can play along with.
   static ScriptedGameOptions Realistic();
@@ -112,6 +128,7 @@ struct ScriptedSeat {
   Role role = Role::NONE;
   FactionType faction = FactionType::NONE;
   bool alive = true;
+  bool joined = true;  // sits in the lobby (a bot of the host-start lobby may join later)
 };
 
 class ScriptedGame {
@@ -142,6 +159,13 @@ class ScriptedGame {
   static constexpr int32_t kDeveloperUserLevel = 3;
   int DeveloperRequestsTaken() const { return developerRequestsTaken_; }
   int DeveloperRequestsRefused() const { return developerRequestsRefused_; }
+  // The host-start lobby: the players seated, whether the countdown runs, the start requests
+  // refused, and the host options the client sent (with how many HOST_OPTIONS arrived).
+  int SeatedPlayers() const;
+  bool IsStarting() const { return startingAt_ >= 0; }
+  int StartsRefused() const { return startsRefused_; }
+  const HostOptions& ReceivedHostOptions() const { return hostOptions_; }
+  int HostOptionMessages() const { return hostOptionMessages_; }
 
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
@@ -189,6 +213,15 @@ class ScriptedGame {
   void FinishGame();
   // The once-per-game events of the options, at the start of a play phase.
   void RunTestEvents(PlayPhase phase);
+  // The host-start lobby: the next bot joins; the host asks to start; the game mode and lobby
+  // records of the moment.
+  void JoinNextBot();
+  void HandleHostStart();
+  bool HostStartBlocked() const { return SeatedPlayers() < options_.hostStart.minPlayers; }
+  GameMode CurrentGameMode() const;
+  LobbyInfo CurrentLobby() const;
+  // When a lobby entered at `from` ends by itself: never in the host-start lobby.
+  double LobbyEndsAt(double from) const;
   bool Send(GameMessage& message);
   double Now() const { return clock_.MonotonicSeconds(); }
   ScriptedSeat* SeatAt(int32_t position);
@@ -223,6 +256,11 @@ class ScriptedGame {
   std::vector<int32_t> nightVictims_;
   bool droppedThisGame_ = false;
   bool removedThisGame_ = false;
+  double nextJoinAt_ = 0;
+  double startingAt_ = -1;  // when the host's countdown began; -1 while none runs
+  int startsRefused_ = 0;
+  HostOptions hostOptions_;
+  int hostOptionMessages_ = 0;
 };
 
 }  // namespace testserver

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/game/GameModeTipData.h"
 #include "foundation/containers/Observable.h"
 #include "foundation/logging/Logging.h"
 #include "foundation/settings/DockFunctionType.h"
@@ -134,7 +135,8 @@ class GameInterfaceService {
 
   GameUiCamera* uiCamera = nullptr;
   StateProperty<bool> DevDisableUi{false};
-  ListProperty<std::string> GameModeTips;
+  // The current game mode's tips; nothing fills them yet. Setting a different list announces it.
+  StateProperty<std::vector<GameModeTipData>> GameModeTips;
   StateProperty<std::vector<IBlockElement*>> BlockElements;
   platform::Event<BaseCinematicOverlayController*> OnFullScreenOverlayAdded;
   platform::Event<BaseCinematicOverlayController*> OnFullScreenOverlayRemoved;

@@ -6,6 +6,7 @@
 #include "client/game/AFKDetectorController.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
 #include "client/hud/HeaderTemplates.h"
+#include "client/hud/GameOptionsController.h"
 #include "client/hud/HudMessageController.h"
 #include "client/hud/HudClockTemplates.h"
 #include "client/hud/NotesTemplates.h"
@@ -61,6 +62,7 @@ void RegisterHudCanvasTemplates() {
         AddHeaderPanels(canvas, root);
         BuildNotesPanels(canvas, root);
         BuildHudClockPanels(canvas, root);
+        BuildLobbyStartPanels(canvas, root);
       });
     }
   RegisterHeaderTemplates();

@@ -2,7 +2,8 @@
 // short phases: it signs in, is handed over to the game server as the home scene hands it
 // (the ConnectToCell answer goes to GameServices.Login), plays the scripted game to the
 // results, sending a name, a vote, a judgment and a chat line on the way, and leaves with
-// REMOVE_FROM_CELL. Prints the time to the home scene and the peak resident memory.
+// REMOVE_FROM_CELL. Prints the time to the home scene and the peak resident memory. A second
+// run has the host of a custom lobby set an option and start the game.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,6 +15,12 @@
 
 #include "apps/client/ClientApp.h"
 #include "client/game/GameServices.h"
+#include "client/game/Gamewise.h"
+#include "client/game/LocalClient.h"
+#include "client/hud/GameCanvasManager.h"
+#include "client/hud/GameOptionsController.h"
+#include "client/hud/HostOptionsController.h"
+#include "client/hud/LobbyTimerController.h"
 #include "client/game/NetworkService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/LocalConfig.h"
@@ -21,6 +28,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/settings/Storage.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Templates.h"
 #include "protocol/game/Messages.h"
 #include "tests/e2e/E2ESupport.h"
 #include "tests/support/CapturingLogger.h"
@@ -80,6 +88,18 @@ class InProcessGameTest : public ::testing::Test {
     }
     return true;
   }
+  // The home scene's part of joining: the ConnectToCell answer goes to the game login.
+  static platform::Subscription HandOverToGameServer(HomeUserService& user) {
+    return user.OnConnectToCell.Subscribe([&user](const Home::Messages::Incoming::ConnectToCellPayload& answer) {
+      if (answer.Status != Home::Messages::Incoming::ConnectToCellPayload::Success) return;
+      GameServices::StartParams params;
+      params.address = answer.IP;
+      params.port = answer.Port;
+      params.uuid = user.UserInfo().UUID;
+      params.accountName = user.UserInfo().AccountName;
+      GameServices::Instance().Login(params);
+    });
+  }
   bool HasLine(const std::string& prefix) const {
     for (const auto& l : lines)
       if (l.rfind(prefix, 0) == 0) return true;
@@ -129,16 +149,7 @@ TEST_F(InProcessGameTest, SignsInPlaysTheScriptedGameToTheResultsAndLeaves) {
 
   // The home scene's part: ask for a game and hand the ConnectToCell answer to the game login.
   HomeUserService& user = Service::Home().UserService();
-  platform::SubscriptionSet subs;
-  subs += user.OnConnectToCell.Subscribe([&user](const Home::Messages::Incoming::ConnectToCellPayload& answer) {
-    if (answer.Status != Home::Messages::Incoming::ConnectToCellPayload::Success) return;
-    GameServices::StartParams params;
-    params.address = answer.IP;
-    params.port = answer.Port;
-    params.uuid = user.UserInfo().UUID;
-    params.accountName = user.UserInfo().AccountName;
-    GameServices::Instance().Login(params);
-  });
+  const platform::Subscription handOver = HandOverToGameServer(user);
   user.RequestGame("", GameType::Classic, false);
   ASSERT_TRUE(WaitForLine("game: joined lobby LOCAL as player")) << Dump();
 
@@ -194,6 +205,99 @@ TEST_F(InProcessGameTest, SignsInPlaysTheScriptedGameToTheResultsAndLeaves) {
   // (Asserted once the game-scene entry and its popup have landed.)
 #endif
   for (const auto& line : lines) EXPECT_EQ(line.find(e2e::kAuthCode), std::string::npos) << line;
+}
+
+// The requests the game server read from the client, of one type.
+std::vector<const GameMessage*> ReceivedFromClient(const testserver::GameTestServer& server, MessageType type) {
+  std::vector<const GameMessage*> found;
+  for (const auto& r : server.ReceivedMessages())
+    if (r.type == type && r.message) found.push_back(r.message.get());
+  return found;
+}
+
+// A lobby canvas of the phone layout with its panels, as the canvas manager makes it.
+template <typename T>
+T* MakeLobbyCanvas(clientapp::ClientApp& app, HudCanvas canvas) {
+  if (!platform::Templates::IsRegistered(HudCanvasKey(canvas, true))) RegisterHudCanvasTemplates();
+  platform::GameObject* root = platform::Templates::Instantiate(HudCanvasKey(canvas, true));
+  app.RunFrame();
+  return root ? root->GetComponentInChildren<T>(true) : nullptr;
+}
+
+// The host's road to a started game: in a custom lobby that waits for its host, the client's
+// own lobby panels show the start blocked until enough players have joined; the host changes a
+// host option and starts the game; the server receives both requests and counts down to the
+// name picking, and the client's countdown line follows it.
+TEST_F(InProcessGameTest, TheHostOfACustomLobbySetsAnOptionAndStartsOnceEnoughPlayersHaveJoined) {
+  testserver::ScriptedGameOptions options;
+  options.bots = 3;
+  options.seed = 5;
+  options.SetAllPhaseSeconds(0.7);
+  options.hostStart.enabled = true;
+  options.hostStart.minPlayers = 4;
+  options.hostStart.botsAtStart = 1;
+  options.hostStart.botJoinSeconds = 1.5;
+  options.hostStart.countdownSeconds = 2;
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
+  ASSERT_TRUE(Pump([&] { return HasLine("login: completed"); })) << Dump();
+
+  HomeUserService& user = Service::Home().UserService();
+  const platform::Subscription handOver = HandOverToGameServer(user);
+  user.RequestGame("", GameType::Custom, false);
+  ASSERT_TRUE(Pump([&] { return HasLine("game: joined lobby LOCAL as player"); })) << Dump();
+  // The game scene's client, which the game scene will carry: it starts the game services and
+  // the simulation, routes the server's messages to it and sends READY.
+  ASSERT_TRUE(Pump([&] { return HasLine("scene: GameSceneBase"); })) << Dump();
+  platform::GameObject::Create("LocalClient").AddComponent<LocalClient>();
+  ASSERT_TRUE(Pump([&] { return HasLine("phase: LOBBY") && Gamewise::AmIHost(); })) << Dump();
+  ASSERT_TRUE(Pump([&] { return !Gamewise::GetCurrentGameMode().blockedReasons.empty(); })) << Dump();
+
+  GameOptions* column = MakeLobbyCanvas<GameOptions>(*app, HudCanvas::LobbyRoleDeckElementsCanvas);
+  HostOptionsPanel* hostOptions = MakeLobbyCanvas<HostOptionsPanel>(*app, HudCanvas::LobbyInfoElementsCanvas);
+  LobbyTimer* timer = MakeLobbyCanvas<LobbyTimer>(*app, HudCanvas::LobbyTimerElementsCanvas);
+  ASSERT_TRUE(column && hostOptions && timer);
+  ASSERT_EQ(hostOptions->listItems.size(), 1u);
+  platform::Button& start = *column->startButton;
+
+  // Too few players: the host sees the start blocked and why; a request anyway is refused.
+  EXPECT_TRUE(start.gameObject()->activeSelf());
+  EXPECT_FALSE(start.interactable());
+  EXPECT_TRUE(column->splatImage->gameObject()->activeSelf());
+  EXPECT_NE(column->splatTooltipTrigger->NonLocalizedString.find("GUI_GAME_START_REASON_4"), std::string::npos)
+      << column->splatTooltipTrigger->NonLocalizedString;
+  start.onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return scripted->StartsRefused() == 1; })) << Dump();
+  EXPECT_EQ(scripted->Phase(), GamePhase::LOBBY);
+
+  // The others join; the start opens up.
+  ASSERT_TRUE(Pump([&] { return start.interactable(); })) << Dump();
+  EXPECT_EQ(scripted->SeatedPlayers(), 4);
+  EXPECT_FALSE(column->splatImage->gameObject()->activeSelf());
+
+  // The host shows the characters' names instead of the picked ones.
+  hostOptions->listItems[0]->right->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return scripted->HostOptionMessages() == 1; })) << Dump();
+  const std::vector<const GameMessage*> optionRequests = ReceivedFromClient(*gameServer, MessageType::HOST_OPTIONS);
+  ASSERT_EQ(optionRequests.size(), 1u);
+  const auto& sentOptions = static_cast<const HostOptionsMessage&>(*optionRequests[0]);
+  EXPECT_EQ(sentOptions.numOptions(), HostOptions::TypeCount);
+  EXPECT_EQ(sentOptions.hostOptions.GetOptionSelection(HostOptions::Type::SHOW_NAMES), 1);
+  // The choice's key through the string tables.
+  EXPECT_NE(hostOptions->listItems[0]->bodyText->text().find("Hide"), std::string::npos);
+
+  start.onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return scripted->IsStarting(); })) << Dump();
+  const std::vector<const GameMessage*> startRequests = ReceivedFromClient(*gameServer, MessageType::SET_GAME_PHASE);
+  ASSERT_EQ(startRequests.size(), 2u) << "the refused request and this one";
+  EXPECT_EQ(static_cast<const GamePhaseMessage&>(*startRequests[1]).gamePhase, GamePhase::PLAY);
+
+  // Everybody hears the countdown; then the names are picked.
+  ASSERT_TRUE(Pump([&] { return Gamewise::GetCurrentLobby().isStarting; })) << Dump();
+  EXPECT_TRUE(timer->canvas->gameObject()->activeSelf());
+  EXPECT_FALSE(start.interactable()) << "no second start during the countdown";
+  ASSERT_TRUE(Pump([&] { return scripted->Phase() == GamePhase::PICK_NAMES; })) << Dump();
+  EXPECT_TRUE(Pump([&] { return HasLine("phase: PICK_NAMES"); })) << Dump();
+  EXPECT_EQ(scripted->Seats().size(), 4u) << "the game is played by those seated";
 }
 
 }  // namespace
