@@ -40,7 +40,7 @@ int32_t GameSimulation::SkinIdAt(int32_t position) const {
 }
 
 std::string GameSimulation::GetDisplayName(int32_t position) const {
-  const bool showNames = hostOptions.Data()->GetOptionSelection(HostOptions::Type::SHOW_NAMES) != 0;
+  const bool showNames = hostOptions.Data()->GetOptionValue<bool>(HostOptions::Type::SHOW_NAMES);
   if (showNames) {
     const DiscussionPlayerState* slot = observations->GetDiscussionPlayer(position);
     if (slot && !slot->gameName.empty()) return RichText::EscapeMarkup(slot->gameName);

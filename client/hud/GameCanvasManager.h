@@ -19,6 +19,7 @@
 
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/ui/GameCanvas.h"
+#include "client/ui/ScreenLayout.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -169,15 +170,6 @@ std::set<std::string> HudCanvasesFor(const HudCanvasState& state, bool phoneLayo
 // modifier card in the deck, never the defendant, else by the trial capability.
 bool CanParticipateInTrial(bool alive, bool deckHasGhostModifier, int32_t myPosition, int32_t defendantPosition,
                            Capability capability);
-
-// ScreenMode comes from the home interface service.
-
-// A screen whose layout follows the screen mode.
-class IScreenModeResponder {
- public:
-  virtual ~IScreenModeResponder() = default;
-  virtual void SetScreenMode(ScreenMode screenMode) = 0;
-};
 
 class GameCanvasManager final : public platform::Component, public IScreenModeResponder {
  public:

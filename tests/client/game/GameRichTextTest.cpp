@@ -49,7 +49,8 @@ class GameRichTextTest : public ::testing::Test {
   }
   void ShowNames(bool on) {
     HostOptions options;
-    options.SetOption(HostOptions::Type::SHOW_NAMES, on ? 1 : 0);
+    // Choice 0 is "Show", 1 "Hide".
+    options.SetOption(HostOptions::Type::SHOW_NAMES, on ? 0 : 1);
     sim->hostOptions.ForceSet(std::make_shared<HostOptions>(options));
   }
 };

@@ -28,7 +28,7 @@ struct HeaderTest : testsupport::ScreenFixture {
   HeaderTest() {
     game = &StartGame();
     game->myPosition = 0;
-    game->hostOptions.Data()->SetOption(HostOptions::Type::SHOW_NAMES, 1);
+    game->hostOptions.Data()->SetOption(HostOptions::Type::SHOW_NAMES, 0);  // "Show"
     const char* names[] = {"Me", "Ann", "Bo<b>b", "Cy", "Di"};
     for (int32_t seat = 0; seat < 5; ++seat) {
       DiscussionPlayerState& player = *store().discussionPlayers[static_cast<size_t>(seat)].Data;
