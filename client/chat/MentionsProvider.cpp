@@ -348,7 +348,7 @@ std::string MentionsProvider::EncodeText(const std::string& text) {
   if (result.find('<') == std::string::npos) return result;
   // Spans the box did not record (a text set from outside) still encode when they name a
   // known mention; whatever mark-up is left then keeps only its visible text.
-  Build(kRebuildAll);
+  Build(::kRebuildAll);
   EncodeWith(result, _textualMentionInfos);
   EncodeWith(result, MentionInfos);
   return ExtensionMethods::StripHtmlTags(result);
@@ -403,7 +403,7 @@ void SharedMentionsProvider::Build(RebuildMentionTypesFlag flags) {
   _playerEffects = s.MentionsPlayerEffects;
   _roleEffects = s.MentionsRoleEffects;
 
-  if (flags == kRebuildAll) {
+  if (flags == ::kRebuildAll) {
     MentionTokens.clear();
     MentionInfos.clear();
   } else {
@@ -532,7 +532,7 @@ void FollowingMentionsProvider::RebuildAndUpdateCandidates(RebuildMentionTypesFl
 }
 
 void FollowingMentionsProvider::StartHook() {
-  RebuildAndUpdateCandidates(kRebuildAll);
+  RebuildAndUpdateCandidates(::kRebuildAll);
   SimulationService& service = GameServices::Instance().Sim();
   GameSimulation* sim = service.simulation();
   GameObservations* store = service.info();

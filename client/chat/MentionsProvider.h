@@ -26,6 +26,7 @@
 
 #include "client/game/GameCatalogs.h"
 #include "client/ui/IMentionProvider.h"
+#include "client/ui/MentionCodecSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "rules/observations/GameObservations.h"
@@ -88,7 +89,7 @@ constexpr bool HasFlag(RebuildMentionTypesFlag flags, RebuildMentionTypesFlag fl
 inline constexpr RebuildMentionTypesFlag kRebuildAll = static_cast<RebuildMentionTypesFlag>(7);
 inline constexpr RebuildMentionTypesFlag kRebuildKeywordsAndPlayers = static_cast<RebuildMentionTypesFlag>(6);
 
-class MentionsProvider : public UIController, public IMentionsProviderSeam {
+class MentionsProvider : public UIController, public IMentionCodecSeam {
  public:
   static constexpr const char* kStyleMention = "<style=Mention>";
   static constexpr const char* kStyleMentionMono = "<style=MentionMono>";
@@ -131,6 +132,9 @@ class MentionsProvider : public UIController, public IMentionsProviderSeam {
   std::string styleTagClose() const override { return styleTagCloseValue; }
   std::string EncodeText(const std::string& text) override;
   std::string DecodeText(const std::string& text) override;
+  // ---- IMentionCodecSeam
+  void SetStyleTagOpen(std::string tag) override { styleTagOpenValue = std::move(tag); }
+  void RebuildTables(int32_t flags) override { Build(static_cast<RebuildMentionTypesFlag>(flags & 7)); }
 
   // The speaker's inline headshot (the Jailor's for the Jailor's own voice) in front of a line.
   std::string DecodeSpeaker(const std::string& encodedText, int32_t position, bool isAlive) const;

@@ -71,7 +71,7 @@ void BaseLWDNCommonElementsPanel::ApplyStyleTag() {
 void BaseLWDNCommonElementsPanel::RebuildText(int32_t rebuildMentionTypesFlag) {
   if (readOnlyText && !readOnlyText->text().empty()) {
     ApplyStyleTag();
-    mentions_->Build(rebuildMentionTypesFlag);
+    mentions_->RebuildTables(rebuildMentionTypesFlag);
     readOnlyText->SetText(mentions_->DecodeText(readOnlyEncodedText));
   }
   FWK_InputField* field = inputField.Get();
@@ -80,7 +80,7 @@ void BaseLWDNCommonElementsPanel::RebuildText(int32_t rebuildMentionTypesFlag) {
   field->SetText({});
   const std::string encoded = mentions_->EncodeText(remembered);
   ApplyStyleTag();
-  mentions_->Build(rebuildMentionTypesFlag);
+  mentions_->RebuildTables(rebuildMentionTypesFlag);
   if (!encoded.empty()) field->SetText(mentions_->DecodeText(encoded));
 }
 

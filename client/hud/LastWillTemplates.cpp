@@ -1,5 +1,6 @@
 // The will editor on the last-will canvas, and the shared pieces of the note templates.
 
+#include "client/chat/MentionsProvider.h"
 #include "client/hud/DeathNoteController.h"
 #include "client/hud/LastWillController.h"
 #include "client/hud/NotesTemplates.h"
@@ -53,6 +54,8 @@ TView* BuildNoteView(GameObject& parent) {
   object.AddComponent<platform::Image>()->SetColor(kPanel);
   auto* view = object.AddComponent<TView>();
   view->canvasGroup = object.AddComponent<platform::CanvasGroup>();
+  // Wills and notes are stored with their mentions as codes and shown with them as links.
+  view->SetMentionsProvider(object.AddComponent<LWDNNP_MentionsProvider>());
   FWK_InputField* field = Field(object, "InputField", {0, -20}, {640, 760});
   field->SetLineType(InputFieldModel::LineType::MultiLineNewline);
   field->characterLimit = 400;

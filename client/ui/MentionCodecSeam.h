@@ -25,7 +25,7 @@ class IMentionCodecSeam : public IMentionsProviderSeam {
   static constexpr int32_t kRebuildAll = 7;
 
   virtual void SetStyleTagOpen(std::string tag) = 0;
-  virtual void Build(int32_t rebuildMentionTypesFlag) = 0;
+  virtual void RebuildTables(int32_t rebuildMentionTypesFlag) = 0;
 };
 
 class StandInMentionCodec : public IMentionCodecSeam {
@@ -35,7 +35,7 @@ class StandInMentionCodec : public IMentionCodecSeam {
   std::string EncodeText(const std::string& text) override { return text; }
   std::string DecodeText(const std::string& text) override { return text; }
   void SetStyleTagOpen(std::string tag) override { styleTagOpen_ = std::move(tag); }
-  void Build(int32_t /*rebuildMentionTypesFlag*/) override {}
+  void RebuildTables(int32_t /*rebuildMentionTypesFlag*/) override {}
 
  private:
   std::string styleTagOpen_ = "<style=Mention>";

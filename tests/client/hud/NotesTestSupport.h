@@ -36,7 +36,7 @@ class FakeMentionCodec final : public IMentionCodecSeam {
   }
   std::string DecodeText(const std::string& text) override { return Replace(text, "[[@1]]", Link()); }
   void SetStyleTagOpen(std::string tag) override { open_ = std::move(tag); }
-  void Build(int32_t flags) override { builds.push_back(flags); }
+  void RebuildTables(int32_t flags) override { builds.push_back(flags); }
   std::vector<int32_t> builds;
 
  private:
