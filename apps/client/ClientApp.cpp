@@ -102,7 +102,14 @@ bool ClientApp::Start() {
     // What the login scene's own data would hold: its controller.
     if (scene.name() == kLoginScene) platform::GameObject::Create("LoginSceneController").AddComponent<LoginSceneController>();
     if (scene.name() == kHomeScene) homeSceneLoaded_ = true;
-    if (scene.name() == kGameScene && settings_.proxy) StartProxyClient();
+    // The game scene's end of the game-server connection: it starts the simulation and sends
+    // READY; in proxy mode it also signs in at the game server itself.
+    if (scene.name() == kGameScene) {
+      if (settings_.proxy)
+        StartProxyClient();
+      else
+        platform::GameObject::Create("LocalClient").AddComponent<LocalClient>();
+    }
   });
   subscriptions_ += engine_->scenes().OnSceneUnloaded.Subscribe([this](const platform::Scene& scene) {
     if (scene.name() == kHomeScene) homeSceneLoaded_ = false;

@@ -16,7 +16,6 @@
 #include "apps/client/ClientApp.h"
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
-#include "client/game/LocalClient.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/GameOptionsController.h"
 #include "client/hud/HostOptionsController.h"
@@ -153,9 +152,7 @@ TEST_F(InProcessGameTest, SignsInPlaysTheScriptedGameToTheResultsAndLeaves) {
   user.RequestGame("", GameType::Classic, false);
   ASSERT_TRUE(WaitForLine("game: joined lobby LOCAL as player")) << Dump();
 
-  // What the game scene's client does once the scene has started; until it lands, the test.
-  ReadyMessage ready;
-  ASSERT_TRUE(GameServices::Instance().Network().Send(ready));
+  // The game scene's client sends READY once the scene has started.
   ASSERT_TRUE(WaitForLine("phase: LOBBY")) << Dump();
   const int32_t me = scripted->HumanSeat();
   ASSERT_GE(me, 0);
@@ -245,10 +242,7 @@ TEST_F(InProcessGameTest, TheHostOfACustomLobbySetsAnOptionAndStartsOnceEnoughPl
   const platform::Subscription handOver = HandOverToGameServer(user);
   user.RequestGame("", GameType::Custom, false);
   ASSERT_TRUE(Pump([&] { return HasLine("game: joined lobby LOCAL as player"); })) << Dump();
-  // The game scene's client, which the game scene will carry: it starts the game services and
-  // the simulation, routes the server's messages to it and sends READY.
   ASSERT_TRUE(Pump([&] { return HasLine("scene: GameSceneBase"); })) << Dump();
-  platform::GameObject::Create("LocalClient").AddComponent<LocalClient>();
   ASSERT_TRUE(Pump([&] { return HasLine("phase: LOBBY") && Gamewise::AmIHost(); })) << Dump();
   ASSERT_TRUE(Pump([&] { return !Gamewise::GetCurrentGameMode().blockedReasons.empty(); })) << Dump();
 

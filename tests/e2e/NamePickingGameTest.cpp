@@ -11,7 +11,6 @@
 #include "apps/client/ClientApp.h"
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
-#include "client/game/LocalClient.h"
 #include "client/game/NetworkService.h"
 #include "client/hud/PickNamesPanel.h"
 #include "client/shell/HomeServices.h"
@@ -83,12 +82,6 @@ class NamePickingGameTest : public ::testing::Test {
       params.uuid = user.UserInfo().UUID;
       params.accountName = user.UserInfo().AccountName;
       GameServices::Instance().Login(params);
-    });
-    // The game scene's end of the connection is not part of the scene yet: the test adds it as
-    // the scene is built, before its HUD starts. It starts the game services and the
-    // simulation at the login's seat and sends READY.
-    subs += app->engine().scenes().OnSceneLoaded.Subscribe([](platform::Scene& scene, platform::LoadSceneMode) {
-      if (scene.name() == "GameSceneBase") platform::GameObject::Create("LocalClient").AddComponent<LocalClient>();
     });
     user.RequestGame("", GameType::Classic, false);
     ASSERT_TRUE(WaitForLine("game: joined lobby LOCAL as player")) << Dump();
