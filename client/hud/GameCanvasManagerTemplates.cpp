@@ -11,6 +11,8 @@
 #include "client/hud/HudClockTemplates.h"
 #include "client/hud/NotesTemplates.h"
 #include "client/shell/navigation/SceneManifest.h"
+#include "client/ui/CanvasGroupFader.h"
+#include "client/ui/Tooltips.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -41,6 +43,23 @@ void BuildAfkPanel(platform::GameObject& root) {
   panel->AFKDetectorGO = &detector;
 }
 
+// The HUD's shared tooltip box: the triggers of every HUD canvas show their texts in it.
+void BuildTooltipBox(platform::GameObject& root) {
+  platform::GameObject& object = platform::GameObject::Create("TooltipView", *root.transform());
+  object.AddComponent<platform::RectTransform>()->SetSizeDelta({360, 56});
+  object.AddComponent<platform::Image>()->SetColor({0.08f, 0.08f, 0.1f, 0.92f});
+  object.AddComponent<platform::CanvasGroup>();
+  object.AddComponent<CanvasGroupFader>();
+  object.AddComponent<GameTooltipView>();
+  auto* view = object.AddComponent<TooltipView>();
+  platform::GameObject& text = platform::GameObject::Create("Text", *object.transform());
+  text.AddComponent<platform::RectTransform>()->SetSizeDelta({340, 48});
+  auto* label = text.AddComponent<platform::TextLabel>();
+  label->SetRaycastTarget(false);  // the box must never take the hover from the control under it
+  view->tooltipText = label;
+  view->layoutElement = text.AddComponent<platform::LayoutElement>();
+}
+
 void BuildHud(platform::Scene& scene) {
   BuildGameSceneControllers(scene);
   if (!platform::Templates::IsRegistered(kSettingsElementsCanvasKey)) RegisterHudCanvasTemplates();
@@ -59,6 +78,7 @@ void RegisterHudCanvasTemplates() {
         if (canvas == HudCanvas::TopBarFeedbackElementsCanvas) BuildHudMessageBanner(root);
         if (canvas == HudCanvas::FriendsAndNotificationsElementsCanvas) BuildFriendsPanel(root);
         if (canvas == HudCanvas::AfkDetectorElementsCanvas) BuildAfkPanel(root);
+        if (canvas == HudCanvas::TooltipCanvas) BuildTooltipBox(root);
         AddHeaderPanels(canvas, root);
         BuildNotesPanels(canvas, root);
         BuildHudClockPanels(canvas, root);

@@ -12,6 +12,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/input/InputService.h"
+#include "client/ui/Tooltips.h"
 #include "tests/client/hud/HudTestSupport.h"
 
 namespace {
@@ -339,6 +340,12 @@ TEST_F(HudTemplatesTest, EveryCanvasTemplateBuildsAGameCanvasWithItsFlags) {
       EXPECT_EQ(canvas->appearanceBehavior, entry.appearanceBehavior);
       canvas->Init(nullptr);
       EXPECT_TRUE(canvas->canvas && canvas->canvasGroup);
+      // The tooltip canvas carries the box every HUD trigger shows its text in.
+      if (entry.canvas == HudCanvas::TooltipCanvas) {
+        TooltipView* view = TooltipView::Instance();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->gameObject()->transform()->IsChildOf(*canvas->gameObject()->transform()));
+      }
       Frame();
       for (const auto& line : engineLog.lines) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
       platform::Object::Destroy(canvas->gameObject());
