@@ -1,6 +1,7 @@
 // The HUD canvas templates: each one a full-screen canvas root with its group and its
 // GameCanvas flags. The panels of a canvas add themselves to its builder.
 
+#include "client/chat/KeywordPanelsTemplates.h"
 #include "client/game/GameServices.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/game/AFKDetectorController.h"
@@ -79,6 +80,8 @@ void RegisterHudCanvasTemplates() {
         if (canvas == HudCanvas::FriendsAndNotificationsElementsCanvas) BuildFriendsPanel(root);
         if (canvas == HudCanvas::AfkDetectorElementsCanvas) BuildAfkPanel(root);
         if (canvas == HudCanvas::TooltipCanvas) BuildTooltipBox(root);
+        if (canvas == HudCanvas::KeywordMenuPopupElementsCanvas) BuildKeywordMenuPanel(root);
+        if (canvas == HudCanvas::KeywordTooltipElementsCanvas) BuildKeywordTooltipPanel(root);
         AddHeaderPanels(canvas, root);
         BuildNotesPanels(canvas, root);
         BuildHudClockPanels(canvas, root);

@@ -12,6 +12,9 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/input/InputService.h"
+#include "client/chat/KeywordPanels.h"
+#include "client/chat/MentionsProvider.h"
+#include "client/hud/LastWillController.h"
 #include "client/ui/Tooltips.h"
 #include "tests/client/hud/HudTestSupport.h"
 
@@ -345,6 +348,23 @@ TEST_F(HudTemplatesTest, EveryCanvasTemplateBuildsAGameCanvasWithItsFlags) {
         TooltipView* view = TooltipView::Instance();
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->gameObject()->transform()->IsChildOf(*canvas->gameObject()->transform()));
+      }
+      // The keyword panels hold the popups they copy on a click; the will editor stores and
+      // shows its text through the mention engine.
+      if (entry.canvas == HudCanvas::KeywordMenuPopupElementsCanvas) {
+        auto* panel = canvas->gameObject()->GetComponentInChildren<KeywordMenuPopupElementsPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->KeywordMenuPopupTemplate, nullptr);
+      }
+      if (entry.canvas == HudCanvas::KeywordTooltipElementsCanvas) {
+        auto* panel = canvas->gameObject()->GetComponentInChildren<KeywordTooltipElementsPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->KeywordTooltipTemplate, nullptr);
+      }
+      if (entry.canvas == HudCanvas::LastWillElementsCanvas) {
+        auto* view = canvas->gameObject()->GetComponentInChildren<LastWillCommonElementsPanel>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_NE(dynamic_cast<LWDNNP_MentionsProvider*>(&view->mentionsProvider()), nullptr);
       }
       Frame();
       for (const auto& line : engineLog.lines) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
