@@ -11,6 +11,7 @@
 #include "client/hud/SmallHudComponents.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/StandardInputValidator.h"
+#include "client/ui/TemplateParts.h"
 #include "client/ui/TimedBehavior.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RectClip.h"
@@ -26,21 +27,11 @@ constexpr Color kField{0.92f, 0.92f, 0.92f, 1};
 constexpr Color kButton{0.28f, 0.42f, 0.70f, 1};
 constexpr Color kDay{0.98f, 0.80f, 0.30f, 1};
 constexpr Color kNight{0.35f, 0.40f, 0.75f, 1};
-constexpr Color kText{0.95f, 0.95f, 0.95f, 1};
 
-GameObject& Child(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  GameObject& child = GameObject::Create(name, *parent.transform());
-  auto* rect = child.AddComponent<platform::RectTransform>();
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return child;
-}
+using TemplateParts::Child;
 
 platform::TextLabel* Label(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  auto* label = Child(parent, name, position, size).AddComponent<platform::TextLabel>();
-  label->SetAlignment(platform::TextAnchor::MiddleCenter);
-  label->SetColor(kText);
-  return label;
+  return TemplateParts::Label(parent, name, position, size, platform::TextAnchor::MiddleCenter);
 }
 
 platform::Image* Fill(GameObject& parent, const char* name, Color color) {

@@ -16,22 +16,7 @@ namespace {
 constexpr platform::Color kPanel{0.12f, 0.12f, 0.16f, 0.96f};
 constexpr platform::Color kField{0.92f, 0.92f, 0.92f, 1};
 constexpr platform::Color kButton{0.28f, 0.42f, 0.70f, 1};
-constexpr platform::Color kText{0.95f, 0.95f, 0.95f, 1};
 }  // namespace
-
-GameObject& Child(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  GameObject& child = GameObject::Create(name, *parent.transform());
-  auto* rect = child.AddComponent<platform::RectTransform>();
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return child;
-}
-
-platform::TextLabel* Label(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  auto* label = Child(parent, name, position, size).AddComponent<platform::TextLabel>();
-  label->SetColor(kText);
-  return label;
-}
 
 GameObject& ButtonObject(GameObject& parent, const char* name, Vector2 position, Vector2 size, const char* caption) {
   GameObject& object = Child(parent, name, position, size);

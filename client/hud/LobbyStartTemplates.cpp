@@ -12,6 +12,7 @@
 #include "client/hud/HostOptionsController.h"
 #include "client/hud/LobbyTimerController.h"
 #include "client/ui/DialogController.h"
+#include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Dropdown.h"
@@ -32,22 +33,11 @@ constexpr const char* kOptionRowKey = "Hud/Lobby/OptionListItem";
 constexpr const char* kHostOptionRowKey = "Hud/Lobby/HostOptionsListItem";
 constexpr const char* kTipKey = "Hud/Lobby/GameModeTip";
 
-GameObject& Child(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  GameObject& child = GameObject::Create(name, *parent.transform());
-  auto* rect = child.AddComponent<platform::RectTransform>();
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return child;
-}
-
-platform::TextLabel* Label(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  return Child(parent, name, position, size).AddComponent<platform::TextLabel>();
-}
+using TemplateParts::Child;
+using TemplateParts::Label;
 
 GameObject& Panel(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  GameObject& panel = Child(parent, name, position, size);
-  panel.AddComponent<platform::Image>()->SetColor(kPanel);
-  return panel;
+  return TemplateParts::Panel(parent, name, position, size, kPanel);
 }
 
 template <typename F>

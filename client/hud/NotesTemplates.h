@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "client/hud/GameCanvasManager.h"
+#include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/ui/UiElements.h"
@@ -23,10 +24,8 @@ void BuildDeathNoteEditor(platform::GameObject& root);
 void BuildReportPlayerHost(platform::GameObject& root);
 
 namespace NotesTemplatesDetail {
-platform::GameObject& Child(platform::GameObject& parent, const char* name, platform::Vector2 position,
-                            platform::Vector2 size);
-platform::TextLabel* Label(platform::GameObject& parent, const char* name, platform::Vector2 position,
-                           platform::Vector2 size);
+using TemplateParts::Child;
+using TemplateParts::Label;
 // A button with a caption.
 platform::GameObject& ButtonObject(platform::GameObject& parent, const char* name, platform::Vector2 position,
                                    platform::Vector2 size, const char* caption);

@@ -3,6 +3,7 @@
 // the close button in its corner and the typed-confirmation row.
 
 #include "client/ui/DialogController.h"
+#include "client/ui/TemplateParts.h"
 #include "platform/core/Templates.h"
 
 namespace {
@@ -15,22 +16,12 @@ constexpr Color kBackground{0.12f, 0.12f, 0.16f, 0.96f};
 constexpr Color kButton{0.28f, 0.42f, 0.70f, 1};
 constexpr Color kClose{0.55f, 0.20f, 0.20f, 1};
 constexpr Color kField{0.92f, 0.92f, 0.92f, 1};
-constexpr Color kText{0.95f, 0.95f, 0.95f, 1};
 
-GameObject& Child(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  GameObject& child = GameObject::Create(name, *parent.transform());
-  auto* rect = child.AddComponent<platform::RectTransform>();
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return child;
-}
+using TemplateParts::Child;
 
 platform::TextLabel* Label(GameObject& parent, const char* name, Vector2 position, Vector2 size,
                            platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter) {
-  auto* label = Child(parent, name, position, size).AddComponent<platform::TextLabel>();
-  label->SetAlignment(alignment);
-  label->SetColor(kText);
-  return label;
+  return TemplateParts::Label(parent, name, position, size, alignment);
 }
 
 platform::Button* MakeButton(GameObject& parent, const char* name, Vector2 position, Vector2 size, Color color,

@@ -1,0 +1,27 @@
+#pragma once
+// The small pieces our placeholder templates are made of: a rectangle child at a place, a
+// label on one, a coloured panel. Every template builder of the client draws from these, so the
+// placeholder art stays one style.
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/ui/UiElements.h"
+
+namespace TemplateParts {
+
+inline constexpr platform::Color kText{0.95f, 0.95f, 0.95f, 1};
+
+// A child of `parent` with a rectangle of `size` at `position` from its anchor.
+platform::GameObject& Child(platform::GameObject& parent, const char* name, platform::Vector2 position,
+                            platform::Vector2 size);
+// A rich-text label in the placeholder text colour on a new child.
+platform::TextLabel* Label(platform::GameObject& parent, const char* name, platform::Vector2 position,
+                           platform::Vector2 size);
+// The same, aligned.
+platform::TextLabel* Label(platform::GameObject& parent, const char* name, platform::Vector2 position,
+                           platform::Vector2 size, platform::TextAnchor alignment);
+// A child with a plain image of `color` behind it.
+platform::GameObject& Panel(platform::GameObject& parent, const char* name, platform::Vector2 position,
+                            platform::Vector2 size, platform::Color color);
+
+}  // namespace TemplateParts
