@@ -1,0 +1,119 @@
+#pragma once
+// The client in this process against the home and game test servers on loopback, on the real
+// clock: the servers, the scripted game, the client's settings written to a temporary folder,
+// a pump that runs client frames and server turns until a condition holds (within a long
+// limit), and the client's printed lines.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "apps/client/ClientApp.h"
+#include "client/game/GameServices.h"
+#include "client/shell/LocalConfig.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "foundation/settings/Storage.h"
+#include "platform/core/Clock.h"
+#include "tests/e2e/E2ESupport.h"
+#include "tests/support/CapturingLogger.h"
+#include "tests/support/TestEnv.h"
+#include "testserver/GameTestServer.h"
+#include "testserver/HomeTestServer.h"
+#include "testserver/ScriptedGame.h"
+
+namespace e2e {
+
+using Clock = std::chrono::steady_clock;
+
+class InProcessFixture : public ::testing::Test {
+ protected:
+  InProcessFixture() {
+    Service::ResetForTests();
+    GameServices::ResetForTests();
+  }
+  ~InProcessFixture() override {
+    if (app) app->Shutdown();
+    app.reset();
+    if (scripted) scripted.reset();
+    gameServer.reset();
+    if (homeServer) homeServer->Stop();
+    GameServices::ResetForTests();
+    Service::ResetForTests();
+    Utils::Storage::Close();
+    unsetenv("ZIRE_CLIENT_CONFIG");
+  }
+
+  void StartServersAndClient(const testserver::ScriptedGameOptions& options) {
+    gameServer = std::make_unique<testserver::GameTestServer>(serverLog, game);
+    ASSERT_TRUE(gameServer->Start());
+    home.gameServerPort = gameServer->Port();
+    homeServer = std::make_unique<testserver::HomeTestServer>(serverLog, home);
+    ASSERT_TRUE(homeServer->Start());
+    scripted = std::make_unique<testserver::ScriptedGame>(*gameServer, serverLog, realClock, options);
+
+    const auto config = e2e::WriteClientConfig(dir.Path(), e2e::ClientConfig::ForPort(homeServer->Port()));
+    setenv("ZIRE_CLIENT_CONFIG", config.string().c_str(), 1);
+    clientapp::ClientSettings settings = clientapp::ClientSettings::Read(LocalConfig::Load(config));
+    settings.headless = true;
+    app = std::make_unique<clientapp::ClientApp>(settings, [this](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(app->Start());
+  }
+
+  // One frame of the client and a turn of the game server, until `done` or the long limit.
+  bool Pump(const std::function<bool()>& done, int limitMs = 20000) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    while (!done()) {
+      if (Clock::now() >= deadline) return false;
+      app->RunFrame();
+      gameServer->Poll();
+      scripted->Update();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  // The home scene's part of joining: the ConnectToCell answer goes to the game login.
+  static platform::Subscription HandOverToGameServer(HomeUserService& user) {
+    return user.OnConnectToCell.Subscribe([&user](const Home::Messages::Incoming::ConnectToCellPayload& answer) {
+      if (answer.Status != Home::Messages::Incoming::ConnectToCellPayload::Success) return;
+      GameServices::StartParams params;
+      params.address = answer.IP;
+      params.port = answer.Port;
+      params.uuid = user.UserInfo().UUID;
+      params.accountName = user.UserInfo().AccountName;
+      GameServices::Instance().Login(params);
+    });
+  }
+  bool HasLine(const std::string& prefix) const {
+    for (const auto& l : lines)
+      if (l.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
+  bool WaitForLine(const std::string& prefix) {
+    return Pump([&] { return HasLine(prefix); });
+  }
+  std::string Dump() const {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+  }
+
+  testsupport::TempDir dir;
+  testsupport::CapturingLogger serverLog;
+  platform::RealClock realClock;
+  testserver::HomeTestServerOptions home;
+  testserver::GameTestServerOptions game;
+  std::unique_ptr<testserver::GameTestServer> gameServer;
+  std::unique_ptr<testserver::HomeTestServer> homeServer;
+  std::unique_ptr<testserver::ScriptedGame> scripted;
+  std::unique_ptr<clientapp::ClientApp> app;
+  std::vector<std::string> lines;
+};
+
+}  // namespace e2e
