@@ -95,6 +95,27 @@ bool ChatInputController::IsValidWhisperIntroOnEnter(std::string_view text, int3
 
 // ---- modes
 
+void ChatInputController::Start() {
+  ExitWhisperMode();
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (!sim) return;
+  subscriptions_ += sim->whisperingTo.OnChanged.Subscribe([this](int32_t position) {
+    if (position == -1) {
+      ExitWhisperMode();
+      ExitElderTellMode();
+    } else {
+      EnterWhisperMode(position);
+    }
+  });
+  subscriptions_ += sim->elderTellingTo.OnChanged.Subscribe([this](int32_t position) {
+    if (position == -1) {
+      ExitElderTellMode();
+    } else {
+      EnterElderTellMode(position);
+    }
+  });
+}
+
 void ChatInputController::EnterWhisperMode(int32_t position) {
   ExitWhisperMode();
   ExitElderTellMode();

@@ -9,6 +9,7 @@
 
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/UIController.h"
+#include "platform/core/Event.h"
 
 class FWK_InputField;
 
@@ -24,6 +25,10 @@ class ChatInputController : public UIController {
   bool _isWhisperMode = false;
   bool _isElderTellMode = false;
   bool _isInvalidWhisperMode = false;
+
+  // Follows the whisper and elder-tell targets that other screens force-set.
+  void Start() override;
+  void OnDestroy() override { subscriptions_.Clear(); }
 
   // Chat in the lobby and the results; during name picking once the name is set; otherwise
   // while the chat is open and the server lists the stage as usable.
@@ -44,6 +49,8 @@ class ChatInputController : public UIController {
   void PostNotice(const std::string& key);
   void ClearField();
   std::string FieldText() const;
+
+  platform::SubscriptionSet subscriptions_;
 };
 
 // Shows the chat-log button only in the play and results phases.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/chat/ChatBox.h"
+#include "client/chat/ChatInputChecks.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
@@ -203,6 +204,32 @@ TEST_F(ChatBoxTest, AWhisperToAnImpossibleTargetIsRefusedOnSubmit) {
     EXPECT_FALSE(box->_isWhisperMode);
   }
   EXPECT_TRUE(gameMessages.sent.empty());
+}
+
+TEST_F(ChatBoxTest, TheBoxFollowsTheTargetsOtherScreensSet) {
+  Play(PlayPhase::DISCUSSION);
+  sim()->whisperingTo.ForceSet(2);
+  EXPECT_TRUE(box->_isWhisperMode);
+  EXPECT_FALSE(box->_isInvalidWhisperMode);
+  sim()->whisperingTo.ForceSet(-1);
+  EXPECT_FALSE(box->_isWhisperMode);
+  sim()->elderTellingTo.ForceSet(2);
+  EXPECT_TRUE(box->_isElderTellMode);
+  sim()->elderTellingTo.ForceSet(-1);
+  EXPECT_FALSE(box->_isElderTellMode);
+}
+
+TEST_F(ChatBoxTest, ASeatTypedAfterSlashWTurnsTheNextTextIntoAWhisper) {
+  Play(PlayPhase::DISCUSSION);
+  FWK_ChatInputValidator* checker = field->gameObject()->AddComponent<FWK_ChatInputValidator>();
+  checker->DoWhisperProcessing = true;
+  Frame();
+  EXPECT_EQ(checker->HandleOnValidateInput("/w 3", 4, U' '), 0u);
+  EXPECT_TRUE(box->_isWhisperMode);
+  Submit("meet me");
+  WhisperMessage whisper(2, "meet me");
+  ASSERT_EQ(gameMessages.sent.size(), 1u);
+  EXPECT_EQ(gameMessages.sent[0].bytes, whisper.Write());
 }
 
 }  // namespace
