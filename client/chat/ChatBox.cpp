@@ -107,6 +107,21 @@ void ChatInputController::Start() {
       EnterWhisperMode(position);
     }
   });
+  // A click that asks for a mention becomes the name with its trigger character.
+  subscriptions_ += Hub().OnPlayerClicked.OnChanged.Subscribe([this](const PlayerClickData& click) {
+    if (!click.isMention) return;
+    const DiscussionPlayerState& player = click.discussionPlayerState;
+    const bool useAccount = Gamewise::IsLobbyPhase() && player.gameName.empty();
+    Hub().insertMentionToChat.ForceSet("@" + (useAccount ? player.accountName : player.gameName));
+  });
+  subscriptions_ += Hub().OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData& click) {
+    if (!click.isMention || click.role == Role::NONE || click.role == Role::UNKNOWN) return;
+    Hub().insertMentionToChat.ForceSet("#" + l10n("GUI_ROLENAME_" + std::to_string(static_cast<int32_t>(click.role))));
+  });
+  subscriptions_ += Hub().OnKeywordClicked.OnChanged.Subscribe([this](const KeywordClickData& click) {
+    if (!click.isMention || click.id < 0) return;
+    Hub().insertMentionToChat.ForceSet(":" + l10n(click.keywordKey));
+  });
   subscriptions_ += sim->elderTellingTo.OnChanged.Subscribe([this](int32_t position) {
     if (position == -1) {
       ExitElderTellMode();

@@ -219,6 +219,35 @@ TEST_F(ChatBoxTest, TheBoxFollowsTheTargetsOtherScreensSet) {
   EXPECT_FALSE(box->_isElderTellMode);
 }
 
+TEST_F(ChatBoxTest, MentionClicksBecomeTriggeredNames) {
+  SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
+  std::vector<std::string> inserted;
+  platform::Subscription watch =
+      hub().insertMentionToChat.OnChanged.Subscribe([&](const std::string& text) { inserted.push_back(text); });
+  PlayerClickData player;
+  player.discussionPlayerState = *store().discussionPlayers[2].Data;
+  hub().BroadcastPlayerClicked(player);  // not a mention
+  player.isMention = true;
+  hub().BroadcastPlayerClicked(player);
+  RoleClickData role;
+  role.isMention = true;
+  role.role = Role::JAILOR;
+  hub().BroadcastRoleClicked(role);
+  role.role = Role::UNKNOWN;
+  hub().BroadcastRoleClicked(role);
+  KeywordClickData keyword;
+  keyword.isMention = true;
+  keyword.id = 1;
+  keyword.keywordKey = "GUI_KEYWORD_NAME_1";
+  hub().BroadcastKeywordClicked(keyword);
+  keyword.id = -1;
+  hub().BroadcastKeywordClicked(keyword);
+  SetGamePhase(GamePhase::LOBBY);
+  player.discussionPlayerState.gameName.clear();
+  hub().BroadcastPlayerClicked(player);
+  EXPECT_EQ(inserted, (std::vector<std::string>{"@Bo", "#Jailor", ":Town", "@bo"}));
+}
+
 TEST_F(ChatBoxTest, ASeatTypedAfterSlashWTurnsTheNextTextIntoAWhisper) {
   Play(PlayPhase::DISCUSSION);
   FWK_ChatInputValidator* checker = field->gameObject()->AddComponent<FWK_ChatInputValidator>();
