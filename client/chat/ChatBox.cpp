@@ -20,18 +20,9 @@ namespace {
 
 GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+using ChatInputChecks::Lower;
 
-std::string Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
+std::string Trimmed(std::string_view text) { return std::string(ChatInputChecks::Trim(text)); }
 
 bool IsPickNamesWithoutName() {
   const GameSimulation* sim = Gamewise::GetCurrentGameSim();

@@ -28,7 +28,6 @@
 #include "rules/chatlog/ChatLogEntries.h"
 
 namespace ChatInputChecks {
-namespace detail {
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -42,6 +41,8 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
 }
+
+namespace detail {
 
 // Splits at spaces into at most two parts, empty parts dropped; the second part is the rest.
 std::vector<std::string_view> SplitTwo(std::string_view text) {
@@ -69,7 +70,7 @@ bool WholeNumber(std::string_view text, int32_t& value) {
 bool ParseSlashWhisper(std::string_view text, char32_t typed, std::string_view firstLinkId, int32_t& playerPos) {
   playerPos = -1;
   if (typed != U' ') return false;
-  const std::string lower = detail::Lower(text);
+  const std::string lower = Lower(text);
   const bool shortIntro = lower.starts_with("/w ") && lower.size() > 3;
   const bool longIntro = lower.starts_with("/whisper ") && lower.size() > 9;
   if (!shortIntro && !longIntro) return false;
@@ -354,7 +355,7 @@ using ChatInputChecks::PostNotice;
 using ChatInputChecks::UiLanguage;
 
 bool StartsWithWhisper(std::string_view text) {
-  return text.size() >= 2 && ChatInputChecks::detail::Lower(text.substr(0, 2)) == "/w";
+  return text.size() >= 2 && ChatInputChecks::Lower(text.substr(0, 2)) == "/w";
 }
 
 }  // namespace
@@ -372,7 +373,7 @@ bool PasteTextController::CanChatNow() {
 }
 
 std::vector<std::string> PasteTextController::SplitIntoChunks(const std::string& input) {
-  using ChatInputChecks::detail::Trim;
+  using ChatInputChecks::Trim;
   std::string text = input;
   if (text.size() > kTotalLength) {
     std::string_view head = Trim(std::string_view(text).substr(0, kTotalLength));
@@ -407,7 +408,7 @@ std::vector<std::string> PasteTextController::SplitIntoChunks(const std::string&
 }
 
 void PasteTextController::FormatAndPasteToChat(const std::string& input, IMentionsProviderSeam& mentions) {
-  using ChatInputChecks::detail::Trim;
+  using ChatInputChecks::Trim;
   std::string flat(Trim(input));
   flat = ValueExtensions::RemoveNewLines(flat, " ");
   flat = ValueExtensions::RemoveDoubleSpaces(flat);

@@ -39,6 +39,10 @@ size_t VisibleLength(std::string_view richText);
 // The first `limit` UTF-16 units of a text, never splitting a character.
 std::string CutToLength(std::string_view text, size_t limit);
 
+// ASCII lower case, and the text without leading and trailing blanks.
+std::string Lower(std::string_view text);
+std::string_view Trim(std::string_view text);
+
 // A chat-only local line with the lookup key, with the error sound.
 void PostNotice(const std::string& key);
 // A warning: the HUD feedback and a chat-only line, both with the localized text.
