@@ -93,6 +93,23 @@ class TypedDecoder : public BaseDecoder {
   virtual bool BlankIsEmpty() const { return true; }
 };
 
+// A private line (a whisper or an elder tell): the sender's own key, the recipient's, or the
+// key of a third party who may read it; then the body, escaped.
+std::string PrivateLine(int32_t sender, int32_t recipient, const std::string& body, const char* fromMeKey,
+                        const char* toMeKey, const char* othersKey) {
+  const int32_t me = Gamewise::GetMyPosition();
+  std::string text;
+  if (sender == me) {
+    text = Replace(L10n(fromMeKey), "%name%", PlayerCode(recipient));
+  } else if (recipient == me) {
+    text = Replace(L10n(toMeKey), "%name%", PlayerCode(sender));
+  } else {
+    text = Replace(L10n(othersKey), "%name1%", PlayerCode(sender));
+    text = Replace(std::move(text), "%name2%", PlayerCode(recipient));
+  }
+  return Replace(std::move(text), "%message%", RichText::EscapeMarkup(body));
+}
+
 // ---- whispers and elder tells
 
 class PlayerWhisperDecoder final : public TypedDecoder<ChatLogWhisperMessageEntry, ChatType::WHISPER> {
@@ -104,18 +121,8 @@ class PlayerWhisperDecoder final : public TypedDecoder<ChatLogWhisperMessageEntr
   std::string EncodeEntry(const ChatLogWhisperMessageEntry& entry, const ChatLineContext&) override {
     whispererId = entry.speakerId;
     whispereeId = entry.targetId;
-    const int32_t me = Gamewise::GetMyPosition();
-    std::string text;
-    if (whispererId == me) {
-      text = Replace(L10n("GUI_PRIVATE_MESSAGE_FROM_ME"), "%name%", PlayerCode(whispereeId));
-    } else if (whispereeId == me) {
-      text = Replace(L10n("GUI_PRIVATE_MESSAGE_TO_ME"), "%name%", PlayerCode(whispererId));
-    } else {
-      text = L10n("GUI_X_IS_WHISPERING_TO_Y_WILDLING");
-      text = Replace(std::move(text), "%name1%", PlayerCode(whispererId));
-      text = Replace(std::move(text), "%name2%", PlayerCode(whispereeId));
-    }
-    return Replace(std::move(text), "%message%", RichText::EscapeMarkup(entry.message));
+    return PrivateLine(whispererId, whispereeId, entry.message, "GUI_PRIVATE_MESSAGE_FROM_ME",
+                       "GUI_PRIVATE_MESSAGE_TO_ME", "GUI_X_IS_WHISPERING_TO_Y_WILDLING");
   }
   const char* EncodeWarning() const override { return "Unable to encode invalid ChatLogWhisperMessageEntry."; }
   const char* DecodeWarning() const override { return "Unable to decode invalid ChatLogWhisperMessageEntry."; }
@@ -146,18 +153,8 @@ class ElderTellDecoder final : public TypedDecoder<ChatLogElderTellFeedbackEntry
   std::string EncodeEntry(const ChatLogElderTellFeedbackEntry& entry, const ChatLineContext&) override {
     elderId = entry.speakerId;
     targetId = entry.targetId;
-    const int32_t me = Gamewise::GetMyPosition();
-    std::string text;
-    if (elderId == me) {
-      text = Replace(L10n("GUI_ELDER_TELL_FROM_ME"), "%name%", PlayerCode(targetId));
-    } else if (targetId == me) {
-      text = Replace(L10n("GUI_ELDER_TELL_FROM_OTHER"), "%name%", PlayerCode(elderId));
-    } else {
-      text = L10n("GUI_ELDER_TELL_TO_OTHER");
-      text = Replace(std::move(text), "%name1%", PlayerCode(elderId));
-      text = Replace(std::move(text), "%name2%", PlayerCode(targetId));
-    }
-    return Replace(std::move(text), "%message%", RichText::EscapeMarkup(entry.message));
+    return PrivateLine(elderId, targetId, entry.message, "GUI_ELDER_TELL_FROM_ME", "GUI_ELDER_TELL_FROM_OTHER",
+                       "GUI_ELDER_TELL_TO_OTHER");
   }
   const char* EncodeWarning() const override { return "Unable to encode invalid ChatLogElderTellFeedbackEntry."; }
   const char* DecodeWarning() const override { return "Unable to decode invalid ChatLogElderTellFeedbackEntry."; }

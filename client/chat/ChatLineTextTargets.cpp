@@ -50,8 +50,6 @@ LocalState ReadLocalState() {
   return state;
 }
 
-enum class Window { Pooled, ChatLog };
-
 std::string VoteKey(Window window, int32_t player1, bool isChangingTarget, bool isCancel) {
   if (window == Window::ChatLog && player1 == kAnonymousSeat) {
     return isCancel ? "GUI_GAME_DISCUSSION_VOTE_ANONYMOUS_CANCELLED" : "GUI_GAME_DISCUSSION_VOTE_ANONYMOUS";
@@ -233,46 +231,35 @@ bool TargetSelectionChatLogShared::PrepareLocalizedMessage(const std::string& lo
   return false;
 }
 
-std::string HudTargetSelectionShared::HandleMessage(const ChatLogMessage& chatLogMessage, bool& isValidMessage) {
-  return HandleOwnChoice(Window::Pooled, chatLogMessage, isValidMessage);
+namespace TargetSelectionDetail {
+
+template <Window kWindow>
+std::string OwnChoiceLines<kWindow>::HandleMessage(const ChatLogMessage& chatLogMessage, bool& isValidMessage) {
+  return HandleOwnChoice(kWindow, chatLogMessage, isValidMessage);
 }
 
-std::string HudTargetSelectionShared::ProcessMessage(Role myRole, MenuChoiceType menuChoiceType, int32_t player1,
-                                                     int32_t player2, bool isChangingTarget, bool isCancel,
-                                                     Role targetRole, bool& isValidMessage) {
+template <Window kWindow>
+std::string OwnChoiceLines<kWindow>::ProcessMessage(Role myRole, MenuChoiceType menuChoiceType, int32_t player1,
+                                                    int32_t player2, bool isChangingTarget, bool isCancel,
+                                                    Role targetRole, bool& isValidMessage) {
   std::string text =
       GetTargetSelectionMessage(myRole, menuChoiceType, player1, player2, isChangingTarget, isCancel, isValidMessage);
   return FillOwnChoice(std::move(text), menuChoiceType, player1, player2, targetRole);
 }
 
-std::string HudTargetSelectionShared::GetTargetSelectionMessage(Role myRole, MenuChoiceType menuChoiceType,
-                                                                int32_t player1, int32_t player2,
-                                                                bool isChangingTarget, bool isCancel,
-                                                                bool& isValidMessage) {
-  return OwnChoiceMessage(Window::Pooled, myRole, menuChoiceType, player1, player2, isChangingTarget, isCancel,
+template <Window kWindow>
+std::string OwnChoiceLines<kWindow>::GetTargetSelectionMessage(Role myRole, MenuChoiceType menuChoiceType,
+                                                               int32_t player1, int32_t player2,
+                                                               bool isChangingTarget, bool isCancel,
+                                                               bool& isValidMessage) {
+  return OwnChoiceMessage(kWindow, myRole, menuChoiceType, player1, player2, isChangingTarget, isCancel,
                           isValidMessage);
 }
 
-std::string HudTargetSelectionChatLogShared::HandleMessage(const ChatLogMessage& chatLogMessage,
-                                                           bool& isValidMessage) {
-  return HandleOwnChoice(Window::ChatLog, chatLogMessage, isValidMessage);
-}
+template class OwnChoiceLines<Window::Pooled>;
+template class OwnChoiceLines<Window::ChatLog>;
 
-std::string HudTargetSelectionChatLogShared::ProcessMessage(Role myRole, MenuChoiceType menuChoiceType,
-                                                            int32_t player1, int32_t player2, bool isChangingTarget,
-                                                            bool isCancel, Role targetRole, bool& isValidMessage) {
-  std::string text =
-      GetTargetSelectionMessage(myRole, menuChoiceType, player1, player2, isChangingTarget, isCancel, isValidMessage);
-  return FillOwnChoice(std::move(text), menuChoiceType, player1, player2, targetRole);
-}
-
-std::string HudTargetSelectionChatLogShared::GetTargetSelectionMessage(Role myRole, MenuChoiceType menuChoiceType,
-                                                                       int32_t player1, int32_t player2,
-                                                                       bool isChangingTarget, bool isCancel,
-                                                                       bool& isValidMessage) {
-  return OwnChoiceMessage(Window::ChatLog, myRole, menuChoiceType, player1, player2, isChangingTarget, isCancel,
-                          isValidMessage);
-}
+}  // namespace TargetSelectionDetail
 
 std::string HudFactionTargetSelectionChatLogShared::HandleMessage(const ChatLogMessage& chatLogMessage,
                                                                   bool& isValidMessage) {

@@ -32,8 +32,12 @@ class TargetSelectionChatLogShared {
   static bool PrepareLocalizedMessage(const std::string& lookupKey, std::string& localizedMessage);
 };
 
-// The vote and target line of the pooled chat window.
-class HudTargetSelectionShared {
+namespace TargetSelectionDetail {
+enum class Window { Pooled, ChatLog };
+
+// The own-choice line of one window; the two windows differ only in the keys noted below.
+template <Window kWindow>
+class OwnChoiceLines {
  public:
   // For a target selection entry; any other message gives no line.
   static std::string HandleMessage(const ChatLogMessage& chatLogMessage, bool& isValidMessage);
@@ -43,18 +47,15 @@ class HudTargetSelectionShared {
                                                int32_t player2, bool isChangingTarget, bool isCancel,
                                                bool& isValidMessage);
 };
+}  // namespace TargetSelectionDetail
 
-// The same line for the non-pooled chat-log window: it also names anonymous voters' keys and
-// has no investigator form.
-class HudTargetSelectionChatLogShared {
- public:
-  static std::string HandleMessage(const ChatLogMessage& chatLogMessage, bool& isValidMessage);
-  static std::string ProcessMessage(Role myRole, MenuChoiceType menuChoiceType, int32_t player1, int32_t player2,
-                                    bool isChangingTarget, bool isCancel, Role targetRole, bool& isValidMessage);
-  static std::string GetTargetSelectionMessage(Role myRole, MenuChoiceType menuChoiceType, int32_t player1,
-                                               int32_t player2, bool isChangingTarget, bool isCancel,
-                                               bool& isValidMessage);
-};
+// The vote and target line of the pooled chat window.
+class HudTargetSelectionShared : public TargetSelectionDetail::OwnChoiceLines<TargetSelectionDetail::Window::Pooled> {};
+
+// The same line for the non-pooled chat-log window: it also has keys of anonymous voters, and
+// no investigator form.
+class HudTargetSelectionChatLogShared
+    : public TargetSelectionDetail::OwnChoiceLines<TargetSelectionDetail::Window::ChatLog> {};
 
 // A teammate's target line, for both chat windows.
 class HudFactionTargetSelectionChatLogShared {
