@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/game/AbilityIconOverride.h"
 #include "client/game/GameLoginInfo.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameRecentPlayers.h"
@@ -137,6 +138,8 @@ class GameSimulation {
   StateProperty<bool> deselectSpecialAbility{false};
   StateProperty<bool> forceSelectSpecialAbility{false};
   StateProperty<bool> deselectNightTarget{false};
+  // Set by the player list while a target button shows another form of the ability.
+  StateProperty<OverrideAbilityType> abilityIconAndVerbOverride{OverrideAbilityType::NONE};
   StateProperty<int32_t> whisperingTo{-1};
   StateProperty<int32_t> elderTellingTo{-1};
   StateProperty<std::shared_ptr<AfkMessage>> incomingAfkMessage;
