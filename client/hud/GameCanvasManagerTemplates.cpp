@@ -10,6 +10,8 @@
 #include "client/hud/GameOptionsController.h"
 #include "client/hud/HudMessageController.h"
 #include "client/hud/HudClockTemplates.h"
+#include "client/hud/GameModifierPopup.h"
+#include "client/hud/LobbyInfoPanels.h"
 #include "client/hud/NotesTemplates.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/ui/CanvasGroupFader.h"
@@ -86,6 +88,8 @@ void RegisterHudCanvasTemplates() {
         BuildNotesPanels(canvas, root);
         BuildHudClockPanels(canvas, root);
         BuildLobbyStartPanels(canvas, root);
+        BuildLobbyInfoPanels(canvas, root);
+        BuildGameModifierPopupPanels(canvas, root);
       });
     }
   RegisterHeaderTemplates();

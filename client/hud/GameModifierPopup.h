@@ -1,0 +1,70 @@
+#pragma once
+// The description popup of a game modifier card. A plain left click on a modifier card anywhere
+// a role can be clicked opens a small popup beside the pointer with the card's coloured name,
+// icon and description; the same card again, any other role, player or keyword click, a click
+// outside it and the move to name picking close it. At most one is open.
+
+#include <cstdint>
+#include <memory>
+
+#include "client/game/GameInterfaceService.h"
+#include "client/game/UIRoleData.h"
+#include "client/ui/InputMasks.h"
+#include "client/ui/UIController.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/LayoutGroups.h"
+#include "platform/ui/UiElements.h"
+#include "rules/roles/SharedRoleData.h"
+
+class GameModifierPopupController final : public UIController {
+ public:
+  RoleCardData roleCardData;
+  std::shared_ptr<const UIRoleData> roleData;
+  platform::Ref<platform::Image> roleIcon;
+  platform::Ref<platform::TextLabel> titleText;
+  platform::Ref<platform::TextLabel> descText;
+  platform::Ref<platform::LayoutElement> layoutElement;
+  int32_t characterWrapLimit = 75;
+  platform::Ref<RaiseEventIfClickedOutside> raiseEventIfClickedOutside;
+  bool UsesScreenSpaceCamera = false;
+  Role CurrentRole = Role::NONE;
+  UIRoleDataInstance myData;
+  platform::Ref<platform::Camera> uiCamera;
+  float nudgePos = 120;
+  platform::Ref<platform::RectTransform> m_rectTransform;
+
+  void Show(const RoleClickData& data, bool overrideToUseScreenSpaceCamera);
+  void SetText(const std::string& text);
+  void SetTitle(const std::string& text);
+  void Close();
+  void HandleOnCloseClick();
+  void HandleOnClickedOutside() { Close(); }
+  void ClampToScreenSpaceCameraWindow();
+  void ClampToScreenSpaceOverlayWindow();
+  void OnDestroy() override;
+
+ private:
+  // The pointer's height moved away from it: below a pointer in the upper half of the screen,
+  // above one in the lower half (the middle counts as lower); false without a screen size.
+  bool PivotAndHeight(platform::Vector3 pointer, float& y);
+  void MoveTo(platform::Vector3 world);
+};
+
+class GameModifierPopupElementsPanel final : public UIController {
+ public:
+  platform::Ref<GameModifierPopupController> gameModifierPopupTemplate;
+  platform::Ref<GameModifierPopupController> gameModifierPopupControllerInstance;
+
+  void Awake() override;
+  void Start() override;
+
+  void HandleOnRoleClicked(const RoleClickData& data);
+  void HandleOnOtherClicked() { ClosePopupIfOpen(); }
+  void HandleOnGameInfoChanged();
+  void ClosePopupIfOpen();
+};
+
+// The modifier popup panel of the modifier-popup canvas.
+enum class HudCanvas : uint8_t;
+void BuildGameModifierPopupPanels(HudCanvas canvas, platform::GameObject& root);

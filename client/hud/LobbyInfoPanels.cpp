@@ -1,0 +1,350 @@
+#include "client/hud/LobbyInfoPanels.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "client/game/GameServices.h"
+#include "client/game/Gamewise.h"
+#include "client/game/RichText.h"
+#include "client/hud/LastWillController.h"
+#include "client/hud/LobbyStart.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/shell/catalogs/GameModeService.h"
+#include "foundation/extensions/EngineExtensions.h"
+#include "foundation/settings/UserSettings.h"
+#include "foundation/text/SharedUtils.h"
+#include "foundation/text/StringUtils.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/UiInput.h"
+
+namespace {
+
+constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
+constexpr std::string_view kErrorSound = "Audio/UI/Error.wav";
+
+UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
+bool HideCodes() {
+  const UserSettings* settings = Settings();
+  return settings && settings->HideLobbyCodes;
+}
+
+void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+bool IsActive(const platform::Ref<platform::GameObject>& object) { return object && object->activeSelf(); }
+void Show(const platform::Ref<platform::CanvasGroup>& group, bool show) {
+  if (group) CanvasGroupExtensions::SetIsRenderingAndInteractable(*group, show);
+}
+void SetText(const platform::Ref<platform::TextLabel>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+// The lobby code line of either panel; the code is the server's text and is escaped.
+std::string CodeLine(const UIController& panel) {
+  const std::string code = HideCodes() ? panel.l10n("GUI_HIDDEN") : RichText::EscapeMarkup(Gamewise::GetCurrentLobby().code);
+  return LobbyStartRules::ReplaceAll(panel.l10n("GUI_LOBBY_CODE"), "%x%", code);
+}
+
+void CopyCode() { platform::CurrentClipboard().SetText(Gamewise::GetCurrentLobby().code); }
+
+void FlipHideCodes() {
+  if (UserSettings* settings = Settings()) settings->SetHideLobbyCodes(!settings->HideLobbyCodes);
+}
+
+template <typename Panel>
+void SubscribeRedraw(Panel& panel) {
+  const auto validate = [&panel](const auto&...) { panel.ValidateInfo(); };
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+    GameObservations& store = *sim->observations;
+    panel.Listen(store.lobby.OnDataChanged, validate);
+    panel.Listen(sim->capability.OnChanged, validate);
+    panel.Listen(store.gameInfo.OnDataChanged, validate);
+    panel.Listen(store.gameMode.OnDataChanged, validate);
+  }
+  if (UserSettings* settings = Settings()) panel.Listen(settings->OnUserSettingsChanged, [&panel] { panel.SetLobbyCodeVisibility(); });
+}
+
+}  // namespace
+
+// ---- rules
+
+std::optional<std::string_view> LobbyInfoRules::DescriptionRefusal(std::string_view description) {
+  if (SharedUtils::ContainsLessThanAndGreaterThanTags(description) || Home::Utils::StringUtils::ContainsLink(description))
+    return "GUI_LOBBY_NAME_NO_LINKS";
+  const bool blank = std::all_of(description.begin(), description.end(),
+                                 [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+  if (blank) return "GUI_LOBBY_NAME_CANNOT_BE_EMPTY";
+  return std::nullopt;
+}
+
+std::string_view LobbyInfoRules::BannerKey(GameType gameType) {
+  if (gameType == GameType::Tutorial) return "GUI_TUTORIAL_BANNER";
+  if (gameType == GameType::Custom) return "GUI_CUSTOM_MODE_BANNER";
+  return "GUI_CLASSIC_MODE_BANNER";
+}
+
+int32_t LobbyInfoRules::ClampIcon(int32_t iconIndex, size_t count) {
+  if (count == 0) return -1;
+  return std::clamp(iconIndex, 0, static_cast<int32_t>(count) - 1);
+}
+
+std::string LobbyInfoRules::HostName(int32_t hostPosition) {
+  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  // The bounded lookup: a host position outside the seats names nobody.
+  const DiscussionPlayerState* state = sim ? sim->observations->GetDiscussionPlayer(hostPosition) : nullptr;
+  if (!state) return {};
+  return RichText::EscapeMarkup(state->gameName.empty() ? state->accountName : state->gameName);
+}
+
+// ---- LobbyIconPanel
+
+void LobbyIconPanel::Start() {
+  if (lobbyIconTemplate) lobbyIconTemplate->gameObject()->SetActive(false);
+  Populate();
+}
+
+void LobbyIconPanel::Populate() {
+  if (!lobbyIcons || !lobbyIconTemplate) return;
+  platform::Transform* parent = lobbyIconTemplate->gameObject()->transform()->parent();
+  if (!parent) return;
+  for (size_t i = 0; i < lobbyIcons->sprites.size(); ++i) {
+    LobbyIconItem* item = UIController::CreateFromTemplate(*lobbyIconTemplate, *parent);
+    if (!item) continue;
+    item->gameObject()->SetActive(true);
+    if (auto* button = item->gameObject()->GetComponent<platform::Button>())
+      KeepSubscription(button->onClick.Subscribe([this, item] { OnClickedLobbyIcon(*item); }));
+    item->SetData(lobbyIcons->sprites[i], static_cast<int32_t>(i));
+    instances.emplace_back(item);
+  }
+}
+
+void LobbyIconPanel::OnClickedLobbyIcon(const LobbyIconItem& item) {
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->SetLobbyInfo(item.iconId, Gamewise::GetCurrentLobby().description);
+  gameObject()->SetActive(false);
+}
+
+void LobbyIconPanel::OnClickedClose() { gameObject()->SetActive(false); }
+
+// ---- LobbyInfoPanel
+
+void LobbyInfoPanel::Start() {
+  SetActive(notificationPanel, false);
+  if (FWK_InputField* field = lobbyDescriptionInput.Get()) {
+    Listen(field->onSubmit, [this](const std::string& text) { HandleSubmitLobbyDescription(text); });
+    Listen(field->onEndEdit, [this](const std::string& text) { HandleOnEndEditLobbyDescription(text); });
+  }
+  SubscribeRedraw(*this);
+  ValidateInfo();
+}
+
+void LobbyInfoPanel::OnDestroy() {
+  if (_isMasked) IInputMaskExtentions::RemoveInputMask(*this);
+  _isMasked = false;
+}
+
+void LobbyInfoPanel::Update() {
+  const FWK_InputField* field = lobbyDescriptionInput.Get();
+  if (field && field->isFocused()) {
+    if (!_isMasked) {
+      IInputMaskExtentions::AddInputMask(*this);
+      _isMasked = true;
+    }
+    if (SafeAreaController* safeArea = _safeAreaController.Get()) safeArea->SetInputFocus(true);
+  } else if (_isMasked) {
+    IInputMaskExtentions::RemoveInputMask(*this);
+    _isMasked = false;
+  }
+}
+
+void LobbyInfoPanel::ValidateInfo() {
+  const LobbyInfo& lobby = Gamewise::GetCurrentLobby();
+  const bool host = Gamewise::AmIHost();
+  SetText(lobbyTypeText, l10n(LobbyInfoRules::BannerKey(Gamewise::GetCurrentGameType())));
+  FWK_InputField* field = lobbyDescriptionInput.Get();
+  if (field && (Gamewise::IsLobbyPhase() || Gamewise::IsNonePhase())) field->SetInteractable(host);
+  for (const auto& object : activeWhenHost) SetActive(object, host);
+  if (chooseIconTooltipTrigger) chooseIconTooltipTrigger->NonLocalizedString = l10n(host ? "GUI_CHOOSE_ICON" : "GUI_LOBBY_ICON");
+  SetText(hostName, LobbyStartRules::ReplaceAll(l10n("GUI_HOST"), "%name%", LobbyInfoRules::HostName(Gamewise::GetCurrentHostId())));
+  // While the host types, lobby updates leave the typed text alone.
+  if (field && !field->isFocused()) field->SetTextWithoutNotify(lobby.description);
+  SetLobbyCodeVisibility();
+  SetLobbyIcon(lobby.icon);
+  ValidatePublicPrivateLobbyButton();
+}
+
+void LobbyInfoPanel::SetLobbyCodeVisibility() { SetText(codeText, CodeLine(*this)); }
+
+void LobbyInfoPanel::SetLobbyIcon(int32_t iconIndex) {
+  if (!lobbyIcons || !currentLobbyIconImage) return;
+  const int32_t i = LobbyInfoRules::ClampIcon(iconIndex, lobbyIcons->sprites.size());
+  if (i >= 0) currentLobbyIconImage->SetSprite(lobbyIcons->sprites[static_cast<size_t>(i)]);
+}
+
+void LobbyInfoPanel::ValidatePublicPrivateLobbyButton() {
+  const LobbyInfo& lobby = Gamewise::GetCurrentLobby();
+  SetActive(splatIconGood, false);
+  SetActive(splatIconBad, false);
+  if (splatIconBad)
+    if (auto* trigger = splatIconBad->GetComponent<TooltipTrigger>()) trigger->SetEnabled(false);
+  if (publicPrivateButton)
+    if (auto* trigger = publicPrivateButton->gameObject()->GetComponent<TooltipTrigger>()) trigger->SetEnabled(false);
+  SetActive(notificationPanel, !lobby.isPublic);
+  SetText(publicPrivateText, l10n(lobby.isPublic ? "GUI_GAME_OPTIONS_PUBLIC" : "GUI_GAME_OPTIONS_PRIVATE"));
+  if (!lobby.isPublic) SetText(notificationText, l10n("GUI_GAME_OPTIONS_PRIVATE_DESC"));
+  if (publicPrivateButton)
+    if (auto* animator = publicPrivateButton->gameObject()->GetComponent<platform::Animator>())
+      animator->SetBool("IsPublic", lobby.isPublic);
+  if (!Gamewise::IsLobbyPhase()) return;
+  if (publicPrivateButton) publicPrivateButton->SetInteractable(Gamewise::AmIHost());
+  if (GameTypeExtensions::HostCanSetPublic(Gamewise::GetCurrentGameType())) {
+    if (Gamewise::IsClassicMode())
+      SetActive(notificationPanel, false);
+    else
+      SetActive(splatIconGood, true);
+  }
+}
+
+void LobbyInfoPanel::HandleSubmitLobbyDescription(const std::string& description) {
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (!sim) return;
+  const LobbyInfo& lobby = Gamewise::GetCurrentLobby();
+  if (const auto refusal = LobbyInfoRules::DescriptionRefusal(description)) {
+    PlaySound(kErrorSound);
+    if (lobbyDescriptionInput) lobbyDescriptionInput->SetTextWithoutNotify(lobby.description);
+    RaiseNoteWarning(*sim, l10n(*refusal));
+    return;
+  }
+  // Sends only when the description differs, so the end of edit after a submit sends nothing.
+  sim->SetLobbyInfo(lobby.icon, description);
+  if (lobbyDescriptionInput) lobbyDescriptionInput->ForceLabelUpdate();
+  if (SafeAreaController* safeArea = _safeAreaController.Get()) safeArea->SetInputFocus(false);
+}
+
+void LobbyInfoPanel::HandleOnClickQuillIcon() {
+  FWK_InputField* field = lobbyDescriptionInput.Get();
+  if (!Gamewise::AmIHost() || !field || !field->interactable()) return;
+  PlaySound(kClickSound);
+  field->Select();
+  field->ActivateInputField();
+}
+
+void LobbyInfoPanel::OnClickedLobbyIcon() {
+  if (Gamewise::AmIHost() && lobbyIconPanel) lobbyIconPanel->gameObject()->SetActive(true);
+}
+
+void LobbyInfoPanel::HandleOnClickPublicPrivateLobbyButton() {
+  PlaySound(kClickSound);
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (!sim || !publicPrivateButton) return;
+  const LobbyInfo& lobby = Gamewise::GetCurrentLobby();
+  sim->SetLobbyInfo(publicPrivateButton->selected(), lobby.icon, lobby.description);
+}
+
+void LobbyInfoPanel::HandleOnClickLobbyCodeCopy() { CopyCode(); }
+
+void LobbyInfoPanel::HandleClickHideCodeButton() {
+  FlipHideCodes();
+  ValidateInfo();
+}
+
+// ---- LobbyInfoClassicPanel
+
+void LobbyInfoClassicPanel::Start() {
+  SetActive(notificationPanel, false);
+  SubscribeRedraw(*this);
+  ValidateInfo();
+}
+
+void LobbyInfoClassicPanel::ValidateInfo() {
+  const bool firstRanked = Gamewise::IsFirstRankedLobby();
+  Show(rankedWaitingTextCanvasGroup, firstRanked);
+  Show(mainCanvasGroup, !firstRanked);
+  const GameType type = Gamewise::GetCurrentGameType();
+  const GameModeDisplayData* data = Service::Exists() ? Service::Home().GameMode().GetGameModeDisplayData(type) : nullptr;
+  if (data) {
+    if (gameTypeImageClassic) gameTypeImageClassic->SetSprite(platform::Sprite::Create(data->sprite, {256, 128}));
+    SetText(lobbyTypeText, l10n(data->bannerL10n));
+  } else {
+    platform::PlatformLog(platform::LogLevel::Warning,
+                          "Failed to find display data for game type " + std::string(platform::EnumName(type)));
+  }
+  if (type == GameType::Party)
+    SetText(lobbyTypeText, LobbyStartRules::ReplaceAll(l10n("GUI_PARTY_BANNER"), "%name%",
+                                                       LobbyInfoRules::HostName(Gamewise::GetCurrentHostId())));
+  SetLobbyCodeVisibility();
+}
+
+void LobbyInfoClassicPanel::SetLobbyCodeVisibility() {
+  Show(lobbyCodeCanvasGroup, Gamewise::GetCurrentGameType() != GameType::Ranked);
+  SetText(codeText, CodeLine(*this));
+}
+
+void LobbyInfoClassicPanel::Update() {
+  if (!Gamewise::GetCurrentGameSim()) return;
+  const LobbyInfo& lobby = Gamewise::GetCurrentLobby();
+  const int32_t seconds = lobby.restartTimer.GetWholeSecondsRemaining();
+  if (seconds > 0) {
+    if (!IsActive(notificationPanel)) {
+      SetActive(notificationPanel, true);
+      SetActive(splatIconGood, false);
+      SetActive(splatIconBad, false);
+    }
+    SetText(notificationText, LobbyStartRules::ReplaceAll(l10n(lobby.isShuttingDown ? "GUI_GAME_ENDING_IN" : "GUI_GAME_RESTARTING_IN"),
+                                                          "{NUM_SECS}", std::to_string(seconds)));
+  } else if (IsActive(notificationPanel)) {
+    SetActive(notificationPanel, false);
+  }
+}
+
+void LobbyInfoClassicPanel::HandleOnClickLobbyCodeCopy() { CopyCode(); }
+
+void LobbyInfoClassicPanel::HandleClickHideCodeButton() {
+  FlipHideCodes();
+  ValidateInfo();
+}
+
+// ---- LobbyPlayerListItem
+
+void LobbyPlayerListItem::SetData(int32_t position, bool isMe) {
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+    SetText(playerName, RichText::EscapeMarkup(sim->GetDisplayName(position)));
+    const std::string headshot = sim->GetPlayerHeadshot(position);
+    if (playerImage && !headshot.empty()) playerImage->SetSprite(platform::Sprite::Create(headshot, {96, 96}));
+  }
+  m_position = position;
+  m_isMe = isMe;
+  IsReviewed = true;
+  gameObject()->SetActive(true);
+  EnableButtons();
+}
+
+void LobbyPlayerListItem::EnableButtons() {
+  const bool shown = Gamewise::IsCustomMode() && Gamewise::AmIHost() && !m_isMe;
+  const auto wire = [this, shown](platform::Button* button, platform::Subscription& click, HostActionType action) {
+    click = {};
+    if (!button) return;
+    button->gameObject()->SetActive(shown);
+    if (!shown) return;
+    click = button->onClick.Subscribe([this, action] {
+      PlaySound(kClickSound);
+      GameSimulation* sim = Gamewise::GetCurrentGameSim();
+      if (!sim) return;
+      const DiscussionPlayerState* state = sim->observations->GetDiscussionPlayer(m_position);
+      const bool named = state && !state->accountName.empty();
+      sim->SendHostAction(named ? state->accountName : std::string(kInvalidAccountName), action);
+    });
+  };
+  wire(promoteButton.Get(), promoteClick_, HostActionType::Promote);
+  wire(kickButton.Get(), kickClick_, HostActionType::Kick);
+}
+
+void LobbyPlayerListItem::OnDestroy() {
+  promoteClick_ = {};
+  kickClick_ = {};
+}
