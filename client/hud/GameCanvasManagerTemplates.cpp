@@ -5,6 +5,7 @@
 #include "client/hud/GameCanvasManager.h"
 #include "client/game/AFKDetectorController.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
+#include "client/hud/GraveyardTemplates.h"
 #include "client/hud/HeaderTemplates.h"
 #include "client/hud/GameOptionsController.h"
 #include "client/hud/HudMessageController.h"
@@ -63,6 +64,7 @@ void RegisterHudCanvasTemplates() {
         BuildNotesPanels(canvas, root);
         BuildHudClockPanels(canvas, root);
         BuildLobbyStartPanels(canvas, root);
+        BuildGraveyardPanels(canvas, root);
       });
     }
   RegisterHeaderTemplates();
