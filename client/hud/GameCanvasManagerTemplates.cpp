@@ -6,6 +6,7 @@
 #include "client/hud/GameCanvasManager.h"
 #include "client/game/AFKDetectorController.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
+#include "client/hud/GraveyardTemplates.h"
 #include "client/hud/HeaderTemplates.h"
 #include "client/hud/GameOptionsController.h"
 #include "client/hud/HudMessageController.h"
@@ -90,6 +91,7 @@ void RegisterHudCanvasTemplates() {
         BuildLobbyStartPanels(canvas, root);
         BuildLobbyInfoPanels(canvas, root);
         BuildGameModifierPopupPanels(canvas, root);
+        BuildGraveyardPanels(canvas, root);
       });
     }
   RegisterHeaderTemplates();

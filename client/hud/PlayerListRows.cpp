@@ -1,0 +1,34 @@
+#include "client/hud/PlayerListRows.h"
+
+namespace PlayerListRows {
+
+std::vector<int32_t> CurrentSeats(const std::vector<DiscussionPlayerState>& seats) {
+  std::vector<int32_t> positions;
+  for (const DiscussionPlayerState& seat : seats) {
+    if (seat.valid) {
+      positions.push_back(seat.position);
+    }
+  }
+  return positions;
+}
+
+std::string Caption(std::string localized, size_t count) {
+  const std::string number = std::to_string(count);
+  for (size_t at = localized.find("%x%"); at != std::string::npos; at = localized.find("%x%", at + number.size())) {
+    localized.replace(at, 3, number);
+  }
+  return localized;
+}
+
+std::string RecentLabel(const GameRecentPlayers::Entry& entry) {
+  return entry.playerName.empty() ? "(" + entry.accountName + ")" : entry.playerName;
+}
+
+}  // namespace PlayerListRows
+
+std::shared_ptr<platform::Sprite> PlayerNumberIconData::GetPlayerNumberIcon(int32_t playerNum) const {
+  if (playerNum < 0 || playerNum > 15 || static_cast<size_t>(playerNum) >= playerNumberIcons.size()) {
+    return nullptr;
+  }
+  return playerNumberIcons[static_cast<size_t>(playerNum)].playerNumberIcon;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the lobby's player list shows, as pure rules: the seats that have a player, in seat
+// order; the two tab captions with their counts; the label of a recent player's row; and the
+// table of player-number icons other panels read.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/game/GameRecentPlayers.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Graphic.h"
+#include "rules/observations/PlayerObservations.h"
+
+namespace PlayerListRows {
+
+// The positions of the valid seats, in seat order.
+std::vector<int32_t> CurrentSeats(const std::vector<DiscussionPlayerState>& seats);
+
+// "%x%" in `localized` replaced by `count`.
+std::string Caption(std::string localized, size_t count);
+
+// The player name, or the account name in brackets while there is none.
+std::string RecentLabel(const GameRecentPlayers::Entry& entry);
+
+}  // namespace PlayerListRows
+
+// The editor-filled player-number icons: entry i is the icon of player number i.
+class PlayerNumberIconData final : public platform::Component {
+ public:
+  struct PlayerNumberIcons {
+    int32_t playerNumber = 0;  // descriptive only
+    std::shared_ptr<platform::Sprite> playerNumberIcon;
+  };
+  std::vector<PlayerNumberIcons> playerNumberIcons;
+
+  // None for a number outside 0 to 15, or past the end of the table.
+  std::shared_ptr<platform::Sprite> GetPlayerNumberIcon(int32_t playerNum) const;
+};
