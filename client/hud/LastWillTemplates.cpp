@@ -1,5 +1,6 @@
 // The will editor on the last-will canvas, and the shared pieces of the note templates.
 
+#include "client/chat/ChatInputChecks.h"
 #include "client/chat/MentionsProvider.h"
 #include "client/hud/DeathNoteController.h"
 #include "client/hud/LastWillController.h"
@@ -69,6 +70,10 @@ void BuildLastWillEditor(platform::GameObject& root) {
   view->SendToChatButton = send.AddComponent<FWK_Button>();
   editor->lastWillCommonElementsPanel = view;
   editor->inputField = view->inputField;
+  // "Send to chat" pastes the will into the chat in pieces, its mentions as codes.
+  editor->formatAndPasteToChat = [](const std::string& text, IMentionCodecSeam& mentions) {
+    PasteTextController::FormatAndPasteToChat(text, mentions);
+  };
   // Closed until the flag opens it.
   CanvasGroupExtensions::DisableRenderingAndInteraction(*editor->lastWillCanvas);
 }

@@ -365,6 +365,9 @@ TEST_F(HudTemplatesTest, EveryCanvasTemplateBuildsAGameCanvasWithItsFlags) {
         auto* view = canvas->gameObject()->GetComponentInChildren<LastWillCommonElementsPanel>();
         ASSERT_NE(view, nullptr);
         EXPECT_NE(dynamic_cast<LWDNNP_MentionsProvider*>(&view->mentionsProvider()), nullptr);
+        auto* editor = canvas->gameObject()->GetComponentInChildren<LastWillPanel>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->formatAndPasteToChat);  // "send to chat" reaches the chat's paste
       }
       Frame();
       for (const auto& line : engineLog.lines) EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;

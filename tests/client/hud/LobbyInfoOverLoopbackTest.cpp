@@ -12,36 +12,17 @@
 #include "protocol/game/LobbyMessages.h"
 #include "tests/client/hud/NotesTestSupport.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/GameServerLoopback.h"
 #include "testserver/GameTestServer.h"
 
 namespace {
 
-using platform::net::DeliveryMethod;
-
 struct LobbyInfoOverLoopbackTest : hudtest::NotesFixture {
   LobbyInfoOverLoopbackTest() {
-    EXPECT_TRUE(server.Start());
-    network.Init(clientLog);
-    GameStartParams params;
-    params.address = "127.0.0.1";
-    params.port = server.Port();
-    params.uuid = "5d1c0e7a-9b2f-4c3d-8e4f-a1b2c3d4e5f6";
-    params.accountName = "Alice";
-    bool loggedIn = false;
-    auto login = network.MessageReceived.Subscribe(
-        [&](GameMessage& message, DeliveryMethod) { loggedIn = loggedIn || message.MessageId == MessageType::LOGIN; });
-    network.Login(params);
-    EXPECT_TRUE(Pump([&] { return loggedIn; }));
+    EXPECT_TRUE(testsupport::LoginToGameServer(server, network, clientLog, "5d1c0e7a-9b2f-4c3d-8e4f-a1b2c3d4e5f6"));
     const_cast<GameSimulationContext&>(sim()->context()).network = &network;
   }
-  bool Pump(const std::function<bool()>& done) {
-    return testsupport::PumpUntil(
-        [&] {
-          server.Poll();
-          network.Update();
-        },
-        done);
-  }
+  bool Pump(const std::function<bool()>& done) { return testsupport::PumpGame(server, network, done); }
 
   testsupport::CapturingLogger serverLog;
   testsupport::CapturingLogger clientLog;

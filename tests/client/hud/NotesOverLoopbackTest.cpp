@@ -15,55 +15,31 @@
 #include "protocol/home/OutgoingStaffMessages.h"
 #include "tests/client/hud/NotesTestSupport.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/GameServerLoopback.h"
 #include "tests/support/LoopbackPeer.h"
 #include "testserver/GameTestServer.h"
 #include "testserver/HomeTestServer.h"
 
 namespace {
 
-using platform::net::DeliveryMethod;
 using testsupport::Hex;
 using testsupport::ToHex;
 
-// The frame without its send time: type, total length, body, trailer.
-std::string WithoutTicks(const ByteArray& frame) {
-  if (frame.size() < 15) return "short frame " + ToHex(frame);
-  ByteArray kept(frame.begin(), frame.begin() + 6);
-  kept.insert(kept.end(), frame.begin() + 14, frame.end());
-  return ToHex(kept);
-}
+using testsupport::FrameWithoutTicks;
 
 struct NotesOverLoopbackTest : hudtest::NotesFixture {
   NotesOverLoopbackTest() {
-    EXPECT_TRUE(server.Start());
-    network.Init(clientLog);
-    GameStartParams params;
-    params.address = "127.0.0.1";
-    params.port = server.Port();
-    params.uuid = "5d1c0e7a-9b2f-4c3d-8e4f-a1b2c3d4e5f6";
-    params.accountName = "Alice";
-    bool loggedIn = false;
-    auto login = network.MessageReceived.Subscribe(
-        [&](GameMessage& message, DeliveryMethod) { loggedIn = loggedIn || message.MessageId == MessageType::LOGIN; });
-    network.Login(params);
-    EXPECT_TRUE(Pump([&] { return loggedIn; }));
+    EXPECT_TRUE(testsupport::LoginToGameServer(server, network, clientLog, "5d1c0e7a-9b2f-4c3d-8e4f-a1b2c3d4e5f6"));
     const_cast<GameSimulationContext&>(sim()->context()).network = &network;
   }
-  bool Pump(const std::function<bool()>& done) {
-    return testsupport::PumpUntil(
-        [&] {
-          server.Poll();
-          network.Update();
-        },
-        done);
-  }
+  bool Pump(const std::function<bool()>& done) { return testsupport::PumpGame(server, network, done); }
   // The frames of `type` the server has read, once `count` have come.
   std::vector<std::string> Arrived(MessageType type, size_t count) {
     std::vector<std::string> frames;
     EXPECT_TRUE(Pump([&] {
       frames.clear();
       for (const auto& m : server.ReceivedMessages())
-        if (m.type == type) frames.push_back(WithoutTicks(*m.message->Bytes));
+        if (m.type == type) frames.push_back(FrameWithoutTicks(*m.message->Bytes));
       return frames.size() >= count;
     }));
     return frames;
