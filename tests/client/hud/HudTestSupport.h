@@ -40,6 +40,16 @@ class HudFixture : public testsupport::ScreenFixture {
     EXPECT_TRUE(manager->Started());
     return *manager;
   }
+  // The lobby phase of a game of `type`, hosted at `host`, with the local player at `me`, who
+  // may start the game when `iHaveStart`.
+  void EnterLobby(GameType type, int32_t host, int32_t me, bool iHaveStart) {
+    sim()->myPosition = me;
+    store().gameMode.Data->gameType = type;
+    store().gameMode.Broadcast();
+    store().gameInfo.Data->hostPosition = host;
+    sim()->capability.Set(iHaveStart ? Capability::START : Capability::NONE);
+    SetGamePhase(GamePhase::LOBBY);
+  }
   // What was made and destroyed since the last call.
   size_t TakeMade() { return Take(made_); }
   size_t TakeDestroyed() { return Take(destroyed_); }

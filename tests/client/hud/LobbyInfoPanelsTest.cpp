@@ -39,14 +39,9 @@ struct LobbyInfoTest : hudtest::HudFixture {
   }
 
   void Lobby(GameType type, int32_t host, int32_t me, bool iHaveStart) {
-    sim()->myPosition = me;
-    store().gameMode.Data->gameType = type;
-    store().gameMode.Broadcast();
-    store().gameInfo.Data->hostPosition = host;
     store().lobby.Data->code = "ABCD";
     store().lobby.Data->description = "Old";
-    sim()->capability.Set(iHaveStart ? Capability::START : Capability::NONE);
-    SetGamePhase(GamePhase::LOBBY);
+    EnterLobby(type, host, me, iHaveStart);
   }
   void Seat(int32_t position, std::string gameName, std::string accountName) {
     auto state = std::make_shared<DiscussionPlayerState>();

@@ -35,15 +35,6 @@ struct LobbyStartTest : hudtest::HudFixture {
                        {"GUI_GAME_STARTING_IN", "Starting in {NUM_SECS}"}});
   }
 
-  // A lobby of that type with the host at `host` and the local player at `me`.
-  void Lobby(GameType type, int32_t host, int32_t me, bool iHaveStart) {
-    sim()->myPosition = me;
-    store().gameMode.Data->gameType = type;
-    store().gameMode.Broadcast();
-    store().gameInfo.Data->hostPosition = host;
-    sim()->capability.Set(iHaveStart ? Capability::START : Capability::NONE);
-    SetGamePhase(GamePhase::LOBBY);
-  }
   void Blocked(std::vector<R> reasons, int32_t minPlayers = 7) {
     store().gameMode.Data->blockedReasons = std::move(reasons);
     store().gameMode.Data->minPlayers = minPlayers;
@@ -70,7 +61,7 @@ struct LobbyStartTest : hudtest::HudFixture {
 };
 
 TEST_F(LobbyStartTest, TheStartButtonFollowsTheHostTheBlockedReasonsAndTheCountdown) {
-  Lobby(GameType::Custom, 2, 2, true);
+  EnterLobby(GameType::Custom, 2, 2, true);
   GameOptions* options = Make<GameOptions>(HudCanvas::LobbyRoleDeckElementsCanvas);
   ASSERT_NE(options, nullptr);
   platform::Button& start = *options->startButton;
@@ -110,7 +101,7 @@ TEST_F(LobbyStartTest, TheStartButtonFollowsTheHostTheBlockedReasonsAndTheCountd
 }
 
 TEST_F(LobbyStartTest, TheStartButtonSendsTheRequestWheneverItIsClicked) {
-  Lobby(GameType::Custom, 0, 0, true);
+  EnterLobby(GameType::Custom, 0, 0, true);
   GameOptions* options = Make<GameOptions>(HudCanvas::LobbyRoleDeckElementsCanvas);
   ASSERT_NE(options, nullptr);
   gameMessages.Clear();
@@ -121,7 +112,7 @@ TEST_F(LobbyStartTest, TheStartButtonSendsTheRequestWheneverItIsClicked) {
 }
 
 TEST_F(LobbyStartTest, AClassicLobbyKeepsItsNoticeThroughTheCountdown) {
-  Lobby(GameType::Classic, 4, 2, false);
+  EnterLobby(GameType::Classic, 4, 2, false);
   GameOptions* options = Make<GameOptions>(HudCanvas::LobbyRoleDeckElementsCanvas);
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(options->HostInfoText->text(), "GUI_GAME_MORE_VOTES_TO_START");
@@ -136,7 +127,7 @@ TEST_F(LobbyStartTest, AClassicLobbyKeepsItsNoticeThroughTheCountdown) {
 }
 
 TEST_F(LobbyStartTest, PanelSwitchingSetsExactlyItsObjects) {
-  Lobby(GameType::Custom, 0, 0, true);
+  EnterLobby(GameType::Custom, 0, 0, true);
   GameOptions* options = Make<GameOptions>(HudCanvas::LobbyRoleDeckElementsCanvas);
   ASSERT_NE(options, nullptr);
   const auto view = [&] {
@@ -176,7 +167,7 @@ TEST_F(LobbyStartTest, PanelSwitchingSetsExactlyItsObjects) {
 }
 
 TEST_F(LobbyStartTest, TheHostEditsOptionRowsAndEverybodyElseFollowsWithASound) {
-  Lobby(GameType::Custom, 0, 0, true);
+  EnterLobby(GameType::Custom, 0, 0, true);
   GameOptions* options = Make<GameOptions>(HudCanvas::LobbyRoleDeckElementsCanvas);
   ASSERT_NE(options, nullptr);
   options->OpenGameOptionsPanel();
@@ -226,7 +217,7 @@ TEST_F(LobbyStartTest, TheHostEditsOptionRowsAndEverybodyElseFollowsWithASound) 
 
 TEST_F(LobbyStartTest, GoingHomeAsksFirstAndOnlyYesLeaves) {
   RegisterDialogTemplates();
-  Lobby(GameType::Custom, 0, 0, true);
+  EnterLobby(GameType::Custom, 0, 0, true);
   GameOptions* options = Make<GameOptions>(HudCanvas::LobbyRoleDeckElementsCanvas);
   ASSERT_NE(options, nullptr);
   int leaves = 0;
@@ -250,7 +241,7 @@ TEST_F(LobbyStartTest, GoingHomeAsksFirstAndOnlyYesLeaves) {
 }
 
 TEST_F(LobbyStartTest, HostElementsKeepTheOptionsPanelToTheLobby) {
-  Lobby(GameType::Custom, 0, 0, false);
+  EnterLobby(GameType::Custom, 0, 0, false);
   platform::GameObject& panelObject = platform::GameObject::Create("GameOptionsPanel");
   auto* panel = panelObject.AddComponent<GameOptionsPanel>();
   auto* elements = platform::GameObject::Create("HostElements").AddComponent<HostElements>();
@@ -266,7 +257,7 @@ TEST_F(LobbyStartTest, HostElementsKeepTheOptionsPanelToTheLobby) {
 }
 
 TEST_F(LobbyStartTest, HostOptionArrowsWrapAndOnlyTheHostSeesThem) {
-  Lobby(GameType::Custom, 0, 0, true);
+  EnterLobby(GameType::Custom, 0, 0, true);
   HostOptionsPanel* panel = Make<HostOptionsPanel>(HudCanvas::LobbyInfoElementsCanvas);
   ASSERT_NE(panel, nullptr);
   ASSERT_EQ(panel->listItems.size(), 1u);
@@ -333,7 +324,7 @@ TEST_F(HostMessagesTest, CustomAndPartyLobbiesAnnounceEachHostOnceClassicNever) 
                {"ranked", GameType::Ranked, {}}};
   for (const auto& kind : kinds) {
     GameServices::Instance().Interface().IsChatInitialized.Set(false);
-    Lobby(kind.type, 3, 0, false);
+    EnterLobby(kind.type, 3, 0, false);
     platform::GameObject* root = platform::Templates::Instantiate(HudCanvasKey(HudCanvas::LobbyTimerElementsCanvas, phone));
     Frame();
     EXPECT_TRUE(Take().empty()) << kind.name << ": nothing before the chat is ready";
@@ -347,7 +338,7 @@ TEST_F(HostMessagesTest, CustomAndPartyLobbiesAnnounceEachHostOnceClassicNever) 
 
 TEST_F(HostMessagesTest, HostChangesAreAnnouncedButNotDuringTheCountdown) {
   GameServices::Instance().Interface().IsChatInitialized.Set(true);
-  Lobby(GameType::Custom, 3, 0, false);
+  EnterLobby(GameType::Custom, 3, 0, false);
   ASSERT_NE(Make<HostMessageController>(HudCanvas::LobbyTimerElementsCanvas), nullptr);
   EXPECT_EQ(Take(), std::vector<std::string>{"Host: [[@4]]"});
   store().lobby.Broadcast();
@@ -367,7 +358,7 @@ TEST_F(HostMessagesTest, HostChangesAreAnnouncedButNotDuringTheCountdown) {
 }
 
 TEST_F(LobbyStartTest, TheCountdownTicksAndTocksEachSecondDownToZero) {
-  Lobby(GameType::Custom, 0, 0, true);
+  EnterLobby(GameType::Custom, 0, 0, true);
   LobbyTimer* timer = Make<LobbyTimer>(HudCanvas::LobbyTimerElementsCanvas);
   ASSERT_NE(timer, nullptr);
   EXPECT_FALSE(Shown(timer->canvas.Get()));
@@ -391,7 +382,7 @@ TEST_F(LobbyStartTest, TheCountdownTicksAndTocksEachSecondDownToZero) {
 }
 
 TEST_F(LobbyStartTest, AStoppedCountdownHidesAtOnceAndARestartCountsAfresh) {
-  Lobby(GameType::Custom, 0, 0, true);
+  EnterLobby(GameType::Custom, 0, 0, true);
   LobbyTimer* timer = Make<LobbyTimer>(HudCanvas::LobbyTimerElementsCanvas);
   ASSERT_NE(timer, nullptr);
   Starting(true, 5);
@@ -418,7 +409,7 @@ TEST_F(LobbyStartTest, AStoppedCountdownHidesAtOnceAndARestartCountsAfresh) {
 }
 
 TEST_F(LobbyStartTest, TipsAreReplacedWholeAndHoveredOneAtATime) {
-  Lobby(GameType::Classic, 0, 0, false);
+  EnterLobby(GameType::Classic, 0, 0, false);
   GameModeTipsController* tips = Make<GameModeTipsController>(HudCanvas::LobbyClassicElementsCanvas);
   ASSERT_NE(tips, nullptr);
   GameModeTipExpandedDescription& expanded = *tips->ExpandedDescription;
