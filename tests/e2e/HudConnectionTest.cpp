@@ -35,6 +35,7 @@
 #include "platform/core/Scene.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/EngineScope.h"
+#include "tests/support/FinishedStartup.h"
 #include "testserver/GameTestServer.h"
 #include "testserver/ScriptedGame.h"
 
@@ -44,12 +45,7 @@ using Phase = std::pair<GamePhase, PlayPhase>;
 
 constexpr const char* kUuid = "7a1c2e3f-4b5d-4e6f-8a9b-0c1d2e3f4a5b";
 
-class FinishedStartup final : public WaitConditionSeams::IServiceStartupSeam {
- public:
-  bool HomeServicesExist() const override { return true; }
-  bool IsServiceInitializationComplete() const override { return true; }
-  bool IsLocalizationReady() const override { return true; }
-};
+using testsupport::FinishedStartup;
 
 class TestApplicationController final : public ApplicationController {
  protected:

@@ -11,17 +11,12 @@
 #include "foundation/extensions/WaitConditionSeams.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
+#include "tests/support/FinishedStartup.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace hudtest {
 
-// Start-up finished: the routines that wait for it go on at their next frame.
-class FinishedStartup final : public WaitConditionSeams::IServiceStartupSeam {
- public:
-  bool HomeServicesExist() const override { return true; }
-  bool IsServiceInitializationComplete() const override { return true; }
-  bool IsLocalizationReady() const override { return true; }
-};
+using testsupport::FinishedStartup;
 
 class HudFixture : public testsupport::ScreenFixture {
  public:

@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/UiRects.h"
 
 namespace uitest {
 
@@ -22,13 +23,7 @@ class ScreenCanvasFixture : public testsupport::ScreenFixture {
 
   // A raycast-target box with its lower left corner at `corner` of the canvas.
   platform::GameObject& Box(const std::string& name, platform::Vector2 corner, platform::Vector2 size) {
-    platform::GameObject& object = platform::GameObject::Create(name, *canvas->transform());
-    auto* rect = object.AddComponent<platform::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(corner);
+    platform::GameObject& object = testsupport::PlaceRect(name, corner, size, *canvas->transform());
     object.AddComponent<platform::Image>();
     return object;
   }
