@@ -230,6 +230,10 @@ class GameCanvasManager final : public platform::Component, public IScreenModeRe
 void RegisterHudCanvasTemplates();
 // Every HUD template, and the manager on the game scene.
 void InstallHud();
+// Panel families of the screens above the HUD (roles, ...) add their parts to each canvas
+// template through a builder; add them before the templates are first registered.
+using HudPanelBuilder = void (*)(HudCanvas canvas, platform::GameObject& root);
+void AddHudPanelBuilder(HudPanelBuilder builder);
 
 // A screen with a single canvas of its own.
 class HudController : public UIController {

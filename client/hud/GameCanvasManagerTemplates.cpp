@@ -1,6 +1,9 @@
 // The HUD canvas templates: each one a full-screen canvas root with its group and its
 // GameCanvas flags. The panels of a canvas add themselves to its builder.
 
+#include <algorithm>
+#include <vector>
+
 #include "client/chat/KeywordPanelsTemplates.h"
 #include "client/game/AFKDetectorController.h"
 #include "client/game/GameServices.h"
@@ -64,6 +67,11 @@ void BuildTooltipBox(platform::GameObject& root) {
   view->layoutElement = text.AddComponent<platform::LayoutElement>();
 }
 
+std::vector<HudPanelBuilder>& PanelBuilders() {
+  static std::vector<HudPanelBuilder> builders;
+  return builders;
+}
+
 void BuildHud(platform::Scene& scene) {
   BuildGameSceneControllers(scene);
   if (!platform::Templates::IsRegistered(kSettingsElementsCanvasKey)) RegisterHudCanvasTemplates();
@@ -92,11 +100,17 @@ void RegisterHudCanvasTemplates() {
         BuildLobbyInfoPanels(canvas, root);
         BuildGameModifierPopupPanels(canvas, root);
         BuildGraveyardPanels(canvas, root);
+        for (HudPanelBuilder builder : PanelBuilders()) builder(canvas, root);
       });
     }
   RegisterHeaderTemplates();
   platform::Templates::Register(std::string(kSettingsElementsCanvasKey),
                                 [](platform::GameObject& root) { BuildCanvasRoot(root, GameCanvas::Always); });
+}
+
+void AddHudPanelBuilder(HudPanelBuilder builder) {
+  auto& builders = PanelBuilders();
+  if (std::find(builders.begin(), builders.end(), builder) == builders.end()) builders.push_back(builder);
 }
 
 void InstallHud() { SetSceneContent(std::string(SceneNames::GameSceneBase), BuildHud); }
