@@ -9,6 +9,7 @@
 #include "client/game/NetworkService.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/home/LoginSceneController.h"
+#include "client/roles/RolePanels.h"
 #include "client/ui/InputFieldDemo.h"
 #include "client/ui/RecycledListExample.h"
 #include "client/ui/UiEventSystemAdapter.h"
@@ -90,6 +91,7 @@ bool ClientApp::Start() {
 
   // The in-game registry must be known before the locator is first built.
   InstallGameServices();
+  InstallRolePanels();
   InstallHud();
   engine_ = std::make_unique<platform::Engine>();
   started_ = true;

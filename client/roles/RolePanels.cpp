@@ -1,0 +1,7 @@
+#include "client/roles/RolePanels.h"
+
+#include "client/hud/GameCanvasManager.h"
+
+void InstallRolePanels() {
+  // One AddHudPanelBuilder(Build<Family>Panels) line per family.
+}
