@@ -17,6 +17,7 @@
 #include "client/hud/HudMessageController.h"
 #include "client/hud/LobbyInfoPanels.h"
 #include "client/hud/NotesTemplates.h"
+#include "client/hud/PlayerListTemplates.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/CanvasGroupFader.h"
@@ -100,6 +101,7 @@ void RegisterHudCanvasTemplates() {
         BuildLobbyInfoPanels(canvas, root);
         BuildGameModifierPopupPanels(canvas, root);
         BuildGraveyardPanels(canvas, root);
+        BuildPlayerListPanels(canvas, root);
         for (HudPanelBuilder builder : PanelBuilders()) builder(canvas, root);
       });
     }

@@ -5,6 +5,7 @@
 
 #include "client/hud/HudGraveyardPanel.h"
 #include "client/hud/NotesTemplates.h"
+#include "client/ui/InputMasks.h"
 #include "platform/core/Templates.h"
 
 namespace {
@@ -18,12 +19,14 @@ void BuildGraveyardItem(GameObject& root) {
   auto* item = root.AddComponent<GraveyardItem>();
   GameObject& button = Child(root, "GraveyardItemButton", Vector2::Zero(), {440, 50});
   button.AddComponent<platform::Image>()->SetColor({0.2f, 0.2f, 0.24f, 1});
+  button.AddComponent<RightClickable>();
   item->graveyardItemButtonGO = &button;
   item->playerAndRoleLabel = Label(button, "PlayerAndRoleLabel", Vector2::Zero(), {420, 50});
   GameObject& hidden = Child(root, "HiddenRolePanel", {0, -50}, {440, 50});
   hidden.AddComponent<platform::Image>()->SetColor({0.3f, 0.16f, 0.16f, 1});
   item->hiddenRolePanelGO = &hidden;
   item->hiddenRoleLabel = Label(hidden, "HiddenRoleLabel", Vector2::Zero(), {420, 50});
+  hidden.AddComponent<RightClickable>();
   item->hiddenRoleButtonGO = &hidden;
   hidden.SetActive(false);
 }

@@ -7,6 +7,11 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/hud/PopupController.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/ui/InputMasks.h"
+#include "foundation/settings/UserSettings.h"
 #include "platform/core/Templates.h"
 #include "rules/roles/RoleExtensions.h"
 
@@ -21,9 +26,37 @@ void SetActive(platform::GameObject* object, bool active) {
 
 }  // namespace
 
+void GraveyardItem::Start() {
+  if (UserSettings* settings = Service::Exists() ? Service::Home().UserService().Settings() : nullptr) {
+    speakerSetting_ = settings->OnSpeakerEffectsSettingChanged.Subscribe([this](int32_t) { SetPlayerPicAndName(); });
+  }
+  // A row made while the list was hidden starts when it is first shown: a setting changed in
+  // between shows now.
+  if (_mKillRecord.playerId != KillRecord::NONE) SetPlayerPicAndName();
+}
+
+void GraveyardItem::OnDestroy() {
+  speakerSetting_.Reset();
+  rowLeft_.Reset();
+  rowRight_.Reset();
+  realRoleLeft_.Reset();
+  realRoleRight_.Reset();
+}
+
+void GraveyardItem::WireButton(platform::GameObject* object, platform::Subscription& left, platform::Subscription& right,
+                               void (GraveyardItem::*handler)(PointerButton, PlayerPopupRules::ModifierKeys)) {
+  RightClickable* button = object ? object->GetComponent<RightClickable>() : nullptr;
+  if (!button) return;
+  right = button->onRightClick().Subscribe(
+      [this, handler] { (this->*handler)(PointerButton::Right, PlayerPopupRules::HeldKeys()); });
+  left = button->onLeftClick().Subscribe(
+      [this, handler] { (this->*handler)(PointerButton::Left, PlayerPopupRules::HeldKeys()); });
+}
+
 void GraveyardItem::SetData(const KillRecord& record) {
   _mKillRecord = record;
   SetPlayerPicAndName();
+  WireButton(graveyardItemButtonGO.Get(), rowLeft_, rowRight_, &GraveyardItem::OnClickGraveyardItemButton);
   SetActive(hiddenRolePanelGO.Get(), false);
   _mHiddenRole = Role::NONE;
   const std::optional<Role> real = RealRoleToOffer(record);
@@ -35,6 +68,7 @@ void GraveyardItem::SetData(const KillRecord& record) {
     link = sim->GetRoleNameLinkString(record.hiddenPlayerRole, record.hiddenPlayerFaction);
   }
   hiddenRoleLabel->SetText(l10n("GUI_REAL_ROLE") + ": " + link + ")");
+  WireButton(hiddenRoleButtonGO.Get(), realRoleLeft_, realRoleRight_, &GraveyardItem::OnClickHiddenRoleButton);
 }
 
 void GraveyardItem::SetPlayerPicAndName() {

@@ -15,6 +15,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 
@@ -23,7 +24,9 @@ class GameSimulation;
 // Marks the divider row's object among the rows.
 class HudGraveyardLeftZeraDivider final : public platform::Component {};
 
-class GraveyardItem final : public UIController {
+class GraveyardItem final : public UIController,
+                            public platform::IPointerEnterHandler,
+                            public platform::IPointerExitHandler {
  public:
   platform::Ref<platform::GameObject> graveyardItemButtonGO;
   platform::Ref<platform::TextLabel> playerAndRoleLabel;
@@ -34,18 +37,30 @@ class GraveyardItem final : public UIController {
   int32_t PlayerId() const { return _mKillRecord.playerId; }
   Role HiddenRole() const { return _mHiddenRole; }
 
+  // Rows follow the head-shot setting.
+  void Start() override;
+  void OnDestroy() override;
+
   void SetData(const KillRecord& record);
   void SetPlayerPicAndName();
   void OnPointerEnter();
   void OnPointerExit();
+  void OnPointerEnter(platform::PointerEventData&) override { OnPointerEnter(); }
+  void OnPointerExit(platform::PointerEventData&) override { OnPointerExit(); }
   // The player click of the row; the middle button does nothing.
   void OnClickGraveyardItemButton(PointerButton button, PlayerPopupRules::ModifierKeys keys);
   // The role click of the true role; the error sound when there is none to offer.
   void OnClickHiddenRoleButton(PointerButton button, PlayerPopupRules::ModifierKeys keys);
 
  private:
+  // The row's and the real role's buttons call the click handlers with the keys held.
+  void WireButton(platform::GameObject* object, platform::Subscription& left, platform::Subscription& right,
+                  void (GraveyardItem::*handler)(PointerButton, PlayerPopupRules::ModifierKeys));
+
   KillRecord _mKillRecord;
   Role _mHiddenRole = Role::NONE;
+  platform::Subscription rowLeft_, rowRight_, realRoleLeft_, realRoleRight_;
+  platform::Subscription speakerSetting_;
 };
 
 class HudGraveyardPanel final : public UIController {

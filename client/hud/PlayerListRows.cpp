@@ -1,5 +1,7 @@
 #include "client/hud/PlayerListRows.h"
 
+#include <algorithm>
+
 namespace PlayerListRows {
 
 std::vector<int32_t> CurrentSeats(const std::vector<DiscussionPlayerState>& seats) {
@@ -22,6 +24,16 @@ std::string Caption(std::string localized, size_t count) {
 
 std::string RecentLabel(const GameRecentPlayers::Entry& entry) {
   return entry.playerName.empty() ? "(" + entry.accountName + ")" : entry.playerName;
+}
+
+TriggerAction OnTrigger(InterfaceTrigger trigger, bool mobilePlatform, bool isOpen,
+                        const std::vector<InterfaceTrigger>& rightSideUIs) {
+  if (mobilePlatform && std::find(rightSideUIs.begin(), rightSideUIs.end(), trigger) == rightSideUIs.end()) {
+    return TriggerAction::None;
+  }
+  if (trigger == InterfaceTrigger::TOGGLE_PLAYER_LIST) return isOpen ? TriggerAction::Hide : TriggerAction::Show;
+  const bool closes = mobilePlatform || trigger == InterfaceTrigger::TOGGLE_WARDROBE;
+  return closes && isOpen ? TriggerAction::Hide : TriggerAction::None;
 }
 
 }  // namespace PlayerListRows

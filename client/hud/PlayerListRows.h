@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameRecentPlayers.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Graphic.h"
@@ -25,6 +26,14 @@ std::string Caption(std::string localized, size_t count);
 
 // The player name, or the account name in brackets while there is none.
 std::string RecentLabel(const GameRecentPlayers::Entry& entry);
+
+enum class TriggerAction { None, Show, Hide };
+
+// What an interface trigger does to the list: the player-list trigger toggles it; on a desktop
+// the wardrobe closes it, on a phone every other right-side panel does, so one of them shows at
+// a time.
+TriggerAction OnTrigger(InterfaceTrigger trigger, bool mobilePlatform, bool isOpen,
+                        const std::vector<InterfaceTrigger>& rightSideUIs);
 
 }  // namespace PlayerListRows
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "client/game/RichText.h"
+#include "client/game/UIRoleData.h"
 #include "platform/text/Utf.h"
 #include "rules/records/KillReasons.h"
 
@@ -113,6 +114,31 @@ std::string KilledByText(const KillRecord& record, const Localize& localize) {
   return text;
 }
 
+bool HasLastWill(const std::map<int32_t, std::string>& wills, int32_t position) {
+  const auto found = wills.find(position);
+  return found != wills.end() && !detail::Trim(found->second).empty();
+}
+
+bool HasDeathNote(const std::vector<std::shared_ptr<WhoDiedAndHowPhaseMessage>>& messages, int32_t position) {
+  for (const auto& message : messages) {
+    if (message && message->playerNumber == position && message->subphase == WhoDiedAndHowSubphase::DeathNote) {
+      return !message->extraData.empty();
+    }
+  }
+  return false;
+}
+
+std::optional<Placement> PlaceAt(float pointerX, float pointerY, int32_t screenWidth, int32_t screenHeight, float nudge) {
+  if (screenWidth <= 0 || screenHeight <= 0) {
+    return std::nullopt;
+  }
+  Placement place;
+  place.pivotX = pointerX / static_cast<float>(screenWidth);
+  place.pivotY = pointerY / static_cast<float>(screenHeight);
+  place.y = pointerY > static_cast<float>(screenHeight / 2) ? pointerY - nudge : pointerY + nudge;
+  return place;
+}
+
 HostActionType IgnoreAction(bool muted) { return muted ? HostActionType::ChatUnmute : HostActionType::ChatMute; }
 
 std::string HostActionAccount(const DiscussionPlayerState& player) {
@@ -132,6 +158,11 @@ ClickOutcome OnPlayerClicked(const PlayerClickData& click, bool hasTemplate, boo
 
 bool IsMentionClick(PointerButton button, bool leftShift, bool rightShift) {
   return (button == PointerButton::Left && leftShift) || rightShift;
+}
+
+ModifierKeys HeldKeys() {
+  const RoleClickRouting::Keys keys = RoleClickRouting::CurrentKeys();
+  return {keys.leftShift, keys.rightShift, keys.leftControl, keys.rightControl};
 }
 
 std::optional<PlayerClickData> RowClick(const DiscussionPlayerState& player, PointerButton button, ModifierKeys keys) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "client/game/GameInterfaceService.h"
+#include "protocol/game/EventMessages.h"
 #include "protocol/game/LobbyMessages.h"
 #include "rules/observations/PlayerObservations.h"
 #include "rules/records/DeathRecords.h"
@@ -85,6 +87,22 @@ std::string DeathInfoText(const KillRecord* record, const Localize& localize);
 // The cause caption followed by each reason of the record, or by "unknown" for none.
 std::string KilledByText(const KillRecord& record, const Localize& localize);
 
+// A will is stored for the seat and holds more than white space.
+bool HasLastWill(const std::map<int32_t, std::string>& wills, int32_t position);
+
+// The first death-note reveal of the seat exists and holds a note.
+bool HasDeathNote(const std::vector<std::shared_ptr<WhoDiedAndHowPhaseMessage>>& messages, int32_t position);
+
+// Where the popup goes for a pointer on a screen: its pivot (the pointer's place on the screen,
+// so it grows away from the nearest edges) and the height, nudged down in the upper half and
+// up in the lower half. None while the screen has no size.
+struct Placement {
+  float pivotX = 0;
+  float pivotY = 0;
+  float y = 0;
+};
+std::optional<Placement> PlaceAt(float pointerX, float pointerY, int32_t screenWidth, int32_t screenHeight, float nudge);
+
 // ChatMute for a seat not yet muted, ChatUnmute for a muted one.
 HostActionType IgnoreAction(bool muted);
 
@@ -109,6 +127,9 @@ struct ModifierKeys {
   bool leftControl = false;
   bool rightControl = false;
 };
+
+// The modifier keys held now.
+ModifierKeys HeldKeys();
 
 // The click a player row (the list's or the graveyard's) broadcasts; none for the middle
 // button, which does nothing.

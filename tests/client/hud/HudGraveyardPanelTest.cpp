@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "client/game/GameServices.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/ui/InputMasks.h"
+#include "foundation/settings/UserSettings.h"
+#include "platform/input/KeyCode.h"
 #include "platform/core/Templates.h"
 #include "rules/records/KillReasons.h"
 #include "tests/client/hud/HudTestSupport.h"
@@ -107,6 +113,45 @@ TEST_F(HudGraveyardPanelTest, RowClickBroadcastsThePlayerAndTheMiddleButtonDoesN
   EXPECT_EQ(clicks[0].discussionPlayerState.position, store().discussionPlayers[2].Data->position);
   EXPECT_TRUE(clicks[0].isMention);
   EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/UI/ClickSound.wav"});
+}
+
+TEST_F(HudGraveyardPanelTest, RowButtonsClickWithTheKeysHeldAndRowsFollowTheHeadshotSetting) {
+  ASSERT_NE(panel, nullptr);
+  Service::Home().UserService().Init(0, Service::Home().NetworkService(), &homeLog, Home::Shared::Enums::Platform::ANDROID);
+  SetRecords({Record(4, false, static_cast<Role>(1), static_cast<Role>(2))});
+  panel->Show();
+  Frame();  // the row starts once the list shows
+  ASSERT_EQ(panel->graveyardItems.size(), 1u);
+  GraveyardItem& item = *panel->graveyardItems[0];
+  GameInterfaceService& hub = GameServices::Instance().Interface();
+  std::vector<PlayerClickData> players;
+  std::vector<RoleClickData> roles;
+  auto playerClicks = hub.OnPlayerClicked.OnChanged.Subscribe([&](const PlayerClickData& c) { players.push_back(c); });
+  auto roleClicks = hub.OnRoleClicked.OnChanged.Subscribe([&](const RoleClickData& c) { roles.push_back(c); });
+
+  KeyDown(platform::input::KeyCode::LeftShift);
+  Frame();
+  item.graveyardItemButtonGO->GetComponent<RightClickable>()->onLeftClick().Invoke();
+  item.hiddenRoleButtonGO->GetComponent<RightClickable>()->onRightClick().Invoke();
+  KeyUp(platform::input::KeyCode::LeftShift);
+  Frame();
+  item.graveyardItemButtonGO->GetComponent<RightClickable>()->onRightClick().Invoke();
+  ASSERT_EQ(players.size(), 2u);
+  EXPECT_EQ(players[0].button, PointerButton::Left);
+  EXPECT_TRUE(players[0].isShift);
+  EXPECT_TRUE(players[0].isMention) << "left Shift with the left button";
+  EXPECT_EQ(players[1].button, PointerButton::Right);
+  EXPECT_FALSE(players[1].isShift);
+  ASSERT_EQ(roles.size(), 1u);
+  EXPECT_EQ(roles[0].role, static_cast<Role>(2));
+  EXPECT_EQ(roles[0].button, PointerButton::Right);
+  EXPECT_TRUE(roles[0].isShift);
+  EXPECT_FALSE(roles[0].isMention) << "left Shift with the right button";
+
+  const std::string label = item.playerAndRoleLabel->text();
+  item.playerAndRoleLabel->SetText("stale");
+  Service::Home().UserService().Settings()->RaiseOnSpeakerEffectsSettingChanged(1);
+  EXPECT_EQ(item.playerAndRoleLabel->text(), label);
 }
 
 }  // namespace

@@ -34,4 +34,38 @@ TEST(PlayerListRowsTest, PlayerNumberIconsOnlyInsideTheTable) {
   EXPECT_EQ(icons.GetPlayerNumberIcon(5), nullptr);
 }
 
+TEST(PlayerListRowsTest, TriggersToggleOrCloseTheListByPlatform) {
+  using PlayerListRows::TriggerAction;
+  const std::vector<InterfaceTrigger> rightSide = {InterfaceTrigger::TOGGLE_FRIENDS, InterfaceTrigger::TOGGLE_WARDROBE,
+                                                   InterfaceTrigger::TOGGLE_PLAYER_LIST,
+                                                   InterfaceTrigger::TOGGLE_GRAVEYARD_LIST};
+  struct Case {
+    InterfaceTrigger trigger;
+    bool mobile;
+    bool open;
+    TriggerAction expected;
+  };
+  const Case cases[] = {
+      {InterfaceTrigger::TOGGLE_PLAYER_LIST, false, false, TriggerAction::Show},
+      {InterfaceTrigger::TOGGLE_PLAYER_LIST, false, true, TriggerAction::Hide},
+      {InterfaceTrigger::TOGGLE_PLAYER_LIST, true, false, TriggerAction::Show},
+      {InterfaceTrigger::TOGGLE_PLAYER_LIST, true, true, TriggerAction::Hide},
+      // a desktop closes the list only for the wardrobe
+      {InterfaceTrigger::TOGGLE_WARDROBE, false, true, TriggerAction::Hide},
+      {InterfaceTrigger::TOGGLE_FRIENDS, false, true, TriggerAction::None},
+      {InterfaceTrigger::TOGGLE_WARDROBE, false, false, TriggerAction::None},
+      // a phone closes it for any other right-side panel, and only when it is open
+      {InterfaceTrigger::TOGGLE_FRIENDS, true, true, TriggerAction::Hide},
+      {InterfaceTrigger::TOGGLE_GRAVEYARD_LIST, true, true, TriggerAction::Hide},
+      {InterfaceTrigger::TOGGLE_FRIENDS, true, false, TriggerAction::None},
+      // triggers of the left side are ignored on a phone
+      {InterfaceTrigger::TOGGLE_CHAT, true, true, TriggerAction::None},
+      {InterfaceTrigger::TOGGLE_SETTINGS, false, true, TriggerAction::None},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlayerListRows::OnTrigger(c.trigger, c.mobile, c.open, rightSide), c.expected)
+        << static_cast<int>(c.trigger) << " mobile " << c.mobile << " open " << c.open;
+  }
+}
+
 }  // namespace

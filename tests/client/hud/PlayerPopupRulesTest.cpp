@@ -323,4 +323,45 @@ TEST(PlayerPopupRulesTest, NoticeNamesAreEscapedOrMentioned) {
   EXPECT_EQ(NoticeText("%name%", p, false), "<b>&lt;color=red&gt;Eve&lt;/color&gt;</b>");
 }
 
+TEST(PlayerPopupRulesTest, WillAndDeathNoteFlagsNeedText) {
+  const std::map<int32_t, std::string> wills = {{1, "  \n "}, {2, " my will "}};
+  EXPECT_FALSE(HasLastWill(wills, 1));  // white space only
+  EXPECT_TRUE(HasLastWill(wills, 2));
+  EXPECT_FALSE(HasLastWill(wills, 3));
+
+  auto Reveal = [](uint8_t seat, WhoDiedAndHowSubphase subphase, std::string note) {
+    return std::make_shared<WhoDiedAndHowPhaseMessage>(subphase, seat, 0.0f, 0, std::move(note));
+  };
+  const std::vector<std::shared_ptr<WhoDiedAndHowPhaseMessage>> messages = {
+      nullptr,
+      Reveal(4, static_cast<WhoDiedAndHowSubphase>(1), "not a note"),
+      Reveal(4, WhoDiedAndHowSubphase::DeathNote, "gotcha"),
+      Reveal(5, WhoDiedAndHowSubphase::DeathNote, ""),
+      Reveal(5, WhoDiedAndHowSubphase::DeathNote, "late"),
+  };
+  EXPECT_TRUE(HasDeathNote(messages, 4));
+  EXPECT_FALSE(HasDeathNote(messages, 5));  // the first reveal of the seat decides
+  EXPECT_FALSE(HasDeathNote(messages, 6));
+}
+
+TEST(PlayerPopupRulesTest, PlacementGrowsAwayFromTheNearestEdges) {
+  struct Case {
+    float x, y;
+    float pivotX, pivotY, placedY;
+  };
+  const Case cases[] = {
+      {200, 900, 0.25f, 0.9f, 780},  // upper half: nudged down
+      {600, 100, 0.75f, 0.1f, 220},  // lower half: nudged up
+      {400, 500, 0.5f, 0.5f, 620},   // the middle itself counts as the lower half
+  };
+  for (const Case& c : cases) {
+    const auto place = PlaceAt(c.x, c.y, 800, 1000, 120);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_FLOAT_EQ(place->pivotX, c.pivotX);
+    EXPECT_FLOAT_EQ(place->pivotY, c.pivotY);
+    EXPECT_FLOAT_EQ(place->y, c.placedY);
+  }
+  EXPECT_FALSE(PlaceAt(1, 1, 0, 1000, 120).has_value());
+}
+
 }  // namespace
