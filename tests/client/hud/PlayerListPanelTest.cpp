@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/game/GameServices.h"
+#include "client/hud/PlayerPopupController.h"
 #include "client/hud/PopupController.h"
 #include "platform/core/Templates.h"
 #include "platform/input/KeyCode.h"
@@ -175,6 +176,28 @@ TEST_F(PlayerListPanelTest, RowClickCarriesTheMentionFlagOfButtonAndShiftKeys) {
   row.OnClickPlayerButton(PointerButton::Middle);
   EXPECT_TRUE(clicks.empty());
   EXPECT_TRUE(sounds.Played().empty());
+}
+
+TEST_F(PlayerListPanelTest, ARowClickOpensThePlayerPopupAndAShiftClickInsertsAMentionInstead) {
+  ASSERT_NE(panel, nullptr);
+  platform::GameObject* popupCanvas =
+      platform::Templates::Instantiate(HudCanvasKey(HudCanvas::PlayerPopupElementsCanvas, phone));
+  auto* host = popupCanvas ? popupCanvas->GetComponentInChildren<PlayerPopupElementsPanel>(true) : nullptr;
+  ASSERT_NE(host, nullptr);
+  Frame();
+  Seat(3, true, "Cy");
+  ASSERT_EQ(panel->playersListItems.size(), 1u);
+  panel->playersListItems[0]->OnClickPlayerButton(PointerButton::Right);
+  ASSERT_NE(host->OpenPopup(), nullptr);
+  EXPECT_EQ(host->OpenPopup()->Shown().position, 3);
+  host->ClosePlayerPopupIfOpen();
+  Frame();
+
+  KeyDown(KeyCode::LeftShift);
+  Frame();
+  panel->playersListItems[0]->OnClickPlayerButton(PointerButton::Left);
+  EXPECT_EQ(host->OpenPopup(), nullptr);
+  EXPECT_TRUE(clicks.back().isMention);
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 
 #include "client/game/HudMessageService.h"
 #include "client/shell/friends/FriendsService.h"
+#include "client/shell/ClientRoleExtensions.h"
 #include "client/ui/DialogController.h"
 #include "rules/chatlog/ChatLogEntries.h"
 #include "rules/records/KillReasons.h"
+#include "rules/roles/RoleExtensions.h"
 #include "tests/client/hud/NotesTestSupport.h"
 
 namespace {
@@ -299,6 +301,36 @@ TEST_F(PlayerPopupControllerTest, AddFriendChecksThenAsksAndSendsOnlyOnOk) {
     EXPECT_EQ(homeMessages->sent.size() - before, answer == DialogDetails::Button::OK ? 1u : 0u);
     Frame();
   }
+}
+
+TEST_F(PlayerPopupControllerTest, RoleLineNamesTheKnownOrHiddenRoleAndItsClickGoesToTheRolePopups) {
+  ASSERT_NE(host, nullptr);
+  const Role seen = static_cast<Role>(1);
+  const Role real = static_cast<Role>(2);
+  PlayerPopupController& popup = Open(2);
+  EXPECT_FALSE(Shown(popup.RolePanelGO));
+  sim()->knownRolesAndFactions.Set({{2, {seen, RoleExtensions::GetFaction(seen)}}});
+  ASSERT_TRUE(Shown(popup.RolePanelGO)) << "a change of the known roles re-reads the seat";
+  EXPECT_EQ(popup.RoleLabel->text(), ClientRoleExtensions::ToColorizedDisplayString(seen));
+
+  std::vector<RoleClickData> roles;
+  auto roleClicks = GameServices::Instance().Interface().OnRoleClicked.OnChanged.Subscribe(
+      [&](const RoleClickData& c) { roles.push_back(c); });
+  Seat(2, [](DiscussionPlayerState& s) { s.alive = false; });
+  auto record = std::make_shared<KillRecord>();
+  record->playerId = 2;
+  record->playerRole = seen;
+  record->hiddenPlayerRole = real;
+  sim()->killRecords.Set({record});
+  PlayerPopupController& dead = Open(2);
+  EXPECT_EQ(dead.RoleLabel->text(), ClientRoleExtensions::ToColorizedDisplayString(real) + " (" +
+                                        sim()->GetRoleIconAndNameInlineString(seen, RoleExtensions::GetFaction(seen)) +
+                                        ")");
+  dead.OnClickRoleButton();
+  ASSERT_EQ(roles.size(), 1u);
+  EXPECT_EQ(roles[0].role, real) << "the hidden role is the one offered";
+  EXPECT_TRUE(roles[0].allowAdd);
+  EXPECT_EQ(OpenSeat(), -1) << "the host closes the popup on a role click";
 }
 
 }  // namespace
