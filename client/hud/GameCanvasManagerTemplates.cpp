@@ -12,6 +12,7 @@
 #include "client/hud/GameModifierPopup.h"
 #include "client/hud/GameOptionsController.h"
 #include "client/hud/GraveyardTemplates.h"
+#include "client/hud/DockTemplates.h"
 #include "client/hud/HeaderTemplates.h"
 #include "client/hud/HudClockTemplates.h"
 #include "client/hud/HudMessageController.h"
@@ -100,6 +101,7 @@ void RegisterHudCanvasTemplates() {
         BuildLobbyInfoPanels(canvas, root);
         BuildGameModifierPopupPanels(canvas, root);
         BuildGraveyardPanels(canvas, root);
+        BuildDockPanels(canvas, root);
         for (HudPanelBuilder builder : PanelBuilders()) builder(canvas, root);
       });
     }
