@@ -14,6 +14,7 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/input/InputService.h"
+#include "client/ui/GameCanvas.h"
 #include "client/ui/InputMasks.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/Templates.h"
@@ -129,6 +130,33 @@ TEST_F(DockTemplatesTest, ButtonsRunTheirClicksHotkeysHoverAndRightClickMenu) {
                                 "ChatButton", "FriendsButton", "SettingsButton"}));
   platform::Object::Destroy(root);
   platform::Object::Destroy(menuRoot);
+  Frame();
+}
+
+TEST_F(DockTemplatesTest, InAGameTheMenuOpensOnlyInPlayWhereItsCanvasLives) {
+  StartManager();
+  EnterLobby(GameType::Classic, 0, 0, true);
+  Frames(2);
+  GameCanvas* dockCanvas = manager->Instance(HudCanvas::DockElementsCanvas, phone);
+  ASSERT_NE(dockCanvas, nullptr);
+  EXPECT_EQ(manager->Instance(HudCanvas::DockMenuPopupElementsCanvas, phone), nullptr);
+  HudDockPanel& dock = *Dock(*dockCanvas->gameObject());
+  Button(dock, D::LOBBY_PLAYERS)->gameObject()->GetComponent<RightClickable>()->onRightClick().Invoke();
+  Frame();
+  EXPECT_EQ(platform::Object::FindObjectOfType<DockMenuPopupController>(), nullptr) << "no menu in the lobby";
+
+  SetGamePhase(GamePhase::PLAY, PlayPhase::DAY);
+  Frames(2);
+  GameCanvas* menuCanvas = manager->Instance(HudCanvas::DockMenuPopupElementsCanvas, phone);
+  ASSERT_NE(menuCanvas, nullptr);
+  HudDockPanel& playDock = *Dock(*manager->Instance(HudCanvas::DockElementsCanvas, phone)->gameObject());
+  Button(playDock, D::CHAT)->gameObject()->GetComponent<RightClickable>()->onRightClick().Invoke();
+  auto* menus = menuCanvas->gameObject()->GetComponentInChildren<DockMenuPopupElementsPanel>(true);
+  ASSERT_NE(menus, nullptr);
+  ASSERT_NE(menus->openMenu(), nullptr);
+  Frame();
+  SetGamePhase(GamePhase::PLAY, PlayPhase::WHO_DIED_AND_HOW);
+  EXPECT_EQ(menus->openMenu(), nullptr) << "the deaths of the night close it";
   Frame();
 }
 
