@@ -9,6 +9,10 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
+#include "client/chat/KeywordPanels.h"
+#include "client/shell/FTUEService.h"
+#include "client/shell/Homewise.h"
+#include "client/ui/MainCamera.h"
 #include "client/shell/HomeApplicationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
@@ -49,6 +53,15 @@ void Show(HudDockItem& item, bool shown) { item.gameObject()->SetActive(shown); 
 
 }  // namespace
 
+// ---- DockHoverTriggers ------------------------------------------------------------------
+
+void DockHoverTriggers::Run(Kind kind) const {
+  // By copy: a callback may clear the entries.
+  const std::vector<Entry> entries = entries_;
+  for (const Entry& entry : entries)
+    if (entry.kind == kind && entry.callback) entry.callback();
+}
+
 // ---- HudDockItem ------------------------------------------------------------------------
 
 void HudDockItem::Start() {
@@ -62,12 +75,29 @@ void HudDockItem::Start() {
     rightClickable_ = clicks;
     rightClickListener_ = clicks->onRightClick().AddListener([this] { OnRightClick(PointerButton::Right); });
   }
-  ShowLabel(false);
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations)
+    subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
+      if (info) HandleOnGameInfoChanged(*info);
+    });
+  SetupTriggers();
 }
 
 void HudDockItem::OnDestroy() {
   subs_.Clear();
   if (RightClickable* clicks = rightClickable_.Get()) clicks->onRightClick().RemoveListener(rightClickListener_);
+  ClearTriggers();
+}
+
+void HudDockItem::SetupTriggers() {
+  ShowLabel(false);
+  DockHoverTriggers* triggers = eventTriggers.Get();
+  if (triggers == nullptr) return;
+  triggers->Add(DockHoverTriggers::Kind::PointerEnter, [this] { ShowLabel(true); });
+  triggers->Add(DockHoverTriggers::Kind::PointerExit, [this] { ShowLabel(false); });
+}
+
+void HudDockItem::ClearTriggers() {
+  if (DockHoverTriggers* triggers = eventTriggers.Get()) triggers->Clear();
 }
 
 void HudDockItem::ShowLabel(bool shown) {
@@ -86,8 +116,32 @@ void HudDockItem::HandleOnHotKeyChanged() {
   text->SetText(std::move(shown));
 }
 
-void HudDockItem::HandleOnGameInfoChanged(const GameInfo&) {
-  if (platform::GameObject* marker = highlight.Get()) marker->SetActive(false);
+namespace {
+
+// Whether the night's ability menu has a target chosen.
+bool HasNightAbilityChoice() {
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (sim == nullptr || !sim->observations) return false;
+  const auto& menus = sim->observations->menuChoiceObservations;
+  const auto it = menus.find(MenuChoiceType::NightAbility);
+  return it != menus.end() && it->second && it->second->Data && !it->second->Data->choices.empty();
+}
+
+}  // namespace
+
+void HudDockItem::HandleOnGameInfoChanged(const GameInfo& info) {
+  platform::GameObject* marker = highlight.Get();
+  if (marker == nullptr) return;
+  bool on = false;
+  const GameInterfaceService& hub = Hub();
+  if (dockFunctionType == DockFunctionType::GAME_PLAYERS && !hub.IsGamePlayerListOpen.Data()) {
+    // Draw the eye to the player list when there is someone to act on.
+    on = (info.playPhase == PlayPhase::NIGHT && HasNightAbilityChoice()) || info.playPhase == PlayPhase::VOTING;
+  } else if (dockFunctionType == DockFunctionType::ROLE_CARD && info.playPhase == PlayPhase::FIRST_DISCUSSION &&
+             Homewise::IsNewPlayer()) {
+    on = !hub.IsRoleCardOpen.Data();
+  }
+  marker->SetActive(on);
 }
 
 DockMenuClickData HudDockItem::BuildClickData(PointerButton button) const {
@@ -142,6 +196,8 @@ void HudDockPanel::Start() {
   LoadAndOrderDockItems();
   if (UserSettings* settings = userSettings())
     subs_ += settings->OnDockOrderChanged.Subscribe([this] { LoadAndOrderDockItems(); });
+  if (Service::Exists())
+    subs_ += Service::Home().FTUE().OnTutorialTrigger.Subscribe([this](TutorialTip tip) { ShowTutorialTip(tip); });
   if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
     GameObservations& obs = *sim->observations;
     subs_ += obs.gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
@@ -166,6 +222,11 @@ void HudDockPanel::LoadAndOrderDockItems() {
       break;
     }
   }
+}
+
+void HudDockPanel::ShowTutorialTip(TutorialTip tip) {
+  if (tip != TutorialTip::LastWillAndMore) return;
+  if (platform::GameObject* shown = tutorialTip.Get()) shown->SetActive(true);
 }
 
 bool HudDockPanel::DidMySpecialAbilityChange(const RoleCardData& newData) const {
@@ -355,10 +416,19 @@ void DockMenuPopupController::OnDestroy() {
   if (RaiseEventIfClickedOutside* outside = raiseEventIfClickedOutside.Get()) outside->SetOnClickedOutside(nullptr);
 }
 
-void DockMenuPopupController::Show(const DockMenuClickData& click) {
+void DockMenuPopupController::Show(const DockMenuClickData& click, platform::RectTransform*,
+                                   bool overrideToUseScreenSpaceCamera) {
   if (RaiseEventIfClickedOutside* outside = raiseEventIfClickedOutside.Get())
     outside->SetOnClickedOutside([this] { HandleOnClickedOutside(); });
   click_ = click;
+  uiCamera = KeywordPopupPlacement::CanvasCamera(*this);
+  m_rectTransform = gameObject()->GetComponent<platform::RectTransform>();
+  if (UsesScreenSpaceCamera || overrideToUseScreenSpaceCamera) {
+    UsesScreenSpaceCamera = true;
+    ClampToScreenSpaceCameraWindow();
+  } else {
+    ClampToScreenSpaceOverlayWindow();
+  }
   transform()->SetAsLastSibling();
   if (platform::GameObject* left = MoveLeftPanelGO.Get()) left->SetActive(click.canMoveLeft);
   if (platform::GameObject* right = MoveRightPanelGO.Get()) right->SetActive(click.canMoveRight);
@@ -366,6 +436,38 @@ void DockMenuPopupController::Show(const DockMenuClickData& click) {
   std::string header;
   if (!click.localizationKey.empty()) header = l10n(click.localizationKey);
   if (platform::TextLabel* text = HeaderLabel.Get()) text->SetText(std::move(header));
+}
+
+namespace {
+
+void PlaceAtPointer(platform::RectTransform* rect, platform::Camera* camera, bool usesScreenSpaceCamera, float nudge) {
+  const platform::input::IInputSource& input = platform::input::CurrentInput();
+  KeywordPopupPlacement::Place(rect, camera, usesScreenSpaceCamera, nudge, KeywordPopupPlacement::PointerPosition(),
+                               input.ScreenWidth(), input.ScreenHeight());
+}
+
+}  // namespace
+
+void DockMenuPopupController::ClampToScreenSpaceCameraWindow() {
+  platform::RectTransform* rect = m_rectTransform.Get();
+  if (rect == nullptr) {
+    platform::PlatformLog(platform::LogLevel::Warning,
+                          "RoleCardMenuPopup ParentRectTransform is null. Did you pass in the parentRect in Show()?");
+    return;
+  }
+  if (platform::Camera* camera = uiCamera.Get()) {
+    PlaceAtPointer(rect, camera, true, nudgePos);
+  } else if (platform::Camera* main = MainCamera()) {
+    // The main camera maps onto the plane of the HUD.
+    PlaceAtPointer(rect, main, true, nudgePos);
+    platform::Vector3 world = rect->position();
+    world.z = 0;
+    rect->SetPosition(world);
+  }
+}
+
+void DockMenuPopupController::ClampToScreenSpaceOverlayWindow() {
+  PlaceAtPointer(m_rectTransform.Get(), uiCamera.Get(), false, nudgePos);
 }
 
 void DockMenuPopupController::OnGameInfoChanged(const GameInfo& info) {
@@ -432,7 +534,7 @@ void DockMenuPopupElementsPanel::HandleOnDockMenuClicked(const DockMenuClickData
   menu->onClosed = [this, menu] {
     if (menu_.Get() == menu) menu_.Reset();
   };
-  menu->Show(click);
+  menu->Show(click, gameObject()->GetComponent<platform::RectTransform>(), false);
 }
 
 void DockMenuPopupElementsPanel::CloseDockMenuIfOpen() {

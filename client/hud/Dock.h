@@ -13,11 +13,16 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/UIRoleData.h"
+#include "client/shell/FTUEService.h"
 #include "client/shell/input/InputService.h"
 #include "client/ui/UIController.h"
 #include "foundation/settings/DockFunctionType.h"
 #include "platform/core/Event.h"
+#include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/roles/RoleCardData.h"
@@ -31,6 +36,30 @@ class ISpecialAbilityPanelSeam {
  public:
   virtual ~ISpecialAbilityPanelSeam() = default;
   virtual void SetData(const UIRoleDataInstance* entry, const RoleCardData& card) = 0;
+};
+
+// The hover entries of a dock button: what runs when the pointer enters and leaves it or any
+// of its children.
+class DockHoverTriggers final : public platform::Component,
+                                public platform::IPointerEnterHandler,
+                                public platform::IPointerExitHandler {
+ public:
+  enum class Kind : uint8_t { PointerEnter, PointerExit };
+  struct Entry {
+    Kind kind;
+    std::function<void()> callback;
+  };
+
+  void Add(Kind kind, std::function<void()> callback) { entries_.push_back({kind, std::move(callback)}); }
+  void Clear() { entries_.clear(); }
+  size_t Count() const { return entries_.size(); }
+
+  void OnPointerEnter(platform::PointerEventData&) override { Run(Kind::PointerEnter); }
+  void OnPointerExit(platform::PointerEventData&) override { Run(Kind::PointerExit); }
+
+ private:
+  void Run(Kind kind) const;
+  std::vector<Entry> entries_;
 };
 
 class HudDockItem final : public UIController {
@@ -52,6 +81,7 @@ class HudDockItem final : public UIController {
   DockFunctionType dockFunctionType = DockFunctionType::NONE;
   DockItemType dockItemType = DockItemType::NONE;
   platform::Ref<platform::TextLabel> label;
+  platform::Ref<DockHoverTriggers> eventTriggers;
   std::string localizationKey;
   bool canMove = false;
   platform::Ref<platform::GameObject> highlight;
@@ -65,6 +95,9 @@ class HudDockItem final : public UIController {
   void OnDestroy() override;
 
   void ShowLabel(bool shown);
+  // Hides the label and shows it while the pointer is over the button.
+  void SetupTriggers();
+  void ClearTriggers();
   void HandleOnHotKeyChanged();
   void HandleOnGameInfoChanged(const GameInfo& info);
   // Builds the click record from the sibling walk and broadcasts it.
@@ -91,6 +124,7 @@ class HudDockPanel final : public UIController {
   void OnDestroy() override { subs_.Clear(); }
 
   void LoadAndOrderDockItems();
+  void ShowTutorialTip(TutorialTip tip);
   void OnGameInfoChanged(const GameInfo& info);
   void HandleLwdnObservation();
   bool DidMySpecialAbilityChange(const RoleCardData& newData) const;
@@ -141,6 +175,8 @@ class DockMenuPopupController final : public UIController {
   platform::Ref<platform::GameObject> MoveLeftPanelGO;
   platform::Ref<platform::GameObject> MoveRightPanelGO;
   platform::Ref<RaiseEventIfClickedOutside> raiseEventIfClickedOutside;
+  bool UsesScreenSpaceCamera = false;
+  platform::Ref<platform::Camera> uiCamera;
   float nudgePos = 120.0f;
   std::function<UserSettings*()> userSettings;
   // Called when the menu is closed, so its owner forgets it.
@@ -149,7 +185,15 @@ class DockMenuPopupController final : public UIController {
   void Start() override;
   void OnDestroy() override;
 
-  void Show(const DockMenuClickData& click);
+  // Shows the menu for `click` at the pointer, drawn over its siblings; `parentRect` is the
+  // rectangle it opens in.
+  void Show(const DockMenuClickData& click, platform::RectTransform* parentRect = nullptr,
+            bool overrideToUseScreenSpaceCamera = false);
+  // Puts the menu next to the pointer: the pivot follows the pointer's place on the screen, so
+  // the menu opens away from the nearer edges and stays on the screen, and it sits `nudgePos`
+  // below a pointer in the upper half and above one in the lower half.
+  void ClampToScreenSpaceCameraWindow();
+  void ClampToScreenSpaceOverlayWindow();
   void OnGameInfoChanged(const GameInfo& info);
   void Close();
   void HandleOnClickedOutside() { Close(); }
@@ -161,6 +205,7 @@ class DockMenuPopupController final : public UIController {
 
  private:
   DockMenuClickData click_;
+  platform::Ref<platform::RectTransform> m_rectTransform;
   bool closed_ = false;
   platform::SubscriptionSet subs_;
 };

@@ -7,6 +7,7 @@
 #include "client/chat/KeywordPanelsTemplates.h"
 #include "client/game/AFKDetectorController.h"
 #include "client/game/GameServices.h"
+#include "client/hud/DockTemplates.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/GameModifierPopup.h"
@@ -102,6 +103,7 @@ void RegisterHudCanvasTemplates() {
         BuildGameModifierPopupPanels(canvas, root);
         BuildGraveyardPanels(canvas, root);
         BuildPlayerListPanels(canvas, root);
+        BuildDockPanels(canvas, root);
         for (HudPanelBuilder builder : PanelBuilders()) builder(canvas, root);
       });
     }

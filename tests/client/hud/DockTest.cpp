@@ -15,13 +15,17 @@
 #include "client/game/GameSimulation.h"
 #include "client/hud/Dock.h"
 #include "client/hud/HudButtons.h"
+#include "client/shell/FTUEService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
 #include "client/shell/input/InputService.h"
+#include "client/ui/Tooltips.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace {
@@ -374,6 +378,122 @@ TEST_F(DockTest, TheMenuOpensOnAPlainRightClickAndClosesOnEveryOtherClick) {
   }
 }
 
+TEST_F(DockTest, TheAttentionMarkerPointsAtTheListAtNightAndVotingAndAtTheCardForNewPlayers) {
+  HudDockItem& players = Add("Players", Kind::GAME_ANY, D::GAME_PLAYERS);
+  HudDockItem& card = Add("Card", Kind::GAME_ANY, D::ROLE_CARD);
+  HudDockItem& chat = Add("Chat", Kind::GAME_ANY, D::CHAT);
+  for (HudDockItem* item : {&players, &card, &chat}) {
+    platform::GameObject& marker = platform::GameObject::Create("Highlight", *item->transform());
+    item->highlight = &marker;
+  }
+  SetGamePhase(GamePhase::PLAY, PlayPhase::DAY);
+  StartDock();
+  auto& nightChoices = store().menuChoiceObservations.at(MenuChoiceType::NightAbility)->Data->choices;
+  const struct {
+    PlayPhase phase;
+    std::vector<int32_t> nightChoices;
+    bool listOpen, cardOpen;
+    int gamesPlayed;
+    bool playersOn, cardOn;
+  } cases[] = {
+      {PlayPhase::NIGHT, {3}, false, false, 20, true, false},
+      {PlayPhase::NIGHT, {}, false, false, 20, false, false},
+      {PlayPhase::NIGHT, {3}, true, false, 20, false, false},
+      {PlayPhase::VOTING, {}, false, false, 20, true, false},
+      {PlayPhase::VOTING, {}, true, false, 20, false, false},
+      {PlayPhase::DAY, {3}, false, false, 3, false, false},
+      {PlayPhase::FIRST_DISCUSSION, {}, false, false, 3, false, true},
+      {PlayPhase::FIRST_DISCUSSION, {}, false, true, 3, false, false},
+      {PlayPhase::FIRST_DISCUSSION, {}, false, false, 10, false, false},
+      {PlayPhase::VOTING, {}, false, false, 3, true, false},
+  };
+  for (const auto& c : cases) {
+    nightChoices = c.nightChoices;
+    hub().IsGamePlayerListOpen.Set(c.listOpen);
+    hub().IsRoleCardOpen.Set(c.cardOpen);
+    Home::Data::UserStats stats;
+    stats.GamesWon = c.gamesPlayed;
+    Service::Home().UserService().UserStats.Set(stats);
+    SetGamePhase(GamePhase::PLAY, c.phase);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.phase) << " list " << c.listOpen << " card " << c.cardOpen
+                                    << " games " << c.gamesPlayed);
+    EXPECT_EQ(players.highlight->activeSelf(), c.playersOn);
+    EXPECT_EQ(card.highlight->activeSelf(), c.cardOn);
+    EXPECT_FALSE(chat.highlight->activeSelf());
+  }
+}
+
+TEST_F(DockTest, HoveringAButtonShowsItsLabelUntilThePointerLeaves) {
+  HudDockItem& item = Add("Chat", Kind::ANYTIME, D::CHAT);
+  item.label = platform::GameObject::Create("Label", *item.transform()).AddComponent<platform::TextLabel>();
+  item.eventTriggers = item.gameObject()->AddComponent<DockHoverTriggers>();
+  StartDock();
+  platform::GameObject& labelObject = *item.label->gameObject();
+  EXPECT_FALSE(labelObject.activeSelf());
+  EXPECT_EQ(item.eventTriggers->Count(), 2u);
+  platform::PointerEventData pointer(events);
+  item.eventTriggers->OnPointerEnter(pointer);
+  EXPECT_TRUE(labelObject.activeSelf());
+  item.eventTriggers->OnPointerExit(pointer);
+  EXPECT_FALSE(labelObject.activeSelf());
+  item.ClearTriggers();
+  item.eventTriggers->OnPointerEnter(pointer);
+  EXPECT_FALSE(labelObject.activeSelf()) << "no entries left";
+}
+
+TEST_F(DockTest, TheTutorialTipWaitsForTheLastWillTip) {
+  platform::GameObject& tip = platform::GameObject::Create("Tip", *root->transform());
+  panel->tutorialTip = &tip;
+  StartDock();
+  EXPECT_FALSE(tip.activeSelf()) << "hidden at start";
+  FTUEService& ftue = Service::Home().FTUE();
+  for (TutorialTip other : {TutorialTip::RoleCard, TutorialTip::Voting, TutorialTip::NightAbility}) {
+    ftue.RaiseOnTutorialTrigger(other);
+    EXPECT_FALSE(tip.activeSelf()) << static_cast<int>(other);
+  }
+  ftue.RaiseOnTutorialTrigger(TutorialTip::LastWillAndMore);
+  EXPECT_TRUE(tip.activeSelf());
+}
+
+TEST_F(DockTest, TheMenuOpensAtThePointerAwayFromTheNearerEdges) {
+  Add("Chat", Kind::ANYTIME, D::CHAT, true);
+  SetGamePhase(GamePhase::PLAY, PlayPhase::DAY);
+  auto* menus = platform::GameObject::Create("DockMenu").AddComponent<DockMenuPopupElementsPanel>();
+  menus->gameObject()->AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+  menus->userSettings = [this] { return &settings; };
+  menus->makeMenu = [](platform::Transform& parent) {
+    platform::GameObject& go = platform::GameObject::Create("Menu", parent);
+    go.AddComponent<platform::RectTransform>()->SetSizeDelta({300, 170});
+    return go.AddComponent<DockMenuPopupController>();
+  };
+  StartDock();
+  input.SetScreen(1600, 1200);
+  const struct {
+    platform::Vector2 pointer;
+    platform::Vector2 pivot;
+    float y;
+  } cases[] = {
+      {{200, 900}, {0.125f, 0.75f}, 780},   // upper half: below the pointer
+      {{1400, 300}, {0.875f, 0.25f}, 420},  // lower half: above it
+  };
+  for (const auto& c : cases) {
+    events->GetPointerData(-1).position = c.pointer;
+    DockMenuClickData click;
+    click.dockFunctionType = D::CHAT;
+    menus->HandleOnDockMenuClicked(click);
+    DockMenuPopupController* menu = menus->openMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto* rect = menu->gameObject()->GetComponent<platform::RectTransform>();
+    EXPECT_FLOAT_EQ(rect->pivot().x, c.pivot.x);
+    EXPECT_FLOAT_EQ(rect->pivot().y, c.pivot.y);
+    EXPECT_FLOAT_EQ(rect->position().x, c.pointer.x);
+    EXPECT_FLOAT_EQ(rect->position().y, c.y);
+    EXPECT_EQ(menu->transform()->GetSiblingIndex(), menus->transform()->childCount() - 1) << "drawn on top";
+    menus->CloseDockMenuIfOpen();
+    Frame();
+  }
+}
+
 struct HotkeyTest : DockTest {};
 
 TEST_F(HotkeyTest, AHotkeyFiresOnlyWithControlAndShiftWhileInteractableAndUnblocked) {
@@ -425,6 +545,32 @@ TEST_F(HotkeyTest, AHotkeyFiresOnlyWithControlAndShiftWhileInteractableAndUnbloc
     EXPECT_EQ(fired, c.fires) << c.held.size() << ' ' << c.interactable << ' ' << c.blocked;
     if (c.blocked) input.RemoveMask(&blocker);
   }
+}
+
+TEST_F(HotkeyTest, RebindingAKeyRewritesHoverLabelsAndTooltipsAtOnce) {
+  InputService& input = Service::Home().InputService();
+  input.LoadHotKeys();
+  localization->Set("GUI_DOCK_Will", "Will");
+  mobile = false;
+  HudDockItem& item = Add("Will", Kind::ANYTIME, D::LAST_WILL);
+  item.label = platform::GameObject::Create("Label", *item.transform()).AddComponent<platform::TextLabel>();
+  auto* hotkey = item.gameObject()->AddComponent<HudHotkeyButton>();
+  hotkey->button = item.gameObject()->AddComponent<platform::Button>();
+  hotkey->hotkeyType = InputService::HotKeyType::LAST_WILL;
+  hotkey->optionalTooltip = item.gameObject()->AddComponent<TooltipTrigger>();
+  hotkey->optionalLocalizationKey = "GUI_DOCK_Will";
+  Frame();
+  const int32_t oldKey = input.FindHotKey(InputService::HotKeyType::LAST_WILL)->keyCode;
+  const std::string oldLabel = item.label->text();
+  const auto expected = [&](const std::string& key) { return "Will\n<size=80%>(Shft+Ctrl+" + key + ")"; };
+  EXPECT_EQ(hotkey->optionalTooltip->NonLocalizedString, oldLabel) << "the tooltip and the label say the same";
+
+  ASSERT_TRUE(input.UpdateHotKey(InputService::HotKeyType::LAST_WILL, static_cast<int32_t>(platform::input::KeyCode::J), true));
+  const std::string newKey = input.GetKeyLabel(InputService::HotKeyType::LAST_WILL, true);
+  EXPECT_EQ(item.label->text(), expected(newKey));
+  EXPECT_EQ(hotkey->optionalTooltip->NonLocalizedString, expected(newKey));
+  EXPECT_NE(item.label->text(), oldLabel);
+  input.UpdateHotKey(InputService::HotKeyType::LAST_WILL, oldKey, true);
 }
 
 }  // namespace
