@@ -10,11 +10,13 @@
 #include "client/hud/GameOptionsController.h"
 #include "client/hud/HostMessageController.h"
 #include "client/hud/HostOptionsController.h"
+#include "client/hud/HudButtons.h"
 #include "client/hud/LobbyTimerController.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/LayoutGroups.h"
 #include "platform/ui/UiElements.h"
@@ -137,7 +139,11 @@ void BuildGameOptionsColumn(GameObject& root) {
       MakeButton(column, "MinimizeButton", "-", {210, 440}, {40, 40}, [options] { options->HandleOnMinimizeClick(); });
   options->saveLoadButton =
       MakeButton(column, "SaveLoadButton", "Decks", {0, -400}, {300, 70}, [options] { options->OnClickSaveLoadDeckButton(); });
-  MakeButton(column, "GameOptionsButton", "Options", {-160, -480}, {150, 60}, [options] { options->ToggleGameOptionsPanel(); });
+  GameObject& optionsButton = *MakeButton(column, "GameOptionsButton", "Options", {-160, -480}, {150, 60},
+                                          [options] { options->ToggleGameOptionsPanel(); })->gameObject();
+  // The badge tells the host that the options changed since the panel was last open.
+  optionsButton.AddComponent<platform::Animator>();
+  optionsButton.AddComponent<HudGameOptionsButtonController>()->gameOptions = options;
   MakeButton(column, "RoleOptionsButton", "Roles", {0, -480}, {150, 60}, [options] { options->HandleOnMaximizeClick(); });
   MakeButton(column, "HomeButton", "Home", {160, -480}, {150, 60}, [options] { options->HandleOnReturnToHomeClicked(); });
 }
