@@ -17,6 +17,8 @@
 #include "client/hud/HudMessageController.h"
 #include "client/hud/LobbyInfoPanels.h"
 #include "client/hud/NotesTemplates.h"
+#include "client/hud/PartyLobbyPanel.h"
+#include "client/hud/PreviousGamePanel.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/CanvasGroupFader.h"
@@ -100,6 +102,8 @@ void RegisterHudCanvasTemplates() {
         BuildLobbyInfoPanels(canvas, root);
         BuildGameModifierPopupPanels(canvas, root);
         BuildGraveyardPanels(canvas, root);
+        BuildPartyLobbyPanels(canvas, root);
+        BuildPreviousGamePanels(canvas, root);
         for (HudPanelBuilder builder : PanelBuilders()) builder(canvas, root);
       });
     }
