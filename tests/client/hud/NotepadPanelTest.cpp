@@ -226,3 +226,27 @@ TEST_F(NotepadTest, TheGeneralNoteGoesToTheChatFlattened) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NotepadTest, AMentionSettingReRendersEveryNoteFromItsCodes) {
+  NotepadPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  FWK_InputField& general = *panel->inputField;
+  FWK_InputField& row = *panel->_playersListItems[0]->inputField;
+  general.SetText("watch " + codec.Link());
+  row.SetText(codec.Link() + " lies");
+  codec.builds.clear();
+  settings().MentionsUseColorsEnabled = false;
+  settings().RaiseOnMentionsUseColorsEnabledSettingChanged(false);
+  EXPECT_EQ(general.text(), "watch <style=MentionMono>Alice</font></style>");
+  EXPECT_EQ(row.text(), "<style=MentionMono>Alice</font></style> lies");
+  // The panel and each of the three rows rebuild every mention kind.
+  EXPECT_EQ(codec.builds, std::vector<int32_t>(4, IMentionCodecSeam::kRebuildAll));
+
+  codec.builds.clear();
+  settings().RaiseOnSpeakerEffectsSettingChanged(1);
+  EXPECT_EQ(codec.builds, std::vector<int32_t>(3, IMentionCodecSeam::kRebuildPlayers)) << "the rows only";
+}
+
+}  // namespace
