@@ -11,6 +11,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/hud/NotepadPanel.h"
+#include "client/hud/PlayerListRows.h"
 #include "platform/core/Templates.h"
 #include "protocol/game/ActionMessages.h"
 #include "tests/client/hud/HudTestMessages.h"
@@ -247,6 +248,27 @@ TEST_F(NotepadTest, AMentionSettingReRendersEveryNoteFromItsCodes) {
   codec.builds.clear();
   settings().RaiseOnSpeakerEffectsSettingChanged(1);
   EXPECT_EQ(codec.builds, std::vector<int32_t>(3, IMentionCodecSeam::kRebuildPlayers)) << "the rows only";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NotepadTest, TheRowPicturesThePlayerByNumberOrHeadshotAsTheSettingSays) {
+  auto& icons = *platform::GameObject::Create("PlayerNumbers").AddComponent<PlayerNumberIconData>();
+  for (int32_t n = 0; n <= 15; ++n)
+    icons.playerNumberIcons.push_back({n, platform::Sprite::Create("Numbers/" + std::to_string(n), {32, 32})});
+  store().playerCustomizationSelectionsObservations[5].Data->playerPosition = 5;
+  store().playerCustomizationSelectionsObservations[5].Data->skinId = 7;
+  settings().SetSpeakerEffectsSetting(2);
+  NotepadPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  NotepadPlayerListPlayerItem& row = *panel->_playersListItems[2];
+  ASSERT_NE(row.playerImage->sprite(), nullptr);
+  EXPECT_EQ(row.playerImage->sprite()->name(), "Numbers/6") << "player number position + 1";
+  settings().SetSpeakerEffectsSetting(1);
+  ASSERT_NE(row.playerImage->sprite(), nullptr);
+  EXPECT_EQ(row.playerImage->sprite()->name(), "Cast/Skin7");
 }
 
 }  // namespace
