@@ -4,9 +4,15 @@
 
 #include "client/game/ServiceCallTrace.h"
 #include "foundation/logging/Logging.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Camera.h"
 
 class CameraService {
  public:
+  // The game's main camera, which the screen-space HUD labels project through; none until the
+  // scene gives one.
+  platform::Ref<platform::Camera> mainCamera;
+
   void Init(ILogger& logger) {
     ServiceCallTrace::Note("CameraService", "Init");
     logger.Log("Initializing CameraService...");

@@ -69,6 +69,13 @@ struct GameSimulationContext {
 // The local player's current zone of the town, which the town's movement code keeps.
 struct SimulationZoning {
   int32_t zoneId = -1;
+  // Raised with the new zone when the local player's zone changes.
+  platform::Event<int32_t> OnZoneChanged;
+  void SetZone(int32_t zone) {
+    if (zone == zoneId) return;
+    zoneId = zone;
+    OnZoneChanged.Raise(zone);
+  }
 };
 
 struct PlayPhaseState {

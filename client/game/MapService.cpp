@@ -144,6 +144,7 @@ std::optional<MapFeatures> ReadMapFeatures(const std::string& json, std::string&
       spot.spotId = static_cast<int32_t>(f.houseSpots.size());
       spot.position = PointMember(h, "position");
       if (h.contains("exitPoint")) spot.exitPoint = PointMember(h, "exitPoint");
+      if (h.contains("forward")) spot.forward = PointMember(h, "forward");
       f.houseSpots.push_back(spot);
     }
     return f;

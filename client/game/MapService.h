@@ -72,6 +72,8 @@ struct HouseSpot {
   int32_t spotId = 0;
   platform::Vector3 position;
   std::optional<platform::Vector3> exitPoint;
+  // The way the house faces; the house indicators hang in front of it.
+  platform::Vector3 forward = platform::Vector3::Forward();
 };
 
 struct MapFeatures {

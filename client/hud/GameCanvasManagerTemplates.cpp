@@ -16,9 +16,14 @@
 #include "client/hud/HeaderTemplates.h"
 #include "client/hud/HudClockTemplates.h"
 #include "client/hud/HudMessageController.h"
+#include "client/hud/HudNametag.h"
+#include "client/hud/LobbyHouseIndicators.h"
 #include "client/hud/LobbyInfoPanels.h"
+#include "client/hud/NotepadPanel.h"
 #include "client/hud/NotesTemplates.h"
+#include "client/hud/PartyLobbyPanel.h"
 #include "client/hud/PlayerListTemplates.h"
+#include "client/hud/PreviousGamePanel.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/CanvasGroupFader.h"
@@ -104,6 +109,11 @@ void RegisterHudCanvasTemplates() {
         BuildGraveyardPanels(canvas, root);
         BuildPlayerListPanels(canvas, root);
         BuildDockPanels(canvas, root);
+        BuildPartyLobbyPanels(canvas, root);
+        BuildPreviousGamePanels(canvas, root);
+        BuildNametagPanels(canvas, root);
+        BuildLobbyHousePanels(canvas, root);
+        BuildNotepadPanels(canvas, root);
         for (HudPanelBuilder builder : PanelBuilders()) builder(canvas, root);
       });
     }

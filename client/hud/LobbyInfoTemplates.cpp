@@ -4,6 +4,7 @@
 // copy and hide buttons); the classic lobby canvas the classic panel.
 
 #include "client/hud/GameCanvasManager.h"
+#include "client/hud/LobbyInfoTemplateParts.h"
 #include "client/hud/LobbyInfoPanels.h"
 #include "client/hud/NotesTemplates.h"
 #include "platform/core/GameObject.h"
@@ -18,13 +19,7 @@ using platform::GameObject;
 using platform::Vector2;
 using namespace NotesTemplatesDetail;
 
-template <typename F>
-platform::Button* MakeButton(GameObject& parent, const char* name, const char* caption, Vector2 position, Vector2 size,
-                             F onClick) {
-  auto* button = ButtonObject(parent, name, position, size, caption).AddComponent<platform::Button>();
-  button->onClick.AddPersistentListener(std::move(onClick));
-  return button;
-}
+using LobbyInfoTemplateParts::MakeButton;
 
 constexpr const char* kIconRowKey = "Hud/Lobby/LobbyIconItem";
 

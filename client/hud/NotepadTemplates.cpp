@@ -1,0 +1,81 @@
+// The notepad: placeholder art of a plain coloured panel with the general note, its send-to-chat
+// and close buttons, the hide-dead toggle, the button that shows the player list, and the row
+// template of the list (name button, picture, dead marker and a one-line note).
+
+#include <memory>
+
+#include "client/chat/MentionsProvider.h"
+#include "client/hud/GameCanvasManager.h"
+#include "client/hud/NotepadPanel.h"
+#include "client/hud/NotesTemplates.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutGroups.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+using namespace NotesTemplatesDetail;
+
+constexpr const char* kRowKey = "Hud/NotepadPlayerListPlayerItem";
+constexpr int32_t kPlayerNoteLength = 60;
+constexpr int32_t kGeneralNoteLength = 1000;
+
+void BuildRow(GameObject& row) {
+  row.AddComponent<platform::RectTransform>()->SetSizeDelta({640, 48});
+  auto* item = row.AddComponent<NotepadPlayerListPlayerItem>();
+  GameObject& name = ButtonObject(row, "PlayerButton", {-220, 0}, {180, 44}, "");
+  item->playerButton = name.AddComponent<RightClickable>();
+  item->playerName = name.GetComponentInChildren<platform::TextLabel>();
+  item->playerImage = Child(row, "PlayerImage", {-290, 0}, {40, 40}).AddComponent<platform::Image>();
+  item->haloGO = &Child(row, "Halo", {-290, 22}, {40, 10});
+  FWK_InputField* field = Field(row, "InputField", {100, 0}, {420, 44});
+  field->characterLimit = kPlayerNoteLength;
+  field->SetLineType(InputFieldModel::LineType::SingleLine);
+  item->inputField = field;
+  item->inputFieldSelectable = field;
+  item->mentionsPanel.Set(nullptr, row.AddComponent<LWDNNP_MentionsProvider>());
+}
+
+void BuildNotepad(GameObject& root) {
+  if (!platform::Templates::IsRegistered(kRowKey)) platform::Templates::Register(kRowKey, BuildRow);
+  GameObject& object = Child(root, "NotepadPanel", {0, 0}, {700, 1000});
+  object.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
+  auto* panel = object.AddComponent<NotepadPanel>();
+  panel->canvasGroup = object.AddComponent<platform::CanvasGroup>();
+  panel->mentionsPanel.Set(nullptr, object.AddComponent<LWDNNP_MentionsProvider>());
+  FWK_InputField* field = Field(object, "InputField", {0, 260}, {640, 400});
+  field->SetLineType(InputFieldModel::LineType::MultiLineNewline);
+  field->characterLimit = kGeneralNoteLength;
+  panel->inputField = field;
+  panel->closeButton = ButtonObject(object, "CloseButton", {310, 460}, {60, 60}, "X").AddComponent<platform::Button>();
+  GameObject& send = ButtonObject(object, "SendToChatButton", {-220, 30}, {200, 50}, "Send to chat");
+  panel->SendToChatButton = send.AddComponent<FWK_Button>();
+  panel->SendToChatButton->onClick().AddPersistentListener([panel] { panel->HandleClickSendToChat(); });
+  panel->HideDeadPlayersToggle = Child(object, "HideDeadPlayersToggle", {220, 30}, {200, 50}).AddComponent<ToggleCustomClick>();
+  ButtonObject(object, "PlayerNotesButton", {0, 30}, {160, 50}, "Players")
+      .AddComponent<platform::Button>()
+      ->onClick.AddPersistentListener([panel] { panel->HandleClickTogglePlayerNotes(); });
+
+  GameObject& list = Child(object, "PlayerList", {0, -240}, {660, 480});
+  list.AddComponent<platform::VerticalLayoutGroup>();
+  auto* animator = list.AddComponent<platform::Animator>();
+  auto controller = std::make_shared<platform::AnimatorController>();
+  controller->name = "NotepadPlayerList";
+  controller->parameters = {{"State", platform::AnimatorControllerParameterType::Int, 0}};
+  controller->states = {{"Idle"}};
+  animator->SetRuntimeAnimatorController(controller);
+  panel->playerListAnimator = animator;
+  panel->tabBehavior = list.AddComponent<TabBehavior>();
+  GameObject* row = platform::Templates::Instantiate(kRowKey, list.transform());
+  panel->PlayerItemTemplate = row ? row->GetComponent<NotepadPlayerListPlayerItem>() : nullptr;
+}
+
+}  // namespace
+
+void BuildNotepadPanels(HudCanvas canvas, GameObject& root) {
+  if (canvas == HudCanvas::NotepadElementsCanvas) BuildNotepad(root);
+}

@@ -1,0 +1,189 @@
+// The nametags over the town's characters: the colour table, tags made on the town's request
+// and following their characters through a camera onto an unevenly scaled canvas, the one
+// ordering pass per frame that draws lower tags on top, tags that outlive their character, and
+// the own-name label.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/game/GameServices.h"
+#include "client/hud/HudNametag.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "tests/client/hud/HudTestSupport.h"
+#include "tests/client/hud/NametagTestSupport.h"
+#include "tests/support/EngineScope.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+using platform::Vector3;
+
+TEST(NametagColorTest, EveryColourComesFromTheTableAndAnythingElseIsWhite) {
+  struct Case {
+    int32_t value;
+    platform::Color color;
+  };
+  const auto rgb = [](int r, int g, int b) { return platform::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
+  for (const Case c : {Case{0, rgb(255, 255, 255)}, Case{1, rgb(0xB5, 0x45, 0xFF)}, Case{2, rgb(0xFF, 0xBE, 0x00)},
+                       Case{3, rgb(255, 255, 255)}, Case{4, rgb(0x77, 0x77, 0x77)}, Case{5, rgb(0x06, 0xE0, 0x0C)},
+                       Case{6, rgb(255, 255, 255)}, Case{-1, rgb(255, 255, 255)}}) {
+    SCOPED_TRACE(c.value);
+    const platform::Color got = NametagColorExtensions::ToColor(static_cast<NametagColor>(c.value));
+    EXPECT_NEAR(got.r, c.color.r, 1e-3);
+    EXPECT_NEAR(got.g, c.color.g, 1e-3);
+    EXPECT_NEAR(got.b, c.color.b, 1e-3);
+    EXPECT_EQ(got.a, 1);
+  }
+  NametagColor color = NametagColor::NPC;
+  NametagColorExtensions::FromFaction(color, FactionType::COVEN);
+  EXPECT_EQ(color, NametagColor::TRAITOR);
+  for (const FactionType faction : {FactionType::ZERA, FactionType::NONE, FactionType::VAMPIRE}) {
+    NametagColorExtensions::FromFaction(color, faction);
+    EXPECT_EQ(color, NametagColor::NONE);
+  }
+}
+
+struct NametagTest : hudtest::HudFixture {
+  NametagTest() {
+    GameServices::Instance().Logging().Init(gameLog);
+    StartGame();
+    camera = hudtest::MakeOnePixelMainCamera(input);
+  }
+  ~NametagTest() override { GameServices::Instance().Camera().mainCamera = nullptr; }
+
+  // A nametag panel on a canvas of its own size, which the screen does not resize.
+  HudNametagPanel& Panel(Vector2 canvasSize) {
+    GameObject& root = GameObject::Create("Root");
+    root.AddComponent<platform::RectTransform>();
+    root.AddComponent<platform::Canvas>();
+    GameObject& inner = GameObject::Create("Uneven", *root.transform());
+    auto* rect = inner.AddComponent<platform::RectTransform>();
+    rect->SetSizeDelta(canvasSize);
+    inner.AddComponent<platform::Canvas>();
+    BuildNametagPanels(HudCanvas::PersistentElementsCanvas, inner);
+    auto* panel = inner.GetComponentInChildren<HudNametagPanel>(true);
+    Frame();
+    return *panel;
+  }
+  HxmCharacterNametag& Character(const std::string& name, Vector3 at) {
+    GameObject& object = GameObject::Create(name);
+    object.transform()->SetPosition(at);
+    auto* character = object.AddComponent<HxmCharacterNametag>();
+    character->characterName = name;
+    return *character;
+  }
+  static std::vector<std::string> Order(const HudNametagPanel& panel) {
+    std::vector<std::string> names;
+    for (int i = 0; i < panel.transform()->childCount(); ++i) names.push_back(panel.transform()->GetChild(i)->gameObject()->name());
+    return names;
+  }
+
+  platform::Camera* camera = nullptr;
+};
+
+TEST_F(NametagTest, ATagIsMadeOnRequestAndHangsOverItsCharacterInCanvasUnits) {
+  EXPECT_EQ(GameServices::Instance().Interface().CreateNameTag(), nullptr) << "no panel, no tag";
+  HudNametagPanel& panel = Panel({2000, 300});
+  EXPECT_FALSE(panel.tagTemplate->gameObject()->activeSelf());
+  EXPECT_EQ(panel.tagTemplate->gameObject()->name(), "NameTagTemplate");
+
+  HxmCharacterNametag& ada = Character("Ada", {100, 40, 0});
+  Frames(2);
+  HudNametag* tag = ada.nametag.Get();
+  ASSERT_NE(tag, nullptr);
+  EXPECT_EQ(tag->gameObject()->name(), "AdaNametag");
+  EXPECT_EQ(tag->ourCharacterTag.Get(), &ada);
+  EXPECT_EQ(tag->transform()->parent(), panel.transform());
+  EXPECT_EQ(tag->nameTagText->text(), "Ada");
+  // Screen (100, 50) with the head 10 units up; x by 2000/1000, y by 300/500.
+  const Vector2 at = tag->rectTransform->anchoredPosition();
+  EXPECT_FLOAT_EQ(at.x, 200);
+  EXPECT_FLOAT_EQ(at.y, 30);
+  EXPECT_FLOAT_EQ(tag->sortHash, -30);
+
+  ada.transform()->SetPosition({600, 240, 0});
+  Frame();
+  EXPECT_FLOAT_EQ(tag->rectTransform->anchoredPosition().x, 1200);
+  EXPECT_FLOAT_EQ(tag->rectTransform->anchoredPosition().y, 150);
+}
+
+TEST_F(NametagTest, OnePassPerFrameDrawsLowerTagsOnTopAndEqualKeysNeverSwap) {
+  HudNametagPanel& panel = Panel({1000, 500});
+  // Highest on the screen first: the lowest must end up last, drawn over the others.
+  HxmCharacterNametag& high = Character("High", {100, 400, 0});
+  HxmCharacterNametag& middle = Character("Middle", {200, 300, 0});
+  HxmCharacterNametag& low = Character("Low", {300, 100, 0});
+  Frames(4);
+  ASSERT_EQ(panel.transform()->childCount(), 4);
+  EXPECT_EQ(Order(panel), (std::vector<std::string>{"HighNametag", "MiddleNametag", "LowNametag", "NameTagTemplate"}))
+      << "the template's key of 0 sorts it below every visible tag";
+
+  // Reverse the heights: one pass moves each tag at most one place.
+  panel.SetEnabled(false);  // the passes below are the only ones
+  const auto move = [](HxmCharacterNametag& character, float y) {
+    character.transform()->SetPosition({character.transform()->position().x, y, 0});
+  };
+  move(high, 100);
+  move(low, 400);
+  Frame();  // the tags follow their characters
+  panel.SortPass();
+  EXPECT_EQ(Order(panel), (std::vector<std::string>{"MiddleNametag", "LowNametag", "HighNametag", "NameTagTemplate"}));
+  panel.SortPass();
+  EXPECT_EQ(Order(panel), (std::vector<std::string>{"LowNametag", "MiddleNametag", "HighNametag", "NameTagTemplate"}));
+
+  move(middle, 400);  // level with Low
+  Frame();
+  panel.SortPass();
+  EXPECT_EQ(Order(panel), (std::vector<std::string>{"LowNametag", "MiddleNametag", "HighNametag", "NameTagTemplate"}));
+  move(low, 300);
+  panel.SetEnabled(true);
+  Frames(3);
+  EXPECT_EQ(Order(panel), (std::vector<std::string>{"MiddleNametag", "LowNametag", "HighNametag", "NameTagTemplate"}))
+      << "the frames' own passes settle the order";
+}
+
+TEST_F(NametagTest, ATagGoesWithItsCharacterAndStrangersOnThePanelOnlyWarn) {
+  HudNametagPanel& panel = Panel({1000, 500});
+  HxmCharacterNametag& ada = Character("Ada", {100, 100, 0});
+  Frames(2);
+  ASSERT_NE(ada.nametag.Get(), nullptr);
+  GameObject& stranger = GameObject::Create("Stranger", *panel.transform());
+  stranger.AddComponent<platform::RectTransform>();
+  platform::Object::Destroy(ada.gameObject());
+  Frames(3);
+  EXPECT_TRUE(testsupport::HasLine(engineLog, "My Character is null!"));
+  EXPECT_TRUE(testsupport::HasLine(engineLog, "What is this object on the nametag panel?"));
+  EXPECT_EQ(Order(panel), (std::vector<std::string>{"NameTagTemplate", "Stranger"}));
+
+  platform::Object::Destroy(panel.gameObject());
+  Frame();
+  EXPECT_EQ(GameServices::Instance().Interface().CreateNameTag(), nullptr) << "the panel unregisters when it goes";
+}
+
+TEST_F(NametagTest, TheOwnNameLabelFollowsTheLocalPlayer) {
+  sim()->myPosition = 2;
+  auto state = std::make_shared<DiscussionPlayerState>();
+  state->position = 2;
+  state->valid = true;
+  state->gameName = "Ada";
+  store().discussionPlayers[2].Data = state;
+  GameObject& root = GameObject::Create("Root");
+  root.AddComponent<platform::RectTransform>();
+  root.AddComponent<platform::Canvas>();
+  BuildNametagPanels(HudCanvas::PersistentElementsCanvas, root);
+  Frame();
+  auto* own = root.GetComponentInChildren<HudNametagController>(true);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->nameText->text(), sim()->GetDisplayName(2));
+  EXPECT_TRUE(testsupport::HasLine(engineLog, "Set name for player 2 to " + sim()->GetDisplayName(2) + "."));
+  state->gameName = "Ada Two";
+  store().myDiscussionPlayer.Broadcast();
+  EXPECT_EQ(own->nameText->text(), sim()->GetDisplayName(2));
+  EXPECT_NE(own->nameText->text().find("Ada Two"), std::string::npos);
+}
+
+}  // namespace
