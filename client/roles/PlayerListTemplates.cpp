@@ -1,5 +1,6 @@
 #include "client/roles/PlayerListTemplates.h"
 
+#include "client/roles/AbilityMenuElementsPanel.h"
 #include "client/roles/HxmAbilityPanel.h"
 #include "client/roles/PlayerEffectPopup.h"
 #include "client/ui/TemplateParts.h"
@@ -88,7 +89,17 @@ void BuildPlayerListPanels(HudCanvas canvas, GameObject& root) {
   if (canvas != HudCanvas::AbilityMenuCanvas) return;
   if (!platform::Templates::IsRegistered(kPlayerListRowTemplateKey))
     platform::Templates::Register(std::string(kPlayerListRowTemplateKey), BuildRow);
-  GameObject& object = Panel(root, "HxmAbilityPanel", {0, 0}, {540, 900}, kPanel);
+  GameObject& frameObject = Child(root, "AbilityMenuElementsPanel", {0, 0}, {540, 900});
+  auto* frame = frameObject.AddComponent<AbilityMenuElementsPanel>();
+  frame->panelCanvas = frameObject.AddComponent<platform::CanvasGroup>();
+  GameObject& maximize = Panel(root, "Maximize", {-230, 470}, {80, 40}, kButton);
+  Label(maximize, "Text", Vector2::Zero(), {76, 36})->SetText("Players");
+  frame->maximizeGO = &maximize;
+  GameObject& feed = Child(root, "TwitchFeed", {0, 500}, {200, 60});
+  frame->_twitchFeed = &feed;
+  frame->_hangVotePortrait = Child(feed, "Portrait", {-60, 0}, {50, 50}).AddComponent<platform::Image>();
+  frame->_hangVotePlayerName = Label(feed, "Name", {30, 0}, {120, 40});
+  GameObject& object = Panel(frameObject, "HxmAbilityPanel", {0, 0}, {540, 900}, kPanel);
   auto* panel = object.AddComponent<HxmAbilityPanel>();
   panel->itemTemplateKey = std::string(kPlayerListRowTemplateKey);
   auto* filters = object.AddComponent<FWK_ButtonGroup>();
