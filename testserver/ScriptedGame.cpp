@@ -432,6 +432,8 @@ void ScriptedGame::EnterStep(size_t index) {
       AnnounceVerdict();
     }
   } else {
+    // The vote's choices are open by the time the phase is announced.
+    if (step.playPhase == PlayPhase::VOTING && options_.targetLists) SendChoiceList(MenuChoiceType::Vote, true);
     SendGameInfo(ObservationStatus::UPDATED);
     switch (step.playPhase) {
       case PlayPhase::FIRST_DAY: {
@@ -473,7 +475,6 @@ void ScriptedGame::EnterStep(size_t index) {
       }
       case PlayPhase::VOTING: {
         votes_.clear();
-        if (options_.targetLists) SendChoiceList(MenuChoiceType::Vote, true);
         std::vector<int32_t> candidates;
         for (const ScriptedSeat& seat : seats_)
           if (seat.alive && seat.position != humanSeat_) candidates.push_back(seat.position);

@@ -318,15 +318,9 @@ void HxmAbilityPanelListItem::OnClickRoleButton(PointerButton button, PlayerPopu
     return;
   }
   PlaySound(kClickSound);
-  RoleClickData click;
-  click.role = playerRole;
-  click.button = button;
-  click.isShift = keys.leftShift || keys.rightShift;
-  click.isControl = keys.leftControl || keys.rightControl;
-  click.isMention = false;
-  click.allowAdd = true;
-  click.allowRemove = false;
-  click.isBan = false;
+  RoleClickData click =
+      RoleClickRouting::FromLink(playerRole, button, {keys.leftShift, keys.rightShift, keys.leftControl, keys.rightControl});
+  click.isMention = false;  // the row's role opens the card, never a mention
   GameServices::Instance().Interface().BroadcastRoleClicked(click);
 }
 

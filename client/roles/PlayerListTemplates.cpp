@@ -71,14 +71,23 @@ FWK_Button* FilterButton(GameObject& parent, const char* name, float x, FWK_Butt
   return button;
 }
 
-void BuildEffectPopup(GameObject& parent, HxmAbilityPanel& panel) {
-  GameObject& object = Panel(parent, "PlayerEffectPopup", {-10, -60}, {240, 200}, kPanel);
-  auto* popup = object.AddComponent<PlayerEffectPopup>();
-  GameObject& badge = Child(object, "EffectTemplate", Vector2::Zero(), {230, 36});
+constexpr const char* kBadgeKey = "Hud/PlayerEffectBadge";
+
+void BuildBadge(GameObject& badge) {
+  badge.AddComponent<platform::RectTransform>()->SetSizeDelta({230, 36});
   GameObject& icon = Child(badge, "Icon", {-95, 0}, {30, 30});
   icon.AddComponent<platform::Image>();
   icon.AddComponent<platform::Button>();
   Label(badge, "Label", {20, 0}, {180, 32});
+}
+
+void BuildEffectPopup(GameObject& parent, HxmAbilityPanel& panel) {
+  GameObject& object = Panel(parent, "PlayerEffectPopup", {-10, -60}, {240, 200}, kPanel);
+  auto* popup = object.AddComponent<PlayerEffectPopup>();
+  // Badges are fresh builds of the template the hidden one came from.
+  if (!platform::Templates::IsRegistered(kBadgeKey)) platform::Templates::Register(kBadgeKey, BuildBadge);
+  GameObject& badge = *platform::Templates::Instantiate(kBadgeKey, object.transform());
+  badge.SetName("EffectTemplate");
   popup->effectTemplate = &badge;
   panel.playerEffectPopup = popup;
 }

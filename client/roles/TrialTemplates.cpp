@@ -5,6 +5,7 @@
 #include "client/hud/NotesTemplates.h"
 #include "client/roles/TrialPanels.h"
 #include "client/ui/TemplateParts.h"
+#include "platform/core/Templates.h"
 
 namespace {
 
@@ -61,15 +62,27 @@ void BuildJudgmentPanel(GameObject& root) {
   twitch.SetActive(false);
 }
 
+constexpr const char* kBubbleKey = "Hud/TrialSpeechBubble";
+
+void BuildBubble(GameObject& bubble) {
+  bubble.AddComponent<platform::RectTransform>()->SetSizeDelta({160, 60});
+  bubble.AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.9f});
+  bubble.GetComponent<platform::RectTransform>()->SetAnchoredPosition({0, 100});
+  auto* speech = bubble.AddComponent<HudTrialSpeechBubble>();
+  speech->speechBubbleAnimator = AnimatorWith(bubble, "SpeechBubble", {Bool("Typing"), Bool("Submitted"), Bool("Expired")});
+  speech->speechText = Label(bubble, "Text", Vector2::Zero(), {150, 50});
+}
+
 void BuildTrialPanel(GameObject& root) {
   GameObject& object = Child(root, "TrialPanel", Vector2::Zero(), {1600, 1200});
   auto* panel = object.AddComponent<TrialPanel>();
   GameObject& elements = Panel(object, "TrialElements", {0, 300}, {600, 160}, kPanel);
   panel->trialElements = &elements;
-  GameObject& bubble = Panel(elements, "SpeechBubbleTemplateDefense", {0, 100}, {160, 60}, {1, 1, 1, 0.9f});
-  auto* templateBubble = bubble.AddComponent<HudTrialSpeechBubble>();
-  templateBubble->speechBubbleAnimator = AnimatorWith(bubble, "SpeechBubble", {Bool("Typing"), Bool("Submitted"), Bool("Expired")});
-  templateBubble->speechText = Label(bubble, "Text", Vector2::Zero(), {150, 50});
+  // Bubbles are fresh builds of the template the hidden one came from.
+  if (!platform::Templates::IsRegistered(kBubbleKey)) platform::Templates::Register(kBubbleKey, BuildBubble);
+  GameObject& bubble = *platform::Templates::Instantiate(kBubbleKey, elements.transform());
+  bubble.SetName("SpeechBubbleTemplateDefense");
+  auto* templateBubble = bubble.GetComponent<HudTrialSpeechBubble>();
   bubble.SetActive(false);
   panel->speechBubbleTemplateDefense = templateBubble;
   GameObject& defense = Child(elements, "VoiceIndicatorDefense", {-200, 0}, {40, 40});

@@ -90,7 +90,8 @@ struct RolesOverLoopbackTest : rolestest::RolesFixture {
   static std::string Hex2(int32_t byte) { return testsupport::ToHex(ByteArray{static_cast<uint8_t>(byte)}); }
   // MENU_CHOICE: type, mode, seat, no extra data.
   static std::string Choice(int type, int mode, int32_t seat) {
-    return "0b 00 13 00 00 00 0" + std::to_string(type) + " 0" + std::to_string(mode) + " " + Hex2(seat) + " 00 00";
+    return testsupport::ToHex(testsupport::Hex("0b 00 13 00 00 00 0" + std::to_string(type) + " 0" + std::to_string(mode) +
+                                               " " + Hex2(seat) + " 00 00"));
   }
   const std::vector<int32_t>& List(MenuChoiceType type) { return store().menuChoiceObservations.at(type)->Data->choices; }
 
@@ -150,7 +151,8 @@ TEST_F(RolesOverLoopbackTest, TheLocalPlayerPicksVotesJudgesAndSeesTheTrialThrou
   ASSERT_NE(judgment, nullptr);
   TapButton(*judgment->guiltyButton);
   EXPECT_EQ(Arrived(MessageType::VOTE_JUDGMENT, 1),
-            std::vector<std::string>{"12 00 1a 00 00 00 " + Hex2(me) + " 00 00 00 02 01 00 00 00 00 00 00"});
+            std::vector<std::string>{testsupport::ToHex(
+                testsupport::Hex("12 00 1a 00 00 00 " + Hex2(me) + " 00 00 00 02 01 00 00 00 00 00 00"))});
   ASSERT_TRUE(Pump([&] { return game.Judgments().count(me) == 1; }));
   EXPECT_EQ(game.Judgments().at(me), JudgmentVote::JudgmentVoteEnum::GUILTY);
 

@@ -57,7 +57,7 @@ TEST_F(TrialPanelsTest, EachTapSendsOneVoteAndASecondTapOnTheSameSideWithdrawsIt
     gameMessages.Clear();
     HudJudgmentPanelController* panel = MakeJudgment();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(Figure(*panel), 1);  // the vote's start counts as abstaining
+    EXPECT_EQ(Figure(*panel), 0);  // no choice yet
     for (bool guilty : c.taps) TapButton(guilty ? *panel->guiltyButton : *panel->innocentbutton);
     EXPECT_EQ(SentVotes(), c.sent);
     EXPECT_EQ(Figure(*panel), c.figure);
