@@ -103,8 +103,6 @@ void HxmAbilityPanelListItem::Awake() {
   UpdateMyVotingTally();
 }
 
-void HxmAbilityPanelListItem::Start() {}
-
 void HxmAbilityPanelListItem::OnDestroy() {
   subscriptions_.Clear();
   popupEffects.clear();

@@ -63,7 +63,6 @@ class HxmAbilityPanelListItem final : public UIController {
   PlayerListRules::ButtonFace choice2Face;
 
   void Awake() override;
-  void Start() override;
   void OnDestroy() override;
 
   void SetData(int32_t position, const std::string& name, const std::string& headshot, bool hasChoice1, bool hasChoice2,

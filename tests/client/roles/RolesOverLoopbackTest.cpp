@@ -76,16 +76,8 @@ struct RolesOverLoopbackTest : rolestest::RolesFixture {
                  Gamewise::GetCurrentPlayPhase() == play && (trial == TrialPhase::NONE || (data && data->trialPhase == trial));
         });
   }
-  // The frames of `type` the server has read, once `count` have come.
   std::vector<std::string> Arrived(MessageType type, size_t count) {
-    std::vector<std::string> frames;
-    EXPECT_TRUE(Pump([&] {
-      frames.clear();
-      for (const auto& m : server.ReceivedMessages())
-        if (m.type == type) frames.push_back(FrameWithoutTicks(*m.message->Bytes));
-      return frames.size() >= count;
-    }));
-    return frames;
+    return testsupport::ArrivedFrames(server, type, count, [this](const std::function<bool()>& done) { return Pump(done); });
   }
   static std::string Hex2(int32_t byte) { return testsupport::ToHex(ByteArray{static_cast<uint8_t>(byte)}); }
   // MENU_CHOICE: type, mode, seat, no extra data.
