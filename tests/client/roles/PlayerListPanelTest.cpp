@@ -217,4 +217,55 @@ TEST_F(PlayerListPanelTest, ThreeEffectsFoldIntoOneIconThatListsThemAll) {
   EXPECT_EQ(icon(row.effectImage2), "hidden");
 }
 
+TEST_F(PlayerListPanelTest, ANecromancerAtNightKeepsBothButtonsInPlaceAndHidesTheUnusableOne) {
+  SetRole(Role::NECROMANCER, FactionType::COVEN);
+  SetChoices(MenuChoiceType::NightAbility, {1});
+  SetChoices(MenuChoiceType::NightAbility2, {2});
+  HxmAbilityPanel* panel = MakePanel();
+  ASSERT_NE(panel, nullptr);
+  EnterPhase(PlayPhase::NIGHT);
+  HxmAbilityPanelListItem& row = *panel->playerListPlayers[1];
+  EXPECT_TRUE(Shows(row.choice1Button));
+  EXPECT_TRUE(Shows(row.choice2Button));
+  EXPECT_TRUE(row.choice1ButtonCanvasGroup->interactable());
+  EXPECT_FALSE(row.choice2ButtonCanvasGroup->interactable());
+  EXPECT_EQ(row.choice2ButtonCanvasGroup->alpha(), 0);
+  // While voting the usual rule holds for it too.
+  SetChoices(MenuChoiceType::Vote, {3});
+  EnterPhase(PlayPhase::VOTING);
+  EXPECT_FALSE(Shows(row.choice1Button));
+  EXPECT_TRUE(Shows(panel->playerListPlayers[3]->choice1Button));
+}
+
+TEST_F(PlayerListPanelTest, NameAndRoleClicksBroadcastTheirRecordsAndAnUnknownRoleRefuses) {
+  HxmAbilityPanel* panel = MakePanel();
+  ASSERT_NE(panel, nullptr);
+  GameInterfaceService& hub = GameServices::Instance().Interface();
+  std::vector<PlayerClickData> players;
+  std::vector<RoleClickData> roles;
+  auto p = hub.OnPlayerClicked.OnChanged.Subscribe([&](const PlayerClickData& c) { players.push_back(c); });
+  auto r = hub.OnRoleClicked.OnChanged.Subscribe([&](const RoleClickData& c) { roles.push_back(c); });
+  HxmAbilityPanelListItem& row = *panel->playerListPlayers[2];
+
+  row.OnClickPlayer(PointerButton::Middle, {});
+  row.OnClickPlayer(PointerButton::Right, {true, false, false, false});
+  ASSERT_EQ(players.size(), 1u);
+  EXPECT_EQ(players[0].discussionPlayerState.position, 2);
+  EXPECT_EQ(players[0].button, PointerButton::Right);
+  EXPECT_TRUE(players[0].isShift);
+  EXPECT_FALSE(players[0].isMention);  // the left shift asks for a mention only with the left button
+
+  sounds.Clear();
+  row.OnClickRoleButton(PointerButton::Left, {});
+  EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/UI/Error.wav"});
+  sim()->knownRolesAndFactions.Set({{2, {Role::SHERIFF, FactionType::ZERA}}});
+  EXPECT_TRUE(row.playerRoleText->gameObject()->activeSelf());
+  EXPECT_NE(row.playerRoleText->text().find("GUI_ROLENAME_"), std::string::npos);
+  row.OnClickRoleButton(PointerButton::Left, {true, false, false, false});
+  ASSERT_EQ(roles.size(), 1u);
+  EXPECT_EQ(roles[0].role, Role::SHERIFF);
+  EXPECT_TRUE(roles[0].allowAdd);
+  EXPECT_FALSE(roles[0].isMention);
+}
+
 }  // namespace
