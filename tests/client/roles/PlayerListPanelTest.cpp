@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "client/game/GameServices.h"
+#include "client/game/KeywordService.h"
 #include "client/game/PlayerEffectsService.h"
+#include "platform/ui/RectTransform.h"
 #include "client/roles/HxmAbilityPanel.h"
 #include "client/roles/PlayerEffectPopup.h"
 #include "client/ui/Tooltips.h"
@@ -266,6 +268,38 @@ TEST_F(PlayerListPanelTest, NameAndRoleClicksBroadcastTheirRecordsAndAnUnknownRo
   EXPECT_EQ(roles[0].role, Role::SHERIFF);
   EXPECT_TRUE(roles[0].allowAdd);
   EXPECT_FALSE(roles[0].isMention);
+}
+
+TEST_F(PlayerListPanelTest, ABadgeOpensTheKeywordWhoseTitleMatchesItsEffectIgnoringCase) {
+  HxmAbilityPanel* panel = MakePanel();
+  ASSERT_NE(panel, nullptr);
+  PlayerEffectPopup& popup = *panel->playerEffectPopup;
+  localization->Set({{"GUI_ABILITY_EFFECT_KEYWORD_8", "Doused"}, {"GUI_ABILITY_EFFECT_TOOLTIP_8", "Doused in oil"}});
+  GameServices::Instance().Keyword().keywordInfo = {{"hexed", 4, "K_HEX", "T_HEX"}, {"DOUSED", 7, "K_DOUSE", "T_DOUSE"}};
+  std::vector<KeywordClickData> clicks;
+  auto k = GameServices::Instance().Interface().OnKeywordClicked.OnChanged.Subscribe(
+      [&](const KeywordClickData& c) { clicks.push_back(c); });
+
+  popup.gameObject()->SetActive(true);
+  popup.ClearEffects();
+  popup.AddEffect({1, EffectType::DOUSED, ""});
+  popup.AddEffect({2, EffectType::HEXED, ""});
+  ASSERT_EQ(popup.effectImages.size(), 2u);
+  auto* label = popup.effectImages[0].second->GetComponentInChildren<platform::TextLabel>();
+  EXPECT_EQ(label->text(), "Doused in oil");
+  EXPECT_FLOAT_EQ(label->gameObject()->GetComponent<platform::RectTransform>()->sizeDelta().x, label->preferredWidth() + 5);
+  // A second fill replaces the badges.
+  popup.ClearEffects();
+  popup.AddEffect({1, EffectType::DOUSED, ""});
+  Frame();
+  EXPECT_EQ(popup.effectImages.size(), 1u);
+
+  popup.ShowKeywordPopup(PointerButton::Left, static_cast<int32_t>(EffectType::DOUSED));
+  popup.ShowKeywordPopup(PointerButton::Left, static_cast<int32_t>(EffectType::HEXED));  // no keyword text
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].id, 7);
+  EXPECT_EQ(clicks[0].keywordKey, "K_DOUSE");
+  EXPECT_FALSE(clicks[0].isMention);
 }
 
 }  // namespace
