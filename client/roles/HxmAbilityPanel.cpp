@@ -12,7 +12,6 @@
 #include "client/shell/FTUEService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
-#include "client/ui/TemplateParts.h"
 #include "client/ui/Tooltips.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/core/PlatformLog.h"
@@ -84,6 +83,7 @@ void HxmAbilityPanelListItem::Awake() {
     subscriptions_ += button->onClick().Subscribe([this, first] { first ? OnClickChoice1() : OnClickChoice2(); });
     if (FWK_ButtonGroup* group = button->buttonGroup.Get()) group->RegisterButtonWithGroup(*button);
   }
+  if (playerName) aliveNameColor_ = playerName->color();
   SetActive(voteTally, false);
   ClearEffectImage(effectImage1.Get());
   ClearEffectImage(effectImage2.Get());
@@ -115,7 +115,7 @@ void HxmAbilityPanelListItem::SetData(int32_t position, const std::string& name,
   // `name` comes escaped for rich text from the simulation.
   if (playerName) {
     playerName->SetText(name);
-    playerName->SetColor(isAlive ? TemplateParts::kText : deadPlayerNameColor);
+    playerName->SetColor(isAlive ? aliveNameColor_ : deadPlayerNameColor);
   }
   if (playerHeadshot) playerHeadshot->SetSprite(headshot.empty() ? nullptr : platform::Sprite::Create(headshot, {96, 96}));
   characterPosition = position;

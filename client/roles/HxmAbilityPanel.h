@@ -97,6 +97,7 @@ class HxmAbilityPanelListItem final : public UIController {
   platform::SubscriptionSet subscriptions_;
   std::vector<platform::Subscription> effectTriggers_;
   float twitchVoteShare_ = 0;
+  platform::Color aliveNameColor_{1, 1, 1, 1};  // the layout's own, kept for a player alive again
 };
 
 class HxmAbilityPanel final : public UIController {
