@@ -454,9 +454,11 @@ bool HxmAbilityPanel::IsPlayerTargetable(int32_t position) const {
 }
 
 void HxmAbilityPanel::FilterList() {
-  // The audience's hang-vote bars stay empty until the streamer link is there.
   for (const auto& row : playerListPlayers)
     if (row) row->SetTwitchVoteBar(0);
+  if (hangVoteStats)
+    for (auto [seat, share] : PlayerListRules::HangVoteShares(*hangVoteStats, true, Gamewise::GetCurrentPlayPhase()))
+      if (HxmAbilityPanelListItem* row = RowAt(seat)) row->SetTwitchVoteBar(share);
   const FactionType myFaction = Gamewise::GetMyFaction();
   for (const auto& row : playerListPlayers) {
     if (!row) continue;

@@ -120,6 +120,8 @@ class HxmAbilityPanel final : public UIController {
   platform::Ref<FWK_ButtonGroup> choice2Group;
   std::vector<platform::Ref<HxmAbilityPanelListItem>> playerListPlayers;
   FilterType selectedFilter = FilterType::SHOW_LIVING;
+  // The audience's hang votes, given by the streamer link while it is connected; none: no bars.
+  const TwitchHangVoteStats* hangVoteStats = nullptr;
   // The role display table; loaded from the content when the panel starts unless given.
   std::optional<UIRoleData> uiRoleData;
 

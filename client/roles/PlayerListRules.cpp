@@ -162,6 +162,15 @@ ChoiceTap SecondChoiceTap(int32_t seat, bool selected) {
   return tap;
 }
 
+std::vector<std::pair<int32_t, float>> HangVoteShares(const TwitchHangVoteStats& stats, bool connected, PlayPhase phase) {
+  std::vector<std::pair<int32_t, float>> shares;
+  const bool window = phase == PlayPhase::DISCUSSION || IsVotingPhase(phase);
+  if (!connected || !window || stats.TotalHangVotes <= 0) return shares;
+  for (const auto& entry : stats.SortedEntries)
+    if (entry) shares.emplace_back(entry->PlayerPositon, static_cast<float>(entry->NumVotes) / static_cast<float>(stats.TotalHangVotes));
+  return shares;
+}
+
 int32_t VoteTally(const GameObservations& store, int32_t seat) {
   int32_t sum = 0;
   for (const PlayerVotingObservation& vote : store.playerVotingObservations)

@@ -11,6 +11,7 @@
 
 #include "client/game/AbilityIconOverride.h"
 #include "client/game/UIRoleData.h"
+#include "client/shell/TwitchVoteTallies.h"
 #include "rules/observations/ObservationEnums.h"
 #include "rules/records/MenuChoiceExtraData.h"
 #include "rules/records/GamePhases.h"
@@ -108,6 +109,10 @@ struct ChoiceTap {
 };
 ChoiceTap FirstChoiceTap(int32_t seat, bool selected, PlayPhase phase, int32_t mySeat, Role myRole);
 ChoiceTap SecondChoiceTap(int32_t seat, bool selected);
+
+// The audience's share of hang votes per seat, leading seat first, while the streamer link is
+// connected in DISCUSSION, VOTING or TRIBUNAL; none otherwise (every bar then shows 0).
+std::vector<std::pair<int32_t, float>> HangVoteShares(const TwitchHangVoteStats& stats, bool connected, PlayPhase phase);
 
 // The weight of the votes cast against a seat.
 int32_t VoteTally(const GameObservations& store, int32_t seat);

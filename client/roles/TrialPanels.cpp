@@ -30,6 +30,13 @@ ButtonLook Buttons(bool insane, Vote current) {
   return {true, current == Vote::GUILTY, current == Vote::INNOCENT};
 }
 
+std::optional<std::array<std::string, 3>> ViewerCountTexts(const TwitchJudgementVoteStats& stats) {
+  if (stats.TwitchUniqueJudgementVotes.empty()) return std::nullopt;
+  return std::array<std::string, 3>{"Guilty x" + std::to_string(stats.Count(Vote::GUILTY)),
+                                    "Innocent x" + std::to_string(stats.Count(Vote::INNOCENT)),
+                                    "Abstain x" + std::to_string(stats.Count(Vote::ABSTAIN))};
+}
+
 }  // namespace JudgmentRules
 
 namespace TrialRules {
@@ -131,6 +138,14 @@ void HudJudgmentPanelController::UpdateVotingButtons() {
 void HudJudgmentPanelController::ValidateTwitchPanel() {
   // The viewers' counts come with the streamer link; without one the panel stays off.
   if (_twitchPanel) _twitchPanel->SetActive(false);
+}
+
+void HudJudgmentPanelController::UpdateJudgementVotesUI(const TwitchJudgementVoteStats& stats) {
+  const auto texts = JudgmentRules::ViewerCountTexts(stats);
+  if (!texts) return;
+  platform::TextLabel* labels[] = {_guiltyVoteText.Get(), _innocentVoteText.Get(), _abstainVoteText.Get()};
+  for (size_t i = 0; i < 3; ++i)
+    if (labels[i]) labels[i]->SetText((*texts)[i]);
 }
 
 void HudJudgmentPanelController::HandleTrialDataChanged(const TrialData& data) {

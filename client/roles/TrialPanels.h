@@ -7,12 +7,15 @@
 // beyond what it shows; the server counts the votes (JudgmentRules and TrialRules hold the
 // rules).
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "client/game/GameSimulation.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/LastWillController.h"
+#include "client/shell/TwitchVoteTallies.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
@@ -41,6 +44,10 @@ struct ButtonLook {
   bool operator==(const ButtonLook&) const = default;
 };
 ButtonLook Buttons(bool insane, Vote current);
+
+// The viewers' count labels (Guilty, Innocent, Abstain); none while no viewer voted, which
+// leaves the labels as they were.
+std::optional<std::array<std::string, 3>> ViewerCountTexts(const TwitchJudgementVoteStats& stats);
 
 }  // namespace JudgmentRules
 
@@ -81,6 +88,7 @@ class HudJudgmentPanelController final : public UIController {
     UpdateVotingButtons();
   }
   void ValidateTwitchPanel();
+  void UpdateJudgementVotesUI(const TwitchJudgementVoteStats& stats);
   void HandleTrialDataChanged(const TrialData& data);
   void HandleRoleAlteringEffects() { UpdateVotingVisuals(); }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "client/roles/PlayerListRules.h"
+#include "client/roles/TrialPanels.h"
 #include "client/shell/TwitchVoteTallies.h"
 #include "tests/support/CapturingLogger.h"
 
@@ -106,6 +108,31 @@ TEST_F(TwitchVoteTalliesTest, JudgmentVotesChangeOncePerViewerAndAbstainLeadsOnA
 
   for (PlayPhase phase : {PlayPhase::DAY, PlayPhase::DISCUSSION, PlayPhase::NIGHT}) EXPECT_TRUE(TwitchTalliesResetAt(phase));
   for (PlayPhase phase : {PlayPhase::VOTING, PlayPhase::TRIAL}) EXPECT_FALSE(TwitchTalliesResetAt(phase));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TwitchVoteTalliesTest, TheBarsAndTheCountLabelsReadTheTallies) {
+  TwitchHangVoteStats hang;
+  const TwitchTallyWindow window = Window(PlayPhase::VOTING);
+  hang.HandleVote("ann", 1, window, log);
+  hang.HandleVote("bob", 1, window, log);
+  hang.HandleVote("cid", 2, window, log);
+  hang.HandleVote("cid", 4, window, log);
+  using Shares = std::vector<std::pair<int32_t, float>>;
+  EXPECT_EQ(PlayerListRules::HangVoteShares(hang, true, PlayPhase::TRIBUNAL),
+            (Shares{{1, 2.0f / 3}, {4, 1.0f / 3}, {2, 0.0f}}));
+  EXPECT_TRUE(PlayerListRules::HangVoteShares(hang, false, PlayPhase::VOTING).empty());
+  EXPECT_TRUE(PlayerListRules::HangVoteShares(hang, true, PlayPhase::NIGHT).empty());
+
+  TwitchJudgementVoteStats judgment;
+  EXPECT_FALSE(JudgmentRules::ViewerCountTexts(judgment).has_value());
+  const TwitchTallyWindow trial = Window(PlayPhase::TRIAL, TrialPhase::VOTING);
+  for (const char* viewer : {"ann", "bob", "cid"}) judgment.HandleVote(viewer, V::GUILTY, trial, log);
+  EXPECT_EQ(JudgmentRules::ViewerCountTexts(judgment),
+            (std::array<std::string, 3>{"Guilty x3", "Innocent x0", "Abstain x0"}));
 }
 
 }  // namespace
