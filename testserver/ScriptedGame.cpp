@@ -115,6 +115,10 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
     }
     case MessageType::MENU_CHOICE: {
       const auto& choice = static_cast<MenuChoiceMessage&>(message);
+      if (choice.choiceType == MenuChoiceType::NightAbility && options_.targetLists && playPhase_ == PlayPhase::NIGHT) {
+        HandleNightPick(choice);
+        break;
+      }
       if (choice.choiceType != MenuChoiceType::Vote || playPhase_ != PlayPhase::VOTING) break;
       PlayerVotingState vote;
       vote.playerPosition = humanSeat_;
@@ -395,6 +399,8 @@ void ScriptedGame::EnterStep(size_t index) {
                                                   : TrialPhase::RESULTS;
   stepEndsAt_ = Now() + step.seconds;
   const double now = Now();
+  if (voteListOpen_ && step.playPhase != PlayPhase::VOTING) SendChoiceList(MenuChoiceType::Vote, false);
+  if (nightListOpen_ && step.playPhase != PlayPhase::NIGHT) SendChoiceList(MenuChoiceType::NightAbility, false);
 
   if (step.gamePhase == GamePhase::PICK_NAMES) {
     startingAt_ = -1;
@@ -416,12 +422,18 @@ void ScriptedGame::EnterStep(size_t index) {
       SendGameInfo(ObservationStatus::UPDATED);
       TrialStateMessage trial(TrialData(defendant_, -1, TrialPhase::DEFENSE, static_cast<float>(step.seconds), TrialVerdict::NONE, false));
       Send(trial);
+      if (options_.targetLists && defendant_ >= 0) {
+        ChatStatusMessage typing(static_cast<uint8_t>(defendant_), ChatStatus::TYPING);
+        Send(typing);
+      }
     } else if (trialPart == 1) {
       StartJudgment();
     } else {
       AnnounceVerdict();
     }
   } else {
+    // The vote's choices are open by the time the phase is announced.
+    if (step.playPhase == PlayPhase::VOTING && options_.targetLists) SendChoiceList(MenuChoiceType::Vote, true);
     SendGameInfo(ObservationStatus::UPDATED);
     switch (step.playPhase) {
       case PlayPhase::FIRST_DAY: {
@@ -433,6 +445,16 @@ void ScriptedGame::EnterStep(size_t index) {
       }
       case PlayPhase::NIGHT:
         NightFalls();
+        if (options_.targetLists) {
+          nightPicks_.clear();
+          SendChoiceList(MenuChoiceType::NightAbility, true);
+          for (int32_t victim : nightVictims_) {
+            PlayerEffects effects;
+            effects.playerPosition = victim;
+            effects.effects = {EffectType::HEXED};
+            SendObservation<PlayerEffectsObservation>(ObservationStatus::UPDATED, effects);
+          }
+        }
         break;
       case PlayPhase::WHO_DIED_AND_HOW:
         ReportDeaths();
@@ -609,11 +631,17 @@ void ScriptedGame::CountVotes() {
 
 void ScriptedGame::StartJudgment() {
   judgments_.clear();
+  if (options_.targetLists && defendant_ >= 0) {
+    // The defence's line goes out before the judgment begins.
+    ChatStatusMessage submitted(static_cast<uint8_t>(defendant_), ChatStatus::SUBMITTED);
+    Send(submitted);
+    SendChatLine(defendant_, "I am innocent, I swear.");
+  }
   TrialStateMessage trial(TrialData(defendant_, -1, TrialPhase::VOTING, static_cast<float>(options_.judgmentSeconds), TrialVerdict::NONE, false));
   Send(trial);
   for (const ScriptedSeat& seat : seats_) {
     if (!seat.isBot || !seat.alive || seat.position == defendant_) continue;
-    const uint32_t pick = random_() % 4;
+    const uint32_t pick = options_.botsJudgeGuilty ? 0 : random_() % 4;
     const auto vote = pick < 2 ? JudgmentVote::JudgmentVoteEnum::GUILTY
                       : pick == 2 ? JudgmentVote::JudgmentVoteEnum::INNOCENT
                                   : JudgmentVote::JudgmentVoteEnum::ABSTAIN;
@@ -644,6 +672,40 @@ void ScriptedGame::AnnounceVerdict() {
   KillRecordMessage kill(Kill(*seat, KilledByReason::EXECUTED, day_, true));
   Send(kill);
   SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);
+  if (options_.targetLists && !options_.executedWill.empty()) {
+    LastWillMessage will(static_cast<uint8_t>(defendant_), options_.executedWill);
+    Send(will);
+  }
+}
+
+void ScriptedGame::SendChoiceList(MenuChoiceType type, bool open) {
+  MenuChoiceState state;
+  state.choiceType = type;
+  if (open)
+    for (const ScriptedSeat& seat : seats_)
+      if (seat.alive && seat.position != humanSeat_) state.choices.push_back(seat.position);
+  (type == MenuChoiceType::Vote ? voteListOpen_ : nightListOpen_) = open;
+  SendObservation<MenuChoiceObservation>(open ? ObservationStatus::STARTED : ObservationStatus::STOPPED, state);
+}
+
+void ScriptedGame::HandleNightPick(const MenuChoiceMessage& choice) {
+  const bool cancel = choice.choiceMode != MenuChoiceMode::TargetPosition;
+  const ScriptedSeat* target = SeatAt(choice.targetIndex);
+  if (!cancel && (target == nullptr || !target->alive || target->position == humanSeat_)) {
+    logger_.LogWarning("ScriptedGame: refused a night pick of seat " + std::to_string(choice.targetIndex));
+    return;
+  }
+  const bool changing = !nightPicks_.empty() && nightPicks_.back() >= 0;
+  nightPicks_.push_back(cancel ? -1 : choice.targetIndex);
+  const ScriptedSeat* me = SeatAt(humanSeat_);
+  auto line = std::make_shared<ChatLogTargetSelectionFeedbackEntry>();
+  line->currentRole = me ? me->role : Role::NONE;
+  line->playerNumber1 = choice.targetIndex;
+  line->menuChoiceType = MenuChoiceType::NightAbility;
+  line->bIsCancel = cancel;
+  line->bIsChangingTarget = changing && !cancel;
+  ChatLogMessage message(line);
+  Send(message);
 }
 
 void ScriptedGame::FinishGame() {
@@ -653,6 +715,9 @@ void ScriptedGame::FinishGame() {
   pendingChat_.clear();
   votes_.clear();
   judgments_.clear();
+  nightPicks_.clear();
+  if (voteListOpen_) SendChoiceList(MenuChoiceType::Vote, false);
+  if (nightListOpen_) SendChoiceList(MenuChoiceType::NightAbility, false);
   for (ScriptedSeat& seat : seats_) {
     seat.alive = true;
     seat.role = Role::NONE;

@@ -32,6 +32,10 @@
 //                 OBS DISCUSSION_PLAYER when guilty]
 //   doom (option) NIGHT: DOOM(human, NEW, VIGILANTE_GUILT); WHO_DIED..: DOOM(bot, FINAL,
 //                 VIGILANTE_GUILT)
+//   lists (option) VOTING: OBS MENU_CHOICE Vote; NIGHT: OBS MENU_CHOICE NightAbility, PLAYER_EFFECTS
+//                 (HEXED); each list STOPPED as its phase ends; a night pick: CHAT_LOG target
+//                 selection; defense: CHAT_STATUS TYPING, then SUBMITTED and the line;
+//                 guilty verdict: LAST_WILL of the executed
 //   RESULTS       GAME_RESULTS, OBS GAME_INFO(RESULTS, VICTORY)
 //   back          OBS GAME_INFO(LOBBY) STARTED, OBS DISCUSSION_PLAYER per seat
 // Game: LOBBY, PICK_NAMES, ROLE_REVEAL, FIRST_DAY, FIRST_DISCUSSION, then per voting day NIGHT,
@@ -51,6 +55,7 @@
 #include "foundation/logging/Logging.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
+#include "protocol/game/ActionMessages.h"
 #include "protocol/game/EventMessages.h"
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/LobbyMessages.h"
@@ -114,6 +119,16 @@ struct ScriptedGameOptions {
     double countdownSeconds = 3;
   } hostStart;
 
+  // The player list's road, off by default: the server's choice lists (the Vote list at
+  // VOTING, the NightAbility list at NIGHT, each stopped when its phase ends), a night pick
+  // answered with a target-selection line, a player effect (HEXED) on the seat the coven picks
+  // each night, the defendant typing and then sending a line in the defense (CHAT_STATUS), and,
+  // after a guilty verdict, the executed player's will (LAST_WILL).
+  bool targetLists = false;
+  std::string executedWill = "I was the town's best hope.";
+  // Every bot judges guilty, so the trial ends in an execution.
+  bool botsJudgeGuilty = false;
+
   // Lengths a person at the client can play along with.
   static ScriptedGameOptions Realistic();
   // Every phase of the script lasts `seconds`.
@@ -166,6 +181,9 @@ class ScriptedGame {
   int StartsRefused() const { return startsRefused_; }
   const HostOptions& ReceivedHostOptions() const { return hostOptions_; }
   int HostOptionMessages() const { return hostOptionMessages_; }
+  // The client's night picks of the current (or last) night, in arrival order: the target
+  // seat, or -1 for a cancel.
+  const std::vector<int32_t>& NightPicks() const { return nightPicks_; }
 
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
@@ -211,6 +229,9 @@ class ScriptedGame {
   void StartJudgment();
   void AnnounceVerdict();
   void FinishGame();
+  // The choice list of a kind: the living seats but the human's, or none when stopping.
+  void SendChoiceList(MenuChoiceType type, bool open);
+  void HandleNightPick(const MenuChoiceMessage& choice);
   // The once-per-game events of the options, at the start of a play phase.
   void RunTestEvents(PlayPhase phase);
   // The host-start lobby: the next bot joins; the host asks to start; the game mode and lobby
@@ -261,6 +282,9 @@ class ScriptedGame {
   int startsRefused_ = 0;
   HostOptions hostOptions_;
   int hostOptionMessages_ = 0;
+  std::vector<int32_t> nightPicks_;
+  bool voteListOpen_ = false;
+  bool nightListOpen_ = false;
 };
 
 }  // namespace testserver

@@ -3,8 +3,11 @@
 // that check what reaches the server byte for byte. Header only: the test program links the
 // client's game layer and the test server.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "client/game/NetworkService.h"
 #include "foundation/codec/ByteCodec.h"
@@ -31,6 +34,20 @@ inline bool PumpGame(testserver::GameTestServer& server, NetworkService& network
         network.Update();
       },
       done);
+}
+
+// The frames of `type` the server has read, without their send times, once `count` have come
+// (or those that came when `pump` gave up); `pump` runs both sides until its condition holds.
+inline std::vector<std::string> ArrivedFrames(testserver::GameTestServer& server, MessageType type, size_t count,
+                                              const std::function<bool(const std::function<bool()>&)>& pump) {
+  std::vector<std::string> frames;
+  EXPECT_TRUE(pump([&] {
+    frames.clear();
+    for (const auto& m : server.ReceivedMessages())
+      if (m.type == type) frames.push_back(FrameWithoutTicks(*m.message->Bytes));
+    return frames.size() >= count;
+  }));
+  return frames;
 }
 
 // Starts the server and logs `network` in to it as "Alice"; false when either fails.

@@ -1,0 +1,131 @@
+#include "client/roles/PlayerListTemplates.h"
+
+#include "client/roles/AbilityMenuElementsPanel.h"
+#include "client/roles/HxmAbilityPanel.h"
+#include "client/roles/PlayerEffectPopup.h"
+#include "client/ui/TemplateParts.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutGroups.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Panel;
+
+constexpr platform::Color kPanel{0.12f, 0.12f, 0.16f, 0.96f};
+constexpr platform::Color kRow{0.2f, 0.2f, 0.24f, 1};
+constexpr platform::Color kButton{0.28f, 0.42f, 0.70f, 1};
+
+FWK_Button* TargetButton(GameObject& row, const char* name, float x, platform::Ref<platform::CanvasGroup>& group,
+                         platform::Ref<platform::TextLabel>& text, platform::Ref<platform::Image>& sprite) {
+  GameObject& holder = Child(row, name, {x, 0}, {110, 40});
+  group = holder.AddComponent<platform::CanvasGroup>();
+  GameObject& object = Child(holder, "Button", Vector2::Zero(), {110, 40});
+  auto* image = object.AddComponent<platform::Image>();
+  image->SetColor(kButton);
+  auto* button = object.AddComponent<FWK_Button>();
+  button->SetTargetGraphic(image);
+  // A second tap on the picked seat cancels the pick.
+  button->allowDeselect = true;
+  GameObject& icon = Child(object, "Icon", {-40, 0}, {30, 30});
+  sprite = icon.AddComponent<platform::Image>();
+  text = Label(object, "Verb", {15, 0}, {70, 36});
+  return button;
+}
+
+void BuildRow(GameObject& root) {
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({520, 44});
+  root.AddComponent<platform::Image>()->SetColor(kRow);
+  auto* row = root.AddComponent<HxmAbilityPanelListItem>();
+  row->playerNumber = Label(root, "Number", {-240, 0}, {36, 40});
+  GameObject& headshot = Child(root, "Headshot", {-200, 0}, {40, 40});
+  row->playerHeadshot = headshot.AddComponent<platform::Image>();
+  row->playerHeadshotButton = headshot.AddComponent<RightClickable>();
+  row->playerName = Label(root, "Name", {-110, 0}, {140, 40});
+  row->playerNameButton = row->playerName->gameObject()->AddComponent<RightClickable>();
+  row->playerRoleText = Label(root, "Role", {-10, 0}, {80, 40});
+  row->roleIconButton = row->playerRoleText->gameObject()->AddComponent<RightClickable>();
+  row->voteTally = Label(root, "VoteTally", {40, 0}, {30, 40});
+  GameObject& halo = Child(root, "Halo", {-200, 22}, {30, 8});
+  halo.AddComponent<platform::Image>()->SetColor({1, 0.9f, 0.5f, 1});
+  row->halo = &halo;
+  for (auto [slot, x] : {std::pair{&row->effectImage1, 70.0f}, {&row->effectImage2, 100.0f}}) {
+    GameObject& effect = Child(root, slot == &row->effectImage1 ? "Effect1" : "Effect2", {x, 0}, {28, 28});
+    *slot = effect.AddComponent<platform::Image>();
+  }
+  row->choice1Button = TargetButton(root, "Choice1", 160, row->choice1ButtonCanvasGroup, row->choice1Text, row->choice1Sprite);
+  row->choice2Button = TargetButton(root, "Choice2", 260, row->choice2ButtonCanvasGroup, row->choice2Text, row->choice2Sprite);
+}
+
+FWK_Button* FilterButton(GameObject& parent, const char* name, float x, FWK_ButtonGroup& group) {
+  GameObject& object = Panel(parent, name, {x, 420}, {96, 44}, kButton);
+  Label(object, "Text", Vector2::Zero(), {90, 40})->SetText(name);
+  auto* button = object.AddComponent<FWK_Button>();
+  button->SetTargetGraphic(object.GetComponent<platform::Image>());
+  button->buttonGroup = &group;
+  group.RegisterButtonWithGroup(*button);
+  return button;
+}
+
+constexpr const char* kBadgeKey = "Hud/PlayerEffectBadge";
+
+void BuildBadge(GameObject& badge) {
+  badge.AddComponent<platform::RectTransform>()->SetSizeDelta({230, 36});
+  GameObject& icon = Child(badge, "Icon", {-95, 0}, {30, 30});
+  icon.AddComponent<platform::Image>();
+  icon.AddComponent<platform::Button>();
+  Label(badge, "Label", {20, 0}, {180, 32});
+}
+
+void BuildEffectPopup(GameObject& parent, HxmAbilityPanel& panel) {
+  GameObject& object = Panel(parent, "PlayerEffectPopup", {-10, -60}, {240, 200}, kPanel);
+  auto* popup = object.AddComponent<PlayerEffectPopup>();
+  // Badges are fresh builds of the template the hidden one came from.
+  if (!platform::Templates::IsRegistered(kBadgeKey)) platform::Templates::Register(kBadgeKey, BuildBadge);
+  GameObject& badge = *platform::Templates::Instantiate(kBadgeKey, object.transform());
+  badge.SetName("EffectTemplate");
+  popup->effectTemplate = &badge;
+  panel.playerEffectPopup = popup;
+}
+
+}  // namespace
+
+void BuildPlayerListPanels(HudCanvas canvas, GameObject& root) {
+  if (canvas != HudCanvas::AbilityMenuCanvas) return;
+  if (!platform::Templates::IsRegistered(kPlayerListRowTemplateKey))
+    platform::Templates::Register(std::string(kPlayerListRowTemplateKey), BuildRow);
+  GameObject& frameObject = Child(root, "AbilityMenuElementsPanel", {0, 0}, {540, 900});
+  auto* frame = frameObject.AddComponent<AbilityMenuElementsPanel>();
+  frame->panelCanvas = frameObject.AddComponent<platform::CanvasGroup>();
+  GameObject& maximize = Panel(root, "Maximize", {-230, 470}, {80, 40}, kButton);
+  Label(maximize, "Text", Vector2::Zero(), {76, 36})->SetText("Players");
+  frame->maximizeGO = &maximize;
+  GameObject& feed = Child(root, "TwitchFeed", {0, 500}, {200, 60});
+  frame->_twitchFeed = &feed;
+  frame->_hangVotePortrait = Child(feed, "Portrait", {-60, 0}, {50, 50}).AddComponent<platform::Image>();
+  frame->_hangVotePlayerName = Label(feed, "Name", {30, 0}, {120, 40});
+  GameObject& object = Panel(frameObject, "HxmAbilityPanel", {0, 0}, {540, 900}, kPanel);
+  auto* panel = object.AddComponent<HxmAbilityPanel>();
+  panel->itemTemplateKey = std::string(kPlayerListRowTemplateKey);
+  auto* filters = object.AddComponent<FWK_ButtonGroup>();
+  panel->allFilterBtn = FilterButton(object, "All", -216, *filters);
+  panel->livingFilterBtn = FilterButton(object, "Living", -108, *filters);
+  panel->factionFilterBtn = FilterButton(object, "Faction", 0, *filters);
+  panel->targetFilterBtn = FilterButton(object, "Targets", 108, *filters);
+  panel->graveyardFilterBtn = FilterButton(object, "Dead", 216, *filters);
+  GameObject& groups = Child(object, "TargetGroups", Vector2::Zero(), {1, 1});
+  panel->choice1Group = groups.AddComponent<FWK_ButtonGroup>();
+  panel->choice2Group = Child(groups, "Second", Vector2::Zero(), {1, 1}).AddComponent<FWK_ButtonGroup>();
+  GameObject& list = Child(object, "List", {0, -20}, {520, 800});
+  list.AddComponent<platform::VerticalLayoutGroup>();
+  panel->listParent = &list;
+  GameObject& voting = *Label(object, "VotingTutorialTip", {0, 470}, {500, 40})->gameObject();
+  panel->votingTutorialTip = &voting;
+  GameObject& night = *Label(object, "NightTutorialTip", {0, 470}, {500, 40})->gameObject();
+  panel->nightTutorialTip = &night;
+  BuildEffectPopup(object, *panel);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The player list's templates on the ability-menu canvas: the panel with its filter tabs and
+// effect popup, and its row. Plain coloured placeholder art.
+
+#include <string_view>
+
+#include "client/hud/GameCanvasManager.h"
+#include "platform/core/GameObject.h"
+
+inline constexpr std::string_view kPlayerListRowTemplateKey = "HxmAbilityPanelListItem";
+
+void BuildPlayerListPanels(HudCanvas canvas, platform::GameObject& root);

@@ -1,0 +1,102 @@
+// The trial's templates: the judgment buttons with the Lady Justice figure on the judgment
+// canvas, the trial block, the defendant's bubble and the will view on the trial canvas.
+// Plain coloured placeholder art.
+
+#include "client/hud/NotesTemplates.h"
+#include "client/roles/TrialPanels.h"
+#include "client/ui/TemplateParts.h"
+#include "platform/core/Templates.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Panel;
+
+constexpr platform::Color kPanel{0.12f, 0.12f, 0.16f, 0.96f};
+
+platform::Animator* AnimatorWith(GameObject& object, const char* name,
+                                 std::vector<platform::AnimatorControllerParameter> parameters) {
+  auto* animator = object.AddComponent<platform::Animator>();
+  auto controller = std::make_shared<platform::AnimatorController>();
+  controller->name = name;
+  controller->parameters = std::move(parameters);
+  controller->states = {{"Idle"}};
+  animator->SetRuntimeAnimatorController(controller);
+  return animator;
+}
+
+platform::AnimatorControllerParameter Bool(const char* name) {
+  return {name, platform::AnimatorControllerParameterType::Bool, 0};
+}
+
+FWK_Button* VoteButton(GameObject& parent, const char* name, float x, FWK_ButtonGroup& group, platform::Color color) {
+  GameObject& object = Panel(parent, name, {x, -120}, {180, 70}, color);
+  Label(object, "Text", Vector2::Zero(), {170, 60})->SetText(name);
+  auto* button = object.AddComponent<FWK_Button>();
+  button->SetTargetGraphic(object.GetComponent<platform::Image>());
+  // A second tap on the chosen side withdraws the vote.
+  button->allowDeselect = true;
+  button->buttonGroup = &group;
+  group.RegisterButtonWithGroup(*button);
+  return button;
+}
+
+void BuildJudgmentPanel(GameObject& root) {
+  GameObject& object = Panel(root, "HudJudgmentPanel", {0, -300}, {520, 360}, kPanel);
+  auto* panel = object.AddComponent<HudJudgmentPanelController>();
+  panel->votingButtons = object.AddComponent<FWK_ButtonGroup>();
+  panel->guiltyButton = VoteButton(object, "Guilty", -120, *panel->votingButtons, {0.7f, 0.2f, 0.2f, 1});
+  panel->innocentbutton = VoteButton(object, "Innocent", 120, *panel->votingButtons, {0.2f, 0.6f, 0.3f, 1});
+  GameObject& lady = Child(object, "LadyJustice", {0, 60}, {120, 160});
+  lady.AddComponent<platform::Image>();
+  panel->ladyJusticeAnimator =
+      AnimatorWith(lady, "LadyJustice", {{"State", platform::AnimatorControllerParameterType::Int, 0}});
+  GameObject& twitch = Child(object, "TwitchPanel", {0, 150}, {480, 40});
+  panel->_twitchPanel = &twitch;
+  panel->_guiltyVoteText = Label(twitch, "Guilty", {-160, 0}, {150, 36});
+  panel->_innocentVoteText = Label(twitch, "Innocent", {0, 0}, {150, 36});
+  panel->_abstainVoteText = Label(twitch, "Abstain", {160, 0}, {150, 36});
+  twitch.SetActive(false);
+}
+
+constexpr const char* kBubbleKey = "Hud/TrialSpeechBubble";
+
+void BuildBubble(GameObject& bubble) {
+  bubble.AddComponent<platform::RectTransform>()->SetSizeDelta({160, 60});
+  bubble.AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.9f});
+  bubble.GetComponent<platform::RectTransform>()->SetAnchoredPosition({0, 100});
+  auto* speech = bubble.AddComponent<HudTrialSpeechBubble>();
+  speech->speechBubbleAnimator = AnimatorWith(bubble, "SpeechBubble", {Bool("Typing"), Bool("Submitted"), Bool("Expired")});
+  speech->speechText = Label(bubble, "Text", Vector2::Zero(), {150, 50});
+}
+
+void BuildTrialPanel(GameObject& root) {
+  GameObject& object = Child(root, "TrialPanel", Vector2::Zero(), {1600, 1200});
+  auto* panel = object.AddComponent<TrialPanel>();
+  GameObject& elements = Panel(object, "TrialElements", {0, 300}, {600, 160}, kPanel);
+  panel->trialElements = &elements;
+  // Bubbles are fresh builds of the template the hidden one came from.
+  if (!platform::Templates::IsRegistered(kBubbleKey)) platform::Templates::Register(kBubbleKey, BuildBubble);
+  GameObject& bubble = *platform::Templates::Instantiate(kBubbleKey, elements.transform());
+  bubble.SetName("SpeechBubbleTemplateDefense");
+  auto* templateBubble = bubble.GetComponent<HudTrialSpeechBubble>();
+  bubble.SetActive(false);
+  panel->speechBubbleTemplateDefense = templateBubble;
+  GameObject& defense = Child(elements, "VoiceIndicatorDefense", {-200, 0}, {40, 40});
+  panel->voiceIndicatorBubbleDefense = &defense;
+  panel->voiceBubbleAnimator = AnimatorWith(defense, "Voice", {Bool("Voice")});
+  GameObject& prosecution = Child(elements, "VoiceIndicatorProsecution", {200, 0}, {40, 40});
+  panel->prosVoiceIndicatorBubble = &prosecution;
+  panel->prosVoiceBubbleAnimator = AnimatorWith(prosecution, "Voice", {Bool("Voice")});
+  panel->lastWill = NotesTemplatesDetail::BuildNoteView<LastWillCommonElementsPanel>(object);
+}
+
+}  // namespace
+
+void BuildTrialPanels(HudCanvas canvas, GameObject& root) {
+  if (canvas == HudCanvas::JudgmentElementsCanvas) BuildJudgmentPanel(root);
+  if (canvas == HudCanvas::TrialElementsCanvas) BuildTrialPanel(root);
+}
