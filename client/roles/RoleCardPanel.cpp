@@ -70,6 +70,56 @@ void ShowFrame(const std::vector<std::shared_ptr<platform::Sprite>>& frames, pla
   if (slot && buttons < frames.size() && frames[buttons]) slot->SetSprite(frames[buttons]);
 }
 
+void ShowGroup(platform::CanvasGroup* group, bool shown) {
+  if (group == nullptr) return;
+  group->SetAlpha(shown ? 1 : 0);
+  group->SetInteractable(shown);
+  group->SetBlocksRaycasts(shown);
+}
+
+// ---- RoleCardFace -----------------------------------------------------------------------
+
+void RoleCardFace::OnDestroy() {
+  for (const auto& button : roleInfoButtons)
+    if (button) platform::Object::Destroy(button->gameObject());
+  roleInfoButtons.clear();
+}
+
+bool RoleCardFace::Mobile() const {
+  return isMobilePlatform ? isMobilePlatform() : HomeServicesSeams::Application().IsMobilePlatform();
+}
+
+void RoleCardFace::ShowDesc(const std::string& text) {
+  if (roleDescText) roleDescText->SetText(text);
+  SetActive(roleDescGO.Get(), true);
+}
+
+void RoleCardFace::ShowGauges(int32_t attack, int32_t defense) {
+  const float attackFill = RoleCardRules::GaugeFill(attack);
+  const float defenseFill = RoleCardRules::GaugeFill(defense);
+  SetFill(attackIcon.Get(), attackFill);
+  SetFill(attackGlow.Get(), attackFill);
+  SetFill(defenseIcon.Get(), defenseFill);
+  SetFill(defenseGlow.Get(), defenseFill);
+}
+
+void RoleCardFace::LayOut(const std::vector<RoleCardRules::InfoButton>& plan) {
+  pips = LayInfoButtons(roleInfoButtonTemplates, plan, roleInfoButtons, [this](RoleCardRules::InfoButtonKind kind) {
+    switch (kind) {
+      case RoleCardRules::InfoButtonKind::Ability: return OnClickRoleAbility();
+      case RoleCardRules::InfoButtonKind::Ability2: return OnClickRoleAbility2();
+      case RoleCardRules::InfoButtonKind::Attribute: return OnClickRoleAttributes();
+      case RoleCardRules::InfoButtonKind::Necronomicon: return OnClickNecronomicon();
+    }
+  });
+  infoButtonsShowing = static_cast<int32_t>(roleInfoButtons.size());
+  ShowFrame(infoSlots, infoSlot.Get(), roleInfoButtons.size());
+}
+
+void RoleCardFace::ShowIcon() {
+  if (roleIcon && myData) roleIcon->SetSprite(SpriteOf(myData->roleIcon));
+}
+
 // ---- RoleCardPanelBackground ------------------------------------------------------------
 
 void RoleCardPanelBackground::Start() {
@@ -125,10 +175,6 @@ platform::Event<const std::string&>& RoleCardPanel::OnCardShown() {
   return event;
 }
 
-bool RoleCardPanel::Mobile() const {
-  return isMobilePlatform ? isMobilePlatform() : HomeServicesSeams::Application().IsMobilePlatform();
-}
-
 int32_t RoleCardPanel::Quality() const {
   if (qualityLevel) return qualityLevel();
   const UserSettings* settings = Settings();
@@ -166,9 +212,7 @@ void RoleCardPanel::Update() {
 
 void RoleCardPanel::OnDestroy() {
   subs_.Clear();
-  for (const auto& button : roleInfoButtons)
-    if (button) platform::Object::Destroy(button->gameObject());
-  roleInfoButtons.clear();
+  RoleCardFace::OnDestroy();
 }
 
 const RoleCardData* RoleCardPanel::CurrentCard() const {
@@ -195,7 +239,7 @@ void RoleCardPanel::SetRole(Role role) {
   DetermineFrameAndSlots();
   UpdateTitle();
   if (roleDescText) roleDescText->SetText(l10n(myData->roleDesc));
-  if (roleIcon) roleIcon->SetSprite(SpriteOf(myData->roleIcon));
+  ShowIcon();
 }
 
 void RoleCardPanel::HandleOnMyIdentityChanged(const PlayerIdentityData& identity) {
@@ -207,7 +251,7 @@ void RoleCardPanel::HandleOnMyIdentityChanged(const PlayerIdentityData& identity
 }
 
 void RoleCardPanel::HandleOnRoleCardDataChanged(const RoleCardData& data) {
-  ShowAttackAndDefense(data);
+  ShowGauges(data.attack, data.defense);
   ValidateSpecialAbilityPanel();
   UpdateTitle();
   if (data.normalAbilityTotal > 0) {
@@ -220,7 +264,7 @@ void RoleCardPanel::HandleOnRoleCardDataChanged(const RoleCardData& data) {
       DetermineFrameAndSlots();
       ValidateSpecialAbilityPanel();
       if (roleDescText) roleDescText->SetText(l10n(myData->roleDesc));
-      if (roleIcon) roleIcon->SetSprite(SpriteOf(myData->roleIcon));
+      ShowIcon();
     }
   }
   if (data.powerUp == POWER_UP_TYPE::NECRONOMICON) {
@@ -232,31 +276,13 @@ void RoleCardPanel::HandleOnRoleCardDataChanged(const RoleCardData& data) {
   AnnounceIfChanged();
 }
 
-void RoleCardPanel::ShowAttackAndDefense(const RoleCardData& data) {
-  const float attack = RoleCardRules::GaugeFill(data.attack);
-  const float defense = RoleCardRules::GaugeFill(data.defense);
-  SetFill(attackIcon.Get(), attack);
-  SetFill(attackGlow.Get(), attack);
-  SetFill(defenseIcon.Get(), defense);
-  SetFill(defenseGlow.Get(), defense);
-}
-
 void RoleCardPanel::DetermineFrameAndSlots() {
   const RoleCardData* card = CurrentCard();
   const bool necronomicon = card && card->powerUp == POWER_UP_TYPE::NECRONOMICON;
   const std::string necronomiconIcon = roleData ? roleData->generalData.abilityIcon2 : std::string();
   const auto plan = RoleCardRules::PlanInfoButtons(myData, card ? card->normalAbilityTotal : 0, necronomicon,
                                                    necronomiconIcon, roleInfoButtonTemplates.size());
-  pips = LayInfoButtons(roleInfoButtonTemplates, plan, roleInfoButtons, [this](RoleCardRules::InfoButtonKind kind) {
-    switch (kind) {
-      case RoleCardRules::InfoButtonKind::Ability: return OnClickRoleAbility();
-      case RoleCardRules::InfoButtonKind::Ability2: return OnClickRoleAbility2();
-      case RoleCardRules::InfoButtonKind::Attribute: return OnClickRoleAttributes();
-      case RoleCardRules::InfoButtonKind::Necronomicon: return OnClickNecronomicon();
-    }
-  });
-  infoButtonsShowing = static_cast<int32_t>(roleInfoButtons.size());
-  ShowFrame(infoSlots, infoSlot.Get(), roleInfoButtons.size());
+  LayOut(plan);
 }
 
 void RoleCardPanel::ValidateSpecialAbilityPanel() {
@@ -319,16 +345,6 @@ void RoleCardPanel::ValidateBackgroundColor() {
   if (face) face->SetColor(ToColor(RoleCardRules::FaceColor(Quality(), myData)));
 }
 
-void RoleCardPanel::ShowDesc(const std::string& text) {
-  if (roleDescText) roleDescText->SetText(text);
-  SetActive(roleDescGO.Get(), true);
-}
-
-void RoleCardPanel::OnClickRoleDesc() { ShowDesc(myData ? l10n(myData->roleDesc) : std::string()); }
-void RoleCardPanel::OnClickRoleAttributes() { ShowDesc(myData ? l10n(myData->attributeText) : std::string()); }
-void RoleCardPanel::OnClickRoleAbility() { ShowDesc(myData ? l10n(myData->abilityText) : std::string()); }
-void RoleCardPanel::OnClickRoleAbility2() { ShowDesc(myData ? l10n(myData->abilityText2) : std::string()); }
-void RoleCardPanel::OnClickNecronomicon() { ShowDesc(l10n("GUI_ROLE_CARD_NECRONOMICON_ABILITY_TOOLTIP")); }
 void RoleCardPanel::OnClickRoleAttack() {
   const RoleCardData* card = CurrentCard();
   ShowDesc(l10n(RoleCardRules::AttackTooltipKey(card ? card->attack : 0)));
@@ -396,10 +412,8 @@ void RoleCardElementsPanel::Start() {
 void RoleCardElementsPanel::SetShown(bool shown) {
   if (card && card->specialAbilityPanelGO && m_animator) {
     m_animator->SetInteger("State", shown ? 1 : 0);
-  } else if (panelCanvas) {
-    panelCanvas->SetAlpha(shown ? 1 : 0);
-    panelCanvas->SetInteractable(shown);
-    panelCanvas->SetBlocksRaycasts(shown);
+  } else {
+    ShowGroup(panelCanvas.Get(), shown);
   }
   Hub().IsRoleCardOpen.Set(shown);
   m_isShowing = shown;

@@ -55,6 +55,8 @@ PipController* LayInfoButtons(const std::vector<platform::Ref<RoleCardInfoButton
                               const std::vector<RoleCardRules::InfoButton>& plan,
                               std::vector<platform::Ref<RoleCardInfoButton>>& buttons,
                               const std::function<void(RoleCardRules::InfoButtonKind)>& onEnter);
+// A panel's canvas group visible and taking input, or neither.
+void ShowGroup(platform::CanvasGroup* group, bool shown);
 // Shows the frame made for `buttons` info buttons, when there is one.
 void ShowFrame(const std::vector<std::shared_ptr<platform::Sprite>>& frames, platform::Image* slot, size_t buttons);
 
@@ -98,14 +100,10 @@ class RoleCardPanelBackground final : public UIController {
   platform::SubscriptionSet subs_;
 };
 
-class RoleCardPanel final : public UIController {
+// What every role card shows alike: title, icon, description box, gauges, the info buttons
+// in their frame, the special-ability section, and the texts the description box shows.
+class RoleCardFace : public UIController {
  public:
-  struct PowerLevelElementMapObject {
-    Role role = Role::NONE;
-    platform::Ref<PowerLevelElement> uiElement;
-  };
-
-  platform::Ref<platform::GameObject> roleCardTutorialTip;
   platform::Ref<platform::TextLabel> roleNameText;
   platform::Ref<platform::GameObject> roleDescGO;
   platform::Ref<platform::TextLabel> roleDescText;
@@ -117,19 +115,51 @@ class RoleCardPanel final : public UIController {
   std::vector<std::shared_ptr<platform::Sprite>> infoSlots;
   platform::Ref<platform::Image> infoSlot;
   platform::Ref<PipController> pips;
-  platform::Ref<RoleCardPanelBackground> rolecardBG;
   platform::Ref<platform::GameObject> specialAbilityPanelGO;
   ISpecialAbilityPanelSeam* specialAbilityPanel = nullptr;  // on specialAbilityPanelGO
   std::shared_ptr<const UIRoleData> roleData;
   const UIRoleDataInstance* myData = nullptr;
+  std::vector<platform::Ref<RoleCardInfoButton>> roleInfoButtons;
+  int32_t infoButtonsShowing = 0;
+  // The platform; the application's unless set.
+  std::function<bool()> isMobilePlatform;
+
+  void OnDestroy() override;
+
+  void OnClickRoleDesc() { ShowInfoOf(myData ? &UIRoleDataInstance::roleDesc : nullptr); }
+  void OnClickRoleAttributes() { ShowInfoOf(myData ? &UIRoleDataInstance::attributeText : nullptr); }
+  void OnClickRoleAbility() { ShowInfoOf(myData ? &UIRoleDataInstance::abilityText : nullptr); }
+  void OnClickRoleAbility2() { ShowInfoOf(myData ? &UIRoleDataInstance::abilityText2 : nullptr); }
+  void OnClickNecronomicon() { ShowDesc(l10n("GUI_ROLE_CARD_NECRONOMICON_ABILITY_TOOLTIP")); }
+  void OnRollOverSpecialAbility(const std::string& text) { ShowDesc(text); }
+  bool SpecialAbilityShown() const { return specialAbilityPanelGO && specialAbilityPanelGO->activeSelf(); }
+
+ protected:
+  bool Mobile() const;
+  void ShowDesc(const std::string& text);
+  void ShowGauges(int32_t attack, int32_t defense);
+  // Lays out the planned info buttons and their frame; hovering one shows its text.
+  void LayOut(const std::vector<RoleCardRules::InfoButton>& plan);
+  void ShowIcon();
+
+ private:
+  void ShowInfoOf(std::string UIRoleDataInstance::*text) { ShowDesc(text ? l10n(myData->*text) : std::string()); }
+};
+
+class RoleCardPanel final : public RoleCardFace {
+ public:
+  struct PowerLevelElementMapObject {
+    Role role = Role::NONE;
+    platform::Ref<PowerLevelElement> uiElement;
+  };
+
+  platform::Ref<platform::GameObject> roleCardTutorialTip;
+  platform::Ref<RoleCardPanelBackground> rolecardBG;
   Role testMe = Role::NONE;
   platform::Ref<platform::GameObject> maximizeCardButtonGO;
   std::vector<PowerLevelElementMapObject> powerLevelMap;
-  std::vector<platform::Ref<RoleCardInfoButton>> roleInfoButtons;
   std::optional<RoleCardData> cachedRoleData;
-  int32_t infoButtonsShowing = 0;
-  // The platform and the graphics quality; the application's and the user setting's unless set.
-  std::function<bool()> isMobilePlatform;
+  // The graphics quality; the user setting's unless set.
   std::function<int32_t()> qualityLevel;
 
   // Raised with a line that tells what the card shows whenever that changes.
@@ -143,14 +173,8 @@ class RoleCardPanel final : public UIController {
   void HandleOnMyIdentityChanged(const PlayerIdentityData& identity);
   void HandleOnRoleCardDataChanged(const RoleCardData& data);
 
-  void OnClickRoleDesc();
-  void OnClickRoleAttributes();
-  void OnClickRoleAbility();
-  void OnClickRoleAbility2();
-  void OnClickNecronomicon();
   void OnClickRoleAttack();
   void OnClickRoleDefense();
-  void OnRollOverSpecialAbility(const std::string& text) { ShowDesc(text); }
   void OnRollOut();
   void ShowRoleDescIf0Quality();
   void OnQualitySettingsChanged(int32_t level);
@@ -158,15 +182,11 @@ class RoleCardPanel final : public UIController {
 
   // What the card shows now, as OnCardShown tells it.
   std::string CardLine() const;
-  bool SpecialAbilityShown() const { return specialAbilityPanelGO && specialAbilityPanelGO->activeSelf(); }
 
  private:
   const RoleCardData* CurrentCard() const;
   bool HasCardData() const;
-  bool Mobile() const;
   int32_t Quality() const;
-  void ShowDesc(const std::string& text);
-  void ShowAttackAndDefense(const RoleCardData& data);
   void DetermineFrameAndSlots();
   void ValidateSpecialAbilityPanel();
   void ValidatePowerLevelPanel();

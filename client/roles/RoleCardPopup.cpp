@@ -55,19 +55,9 @@ void RoleCardPopupPanelBackground::SetFaction(FactionType faction) {
 
 // ---- the card ---------------------------------------------------------------------------
 
-bool RoleCardPopupPanel::Mobile() const {
-  return isMobilePlatform ? isMobilePlatform() : HomeServicesSeams::Application().IsMobilePlatform();
-}
-
 void RoleCardPopupPanel::Start() {
   for (const auto& button : roleInfoButtonTemplates) SetActive(button ? button->gameObject() : nullptr, false);
   if (Mobile()) OnClickRoleDesc();
-}
-
-void RoleCardPopupPanel::OnDestroy() {
-  for (const auto& button : roleInfoButtons)
-    if (button) platform::Object::Destroy(button->gameObject());
-  roleInfoButtons.clear();
 }
 
 void RoleCardPopupPanel::SetRole(Role role) {
@@ -91,41 +81,16 @@ void RoleCardPopupPanel::SetRole(Role role) {
     roleNameText->SetText("<color=" + std::string(ClientRoleExtensions::GetFactionColor(RoleExtensions::GetFaction(myData->role))) +
                           ">" + l10n("GUI_ROLENAME_" + std::to_string(roleCardData.roleId)) + "</color>");
   if (roleDescText) roleDescText->SetText(l10n(myData->roleDesc));
-  if (roleIcon) roleIcon->SetSprite(myData->roleIcon.empty() ? nullptr : platform::Sprite::Create(myData->roleIcon, {96, 96}));
+  ShowIcon();
 }
 
 void RoleCardPopupPanel::DetermineFrameAndSlots(Role role) {
-  const float attack = RoleCardRules::GaugeFill(roleCardData.attack);
-  const float defense = RoleCardRules::GaugeFill(roleCardData.defense);
-  for (auto* image : {attackIcon.Get(), attackGlow.Get()})
-    if (image) image->SetFillAmount(attack);
-  for (auto* image : {defenseIcon.Get(), defenseGlow.Get()})
-    if (image) image->SetFillAmount(defense);
-  const auto plan = RoleCardRules::PlanInfoButtons(myData, roleCardData.normalAbilityTotal, RoleExtensions::IsCovenAligned(role),
-                                                   roleData ? roleData->generalData.abilityIcon2 : std::string(),
-                                                   roleInfoButtonTemplates.size());
-  pips = LayInfoButtons(roleInfoButtonTemplates, plan, roleInfoButtons, [this](RoleCardRules::InfoButtonKind kind) {
-    switch (kind) {
-      case RoleCardRules::InfoButtonKind::Ability: return OnClickRoleAbility();
-      case RoleCardRules::InfoButtonKind::Ability2: return OnClickRoleAbility2();
-      case RoleCardRules::InfoButtonKind::Attribute: return OnClickRoleAttributes();
-      case RoleCardRules::InfoButtonKind::Necronomicon: return OnClickNecronomicon();
-    }
-  });
-  infoButtonsShowing = static_cast<int32_t>(roleInfoButtons.size());
-  ShowFrame(infoSlots, infoSlot.Get(), roleInfoButtons.size());
+  ShowGauges(roleCardData.attack, roleCardData.defense);
+  LayOut(RoleCardRules::PlanInfoButtons(myData, roleCardData.normalAbilityTotal, RoleExtensions::IsCovenAligned(role),
+                                        roleData ? roleData->generalData.abilityIcon2 : std::string(),
+                                        roleInfoButtonTemplates.size()));
 }
 
-void RoleCardPopupPanel::ShowDesc(const std::string& text) {
-  if (roleDescText) roleDescText->SetText(text);
-  SetActive(roleDescGO.Get(), true);
-}
-
-void RoleCardPopupPanel::OnClickRoleDesc() { ShowDesc(myData ? l10n(myData->roleDesc) : std::string()); }
-void RoleCardPopupPanel::OnClickRoleAttributes() { ShowDesc(myData ? l10n(myData->attributeText) : std::string()); }
-void RoleCardPopupPanel::OnClickRoleAbility() { ShowDesc(myData ? l10n(myData->abilityText) : std::string()); }
-void RoleCardPopupPanel::OnClickRoleAbility2() { ShowDesc(myData ? l10n(myData->abilityText2) : std::string()); }
-void RoleCardPopupPanel::OnClickNecronomicon() { ShowDesc(l10n("GUI_ROLE_CARD_NECRONOMICON_ABILITY_TOOLTIP")); }
 void RoleCardPopupPanel::OnMouseOverRoleAttack() { ShowDesc(l10n(RoleCardRules::PopupAttackTooltipKey(roleCardData))); }
 void RoleCardPopupPanel::OnMouseOverRoleDefense() { ShowDesc(l10n(RoleCardRules::PopupDefenseTooltipKey(roleCardData))); }
 void RoleCardPopupPanel::OnRollOut() {

@@ -45,48 +45,24 @@ class RoleCardPopupPanelBackground final : public UIController {
   void SetRole(Role) {}
 };
 
-class RoleCardPopupPanel final : public UIController, public IRoleCardPopupPanelSeam {
+// The card of a role as the catalogue has it.
+class RoleCardPopupPanel final : public RoleCardFace, public IRoleCardPopupPanelSeam {
  public:
-  platform::Ref<platform::TextLabel> roleNameText;
-  platform::Ref<platform::GameObject> roleDescGO;
-  platform::Ref<platform::TextLabel> roleDescText;
-  platform::Ref<platform::Image> roleIcon;
-  platform::Ref<platform::Image> attackIcon, defenseIcon, attackGlow, defenseGlow;
-  std::vector<platform::Ref<RoleCardInfoButton>> roleInfoButtonTemplates;
-  std::vector<std::shared_ptr<platform::Sprite>> infoSlots;
-  platform::Ref<platform::Image> infoSlot;
-  platform::Ref<PipController> pips;
   platform::Ref<RoleCardPopupPanelBackground> rolecardBG;
-  platform::Ref<platform::GameObject> specialAbilityPanelGO;
-  ISpecialAbilityPanelSeam* specialAbilityPanel = nullptr;  // on specialAbilityPanelGO
-  std::shared_ptr<const UIRoleData> roleData;
-  const UIRoleDataInstance* myData = nullptr;
   RoleCardData roleCardData;
-  std::vector<platform::Ref<RoleCardInfoButton>> roleInfoButtons;
-  int32_t infoButtonsShowing = 0;
-  std::function<bool()> isMobilePlatform;
 
   Role CurrentRole() const { return currentRole_; }
 
   void Start() override;
-  void OnDestroy() override;
 
   void SetRole(Role role);
   void ShowRole(Role role, bool) override { SetRole(role); }
 
-  void OnClickRoleDesc();
-  void OnClickRoleAttributes();
-  void OnClickRoleAbility();
-  void OnClickRoleAbility2();
-  void OnClickNecronomicon();
-  void OnRollOverSpecialAbility(const std::string& text) { ShowDesc(text); }
   void OnMouseOverRoleAttack();
   void OnMouseOverRoleDefense();
   void OnRollOut();
 
  private:
-  bool Mobile() const;
-  void ShowDesc(const std::string& text);
   void DetermineFrameAndSlots(Role role);
 
   Role currentRole_ = Role::NONE;

@@ -7,6 +7,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/hud/PopupController.h"
+#include "client/roles/RoleCardPanel.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
@@ -308,21 +309,13 @@ void HudRoleListAndGraveyardController::Hide() {
 void HudRoleListAndGraveyardController::PlayClickSound() { PlaySound(kClickSound); }
 
 void HudRoleListAndGraveyardController::RoleListToggle() {
-  if (!Hub().IsRoleListOpen.Data() && panelCanvas) {
-    panelCanvas->SetAlpha(1);
-    panelCanvas->SetInteractable(true);
-    panelCanvas->SetBlocksRaycasts(true);
-  }
+  if (!Hub().IsRoleListOpen.Data()) ShowGroup(panelCanvas.Get(), true);
   if (roleListPanel) roleListPanel->Toggle();
   ValidateVisibility();
 }
 
 void HudRoleListAndGraveyardController::GraveyardToggle() {
-  if (!Hub().IsGraveyardOpen.Data() && panelCanvas) {
-    panelCanvas->SetAlpha(1);
-    panelCanvas->SetInteractable(true);
-    panelCanvas->SetBlocksRaycasts(true);
-  }
+  if (!Hub().IsGraveyardOpen.Data()) ShowGroup(panelCanvas.Get(), true);
   if (graveyardPanel) graveyardPanel->Toggle();
   ValidateVisibility();
 }

@@ -11,22 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "client/game/GameServices.h"
-#include "client/roles/RolePanels.h"
-#include "platform/core/Templates.h"
 #include "rules/roles/RoleExtensions.h"
-#include "tests/client/hud/HudTestSupport.h"
+#include "tests/client/roles/RoleTestSupport.h"
 
 namespace {
 
 using RandomRoleRules::Route;
-
-RoleClickData ClickOn(Role role, PointerButton button = PointerButton::Left) {
-  RoleClickData click;
-  click.role = role;
-  click.button = button;
-  return click;
-}
+using roletest::ClickOn;
 
 TEST(RandomRoleRulesTest, TheAnyBucketNeverListsWhatNoGameDealsFromIt) {
   const auto any = RandomRoleRules::Candidates(Role::ANY);
@@ -77,22 +68,14 @@ TEST(RandomRoleRulesTest, ClicksOpenReplaceAndClose) {
   }
 }
 
-struct RandomRoleListTest : hudtest::HudFixture {
+struct RandomRoleListTest : roletest::RoleFixture {
   RandomRoleListTest() {
-    InstallRolePanels();
-    RegisterHudCanvasTemplates();
-    StartGame();
-    popups = platform::GameObject::Create("PopupController").AddComponent<PopupController>();
-    GameServices::Instance().Interface().popupController = popups;
     chatLogAnchor = platform::GameObject::Create("ChatLogAnchor").AddComponent<platform::RectTransform>();
     popups->ChatLogRoleListPopupAnchor = chatLogAnchor;
-    platform::GameObject* root = platform::Templates::Instantiate(HudCanvasKey(HudCanvas::RoleListPopupElementsCanvas, false));
-    container = root ? root->GetComponentInChildren<RoleListPopupElementsPanel>(true) : nullptr;
+    container = OnCanvas<RoleListPopupElementsPanel>(HudCanvas::RoleListPopupElementsCanvas);
     Frame();
   }
-  ~RandomRoleListTest() override { GameServices::Instance().Interface().popupController = nullptr; }
 
-  void RoleClick(Role role) { GameServices::Instance().Interface().BroadcastRoleClicked(ClickOn(role)); }
   RoleListPopupController* Open() const { return container->roleListPopupControllerInstance(); }
   std::vector<RandomRoleListItemController*> Rows() const {
     std::vector<RandomRoleListItemController*> rows;
@@ -106,7 +89,6 @@ struct RandomRoleListTest : hudtest::HudFixture {
     sim()->roleDeckBuilder.Set(deck);
   }
 
-  PopupController* popups = nullptr;
   platform::RectTransform* chatLogAnchor = nullptr;
   RoleListPopupElementsPanel* container = nullptr;
 };

@@ -13,23 +13,17 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
-#include "client/roles/RolePanels.h"
-#include "platform/core/Templates.h"
-#include "tests/client/hud/HudTestSupport.h"
+#include "tests/client/roles/RoleTestSupport.h"
 
 namespace {
 
 constexpr Role kRole = Role::TAVERNKEEPER;
 
-struct RoleCardPanelTest : hudtest::HudFixture {
+struct RoleCardPanelTest : roletest::RoleFixture {
   RoleCardPanelTest() {
-    InstallRolePanels();
-    RegisterHudCanvasTemplates();
-    StartGame();
     sim()->myPosition = 2;
-    platform::GameObject* root = platform::Templates::Instantiate(HudCanvasKey(HudCanvas::RoleCardElementsCanvas, false));
-    elements = root ? root->GetComponentInChildren<RoleCardElementsPanel>(true) : nullptr;
-    card = root ? root->GetComponentInChildren<RoleCardPanel>(true) : nullptr;
+    elements = OnCanvas<RoleCardElementsPanel>(HudCanvas::RoleCardElementsCanvas);
+    card = elements ? elements->card.Get() : nullptr;
     if (!elements || !card) return;
     auto table = std::make_shared<UIRoleData>();
     UIRoleDataInstance entry;

@@ -11,23 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "client/game/GameServices.h"
-#include "client/roles/RolePanels.h"
-#include "platform/core/Templates.h"
 #include "rules/roles/RoleExtensions.h"
 #include "rules/roles/SharedRoleData.h"
-#include "tests/client/hud/HudTestSupport.h"
+#include "tests/client/roles/RoleTestSupport.h"
 
 namespace {
 
 using RoleCardPopupRules::Route;
-
-RoleClickData LeftClick(Role role, PointerButton button = PointerButton::Left) {
-  RoleClickData click;
-  click.role = role;
-  click.button = button;
-  return click;
-}
+using roletest::ClickOn;
 
 // A bucket and one role it holds and one it does not.
 struct BucketCase {
@@ -44,11 +35,11 @@ struct BucketCase {
 TEST(RoleCardPopupRulesTest, ClicksOpenSwitchAndClose) {
   const BucketCase b;
   ASSERT_NE(b.inside, Role::NONE);
-  RoleClickData shifted = LeftClick(Role::TAVERNKEEPER);
+  RoleClickData shifted = ClickOn(Role::TAVERNKEEPER);
   shifted.isShift = true;
-  RoleClickData controlled = LeftClick(Role::TAVERNKEEPER);
+  RoleClickData controlled = ClickOn(Role::TAVERNKEEPER);
   controlled.isControl = true;
-  RoleClickData mention = LeftClick(Role::TAVERNKEEPER);
+  RoleClickData mention = ClickOn(Role::TAVERNKEEPER);
   mention.isMention = true;
   struct Case {
     const char* name;
@@ -58,21 +49,21 @@ TEST(RoleCardPopupRulesTest, ClicksOpenSwitchAndClose) {
     Route expected;
   };
   const std::vector<Case> cases = {
-      {"a role opens a card", LeftClick(Role::TAVERNKEEPER), std::nullopt, true, {false, true}},
-      {"another role replaces the card", LeftClick(Role::TAVERNKEEPER), Role::HEXMASTER, true, {true, true}},
-      {"the same role closes it", LeftClick(Role::TAVERNKEEPER), Role::TAVERNKEEPER, true, {true, false}},
-      {"a modifier card only closes", LeftClick(Role::VIP), Role::TAVERNKEEPER, true, {true, false}},
-      {"none opens nothing", LeftClick(Role::NONE), std::nullopt, true, {false, false}},
-      {"unknown closes and opens nothing", LeftClick(Role::UNKNOWN), Role::TAVERNKEEPER, true, {true, false}},
-      {"a bucket keeps a card of its own role", LeftClick(b.bucket), b.inside, true, {false, false}},
-      {"a bucket closes a card of another role", LeftClick(b.bucket), b.outside, true, {true, false}},
-      {"a bucket never opens a card", LeftClick(b.bucket), std::nullopt, true, {false, false}},
-      {"a right click is the role menu's", LeftClick(Role::TAVERNKEEPER, PointerButton::Right), Role::HEXMASTER, true, {}},
-      {"a middle click is nobody's", LeftClick(Role::TAVERNKEEPER, PointerButton::Middle), std::nullopt, true, {}},
+      {"a role opens a card", ClickOn(Role::TAVERNKEEPER), std::nullopt, true, {false, true}},
+      {"another role replaces the card", ClickOn(Role::TAVERNKEEPER), Role::HEXMASTER, true, {true, true}},
+      {"the same role closes it", ClickOn(Role::TAVERNKEEPER), Role::TAVERNKEEPER, true, {true, false}},
+      {"a modifier card only closes", ClickOn(Role::VIP), Role::TAVERNKEEPER, true, {true, false}},
+      {"none opens nothing", ClickOn(Role::NONE), std::nullopt, true, {false, false}},
+      {"unknown closes and opens nothing", ClickOn(Role::UNKNOWN), Role::TAVERNKEEPER, true, {true, false}},
+      {"a bucket keeps a card of its own role", ClickOn(b.bucket), b.inside, true, {false, false}},
+      {"a bucket closes a card of another role", ClickOn(b.bucket), b.outside, true, {true, false}},
+      {"a bucket never opens a card", ClickOn(b.bucket), std::nullopt, true, {false, false}},
+      {"a right click is the role menu's", ClickOn(Role::TAVERNKEEPER, PointerButton::Right), Role::HEXMASTER, true, {}},
+      {"a middle click is nobody's", ClickOn(Role::TAVERNKEEPER, PointerButton::Middle), std::nullopt, true, {}},
       {"shift", shifted, Role::HEXMASTER, true, {}},
       {"control", controlled, Role::HEXMASTER, true, {}},
       {"a mention", mention, Role::HEXMASTER, true, {}},
-      {"without a template nothing opens or closes", LeftClick(Role::TAVERNKEEPER), Role::HEXMASTER, false, {}},
+      {"without a template nothing opens or closes", ClickOn(Role::TAVERNKEEPER), Role::HEXMASTER, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,20 +71,11 @@ TEST(RoleCardPopupRulesTest, ClicksOpenSwitchAndClose) {
   }
 }
 
-struct RoleCardPopupTest : hudtest::HudFixture {
+struct RoleCardPopupTest : roletest::RoleFixture {
   RoleCardPopupTest() {
-    InstallRolePanels();
-    RegisterHudCanvasTemplates();
-    StartGame();
-    popups = platform::GameObject::Create("PopupController").AddComponent<PopupController>();
-    GameServices::Instance().Interface().popupController = popups;
-    platform::GameObject* root = platform::Templates::Instantiate(HudCanvasKey(HudCanvas::RoleCardPopupElementsCanvas, false));
-    container = root ? root->GetComponentInChildren<RoleCardPopupElementsPanel>(true) : nullptr;
+    container = OnCanvas<RoleCardPopupElementsPanel>(HudCanvas::RoleCardPopupElementsCanvas);
     Frame();
   }
-  ~RoleCardPopupTest() override { GameServices::Instance().Interface().popupController = nullptr; }
-
-  void RoleClick(Role role) { GameServices::Instance().Interface().BroadcastRoleClicked(LeftClick(role)); }
   Role Shown() const {
     RoleCardPopupController* open = container->roleCardPopupControllerInstance();
     return open ? open->roleCardPopupPanel->CurrentRole() : Role::NONE;
@@ -104,7 +86,6 @@ struct RoleCardPopupTest : hudtest::HudFixture {
     return n;
   }
 
-  PopupController* popups = nullptr;
   RoleCardPopupElementsPanel* container = nullptr;
 };
 

@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "client/game/GameServices.h"
-#include "client/roles/RolePanels.h"
-#include "platform/core/Templates.h"
 #include "rules/records/KillReasons.h"
 #include "rules/roles/RoleExtensions.h"
-#include "tests/client/hud/HudTestSupport.h"
+#include "tests/client/roles/RoleTestSupport.h"
 
 namespace {
 
@@ -134,19 +132,14 @@ TEST(RoleListRulesTest, TheSwitchThroughAnnouncementsChatLogAndFirstDeath) {
   EXPECT_EQ(rule.OnChatLog(false, {false, false}), (Shown{true, false}));
 }
 
-struct RoleListTest : hudtest::HudFixture {
+struct RoleListTest : roletest::RoleFixture {
   RoleListTest() {
-    InstallRolePanels();
-    RegisterHudCanvasTemplates();
-    StartGame();
     auto deck = std::make_shared<RoleDeckBuilder>();
     deck->roles = {Role::ANY, Role::HEXMASTER, Role::TAVERNKEEPER, Role::ZERA_INVESTIGATIVE, Role::ZERA_INVESTIGATIVE};
     deck->modifierCards = {Role::VIP};
     deck->bannedRoles = {Role::POISONER};
     sim()->roleDeckBuilder.Set(deck);
-    platform::GameObject* root =
-        platform::Templates::Instantiate(HudCanvasKey(HudCanvas::RoleListAndGraveyardElementsCanvas, false));
-    controller = root ? root->GetComponentInChildren<HudRoleListAndGraveyardController>(true) : nullptr;
+    controller = OnCanvas<HudRoleListAndGraveyardController>(HudCanvas::RoleListAndGraveyardElementsCanvas);
     if (!controller) return;
     list = controller->roleListPanel.Get();
     controller->isMobilePlatform = [] { return false; };
