@@ -122,6 +122,23 @@ void RoleCardFace::ShowIcon() {
 
 // ---- RoleCardPanelBackground ------------------------------------------------------------
 
+void StandInRolecardBackground::SetRole(Role role) {
+  if (image) image->SetSprite(platform::Sprite::Create("Silhouette/" + std::string(RoleName(role)), {256, 256}));
+}
+
+void RoleCardPanelBackground::Awake() {
+  if (rolecardBackgroundTemplate.empty()) return;
+  rolecardBackgroundObject = platform::Templates::Instantiate(rolecardBackgroundTemplate, transform());
+  if (platform::GameObject* made = rolecardBackgroundObject.Get())
+    rolecardBackgroundInstance = made->GetComponent<StandInRolecardBackground>();
+}
+
+void RoleCardPanelBackground::OnDestroy() {
+  subs_.Clear();
+  rolecardBackgroundInstance = nullptr;
+  if (platform::GameObject* made = rolecardBackgroundObject.Get()) platform::Object::Destroy(made);
+}
+
 void RoleCardPanelBackground::Start() {
   SetActive(deadStamp.Get(), false);
   SetActive(leftDeadStamp.Get(), false);
@@ -152,8 +169,7 @@ void RoleCardPanelBackground::SetRole(Role role) {
   const bool horseman = store && store->roleCardObservation.Data &&
                         store->roleCardObservation.Data->powerUp == POWER_UP_TYPE::HORSEMAN;
   currentRole = RoleCardRules::BackgroundRole(role, horseman ? POWER_UP_TYPE::HORSEMAN : POWER_UP_TYPE::NONE);
-  if (rolecardBackgroundInstance)
-    rolecardBackgroundInstance->SetSprite(platform::Sprite::Create("Silhouette/" + std::string(RoleName(currentRole)), {256, 256}));
+  if (rolecardBackgroundInstance) rolecardBackgroundInstance->SetRole(currentRole);
 }
 
 void RoleCardPanelBackground::HandleMyIdentityChanged(const PlayerIdentityData& identity) {

@@ -74,18 +74,40 @@ class StandInSpecialAbilityPanel final : public platform::Component, public ISpe
   int timesSet = 0;
 };
 
+// The scene behind the card: the role's silhouette in the character frame and the faction's
+// tint on the background and its fog. The town draws it; until then a plain image stands in.
+class IRolecardBackgroundSeam {
+ public:
+  virtual ~IRolecardBackgroundSeam() = default;
+  virtual void SetRole(Role role) = 0;
+  virtual void SetColor(platform::Color color) = 0;
+};
+
+// The silhouette as a sprite named after the role, tinted.
+class StandInRolecardBackground final : public platform::Component, public IRolecardBackgroundSeam {
+ public:
+  platform::Ref<platform::Image> image;
+  void SetRole(Role role) override;
+  void SetColor(platform::Color color) override {
+    if (image) image->SetColor(color);
+  }
+};
+
 class RoleCardPanelBackground final : public UIController {
  public:
-  // The silhouette and tint of the card; a plain image stands in for the town's rendered scene.
-  platform::Ref<platform::Image> rolecardBackgroundInstance;
+  // The template of the scene behind the card, made at creation and destroyed with the card.
+  std::string rolecardBackgroundTemplate;
+  platform::Ref<platform::GameObject> rolecardBackgroundObject;
+  IRolecardBackgroundSeam* rolecardBackgroundInstance = nullptr;  // on rolecardBackgroundObject
   FactionType currentFaction = FactionType::NONE;
   Role currentRole = Role::NONE;
   platform::Ref<platform::GameObject> deadStamp;
   platform::Ref<platform::GameObject> leftDeadStamp;
   platform::Ref<platform::Image> mainImage;
 
+  void Awake() override;
   void Start() override;
-  void OnDestroy() override { subs_.Clear(); }
+  void OnDestroy() override;
 
   void SetFaction(FactionType faction);
   void SetRole(Role role);

@@ -64,6 +64,14 @@ platform::Image* Gauge(GameObject& parent, const char* name, Vector2 at, platfor
 }
 
 constexpr const char* kPopupKey = "Hud/RoleCardPopup";
+constexpr const char* kBackgroundKey = "Hud/RolecardBackground";
+
+void BuildBackground(GameObject& root) {
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({120, 200});
+  root.GetComponent<platform::RectTransform>()->SetAnchoredPosition({140, 20});
+  auto* background = root.AddComponent<StandInRolecardBackground>();
+  background->image = root.AddComponent<platform::Image>();
+}
 
 // The parts both cards share: title, icon, gauges, description box, frame and info buttons.
 template <typename TCard>
@@ -116,6 +124,7 @@ void BuildPopupContainer(GameObject& root) {
 }
 
 void BuildCard(GameObject& root) {
+  if (!platform::Templates::IsRegistered(kBackgroundKey)) platform::Templates::Register(kBackgroundKey, BuildBackground);
   GameObject& container = Child(root, "RoleCardElementsPanel", {-560, -380}, {420, 320});
   auto* elements = container.AddComponent<RoleCardElementsPanel>();
   elements->panelCanvas = container.AddComponent<platform::CanvasGroup>();
@@ -123,8 +132,7 @@ void BuildCard(GameObject& root) {
   GameObject& cardObject = Panel(container, "RoleCardPanel", Vector2::Zero(), {420, 320}, {0.1f, 0.1f, 0.13f, 0.96f});
   auto* background = cardObject.AddComponent<RoleCardPanelBackground>();
   background->mainImage = cardObject.GetComponent<platform::Image>();
-  background->rolecardBackgroundInstance =
-      Panel(cardObject, "Silhouette", {140, 20}, {120, 200}, {1, 1, 1, 0.5f}).GetComponent<platform::Image>();
+  background->rolecardBackgroundTemplate = kBackgroundKey;
   GameObject& dead = Panel(cardObject, "DeadStamp", {0, 0}, {300, 80}, {0.6f, 0.1f, 0.1f, 0.85f});
   Label(dead, "Text", Vector2::Zero(), {300, 80})->SetText("DEAD");
   background->deadStamp = &dead;

@@ -156,6 +156,10 @@ TEST_F(RoleCardPanelTest, TheSpecialAbilityButtonFollowsOnlyItsOwnFieldsAndTheSt
 
   RoleCardPanelBackground* background = card->rolecardBG.Get();
   ASSERT_NE(background, nullptr);
+  auto* scene = dynamic_cast<StandInRolecardBackground*>(background->rolecardBackgroundInstance);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->image->sprite()->name(), "Silhouette/" + std::string(RoleName(kRole)));
+  EXPECT_EQ(background->currentFaction, FactionType::ZERA);
   EXPECT_FALSE(Shown(background->deadStamp.Get()));
   data.deadStatus = DEAD_STATUS::DEAD;
   SetCard(data);
@@ -223,6 +227,63 @@ TEST_F(RoleCardPanelTest, OnAPhoneOnlyTheRightSideTriggersCount) {
   elements->Show();
   SetGamePhase(GamePhase::PLAY, PlayPhase::WHO_DIED_AND_HOW);
   EXPECT_TRUE(elements->IsShowing()) << "phones do not step aside for the announcements";
+}
+
+}  // namespace
+
+namespace {
+
+struct GoodEvilImageSwapperTest : roletest::RoleFixture {
+  GoodEvilImageSwapperTest() {
+    platform::GameObject& object = platform::GameObject::Create("Swapper");
+    object.AddComponent<platform::RectTransform>();
+    swapper = object.AddComponent<GoodEvilImageSwapper>();
+    swapper->targetImage = object.AddComponent<platform::Image>();
+    swapper->goodSprite = platform::Sprite::Create("good", {1, 1});
+    swapper->evilSprite = platform::Sprite::Create("evil", {1, 1});
+    Frame();
+  }
+  std::string Shown() const {
+    const auto& sprite = swapper->targetImage->sprite();
+    return sprite ? sprite->name() : "none";
+  }
+  static std::shared_ptr<KillRecord> Death(int32_t seat, Role role) {
+    auto record = std::make_shared<KillRecord>();
+    record->playerId = static_cast<uint8_t>(seat);
+    record->playerRole = role;
+    return record;
+  }
+  GoodEvilImageSwapper* swapper = nullptr;
+};
+
+TEST_F(GoodEvilImageSwapperTest, TheFactionPicksTheImageAndTheIdentityRulesWhileItIsFollowed) {
+  auto identity = std::make_shared<PlayerIdentityData>();
+  identity->role = Role::HEXMASTER;
+  identity->faction = FactionType::COVEN;
+  sim()->myIdentity.Set(identity);
+  EXPECT_EQ(Shown(), "evil") << "it follows the local identity";
+  swapper->UpdateImage(Role::TAVERNKEEPER);
+  EXPECT_EQ(Shown(), "good");
+  swapper->UpdateImage(*Death(1, Role::HEXMASTER));
+  EXPECT_EQ(Shown(), "good") << "kill records do not count while the identity is followed";
+
+  swapper->baseOnMyIdentity = false;
+  sim()->killRecords.Set({Death(1, Role::HEXMASTER), Death(2, Role::NONE)});
+  KnownRolesAndFactions known;
+  known[3] = {Role::POISONER, FactionType::COVEN};
+  sim()->knownRolesAndFactions.Set(known);
+  struct Case {
+    int32_t seat;
+    std::string expected;
+  };
+  for (const Case& c : std::vector<Case>{{1, "evil"}, {2, "good"}, {3, "evil"}, {4, "good"}}) {
+    SCOPED_TRACE(c.seat);
+    swapper->UpdateImage(c.expected == "evil" ? Role::TAVERNKEEPER : Role::HEXMASTER);  // the other image first
+    swapper->UpdateImage(c.seat);
+    EXPECT_EQ(Shown(), c.expected);
+  }
+  swapper->UpdateImage(*identity);
+  EXPECT_EQ(Shown(), "good") << "an identity no longer counts once the swapper stops following it";
 }
 
 }  // namespace
