@@ -209,6 +209,8 @@ void RoleCardPanel::Start() {
     });
     if (UserSettings* settings = Settings())
       subs_ += settings->OnQualitySettingsChanged.Subscribe([this](int32_t level) { OnQualitySettingsChanged(level); });
+    if (Service::Exists())
+      subs_ += Service::Home().FTUE().OnTutorialTrigger.Subscribe([this](TutorialTip tip) { ShowTutorialTip(tip); });
     if (const auto& identity = sim->myIdentity.Data()) HandleOnMyIdentityChanged(*identity);
     if (HasCardData()) HandleOnRoleCardDataChanged(*Store()->roleCardObservation.Data);
     ValidateQuality();
@@ -392,6 +394,10 @@ void RoleCardPanel::ToggleRoleCardClick() {
   PlaySound(kClickSound);
   if (maximizeCardButtonGO) maximizeCardButtonGO->SetActive(!maximizeCardButtonGO->activeSelf());
   Hub().OnTrigger.Raise(InterfaceTrigger::TOGGLE_ROLE_CARD);
+}
+
+void RoleCardPanel::ShowTutorialTip(TutorialTip tip) {
+  if (tip == TutorialTip::RoleCard) SetActive(roleCardTutorialTip.Get(), true);
 }
 
 std::string RoleCardPanel::CardLine() const {

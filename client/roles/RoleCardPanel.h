@@ -23,6 +23,7 @@
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/SmallHudComponents.h"
 #include "client/roles/RoleCardRules.h"
+#include "client/shell/FTUEService.h"
 #include "client/ui/SmallWidgets.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
@@ -201,6 +202,8 @@ class RoleCardPanel final : public RoleCardFace {
   void ShowRoleDescIf0Quality();
   void OnQualitySettingsChanged(int32_t level);
   void ToggleRoleCardClick();
+  // The role card's own tip opens its tutorial note; other tips are not the card's.
+  void ShowTutorialTip(TutorialTip tip);
 
   // What the card shows now, as OnCardShown tells it.
   std::string CardLine() const;

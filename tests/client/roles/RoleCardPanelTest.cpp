@@ -13,6 +13,8 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
 #include "tests/client/roles/RoleTestSupport.h"
 
 namespace {
@@ -197,6 +199,12 @@ TEST_F(RoleCardPanelTest, TheContainerTogglesByTriggerAndStepsAsideForTheAnnounc
   EXPECT_FALSE(elements->IsShowing()) << "other triggers do nothing on a desktop";
   card->ToggleRoleCardClick();
   EXPECT_TRUE(elements->IsShowing());
+  EXPECT_TRUE(card->maximizeCardButtonGO->activeSelf());
+
+  Service::Home().FTUE().RaiseOnTutorialTrigger(TutorialTip::Voting);
+  EXPECT_FALSE(card->roleCardTutorialTip->activeSelf());
+  Service::Home().FTUE().RaiseOnTutorialTrigger(TutorialTip::RoleCard);
+  EXPECT_TRUE(card->roleCardTutorialTip->activeSelf());
   EXPECT_EQ(sounds.Played().back(), "Audio/UI/ClickSound.wav");
 
   SetGamePhase(GamePhase::PLAY, PlayPhase::WHO_DIED_AND_HOW);
