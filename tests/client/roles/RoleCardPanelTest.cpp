@@ -186,6 +186,33 @@ TEST_F(RoleCardPanelTest, TheSpecialAbilityButtonFollowsOnlyItsOwnFieldsAndTheSt
   EXPECT_FALSE(card->SpecialAbilityShown()) << "a stopped card has no button";
 }
 
+TEST_F(RoleCardPanelTest, OnlyTheCurrentRolesPowerLevelCounterShowsAndOnlyWithAMaximum) {
+  ASSERT_TRUE(elements && card);
+  auto counter = [&](Role role) {
+    platform::GameObject& object = platform::GameObject::Create("PowerLevel", *card->transform());
+    auto* element = object.AddComponent<PowerLevelElement>();
+    element->_abilityCounterText = object.AddComponent<platform::TextLabel>();
+    card->powerLevelMap.push_back({role, element});
+    return element;
+  };
+  PowerLevelElement* mine = counter(kRole);
+  PowerLevelElement* other = counter(Role::HEXMASTER);
+  SetIdentity(kRole);
+  RoleCardData data = Card(0, 0);
+  SetCard(data);
+  EXPECT_TRUE(mine->gameObject()->activeSelf()) << "without a maximum nothing changes";
+  EXPECT_TRUE(other->gameObject()->activeSelf());
+  data.powerLevelMax = 3;
+  data.powerLevelCurrent = 1;
+  SetCard(data);
+  EXPECT_TRUE(mine->gameObject()->activeSelf());
+  EXPECT_EQ(mine->_abilityCounterText->text(), "1 / 3");
+  EXPECT_FALSE(other->gameObject()->activeSelf());
+  store().roleCardObservation.observationStatus = ObservationStatus::STOPPED;
+  store().roleCardObservation.Broadcast();
+  EXPECT_FALSE(mine->gameObject()->activeSelf()) << "a stopped card hides every counter";
+}
+
 TEST_F(RoleCardPanelTest, TheContainerTogglesByTriggerAndStepsAsideForTheAnnouncements) {
   ASSERT_TRUE(elements && card);
   GameInterfaceService& hub = GameServices::Instance().Interface();
