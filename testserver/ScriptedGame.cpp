@@ -571,6 +571,11 @@ void ScriptedGame::NightFalls() {
   for (const ScriptedSeat& seat : seats_)
     if (seat.isBot && seat.alive && seat.faction == FactionType::ZERA) victims.push_back(seat.position);
   nightVictims_.clear();
+  if (const ScriptedSeat* me = SeatAt(humanSeat_); options_.killHumanAtFirstNight && me && me->alive && !humanKilled_) {
+    humanKilled_ = true;
+    nightVictims_.push_back(humanSeat_);
+    return;
+  }
   if (!victims.empty()) nightVictims_.push_back(victims[random_() % victims.size()]);
 }
 
@@ -603,6 +608,12 @@ void ScriptedGame::ReportDeaths() {
     ChatLogMessage line(std::make_shared<ChatLogWhoDiedEntry>(record, WhoDiedAndHowSubphase::WhoDied));
     Send(line);
     SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);
+    if (victim == humanSeat_) {
+      RoleCardData card;
+      card.roleId = static_cast<int32_t>(seat->role);
+      card.deadStatus = DEAD_STATUS::DEAD;
+      SendObservation<RoleCardObservation>(ObservationStatus::UPDATED, card);
+    }
   }
   nightVictims_.clear();
 }
@@ -710,7 +721,7 @@ void ScriptedGame::HandleNightPick(const MenuChoiceMessage& choice) {
 
 void ScriptedGame::FinishGame() {
   ++gamesFinished_;
-  droppedThisGame_ = removedThisGame_ = false;
+  droppedThisGame_ = removedThisGame_ = humanKilled_ = false;
   logger_.Log("ScriptedGame: game " + std::to_string(gamesFinished_) + " is over; back to the lobby");
   pendingChat_.clear();
   votes_.clear();

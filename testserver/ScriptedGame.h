@@ -30,6 +30,7 @@
 //                 VOTE_JUDGMENT per bot (and the client's, echoed); verdict: CHAT_LOG judgment
 //                 per voter, TRIAL_STATE(RESULTS, verdict), CHAT_LOG verdict, [KILL_RECORD and
 //                 OBS DISCUSSION_PLAYER when guilty]
+//   human's death (option) WHO_DIED..: as for a victim, then OBS ROLE_CARD (deadStatus DEAD)
 //   doom (option) NIGHT: DOOM(human, NEW, VIGILANTE_GUILT); WHO_DIED..: DOOM(bot, FINAL,
 //                 VIGILANTE_GUILT)
 //   lists (option) VOTING: OBS MENU_CHOICE Vote; NIGHT: OBS MENU_CHOICE NightAbility, PLAYER_EFFECTS
@@ -104,6 +105,9 @@ struct ScriptedGameOptions {
   // doom notices: a sense of doom for the human at each night, and on the following day the
   // final doom notice of the first living town bot.
   bool doomNotices = false;
+  // the human is the coven's victim of the first night: the who-died step reports the death
+  // and an updated ROLE_CARD marks the card dead.
+  bool killHumanAtFirstNight = false;
   // The host's start; off, the lobby ends on its timer. On, the lobby is a custom one that waits
   // for the client's start request (SET_GAME_PHASE PLAY): it opens with `botsAtStart` bots and
   // the others join one every `botJoinSeconds`; while fewer than `minPlayers` sit in it the game
@@ -277,6 +281,7 @@ class ScriptedGame {
   std::vector<int32_t> nightVictims_;
   bool droppedThisGame_ = false;
   bool removedThisGame_ = false;
+  bool humanKilled_ = false;
   double nextJoinAt_ = 0;
   double startingAt_ = -1;  // when the host's countdown began; -1 while none runs
   int startsRefused_ = 0;

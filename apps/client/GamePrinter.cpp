@@ -3,6 +3,7 @@
 #include "client/game/HudMessageService.h"
 #include "client/game/NetworkService.h"
 #include "client/hud/GameCanvasManager.h"
+#include "client/roles/RoleCardPanel.h"
 #include "platform/core/EnumNames.h"
 #include "protocol/game/Messages.h"
 #include "rules/chatlog/ChatLogEntries.h"
@@ -28,6 +29,7 @@ void GamePrinter::FollowHud(HudMessageService& messages) {
     write_(std::string(made ? "hud: + " : "hud: - ") + std::string(canvas));
   });
   subscriptions_ += messages.OnHudMessageSent.Subscribe([this](const HudMessage& m) { write_("banner: " + m.Text); });
+  subscriptions_ += RoleCardPanel::OnCardShown().Subscribe([this](const std::string& line) { write_("card: " + line); });
 }
 
 void GamePrinter::HandleMessage(GameMessage& message) {

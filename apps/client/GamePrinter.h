@@ -10,6 +10,7 @@
 //   game: left (<transport reason>[, <removal reason>])   the connection ended
 //   hud: + <canvas> / hud: - <canvas>               a HUD canvas was made / destroyed
 //   banner: <text>                                  a banner message was sent
+//   card: <role> attack <n> defense <n> [uses ..] [[dead]]   the local role card changed
 //
 // The sources: the game connection's messages today. The Print* calls are the hooks for the
 // simulation's state properties (phases, chat lists, results), which can call them from their
@@ -36,7 +37,7 @@ class GamePrinter {
 
   // Follows the connection's messages and its end.
   void FollowNetwork(NetworkService& network);
-  // Follows the HUD canvases as they come and go, and the banner messages.
+  // Follows the HUD canvases as they come and go, the banner messages and the role card.
   void FollowHud(HudMessageService& messages);
 
   void PrintPhase(GamePhase gamePhase, PlayPhase playPhase);
