@@ -9,4 +9,4 @@
 
 inline constexpr std::string_view kPlayerListRowTemplateKey = "HxmAbilityPanelListItem";
 
-void BuildPlayerListPanels(HudCanvas canvas, platform::GameObject& root);
+void BuildAbilityMenuPanels(HudCanvas canvas, platform::GameObject& root);

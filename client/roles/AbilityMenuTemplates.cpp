@@ -1,4 +1,4 @@
-#include "client/roles/PlayerListTemplates.h"
+#include "client/roles/AbilityMenuTemplates.h"
 
 #include "client/roles/AbilityMenuElementsPanel.h"
 #include "client/roles/HxmAbilityPanel.h"
@@ -94,7 +94,7 @@ void BuildEffectPopup(GameObject& parent, HxmAbilityPanel& panel) {
 
 }  // namespace
 
-void BuildPlayerListPanels(HudCanvas canvas, GameObject& root) {
+void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   if (canvas != HudCanvas::AbilityMenuCanvas) return;
   if (!platform::Templates::IsRegistered(kPlayerListRowTemplateKey))
     platform::Templates::Register(std::string(kPlayerListRowTemplateKey), BuildRow);
