@@ -112,6 +112,7 @@ bool ChatInputController::IsValidWhisperIntroOnEnter(std::string_view text, int3
 
 void ChatInputController::Start() {
   if (MentionPanel* panel = mentionPanel.Get()) panel->SetMentionPanelType(MentionPanelType::CHAT);
+  if (!_safeAreaController) _safeAreaController = platform::Object::FindObjectOfType<SafeAreaController>();
   _cannotChatLobbyPlaceholderText = l10n("GUI_CHAT_CHOOSE_NAME");
   _cannotChatNowPlaceholderText = l10n("GUI_CHAT_BLOCKED");
   _canChatNowPlaceholderText = l10n("GUI_ENTER_TEXT");

@@ -17,6 +17,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/ScreenLayout.h"
 #include "client/ui/Tooltips.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -302,6 +303,25 @@ TEST_F(ChatBoxPanelTest, TheSendButtonAndTheEndOfAnEditSubmit) {
   EXPECT_EQ(gameMessages.sent[0].bytes, ChatMessage("good day").Write());
   EXPECT_EQ(gameMessages.sent[1].bytes, ChatMessage("second").Write());
   EXPECT_EQ(field->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatBoxPanelTest, TheFocusHoldsTheInputClaimUntilTheChatCloses) {
+  auto* safeArea = platform::GameObject::Create("SafeArea").AddComponent<SafeAreaController>();
+  box->_safeAreaController = safeArea;
+  Focus();
+  field->onSelect.Raise(field->text());
+  EXPECT_TRUE(box->_isMasked);
+  EXPECT_TRUE(safeArea->hasInputFocus);
+  hub().IsChatOpen.Set(false);
+  Frame();
+  EXPECT_FALSE(box->_isMasked);
+  EXPECT_FALSE(field->isFocused());
+  field->onDeselect.Raise(field->text());
+  EXPECT_FALSE(safeArea->hasInputFocus);
 }
 
 }  // namespace
