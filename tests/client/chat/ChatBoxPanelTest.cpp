@@ -325,3 +325,20 @@ TEST_F(ChatBoxPanelTest, TheFocusHoldsTheInputClaimUntilTheChatCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// "/w" followed by a mention picked from the menu opens the whisper to that player.
+TEST_F(ChatBoxPanelTest, APickedMentionAfterSlashWOpensTheWhisperToThatPlayer) {
+  TypeIntoBox("/w @Andy");
+  ASSERT_EQ(menu->currentItems().size(), 1u);
+  menu->ExpandHighlightedMention();
+  Frames(2);
+  EXPECT_TRUE(box->_isWhisperMode);
+  EXPECT_FALSE(box->_isInvalidWhisperMode);
+  EXPECT_EQ(sim()->whisperingTo.Get(), 3);
+  EXPECT_EQ(field->text(), "");
+  EXPECT_EQ(box->tellXText->text(), "To Andy");
+}
+
+}  // namespace
