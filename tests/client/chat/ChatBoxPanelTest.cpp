@@ -16,6 +16,9 @@
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/Tooltips.h"
@@ -31,6 +34,9 @@ using platform::input::KeyCode;
 
 struct ChatBoxPanelTest : chattest::ChatFixture {
   ChatBoxPanelTest() {
+    // The player's settings, which the box follows.
+    Service::Home().UserService().Init(0, Service::Home().NetworkService(), &homeLog,
+                                       Home::Shared::Enums::Platform::ANDROID);
     sim()->myPosition = 0;
     Seat(0, "Me", "me");
     Seat(1, "Ann", "ann");
@@ -339,6 +345,26 @@ TEST_F(ChatBoxPanelTest, APickedMentionAfterSlashWOpensTheWhisperToThatPlayer) {
   EXPECT_EQ(sim()->whisperingTo.Get(), 3);
   EXPECT_EQ(field->text(), "");
   EXPECT_EQ(box->tellXText->text(), "To Andy");
+}
+
+}  // namespace
+
+namespace {
+
+// A mention setting re-renders the typed text from its codes; what would be sent stays the same.
+TEST_F(ChatBoxPanelTest, AMentionSettingReRendersTheTypedText) {
+  TypeIntoBox("hi @Andy");
+  menu->ExpandHighlightedMention();
+  Frames(2);
+  const std::string encoded = Encoded();
+  ASSERT_NE(encoded.find("[[@4]]"), std::string::npos) << encoded;
+  ASSERT_NE(field->text().find("<style=Mention>"), std::string::npos) << field->text();
+  UserSettings& home = *Service::Home().UserService().Settings();
+  home.MentionsUseColorsEnabled = false;
+  settings().MentionsUseColorsEnabled = false;
+  home.RaiseOnMentionsUseColorsEnabledSettingChanged(false);
+  EXPECT_NE(field->text().find("<style=MentionMono>"), std::string::npos) << field->text();
+  EXPECT_EQ(Encoded(), encoded);
 }
 
 }  // namespace
