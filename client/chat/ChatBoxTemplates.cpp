@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroups.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiElements.h"
@@ -110,6 +111,14 @@ void BuildChatBoxPanel(GameObject& root) {
   controller->parchmentBackgroundImage = background.GetComponent<platform::Image>();
   GameObject& fieldObject = Child(background, "ChatInput", Vector2::Zero(), {kBoxSize.x - 90, kBoxSize.y - 8});
   auto* field = fieldObject.AddComponent<FWK_InputField>();
+  fieldObject.AddComponent<platform::RectClip>();
+  // Before the labels, so a selection lies under the text.
+  auto* caret = Child(fieldObject, "Caret", Vector2::Zero(), {kBoxSize.x - 90, kBoxSize.y - 8})
+                    .AddComponent<InputFieldCaretGraphic>();
+  caret->SetRaycastTarget(false);
+  caret->field = field;
+  field->caretGraphic = caret;
+  field->caretWidth = 2;
   field->textComponent = Label(fieldObject, "Text", Vector2::Zero(), {kBoxSize.x - 90, kBoxSize.y - 8},
                                platform::TextAnchor::MiddleLeft);
   field->placeholder = Label(fieldObject, "Placeholder", Vector2::Zero(), {kBoxSize.x - 90, kBoxSize.y - 8},

@@ -24,6 +24,7 @@
 #include "client/ui/Tooltips.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiElements.h"
 #include "protocol/game/ActionMessages.h"
 #include "tests/client/chat/ChatTestSupport.h"
@@ -365,6 +366,23 @@ TEST_F(ChatBoxPanelTest, AMentionSettingReRendersTheTypedText) {
   home.RaiseOnMentionsUseColorsEnabledSettingChanged(false);
   EXPECT_NE(field->text().find("<style=MentionMono>"), std::string::npos) << field->text();
   EXPECT_EQ(Encoded(), encoded);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatBoxPanelTest, TheMenuOpensAtTheCaret) {
+  box->gameObject()->transform()->parent()->gameObject()->AddComponent<platform::Canvas>();
+  TypeIntoBox("hello there @An");
+  ASSERT_TRUE(menu->isOpen());
+  const platform::Vector2 caret = field->GetCursorScreenPosition();
+  EXPECT_GT(caret.x, 0);
+  auto* positioner = box->gameObject()->GetComponentInChildren<FWK_InputFieldMentionPositioner>();
+  ASSERT_NE(positioner, nullptr);
+  const platform::Vector3 at = positioner->gameObject()->transform()->position();
+  EXPECT_FLOAT_EQ(at.x, caret.x);
+  EXPECT_FLOAT_EQ(at.y, caret.y);
 }
 
 }  // namespace
