@@ -309,7 +309,9 @@ TEST_F(ScriptedGameTest, WithChatByPhaseTheStagesDecideWhichChatsAreTaken) {
   int refused = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(MessageTypeName(c.type)) + " in " + ToString(c.play));
-    if (c.play != PlayPhase::NONE) ASSERT_TRUE(StepUntil([&] { return game->CurrentPlayPhase() == c.play; }));
+    if (c.play != PlayPhase::NONE) {
+      ASSERT_TRUE(StepUntil([&] { return game->CurrentPlayPhase() == c.play; }));
+    }
     const std::string text = "line " + std::to_string(taken + static_cast<size_t>(refused));
     const uint8_t target = static_cast<uint8_t>(c.target);
     if (c.type == MessageType::CHAT) SendAndWait(ChatMessage(text));
