@@ -96,11 +96,17 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
   if (sender == nullptr || !sender->connected || sender->playerId != humanSeat_ || !received.message) return;
   GameMessage& message = *received.message;
   switch (received.type) {
-    case MessageType::CHAT: {
-      const auto& chat = static_cast<ChatMessage&>(message);
-      const ScriptedSeat* seat = SeatAt(humanSeat_);
-      ChatLogMessage line(std::make_shared<ChatLogChatMessageEntry>(humanSeat_, seat && seat->alive, std::string(chat.chatMessage.Get())));
-      Send(line);
+    case MessageType::CHAT:
+      HandleClientChat(received.type, -1, std::string(static_cast<ChatMessage&>(message).chatMessage.Get()));
+      break;
+    case MessageType::WHISPER: {
+      const auto& whisper = static_cast<WhisperMessage&>(message);
+      HandleClientChat(received.type, whisper.whisperToPosition, std::string(whisper.chatMessage.Get()));
+      break;
+    }
+    case MessageType::ELDER_TELL: {
+      const auto& tell = static_cast<ElderTellMessage&>(message);
+      HandleClientChat(received.type, tell.tellToPosition, std::string(tell.chatMessage.Get()));
       break;
     }
     case MessageType::PLAYER_NAME: {
@@ -347,6 +353,7 @@ void ScriptedGame::SendSnapshot() {
   Send(fullDeck);
   const ScriptedSeat* me = SeatAt(humanSeat_);
   if (me != nullptr && me->role != Role::NONE) SendIdentity(*me);
+  if (options_.chatByPhase) SendObservation<ChatAvailableStagesObservation>(ObservationStatus::STARTED, *humanChatStages_.Data);
   SendGameInfo(ObservationStatus::STARTED);
 }
 
@@ -377,6 +384,60 @@ void ScriptedGame::SendDiscussionPlayer(const ScriptedSeat& seat, ObservationSta
   state.gameName = seat.gameName;
   state.accountName = seat.accountName;
   SendObservation<DiscussionPlayerObservation>(status, state);
+}
+
+bool ScriptedGame::ChatAllowedNow(MessageType type, int32_t target) const {
+  auto find = [this](int32_t position) -> const ScriptedSeat* {
+    for (const ScriptedSeat& seat : seats_)
+      if (seat.position == position) return &seat;
+    return nullptr;
+  };
+  const ScriptedSeat* me = find(humanSeat_);
+  const ScriptedSeat* to = find(target);
+  if (type != MessageType::CHAT) {
+    // Private messages belong to the play phase and go to another seat of the game.
+    if (gamePhase_ != GamePhase::PLAY || to == nullptr || target == humanSeat_) return false;
+    if (type == MessageType::ELDER_TELL || !options_.chatByPhase) return true;
+  }
+  if (!options_.chatByPhase) return true;
+  const ActiveChatStagesInfo& stages = *humanChatStages_.Data;
+  switch (gamePhase_) {
+    case GamePhase::LOBBY:
+    case GamePhase::RESULTS:
+      return true;
+    case GamePhase::PICK_NAMES:
+      return me != nullptr && !me->gameName.empty();
+    case GamePhase::PLAY:
+      if (type == MessageType::WHISPER) {
+        if (me == nullptr || !me->alive || !to->alive || playPhase_ == PlayPhase::NIGHT) return false;
+        if (playPhase_ == PlayPhase::WHO_DIED_AND_HOW || playPhase_ == PlayPhase::TRIAL) return true;
+      }
+      if (playPhase_ == PlayPhase::TRIAL) return stages.usableTrialStages.Contains(trialPhase_);
+      return stages.usablePlayStages.Contains(playPhase_);
+    default:
+      return false;
+  }
+}
+
+void ScriptedGame::HandleClientChat(MessageType type, int32_t target, const std::string& text) {
+  const std::string kind(MessageTypeName(type));
+  if (!ChatAllowedNow(type, target)) {
+    ++chatsRefused_;
+    logger_.LogWarning("ScriptedGame: refused " + kind + " from the player: its chat is closed now");
+    return;
+  }
+  takenChats_.push_back({type, type == MessageType::CHAT ? -1 : target, text});
+  const ScriptedSeat* seat = SeatAt(humanSeat_);
+  std::shared_ptr<ChatLogEntryBase> entry;
+  if (type == MessageType::CHAT)
+    entry = std::make_shared<ChatLogChatMessageEntry>(humanSeat_, seat && seat->alive, text);
+  else if (type == MessageType::WHISPER)
+    entry = std::make_shared<ChatLogWhisperMessageEntry>(humanSeat_, target, text);
+  else
+    entry = std::make_shared<ChatLogElderTellFeedbackEntry>(humanSeat_, target, text);
+  logger_.Log("ScriptedGame: took " + kind + " from the player");
+  ChatLogMessage line(std::move(entry));
+  Send(line);
 }
 
 void ScriptedGame::SendChatLine(int32_t speaker, const std::string& text) {
@@ -581,6 +642,10 @@ void ScriptedGame::NightFalls() {
 
 KillRecord ScriptedGame::Kill(ScriptedSeat& seat, KilledByReason reason, int day, bool isDay) {
   seat.alive = false;
+  if (seat.position == humanSeat_ && options_.chatByPhase) {
+    humanChatStages_.HandleDeath();
+    SendObservation<ChatAvailableStagesObservation>(ObservationStatus::UPDATED, *humanChatStages_.Data);
+  }
   KillRecord record;
   record.playerId = static_cast<uint8_t>(seat.position);
   record.playerRole = seat.role;

@@ -6,8 +6,9 @@
 // Phases advance by timers on the injected clock whatever the client does; the client's
 // inputs are accepted and reflected: its name (PLAYER_NAME), its vote (MENU_CHOICE Vote, shown
 // as PLAYER_VOTING and counted), its judgment (VOTE_JUDGMENT, echoed, logged in the chat and
-// counted), its chat (echoed as a chat-log line) and REMOVE_FROM_CELL (the server closes the
-// connection with REMOVE_FROM_CELL(false, reason) as disconnect data).
+// counted), its chat (echoed as a chat-log line), its whispers and elder tells (answered with
+// the sender's chat-log line; the bots at the other end hear nothing) and REMOVE_FROM_CELL (the
+// server closes the connection with REMOVE_FROM_CELL(false, reason) as disconnect data).
 // Developer requests (DEV_COMMAND, ROLE_REQUEST) are counted and logged, and refused unless
 // the server's user level is the developer level.
 //
@@ -61,6 +62,7 @@
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/LobbyMessages.h"
 #include "rules/decks/HostOptions.h"
+#include "rules/observations/ChatAvailability.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/observations/ObservationEnums.h"
 #include "rules/records/DeathRecords.h"
@@ -122,6 +124,10 @@ struct ScriptedGameOptions {
     double botJoinSeconds = 0.5;
     double countdownSeconds = 3;
   } hostStart;
+  // Chat by phase: the player's chat stages go out as CHAT_AVAILABLE_STAGES with the snapshot and
+  // again at its death, and a CHAT, WHISPER or ELDER_TELL the stages do not allow is refused
+  // (logged, counted, not answered). Off, every chat is taken.
+  bool chatByPhase = false;
 
   // The player list's road, off by default: the server's choice lists (the Vote list at
   // VOTING, the NightAbility list at NIGHT, each stopped when its phase ends), a night pick
@@ -189,6 +195,17 @@ class ScriptedGame {
   // seat, or -1 for a cancel.
   const std::vector<int32_t>& NightPicks() const { return nightPicks_; }
 
+  // The client's chats, whispers and elder tells the server took and answered, in order, and
+  // the ones it refused.
+  struct TakenChat {
+    MessageType type = MessageType::NONE;
+    int32_t target = -1;  // the seat of a whisper or an elder tell
+    std::string text;
+  };
+  const std::vector<TakenChat>& TakenChats() const { return takenChats_; }
+  int ChatsRefused() const { return chatsRefused_; }
+  const ActiveChatStagesInfo& HumanChatStages() const { return *humanChatStages_.Data; }
+
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
 
@@ -223,6 +240,9 @@ class ScriptedGame {
   void SendGameInfo(ObservationStatus status);
   void SendDiscussionPlayer(const ScriptedSeat& seat, ObservationStatus status);
   void SendChatLine(int32_t speaker, const std::string& text);
+  // The client's CHAT, WHISPER and ELDER_TELL: taken and answered, or refused by the stages.
+  void HandleClientChat(MessageType type, int32_t target, const std::string& text);
+  bool ChatAllowedNow(MessageType type, int32_t target) const;
   void StartLobby();
   void DealRoles();
   void NightFalls();
@@ -290,6 +310,9 @@ class ScriptedGame {
   std::vector<int32_t> nightPicks_;
   bool voteListOpen_ = false;
   bool nightListOpen_ = false;
+  ChatAvailableStagesObservation humanChatStages_;
+  std::vector<TakenChat> takenChats_;
+  int chatsRefused_ = 0;
 };
 
 }  // namespace testserver

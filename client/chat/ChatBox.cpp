@@ -4,17 +4,29 @@
 #include <charconv>
 
 #include "client/chat/ChatInputChecks.h"
+#include "client/chat/MentionPanel.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/game/ProfanityFilterService.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/shell/input/InputService.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/ScreenLayout.h"
+#include "client/ui/Tooltips.h"
+#include "foundation/settings/UserSettings.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/StringUtils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/input/InputSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiElements.h"
 
 namespace {
 
@@ -23,6 +35,18 @@ GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
 using ChatInputChecks::Lower;
 
 std::string Trimmed(std::string_view text) { return std::string(ChatInputChecks::Trim(text)); }
+
+void Log(const std::string& line) { platform::PlatformLog(platform::LogLevel::Info, line); }
+
+UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
+
+// The text with every "%name%" replaced by the name.
+std::string WithName(std::string text, const std::string& name) {
+  static constexpr std::string_view kName = "%name%";
+  for (size_t at = text.find(kName); at != std::string::npos; at = text.find(kName, at + name.size()))
+    text.replace(at, kName.size(), name);
+  return text;
+}
 
 bool IsPickNamesWithoutName() {
   const GameSimulation* sim = Gamewise::GetCurrentGameSim();
@@ -87,19 +111,58 @@ bool ChatInputController::IsValidWhisperIntroOnEnter(std::string_view text, int3
 // ---- modes
 
 void ChatInputController::Start() {
+  if (MentionPanel* panel = mentionPanel.Get()) panel->SetMentionPanelType(MentionPanelType::CHAT);
+  if (!_safeAreaController) _safeAreaController = platform::Object::FindObjectOfType<SafeAreaController>();
+  _cannotChatLobbyPlaceholderText = l10n("GUI_CHAT_CHOOSE_NAME");
+  _cannotChatNowPlaceholderText = l10n("GUI_CHAT_BLOCKED");
+  _canChatNowPlaceholderText = l10n("GUI_ENTER_TEXT");
+  _canWhisperNowPlaceholderText = l10n("GUI_CHAT_ENTER_YOUR_WHISPER");
+  _cannotWhisperNowPlaceholderText = l10n("GUI_WHISPER_BLOCKED");
+  if (FWK_InputField* field = chatInput) {
+    subscriptions_ += field->onSelect.Subscribe([this](const std::string&) {
+      CheckInputMask();
+      if (_safeAreaController) _safeAreaController->SetInputFocus(true);
+    });
+    subscriptions_ += field->onDeselect.Subscribe([this](const std::string&) {
+      ReleaseInputMask();
+      CheckInputMask();
+      if (_safeAreaController) _safeAreaController->SetInputFocus(false);
+    });
+    subscriptions_ += field->onEndEdit.Subscribe([this](const std::string&) { SubmitChat(); });
+    subscriptions_ += field->onSubmit.Subscribe([this](const std::string&) {
+      Log("Chat input submitted.");
+      if (platform::EventSystem* events = platform::EventSystem::current()) events->SetSelectedGameObject(nullptr);
+      if (_safeAreaController) _safeAreaController->SetInputFocus(false);
+    });
+    subscriptions_ += field->OnPlayErrorSound.Subscribe([this] { PlaySound(kErrorSound); });
+    subscriptions_ += field->onTouchScreenKeyboardStatusChanged.Subscribe([](platform::IScreenKeyboard::Status status) {
+      Log("CHAT INPUT TOUCHSCREEN KEYBOARD STATUS: " + std::to_string(static_cast<int32_t>(status)));
+    });
+    RemoveNavigationFrom(field);
+  }
+  if (submitChatButton) subscriptions_ += submitChatButton->onClick.Subscribe([this] { HandleSubmitChatClick(); });
   ExitWhisperMode();
   GameSimulation* sim = Gamewise::GetCurrentGameSim();
   if (!sim) return;
-  subscriptions_ += sim->whisperingTo.OnChanged.Subscribe([this](int32_t position) {
-    if (position == -1) {
-      ExitWhisperMode();
-      ExitElderTellMode();
-    } else {
-      EnterWhisperMode(position);
-    }
+  HandleGameInfoChanged();
+  GameObservations& store = *sim->observations;
+  subscriptions_ += store.myDiscussionPlayer.OnDataChanged.Subscribe([](const std::shared_ptr<DiscussionPlayerState>& me) {
+    GameSimulation* game = Gamewise::GetCurrentGameSim();
+    if (game && me && Gamewise::IsPickNamesPhase()) game->isMyInGameNameSet.ForceSet(!me->gameName.empty());
+  });
+  subscriptions_ += store.gameInfo.OnChanged.Subscribe([this](IObservation&) { HandleGameInfoChanged(); });
+  subscriptions_ += sim->isMyInGameNameSet.OnChanged.Subscribe([this](bool set) {
+    if (!set || !Gamewise::IsPickNamesPhase()) return;
+    Log("In-game name is set. Setting focus to chat input.");
+    SetFocusToChatInput(false, false, -1);
+    HandleChatStagesChanged();
+  });
+  subscriptions_ += store.chatAvailableStagesObservation.OnChanged.Subscribe([this](IObservation&) {
+    Log("Active chat stages received.");
+    HandleChatStagesChanged();
   });
   // A click that asks for a mention becomes the name with its trigger character.
-  subscriptions_ += Hub().OnPlayerClicked.OnChanged.Subscribe([this](const PlayerClickData& click) {
+  subscriptions_ += Hub().OnPlayerClicked.OnChanged.Subscribe([](const PlayerClickData& click) {
     if (!click.isMention) return;
     const DiscussionPlayerState& player = click.discussionPlayerState;
     const bool useAccount = Gamewise::IsLobbyPhase() && player.gameName.empty();
@@ -113,6 +176,17 @@ void ChatInputController::Start() {
     if (!click.isMention || click.id < 0) return;
     Hub().insertMentionToChat.ForceSet(":" + l10n(click.keywordKey));
   });
+  subscriptions_ += Hub().insertMentionToChat.OnChanged.Subscribe([this](const std::string& text) {
+    if (!text.empty()) InsertMention(text);
+  });
+  subscriptions_ += sim->whisperingTo.OnChanged.Subscribe([this](int32_t position) {
+    if (position == -1) {
+      ExitWhisperMode();
+      ExitElderTellMode();
+    } else {
+      EnterWhisperMode(position);
+    }
+  });
   subscriptions_ += sim->elderTellingTo.OnChanged.Subscribe([this](int32_t position) {
     if (position == -1) {
       ExitElderTellMode();
@@ -120,6 +194,221 @@ void ChatInputController::Start() {
       EnterElderTellMode(position);
     }
   });
+  subscriptions_ += sim->trialData.OnChanged.Subscribe([this](const auto&) { SetChatState(); });
+  subscriptions_ += Hub().IsChatOpen.OnChanged.Subscribe([this](bool open) {
+    if (open)
+      SetChatState();
+    else
+      ReleaseInputMask();
+  });
+  SubscribeSettings();
+  if (!Gamewise::IsLobbyOrPickNamesPhase()) SetFocusToChatInput(false, false, -1);
+}
+
+void ChatInputController::SubscribeSettings() {
+  UserSettings* settings = Settings();
+  if (!settings) return;
+  subscriptions_ += settings->OnMentionsRoleSettingChanged.Subscribe(
+      [this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildRoles); });
+  subscriptions_ += settings->OnMentionsUseColorsEnabledSettingChanged.Subscribe(
+      [this](bool) { RebuildText(IMentionCodecSeam::kRebuildAll); });
+  subscriptions_ += settings->OnMentionsPlayerSettingChanged.Subscribe(
+      [this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildPlayers); });
+  subscriptions_ += settings->OnFontSettingChanged.Subscribe([this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildAll); });
+}
+
+void ChatInputController::OnDisable() { ReleaseInputMask(); }
+
+void ChatInputController::OnDestroy() {
+  subscriptions_.Clear();
+  if (_isMasked) IInputMaskExtentions::RemoveInputMask(*this);
+  _isMasked = false;
+}
+
+void ChatInputController::HandleGameInfoChanged() {
+  const GamePhase phase = Gamewise::GetCurrentGamePhase();
+  if (phase != lastPhase_) {
+    lastPhase_ = phase;
+    Hub().chatPhaseInstance = phase;
+  }
+  HandleChatStagesChanged();
+  CheckInputMask();
+}
+
+void ChatInputController::HandleChatStagesChanged() {
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations)
+    Hub().activeChatStages = *sim->observations->chatAvailableStagesObservation.Data;
+  SetChatState();
+}
+
+// ---- focus and the input claim
+
+void ChatInputController::SetFocusToChatInput(bool selectAll, bool moveToEndOfLine, int32_t moveToPosition) {
+  FWK_InputField* field = chatInput;
+  if (!field) return;
+  field->ActivateInputField();
+  if (selectAll)
+    field->SelectAll();
+  else if (moveToEndOfLine)
+    field->MoveToEndOfLine(false, false);
+  else if (moveToPosition >= 0 && moveToPosition <= static_cast<int32_t>(field->textUtf16().size()))
+    field->SetStringPosition(moveToPosition);
+  CheckInputMask();
+}
+
+void ChatInputController::CheckInputMask() {
+  const bool focused = chatInput && chatInput->isFocused();
+  if (focused && !_isMasked) {
+    IInputMaskExtentions::AddInputMask(*this);
+    _isMasked = true;
+  } else if (!focused && _isMasked) {
+    ReleaseInputMask();
+  }
+}
+
+void ChatInputController::ReleaseInputMask() {
+  if (_isMasked) IInputMaskExtentions::RemoveInputMask(*this);
+  _isMasked = false;
+  if (chatInput && chatInput->isFocused()) chatInput->DeactivateInputField();
+}
+
+void ChatInputController::Update() {
+  FWK_InputField* field = chatInput;
+  if (!field) return;
+  if (field->isFocused() && !_isMasked) CheckInputMask();
+  HandleKeys();
+}
+
+void ChatInputController::HandleKeys() {
+  FWK_InputField* field = chatInput;
+  const platform::input::IInputSource& input = platform::input::CurrentInput();
+  using platform::input::KeyCode;
+  // Enter ends the edit, which submits; the Enter hotkey submits again and finds the box empty.
+  // While the mention menu owns Enter the key picks a mention instead.
+  if (field->allowSubmit) {
+    bool enter = false;
+    if (InputService* service = IInputMaskExtentions::GetInputService())
+      enter = service->GetKeyDown(InputService::HotKey::HotKeyType::RETURN, this) ||
+              service->GetKeyDown(InputService::HotKey::HotKeyType::RETURN_2, this);
+    else
+      enter = input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::KeypadEnter);
+    if (enter) SubmitChat();
+  }
+  if (field->isFocused() && input.GetKeyDown(KeyCode::Backspace) && field->stringPosition() == 0 &&
+      field->textUtf16().empty() && field->TextBeforeLatestKeypress.empty()) {
+    if (_isWhisperMode)
+      ExitWhisperMode();
+    else if (_isElderTellMode)
+      ExitElderTellMode();
+  }
+  if (_isWhisperMode && input.GetKeyDown(KeyCode::Escape)) ExitWhisperMode();
+}
+
+// ---- mentions from clicks and settings
+
+void ChatInputController::InsertMention(const std::string& text) {
+  FWK_InputField* field = chatInput;
+  if (!field) return;
+  field->InsertText(text);
+  SetFocusToChatInput(false, false, -1);
+  MentionPanel* panel = mentionPanel.Get();
+  if (!panel) return;
+  // The name becomes a mention without the menu showing: its first candidate is picked.
+  panel->keepSelectionListHidden = true;
+  StartRoutine(ExpandInsertedMention());
+}
+
+platform::Routine ChatInputController::ExpandInsertedMention() {
+  co_await platform::WaitSeconds{kInsertExpandSeconds};
+  if (MentionPanel* panel = mentionPanel.Get()) {
+    panel->ExpandHighlightedMention();
+    panel->keepSelectionListHidden = false;
+  }
+}
+
+void ChatInputController::RebuildText(int32_t rebuildMentionTypesFlag) {
+  FWK_InputField* field = chatInput;
+  if (!field || field->textUtf16().empty()) return;
+  const std::string old = field->text();
+  field->SetText("");
+  StandInMentionsProvider passThrough;
+  IMentionsProviderSeam& provider = mentionsProvider ? *mentionsProvider : passThrough;
+  const std::string encoded = provider.EncodeText(old);
+  if (auto* codec = dynamic_cast<IMentionCodecSeam*>(&provider)) {
+    const UserSettings* settings = Settings();
+    codec->SetStyleTagOpen(!settings || settings->MentionsUseColorsEnabled ? "<style=Mention>" : "<style=MentionMono>");
+    codec->RebuildTables(rebuildMentionTypesFlag);
+  }
+  if (!encoded.empty()) field->SetText(provider.DecodeText(encoded));
+}
+
+// ---- looks
+
+void ChatInputController::SetLook(const platform::Color& text, const std::shared_ptr<platform::Sprite>& background,
+                                  const std::string& placeholder, const platform::Color& placeholderColor,
+                                  const std::shared_ptr<platform::Sprite>& button, const std::string& tooltipText) {
+  if (chatInputText) chatInputText->SetColor(text);
+  if (parchmentBackgroundImage && background) parchmentBackgroundImage->SetSprite(background);
+  if (placeholderText) {
+    placeholderText->SetText(placeholder);
+    placeholderText->SetColor(placeholderColor);
+  }
+  if (chatButtonImage && button) chatButtonImage->SetSprite(button);
+  if (!tooltip) return;
+  if (tooltip->gameObject()->activeInHierarchy())
+    if (TooltipView* view = TooltipView::Instance(); view && view->IsShown() && tooltip->NonLocalizedString != tooltipText)
+      view->HideTooltipInstantly();
+  tooltip->NonLocalizedString = tooltipText;
+}
+
+void ChatInputController::SetChatState() {
+  if (_isInvalidWhisperMode) return;
+  if (_isWhisperMode) {
+    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    const DiscussionPlayerState* target = sim ? Gamewise::GetDiscussionPlayerByPosition(sim->whisperingTo.Get()) : nullptr;
+    const std::string name = target ? target->gameName : std::string{};
+    if (CanWhisperNow())
+      SetLook(canWhisperTextColor, canWhisperParchmentSprite, _canWhisperNowPlaceholderText, canWhisperPlaceholderColor,
+              canChatSprite, WithName(l10n("GUI_CHAT_SUBMIT_WHISPER_TOOLTIP"), name));
+    else
+      SetLook(cannotWhisperTextColor, cannotWhisperParchmentSprite, WithName(_cannotWhisperNowPlaceholderText, name),
+              cannotWhisperPlaceholderColor, cannotChatSprite, WithName(_cannotWhisperNowPlaceholderText, name));
+    return;
+  }
+  if (CanChatNow()) {
+    SetLook(canChatTextColor, canChatParchmentSprite, _canChatNowPlaceholderText, canChatPlaceholderColor, canChatSprite,
+            l10n("GUI_CHAT_SUBMIT_TOOLTIP"));
+    return;
+  }
+  const bool vipJail = IsJailInteractionDuringVIP();
+  std::string placeholder = _cannotChatNowPlaceholderText;
+  if (vipJail)
+    placeholder = l10n("GUI_CHAT_BLOCKED_VIP_JAIL");
+  else if (IsPickNamesWithoutName())
+    placeholder = _cannotChatLobbyPlaceholderText;
+  std::string tooltipKey = vipJail ? "GUI_CHAT_BLOCKED_VIP_JAIL" : "GUI_CHAT_BLOCKED";
+  if (Gamewise::IsPickNamesPhase()) tooltipKey = IsPickNamesWithoutName() ? "GUI_CHAT_CHOOSE_NAME" : "GUI_CHAT_BLOCKED";
+  SetLook(cannotChatTextColor, cannotChatParchmentSprite, placeholder, cannotChatPlaceholderColor, cannotChatSprite,
+          l10n(tooltipKey));
+}
+
+void ChatInputController::SetChatStateInvalid(int32_t position) {
+  if (!_isWhisperMode) return;
+  if (tellXText) {
+    tellXText->SetText(l10n("GUI_PRIVATE_MESSAGE_INVALID"));
+    tellXText->SetColor(invalidWhisperPlaceholderColor);
+  }
+  std::string key = "GUI_CANNOT_WHISPER_INVALID";
+  if (position == Gamewise::GetMyPosition()) {
+    key = "GUI_CANNOT_WHISPER_SELF";
+  } else if (const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(position);
+             player && !player->alive) {
+    key = player->valid ? "GUI_CANNOT_WHISPER_DEAD" : "GUI_CANNOT_WHISPER_INVALID";
+  }
+  if (WhisperModePanelGO) WhisperModePanelGO->SetActive(true);
+  if (chatInput) chatInput->SetText("");
+  SetLook(invalidWhisperTextColor, invalidWhisperParchmentSprite, l10n(key), invalidWhisperPlaceholderColor, canChatSprite,
+          l10n(key));
 }
 
 void ChatInputController::EnterWhisperMode(int32_t position) {
@@ -147,32 +436,58 @@ void ChatInputController::EnterWhisperMode(int32_t position) {
     if (position != Gamewise::GetMyPosition() && target->alive) {
       _isWhisperMode = true;
       sim->whisperingTo.Set(position);
+      if (tellXText) {
+        tellXText->SetText(WithName(l10n("GUI_PRIVATE_MESSAGE_TELL_X"), target->gameName));
+        tellXText->SetColor(canWhisperPlaceholderColor);
+      }
+      if (WhisperModePanelGO) WhisperModePanelGO->SetActive(true);
       ClearField();
+      if (Gamewise::IsNight()) SetFocusToChatInput(false, false, -1);
       return;
     }
   }
   _isWhisperMode = true;
   _isInvalidWhisperMode = true;
   sim->whisperingTo.Set(position);
-  ClearField();
+  SetChatStateInvalid(position);
 }
 
 void ChatInputController::ExitWhisperMode() {
   _isWhisperMode = false;
   _isInvalidWhisperMode = false;
+  if (WhisperModePanelGO) WhisperModePanelGO->SetActive(false);
+  SetChatState();
+}
+
+void ChatInputController::HandleOnClickExitWhisperMode() {
+  ExitWhisperMode();
+  ExitElderTellMode();
+}
+
+void ChatInputController::HandleOnClickExitElderTellMode() {
+  ExitWhisperMode();
+  ExitElderTellMode();
 }
 
 void ChatInputController::EnterElderTellMode(int32_t position) {
   ExitWhisperMode();
   ExitElderTellMode();
   GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  if (!sim || !Gamewise::GetDiscussionPlayerByPosition(position)) return;
+  const DiscussionPlayerState* target = sim ? Gamewise::GetDiscussionPlayerByPosition(position) : nullptr;
+  if (!target) return;
   _isElderTellMode = true;
   sim->elderTellingTo.Set(position);
+  if (elderTellXText) elderTellXText->SetText(WithName(l10n("GUI_PRIVATE_MESSAGE_TELL_X"), target->gameName));
+  if (ElderTellModePanelGO) ElderTellModePanelGO->SetActive(true);
   ClearField();
+  SetFocusToChatInput(false, false, -1);
 }
 
-void ChatInputController::ExitElderTellMode() { _isElderTellMode = false; }
+void ChatInputController::ExitElderTellMode() {
+  _isElderTellMode = false;
+  if (ElderTellModePanelGO) ElderTellModePanelGO->SetActive(false);
+  SetChatState();
+}
 
 // ---- submission
 
@@ -263,6 +578,7 @@ void ChatInputController::PostNotice(const std::string& key) { ChatInputChecks::
 
 void ChatInputController::ClearField() {
   if (chatInput) chatInput->SetText("");
+  SetChatState();
 }
 
 std::string ChatInputController::FieldText() const { return chatInput ? chatInput->text() : std::string{}; }

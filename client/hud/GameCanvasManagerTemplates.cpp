@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "client/chat/ChatBoxTemplates.h"
 #include "client/chat/KeywordPanelsTemplates.h"
 #include "client/game/AFKDetectorController.h"
 #include "client/game/GameServices.h"
@@ -100,6 +101,7 @@ void RegisterHudCanvasTemplates() {
         if (canvas == HudCanvas::TooltipCanvas) BuildTooltipBox(root);
         if (canvas == HudCanvas::KeywordMenuPopupElementsCanvas) BuildKeywordMenuPanel(root);
         if (canvas == HudCanvas::KeywordTooltipElementsCanvas) BuildKeywordTooltipPanel(root);
+        if (canvas == HudCanvas::PooledChatElementsCanvas) BuildChatBoxPanel(root);
         AddHeaderPanels(canvas, root);
         BuildNotesPanels(canvas, root);
         BuildHudClockPanels(canvas, root);

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "protocol/game/Messages.h"
+#include "rules/chatlog/ChatLogEntries.h"
+#include "rules/observations/ChatAvailability.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/observations/PlayerObservations.h"
 #include "tests/support/CapturingLogger.h"
@@ -264,3 +266,75 @@ TEST_F(ScriptedGameTest, TheSeedFixesTheBots) {
 }
 
 }  // namespace
+
+// Held to the chat stages, the server takes a chat, whisper or elder tell only where the
+// player's stages (sent with the snapshot) allow it, answers each with the sender's chat-log
+// line, and refuses the rest without an answer.
+TEST_F(ScriptedGameTest, WithChatByPhaseTheStagesDecideWhichChatsAreTaken) {
+  ScriptedGameOptions options;
+  options.bots = 3;
+  options.chatLinesPerDiscussion = 0;
+  options.chatByPhase = true;
+  ASSERT_NO_FATAL_FAILURE(Start(options));
+  ASSERT_NO_FATAL_FAILURE(JoinAndReady());
+  const int32_t me = game->HumanSeat();
+  int32_t bot = -1;
+  for (const auto& seat : game->Seats())
+    if (seat.isBot && bot < 0) bot = seat.position;
+  ASSERT_TRUE(Pump([&] {
+    for (const auto& m : client.Messages(logger))
+      if (const auto* stages = ObservationOf<ChatAvailableStagesObservation>(*m))
+        return stages->Data->usablePlayStages.Contains(PlayPhase::DISCUSSION);
+    return false;
+  }));
+
+  struct Case {
+    PlayPhase play;  // NONE: the lobby
+    MessageType type;
+    int32_t target;
+    bool taken;
+  };
+  const Case cases[] = {
+      {PlayPhase::NONE, MessageType::CHAT, -1, true},
+      {PlayPhase::NONE, MessageType::WHISPER, bot, false},  // whispers belong to the play phase
+      {PlayPhase::FIRST_DISCUSSION, MessageType::CHAT, -1, true},
+      {PlayPhase::FIRST_DISCUSSION, MessageType::WHISPER, bot, true},
+      {PlayPhase::FIRST_DISCUSSION, MessageType::WHISPER, me, false},
+      {PlayPhase::FIRST_DISCUSSION, MessageType::ELDER_TELL, bot, true},
+      {PlayPhase::NIGHT, MessageType::CHAT, -1, false},
+      {PlayPhase::NIGHT, MessageType::WHISPER, bot, false},
+      {PlayPhase::NIGHT, MessageType::ELDER_TELL, bot, true},  // not bound by the stages
+  };
+  size_t taken = 0;
+  int refused = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(MessageTypeName(c.type)) + " in " + ToString(c.play));
+    if (c.play != PlayPhase::NONE) {
+      ASSERT_TRUE(StepUntil([&] { return game->CurrentPlayPhase() == c.play; }));
+    }
+    const std::string text = "line " + std::to_string(taken + static_cast<size_t>(refused));
+    const uint8_t target = static_cast<uint8_t>(c.target);
+    if (c.type == MessageType::CHAT) SendAndWait(ChatMessage(text));
+    if (c.type == MessageType::WHISPER) SendAndWait(WhisperMessage(target, text));
+    if (c.type == MessageType::ELDER_TELL) SendAndWait(ElderTellMessage(target, text));
+    c.taken ? ++taken : ++refused;
+    ASSERT_EQ(game->TakenChats().size(), taken);
+    EXPECT_EQ(game->ChatsRefused(), refused);
+    if (c.taken) {
+      EXPECT_EQ(game->TakenChats().back().type, c.type);
+      EXPECT_EQ(game->TakenChats().back().text, text);
+    }
+  }
+  // Each taken one came back as the sender's line, of its own kind.
+  ASSERT_TRUE(Pump([&] {
+    int lines = 0;
+    for (const auto& m : client.Messages(logger))
+      if (m->MessageId == MessageType::CHAT_LOG) {
+        const auto* entry = static_cast<const ChatLogMessage&>(*m).entry.get();
+        lines += dynamic_cast<const ChatLogChatMessageEntry*>(entry) != nullptr ||
+                 dynamic_cast<const ChatLogWhisperMessageEntry*>(entry) != nullptr ||
+                 dynamic_cast<const ChatLogElderTellFeedbackEntry*>(entry) != nullptr;
+      }
+    return lines == static_cast<int>(taken);
+  }));
+}

@@ -28,6 +28,10 @@ struct ChatBoxTest : chattest::ChatFixture {
     Seat(0, "Me", "me");
     Seat(2, "Bo", "bo");
     store().myDiscussionPlayer.Data->alive = true;
+    // The server lets this player chat in the discussion only; the box copies the stages.
+    store().chatAvailableStagesObservation.Data->usablePlayStages.Clear();
+    store().chatAvailableStagesObservation.Data->usablePlayStages.Add(PlayPhase::DISCUSSION);
+    store().chatAvailableStagesObservation.Data->usableTrialStages.Clear();
     platform::GameObject& object = platform::GameObject::Create("ChatBox");
     field = object.AddComponent<FWK_InputField>();
     box = object.AddComponent<ChatInputController>();
@@ -77,8 +81,8 @@ TEST_F(ChatBoxTest, ChatAndWhispersOpenByPhaseStageAndName) {
       {GamePhase::PLAY, PlayPhase::WHO_DIED_AND_HOW, true, true, false, true},
       {GamePhase::PLAY, PlayPhase::NIGHT, true, true, true, false},  // no whispers at night
   };
-  hub().activeChatStages.usablePlayStages.Add(PlayPhase::DISCUSSION);
-  hub().activeChatStages.usablePlayStages.Add(PlayPhase::NIGHT);
+  store().chatAvailableStagesObservation.Data->usablePlayStages.Add(PlayPhase::NIGHT);
+  store().chatAvailableStagesObservation.Broadcast();
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.play) * 10 + static_cast<int>(c.phase));
     SetGamePhase(c.phase, c.play);
@@ -91,7 +95,8 @@ TEST_F(ChatBoxTest, ChatAndWhispersOpenByPhaseStageAndName) {
 
 TEST_F(ChatBoxTest, DuringATrialTheTrialStagesDecide) {
   Play(PlayPhase::TRIAL);
-  hub().activeChatStages.usableTrialStages.Add(TrialPhase::DEFENSE);
+  store().chatAvailableStagesObservation.Data->usableTrialStages.Add(TrialPhase::DEFENSE);
+  store().chatAvailableStagesObservation.Broadcast();
   auto trial = std::make_shared<TrialData>(TrialData::Invalid());
   trial->trialPhase = TrialPhase::DEFENSE;
   sim()->trialData.Set(trial);

@@ -1,0 +1,153 @@
+// The chat box on its HUD canvas, in placeholder art: a light field along the bottom with a send
+// button at its right, the whisper and elder-tell panels just above it, the validation message
+// above those, and the mention menu that opens at the caret.
+
+#include "client/chat/ChatBoxTemplates.h"
+
+#include <string>
+
+#include "client/chat/ChatBox.h"
+#include "client/chat/ChatInputChecks.h"
+#include "client/chat/MentionPanel.h"
+#include "client/chat/MentionsProvider.h"
+#include "client/game/GameServices.h"
+#include "client/ui/FWK_InputField.h"
+#include "client/ui/TemplateParts.h"
+#include "client/ui/Tooltips.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroups.h"
+#include "platform/ui/RectClip.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiElements.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Panel;
+
+constexpr Vector2 kBoxSize{620, 56};
+constexpr platform::Color kParchment{0.93f, 0.89f, 0.78f, 1};
+constexpr platform::Color kPanel{0.2f, 0.14f, 0.28f, 0.95f};
+constexpr platform::Color kMenu{0.1f, 0.1f, 0.13f, 0.96f};
+constexpr platform::Color kHighlight{0.3f, 0.42f, 0.7f, 1};
+
+// A panel naming the target of a private message, with its close button.
+GameObject& ModePanel(GameObject& parent, const char* name, platform::TextLabel*& label, platform::Button*& close) {
+  GameObject& panel = Panel(parent, name, {0, 52}, {kBoxSize.x, 44}, kPanel);
+  label = Label(panel, "TellXText", {-24, 0}, {kBoxSize.x - 70, 40}, platform::TextAnchor::MiddleLeft);
+  GameObject& button = Panel(panel, "CloseButton", {kBoxSize.x / 2 - 24, 0}, {40, 40}, {0.5f, 0.2f, 0.2f, 1});
+  Label(button, "Text", Vector2::Zero(), {40, 40}, platform::TextAnchor::MiddleCenter)->SetText("X");
+  close = button.AddComponent<platform::Button>();
+  panel.SetActive(false);
+  return panel;
+}
+
+void RegisterMentionMenuItem() {
+  if (platform::Templates::IsRegistered(kMentionMenuItemTemplateKey)) return;
+  platform::Templates::Register(std::string(kMentionMenuItemTemplateKey), [](GameObject& root) {
+    root.AddComponent<platform::RectTransform>()->SetSizeDelta({300, 36});
+    root.AddComponent<platform::Image>()->SetColor(kMenu);
+    auto* item = root.AddComponent<MentionMenuItem>();
+    GameObject& highlight = Panel(root, "Highlight", Vector2::Zero(), {300, 36}, kHighlight);
+    highlight.SetActive(false);
+    item->highlightImage = &highlight;
+    item->textField = Label(root, "Text", Vector2::Zero(), {290, 34}, platform::TextAnchor::MiddleLeft);
+    item->textField->SetRaycastTarget(false);
+    auto* button = root.AddComponent<platform::Button>();
+    button->onClick.AddPersistentListener([item] { item->HandleClick(); });
+  });
+}
+
+MentionPanel& BuildMentionMenu(GameObject& parent, FWK_InputField& field, MentionsProvider& provider) {
+  GameObject& holder = Child(parent, "MentionMenu", {0, 200}, {320, 220});
+  holder.AddComponent<platform::Canvas>();
+  auto* positioner = holder.AddComponent<FWK_InputFieldMentionPositioner>();
+  GameObject& menuObject = Panel(holder, "MentionPanel", Vector2::Zero(), {320, 220}, kMenu);
+  auto* menu = menuObject.AddComponent<MentionPanel>();
+  menu->menuCanvasGroup = menuObject.AddComponent<platform::CanvasGroup>();
+  menu->canvas = holder.GetComponent<platform::Canvas>();
+  menu->canvasSortOrder = 50;
+  menu->mentionsProvider = &provider;
+  menu->inputField = &field;
+  auto* scroll = menuObject.AddComponent<platform::ScrollRect>();
+  GameObject& viewport = Child(menuObject, "Viewport", Vector2::Zero(), {310, 210});
+  GameObject& content = Child(viewport, "Content", Vector2::Zero(), {300, 0});
+  auto* column = content.AddComponent<platform::VerticalLayoutGroup>();
+  column->SetChildControlHeight(false);
+  content.AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetViewport(viewport.GetComponent<platform::RectTransform>());
+  scroll->SetContent(content.GetComponent<platform::RectTransform>());
+  scroll->SetHorizontal(false);
+  menu->scrollRect = scroll;
+  menu->contentPanel = content.GetComponent<platform::RectTransform>();
+  GameObject* row = platform::Templates::Instantiate(kMentionMenuItemTemplateKey, content.transform());
+  menu->templateItem = row ? row->GetComponent<MentionMenuItem>() : nullptr;
+  positioner->inputField = &field;
+  positioner->mentionPanel = menu;
+  return *menu;
+}
+
+}  // namespace
+
+void BuildChatBoxPanel(GameObject& root) {
+  RegisterMentionMenuItem();
+  GameObject& box = Child(root, "ChatInputPanel", Vector2::Zero(), kBoxSize);
+  auto* rect = box.GetComponent<platform::RectTransform>();
+  rect->SetAnchorPreset(platform::AnchorPresets::BottomLeft);
+  rect->SetPivot({0, 0});
+  rect->SetAnchoredPosition({16, 16});
+  auto* controller = box.AddComponent<ChatInputController>();
+  auto* provider = box.AddComponent<ChatMentionsProvider>();
+  controller->mentionsProvider = provider;
+
+  GameObject& background = Panel(box, "Parchment", {-36, 0}, {kBoxSize.x - 72, kBoxSize.y}, kParchment);
+  controller->parchmentBackgroundImage = background.GetComponent<platform::Image>();
+  GameObject& fieldObject = Child(background, "ChatInput", Vector2::Zero(), {kBoxSize.x - 90, kBoxSize.y - 8});
+  auto* field = fieldObject.AddComponent<FWK_InputField>();
+  fieldObject.AddComponent<platform::RectClip>();
+  // Before the labels, so a selection lies under the text.
+  auto* caret = Child(fieldObject, "Caret", Vector2::Zero(), {kBoxSize.x - 90, kBoxSize.y - 8})
+                    .AddComponent<InputFieldCaretGraphic>();
+  caret->SetRaycastTarget(false);
+  caret->field = field;
+  field->caretGraphic = caret;
+  field->caretWidth = 2;
+  field->textComponent = Label(fieldObject, "Text", Vector2::Zero(), {kBoxSize.x - 90, kBoxSize.y - 8},
+                               platform::TextAnchor::MiddleLeft);
+  field->placeholder = Label(fieldObject, "Placeholder", Vector2::Zero(), {kBoxSize.x - 90, kBoxSize.y - 8},
+                             platform::TextAnchor::MiddleLeft);
+  field->gameInterface = &GameServices::Instance().Interface();
+  controller->chatInput = field;
+  controller->chatInputText = field->textComponent;
+  controller->placeholderText = field->placeholder;
+  // The checker sits beside its field; it finds the field when it starts.
+  auto* checker = fieldObject.AddComponent<FWK_ChatInputValidator>();
+  checker->DoWhisperProcessing = true;
+  GameObject& message = Panel(box, "ValidationResults", {0, 110}, {kBoxSize.x, 36}, {0.45f, 0.1f, 0.1f, 0.95f});
+  checker->ValidationResultsGO = &message;
+  checker->validationResultTextDisplay = Label(message, "Text", Vector2::Zero(), {kBoxSize.x - 10, 34});
+
+  GameObject& send = Panel(box, "SubmitChatButton", {kBoxSize.x / 2 - 32, 0}, {60, kBoxSize.y}, {0.28f, 0.42f, 0.7f, 1});
+  Label(send, "Text", Vector2::Zero(), {60, kBoxSize.y}, platform::TextAnchor::MiddleCenter)->SetText(">");
+  controller->submitChatButton = send.AddComponent<platform::Button>();
+  controller->chatButtonImage = send.GetComponent<platform::Image>();
+  controller->tooltip = send.AddComponent<TooltipTrigger>();
+
+  platform::Button* closeWhisper = nullptr;
+  platform::Button* closeTell = nullptr;
+  controller->WhisperModePanelGO = &ModePanel(box, "WhisperModePanel", controller->tellXText, closeWhisper);
+  controller->ElderTellModePanelGO = &ModePanel(box, "ElderTellModePanel", controller->elderTellXText, closeTell);
+  closeWhisper->onClick.AddPersistentListener([controller] { controller->HandleOnClickExitWhisperMode(); });
+  closeTell->onClick.AddPersistentListener([controller] { controller->HandleOnClickExitElderTellMode(); });
+
+  MentionPanel& menu = BuildMentionMenu(box, *field, *provider);
+  controller->mentionPanel = &menu;
+  field->mentionPanel = &menu.fieldSeam();
+}
