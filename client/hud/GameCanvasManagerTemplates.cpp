@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/chat/KeywordPanelsTemplates.h"
+#include "client/chat/PooledChatTemplates.h"
 #include "client/game/AFKDetectorController.h"
 #include "client/game/GameServices.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
@@ -85,7 +86,7 @@ void RegisterHudCanvasTemplates() {
     for (bool phone : {false, true}) {
       const uint32_t flags = entry.appearanceBehavior;
       const HudCanvas canvas = entry.canvas;
-      platform::Templates::Register(HudCanvasKey(entry.canvas, phone), [flags, canvas](platform::GameObject& root) {
+      platform::Templates::Register(HudCanvasKey(entry.canvas, phone), [flags, canvas, phone](platform::GameObject& root) {
         BuildCanvasRoot(root, flags);
         if (canvas == HudCanvas::TopBarFeedbackElementsCanvas) BuildHudMessageBanner(root);
         if (canvas == HudCanvas::FriendsAndNotificationsElementsCanvas) BuildFriendsPanel(root);
@@ -100,6 +101,7 @@ void RegisterHudCanvasTemplates() {
         BuildLobbyInfoPanels(canvas, root);
         BuildGameModifierPopupPanels(canvas, root);
         BuildGraveyardPanels(canvas, root);
+        if (canvas == HudCanvas::PooledChatElementsCanvas) BuildPooledChatWindow(root, phone);
         for (HudPanelBuilder builder : PanelBuilders()) builder(canvas, root);
       });
     }
