@@ -6,6 +6,11 @@
 #include "client/chat/ChatRowKinds.h"
 #include "client/chat/MentionsProvider.h"
 #include "client/chat/PooledChatController.h"
+#include "client/chat/PooledChatLogFilter.h"
+#include "client/chat/PooledChatViewSwitcher.h"
+#include "client/ui/InputMasks.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/LayoutGroups.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
@@ -91,14 +96,17 @@ void RegisterRowTemplates() {
 
 }  // namespace
 
-void BuildPooledChatWindow(platform::GameObject& canvasRoot, bool phoneLayout) {
+namespace {
+
+// One window: a clipped viewport over the recycled list, its factory with a hidden template row
+// of every kind, and the window's own mention engine.
+PooledChatController* BuildWindow(platform::Transform& parent, const char* name, platform::Vector2 size) {
   if (!platform::Templates::IsRegistered(RowKey(ChatItemType::ChatItem))) RegisterRowTemplates();
-  platform::GameObject& window = platform::GameObject::Create("PooledChat", *canvasRoot.transform());
-  window.AddComponent<platform::RectTransform>()->SetSizeDelta(phoneLayout ? platform::Vector2{720, 520}
-                                                                           : platform::Vector2{760, 420});
+  platform::GameObject& window = platform::GameObject::Create(name, parent);
+  window.AddComponent<platform::RectTransform>()->SetSizeDelta(size);
   platform::GameObject& viewport = platform::GameObject::Create("Viewport", *window.transform());
   auto* viewRect = viewport.AddComponent<platform::RectTransform>();
-  viewRect->SetSizeDelta(phoneLayout ? platform::Vector2{720, 520} : platform::Vector2{760, 420});
+  viewRect->SetSizeDelta(size);
   viewport.AddComponent<platform::RectClip>();
   // The content grows upwards from the viewport's bottom edge, the newest line lowest.
   platform::GameObject& content = platform::GameObject::Create("Content", *viewport.transform());
@@ -106,7 +114,7 @@ void BuildPooledChatWindow(platform::GameObject& canvasRoot, bool phoneLayout) {
   contentRect->SetAnchorMin({0.5f, 0});
   contentRect->SetAnchorMax({0.5f, 0});
   contentRect->SetPivot({0.5f, 0});
-  contentRect->SetSizeDelta({phoneLayout ? 720.0f : 760.0f, 0});
+  contentRect->SetSizeDelta({size.x, 0});
   auto* factory = content.AddComponent<ChatItemFactory>();
   auto* pool = content.AddComponent<FWK::Pooling::ItemPool>();
   pool->factory = factory;
@@ -123,4 +131,62 @@ void BuildPooledChatWindow(platform::GameObject& canvasRoot, bool phoneLayout) {
   auto* controller = window.AddComponent<PooledChatController>();
   controller->poolItems = list;
   controller->UseOwnMentions(*mentions);
+  return controller;
+}
+
+platform::Vector2 WindowSize(bool phoneLayout) { return phoneLayout ? platform::Vector2{720, 520} : platform::Vector2{760, 420}; }
+
+}  // namespace
+
+void BuildPooledChatWindow(platform::GameObject& canvasRoot, bool phoneLayout) {
+  BuildWindow(*canvasRoot.transform(), "PooledChat", WindowSize(phoneLayout));
+}
+
+void BuildPooledChatPanel(platform::GameObject& canvasRoot, bool phoneLayout) {
+  const platform::Vector2 size = WindowSize(phoneLayout);
+  platform::GameObject& panel = platform::GameObject::Create("PooledChatPanel", *canvasRoot.transform());
+  auto* panelRect = panel.AddComponent<platform::RectTransform>();
+  panelRect->SetSizeDelta({size.x, size.y * 2});
+  auto* switcher = panel.AddComponent<PooledChatViewSwitcher>();
+  switcher->panelCanvas = panel.AddComponent<platform::CanvasGroup>();
+  switcher->ReferenceRect = panelRect;
+
+  platform::GameObject& background = platform::GameObject::Create("Background", *panel.transform());
+  switcher->BackgroundRect = background.AddComponent<platform::RectTransform>();
+  switcher->BackgroundRect->SetSizeDelta({size.x, size.y});
+  background.AddComponent<platform::Image>()->SetColor({0.06f, 0.06f, 0.08f, 0.6f});
+
+  PooledChatController* chat = BuildWindow(*panel.transform(), "PooledChat", size);
+  switcher->ChatRect = chat->gameObject()->GetComponent<platform::RectTransform>();
+  switcher->chatController = chat;
+
+  platform::GameObject& logGroup = platform::GameObject::Create("ChatLogGroup", *panel.transform());
+  logGroup.AddComponent<platform::RectTransform>()->SetSizeDelta(size);
+  switcher->chatLogCanvasGroup = logGroup.AddComponent<platform::CanvasGroup>();
+  switcher->chatLogLayoutElement = logGroup.AddComponent<platform::LayoutElement>();
+  PooledChatController* log = BuildWindow(*logGroup.transform(), "PooledChatLog", size);
+  log->chatWindowType = ChatWindowType::ChatLog;
+  switcher->chatLogController = log;
+
+  platform::GameObject& splitter = platform::GameObject::Create("ChatSplitter", *panel.transform());
+  splitter.AddComponent<platform::RectTransform>()->SetSizeDelta({size.x, 4});
+  splitter.AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.25f});
+  switcher->ChatSplitterGO = &splitter;
+
+  platform::GameObject& bar = platform::GameObject::Create("ChatLogFilter", *panel.transform());
+  bar.AddComponent<platform::RectTransform>()->SetSizeDelta({size.x, 48});
+  auto* filter = bar.AddComponent<PooledChatLogFilterController>();
+  filter->chatController = log;
+  platform::GameObject& dropdown = platform::GameObject::Create("FilterDropdown", *bar.transform());
+  dropdown.AddComponent<platform::RectTransform>()->SetSizeDelta({size.x - 120, 44});
+  filter->filterDropdown = dropdown.AddComponent<platform::Dropdown>();
+  platform::GameObject& toggle = platform::GameObject::Create("FilterToggle", *bar.transform());
+  toggle.AddComponent<platform::RectTransform>()->SetSizeDelta({44, 44});
+  filter->filterToggle = toggle.AddComponent<ToggleCustomClick>();
+  switcher->ChatFilterGO = &bar;
+
+  platform::GameObject& expand = platform::GameObject::Create("ChatLogExpandButton", *panel.transform());
+  expand.AddComponent<platform::RectTransform>()->SetSizeDelta({48, 48});
+  switcher->buttonImage = expand.AddComponent<platform::Image>();
+  switcher->ExpandButtonGO = &expand;
 }

@@ -101,7 +101,7 @@ void RegisterHudCanvasTemplates() {
         BuildLobbyInfoPanels(canvas, root);
         BuildGameModifierPopupPanels(canvas, root);
         BuildGraveyardPanels(canvas, root);
-        if (canvas == HudCanvas::PooledChatElementsCanvas) BuildPooledChatWindow(root, phone);
+        if (canvas == HudCanvas::PooledChatElementsCanvas) BuildPooledChatPanel(root, phone);
         for (HudPanelBuilder builder : PanelBuilders()) builder(canvas, root);
       });
     }

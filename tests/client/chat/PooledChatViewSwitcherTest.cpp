@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "client/chat/PooledChatController.h"
+#include "client/chat/PooledChatLogFilter.h"
+#include "client/chat/PooledChatTemplates.h"
 #include "client/chat/PooledChatViewSwitcher.h"
+#include "client/game/GameSimulation.h"
+#include "protocol/game/EventMessages.h"
+#include "rules/chatlog/ChatLogEntries.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
 #include "platform/core/GameObject.h"
@@ -74,6 +80,39 @@ TEST_F(ViewSwitcher, ThePanelFollowsTheToggleAndThePhases) {
   SetGamePhase(GamePhase::PLAY, PlayPhase::WHO_DIED_AND_HOW);
   EXPECT_TRUE(switcher->IsPanelShown());
   EXPECT_FALSE(switcher->IsChatLogShown());
+}
+
+TEST(PooledChatPanel, TheHudPanelWiresBothWindowsToTheirSources) {
+  struct Panel : chattest::ChatFixture {
+    void TestBody() override {}
+  } world;
+  world.Seat(2, "Ann", "ann");
+  world.SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
+  platform::GameObject& canvas = platform::GameObject::Create("Canvas");
+  canvas.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+  BuildPooledChatPanel(canvas, true);
+  world.Frames(2);
+  auto* switcher = canvas.GetComponentInChildren<PooledChatViewSwitcher>();
+  ASSERT_NE(switcher, nullptr);
+  PooledChatController* chat = switcher->chatController.Get();
+  PooledChatController* log = switcher->chatLogController.Get();
+  ASSERT_TRUE(chat && log);
+  EXPECT_EQ(chat->chatWindowType, ChatWindowType::Chat);
+  EXPECT_EQ(log->chatWindowType, ChatWindowType::ChatLog);
+
+  auto entry = std::make_shared<ChatLogChatMessageEntry>(2, true, "hi");
+  world.sim()->incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
+  world.sim()->incomingChatLogMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
+  EXPECT_EQ(chat->Lines().size(), 1u);
+  EXPECT_EQ(log->Lines().size(), 1u);
+  // The log's filter bar, shown with the log, offers the seated player.
+  auto* filter = canvas.GetComponentInChildren<PooledChatLogFilterController>(true);
+  ASSERT_NE(filter, nullptr);
+  EXPECT_FALSE(filter->gameObject()->activeSelf());
+  switcher->HandleOnClickToggleChatLog();
+  world.Frame();
+  EXPECT_TRUE(filter->gameObject()->activeSelf());
+  EXPECT_EQ(filter->filterMapper().size(), 2u);
 }
 
 }  // namespace
