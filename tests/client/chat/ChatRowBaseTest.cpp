@@ -182,4 +182,49 @@ TEST_F(ChatRows, TheLogOutlinesTheLinesOfTheFilteredPlayer) {
   }
 }
 
+TEST_F(ChatRows, FeedbackIconsFollowTheTypeInTheTextColour) {
+  styles.iconWarning = "Icons/Warning";
+  styles.iconDefault = "Icons/Default";
+  auto& row = MakeRow<HudClientFeedbackPoolItem>();
+  platform::GameObject& icon = platform::GameObject::Create("Icon", *row.gameObject()->transform());
+  icon.AddComponent<platform::RectTransform>();
+  row.ItemImage = icon.AddComponent<platform::Image>();
+  row.SetChatColor({0, 1, 0, 1});
+  struct Case {
+    ClientFeedbackType type;
+    const char* icon;
+  };
+  for (const Case& c : {Case{ClientFeedbackType::Warning, "Icons/Warning"},
+                        Case{static_cast<ClientFeedbackType>(9), "Icons/Default"}}) {
+    row.Free();
+    row.Activate(Line(std::make_shared<ChatLogClientFeedbackEntry>(c.type, "careful"), "careful"), events, 6);
+    ASSERT_NE(row.ItemImage->sprite(), nullptr);
+    EXPECT_EQ(row.ItemImage->sprite()->name(), c.icon);
+    EXPECT_EQ(row.ItemImage->color().g, 1);
+  }
+}
+
+TEST_F(ChatRows, NamesChangingBeforeTheGameDecodeTheChatAgain) {
+  Seat(2, "Ann", "ann");
+  auto& provider = MakeProvider<ChatMentionsProvider>();
+  chattest::ProviderPanel panel(provider);
+  auto& row = MakeRow<HudChatPoolItem>();
+  auto data = Line(std::make_shared<ChatLogChatMessageEntry>(4, true, "hi [[@3]]"), "hi [[@3]]");
+  data->mentionPanel = &panel;
+  for (GamePhase phase : {GamePhase::PLAY, GamePhase::LOBBY}) {
+    SetGamePhase(phase);
+    row.Free();
+    row.Activate(data, events, 1);
+    ASSERT_NE(row.textField->text().find("Ann"), std::string::npos) << row.textField->text();
+    Seat(2, "Renamed", "ann");
+    AnnounceSeat(2);
+    provider.OnPlayersUpdated.Raise(2);
+    // Only before the game does the line show the new name.
+    EXPECT_EQ(row.textField->text().find("Renamed") != std::string::npos, phase == GamePhase::LOBBY)
+        << row.textField->text();
+    Seat(2, "Ann", "ann");
+    AnnounceSeat(2);
+  }
+}
+
 }  // namespace
