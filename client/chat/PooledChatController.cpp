@@ -15,6 +15,8 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Routine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Scrollbar.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"
@@ -86,6 +88,7 @@ void PooledChatController::Start() {
             [this](const std::shared_ptr<ChatLogMessage>& m) { HandleIncomingChatMessage(m); });
       }
       BindListeners();
+      SetScrollbarHidden();
       break;
     case ChatWindowType::ChatLog:
       if (sim) {
@@ -108,6 +111,15 @@ void PooledChatController::Start() {
     settingsListeners_ += settings->OnMentionsUseColorsEnabledSettingChanged.Subscribe(rebuild(kRebuildAll));
   }
   started_ = true;
+}
+
+void PooledChatController::SetScrollbarHidden() {
+  // The chat reads from its newest line; its scroll handle is drawn clear.
+  platform::Scrollbar* bar = chatScrollBar.Get();
+  platform::RectTransform* handle = bar ? bar->handleRect() : nullptr;
+  platform::Image* image = handle ? handle->gameObject()->GetComponent<platform::Image>() : nullptr;
+  if (image) image->SetSprite(clearSprite.empty() ? nullptr : platform::Sprite::Create(clearSprite, {8, 8}));
+  if (image && clearSprite.empty()) image->SetColor({0, 0, 0, 0});
 }
 
 void PooledChatController::BindListeners() {
@@ -404,8 +416,8 @@ void PooledChatController::HandleOnClearChat() {
 // ---- the scroll bar
 
 void ScrollBarDragDetector::Start() { Hub().IsChatScrolling = false; }
-void ScrollBarDragDetector::OnBeginDrag() { Hub().IsChatScrolling = true; }
-void ScrollBarDragDetector::OnEndDrag() { Hub().IsChatScrolling = false; }
+void ScrollBarDragDetector::OnBeginDrag(platform::PointerEventData&) { Hub().IsChatScrolling = true; }
+void ScrollBarDragDetector::OnEndDrag(platform::PointerEventData&) { Hub().IsChatScrolling = false; }
 
 void PooledChatPanelWindowTypeController::Awake() {
   if (chatController) chatController->chatWindowType = chatWindowType;

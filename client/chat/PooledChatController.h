@@ -19,6 +19,7 @@
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "rules/records/GamePhases.h"
 
@@ -104,6 +105,7 @@ class PooledChatController : public UIController, public platform::IRectTransfor
  private:
   void AfterFirstFrame();
   void BindList();
+  void SetScrollbarHidden();
   void BindListeners();
   void AnnouncePlayerJoinOrDisconnect(const DiscussionPlayerState& player);
   void Append(const std::shared_ptr<ChatItemData>& data, uint64_t generation);
@@ -124,11 +126,13 @@ class PooledChatController : public UIController, public platform::IRectTransfor
 };
 
 // A component on the window's scroll bar: tells the town not to walk while the player drags it.
-class ScrollBarDragDetector : public platform::Component {
+class ScrollBarDragDetector : public platform::Component,
+                              public platform::IBeginDragHandler,
+                              public platform::IEndDragHandler {
  public:
   void Start() override;
-  void OnBeginDrag();
-  void OnEndDrag();
+  void OnBeginDrag(platform::PointerEventData& eventData) override;
+  void OnEndDrag(platform::PointerEventData& eventData) override;
 };
 
 // Sets the window type of its window before the window starts.
