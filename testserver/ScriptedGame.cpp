@@ -565,6 +565,7 @@ void ScriptedGame::EnterStep(size_t index) {
 }
 
 void ScriptedGame::RunTestEvents(PlayPhase phase) {
+  if (options_.chatLogVariety) SendChatLogVariety(phase);
   if (options_.doomNotices && phase == PlayPhase::NIGHT && SeatAt(humanSeat_) != nullptr) {
     DoomMessage doom(PlayerDoom{humanSeat_, DoomStage::NEW, DoomType::VIGILANTE_GUILT});
     Send(doom);
@@ -588,6 +589,43 @@ void ScriptedGame::RunTestEvents(PlayPhase phase) {
     RemovePlayerFromCellMessage removal(options_.removalCanReconnect, options_.removalReason);
     server_.DisconnectWith(removal);
   }
+}
+
+void ScriptedGame::SendChatLogVariety(PlayPhase phase) {
+  std::vector<int32_t> bots;
+  for (const ScriptedSeat& seat : seats_)
+    if (seat.isBot && seat.alive) bots.push_back(seat.position);
+  if (bots.size() < 2 || day_ != 1) return;
+  auto send = [this](std::shared_ptr<ChatLogEntryBase> entry) {
+    entry->showInChat = true;
+    entry->showInChatLog = true;
+    ChatLogMessage line(std::move(entry));
+    Send(line);
+  };
+  if (phase == PlayPhase::NIGHT) {
+    ClearChatMessage clear;
+    Send(clear);
+    return;
+  }
+  if (phase != PlayPhase::FIRST_DISCUSSION) return;
+  send(std::make_shared<ChatLogCustomTextEntry>("The town gathers.", "system"));
+  send(std::make_shared<ChatLogCustomLookupEntry>("GUI_CUSTOM_LOOKUP_TOWN"));
+  auto game = std::make_shared<ChatLogGameMessageEntry>(static_cast<GameFeedbackMessage>(5));
+  game->gameMessageType = ChatLogGameMessageType::STANDARD;
+  game->playerNumber1 = bots[0];
+  send(game);
+  auto vote = std::make_shared<ChatLogTargetSelectionFeedbackEntry>();
+  vote->menuChoiceType = MenuChoiceType::Vote;
+  vote->playerNumber1 = bots[0];
+  vote->playerNumber2 = bots[1];
+  send(vote);
+  send(std::make_shared<ChatLogWhisperMessageEntry>(bots[0], bots[1], ""));
+  if (humanSeat_ >= 0) send(std::make_shared<ChatLogWhisperMessageEntry>(bots[1], humanSeat_, "a word with you"));
+  send(std::make_shared<ChatLogTrialsRemainingEntry>(2));
+  PlayerMuteState mutes;
+  mutes.chatMutedPlayers.Add(bots[0]);
+  SendObservation<PlayerMuteObservation>(ObservationStatus::UPDATED, mutes);
+  SendChatLine(bots[0], "a muted line");
 }
 
 void ScriptedGame::DealRoles() {

@@ -110,6 +110,11 @@ struct ScriptedGameOptions {
   // the human is the coven's victim of the first night: the who-died step reports the death
   // and an updated ROLE_CARD marks the card dead.
   bool killHumanAtFirstNight = false;
+  // chat-log variety: in the first discussion a line of each further kind the chat shows (a
+  // custom text, a lookup, a game message, a vote, a whisper notice and a whisper to the human,
+  // the trials remaining), then the first bot is muted and its next line is dropped by the
+  // client; at the first night the chat is cleared (CLEAR_CHAT) before the night line.
+  bool chatLogVariety = false;
   // The host's start; off, the lobby ends on its timer. On, the lobby is a custom one that waits
   // for the client's start request (SET_GAME_PHASE PLAY): it opens with `botsAtStart` bots and
   // the others join one every `botJoinSeconds`; while fewer than `minPlayers` sit in it the game
@@ -258,6 +263,7 @@ class ScriptedGame {
   void HandleNightPick(const MenuChoiceMessage& choice);
   // The once-per-game events of the options, at the start of a play phase.
   void RunTestEvents(PlayPhase phase);
+  void SendChatLogVariety(PlayPhase phase);
   // The host-start lobby: the next bot joins; the host asks to start; the game mode and lobby
   // records of the moment.
   void JoinNextBot();

@@ -1,5 +1,6 @@
 #include "apps/client/GamePrinter.h"
 
+#include "client/chat/PooledChatController.h"
 #include "client/game/HudMessageService.h"
 #include "client/game/NetworkService.h"
 #include "client/hud/GameCanvasManager.h"
@@ -30,6 +31,12 @@ void GamePrinter::FollowHud(HudMessageService& messages) {
   });
   subscriptions_ += messages.OnHudMessageSent.Subscribe([this](const HudMessage& m) { write_("banner: " + m.Text); });
   subscriptions_ += RoleCardPanel::OnCardShown().Subscribe([this](const std::string& line) { write_("card: " + line); });
+  subscriptions_ += PooledChatController::OnLineAdded().Subscribe([this](const PooledChatController& window,
+                                                                          const ChatItemData& line, bool repopulated) {
+    if (window.chatWindowType != ChatWindowType::Chat || repopulated) return;
+    IMentionPanelSeam* panel = line.mentionPanel;
+    PrintChatWindowLine(panel ? panel->mentionsProvider().DecodeText(line.encodedText) : line.encodedText);
+  });
 }
 
 void GamePrinter::HandleMessage(GameMessage& message) {
@@ -50,10 +57,8 @@ void GamePrinter::HandleMessage(GameMessage& message) {
     case MessageType::CHAT_LOG: {
       const auto& entry = static_cast<const ChatLogMessage&>(message).entry;
       if (!entry) return;
-      if (const auto* chat = dynamic_cast<const ChatLogChatMessageEntry*>(entry.get()))
-        PrintChatLine(chat->speakerId, chat->message);
-      else
-        write_("log: " + platform::EnumToString(entry->type()));
+      // The chat window prints its own lines, the players' chat among them.
+      if (!dynamic_cast<const ChatLogChatMessageEntry*>(entry.get())) write_("log: " + platform::EnumToString(entry->type()));
       return;
     }
     case MessageType::GAME_RESULTS: {
@@ -75,8 +80,21 @@ void GamePrinter::PrintPhase(GamePhase gamePhase, PlayPhase playPhase) {
   write_(line);
 }
 
-void GamePrinter::PrintChatLine(int32_t speakerPosition, const std::string& text) {
-  write_("chat: " + NameOf(speakerPosition) + ": " + text);
+void GamePrinter::PrintChatWindowLine(const std::string& richText) {
+  // The line as a reader sees it: mark-up left out, escaped characters shown as themselves.
+  std::string plain;
+  bool inTag = false;
+  for (char c : richText) {
+    if (c == '<') inTag = true;
+    else if (c == '>' && inTag) inTag = false;
+    else if (!inTag) plain += c;
+  }
+  static const std::pair<std::string, std::string> kEntities[] = {{"&lt;", "<"}, {"&gt;", ">"}};
+  for (const auto& [entity, character] : kEntities) {
+    for (size_t at = 0; (at = plain.find(entity, at)) != std::string::npos; at += character.size())
+      plain.replace(at, entity.size(), character);
+  }
+  if (!plain.empty()) write_("chat: " + plain);
 }
 
 void GamePrinter::PrintResults(const GameResults& results) {

@@ -4,7 +4,7 @@
 //
 //   game: joined lobby <code> as player <id>        LOGIN from the game server
 //   phase: <GamePhase>[ <PlayPhase>]                the game or play phase changed
-//   chat: <name>: <text>                            a player's chat line
+//   chat: <text>                                    a line of the HUD's chat window, as shown
 //   log: <chat type>                                any other chat-log entry
 //   results: <faction> wins (<win type>)            the game's results
 //   game: left (<transport reason>[, <removal reason>])   the connection ended
@@ -41,7 +41,8 @@ class GamePrinter {
   void FollowHud(HudMessageService& messages);
 
   void PrintPhase(GamePhase gamePhase, PlayPhase playPhase);
-  void PrintChatLine(int32_t speakerPosition, const std::string& text);
+  // A line of the chat window, its mark-up left out.
+  void PrintChatWindowLine(const std::string& richText);
   void PrintResults(const GameResults& results);
 
   // The game name last heard for a seat; "player <n>" (counted from 1) when none.

@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include "client/chat/ChatLineTextTargets.h"
+#include "client/chat/MentionsProvider.h"
+#include "client/game/CastService.h"
+#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
+#include "client/shell/Homewise.h"
 #include "client/shell/Service.h"
 #include "client/ui/IMentionProvider.h"
 #include "foundation/extensions/ClientExtensions.h"
@@ -486,6 +490,173 @@ class BetDecoder final : public TypedDecoder<ChatLogBetFeedbackEntry, ChatType::
   bool BlankIsEmpty() const override { return false; }
 };
 
+
+// ---- what players say
+
+// Six upper-case hex digits of a colour's red, green and blue.
+std::string HexRgb(const std::array<float, 4>& color) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (size_t i = 0; i < 3; ++i) {
+    const float clamped = color[i] < 0 ? 0.0f : (color[i] > 1 ? 1.0f : color[i]);
+    const int value = static_cast<int>(clamped * 255.0f + 0.5f);
+    out += kDigits[(value >> 4) & 0xF];
+    out += kDigits[value & 0xF];
+  }
+  return out;
+}
+
+class ChatDecoder final : public BaseDecoder {
+ public:
+  std::string Encode(const ChatLogMessage& message, const ChatLineContext& context) override {
+    const auto* entry = message.entry ? dynamic_cast<const ChatLogChatMessageEntry*>(message.entry.get()) : nullptr;
+    if (!entry || entry->speakerId < 0) {
+      Warn("Unable to encode invalid ChatLogChatMessageEntry.");
+      return {};
+    }
+    if (IsBlank(entry->message)) {
+      Warn("chatLogMessage contained no usable content.");
+      return {};
+    }
+    if (Homewise::IsHomeScene()) return {};
+    if (const GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+      m_showNamesHostOption = sim->hostOptions.Data()->GetOptionValue<bool>(HostOptions::Type::SHOW_NAMES);
+    }
+    // What the player wrote shows as written: its markup is escaped after the cleaning.
+    const std::string body =
+        RichText::EscapeMarkup(HomeLocalizationService::CleanMessage(entry->message, false, false));
+    if (entry->speakerId == ChatLogChatMessageEntry::JAILOR_SPEAKING_ID) {
+      const std::string prefix = "<link=\"r" + std::to_string(static_cast<int32_t>(Role::JAILOR)) + "\"><b>" +
+                                 ClientRoleExtensions::ToDisplayString(Role::JAILOR) + ": </b></link>";
+      return "<b>" + prefix + "</b><color=#FCCE3B>" + body + "</color>";
+    }
+    CastService& cast = GameServices::Instance().Cast();
+    const std::string name = RichText::EscapeMarkup(m_showNamesHostOption ? cast.GetPlayerName(entry->speakerId, true)
+                                                                          : cast.GetCharacterName(entry->speakerId));
+    const bool alive = entry->speakerWasAlive;
+    const HudChatStyle* style =
+        context.chatStyles ? FindChatStyle(*context.chatStyles, alive ? "chat_normal" : "chat_dead") : nullptr;
+    const std::string colour = style ? HexRgb(style->ChatStyleFontColor) : "FFFFFF";
+    const std::string prefix =
+        "<link=\"" + std::to_string(entry->speakerId) + "\"><color=#" + colour + ">" + name + ": </color></link>";
+    if (alive) return "<b>" + prefix + "</b><color=white>" + body + "</color>";
+    return "<b>" + prefix + "</b>" + body;
+  }
+
+  std::string Decode(const ChatLogMessage& message, const ChatLineContext& context, std::string& encodedText) override {
+    const auto* entry = message.entry ? dynamic_cast<const ChatLogChatMessageEntry*>(message.entry.get()) : nullptr;
+    encodedText = entry && entry->speakerId >= 0 ? Encode(message, context) : std::string();
+    if (encodedText.empty() || !context.mentionPanel) {
+      Warn("Unable to decode invalid ChatLogChatMessageEntry.");
+      return {};
+    }
+    IMentionsProviderSeam& provider = context.mentionPanel->mentionsProvider();
+    std::string text = encodedText;
+    if (const auto* mentions = dynamic_cast<const MentionsProvider*>(&provider)) {
+      const bool alive =
+          entry->speakerId == ChatLogChatMessageEntry::JAILOR_SPEAKING_ID || entry->speakerWasAlive;
+      text = mentions->DecodeSpeaker(text, entry->speakerId, alive);
+    }
+    return provider.DecodeText(text);
+  }
+};
+
+// A lobby vote: my own key, or another's with the voter's name as plain text. The line holds
+// no mention codes, so decoding gives it back unchanged.
+template <typename Entry, ChatType kType>
+class LobbyVoteDecoder : public BaseDecoder {
+ public:
+  std::string Encode(const ChatLogMessage& message, const ChatLineContext&) override {
+    const Entry* entry = EntryOf<Entry>(message, kType);
+    if (!entry) {
+      Warn(Warning());
+      return {};
+    }
+    if (entry->position == Gamewise::GetMyPosition()) return L10n(MyKey());
+    if (OthersKeyIsOptional() && !Localization().StringExists(OthersKey())) return {};
+    const std::string name = GameServices::Instance().Cast().GetPlayerName(entry->position, true);
+    return Replace(L10n(OthersKey()), "%name%", RichText::EscapeMarkup(name));
+  }
+  std::string Decode(const ChatLogMessage& message, const ChatLineContext& context, std::string& encodedText) override {
+    encodedText = Encode(message, context);
+    if (encodedText.empty()) Warn(Warning());
+    return encodedText;
+  }
+
+ protected:
+  virtual const char* Warning() const = 0;
+  virtual const char* MyKey() const = 0;
+  virtual const char* OthersKey() const = 0;
+  virtual bool OthersKeyIsOptional() const = 0;
+};
+
+class VoteToStartDecoder final : public LobbyVoteDecoder<ChatLogVoteToStartEntry, ChatType::VOTE_TO_START> {
+ protected:
+  const char* Warning() const override { return "Unable to decode invalid ChatLogVoteToStartEntry."; }
+  const char* MyKey() const override { return "GUI_GAME_YOU_VOTED_TO_START"; }
+  const char* OthersKey() const override { return "GUI_GAME_X_VOTED_TO_START"; }
+  bool OthersKeyIsOptional() const override { return false; }
+};
+
+class VoteToRepickDecoder final : public LobbyVoteDecoder<ChatLogVoteToRepickEntry, ChatType::VOTE_TO_REPICK> {
+ protected:
+  const char* Warning() const override { return "Unable to decode invalid ChatLogVoteToRepickEntry."; }
+  const char* MyKey() const override { return "GUI_GAME_YOU_VOTED_TO_REPICK"; }
+  const char* OthersKey() const override { return "GUI_GAME_X_VOTED_TO_REPICK"; }
+  bool OthersKeyIsOptional() const override { return true; }
+};
+
+// A doom's line: the display name (escaped by the simulation) in white, after the doomed
+// player's headshot. It carries no mention codes.
+class DoomDiedDecoder final : public BaseDecoder {
+ public:
+  std::string Encode(const ChatLogMessage& message, const ChatLineContext&) override {
+    const auto* entry = EntryOf<ChatLogDoomDiedEntry>(message, ChatType::DOOM_DIED);
+    std::string text = entry ? LineOf(entry->playerDoom) : std::string();
+    if (text.empty()) Warn("Unable to decode invalid ChatLogDoomDiedEntry.");
+    return text;
+  }
+  std::string Decode(const ChatLogMessage& message, const ChatLineContext& context, std::string& encodedText) override {
+    encodedText = Encode(message, context);
+    return encodedText;
+  }
+
+ private:
+  static std::string LineOf(const PlayerDoom& doom) {
+    Info("HudDoomDiedChatLogListItem received - doomedPlayerId: " + std::to_string(doom.playerPosition) +
+         " | doomStage: " + ToString(doom.doomStage) + " | doomType: " + ToString(doom.doomType));
+    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    if (!sim) return {};
+    const std::string name = ExtensionMethods::ToWhiteNameString(sim->GetDisplayName(doom.playerPosition));
+    const bool me = doom.playerPosition == Gamewise::GetMyPosition();
+    std::string key;
+    bool named = true;
+    if (doom.doomStage == DoomStage::FINAL) {
+      switch (doom.doomType) {
+        case DoomType::PROSECUTOR_GUILT: key = "GUI_GAME_PROSECUTOR_DIED_OF_GUILT"; break;
+        case DoomType::EXE_CURSE: key = "GUI_GAME_EXE_TARGET_DIED"; break;
+        case DoomType::VIGILANTE_GUILT: key = "GUI_GAME_VIG_DIED_OF_GUILT"; break;
+        default: key = "GUI_GAME_DIED_OF_DOOM"; break;
+      }
+      if (me) key += "_ME";
+    } else if (doom.doomStage == DoomStage::NEW) {
+      if (doom.doomType == DoomType::EXE_CURSE) {
+        key = me ? "GUI_GAME_EXECUTIONER_DOOM_ME" : "GUI_GAME_EXECUTIONER_DOOM";
+      } else if (me) {
+        const bool guilt = doom.doomType == DoomType::PROSECUTOR_GUILT;
+        key = guilt ? "GUI_GAME_PROSECUTOR_SENSE_OF_GUILT" : "GUI_GAME_SENSE_OF_DOOM";
+        named = guilt;
+      }
+    }
+    if (key.empty()) return {};
+    std::string text = L10n(key);
+    if (named) text = Replace(std::move(text), "%name%", name);
+    if (text.empty()) return {};
+    const std::string headshot = sim->GetPlayerInlineHeadshotString(doom.playerPosition, false, 1.1);
+    return headshot + text;
+  }
+};
+
 }  // namespace
 }  // namespace ChatLineDecodersDetail
 
@@ -513,6 +684,10 @@ std::string BaseDecoder::DecodeWith(const ChatLogMessage& message, const ChatLin
 }
 
 struct DecoderFactory::Cache {
+  std::unique_ptr<ChatDecoder> _chatDecoder;
+  std::unique_ptr<DoomDiedDecoder> _doomDiedDecoder;
+  std::unique_ptr<VoteToRepickDecoder> _voteToRepickDecoder;
+  std::unique_ptr<VoteToStartDecoder> _voteToStartDecoder;
   std::unique_ptr<PlayerIsWhisperingDecoder> _playerIsWhisperingDecoder;
   std::unique_ptr<PlayerWhisperDecoder> _playerWhisperDecoder;
   std::unique_ptr<GameMessageDecoder> _gameMessageDecoder;
@@ -573,9 +748,9 @@ BaseDecoder* DecoderFactory::GetDecoder(ChatItemType kind) {
     case ChatItemType::BetItem: return Cache::Get(c._betDecoder);
     case ChatItemType::WhoDiedRoleItem: return Cache::Get(c._whoDiedRoleDecoder);
     case ChatItemType::ElderTellItem: return Cache::Get(c._elderTellDecoder);
-    default:
-      // The speaker lines (and the two lobby votes) come with the chat window.
-      platform::PlatformLog(platform::LogLevel::Warning, "No decoder yet for chat line kind " + ToString(kind));
-      return nullptr;
+    case ChatItemType::VoteToRepickItem: return Cache::Get(c._voteToRepickDecoder);
+    case ChatItemType::VoteToStartItem: return Cache::Get(c._voteToStartDecoder);
+    case ChatItemType::DoomDiedItem: return Cache::Get(c._doomDiedDecoder);
+    default: return Cache::Get(c._chatDecoder);
   }
 }

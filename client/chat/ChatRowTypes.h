@@ -56,3 +56,14 @@ struct HudChatStyle {
 
 // The style of that name (compared without regard to ASCII case), or null.
 const HudChatStyle* FindChatStyle(const std::vector<HudChatStyle>& styles, const std::string& name);
+
+// A chat window's line styles and the sprites its rows show (content keys).
+struct PooledChatStyles {
+  std::vector<HudChatStyle> ChatStyles;
+  std::string iconDefault;
+  std::string iconCritical;
+  std::string iconWarning;
+  std::string iconInfo;
+  std::string iconSuccess;
+  std::string moonSprite;
+};

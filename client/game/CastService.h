@@ -136,6 +136,13 @@ class CastService : public detail::CatalogServiceStandIn {
   // The local player's character, or none.
   IHxmCharacterSeam* mainCharacter = nullptr;
 
+  // The in-game name of the player at a position; when that is empty, the account name if
+  // asked; "????" when the position has no player (or no game runs). As the player wrote it:
+  // a caller putting it into rich text escapes it.
+  std::string GetPlayerName(int32_t position, bool fallbackToAccountName) const;
+  // The localized name of the character skin the player at a position chose ("SKIN_<id>").
+  std::string GetCharacterName(int32_t position) const;
+
  private:
   struct SpawnedCharacter {
     platform::Ref<platform::Component> life;

@@ -6,6 +6,7 @@
 
 #include "client/chat/ChatBoxTemplates.h"
 #include "client/chat/KeywordPanelsTemplates.h"
+#include "client/chat/PooledChatTemplates.h"
 #include "client/game/AFKDetectorController.h"
 #include "client/game/GameServices.h"
 #include "client/hud/DockTemplates.h"
@@ -93,7 +94,7 @@ void RegisterHudCanvasTemplates() {
     for (bool phone : {false, true}) {
       const uint32_t flags = entry.appearanceBehavior;
       const HudCanvas canvas = entry.canvas;
-      platform::Templates::Register(HudCanvasKey(entry.canvas, phone), [flags, canvas](platform::GameObject& root) {
+      platform::Templates::Register(HudCanvasKey(entry.canvas, phone), [flags, canvas, phone](platform::GameObject& root) {
         BuildCanvasRoot(root, flags);
         if (canvas == HudCanvas::TopBarFeedbackElementsCanvas) BuildHudMessageBanner(root);
         if (canvas == HudCanvas::FriendsAndNotificationsElementsCanvas) BuildFriendsPanel(root);
@@ -116,6 +117,7 @@ void RegisterHudCanvasTemplates() {
         BuildNametagPanels(canvas, root);
         BuildLobbyHousePanels(canvas, root);
         BuildNotepadPanels(canvas, root);
+        if (canvas == HudCanvas::PooledChatElementsCanvas) BuildPooledChatPanel(root, phone);
         for (HudPanelBuilder builder : PanelBuilders()) builder(canvas, root);
       });
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -44,6 +45,19 @@ using Clock = std::chrono::steady_clock;
 class InProcessGameTest : public e2e::InProcessFixture {
  protected:
   InProcessGameTest() { game.disconnectTimeoutMs = 15000; }
+
+  // The player's name in the name phase and a chat line in the first discussion, which the
+  // chat window prints as it comes back.
+  void NameAndSayHello(int32_t me) {
+    NetworkService& network = GameServices::Instance().Network();
+    ASSERT_TRUE(Pump([&] { return scripted->Phase() == GamePhase::PICK_NAMES; })) << Dump();
+    PlayerNameMessage name(static_cast<uint8_t>(me), "Wanderer");
+    ASSERT_TRUE(network.Send(name));
+    ASSERT_TRUE(Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::FIRST_DISCUSSION; })) << Dump();
+    ChatMessage chat("hello from the client");
+    ASSERT_TRUE(network.Send(chat));
+    EXPECT_TRUE(WaitForLine("chat: Wanderer: hello from the client")) << Dump();
+  }
 };
 
 TEST_F(InProcessGameTest, SignsInPlaysTheScriptedGameToTheResultsAndLeaves) {
@@ -80,13 +94,7 @@ TEST_F(InProcessGameTest, SignsInPlaysTheScriptedGameToTheResultsAndLeaves) {
 
   // The player's inputs, each in its phase, as the simulation's send operations will send them.
   NetworkService& network = GameServices::Instance().Network();
-  ASSERT_TRUE(Pump([&] { return scripted->Phase() == GamePhase::PICK_NAMES; })) << Dump();
-  PlayerNameMessage name(static_cast<uint8_t>(me), "Wanderer");
-  ASSERT_TRUE(network.Send(name));
-  ASSERT_TRUE(Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::FIRST_DISCUSSION; })) << Dump();
-  ChatMessage chat("hello from the client");
-  ASSERT_TRUE(network.Send(chat));
-  EXPECT_TRUE(WaitForLine("chat: Wanderer: hello from the client")) << Dump();
+  ASSERT_NO_FATAL_FAILURE(NameAndSayHello(me));
 
   ASSERT_TRUE(Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::VOTING; })) << Dump();
   int32_t target = -1;
@@ -123,6 +131,41 @@ TEST_F(InProcessGameTest, SignsInPlaysTheScriptedGameToTheResultsAndLeaves) {
   // (Asserted once the game-scene entry and its popup have landed.)
 #endif
   for (const auto& line : lines) EXPECT_EQ(line.find(e2e::kAuthCode), std::string::npos) << line;
+}
+
+// The HUD's chat window prints what it shows: the server's lines of every kind in the order
+// they came, the player's own chat among them, and nothing of a muted player.
+TEST_F(InProcessGameTest, TheChatWindowPrintsItsLinesInOrder) {
+  testserver::ScriptedGameOptions options;
+  options.bots = 4;
+  options.seed = 11;
+  options.votingDays = 1;
+  options.chatLinesPerDiscussion = 0;
+  options.chatLogVariety = true;
+  options.SetAllPhaseSeconds(0.7);
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
+  ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
+  HomeUserService& user = Service::Home().UserService();
+  const platform::Subscription handOver = HandOverToGameServer(user);
+  user.RequestGame("", GameType::Classic, false);
+  ASSERT_TRUE(WaitForLine("phase: LOBBY")) << Dump();
+  ASSERT_NO_FATAL_FAILURE(NameAndSayHello(scripted->HumanSeat()));
+  ASSERT_TRUE(WaitForLine("results: ")) << Dump();
+
+  auto indexOf = [&](const std::string& part) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].starts_with("chat: ") && lines[i].find(part) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  };
+  const int custom = indexOf("The town gathers.");
+  const int mine = indexOf("Wanderer: hello from the client");
+  const int night = indexOf("GUI_NIGHT_NUM");
+  ASSERT_GE(custom, 0) << Dump();
+  EXPECT_GT(mine, custom) << Dump();
+  EXPECT_GT(night, mine) << Dump();
+  EXPECT_EQ(indexOf("a muted line"), -1) << Dump();
+  // Each line once: a window that is made again shows its old lines without printing them.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), lines[static_cast<size_t>(mine)]), 1) << Dump();
 }
 
 // The requests the game server read from the client, of one type.

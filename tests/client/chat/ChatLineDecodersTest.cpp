@@ -10,6 +10,7 @@
 
 #include "client/chat/ChatLineDecoders.h"
 #include "client/game/GameSimulation.h"
+#include "foundation/extensions/HomeServicesSeams.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"
 #include "tests/support/ScreenFixture.h"
@@ -248,6 +249,140 @@ TEST_F(Decoders, WrittenTextWithMarkupShowsLiterally) {
   auto fromServer = std::make_shared<ChatLogCustomTextEntry>(body, "system");
   fromServer->timestamp = platform::DateTime::FromUnixMilliseconds(1000);
   EXPECT_EQ(Encode(ChatItemType::CustomTextItem, fromServer), "&lt;link=\"k1\"&gt;click&lt;/link&gt;");
+}
+
+}  // namespace
+
+namespace {
+
+// The lines that name players by their written names: chat, lobby votes and dooms.
+struct SpeakerLines : Decoders {
+  SpeakerLines() {
+    HomeServicesSeams::SetLocalization(localization);
+    Seat(2, "Ann", "ann_account");
+    Seat(kMe, "Me", "me_account");
+    Seat(6, "", "bo_account");
+    Seat(7, "<link=\"k1\">Eve</link>", "eve");
+    store().playerCustomizationSelectionsObservations[2].Data->skinId = 12;
+    localization->Set("SKIN_12", "Sailor");
+    localization->Set("GUI_ROLENAME_9", "Jailor");
+    Known("GUI_GAME_YOU_VOTED_TO_START", "");
+    Known("GUI_GAME_X_VOTED_TO_START", "%name%");
+    Known("GUI_GAME_YOU_VOTED_TO_REPICK", "");
+    for (const char* key : {"GUI_GAME_PROSECUTOR_DIED_OF_GUILT", "GUI_GAME_EXE_TARGET_DIED_ME",
+                            "GUI_GAME_DIED_OF_DOOM", "GUI_GAME_EXECUTIONER_DOOM", "GUI_GAME_PROSECUTOR_SENSE_OF_GUILT"}) {
+      Known(key, "%name%");
+    }
+    Known("GUI_GAME_SENSE_OF_DOOM", "%name%");
+    styles = {{"chat_normal", {1, 0.5f, 0, 1}, {0, 0, 0, 0}}, {"CHAT_DEAD", {0.2f, 0.2f, 0.2f, 1}, {0, 0, 0, 0}}};
+  }
+  void Seat(int32_t position, std::string gameName, std::string accountName) {
+    DiscussionPlayerState& state = *store().discussionPlayers[static_cast<size_t>(position)].Data;
+    state.position = position;
+    state.valid = true;
+    state.gameName = std::move(gameName);
+    state.accountName = std::move(accountName);
+  }
+  std::string Line(ChatItemType kind, std::shared_ptr<ChatLogEntryBase> entry) {
+    ChatLineContext context;
+    context.chatStyles = &styles;
+    return factory.GetDecoder(kind)->Encode(ChatLogMessage(std::move(entry)), context);
+  }
+  ~SpeakerLines() override { HomeServicesSeams::SetLocalization(nullptr); }
+  std::string Headshot(int32_t seat) const { return sim()->GetPlayerInlineHeadshotString(seat, false, 1.1); }
+
+  std::vector<HudChatStyle> styles;
+};
+
+std::shared_ptr<ChatLogEntryBase> Doom(int32_t seat, DoomStage stage, DoomType type) {
+  PlayerDoom doom;
+  doom.playerPosition = seat;
+  doom.doomStage = stage;
+  doom.doomType = type;
+  return std::make_shared<ChatLogDoomDiedEntry>(doom);
+}
+
+TEST_F(SpeakerLines, ChatVotesAndDoomsNameTheirPlayers) {
+  using T = DoomType;
+  const std::string living = "<b><link=\"2\"><color=#FF8000>Ann: </color></link></b>";
+  struct Case {
+    const char* what;
+    ChatItemType kind;
+    std::shared_ptr<ChatLogEntryBase> entry;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"a living speaker", ChatItemType::ChatItem, Make<ChatLogChatMessageEntry>(2, true, "  hello   there "),
+       living + "<color=white> hello there </color>"},
+      {"a dead speaker has no colour around the body", ChatItemType::DeadChatItem,
+       Make<ChatLogChatMessageEntry>(2, false, "boo"), "<b><link=\"2\"><color=#333333>Ann: </color></link></b>boo"},
+      {"the account name stands in for an empty game name", ChatItemType::ChatItem,
+       Make<ChatLogChatMessageEntry>(6, true, "hi"),
+       "<b><link=\"6\"><color=#FF8000>bo_account: </color></link></b><color=white>hi</color>"},
+      {"the jailor is yellow", ChatItemType::JailorChatItem, Make<ChatLogChatMessageEntry>(50, false, "talk"),
+       "<b><link=\"r9\"><b>Jailor: </b></link></b><color=#FCCE3B>talk</color>"},
+      {"a blank line", ChatItemType::ChatItem, Make<ChatLogChatMessageEntry>(2, true, "   "), ""},
+      {"no speaker", ChatItemType::ChatItem, Make<ChatLogChatMessageEntry>(-1, true, "hi"), ""},
+      {"I vote to start", ChatItemType::VoteToStartItem, Make<ChatLogVoteToStartEntry>(kMe),
+       "GUI_GAME_YOU_VOTED_TO_START="},
+      {"another votes to start, by plain name", ChatItemType::VoteToStartItem, Make<ChatLogVoteToStartEntry>(2),
+       "GUI_GAME_X_VOTED_TO_START=Ann"},
+      {"I vote to repick", ChatItemType::VoteToRepickItem, Make<ChatLogVoteToRepickEntry>(kMe),
+       "GUI_GAME_YOU_VOTED_TO_REPICK="},
+      {"another's repick without its key", ChatItemType::VoteToRepickItem, Make<ChatLogVoteToRepickEntry>(2), ""},
+      {"a vote of the wrong type", ChatItemType::VoteToStartItem, Make<ChatLogVoteToRepickEntry>(2), ""},
+      {"guilt ends a prosecutor", ChatItemType::DoomDiedItem, Doom(2, DoomStage::FINAL, T::PROSECUTOR_GUILT),
+       Headshot(2) + "GUI_GAME_PROSECUTOR_DIED_OF_GUILT=<color=white>Ann</color>"},
+      {"my target died", ChatItemType::DoomDiedItem, Doom(kMe, DoomStage::FINAL, T::EXE_CURSE),
+       Headshot(kMe) + "GUI_GAME_EXE_TARGET_DIED_ME=<color=white>Me</color>"},
+      {"another doom ends someone", ChatItemType::DoomDiedItem, Doom(2, DoomStage::FINAL, T::DOOMSAYER_LEAVES),
+       Headshot(2) + "GUI_GAME_DIED_OF_DOOM=<color=white>Ann</color>"},
+      {"a new curse is told to all", ChatItemType::DoomDiedItem, Doom(2, DoomStage::NEW, T::EXE_CURSE),
+       Headshot(2) + "GUI_GAME_EXECUTIONER_DOOM=<color=white>Ann</color>"},
+      {"my new guilt", ChatItemType::DoomDiedItem, Doom(kMe, DoomStage::NEW, T::PROSECUTOR_GUILT),
+       Headshot(kMe) + "GUI_GAME_PROSECUTOR_SENSE_OF_GUILT=<color=white>Me</color>"},
+      {"another's new guilt is not told", ChatItemType::DoomDiedItem, Doom(2, DoomStage::NEW, T::PROSECUTOR_GUILT), ""},
+      {"my sense of doom has no name", ChatItemType::DoomDiedItem, Doom(kMe, DoomStage::NEW, T::VIGILANTE_GUILT),
+       Headshot(kMe) + "GUI_GAME_SENSE_OF_DOOM=%name%"},
+      {"no stage", ChatItemType::DoomDiedItem, Doom(2, DoomStage::NONE, T::EXE_CURSE), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Line(c.kind, c.entry), c.expected);
+  }
+  EXPECT_EQ(EngineLogCount("chatLogMessage contained no usable content."), 1u);
+  EXPECT_EQ(EngineLogCount("Unable to decode invalid ChatLogDoomDiedEntry."), 2u);
+}
+
+TEST_F(SpeakerLines, HiddenNamesShowTheCharacterAndWrittenMarkupStaysText) {
+  sim()->hostOptions.Data()->SetOption(HostOptions::Type::SHOW_NAMES, 1);
+  EXPECT_EQ(Line(ChatItemType::ChatItem, Make<ChatLogChatMessageEntry>(2, true, "hi")),
+            "<b><link=\"2\"><color=#FF8000>Sailor: </color></link></b><color=white>hi</color>");
+  EXPECT_FALSE(factory.GetDecoder(ChatItemType::ChatItem)->m_showNamesHostOption);
+  sim()->hostOptions.Data()->SetOption(HostOptions::Type::SHOW_NAMES, 0);
+
+  const std::string escapedName = "&lt;link=\"k1\"&gt;Eve&lt;/link&gt;";
+  EXPECT_EQ(Line(ChatItemType::ChatItem, Make<ChatLogChatMessageEntry>(7, true, "<link=\"3\">x</link>")),
+            "<b><link=\"7\"><color=#FF8000>" + escapedName +
+                ": </color></link></b><color=white>&lt;link=\"3\"&gt;x&lt;/link&gt;</color>");
+  EXPECT_EQ(Line(ChatItemType::VoteToStartItem, Make<ChatLogVoteToStartEntry>(7)),
+            "GUI_GAME_X_VOTED_TO_START=" + escapedName);
+  EXPECT_EQ(Line(ChatItemType::DoomDiedItem, Doom(7, DoomStage::FINAL, DoomType::NONE)),
+            Headshot(7) + "GUI_GAME_DIED_OF_DOOM=<color=white>" + escapedName + "</color>");
+}
+
+TEST_F(SpeakerLines, LobbyVotesAndDoomsDecodeToTheirOwnText) {
+  ChatLineContext context;
+  std::string encoded;
+  BaseDecoder* votes = factory.GetDecoder(ChatItemType::VoteToStartItem);
+  EXPECT_EQ(votes->Decode(ChatLogMessage(Make<ChatLogVoteToStartEntry>(2)), context, encoded),
+            "GUI_GAME_X_VOTED_TO_START=Ann");
+  EXPECT_EQ(encoded, "GUI_GAME_X_VOTED_TO_START=Ann");
+  EXPECT_EQ(votes->Decode(ChatLogMessage(Make<ChatLogDayNightEntry>(true, 1)), context, encoded), "");
+  EXPECT_EQ(EngineLogCount("Unable to decode invalid ChatLogVoteToStartEntry."), 2u);
+  // Every speaker kind reads the chat entry, with one decoder for them all.
+  EXPECT_EQ(factory.GetDecoder(ChatItemType::DeadChatItem), factory.GetDecoder(ChatItemType::ChatItem));
+  EXPECT_EQ(factory.GetDecoder(ChatItemType::JailorChatItem), factory.GetDecoder(ChatItemType::ChatItem));
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// The base of every pooled chat row: the text's font and size from the player's settings, the
+// named colour styles, the chat log's outline, the arrival animation and the height reports
+// that let the recycled list lay its lines out. A row kind supplies how it fills its text
+// (Validate) and may mark the lines of the filtered player its own way (SetOutline).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "client/chat/ChatRowData.h"
+#include "client/chat/ChatRowTypes.h"
+#include "client/ui/PoolItemsContainer.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "rules/records/GamePhases.h"
+
+class ChatLogMessage;
+class IMentionPanelSeam;
+namespace platform {
+class Animator;
+class Image;
+class RectTransform;
+class TextLabel;
+}  // namespace platform
+
+class BaseChatPoolItem : public FWK::Pooling::PoolItem {
+ public:
+  using Color4 = std::array<float, 4>;
+
+  // Parts of the row template; any may be absent.
+  platform::RectTransform* textRect = nullptr;
+  platform::TextLabel* textField = nullptr;
+  platform::Image* backgroundImage = nullptr;
+  platform::Image* outline = nullptr;
+  platform::Image* highlight = nullptr;
+  platform::Ref<platform::Animator> animator;
+
+  // Font sizes of the four text-size settings.
+  int32_t SmallTextSize = 20;
+  int32_t NormalTextSize = 26;
+  int32_t LargeTextSize = 32;
+  int32_t ExtraLargeTextSize = 38;
+
+  std::string chatStyleKey;
+  const PooledChatStyles* chatStyles = nullptr;
+
+  // The text width in the chat and in the chat log, and heights added to the measured text.
+  float magicChatWidthNumber = 711;
+  float magicChatLogWidthNumber = 700;
+  float magicVerticalTextNudge = 0;
+  float magicVerticalRectNudge = 0;
+
+  int32_t setToSize = 0;  // the font size applied
+  int32_t textSize = 0;   // the text-size setting applied
+  bool doInitialValidation = false;
+  bool m_showNamesHostOption = true;
+  std::shared_ptr<ChatItemPoolEvents> chatItemPoolEvents;
+
+  void Activate(std::shared_ptr<FWK::Pooling::PoolItemData> data, std::shared_ptr<FWK::Pooling::ItemPoolEvents> events,
+                int32_t laneId) override;
+  void OnRectTransformDimensionsChange() override;
+  void Free() override;
+  virtual void SetFont();
+  virtual void SetTextSize(int32_t size, bool doSetBounds);
+  virtual void SendSizeChange();
+  virtual void SendSize(float height);
+  virtual void SetBounds(const std::string& decodedText);
+  virtual void HandleOnTextSizeSettingChanged(int32_t size);
+  virtual void HandleOnChatFilterChanged(const PooledChatLogFilterData& filter);
+  virtual void SetOutline(const PooledChatLogFilterData& filter);
+  void OnDisable() override;
+  void OnDestroy() override;
+  // Fills the row from its line; forced, it rebuilds the text even while the line is shown.
+  virtual void Validate(bool forceRevalidate);
+  virtual void Animate();
+  virtual void SetChatStyle(const std::string& key);
+  void Revalidate() { Validate(true); }
+
+  ChatWindowType chatWindowType() const { return chatWindowType_; }
+  void SetChatWindowType(ChatWindowType type) { chatWindowType_ = type; }
+  const std::shared_ptr<ChatLogMessage>& chatLogMessage() const { return chatLogMessage_; }
+  // A new message always rebuilds the text.
+  void SetChatLogMessage(std::shared_ptr<ChatLogMessage> message);
+  const Color4& ChatColor() const { return chatColor_; }
+  void SetChatColor(const Color4& color);
+  bool EnableOutline() const;
+  void SetEnableOutline(bool on);
+  const Color4& ChatBackgroundColor() const { return backgroundColor_; }
+  void SetChatBackgroundColor(const Color4& color);
+  GamePhase chatPhase() const { return chatPhase_; }
+  void SetChatPhase(GamePhase phase) { chatPhase_ = phase; }
+  IMentionPanelSeam* mentionPanel() const { return mentionPanel_; }
+  void SetMentionPanel(IMentionPanelSeam* panel) { mentionPanel_ = panel; }
+
+  // The line this row shows, or null.
+  ChatItemData* itemData() const { return dynamic_cast<ChatItemData*>(Data.get()); }
+
+ private:
+  void DropLineSubscriptions();
+
+  ChatWindowType chatWindowType_ = ChatWindowType::Chat;
+  std::shared_ptr<ChatLogMessage> chatLogMessage_;
+  Color4 chatColor_{1, 1, 1, 1};
+  Color4 backgroundColor_{0, 0, 0, 0};
+  GamePhase chatPhase_ = GamePhase::NONE;
+  IMentionPanelSeam* mentionPanel_ = nullptr;
+  platform::Subscription revalidate_;
+  platform::Subscription textSizeChanged_;
+  platform::Subscription filterChanged_;
+};
+
+// A row with an icon of its own.
+class BaseChatImagePoolItem : public BaseChatPoolItem {
+ public:
+  platform::Image* ItemImage = nullptr;
+};
