@@ -51,6 +51,7 @@
 #include "foundation/logging/Logging.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
+#include "protocol/game/ActionMessages.h"
 #include "protocol/game/EventMessages.h"
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/LobbyMessages.h"
@@ -113,6 +114,16 @@ struct ScriptedGameOptions {
     double botJoinSeconds = 0.5;
     double countdownSeconds = 3;
   } hostStart;
+  // The local player's special ability: off while `role` is NONE. On, the human is dealt `role`
+  // (a coven role counts as coven), whose role card carries the special with `uses` uses (-1
+  // unlimited). At every play phase the server sends the special's usable phases and, while the
+  // phase is one of them, every other living seat as its targets (none otherwise). The client's
+  // special-ability choices are kept (SpecialAbilityChoices) and each use counts down the card.
+  struct Special {
+    Role role = Role::NONE;
+    int uses = -1;
+    std::vector<PlayPhase> usableStages = {PlayPhase::NIGHT};
+  } special;
 
   // Lengths a person at the client can play along with.
   static ScriptedGameOptions Realistic();
@@ -166,6 +177,9 @@ class ScriptedGame {
   int StartsRefused() const { return startsRefused_; }
   const HostOptions& ReceivedHostOptions() const { return hostOptions_; }
   int HostOptionMessages() const { return hostOptionMessages_; }
+
+  // The special-ability menu choices the client sent, oldest first (with the special option).
+  const std::vector<std::shared_ptr<MenuChoiceMessage>>& SpecialAbilityChoices() const { return specialChoices_; }
 
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
@@ -223,6 +237,10 @@ class ScriptedGame {
   // When a lobby entered at `from` ends by itself: never in the host-start lobby.
   double LobbyEndsAt(double from) const;
   bool Send(GameMessage& message);
+  // The special option's role card, usable phases and targets.
+  void SendSpecialCard(ObservationStatus status);
+  void SendSpecialState();
+  void TakeSpecialChoice(const MenuChoiceMessage& choice);
   double Now() const { return clock_.MonotonicSeconds(); }
   ScriptedSeat* SeatAt(int32_t position);
 
@@ -257,6 +275,8 @@ class ScriptedGame {
   bool droppedThisGame_ = false;
   bool removedThisGame_ = false;
   double nextJoinAt_ = 0;
+  std::vector<std::shared_ptr<MenuChoiceMessage>> specialChoices_;
+  int specialRemaining_ = -1;
   double startingAt_ = -1;  // when the host's countdown began; -1 while none runs
   int startsRefused_ = 0;
   HostOptions hostOptions_;

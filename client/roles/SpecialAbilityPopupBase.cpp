@@ -1,0 +1,57 @@
+#include "client/roles/SpecialAbilityPopupBase.h"
+
+#include "client/game/GameObservations.h"
+#include "client/game/GameSimulation.h"
+#include "client/game/Gamewise.h"
+#include "platform/core/GameObject.h"
+#include "protocol/game/ActionMessages.h"
+
+void SpecialAbilityPopupBase::SetShown(bool shown) {
+  if (platform::GameObject* object = gameObject()) object->SetActive(shown);
+}
+
+bool SpecialAbilityPopupBase::IsShown() const {
+  const platform::GameObject* object = gameObject();
+  return object && object->activeSelf();
+}
+
+namespace SpecialAbilityMessages {
+
+void SendChoice(MenuChoiceMode mode, int32_t targetIndex, std::shared_ptr<MenuChoiceExtraDataBase> extraData) {
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (!sim || !sim->context().network) return;
+  MenuChoiceMessage message;
+  message.choiceType = MenuChoiceType::SpecialAbility;
+  message.choiceMode = mode;
+  message.targetIndex = targetIndex;
+  message.extraData = std::move(extraData);
+  sim->context().network->Send(message);
+}
+
+std::set<int32_t> TargetSeats(const GameSimulation& sim) {
+  std::set<int32_t> seats;
+  if (!sim.observations) return seats;
+  const auto& all = sim.observations->menuChoiceObservations;
+  auto found = all.find(MenuChoiceType::SpecialAbility);
+  if (found == all.end() || !found->second || !found->second->Data) return seats;
+  seats.insert(found->second->Data->choices.begin(), found->second->Data->choices.end());
+  return seats;
+}
+
+void Raise(Signal signal) {
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (!sim) return;
+  switch (signal) {
+    case Signal::Deselect:
+      sim->deselectSpecialAbility.Set(true);
+      break;
+    case Signal::ForceSelect:
+      sim->forceSelectSpecialAbility.Set(true);
+      break;
+    case Signal::DeselectNightTarget:
+      sim->deselectNightTarget.Set(true);
+      break;
+  }
+}
+
+}  // namespace SpecialAbilityMessages

@@ -1,0 +1,146 @@
+#include "client/roles/SpecialAbilityPopupGeneric.h"
+
+#include "client/game/GameObservations.h"
+#include "client/game/GameSimulation.h"
+#include "client/game/Gamewise.h"
+#include "client/ui/FWK_Button.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Transform.h"
+
+namespace {
+constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
+
+void SetLabel(const platform::Ref<platform::TextLabel>& label, std::string text) {
+  if (platform::TextLabel* l = label.Get()) l->SetText(std::move(text));
+}
+}  // namespace
+
+// ---- rows ----------------------------------------------------------------------------------
+
+void SpecialAbilityPopupGenericListItem::BindChoiceButton() {
+  if (FWK_Button* button = choiceButton.Get()) click_ = button->onClick().Subscribe([this] { OnClickChoice1(); });
+}
+
+void SpecialAbilityPopupGenericListItem::SetData(int32_t position, const std::string& name, const std::string& headshot,
+                                                 bool hasChoice1, const UIRoleData* data) {
+  SetLabel(playerName, name);
+  if (platform::Image* image = playerHeadshot.Get(); image && !headshot.empty())
+    image->SetSprite(platform::Sprite::Create(headshot, {128, 128}));
+  characterPosition = position;
+  SetLabel(playerNumber, std::to_string(position + 1) + ".");
+  if (data) {
+    const Role me = Gamewise::GetMyCurrentIdentity().role;
+    for (const UIRoleDataInstance& entry : data->roleDataList) {
+      if (entry.role != me) continue;
+      SetLabel(choiceText, l10n(entry.specialAbilityVerb));
+      if (platform::Image* icon = choiceSprite.Get(); icon && !entry.specialAbilityIcon.empty())
+        icon->SetSprite(platform::Sprite::Create(entry.specialAbilityIcon, {128, 128}));
+      break;
+    }
+  }
+  if (FWK_Button* button = choiceButton.Get(); button && button->gameObject()) button->gameObject()->SetActive(hasChoice1);
+  selected = false;
+}
+
+void SpecialAbilityPopupGenericListItem::OnClickChoice1() {
+  SpecialAbilityMessages::SendChoice(selected ? MenuChoiceMode::Cancel : MenuChoiceMode::TargetPosition,
+                                     characterPosition);
+  selected = !selected;
+  if (selected) OnSelected.Raise(characterPosition);
+}
+
+// ---- the list ------------------------------------------------------------------------------
+
+void SpecialAbilityTargetListPopup::Start() {
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+    subs_ += sim->playPhaseState.OnChanged.Subscribe([this](const PlayPhaseState& s) { HandlePlayPhaseChanged(s); });
+    CreateListItems();
+  }
+  if (SpecialAbilityPopupGenericListItem* row = playerListItemTemplate.Get(); row && row->gameObject())
+    row->gameObject()->SetActive(false);
+}
+
+void SpecialAbilityTargetListPopup::OnDestroy() {
+  subs_.Clear();
+  rowSubs_.clear();
+}
+
+SpecialAbilityPopupGenericListItem* SpecialAbilityTargetListPopup::AddRow(int32_t position, const std::string& name,
+                                                                         const std::string& headshot, bool hasChoice1) {
+  const SpecialAbilityPopupGenericListItem* templ = playerListItemTemplate.Get();
+  if (!templ || !templ->gameObject()) return nullptr;
+  platform::GameObject* copy =
+      platform::Templates::InstantiateCopy(*templ->gameObject(), templ->gameObject()->transform()->parent());
+  auto* row = copy ? copy->GetComponent<SpecialAbilityPopupGenericListItem>() : nullptr;
+  if (!row) return nullptr;
+  row->BindChoiceButton();
+  row->SetData(position, name, headshot, hasChoice1, buttonData);
+  rowSubs_.push_back(row->OnSelected.Subscribe([this](int32_t seat) { HandleOnPlayerSelected(seat); }));
+  if (FWK_ButtonGroup* group = RowGroup())
+    if (FWK_Button* button = row->choiceButton.Get()) {
+      button->buttonGroup = group;
+      group->RegisterButtonWithGroup(*button);
+    }
+  copy->SetActive(true);
+  playerListPlayers.push_back(row);
+  return row;
+}
+
+void SpecialAbilityTargetListPopup::CreateListItems() {
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (!sim) return;
+  const std::set<int32_t> targets = SpecialAbilityMessages::TargetSeats(*sim);
+  const auto& seats = sim->observations->discussionPlayers;
+  for (size_t i = 0; i < seats.size(); ++i) {
+    const std::shared_ptr<DiscussionPlayerState>& player = seats[i].Data;
+    if (!player || !player->valid) continue;
+    const auto seat = static_cast<int32_t>(i);
+    AddRow(seat, sim->GetDisplayName(seat), sim->GetPlayerHeadshot(seat), targets.contains(seat));
+  }
+}
+
+void SpecialAbilityTargetListPopup::Reset() {
+  rowSubs_.clear();
+  FWK_ButtonGroup* group = RowGroup();
+  for (auto& ref : playerListPlayers) {
+    SpecialAbilityPopupGenericListItem* row = ref.Get();
+    if (!row) continue;
+    if (group)
+      if (FWK_Button* button = row->choiceButton.Get()) group->UnregisterButtonWithGroup(*button);
+    if (row->gameObject()) platform::Object::Destroy(*row->gameObject());
+  }
+  playerListPlayers.clear();
+}
+
+void SpecialAbilityTargetListPopup::HandleOnPlayerSelected(int32_t position) {
+  for (auto& ref : playerListPlayers)
+    if (SpecialAbilityPopupGenericListItem* row = ref.Get(); row && row->characterPosition != position)
+      row->selected = false;
+}
+
+bool SpecialAbilityTargetListPopup::SelectedTarget() const {
+  for (const auto& ref : playerListPlayers)
+    if (const SpecialAbilityPopupGenericListItem* row = ref.Get(); row && row->selected) return true;
+  return false;
+}
+
+void SpecialAbilityTargetListPopup::OnCloseClick() {
+  PlaySound(kClickSound);
+  SpecialAbilityMessages::Raise(SelectedTarget() ? SpecialAbilityMessages::Signal::ForceSelect
+                                                 : SpecialAbilityMessages::Signal::Deselect);
+  OnClose();
+}
+
+// ---- Generic's sample fill -----------------------------------------------------------------
+
+void SpecialAbilityPopupGeneric::Update() {
+  if (!testMe) return;
+  AddTestData();
+  testMe = false;
+}
+
+void SpecialAbilityPopupGeneric::AddTestData() {
+  Reset();
+  for (int32_t seat = 0; seat < 15; ++seat) AddRow(seat, "player " + std::to_string(seat), {}, seat % 5 != 0);
+}
