@@ -55,3 +55,18 @@ void Raise(Signal signal) {
 }
 
 }  // namespace SpecialAbilityMessages
+
+void SpecialAbilityRowFace::Fill(const UIController& owner, int32_t position, const std::string& playerName,
+                                 const std::string& headshotKey, const UIRoleData* data) const {
+  if (name) name->SetText(playerName);
+  if (headshot && !headshotKey.empty()) headshot->SetSprite(platform::Sprite::Create(headshotKey, {128, 128}));
+  if (number) number->SetText(std::to_string(position + 1) + ".");
+  if (!data) return;
+  const Role me = Gamewise::GetMyCurrentIdentity().role;
+  for (const UIRoleDataInstance& entry : data->roleDataList) {
+    if (entry.role != me) continue;
+    if (verb) verb->SetText(owner.l10n(entry.specialAbilityVerb));
+    if (icon && !entry.specialAbilityIcon.empty()) icon->SetSprite(platform::Sprite::Create(entry.specialAbilityIcon, {128, 128}));
+    return;
+  }
+}

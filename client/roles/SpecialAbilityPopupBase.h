@@ -9,14 +9,21 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 
+#include "client/game/UIRoleData.h"
 #include "client/ui/UIController.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextLabel.h"
 #include "rules/records/MenuChoiceExtraData.h"
 
 class GameSimulation;
 
 class SpecialAbilityPopupBase : public UIController {
  public:
+  static constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
+
   // Shows or hides the popup's object.
   void SetShown(bool shown);
   bool IsShown() const;
@@ -37,3 +44,17 @@ enum class Signal { Deselect, ForceSelect, DeselectNightTarget };
 void Raise(Signal signal);
 
 }  // namespace SpecialAbilityMessages
+
+// The face of a player row in the popups: the name, the headshot, the number "{seat + 1}." and
+// the verb and icon of the local player's current role in `data` (left as they are when the
+// role has no entry). Labels and images that are missing are skipped.
+struct SpecialAbilityRowFace {
+  platform::Image* headshot = nullptr;
+  platform::TextLabel* name = nullptr;
+  platform::TextLabel* number = nullptr;
+  platform::TextLabel* verb = nullptr;
+  platform::Image* icon = nullptr;
+
+  void Fill(const UIController& owner, int32_t position, const std::string& playerName, const std::string& headshotKey,
+            const UIRoleData* data) const;
+};

@@ -8,14 +8,6 @@
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
 
-namespace {
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
-void SetLabel(const platform::Ref<platform::TextLabel>& label, std::string text) {
-  if (platform::TextLabel* l = label.Get()) l->SetText(std::move(text));
-}
-}  // namespace
-
 // ---- rows ----------------------------------------------------------------------------------
 
 void SpecialAbilityPopupGenericListItem::BindChoiceButton() {
@@ -24,21 +16,9 @@ void SpecialAbilityPopupGenericListItem::BindChoiceButton() {
 
 void SpecialAbilityPopupGenericListItem::SetData(int32_t position, const std::string& name, const std::string& headshot,
                                                  bool hasChoice1, const UIRoleData* data) {
-  SetLabel(playerName, name);
-  if (platform::Image* image = playerHeadshot.Get(); image && !headshot.empty())
-    image->SetSprite(platform::Sprite::Create(headshot, {128, 128}));
   characterPosition = position;
-  SetLabel(playerNumber, std::to_string(position + 1) + ".");
-  if (data) {
-    const Role me = Gamewise::GetMyCurrentIdentity().role;
-    for (const UIRoleDataInstance& entry : data->roleDataList) {
-      if (entry.role != me) continue;
-      SetLabel(choiceText, l10n(entry.specialAbilityVerb));
-      if (platform::Image* icon = choiceSprite.Get(); icon && !entry.specialAbilityIcon.empty())
-        icon->SetSprite(platform::Sprite::Create(entry.specialAbilityIcon, {128, 128}));
-      break;
-    }
-  }
+  SpecialAbilityRowFace{playerHeadshot.Get(), playerName.Get(), playerNumber.Get(), choiceText.Get(), choiceSprite.Get()}
+      .Fill(*this, position, name, headshot, data);
   if (FWK_Button* button = choiceButton.Get(); button && button->gameObject()) button->gameObject()->SetActive(hasChoice1);
   selected = false;
 }
