@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/game/NetworkService.h"
+#include "client/roles/SpecialAbilityPopupDayConfirm.h"
 #include "tests/client/roles/SpecialAbilityTestSupport.h"
 #include "tests/support/GameServerLoopback.h"
 #include "testserver/GameTestServer.h"
@@ -91,6 +92,16 @@ TEST_F(SpecialAbilityOverLoopbackTest, TheServerReadsTheToggleAndTheTargetListCh
   RunFor(0.5);
   popup->playerListPlayers[0]->choiceButton->ForceButtonClick();
   EXPECT_EQ(NextMenuChoice(), ToHex(Hex("0b 00 13 00 00 00 04 01 09 00 00")));
+
+  // The confirming popups: the day confirm's marked seat, the mayor's seat 0.
+  platform::GameObject& confirmObject = platform::GameObject::Create("DayConfirm");
+  confirmObject.AddComponent<platform::RectTransform>();
+  auto* confirm = confirmObject.AddComponent<SpecialAbilityPopupDayConfirm>();
+  confirm->selectedPlayer = 9;
+  confirm->OnConfirmClick();
+  EXPECT_EQ(NextMenuChoice(), ToHex(Hex("0b 00 13 00 00 00 04 02 09 00 00")));
+  confirmObject.AddComponent<SpecialAbilityPopupMayor>()->OnConfirmClick();
+  EXPECT_EQ(NextMenuChoice(), ToHex(Hex("0b 00 13 00 00 00 04 02 00 00 00")));
 }
 
 TEST_F(SpecialAbilityOverLoopbackTest, TheScriptedGameDealsTheRoleListsTheTargetsAndCountsTheUses) {
