@@ -15,6 +15,13 @@ bool SpecialAbilityPopupBase::IsShown() const {
   return object && object->activeSelf();
 }
 
+void SpecialAbilityPopupBase::CloseReporting(bool choiceStands) {
+  PlaySound(kClickSound);
+  SpecialAbilityMessages::Raise(choiceStands ? SpecialAbilityMessages::Signal::ForceSelect
+                                             : SpecialAbilityMessages::Signal::Deselect);
+  SetShown(false);
+}
+
 namespace SpecialAbilityMessages {
 
 void SendChoice(MenuChoiceMode mode, int32_t targetIndex, std::shared_ptr<MenuChoiceExtraDataBase> extraData) {
@@ -70,3 +77,19 @@ void SpecialAbilityRowFace::Fill(const UIController& owner, int32_t position, co
     return;
   }
 }
+
+namespace SpecialAbilityRows {
+
+void ForEachSeat(const std::function<void(int32_t, const std::string&, const std::string&, bool)>& make) {
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (!sim) return;
+  const std::set<int32_t> targets = SpecialAbilityMessages::TargetSeats(*sim);
+  const auto& seats = sim->observations->discussionPlayers;
+  for (size_t i = 0; i < seats.size(); ++i) {
+    if (!seats[i].Data || !seats[i].Data->valid) continue;
+    const auto seat = static_cast<int32_t>(i);
+    make(seat, sim->GetDisplayName(seat), sim->GetPlayerHeadshot(seat), targets.contains(seat));
+  }
+}
+
+}  // namespace SpecialAbilityRows

@@ -20,17 +20,6 @@ void SpecialAbilityPopupDayConfirmListItem::BindChoiceButton() {
   if (platform::Button* button = choiceButton.Get()) click_ = button->onClick.Subscribe([this] { OnClickChoice1(); });
 }
 
-void SpecialAbilityPopupDayConfirmListItem::SetData(int32_t position, const std::string& name,
-                                                    const std::string& headshot, bool hasChoice1,
-                                                    const UIRoleData* data) {
-  characterPosition = position;
-  SpecialAbilityRowFace{playerHeadshot.Get(), playerName.Get(), playerNumber.Get(), choiceText.Get(), choiceSprite.Get()}
-      .Fill(*this, position, name, headshot, data);
-  if (platform::Button* button = choiceButton.Get(); button && button->gameObject())
-    button->gameObject()->SetActive(hasChoice1);
-  selected = false;
-}
-
 void SpecialAbilityPopupDayConfirmListItem::OnClickChoice1() {
   selected = !selected;
   if (selected) OnSelected.Raise(characterPosition);
@@ -65,30 +54,21 @@ void SpecialAbilityPopupDayConfirm::Update() {
 SpecialAbilityPopupDayConfirmListItem* SpecialAbilityPopupDayConfirm::AddRow(int32_t position, const std::string& name,
                                                                            const std::string& headshot,
                                                                            bool hasChoice1) {
-  const SpecialAbilityPopupDayConfirmListItem* templ = playerListItemTemplate.Get();
-  if (!templ || !templ->gameObject()) return nullptr;
-  platform::GameObject* copy =
-      platform::Templates::InstantiateCopy(*templ->gameObject(), templ->gameObject()->transform()->parent());
-  auto* row = copy ? copy->GetComponent<SpecialAbilityPopupDayConfirmListItem>() : nullptr;
+  SpecialAbilityPopupDayConfirmListItem* row = SpecialAbilityRows::CopyRow(playerListItemTemplate);
   if (!row) return nullptr;
   row->BindChoiceButton();
   row->SetData(position, name, headshot, hasChoice1, buttonData);
   rowSubs_.push_back(row->OnSelected.Subscribe([this](int32_t seat) { HandleOnPlayerSelected(seat); }));
-  copy->SetActive(true);
+  row->gameObject()->SetActive(true);
   playerListPlayers.push_back(row);
   return row;
 }
 
 void SpecialAbilityPopupDayConfirm::CreateListItems() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  if (!sim) return;
-  const std::set<int32_t> targets = SpecialAbilityMessages::TargetSeats(*sim);
-  const auto& seats = sim->observations->discussionPlayers;
-  for (size_t i = 0; i < seats.size(); ++i) {
-    if (!seats[i].Data || !seats[i].Data->valid) continue;
-    const auto seat = static_cast<int32_t>(i);
-    AddRow(seat, sim->GetDisplayName(seat), sim->GetPlayerHeadshot(seat), targets.contains(seat));
-  }
+  SpecialAbilityRows::ForEachSeat(
+      [this](int32_t seat, const std::string& name, const std::string& headshot, bool hasChoice) {
+        AddRow(seat, name, headshot, hasChoice);
+      });
 }
 
 void SpecialAbilityPopupDayConfirm::Reset() {
@@ -128,9 +108,7 @@ void SpecialAbilityPopupDayConfirm::HandleOnPlayerSelected(int32_t position) {
 }
 
 bool SpecialAbilityPopupDayConfirm::SelectedTarget() const {
-  for (const auto& ref : playerListPlayers)
-    if (const SpecialAbilityPopupDayConfirmListItem* row = ref.Get(); row && row->selected) return true;
-  return false;
+  return SpecialAbilityRows::AnyMarked(playerListPlayers);
 }
 
 void SpecialAbilityPopupDayConfirm::OnConfirmClick() {
@@ -146,12 +124,7 @@ void SpecialAbilityPopupDayConfirm::OnCancelClick() {
 
 void SpecialAbilityPopupDayConfirm::CloseConfirmPopup() { SetActive(confirmPopup, false); }
 
-void SpecialAbilityPopupDayConfirm::OnCloseClick() {
-  PlaySound(kClickSound);
-  SpecialAbilityMessages::Raise(SelectedTarget() ? SpecialAbilityMessages::Signal::ForceSelect
-                                                 : SpecialAbilityMessages::Signal::Deselect);
-  OnClose();
-}
+void SpecialAbilityPopupDayConfirm::OnCloseClick() { CloseReporting(SelectedTarget()); }
 
 // ---- the mayor's box -----------------------------------------------------------------------
 
@@ -160,8 +133,4 @@ void SpecialAbilityPopupMayor::OnConfirmClick() {
   OnCloseClick();
 }
 
-void SpecialAbilityPopupMayor::OnCloseClick() {
-  PlaySound(kClickSound);
-  SpecialAbilityMessages::Raise(SpecialAbilityMessages::Signal::Deselect);
-  OnClose();
-}
+void SpecialAbilityPopupMayor::OnCloseClick() { CloseReporting(false); }

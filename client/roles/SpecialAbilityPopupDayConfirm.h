@@ -19,22 +19,10 @@
 class FWK_Button;
 struct PlayPhaseState;
 
-class SpecialAbilityPopupDayConfirmListItem final : public UIController {
+class SpecialAbilityPopupDayConfirmListItem final : public SpecialAbilityPlayerRow<platform::Button> {
  public:
-  platform::Ref<platform::Image> playerHeadshot;
-  platform::Ref<platform::Button> choiceButton;
-  platform::Ref<platform::TextLabel> choiceText;
-  platform::Ref<platform::Image> choiceSprite;
-  platform::Ref<platform::TextLabel> playerName;
-  platform::Ref<platform::TextLabel> playerNumber;
-  platform::Event<int32_t> OnSelected;
-  int32_t characterPosition = -1;
-  bool selected = false;
-
   // Adds OnClickChoice1 to the button's click; the list does it once when it makes the row.
   void BindChoiceButton();
-  void SetData(int32_t position, const std::string& name, const std::string& headshot, bool hasChoice1,
-               const UIRoleData* data);
   // Marks or unmarks the row; sends nothing.
   void OnClickChoice1();
 

@@ -14,15 +14,6 @@ void SpecialAbilityPopupGenericListItem::BindChoiceButton() {
   if (FWK_Button* button = choiceButton.Get()) click_ = button->onClick().Subscribe([this] { OnClickChoice1(); });
 }
 
-void SpecialAbilityPopupGenericListItem::SetData(int32_t position, const std::string& name, const std::string& headshot,
-                                                 bool hasChoice1, const UIRoleData* data) {
-  characterPosition = position;
-  SpecialAbilityRowFace{playerHeadshot.Get(), playerName.Get(), playerNumber.Get(), choiceText.Get(), choiceSprite.Get()}
-      .Fill(*this, position, name, headshot, data);
-  if (FWK_Button* button = choiceButton.Get(); button && button->gameObject()) button->gameObject()->SetActive(hasChoice1);
-  selected = false;
-}
-
 void SpecialAbilityPopupGenericListItem::OnClickChoice1() {
   SpecialAbilityMessages::SendChoice(selected ? MenuChoiceMode::Cancel : MenuChoiceMode::TargetPosition,
                                      characterPosition);
@@ -48,11 +39,7 @@ void SpecialAbilityTargetListPopup::OnDestroy() {
 
 SpecialAbilityPopupGenericListItem* SpecialAbilityTargetListPopup::AddRow(int32_t position, const std::string& name,
                                                                          const std::string& headshot, bool hasChoice1) {
-  const SpecialAbilityPopupGenericListItem* templ = playerListItemTemplate.Get();
-  if (!templ || !templ->gameObject()) return nullptr;
-  platform::GameObject* copy =
-      platform::Templates::InstantiateCopy(*templ->gameObject(), templ->gameObject()->transform()->parent());
-  auto* row = copy ? copy->GetComponent<SpecialAbilityPopupGenericListItem>() : nullptr;
+  SpecialAbilityPopupGenericListItem* row = SpecialAbilityRows::CopyRow(playerListItemTemplate);
   if (!row) return nullptr;
   row->BindChoiceButton();
   row->SetData(position, name, headshot, hasChoice1, buttonData);
@@ -62,22 +49,16 @@ SpecialAbilityPopupGenericListItem* SpecialAbilityTargetListPopup::AddRow(int32_
       button->buttonGroup = group;
       group->RegisterButtonWithGroup(*button);
     }
-  copy->SetActive(true);
+  row->gameObject()->SetActive(true);
   playerListPlayers.push_back(row);
   return row;
 }
 
 void SpecialAbilityTargetListPopup::CreateListItems() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  if (!sim) return;
-  const std::set<int32_t> targets = SpecialAbilityMessages::TargetSeats(*sim);
-  const auto& seats = sim->observations->discussionPlayers;
-  for (size_t i = 0; i < seats.size(); ++i) {
-    const std::shared_ptr<DiscussionPlayerState>& player = seats[i].Data;
-    if (!player || !player->valid) continue;
-    const auto seat = static_cast<int32_t>(i);
-    AddRow(seat, sim->GetDisplayName(seat), sim->GetPlayerHeadshot(seat), targets.contains(seat));
-  }
+  SpecialAbilityRows::ForEachSeat(
+      [this](int32_t seat, const std::string& name, const std::string& headshot, bool hasChoice) {
+        AddRow(seat, name, headshot, hasChoice);
+      });
 }
 
 void SpecialAbilityTargetListPopup::Reset() {
@@ -100,17 +81,10 @@ void SpecialAbilityTargetListPopup::HandleOnPlayerSelected(int32_t position) {
 }
 
 bool SpecialAbilityTargetListPopup::SelectedTarget() const {
-  for (const auto& ref : playerListPlayers)
-    if (const SpecialAbilityPopupGenericListItem* row = ref.Get(); row && row->selected) return true;
-  return false;
+  return SpecialAbilityRows::AnyMarked(playerListPlayers);
 }
 
-void SpecialAbilityTargetListPopup::OnCloseClick() {
-  PlaySound(kClickSound);
-  SpecialAbilityMessages::Raise(SelectedTarget() ? SpecialAbilityMessages::Signal::ForceSelect
-                                                 : SpecialAbilityMessages::Signal::Deselect);
-  OnClose();
-}
+void SpecialAbilityTargetListPopup::OnCloseClick() { CloseReporting(SelectedTarget()); }
 
 // ---- Generic's sample fill -----------------------------------------------------------------
 

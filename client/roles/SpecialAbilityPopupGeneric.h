@@ -22,22 +22,11 @@ class FWK_Button;
 class FWK_ButtonGroup;
 struct PlayPhaseState;
 
-class SpecialAbilityPopupGenericListItem final : public UIController {
+class SpecialAbilityPopupGenericListItem final : public SpecialAbilityPlayerRow<FWK_Button> {
  public:
-  platform::Ref<platform::Image> playerHeadshot;
-  platform::Ref<FWK_Button> choiceButton;
-  platform::Ref<platform::TextLabel> choiceText;
-  platform::Ref<platform::Image> choiceSprite;
-  platform::Ref<platform::TextLabel> playerName;
-  platform::Ref<platform::TextLabel> playerNumber;
-  platform::Event<int32_t> OnSelected;
-  int32_t characterPosition = -1;
-  bool selected = false;
-
   // Adds OnClickChoice1 to the button's click; the list does it once when it makes the row.
   void BindChoiceButton();
-  void SetData(int32_t position, const std::string& name, const std::string& headshot, bool hasChoice1,
-               const UIRoleData* data);
+  // Sends the choice at the row's seat (a withdrawal when it was marked) and flips the mark.
   void OnClickChoice1();
 
  private:
