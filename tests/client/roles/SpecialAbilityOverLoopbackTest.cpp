@@ -65,15 +65,6 @@ TEST_F(SpecialAbilityOverLoopbackTest, TheServerReadsTheToggleAndTheTargetListCh
   EXPECT_EQ(NextMenuChoice(), ToHex(Hex("0b 00 13 00 00 00 04 01 02 00 00")));
 
   // A row of the target list: its seat, then its withdrawal.
-  platform::Templates::Register("SpecialAbilityTest/LoopbackRow", [](platform::GameObject& root) {
-    root.AddComponent<platform::RectTransform>();
-    auto* row = root.AddComponent<SpecialAbilityPopupGenericListItem>();
-    platform::GameObject& button = platform::GameObject::Create("Use");
-    button.AddComponent<platform::RectTransform>();
-    button.transform()->SetParent(root.transform());
-    row->choiceButton = button.AddComponent<FWK_Button>();
-    row->choiceButton->allowDeselect = true;
-  });
   DiscussionPlayerState& target = *store().discussionPlayers[9].Data;
   target.position = 9;
   target.valid = target.alive = true;
@@ -84,7 +75,7 @@ TEST_F(SpecialAbilityOverLoopbackTest, TheServerReadsTheToggleAndTheTargetListCh
   object.AddComponent<platform::RectTransform>();
   auto* popup = object.AddComponent<SpecialAbilityPopupPirate>();
   popup->playerListItemTemplate = platform::Templates::Instantiate<SpecialAbilityPopupGenericListItem>(
-      "SpecialAbilityTest/LoopbackRow", object.transform());
+      "SpecialAbilityTest/Row", object.transform());
   Frame();
   ASSERT_EQ(popup->playerListPlayers.size(), 1u);
   popup->playerListPlayers[0]->choiceButton->ForceButtonClick();

@@ -13,21 +13,6 @@ using Choice = std::pair<MenuChoiceMode, int32_t>;
 
 struct SpecialAbilityPopupGenericTest : roletest::SpecialAbilityFixture {
   SpecialAbilityPopupGenericTest() {
-    platform::Templates::Register("SpecialAbilityTest/Row", [](platform::GameObject& root) {
-      root.AddComponent<platform::RectTransform>();
-      auto* row = root.AddComponent<SpecialAbilityPopupGenericListItem>();
-      platform::GameObject& button = platform::GameObject::Create("Use");
-      button.AddComponent<platform::RectTransform>();
-      button.AddComponent<platform::Animator>();
-      button.transform()->SetParent(root.transform());
-      auto* fwk = button.AddComponent<FWK_Button>();
-      fwk->allowDeselect = true;
-      row->choiceButton = fwk;
-      platform::GameObject& name = platform::GameObject::Create("Name");
-      name.AddComponent<platform::RectTransform>();
-      name.transform()->SetParent(root.transform());
-      row->playerName = name.AddComponent<platform::TextLabel>();
-    });
     SetRole(Role::JAILOR);
     for (int32_t seat : {0, 1, 2, 4}) Seat(seat);
     SetTargets({1, 4});

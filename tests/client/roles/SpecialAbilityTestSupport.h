@@ -1,7 +1,7 @@
 #pragma once
 // The screen fixture with the special-ability button's content built in code: use-button
 // templates for 0 (unlimited) to 3 uses, a popup template, and a game in the PLAY phase with
-// the local player at seat 2.
+// the local player at seat 2, and a target-list row template ("SpecialAbilityTest/Row").
 
 #include <memory>
 #include <string>
@@ -36,6 +36,21 @@ class SpecialAbilityFixture : public testsupport::ScreenFixture {
     platform::Templates::Register("SpecialAbilityTest/Popup", [](platform::GameObject& root) {
       root.AddComponent<platform::RectTransform>();
       root.AddComponent<SpecialAbilityPopupBase>();
+    });
+    platform::Templates::Register("SpecialAbilityTest/Row", [](platform::GameObject& root) {
+      root.AddComponent<platform::RectTransform>();
+      auto* row = root.AddComponent<SpecialAbilityPopupGenericListItem>();
+      platform::GameObject& button = platform::GameObject::Create("Use");
+      button.AddComponent<platform::RectTransform>();
+      button.AddComponent<platform::Animator>();
+      button.transform()->SetParent(root.transform());
+      auto* fwk = button.AddComponent<FWK_Button>();
+      fwk->allowDeselect = true;
+      row->choiceButton = fwk;
+      platform::GameObject& name = platform::GameObject::Create("Name");
+      name.AddComponent<platform::RectTransform>();
+      name.transform()->SetParent(root.transform());
+      row->playerName = name.AddComponent<platform::TextLabel>();
     });
     StartGame();
     sim()->myPosition = kMySeat;
