@@ -125,16 +125,17 @@ TEST_F(SpecialAbilityPanelTest, ThePopupsSignalsSetTheButtonAndArePutBackQuietly
   EXPECT_FALSE(Button(panel).selected());
 }
 
-TEST_F(SpecialAbilityPanelTest, ASelectionSurvivesDayAndNightOnlyForTheRolesThatRememberIt) {
+TEST_F(SpecialAbilityPanelTest, ASelectionSurvivesDayAndNightAndKeepsTheNightTargetOnlyForSomeRoles) {
   struct Case {
     Role role;
     bool kept;
     OverrideAbilityType override;
+    bool dropsNightTarget;
   };
   const std::vector<Case> cases = {
-      {Role::INVESTIGATOR, true, OverrideAbilityType::INVESTIGATOR},
-      {Role::SERIALKILLER, true, OverrideAbilityType::NONE},
-      {Role::JAILOR, false, OverrideAbilityType::NONE},
+      {Role::INVESTIGATOR, true, OverrideAbilityType::INVESTIGATOR, false},
+      {Role::SERIALKILLER, true, OverrideAbilityType::NONE, false},
+      {Role::JAILOR, false, OverrideAbilityType::NONE, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(RoleName(c.role));
@@ -144,8 +145,10 @@ TEST_F(SpecialAbilityPanelTest, ASelectionSurvivesDayAndNightOnlyForTheRolesThat
     SetGamePhase(GamePhase::PLAY, PlayPhase::VOTING);
     sim()->abilityIconAndVerbOverride.Set(OverrideAbilityType::NONE);
     panel.SetData(nullptr, Card(c.role, -1, 0));
+    sim()->deselectNightTarget.SetQuietly(false);
     ClickUse(panel);
     ASSERT_TRUE(Button(panel).selected());
+    EXPECT_EQ(sim()->deselectNightTarget.Data(), c.dropsNightTarget);
     SetGamePhase(GamePhase::PLAY, PlayPhase::NIGHT);
     EXPECT_EQ(Button(panel).selected(), c.kept);
     EXPECT_EQ(sim()->abilityIconAndVerbOverride.Data(), c.override);
