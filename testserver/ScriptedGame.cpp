@@ -125,6 +125,10 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
         HandleNightPick(choice);
         break;
       }
+      if (choice.choiceType == MenuChoiceType::SpecialAbility) {
+        TakeSpecialChoice(choice);
+        break;
+      }
       if (choice.choiceType != MenuChoiceType::Vote || playPhase_ != PlayPhase::VOTING) break;
       PlayerVotingState vote;
       vote.playerPosition = humanSeat_;
@@ -561,6 +565,7 @@ void ScriptedGame::EnterStep(size_t index) {
   logger_.Log("ScriptedGame: " + ToString(gamePhase_) + (gamePhase_ == GamePhase::PLAY ? " " + ToString(playPhase_) : "") +
               (day_ > 0 ? " (day " + std::to_string(day_) + ")" : ""));
   if (step.gamePhase == GamePhase::PLAY && trialPart == 0) RunTestEvents(step.playPhase);
+  if (step.gamePhase == GamePhase::PLAY && trialPart == 0 && options_.special.role != Role::NONE) SendSpecialState();
   OnPhaseChanged.Raise(gamePhase_, playPhase_);
 }
 
@@ -648,6 +653,14 @@ void ScriptedGame::DealRoles() {
     }
     seat.alive = true;
   }
+  if (ScriptedSeat* human = SeatAt(humanSeat_); human && options_.special.role != Role::NONE) {
+    human->role = options_.special.role;
+    human->faction = std::find(kCovenRoles.begin(), kCovenRoles.end(), human->role) != kCovenRoles.end()
+                         ? FactionType::COVEN
+                         : FactionType::ZERA;
+    specialRemaining_ = options_.special.uses;
+    specialChoices_.clear();
+  }
   for (const ScriptedSeat& seat : seats_) SendDiscussionPlayer(seat, ObservationStatus::UPDATED);
   ScrollsConsumedMessage scrolls(std::vector<int32_t>{});
   Send(scrolls);
@@ -655,9 +668,51 @@ void ScriptedGame::DealRoles() {
   const ScriptedSeat* me = SeatAt(humanSeat_);
   if (me == nullptr) return;
   SendIdentity(*me);
+  if (options_.special.role != Role::NONE) {
+    SendSpecialCard(ObservationStatus::STARTED);
+    return;
+  }
   RoleCardData card;
   card.roleId = static_cast<int32_t>(me->role);
   SendObservation<RoleCardObservation>(ObservationStatus::STARTED, card);
+}
+
+void ScriptedGame::SendSpecialCard(ObservationStatus status) {
+  const ScriptedSeat* me = SeatAt(humanSeat_);
+  if (me == nullptr) return;
+  RoleCardData card;
+  card.roleId = static_cast<int32_t>(me->role);
+  card.specialAbilityAvailable = true;
+  card.specialAbilityTotal = options_.special.uses;
+  card.specialAbilityRemaining = specialRemaining_;
+  SendObservation<RoleCardObservation>(status, card);
+}
+
+void ScriptedGame::SendSpecialState() {
+  ActiveGameStagesInfo stages;
+  stages.usableStages = options_.special.usableStages;
+  SendObservation<SpecialAbilityObservation>(ObservationStatus::UPDATED, stages);
+  MenuChoiceState targets;
+  targets.choiceType = MenuChoiceType::SpecialAbility;
+  const bool usable = std::find(stages.usableStages.begin(), stages.usableStages.end(), playPhase_) != stages.usableStages.end();
+  if (usable && specialRemaining_ != 0)
+    for (const ScriptedSeat& seat : seats_)
+      if (seat.alive && seat.position != humanSeat_) targets.choices.push_back(seat.position);
+  SendObservation<MenuChoiceObservation>(ObservationStatus::UPDATED, targets);
+}
+
+void ScriptedGame::TakeSpecialChoice(const MenuChoiceMessage& choice) {
+  if (options_.special.role == Role::NONE) return;
+  specialChoices_.push_back(std::make_shared<MenuChoiceMessage>(choice));
+  logger_.Log("ScriptedGame: special ability " + ToString(choice.choiceMode) + " at " + std::to_string(choice.targetIndex));
+  if (choice.choiceMode == MenuChoiceMode::TargetPosition && specialRemaining_ > 0) {
+    --specialRemaining_;
+    SendSpecialCard(ObservationStatus::UPDATED);
+  } else if (choice.choiceMode == MenuChoiceMode::Cancel && specialRemaining_ >= 0 &&
+             specialRemaining_ < options_.special.uses) {
+    ++specialRemaining_;
+    SendSpecialCard(ObservationStatus::UPDATED);
+  }
 }
 
 void ScriptedGame::NightFalls() {

@@ -143,6 +143,16 @@ struct ScriptedGameOptions {
   std::string executedWill = "I was the town's best hope.";
   // Every bot judges guilty, so the trial ends in an execution.
   bool botsJudgeGuilty = false;
+  // The local player's special ability: off while `role` is NONE. On, the human is dealt `role`
+  // (a coven role counts as coven), whose role card carries the special with `uses` uses (-1
+  // unlimited). At every play phase the server sends the special's usable phases and, while the
+  // phase is one of them, every other living seat as its targets (none otherwise). The client's
+  // special-ability choices are kept (SpecialAbilityChoices) and each use counts down the card.
+  struct Special {
+    Role role = Role::NONE;
+    int uses = -1;
+    std::vector<PlayPhase> usableStages = {PlayPhase::NIGHT};
+  } special;
 
   // Lengths a person at the client can play along with.
   static ScriptedGameOptions Realistic();
@@ -211,6 +221,9 @@ class ScriptedGame {
   int ChatsRefused() const { return chatsRefused_; }
   const ActiveChatStagesInfo& HumanChatStages() const { return *humanChatStages_.Data; }
 
+  // The special-ability menu choices the client sent, oldest first (with the special option).
+  const std::vector<std::shared_ptr<MenuChoiceMessage>>& SpecialAbilityChoices() const { return specialChoices_; }
+
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
 
@@ -274,6 +287,10 @@ class ScriptedGame {
   // When a lobby entered at `from` ends by itself: never in the host-start lobby.
   double LobbyEndsAt(double from) const;
   bool Send(GameMessage& message);
+  // The special option's role card, usable phases and targets.
+  void SendSpecialCard(ObservationStatus status);
+  void SendSpecialState();
+  void TakeSpecialChoice(const MenuChoiceMessage& choice);
   double Now() const { return clock_.MonotonicSeconds(); }
   ScriptedSeat* SeatAt(int32_t position);
 
@@ -309,6 +326,8 @@ class ScriptedGame {
   bool removedThisGame_ = false;
   bool humanKilled_ = false;
   double nextJoinAt_ = 0;
+  std::vector<std::shared_ptr<MenuChoiceMessage>> specialChoices_;
+  int specialRemaining_ = -1;
   double startingAt_ = -1;  // when the host's countdown began; -1 while none runs
   int startsRefused_ = 0;
   HostOptions hostOptions_;
