@@ -312,6 +312,22 @@ TEST_F(ChatBoxPanelTest, TheSendButtonAndTheEndOfAnEditSubmit) {
   EXPECT_EQ(field->text(), "");
 }
 
+// Escape gives the box back its text from before the edit, so the end of that edit sends nothing.
+TEST_F(ChatBoxPanelTest, EscapeEndsTheEditWithoutSendingWhatWasTyped) {
+  for (bool whispering : {false, true}) {
+    SCOPED_TRACE(whispering);
+    sim()->whisperingTo.ForceSet(whispering ? 2 : -1);
+    Focus();
+    Frame();
+    field->TypeText("only for you");
+    field->ProcessKey({KeyCode::Escape, 0, {}});
+    Tap(KeyCode::Escape);
+    Frame();
+    EXPECT_TRUE(gameMessages.sent.empty());
+    EXPECT_FALSE(box->_isWhisperMode);
+  }
+}
+
 }  // namespace
 
 namespace {
