@@ -110,6 +110,7 @@ void Engine::RunFrame() {
   {
     Dispatch d(*this);
     OnSampleInput.Raise();
+    OnMainThreadWork.Raise();
   }
 
   // 3. Operations.
