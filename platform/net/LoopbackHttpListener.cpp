@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <utility>
 
 namespace platform::net {
@@ -22,6 +24,12 @@ bool LoopbackHttpListener::Start(uint16_t port, Handler handler) {
     response.status = out.status;
     response.set_content(out.body, out.contentType);
   };
+  // The library's default also sets SO_REUSEPORT, which would let a second listener (ours or
+  // another program's) share the port and take the browser's answer; address reuse only.
+  impl_->server.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  });
   impl_->server.Get(".*", answer);
   impl_->server.Post(".*", answer);
   if (port == 0) {
