@@ -144,7 +144,7 @@ void TwitchService::DoAuth() {
   if (platform::Engine* engine = platform::Engine::TryCurrent()) {
     dispatcher_.AttachTo(*engine);
     signInDeadline_ = engine->realtimeSinceStartup() + SignInTimeoutSeconds;
-    frameSubscription_ = engine->OnMainThreadWork.Subscribe([this, engine] { CheckSignInTimeout(engine->realtimeSinceStartup()); });
+    frameSubscription_ = engine->OnSampleInput.Subscribe([this, engine] { CheckSignInTimeout(engine->realtimeSinceStartup()); });
   } else {
     signInDeadline_ = -1;
   }

@@ -110,7 +110,6 @@ void Engine::RunFrame() {
   {
     Dispatch d(*this);
     OnSampleInput.Raise();
-    OnMainThreadWork.Raise();
   }
 
   // 3. Operations.

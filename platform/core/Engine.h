@@ -125,8 +125,6 @@ class Engine {
 
   // First step of every frame.
   Event<> OnSampleInput;
-  // Right after input: work other threads queued for the main thread is run here.
-  Event<> OnMainThreadWork;
 
   // Asks the application to end; the window loop reads it.
   void Quit() { quitRequested_ = true; }

@@ -26,7 +26,7 @@ size_t MainThreadDispatcher::Pending() const {
 }
 
 void MainThreadDispatcher::AttachTo(Engine& engine) {
-  frameSubscription_ = engine.OnMainThreadWork.Subscribe([this] { Drain(); });
+  frameSubscription_ = engine.OnSampleInput.Subscribe([this] { Drain(); });
 }
 
 }  // namespace platform::net

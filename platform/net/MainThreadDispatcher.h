@@ -2,7 +2,8 @@
 // Work handed from worker threads (sockets, HTTP listeners, web requests) to the main thread.
 // Post may be called from any thread; Drain runs the queued work, in posting order, on the
 // thread that calls it. Attached to an engine, it drains at the start of every frame, so
-// everything posted reaches the game, its events and its state on the main thread only.
+// everything posted reaches the game, its events and its state on the main thread only
+// (it rides on the frame's first step, next to input sampling).
 
 #include <cstddef>
 #include <functional>
