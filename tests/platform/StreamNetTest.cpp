@@ -125,11 +125,18 @@ class MemoryTransport final : public IChatTransport {
   std::vector<std::string> sent;
 };
 
-TEST(StreamChatClient, LogsInJoinsReadsMessagesAndAnswersPings) {
+// A chat client on a memory transport, and the dispatcher its events wait in.
+struct ChatOnMemory {
   MainThreadDispatcher dispatcher;
-  auto transport = std::make_unique<MemoryTransport>();
-  MemoryTransport& wire = *transport;
-  StreamChatClient chat(std::move(transport), dispatcher);
+  MemoryTransport* wire = new MemoryTransport;
+  StreamChatClient chat{std::unique_ptr<IChatTransport>(wire), dispatcher};
+};
+
+TEST(StreamChatClient, LogsInJoinsReadsMessagesAndAnswersPings) {
+  ChatOnMemory on;
+  MainThreadDispatcher& dispatcher = on.dispatcher;
+  MemoryTransport& wire = *on.wire;
+  StreamChatClient& chat = on.chat;
   std::vector<std::string> events;
   auto s1 = chat.OnConnected.Subscribe([&](const std::string& u, const std::string& c) { events.push_back("connected " + u + " " + c); });
   auto s2 = chat.OnJoinedChannel.Subscribe([&](const std::string& c) { events.push_back("joined " + c); });
@@ -162,10 +169,10 @@ TEST(StreamChatClient, LogsInJoinsReadsMessagesAndAnswersPings) {
 }
 
 TEST(StreamChatClient, ARefusedLoginOrAClosedConnectionIsReported) {
-  MainThreadDispatcher dispatcher;
-  auto transport = std::make_unique<MemoryTransport>();
-  MemoryTransport& wire = *transport;
-  StreamChatClient chat(std::move(transport), dispatcher);
+  ChatOnMemory on;
+  MainThreadDispatcher& dispatcher = on.dispatcher;
+  MemoryTransport& wire = *on.wire;
+  StreamChatClient& chat = on.chat;
   std::vector<std::string> errors;
   auto s = chat.OnConnectionError.Subscribe([&](const std::string& r) { errors.push_back(r); });
   chat.Initialize({"s", "bad", "ws://127.0.0.1:1/"}, "s");

@@ -6,6 +6,8 @@
 #include <map>
 #include <thread>
 
+#include "client/roles/PlayerListRules.h"
+#include "client/roles/TrialPanels.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/device/Browser.h"
@@ -13,7 +15,6 @@
 #include "tests/support/LoopbackPeer.h"
 
 using platform::net::ChatCredentials;
-using platform::net::ChatMessage;
 using platform::net::LoopbackHttpListener;
 using Vote = TwitchJudgementVoteStats::Vote;
 
@@ -458,6 +459,26 @@ TEST_F(TwitchFixture, TalliesResetOnDayDiscussionAndNightOnly) {
   service.SetPlayPhase(PlayPhase::NIGHT);
   EXPECT_EQ(service.HangVoteStats.Get().TotalHangVotes, 0);
   EXPECT_EQ(broadcasts, 1);
+}
+
+// The numbers the player list's bars and the judgment panel show follow the viewers' lines.
+TEST_F(TwitchFixture, ViewerLinesMoveTheHangBarsAndTheJudgementCounts) {
+  SignIn();
+  service.SetGamePhase(GamePhase::PLAY);
+  service.SetPlayPhase(PlayPhase::VOTING);
+  for (const char* viewer : {"a", "b", "c"}) service.SpoofMessageReceived(viewer, {viewer, "streamerone", "5"});
+  service.SpoofMessageReceived("d", {"d", "streamerone", "7"});
+  const auto shares = PlayerListRules::HangVoteShares(service.HangVoteStats.Get(), service.IsConnected(), PlayPhase::VOTING);
+  EXPECT_EQ(shares, (std::vector<std::pair<int32_t, float>>{{4, 0.75f}, {6, 0.25f}}));
+
+  service.SetPlayPhase(PlayPhase::TRIAL);
+  service.SetTrialSubPhase(TrialPhase::VOTING);
+  service.SpoofMessageReceived("a", {"a", "streamerone", "guilty"});
+  service.SpoofMessageReceived("b", {"b", "streamerone", "Inno"});
+  service.SpoofMessageReceived("c", {"c", "streamerone", "guilty"});
+  const auto texts = JudgmentRules::ViewerCountTexts(service.JudgementVoteStats.Get());
+  ASSERT_TRUE(texts);
+  EXPECT_EQ(*texts, (std::array<std::string, 3>{"Guilty x2", "Innocent x1", "Abstain x0"}));
 }
 
 }  // namespace
