@@ -5,6 +5,9 @@
 #include <string>
 
 #include "client/game/CastService.h"
+#include "client/game/Gamewise.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
 #include "client/game/CinematicService.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/HudMessageService.h"
@@ -168,6 +171,7 @@ ICharacterAnimationSeam* GameSimulation::Animations(int32_t position) const {
 void GameSimulation::HandleOnGameInfoChanged(const GameInfo& data) {
   const double remaining = std::isfinite(data.playPhaseTimeRemaining) ? data.playPhaseTimeRemaining : 0.0;
   playPhaseState.ForceSet({data.playPhase, platform::CurrentClock().UtcNow().AddSeconds(remaining)});
+  ReportPhasesToStreamerLink(data);
 
   switch (data.gamePhase) {
     case GamePhase::LOBBY:
@@ -249,12 +253,37 @@ void GameSimulation::ResetForLobby(bool clearChat) {
 }
 
 void GameSimulation::OnTrialDataChanged(const TrialData& data) {
+  if (TwitchService* twitch = StreamerLink()) twitch->SetTrialSubPhase(data.trialPhase);
   if (data.trialPhase == TrialPhase::RESULTS) {
     PlayMusic("Audio/Music/HangedPlayerMusic.wav", false);
   } else if (data.trialPhase == TrialPhase::STARTING) {
     PlayMusic("Audio/Music/Judgement.wav", false);
     PlaySound("Audio/Sfx/ZeraBellRing.wav");
   }
+}
+
+// ---- The streamer link ----------------------------------------------------------------------
+
+// Only a link the streamer already started is told about the game; a game never creates one.
+TwitchService* GameSimulation::StreamerLink() {
+  if (!Service::Exists() || !Service::Home().HasTwitch()) return nullptr;
+  TwitchService& twitch = Service::Home().Twitch();
+  twitch.SetGameView([](TwitchTallyWindow& window) {
+    window.alive = Gamewise::AmIAlive();
+    window.myPosition = Gamewise::GetMyPosition();
+    window.seatValidAndAlive = [](int32_t seat) {
+      const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(seat);
+      return player && player->valid && player->alive;
+    };
+  });
+  return &twitch;
+}
+
+void GameSimulation::ReportPhasesToStreamerLink(const GameInfo& data) {
+  TwitchService* twitch = StreamerLink();
+  if (!twitch) return;
+  twitch->SetGamePhase(data.gamePhase);
+  if (data.gamePhase == GamePhase::PLAY) twitch->SetPlayPhase(data.playPhase);
 }
 
 // ---- Message routing -----------------------------------------------------------------------

@@ -169,6 +169,8 @@ class GameSimulation {
   bool IsShutdown() const { return isShutdown_; }
 
   void HandleOnGameInfoChanged(const GameInfo& data);
+  static class TwitchService* StreamerLink();
+  static void ReportPhasesToStreamerLink(const GameInfo& data);
   void ResetForLobby(bool clearChat);
   void OnTrialDataChanged(const TrialData& data);
   bool HasStartCapability() const { return HasCapability(capability.Data(), Capability::START); }

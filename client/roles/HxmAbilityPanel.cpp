@@ -352,6 +352,12 @@ void HxmAbilityPanel::Start() {
       if (tip == TutorialTip::Voting) SetActive(votingTutorialTip.Get(), true);
       if (tip == TutorialTip::NightAbility) SetActive(nightTutorialTip.Get(), true);
     });
+  // A running streamer link hands over its viewers' hang votes; the bars follow every count.
+  if (Service::Exists() && Service::Home().HasTwitch()) {
+    TwitchService& twitch = Service::Home().Twitch();
+    if (!hangVoteStats) hangVoteStats = &twitch.HangVoteStats.Get();
+    subscriptions_ += twitch.HangVoteStats.OnChanged.Subscribe([this](const TwitchHangVoteStats&) { FilterList(); });
+  }
   for (auto [button, filter] : {std::pair{allFilterBtn.Get(), FilterType::SHOW_ALL},
                                 {livingFilterBtn.Get(), FilterType::SHOW_LIVING},
                                 {factionFilterBtn.Get(), FilterType::SHOW_FACTION},

@@ -92,6 +92,9 @@ void HudJudgmentPanelController::Start() {
     subscriptions_ += sim->observations->roleAlteringEffectsObservation.OnDataChanged.Subscribe(
         [this](const auto&) { HandleRoleAlteringEffects(); });
   }
+  if (Service::Exists() && Service::Home().HasTwitch())
+    subscriptions_ += Service::Home().Twitch().JudgementVoteStats.OnChanged.Subscribe(
+        [this](const TwitchJudgementVoteStats& stats) { UpdateJudgementVotesUI(stats); });
   ValidateTwitchPanel();
   if (guiltyButton) subscriptions_ += guiltyButton->onClick().Subscribe([this] { OnGuiltyClick(); });
   if (innocentbutton) subscriptions_ += innocentbutton->onClick().Subscribe([this] { OnInnoClick(); });
@@ -137,7 +140,8 @@ void HudJudgmentPanelController::UpdateVotingButtons() {
 
 void HudJudgmentPanelController::ValidateTwitchPanel() {
   // The viewers' counts come with the streamer link; without one the panel stays off.
-  if (_twitchPanel) _twitchPanel->SetActive(false);
+  const bool show = Service::Exists() && Service::Home().HasTwitch() && Service::Home().Twitch().ShouldShowJudgementTwitchFeed();
+  if (_twitchPanel) _twitchPanel->SetActive(show);
 }
 
 void HudJudgmentPanelController::UpdateJudgementVotesUI(const TwitchJudgementVoteStats& stats) {
@@ -151,6 +155,7 @@ void HudJudgmentPanelController::UpdateJudgementVotesUI(const TwitchJudgementVot
 void HudJudgmentPanelController::HandleTrialDataChanged(const TrialData& data) {
   if (data.trialPhase == TrialPhase::VOTING) currentVote = JudgmentVote::JudgmentVoteEnum::ABSTAIN;
   UpdateVotingVisuals();
+  ValidateTwitchPanel();
 }
 
 // ---- the speech bubble ------------------------------------------------------------------------

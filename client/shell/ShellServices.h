@@ -12,6 +12,7 @@
 #include "client/shell/HomeApplicationService.h"
 #include "client/shell/HomeChatService.h"
 #include "client/shell/ServiceBase.h"
+#include "client/shell/TwitchService.h"
 #include "client/shell/analytics/AnalyticsService.h"
 #include "client/shell/catalogs/DecorationService.h"
 #include "client/shell/catalogs/GameModeService.h"
@@ -36,12 +37,6 @@ class HomeNetworkService;
 
 
 class NotificationsService {};
-
-class TwitchService {
- public:
-  virtual ~TwitchService() = default;
-  virtual void Init() {}
-};
 
 // Catalog-backed services whose catalogs are not read yet: preloaded at once.
 class ImmediateCatalogService : public ServiceBase {
