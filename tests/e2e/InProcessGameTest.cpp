@@ -159,7 +159,7 @@ TEST_F(InProcessGameTest, TheChatWindowPrintsItsLinesInOrder) {
   };
   const int custom = indexOf("The town gathers.");
   const int mine = indexOf("Wanderer: hello from the client");
-  const int night = indexOf("GUI_NIGHT_NUM");
+  const int night = indexOf("Night 1");
   ASSERT_GE(custom, 0) << Dump();
   EXPECT_GT(mine, custom) << Dump();
   EXPECT_GT(night, mine) << Dump();
@@ -221,7 +221,7 @@ TEST_F(InProcessGameTest, TheHostOfACustomLobbySetsAnOptionAndStartsOnceEnoughPl
   EXPECT_TRUE(start.gameObject()->activeSelf());
   EXPECT_FALSE(start.interactable());
   EXPECT_TRUE(column->splatImage->gameObject()->activeSelf());
-  EXPECT_NE(column->splatTooltipTrigger->NonLocalizedString.find("GUI_GAME_START_REASON_4"), std::string::npos)
+  EXPECT_NE(column->splatTooltipTrigger->NonLocalizedString.find("At least"), std::string::npos)
       << column->splatTooltipTrigger->NonLocalizedString;
   start.onClick.Invoke();
   ASSERT_TRUE(Pump([&] { return scripted->StartsRefused() == 1; })) << Dump();
