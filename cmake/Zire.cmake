@@ -45,8 +45,10 @@ endfunction()
 
 # zire_test_folder(<name> DEPS <targets...>)
 # One GoogleTest executable per tests/<name>/ folder, from every *.cpp in it.
+# RESOURCE_LOCK names a resource the folder's tests hold (fixed ports, say): ctest runs them one
+# at a time among themselves, still beside every other program's tests.
 function(zire_test_folder name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -56,8 +58,12 @@ function(zire_test_folder name)
   target_compile_options(${target} PRIVATE ${ZIRE_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} zire_test_support GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE ZIRE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  set(lock)
+  if(ARG_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "ZIRE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+    PROPERTIES ENVIRONMENT "ZIRE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content" ${lock})
 endfunction()
 
 # zire_bench(<name> <source> DEPS <targets...>)

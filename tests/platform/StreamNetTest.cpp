@@ -67,7 +67,9 @@ TEST(LoopbackHttpListener, AnswersOnLoopbackAndRefusesAPortInUse) {
   EXPECT_FALSE(second.Start(port, [](const auto&) { return LoopbackHttpResponse{}; }));
   // The first free port of a range, past the one held.
   auto bound = BindFirstFreeLoopbackPort(port, static_cast<uint16_t>(port + 1), [](const auto&) { return LoopbackHttpResponse{}; });
-  if (bound) EXPECT_EQ(bound->port, port + 1);
+  if (bound) {
+    EXPECT_EQ(bound->port, port + 1);
+  }
 
   listener.Stop();
   listener.Stop();

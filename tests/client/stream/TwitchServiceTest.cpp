@@ -377,7 +377,9 @@ TEST_F(TwitchFixture, ViewerLinesCountIntoTheTallies) {
     }
     const auto& judgement = service.JudgementVoteStats.Get();
     EXPECT_EQ(judgement.TwitchUniqueJudgementVotes.size(), c.judgement ? 1u : 0u);
-    if (c.judgement) EXPECT_EQ(judgement.RecentJudgementVote, *c.judgement);
+    if (c.judgement) {
+      EXPECT_EQ(judgement.RecentJudgementVote, *c.judgement);
+    }
   }
 }
 
