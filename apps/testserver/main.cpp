@@ -75,6 +75,10 @@ int main(int argc, char** argv) {
   testserver::GameTestServerOptions game;
   game.port = 3901;
   testserver::ScriptedGameOptions script = testserver::ScriptedGameOptions::Realistic();
+  // The person at the client plays along: the vote and night lists, the trial's will, and the
+  // chat the phase allows.
+  script.targetLists = true;
+  script.chatByPhase = true;
   std::string keyPath = ZIRE_DEFAULT_HOME_KEY;
 
   for (int i = 1; i < argc; ++i) {
