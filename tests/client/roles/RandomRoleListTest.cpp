@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "rules/roles/RoleExtensions.h"
-#include "tests/client/roles/RoleTestSupport.h"
+#include "tests/client/roles/RolesTestSupport.h"
 
 namespace {
 
 using RandomRoleRules::Route;
-using roletest::ClickOn;
+using rolestest::ClickOn;
 
 TEST(RandomRoleRulesTest, TheAnyBucketNeverListsWhatNoGameDealsFromIt) {
   const auto any = RandomRoleRules::Candidates(Role::ANY);
@@ -68,7 +68,7 @@ TEST(RandomRoleRulesTest, ClicksOpenReplaceAndClose) {
   }
 }
 
-struct RandomRoleListTest : roletest::RoleFixture {
+struct RandomRoleListTest : rolestest::RoleFixture {
   RandomRoleListTest() {
     chatLogAnchor = platform::GameObject::Create("ChatLogAnchor").AddComponent<platform::RectTransform>();
     popups->ChatLogRoleListPopupAnchor = chatLogAnchor;

@@ -15,13 +15,13 @@
 #include "client/game/GameServices.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
-#include "tests/client/roles/RoleTestSupport.h"
+#include "tests/client/roles/RolesTestSupport.h"
 
 namespace {
 
 constexpr Role kRole = Role::TAVERNKEEPER;
 
-struct RoleCardPanelTest : roletest::RoleFixture {
+struct RoleCardPanelTest : rolestest::RoleFixture {
   RoleCardPanelTest() {
     sim()->myPosition = 2;
     elements = OnCanvas<RoleCardElementsPanel>(HudCanvas::RoleCardElementsCanvas);
@@ -268,7 +268,7 @@ TEST_F(RoleCardPanelTest, OnAPhoneOnlyTheRightSideTriggersCount) {
 
 namespace {
 
-struct GoodEvilImageSwapperTest : roletest::RoleFixture {
+struct GoodEvilImageSwapperTest : rolestest::RoleFixture {
   GoodEvilImageSwapperTest() {
     platform::GameObject& object = platform::GameObject::Create("Swapper");
     object.AddComponent<platform::RectTransform>();

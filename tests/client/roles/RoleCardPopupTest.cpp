@@ -13,12 +13,12 @@
 
 #include "rules/roles/RoleExtensions.h"
 #include "rules/roles/SharedRoleData.h"
-#include "tests/client/roles/RoleTestSupport.h"
+#include "tests/client/roles/RolesTestSupport.h"
 
 namespace {
 
 using RoleCardPopupRules::Route;
-using roletest::ClickOn;
+using rolestest::ClickOn;
 
 // A bucket and one role it holds and one it does not.
 struct BucketCase {
@@ -71,7 +71,7 @@ TEST(RoleCardPopupRulesTest, ClicksOpenSwitchAndClose) {
   }
 }
 
-struct RoleCardPopupTest : roletest::RoleFixture {
+struct RoleCardPopupTest : rolestest::RoleFixture {
   RoleCardPopupTest() {
     container = OnCanvas<RoleCardPopupElementsPanel>(HudCanvas::RoleCardPopupElementsCanvas);
     Frame();

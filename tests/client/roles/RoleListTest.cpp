@@ -13,7 +13,7 @@
 #include "client/game/GameServices.h"
 #include "rules/records/KillReasons.h"
 #include "rules/roles/RoleExtensions.h"
-#include "tests/client/roles/RoleTestSupport.h"
+#include "tests/client/roles/RolesTestSupport.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ TEST(RoleListRulesTest, TheSwitchThroughAnnouncementsChatLogAndFirstDeath) {
   EXPECT_EQ(rule.OnChatLog(false, {false, false}), (Shown{true, false}));
 }
 
-struct RoleListTest : roletest::RoleFixture {
+struct RoleListTest : rolestest::RoleFixture {
   RoleListTest() {
     auto deck = std::make_shared<RoleDeckBuilder>();
     deck->roles = {Role::ANY, Role::HEXMASTER, Role::TAVERNKEEPER, Role::ZERA_INVESTIGATIVE, Role::ZERA_INVESTIGATIVE};

@@ -1,7 +1,9 @@
 #pragma once
-// The HUD fixture with the role panels' templates and a game under way: five seated players
-// (the local player at seat 0, a Sheriff of the town), names shown, and the role display table
-// read from the shipped content.
+// The HUD fixtures of the role screens. RoleFixture: the role panels on the canvas templates, a
+// running game and a popup controller registered with the interface service, with role clicks as
+// the producers make them. RolesFixture: the templates and a game under way with five seated
+// players (the local player at seat 0, a Sheriff of the town), names shown. The role display
+// table is read from the shipped content.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include "client/game/GameObservations.h"
+#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/UIRoleData.h"
+#include "client/hud/PopupController.h"
 #include "client/roles/RolePanels.h"
 #include "client/ui/FWK_Button.h"
 #include "platform/core/Templates.h"
@@ -31,6 +35,35 @@ inline const UIRoleData& ShippedRoleTable() {
   static const UIRoleData empty;
   return table ? *table : empty;
 }
+
+inline RoleClickData ClickOn(Role role, PointerButton button = PointerButton::Left) {
+  RoleClickData click;
+  click.role = role;
+  click.button = button;
+  return click;
+}
+
+class RoleFixture : public hudtest::HudFixture {
+ public:
+  RoleFixture() {
+    InstallRolePanels();
+    RegisterHudCanvasTemplates();
+    StartGame();
+    popups = platform::GameObject::Create("PopupController").AddComponent<PopupController>();
+    GameServices::Instance().Interface().popupController = popups;
+  }
+  ~RoleFixture() override { GameServices::Instance().Interface().popupController = nullptr; }
+
+  // The desktop canvas made now, and its first component of type T.
+  template <typename T>
+  static T* OnCanvas(HudCanvas canvas) {
+    platform::GameObject* root = platform::Templates::Instantiate(HudCanvasKey(canvas, false));
+    return root ? root->GetComponentInChildren<T>(true) : nullptr;
+  }
+  void RoleClick(Role role) { GameServices::Instance().Interface().BroadcastRoleClicked(ClickOn(role)); }
+
+  PopupController* popups = nullptr;
+};
 
 // A sent menu choice, read from its frame: type, total length and send time, then the body.
 struct SentChoice {
