@@ -8,34 +8,26 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "apps/client/GamePrinter.h"
-#include "client/game/CellServerConnection.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
-#include "client/game/LocalClient.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/PopupController.h"
-#include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
-#include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
-#include "client/shell/account/HomeUserService.h"
-#include "foundation/extensions/WaitConditionSeams.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/EngineScope.h"
-#include "tests/support/FinishedStartup.h"
+#include "tests/support/ScriptedGameScene.h"
 #include "testserver/GameTestServer.h"
 #include "testserver/ScriptedGame.h"
 
@@ -45,122 +37,52 @@ using Phase = std::pair<GamePhase, PlayPhase>;
 
 constexpr const char* kUuid = "7a1c2e3f-4b5d-4e6f-8a9b-0c1d2e3f4a5b";
 
-using testsupport::FinishedStartup;
-
-class TestApplicationController final : public ApplicationController {
- protected:
-  void Awake() override { ApplicationContext = this; }
-  void OnDestroy() override {}
-};
-
-// Loads the game scene once, as navigation's pair load does.
-class TestNavigation final : public NavigationController {
- public:
-  void ShowGameScene() override {
-    if (platform::Engine::Current().scenes().GetSceneByName("GameSceneBase")) return;
-    platform::Engine::Current().scenes().LoadSceneAsync("GameSceneBase", platform::LoadSceneMode::Single);
-  }
-  std::string CurrentSceneName() const override { return platform::Engine::Current().scenes().GetActiveScene().name(); }
-};
-
 class HudConnectionTest : public ::testing::Test {
  protected:
   testsupport::PlatformLogCapture platformLog;
   testsupport::EngineScope engine;
-  FinishedStartup startup;
-  platform::ManualClock serverClock;
-  testsupport::CapturingLogger serverLog;
-  std::unique_ptr<testserver::GameTestServer> server;
-  std::unique_ptr<testserver::ScriptedGame> game;
+  testsupport::ScriptedGameScene scene{engine};
+  testserver::ScriptedGame* game = nullptr;
+  testserver::GameTestServer* server = nullptr;
   std::vector<std::string> printed;
   std::unique_ptr<clientapp::GamePrinter> printer;
   int wentHome = 0;
   platform::SubscriptionSet subscriptions;
 
   void Start(testserver::ScriptedGameOptions options) {
-    GameServices::ResetForTests();
-    Service::ResetForTests();
-    server = std::make_unique<testserver::GameTestServer>(serverLog);
-    ASSERT_TRUE(server->Start());
     options.seed = 5;
-    game = std::make_unique<testserver::ScriptedGame>(*server, serverLog, serverClock, options);
+    ASSERT_TRUE(scene.StartServer(options));
+    game = scene.game.get();
+    server = scene.server.get();
 
     RegisterHudCanvasTemplates();
-    engine.engine.scenes().RegisterScene("GameSceneBase", [](platform::Scene& scene) {
-      platform::GameObject::Create("Local Client").AddComponent<LocalClient>();
-      BuildGameSceneControllers(scene);
+    scene.SignIn(kUuid, [](platform::Scene& gameScene) {
+      BuildGameSceneControllers(gameScene);
       platform::GameObject::Create("GameCanvasManager").AddComponent<GameCanvasManager>();
     });
-    platform::GameObject& app = platform::GameObject::Create("Application");
-    platform::Object::DontDestroyOnLoad(app);
-    app.AddComponent<TestApplicationController>();
-    ApplicationController::ApplicationContext->navigationController = app.AddComponent<TestNavigation>();
-
-    GameServices::Instance().Init();
-    CellServerConnection::EnsureOnServiceRunner();
     printer = std::make_unique<clientapp::GamePrinter>([this](const std::string& line) { printed.push_back(line); });
     printer->FollowHud(GameServices::Instance().HudMessage());
     subscriptions += Service::Home().ApplicationService().OnReturnToHome.Subscribe([this] { ++wentHome; });
-
-    HomeUserService& account = Service::Home().UserService();
-    account.UserInfo().UUID = kUuid;
-    account.UserInfo().AccountName = "Alice";
-    GameServices::StartParams params;
-    params.address = "127.0.0.1";
-    params.port = server->Port();
-    params.uuid = kUuid;
-    params.accountName = "Alice";
-    GameServices::Instance().Login(params);
-    // After the home registry was made, which installs its own start-up watch.
-    WaitConditionSeams::SetServiceStartup(&startup);
   }
 
   void TearDown() override {
     subscriptions.Clear();
     printer.reset();
-    GameServices::ResetForTests();
-    Service::ResetForTests();
-    game.reset();
-    server.reset();
-    WaitConditionSeams::SetServiceStartup(nullptr);
+    scene.Stop();
   }
 
-  Phase ClientPhase() const { return {Gamewise::GetCurrentGamePhase(), Gamewise::GetCurrentPlayPhase()}; }
-  bool CaughtUp() const {
-    return Gamewise::IsGameInfoAvailable() && ClientPhase() == Phase{game->Phase(), game->CurrentPlayPhase()};
-  }
-  void Frame() {
-    if (game->Phase() == GamePhase::NONE || CaughtUp()) serverClock.Advance(1.0 / 30);
-    server->Poll();
-    game->Update();
-    engine.engine.Step();
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
-  // Frames until `done`; the real-time limit only bounds a failing test.
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      Frame();
-    }
-    return true;
-  }
+  static Phase ClientPhase() { return testsupport::ScriptedGameScene::ClientPhase(); }
+  bool CaughtUp() const { return scene.CaughtUp(); }
+  void Frame() { scene.Frame(); }
+  bool RunUntil(const std::function<bool()>& done) { return scene.RunUntil(done); }
+  size_t ReadyCount() const { return scene.Received(MessageType::READY); }
+  std::string Log() const { return scene.Log(); }
 
   static DisconnectedFromCellPopup* Popup() {
     PopupController* controller = GameServices::Instance().Interface().popupController;
     return controller ? controller->disconnectedFromCellPopupInstance.Get() : nullptr;
   }
   static bool Reconnecting() { return GameServices::Instance().Network().IsReconnecting.Data(); }
-  size_t ReadyCount() const {
-    size_t n = 0;
-    for (const auto& received : server->ReceivedMessages()) n += received.type == MessageType::READY;
-    return n;
-  }
-  std::string Log() const {
-    std::string all;
-    for (const auto& line : serverLog.lines) all += line.text + "\n";
-    return all;
-  }
 };
 
 TEST_F(HudConnectionTest, ADroppedConnectionInPlayReconnectsAndTheServersLoginClosesThePopup) {

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,46 +16,21 @@
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/game/LocalClient.h"
-#include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
-#include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
-#include "client/shell/account/HomeUserService.h"
 #include "foundation/extensions/ServiceRunner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "tests/support/CapturingLogger.h"
 #include "tests/support/EngineScope.h"
+#include "tests/support/ScriptedGameScene.h"
 #include "testserver/GameTestServer.h"
 #include "testserver/ScriptedGame.h"
 
 namespace {
 
-using testsupport::CapturingLogger;
 using Phase = std::pair<GamePhase, PlayPhase>;
 
 constexpr const char* kUuid = "5e2d7c1a-0b3f-4c6d-9e8f-1a2b3c4d5e6f";
-
-// Stands in for the whole start-up: only makes itself the application context.
-class TestApplicationController final : public ApplicationController {
- protected:
-  void Awake() override { ApplicationContext = this; }
-  void OnDestroy() override {}
-};
-
-// Loads the game scene as navigation's pair load does, once: a loaded scene is not loaded again.
-class TestNavigation final : public NavigationController {
- public:
-  int showGameSceneCalls = 0;
-  int gameSceneLoads = 0;
-  void ShowGameScene() override {
-    ++showGameSceneCalls;
-    if (platform::Engine::Current().scenes().GetSceneByName("GameSceneBase")) return;
-    ++gameSceneLoads;
-    platform::Engine::Current().scenes().LoadSceneAsync("GameSceneBase", platform::LoadSceneMode::Single);
-  }
-  std::string CurrentSceneName() const override { return platform::Engine::Current().scenes().GetActiveScene().name(); }
-};
 
 std::string Describe(const std::vector<Phase>& phases) {
   std::string text;
@@ -73,11 +46,10 @@ class GameEntryTest : public ::testing::Test {
  protected:
   testsupport::PlatformLogCapture platformLog;
   testsupport::EngineScope engine;
-  platform::ManualClock serverClock;
-  CapturingLogger serverLog;
-  std::unique_ptr<testserver::GameTestServer> server;
-  std::unique_ptr<testserver::ScriptedGame> game;
-  TestNavigation* navigation = nullptr;
+  testsupport::ScriptedGameScene scene{engine};
+  testserver::ScriptedGame* game = nullptr;
+  testserver::GameTestServer* server = nullptr;
+  testsupport::SceneTestNavigation* navigation = nullptr;
   std::vector<Phase> serverPhases;
   std::vector<Phase> clientPhases;
   platform::Subscription serverPhaseSubscription;
@@ -85,85 +57,39 @@ class GameEntryTest : public ::testing::Test {
   GameSimulation* watched = nullptr;
 
   void SetUp() override {
-    GameServices::ResetForTests();
-    Service::ResetForTests();
-    server = std::make_unique<testserver::GameTestServer>(serverLog);
-    ASSERT_TRUE(server->Start());
     testserver::ScriptedGameOptions options;
     options.seed = 7;
-    game = std::make_unique<testserver::ScriptedGame>(*server, serverLog, serverClock, options);
+    ASSERT_TRUE(scene.StartServer(options));
+    game = scene.game.get();
+    server = scene.server.get();
     serverPhaseSubscription =
         game->OnPhaseChanged.Subscribe([this](GamePhase g, PlayPhase p) { AddIfNew(serverPhases, {g, p}); });
-
-    engine.engine.scenes().RegisterScene("GameSceneBase", [](platform::Scene&) {
-      platform::GameObject::Create("Local Client").AddComponent<LocalClient>();
-    });
-    platform::GameObject& app = platform::GameObject::Create("Application");
-    platform::Object::DontDestroyOnLoad(app);
-    app.AddComponent<TestApplicationController>();
-    navigation = app.AddComponent<TestNavigation>();
-    ApplicationController::ApplicationContext->navigationController = navigation;
-
-    GameServices::Instance().Init();
+    // The client's phases as its simulation reports them, from the first frame it exists on.
+    scene.afterFrame = [this] {
+      if (GameSimulation* sim = Sim(); sim && sim != watched) {
+        watched = sim;
+        clientPhaseSubscription = sim->observations->gameInfo.OnDataChanged.Subscribe(
+            [this](const std::shared_ptr<GameInfo>& info) { AddIfNew(clientPhases, {info->gamePhase, info->playPhase}); });
+      }
+    };
+    scene.SignIn(kUuid);
+    navigation = scene.navigation;
     CellServerConnection& connection = CellServerConnection::EnsureOnServiceRunner();
     EXPECT_EQ(&CellServerConnection::EnsureOnServiceRunner(), &connection);
-
-    HomeUserService& account = Service::Home().UserService();
-    account.UserInfo().UUID = kUuid;
-    account.UserInfo().AccountName = "Alice";
-    account.CellUrl = "127.0.0.1";
-    account.CellPort = server->Port();
-    GameServices::StartParams params;
-    params.address = account.CellUrl;
-    params.port = account.CellPort;
-    params.uuid = kUuid;
-    params.accountName = "Alice";
-    GameServices::Instance().Login(params);
   }
 
   void TearDown() override {
     clientPhaseSubscription.Reset();
-    GameServices::ResetForTests();
-    Service::ResetForTests();
-    game.reset();
-    server.reset();
+    scene.Stop();
   }
 
   GameSimulation* Sim() { return GameServices::Instance().Sim().simulation(); }
 
-  Phase ClientPhase() const { return {Gamewise::GetCurrentGamePhase(), Gamewise::GetCurrentPlayPhase()}; }
-  bool CaughtUp() const { return Gamewise::IsGameInfoAvailable() && ClientPhase() == Phase{game->Phase(), game->CurrentPlayPhase()}; }
-
-  // One frame of both sides. The server's clock moves on only while the client shows the
-  // phase the server is in (or the server has not started streaming).
-  void Frame(bool advanceServer = true) {
-    if (advanceServer && (game->Phase() == GamePhase::NONE || CaughtUp())) serverClock.Advance(1.0 / 30);
-    server->Poll();
-    game->Update();
-    engine.engine.Step();
-    if (GameSimulation* sim = Sim(); sim && sim != watched) {
-      watched = sim;
-      clientPhaseSubscription = sim->observations->gameInfo.OnDataChanged.Subscribe(
-          [this](const std::shared_ptr<GameInfo>& info) { AddIfNew(clientPhases, {info->gamePhase, info->playPhase}); });
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
-
-  // Frames until `done`; the real-time limit only bounds a failing test.
-  bool RunUntil(const std::function<bool()>& done, bool advanceServer = true) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      Frame(advanceServer);
-    }
-    return true;
-  }
-
-  size_t ReadyCount() const {
-    size_t n = 0;
-    for (const auto& received : server->ReceivedMessages()) n += received.type == MessageType::READY;
-    return n;
-  }
+  static Phase ClientPhase() { return testsupport::ScriptedGameScene::ClientPhase(); }
+  bool CaughtUp() const { return scene.CaughtUp(); }
+  void Frame(bool advanceServer = true) { scene.Frame(advanceServer); }
+  bool RunUntil(const std::function<bool()>& done, bool advanceServer = true) { return scene.RunUntil(done, advanceServer); }
+  size_t ReadyCount() const { return scene.Received(MessageType::READY); }
 };
 
 TEST_F(GameEntryTest, TheClientPlaysAWholeScriptedGameThroughEveryPhaseInOrder) {
@@ -220,8 +146,8 @@ TEST_F(GameEntryTest, AReconnectInTheMiddleOfADayResynchronisesFromTheFullSnapsh
   ASSERT_TRUE(RunUntil([&] { return CaughtUp() && game->CurrentPlayPhase() == PlayPhase::DISCUSSION; }))
       << Describe(clientPhases);
   LocalClient* client = nullptr;
-  if (auto* scene = engine.engine.scenes().GetSceneByName("GameSceneBase")) {
-    for (platform::GameObject* root : scene->GetRootGameObjects()) {
+  if (auto* gameScene = engine.engine.scenes().GetSceneByName("GameSceneBase")) {
+    for (platform::GameObject* root : gameScene->GetRootGameObjects()) {
       if (auto* found = root->GetComponent<LocalClient>()) client = found;
     }
   }
@@ -230,7 +156,7 @@ TEST_F(GameEntryTest, AReconnectInTheMiddleOfADayResynchronisesFromTheFullSnapsh
   // The connection drops; while it is down the server moves on to the vote.
   GameServices::Instance().Network().Reconnect();
   for (int step = 0; step < 200 && game->CurrentPlayPhase() != PlayPhase::VOTING; ++step) {
-    serverClock.Advance(0.1);
+    scene.serverClock.Advance(0.1);
     server->Poll();
     game->Update();
   }
