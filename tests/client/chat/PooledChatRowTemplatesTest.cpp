@@ -15,7 +15,10 @@
 #include "client/game/GameSimulation.h"
 #include "client/ui/RichTextLinks.h"
 #include "platform/core/GameObject.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameServices.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
@@ -41,6 +44,7 @@ struct RowTemplates : chattest::ChatFixture {
     localization->Set({{"GUI_DAY_NUM", "Day %num%"}, {"GUI_NIGHT_NUM", "Night %num%"}});
     canvas = &platform::GameObject::Create("Canvas");
     canvas->AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+    canvas->AddComponent<platform::Canvas>();
     BuildPooledChatWindow(*canvas, false);
     window = canvas->GetComponentInChildren<PooledChatController>();
     factory = canvas->GetComponentInChildren<ChatItemFactory>(true);
@@ -143,6 +147,30 @@ TEST_F(RowTemplates, ANewChatLinePlaysItsArrivalOnce) {
   EXPECT_TRUE(row->animator->GetBool("ShouldPlay"));
   EXPECT_EQ(row->animator->currentStateName(), "Arriving");
   EXPECT_FALSE(row->itemData()->isFirstTimeAnimation) << "shown again later, the line does not play again";
+}
+
+TEST_F(RowTemplates, AClickOnANameInALineBroadcastsThatPlayer) {
+  Seat(6, "Bob", "bob");
+  auto* row = Show<HudChatPoolItem>(std::make_shared<ChatLogChatMessageEntry>(2, true, "ask [[@7]]"));
+  ASSERT_NE(row, nullptr);
+  platform::TextLabel& label = *row->textField;
+  const platform::TextInfo& info = label.textInfo();
+  ASSERT_GE(info.linkCount(), 2) << label.text();
+  // The mention's link: the last one, after the speaker's own.
+  const platform::LinkInfo& link = info.linkInfo.back();
+  const platform::CharacterInfo& first = info.characterInfo[static_cast<size_t>(link.linkTextfirstCharacterIndex)];
+  platform::Vector2 at;
+  ASSERT_TRUE(label.LocalPointToScreen((first.bottomLeft + first.topRight) * 0.5f, nullptr, at));
+
+  GameInterfaceService& hub = GameServices::Instance().Interface();
+  int clicks = 0;
+  platform::Subscription heard = hub.OnPlayerClicked.OnChanged.Subscribe([&](const PlayerClickData&) { ++clicks; });
+  uiInput.PointerMove(at);
+  Click(at);
+  Frames(2);
+  ASSERT_EQ(clicks, 1);
+  EXPECT_EQ(hub.OnPlayerClicked.Data().discussionPlayerState.position, 6);
+  EXPECT_EQ(hub.OnPlayerClicked.Data().button, PointerButton::Left);
 }
 
 }  // namespace
