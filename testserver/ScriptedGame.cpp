@@ -510,6 +510,7 @@ void ScriptedGame::EnterStep(size_t index) {
       }
       case PlayPhase::NIGHT:
         NightFalls();
+        if (options_.teamAndBetLines) SendTeamTargets();
         if (options_.targetLists) {
           nightPicks_.clear();
           SendChoiceList(MenuChoiceType::NightAbility, true);
@@ -774,6 +775,48 @@ void ScriptedGame::ReportDeaths() {
     }
   }
   nightVictims_.clear();
+  if (options_.teamAndBetLines) SendGhostBets();
+}
+
+void ScriptedGame::SendTeamTargets() {
+  const ScriptedSeat* me = SeatAt(humanSeat_);
+  if (me == nullptr || !me->alive || me->faction != FactionType::COVEN) return;
+  int32_t target = -1;
+  for (int32_t victim : nightVictims_)
+    if (victim != humanSeat_) target = victim;
+  for (const ScriptedSeat& seat : seats_)
+    if (target < 0 && seat.isBot && seat.alive && seat.faction == FactionType::ZERA) target = seat.position;
+  if (target < 0) return;
+  for (const ScriptedSeat& seat : seats_) {
+    if (!seat.isBot || !seat.alive || seat.faction != FactionType::COVEN) continue;
+    auto pick = std::make_shared<ChatLogFactionTargetSelectionFeedbackEntry>();
+    pick->teammatePosition = seat.position;
+    pick->teammateRole = seat.role;
+    pick->menuChoiceType = MenuChoiceType::NightAbility;
+    pick->teammateTargetingPosition1 = target;
+    ChatLogMessage line(std::move(pick));
+    Send(line);
+  }
+}
+
+void ScriptedGame::SendGhostBets() {
+  const ScriptedSeat* me = SeatAt(humanSeat_);
+  if (ghostBetsSent_ || me == nullptr || me->alive) return;
+  const ScriptedSeat* ghost = nullptr;
+  for (const ScriptedSeat& seat : seats_)
+    if (ghost == nullptr && seat.isBot && !seat.alive) ghost = &seat;
+  if (ghost == nullptr) return;
+  ghostBetsSent_ = true;
+  constexpr int32_t kHouse = 30;
+  for (BetFeedbackMessage notice : {BetFeedbackMessage::DEATH_BET_CHALLENGE_MADE, BetFeedbackMessage::DEATH_BET_OPPONENT_WON}) {
+    auto bet = std::make_shared<ChatLogBetFeedbackEntry>();
+    bet->ownerPosition = ghost->position;
+    bet->opponentPosition = kHouse;
+    bet->wager = 10;
+    bet->feedbackMessage = notice;
+    ChatLogMessage line(std::move(bet));
+    Send(line);
+  }
 }
 
 void ScriptedGame::CountVotes() {
@@ -841,6 +884,7 @@ void ScriptedGame::AnnounceVerdict() {
   KillRecordMessage kill(Kill(*seat, KilledByReason::EXECUTED, day_, true));
   Send(kill);
   SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);
+  if (options_.teamAndBetLines) SendGhostBets();
   if (options_.targetLists && !options_.executedWill.empty()) {
     LastWillMessage will(static_cast<uint8_t>(defendant_), options_.executedWill);
     Send(will);
@@ -879,7 +923,7 @@ void ScriptedGame::HandleNightPick(const MenuChoiceMessage& choice) {
 
 void ScriptedGame::FinishGame() {
   ++gamesFinished_;
-  droppedThisGame_ = removedThisGame_ = humanKilled_ = false;
+  droppedThisGame_ = removedThisGame_ = humanKilled_ = ghostBetsSent_ = false;
   logger_.Log("ScriptedGame: game " + std::to_string(gamesFinished_) + " is over; back to the lobby");
   pendingChat_.clear();
   votes_.clear();

@@ -154,6 +154,12 @@ struct ScriptedGameOptions {
     std::vector<PlayPhase> usableStages = {PlayPhase::NIGHT};
   } special;
 
+  // Team and ghost lines, off by default: while the human sits with the coven, every night each
+  // living coven bot's pick reaches it as a teammate's target line; once the human and a bot
+  // are dead, that bot bets the house (a challenge, then the house's win) in lines only the
+  // dead are sent.
+  bool teamAndBetLines = false;
+
   // Lengths a person at the client can play along with.
   static ScriptedGameOptions Realistic();
   // Every phase of the script lasts `seconds`.
@@ -277,6 +283,8 @@ class ScriptedGame {
   // The once-per-game events of the options, at the start of a play phase.
   void RunTestEvents(PlayPhase phase);
   void SendChatLogVariety(PlayPhase phase);
+  void SendTeamTargets();
+  void SendGhostBets();
   // The host-start lobby: the next bot joins; the host asks to start; the game mode and lobby
   // records of the moment.
   void JoinNextBot();
@@ -325,6 +333,7 @@ class ScriptedGame {
   bool droppedThisGame_ = false;
   bool removedThisGame_ = false;
   bool humanKilled_ = false;
+  bool ghostBetsSent_ = false;
   double nextJoinAt_ = 0;
   std::vector<std::shared_ptr<MenuChoiceMessage>> specialChoices_;
   int specialRemaining_ = -1;

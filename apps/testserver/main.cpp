@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
   // chat the phase allows.
   script.targetLists = true;
   script.chatByPhase = true;
+  // The coven's picks to a coven player, the ghosts' bets to a dead one.
+  script.teamAndBetLines = true;
   std::string keyPath = ZIRE_DEFAULT_HOME_KEY;
 
   for (int i = 1; i < argc; ++i) {

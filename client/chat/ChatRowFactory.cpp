@@ -1,5 +1,6 @@
 #include "client/chat/ChatRowFactory.h"
 
+#include "client/chat/ChatRowBase.h"
 #include "client/chat/ChatRowData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -40,6 +41,7 @@ PoolItem* ChatItemFactory::CreateItem(const PoolItemData& data) {
     platform::PlatformLog(platform::LogLevel::Error,
                           "ChatItemFactor failed to get template for " + ToString(line->chatItemType));
   }
+  if (auto* chatRow = dynamic_cast<BaseChatPoolItem*>(row)) chatRow->chatStyles = chatStyles;
   return row;
 }
 

@@ -17,6 +17,8 @@ class ChatItemFactory : public FWK::Pooling::PoolItemFactory {
   // ElderTellTemplate last, in the order of ChatItemType). A template is hidden when the
   // factory starts; a new row is a fresh copy of it under the template's own parent.
   std::array<platform::Ref<FWK::Pooling::PoolItem>, kKindCount> templates;
+  // The window's styles and notice icons, handed to every row made (may be null).
+  const PooledChatStyles* chatStyles = nullptr;
 
   // The template of a kind; null outside 1 to 31 or when the template is gone.
   FWK::Pooling::PoolItem* TemplateFor(ChatItemType kind) const;

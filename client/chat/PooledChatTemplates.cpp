@@ -1,6 +1,8 @@
 #include "client/chat/PooledChatTemplates.h"
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "client/chat/ChatRowFactory.h"
 #include "client/chat/ChatRowKinds.h"
@@ -9,6 +11,8 @@
 #include "client/chat/PooledChatLogFilter.h"
 #include "client/chat/PooledChatViewSwitcher.h"
 #include "client/ui/InputMasks.h"
+#include "client/ui/RichTextLinks.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/LayoutGroups.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +20,8 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiElements.h"
 
@@ -23,80 +29,245 @@ namespace {
 
 std::string RowKey(ChatItemType kind) { return "PooledChatRow." + ToString(kind); }
 
-// A row: its rect, the rich-text label, and the highlight and outline images, both off.
+constexpr float kIconSize = 28;
+constexpr float kIconIndent = kIconSize + 8;
+
+platform::RectTransform& TopLeft(platform::GameObject& object, platform::Vector2 at, platform::Vector2 size) {
+  auto* rect = object.AddComponent<platform::RectTransform>();
+  rect->SetAnchorMin({0, 1});
+  rect->SetAnchorMax({0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition(at);
+  rect->SetSizeDelta(size);
+  return *rect;
+}
+
+platform::RectTransform& Stretched(platform::GameObject& object) {
+  auto* rect = object.AddComponent<platform::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  return *rect;
+}
+
+platform::Image* Icon(platform::GameObject& row, const char* name, platform::Vector2 at, const char* sprite) {
+  platform::GameObject& icon = platform::GameObject::Create(name, *row.transform());
+  TopLeft(icon, at, {kIconSize, kIconSize});
+  auto* image = icon.AddComponent<platform::Image>();
+  if (sprite && *sprite) image->SetSprite(platform::Sprite::Create(sprite, {kIconSize, kIconSize}));
+  return image;
+}
+
+// The chat's arrival animation: a new line plays once, a line shown again does not.
+std::shared_ptr<platform::AnimatorController> ArrivalController() {
+  static const auto controller = [] {
+    auto made = std::make_shared<platform::AnimatorController>();
+    made->name = "ChatLineArrival";
+    made->parameters = {{"ShouldPlay", platform::AnimatorControllerParameterType::Bool, 0}};
+    made->states = {{"Shown"}, {"Arriving"}};
+    made->transitions = {{0, 1, {{platform::AnimatorConditionMode::If, "ShouldPlay", 0}}, false},
+                         {1, 0, {{platform::AnimatorConditionMode::IfNot, "ShouldPlay", 0}}, false}};
+    return made;
+  }();
+  return controller;
+}
+
+// What a kind's template carries besides the common parts.
+enum class Extra { None, Icon, LookupIcon, DayNight };
+
+struct RowLook {
+  const char* styleKey = "";
+  const char* styleKey2 = "";  // night lines, vote lines
+  Extra extra = Extra::None;
+};
+
+// Every row: its rect hanging from the content's top edge, the background, the highlight and
+// outline images (both off), the rich-text label and the arrival animator.
 template <typename Row>
-void BuildRow(platform::GameObject& root, const char* styleKey) {
-  // Rows hang from the content's top edge across its width; the list places them.
+Row* BuildRowBase(platform::GameObject& root, const RowLook& look) {
   auto* rect = root.AddComponent<platform::RectTransform>();
   rect->SetAnchorMin({0, 1});
   rect->SetAnchorMax({1, 1});
   rect->SetPivot({0.5f, 1});
   rect->SetSizeDelta({0, 32});
   auto* row = root.AddComponent<Row>();
+  platform::GameObject& background = platform::GameObject::Create("Background", *root.transform());
+  Stretched(background);
+  row->backgroundImage = background.AddComponent<platform::Image>();
+  row->backgroundImage->SetColor({0, 0, 0, 0});
+  row->backgroundImage->SetRaycastTarget(false);
   platform::GameObject& highlight = platform::GameObject::Create("Highlight", *root.transform());
-  highlight.AddComponent<platform::RectTransform>();
+  Stretched(highlight);
   row->highlight = highlight.AddComponent<platform::Image>();
+  row->highlight->SetSprite(platform::Sprite::Create("Chat/MentionHighlight", {64, 32}));
   row->highlight->SetColor({1, 0.85f, 0.3f, 0.18f});
   row->highlight->SetEnabled(false);
+  row->highlight->SetRaycastTarget(false);
   platform::GameObject& outline = platform::GameObject::Create("Outline", *root.transform());
-  outline.AddComponent<platform::RectTransform>();
+  Stretched(outline);
   row->outline = outline.AddComponent<platform::Image>();
+  row->outline->SetSprite(platform::Sprite::Create("Chat/FilterOutline", {64, 32}));
   row->outline->SetColor({1, 1, 1, 0.5f});
   row->outline->SetEnabled(false);
+  row->outline->SetRaycastTarget(false);
+  const float indent = look.extra == Extra::None ? 0 : kIconIndent;
   platform::GameObject& text = platform::GameObject::Create("Text", *root.transform());
-  row->textRect = text.AddComponent<platform::RectTransform>();
-  row->textRect->SetAnchorMin({0, 1});
-  row->textRect->SetAnchorMax({0, 1});
-  row->textRect->SetPivot({0, 1});
+  row->textRect = &TopLeft(text, {indent, 0}, {0, 0});
   row->textField = text.AddComponent<platform::TextLabel>();
   row->textField->SetRichText(true);
   row->textField->SetEnableWordWrapping(true);
-  row->chatStyleKey = styleKey;
+  // Names, roles and keywords in the line open as links.
+  auto* links = text.AddComponent<RtxProTextLinkHandler>();
+  text.AddComponent<LinkOpener>()->linkHandler = links;
+  row->magicChatWidthNumber -= indent;
+  row->magicChatLogWidthNumber -= indent;
+  auto* animator = root.AddComponent<platform::Animator>();
+  animator->SetRuntimeAnimatorController(ArrivalController());
+  row->animator = animator;
+  row->chatStyleKey = look.styleKey;
+  return row;
 }
 
 template <typename Row>
-void RegisterRow(ChatItemType kind, const char* styleKey = "") {
-  platform::Templates::Register(RowKey(kind), [styleKey](platform::GameObject& root) { BuildRow<Row>(root, styleKey); });
+void BuildRow(platform::GameObject& root, const RowLook& look) {
+  Row* row = BuildRowBase<Row>(root, look);
+  if constexpr (std::is_base_of_v<BaseChatImagePoolItem, Row>) {
+    row->ItemImage = Icon(root, "ItemImage", {0, -2}, "Chat/IconDefault");
+  }
+  if constexpr (std::is_same_v<Row, HudCustomLookupPoolItem>) {
+    row->itemImage = Icon(root, "ItemImage", {0, -2}, "Chat/IconInfo");
+  }
+  if constexpr (std::is_same_v<Row, HudTargetSelectionPoolItem>) row->chatStyleKey2 = look.styleKey2;
+  if constexpr (std::is_same_v<Row, HudDayNightPoolItem>) {
+    row->chatStyleKey2 = look.styleKey2;
+    row->DayIconGO = Icon(root, "DayIcon", {0, -2}, "Chat/DayIcon")->gameObject();
+    row->NightIconGO = Icon(root, "NightIcon", {0, -2}, "Chat/NightIcon")->gameObject();
+    row->NightIconGO->SetActive(false);
+    // The ornaments frame the phase's title on both sides.
+    platform::GameObject& left = platform::GameObject::Create("Filigree_L", *root.transform());
+    TopLeft(left, {kIconIndent, -4}, {120, 24});
+    row->Filigree_L = left.AddComponent<platform::Image>();
+    platform::GameObject& right = platform::GameObject::Create("Filigree_R", *root.transform());
+    auto* rightRect = right.AddComponent<platform::RectTransform>();
+    rightRect->SetAnchorMin({1, 1});
+    rightRect->SetAnchorMax({1, 1});
+    rightRect->SetPivot({1, 1});
+    rightRect->SetAnchoredPosition({-8, -4});
+    rightRect->SetSizeDelta({120, 24});
+    row->Filigree_R = right.AddComponent<platform::Image>();
+    row->DayFiligree = "Chat/DayFiligree";
+    row->NightFiligree = "Chat/NightFiligree";
+  }
+}
+
+template <typename Row>
+void RegisterRow(ChatItemType kind, RowLook look = {}) {
+  platform::Templates::Register(RowKey(kind), [look](platform::GameObject& root) { BuildRow<Row>(root, look); });
 }
 
 void RegisterRowTemplates() {
   using K = ChatItemType;
-  RegisterRow<HudChatPoolItem>(K::ChatItem, "chat_normal");
-  RegisterRow<HudChatPoolItem>(K::DeadChatItem, "chat_dead");
-  RegisterRow<HudChatPoolItem>(K::JailorChatItem);
-  RegisterRow<HudPlayerWhisperPoolItem>(K::WhisperItem, "whisper");
-  RegisterRow<HudPlayerIsWhisperingPoolItem>(K::IsWhisperingItem, "whisper");
-  RegisterRow<HudClientFeedbackPoolItem>(K::FeedbackItem);
-  RegisterRow<HudVoteToRepickPoolItem>(K::VoteToRepickItem);
-  RegisterRow<HudVoteToStartPoolItem>(K::VoteToStartItem);
-  RegisterRow<HudTargetSelectionPoolItem>(K::TargetSelectionItem);
-  RegisterRow<HudTargetSelectionPoolItem>(K::TargetSelectionLogItem);
-  RegisterRow<HudFactionTargetSelectionPoolItem>(K::FactionTargetSelectionItem);
-  RegisterRow<HudDayNightPoolItem>(K::DayNightItem);
-  RegisterRow<HudTargetSelectionPoolItem>(K::TrialVoteItem);
-  RegisterRow<HudTrialVotePoolItem>(K::FinalTrialVoteItem);
-  RegisterRow<HudTrialVotePoolItem>(K::FinalTrialVoteLogItem);
-  RegisterRow<HudJudgmentVotePoolItem>(K::JudgmentVoteItem);
-  RegisterRow<HudTrialVerdictPoolItem>(K::TrialVerdictItem);
-  RegisterRow<HudTrialVerdictPoolItem>(K::TrialVerdictLogItem);
-  RegisterRow<HudTrialsRemainingPoolItem>(K::TrialsRemainingItem);
+  RegisterRow<HudChatPoolItem>(K::ChatItem, {"chat_normal"});
+  RegisterRow<HudChatPoolItem>(K::DeadChatItem, {"chat_dead"});
+  RegisterRow<HudChatPoolItem>(K::JailorChatItem, {"jailor"});
+  RegisterRow<HudPlayerWhisperPoolItem>(K::WhisperItem, {"whisper"});
+  RegisterRow<HudPlayerIsWhisperingPoolItem>(K::IsWhisperingItem, {"whisper"});
+  RegisterRow<HudClientFeedbackPoolItem>(K::FeedbackItem, {"", "", Extra::Icon});
+  RegisterRow<HudVoteToRepickPoolItem>(K::VoteToRepickItem, {"system"});
+  RegisterRow<HudVoteToStartPoolItem>(K::VoteToStartItem, {"system"});
+  RegisterRow<HudTargetSelectionPoolItem>(K::TargetSelectionItem, {"ability", "vote"});
+  RegisterRow<HudTargetSelectionPoolItem>(K::TargetSelectionLogItem, {"ability", "vote"});
+  RegisterRow<HudFactionTargetSelectionPoolItem>(K::FactionTargetSelectionItem, {"ability"});
+  RegisterRow<HudDayNightPoolItem>(K::DayNightItem, {"day", "night", Extra::DayNight});
+  RegisterRow<HudTargetSelectionPoolItem>(K::TrialVoteItem, {"ability", "vote"});
+  RegisterRow<HudTrialVotePoolItem>(K::FinalTrialVoteItem, {"vote"});
+  RegisterRow<HudTrialVotePoolItem>(K::FinalTrialVoteLogItem, {"vote"});
+  RegisterRow<HudJudgmentVotePoolItem>(K::JudgmentVoteItem, {"vote"});
+  RegisterRow<HudTrialVerdictPoolItem>(K::TrialVerdictItem, {"system"});
+  RegisterRow<HudTrialVerdictPoolItem>(K::TrialVerdictLogItem, {"system"});
+  RegisterRow<HudTrialsRemainingPoolItem>(K::TrialsRemainingItem, {"system"});
   RegisterRow<HudWhoDiedPoolItem>(K::WhoDiedItem);
   RegisterRow<HudWhoKilledPoolItem>(K::WhoKilledItem);
   RegisterRow<HudDoomDiedPoolItem>(K::DoomDiedItem);
-  RegisterRow<HudCustomLookupPoolItem>(K::CustomLookupItem);
-  RegisterRow<HudCustomTextPoolItem>(K::CustomTextItem);
+  RegisterRow<HudCustomLookupPoolItem>(K::CustomLookupItem, {"", "", Extra::LookupIcon});
+  RegisterRow<HudCustomTextPoolItem>(K::CustomTextItem, {"", "", Extra::Icon});
   RegisterRow<HudGameMessagePoolItem>(K::GameMessageItem);
   RegisterRow<HudTransformGameMessagePoolItem>(K::TransformGameItem);
   RegisterRow<HudBetMessagePoolItem>(K::BetItem);
   RegisterRow<HudWhoDiedRolePoolItem>(K::WhoDiedRoleItem);
-  RegisterRow<HudJudgmentVotePoolItem>(K::JudgmentVoteLogItem);
-  RegisterRow<HudCustomTextPoolItem>(K::CustomTextLogItem);
-  RegisterRow<HudElderTellPoolItem>(K::ElderTellItem, "whisper");
+  RegisterRow<HudJudgmentVotePoolItem>(K::JudgmentVoteLogItem, {"vote"});
+  RegisterRow<HudCustomTextPoolItem>(K::CustomTextLogItem, {"", "", Extra::Icon});
+  RegisterRow<HudElderTellPoolItem>(K::ElderTellItem, {"whisper"});
+}
+
+// The styles the window's lines ask for by name, and the notice icons. Colours are
+// red, green, blue, alpha: the text first, then the row's background.
+PooledChatStyles DefaultChatStyles() {
+  PooledChatStyles styles;
+  styles.ChatStyles = {
+      {"chat_normal", {1, 1, 1, 1}, {0, 0, 0, 0}},
+      {"chat_dead", {0.62f, 0.62f, 0.66f, 1}, {0.35f, 0.05f, 0.05f, 0.35f}},
+      {"jailor", {0.85f, 0.85f, 0.85f, 1}, {0.25f, 0.25f, 0.25f, 0.45f}},
+      {"whisper", {0.83f, 0.62f, 1, 1}, {0.2f, 0.05f, 0.3f, 0.35f}},
+      {"green_text", {0.45f, 0.9f, 0.45f, 1}, {0, 0, 0, 0}},
+      {"good_alert", {1, 0.84f, 0.3f, 1}, {0.25f, 0.2f, 0.02f, 0.35f}},
+      {"system", {0.75f, 0.82f, 0.9f, 1}, {0, 0, 0, 0}},
+      {"ability", {0.6f, 0.85f, 1, 1}, {0, 0, 0, 0}},
+      {"vote", {1, 0.9f, 0.55f, 1}, {0, 0, 0, 0}},
+      {"day", {1, 0.95f, 0.7f, 1}, {0.35f, 0.3f, 0.1f, 0.35f}},
+      {"night", {0.7f, 0.75f, 1, 1}, {0.05f, 0.07f, 0.25f, 0.45f}},
+  };
+  styles.iconDefault = "Chat/IconDefault";
+  styles.iconCritical = "Chat/IconCritical";
+  styles.iconWarning = "Chat/IconWarning";
+  styles.iconInfo = "Chat/IconInfo";
+  styles.iconSuccess = "Chat/IconSuccess";
+  styles.moonSprite = "Chat/FullMoon";
+  return styles;
 }
 
 }  // namespace
 
 namespace {
+
+constexpr float kScrollBarWidth = 12;
+// About one line of text per wheel step.
+constexpr float kWheelStep = 36;
+
+// The history scrolls under the viewport: dragged, with the wheel, or by the bar on the right
+// edge, whose value 0 is the newest end. The list container keeps a reader who scrolled up on
+// the same lines while new ones arrive.
+platform::Scrollbar* BuildScrolling(platform::GameObject& viewport, platform::RectTransform& content,
+                                    platform::Vector2 size) {
+  auto* scroll = viewport.AddComponent<platform::ScrollRect>();
+  scroll->SetContent(&content);
+  scroll->SetViewport(viewport.GetComponent<platform::RectTransform>());
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  scroll->SetMovementType(platform::ScrollRect::MovementType::Clamped);
+  scroll->SetScrollSensitivity(kWheelStep);
+
+  platform::GameObject& track = platform::GameObject::Create("ChatScrollbar", *viewport.transform()->parent());
+  auto* trackRect = track.AddComponent<platform::RectTransform>();
+  trackRect->SetAnchoredPosition({(size.x - kScrollBarWidth) / 2, 0});
+  trackRect->SetSizeDelta({kScrollBarWidth, size.y});
+  track.AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.05f});
+  platform::GameObject& area = platform::GameObject::Create("SlidingArea", *track.transform());
+  auto* areaRect = area.AddComponent<platform::RectTransform>();
+  areaRect->SetAnchorMin({0, 0});
+  areaRect->SetAnchorMax({1, 1});
+  areaRect->SetSizeDelta({0, 0});
+  platform::GameObject& handle = platform::GameObject::Create("Handle", *area.transform());
+  auto* handleRect = handle.AddComponent<platform::RectTransform>();
+  handleRect->SetSizeDelta({0, 0});
+  handle.AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.45f});
+  auto* bar = track.AddComponent<platform::Scrollbar>();
+  bar->SetDirection(platform::Scrollbar::Direction::BottomToTop);
+  bar->SetHandleRect(handleRect);
+  track.AddComponent<ScrollBarDragDetector>();
+  scroll->SetVerticalScrollbar(bar);
+  return bar;
+}
 
 // One window: a clipped viewport over the recycled list, its factory with a hidden template row
 // of every kind, and the window's own mention engine.
@@ -108,6 +279,8 @@ PooledChatController* BuildWindow(platform::Transform& parent, const char* name,
   auto* viewRect = viewport.AddComponent<platform::RectTransform>();
   viewRect->SetSizeDelta(size);
   viewport.AddComponent<platform::RectClip>();
+  // A clear backdrop, so the wheel and a drag reach the scroll view between the lines too.
+  viewport.AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
   // The content grows upwards from the viewport's bottom edge, the newest line lowest.
   platform::GameObject& content = platform::GameObject::Create("Content", *viewport.transform());
   auto* contentRect = content.AddComponent<platform::RectTransform>();
@@ -130,6 +303,9 @@ PooledChatController* BuildWindow(platform::Transform& parent, const char* name,
   auto* mentions = window.AddComponent<ChatMentionsProvider>();
   auto* controller = window.AddComponent<PooledChatController>();
   controller->poolItems = list;
+  controller->chatStyles = DefaultChatStyles();
+  factory->chatStyles = &controller->chatStyles;
+  controller->chatScrollBar = BuildScrolling(viewport, *contentRect, size);
   controller->UseOwnMentions(*mentions);
   return controller;
 }
@@ -184,6 +360,16 @@ void BuildPooledChatPanel(platform::GameObject& canvasRoot, bool phoneLayout) {
   toggle.AddComponent<platform::RectTransform>()->SetSizeDelta({44, 44});
   filter->filterToggle = toggle.AddComponent<ToggleCustomClick>();
   switcher->ChatFilterGO = &bar;
+
+  // Popups that open while the log is shown sit beside the log, clear of the lines.
+  platform::GameObject& roleListAnchor = platform::GameObject::Create("ChatLogRoleListPopupAnchor", *panel.transform());
+  switcher->ChatLogRoleListPopupAnchor = roleListAnchor.AddComponent<platform::RectTransform>();
+  switcher->ChatLogRoleListPopupAnchor->SetAnchoredPosition({size.x / 2 + 8, 0});
+  switcher->ChatLogRoleListPopupAnchor->SetPivot({0, 0.5f});
+  platform::GameObject& roleCardAnchor = platform::GameObject::Create("ChatLogRoleCardPopupAnchor", *panel.transform());
+  switcher->ChatLogRoleCardPopupAnchor = roleCardAnchor.AddComponent<platform::RectTransform>();
+  switcher->ChatLogRoleCardPopupAnchor->SetAnchoredPosition({size.x / 2 + 8, size.y / 2});
+  switcher->ChatLogRoleCardPopupAnchor->SetPivot({0, 0.5f});
 
   platform::GameObject& expand = platform::GameObject::Create("ChatLogExpandButton", *panel.transform());
   expand.AddComponent<platform::RectTransform>()->SetSizeDelta({48, 48});

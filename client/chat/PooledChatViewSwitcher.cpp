@@ -17,7 +17,20 @@
 
 namespace {
 GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
+
+IChatLogPopupAnchorsSeam*& AnchorsSlot() {
+  static IChatLogPopupAnchorsSeam* anchors = nullptr;
+  return anchors;
+}
 }  // namespace
+
+void SetChatLogPopupAnchors(IChatLogPopupAnchorsSeam* anchors) { AnchorsSlot() = anchors; }
+
+IChatLogPopupAnchorsSeam& ChatLogPopupAnchors() {
+  static StandInChatLogPopupAnchors standIn;
+  IChatLogPopupAnchorsSeam* anchors = AnchorsSlot();
+  return anchors ? *anchors : standIn;
+}
 
 void PooledChatViewSwitcher::Start() {
   if (chatController) chatController->chatWindowType = ChatWindowType::Chat;
@@ -51,6 +64,7 @@ void PooledChatViewSwitcher::SetViewToChatOnly() {
   ValidateScale();
   Hub().IsChatOpen.Set(true);
   Hub().IsChatLogOpen.Set(false);
+  ChatLogPopupAnchors().SetChatLogRoleListPopupAnchor(nullptr);
   if (buttonImage && !ChatLogExpand.empty()) buttonImage->SetSprite(platform::Sprite::Create(ChatLogExpand, {48, 48}));
   if (chatController) chatController->DoDelayedScrollToBottom();
 }
@@ -61,6 +75,7 @@ void PooledChatViewSwitcher::SetViewToChatLog() {
   platform::PlatformLog(platform::LogLevel::Info, "Set view to Chat Log.");
   ValidateScale();
   Hub().IsChatLogOpen.Set(true);
+  ChatLogPopupAnchors().SetChatLogRoleListPopupAnchor(ChatLogRoleListPopupAnchor);
   if (buttonImage && !ChatLogCollapse.empty()) buttonImage->SetSprite(platform::Sprite::Create(ChatLogCollapse, {48, 48}));
   if (chatController) chatController->DoDelayedScrollToBottom();
 }

@@ -21,6 +21,25 @@ class LayoutElement;
 class RectTransform;
 }  // namespace platform
 
+// The HUD's role-list popup anchors, which the open chat log lends its own anchor to. The HUD,
+// a layer above the chat, fills it in; without it the anchors stay where they are.
+class IChatLogPopupAnchorsSeam {
+ public:
+  virtual ~IChatLogPopupAnchorsSeam() = default;
+  // Sets the chat log's anchor (null: clears it), then moves an open role-list popup under the
+  // anchor that now wins.
+  virtual void SetChatLogRoleListPopupAnchor(platform::RectTransform* anchor) = 0;
+};
+
+class StandInChatLogPopupAnchors final : public IChatLogPopupAnchorsSeam {
+ public:
+  void SetChatLogRoleListPopupAnchor(platform::RectTransform*) override {}
+};
+
+// The anchors in use; null puts the stand-in back.
+void SetChatLogPopupAnchors(IChatLogPopupAnchorsSeam* anchors);
+IChatLogPopupAnchorsSeam& ChatLogPopupAnchors();
+
 class PooledChatViewSwitcher : public UIController {
  public:
   platform::GameObject* ChatSplitterGO = nullptr;
@@ -30,6 +49,8 @@ class PooledChatViewSwitcher : public UIController {
   platform::RectTransform* ReferenceRect = nullptr;
   platform::Ref<PooledChatController> chatController;
   platform::Ref<PooledChatController> chatLogController;
+  platform::RectTransform* ChatLogRoleListPopupAnchor = nullptr;
+  platform::RectTransform* ChatLogRoleCardPopupAnchor = nullptr;
   platform::CanvasGroup* chatLogCanvasGroup = nullptr;
   platform::LayoutElement* chatLogLayoutElement = nullptr;
   platform::CanvasGroup* panelCanvas = nullptr;

@@ -16,6 +16,7 @@
 #include "client/hud/GameOptionsController.h"
 #include "client/hud/GraveyardTemplates.h"
 #include "client/hud/HeaderTemplates.h"
+#include "client/hud/HudChatLogPopupAnchors.h"
 #include "client/hud/HudClockTemplates.h"
 #include "client/hud/HudMessageController.h"
 #include "client/hud/HudNametag.h"
@@ -131,4 +132,7 @@ void AddHudPanelBuilder(HudPanelBuilder builder) {
   if (std::find(builders.begin(), builders.end(), builder) == builders.end()) builders.push_back(builder);
 }
 
-void InstallHud() { SetSceneContent(std::string(SceneNames::GameSceneBase), BuildHud); }
+void InstallHud() {
+  SetSceneContent(std::string(SceneNames::GameSceneBase), BuildHud);
+  InstallHudChatLogPopupAnchors();
+}

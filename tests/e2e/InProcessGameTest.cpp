@@ -134,7 +134,9 @@ TEST_F(InProcessGameTest, SignsInPlaysTheScriptedGameToTheResultsAndLeaves) {
 }
 
 // The HUD's chat window prints what it shows: the server's lines of every kind in the order
-// they came, the player's own chat among them, and nothing of a muted player.
+// they came, the player's own chat among them, and nothing of a muted player. The player sits
+// with the coven, hears its teammate's night pick, dies that night and, a ghost, sees the bets
+// of the bot executed after it.
 TEST_F(InProcessGameTest, TheChatWindowPrintsItsLinesInOrder) {
   testserver::ScriptedGameOptions options;
   options.bots = 4;
@@ -142,6 +144,10 @@ TEST_F(InProcessGameTest, TheChatWindowPrintsItsLinesInOrder) {
   options.votingDays = 1;
   options.chatLinesPerDiscussion = 0;
   options.chatLogVariety = true;
+  options.teamAndBetLines = true;
+  options.special.role = Role::HEXMASTER;
+  options.killHumanAtFirstNight = true;
+  options.botsJudgeGuilty = true;
   options.SetAllPhaseSeconds(0.7);
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
   ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
@@ -164,6 +170,12 @@ TEST_F(InProcessGameTest, TheChatWindowPrintsItsLinesInOrder) {
   EXPECT_GT(mine, custom) << Dump();
   EXPECT_GT(night, mine) << Dump();
   EXPECT_EQ(indexOf("a muted line"), -1) << Dump();
+  const int teammate = indexOf("has decided to use their ability on");
+  const int challenge = indexOf("has challenged the house to a bet of 10.");
+  const int houseWon = indexOf("The house won its bet against");
+  EXPECT_GT(teammate, night) << Dump();
+  EXPECT_GT(challenge, teammate) << Dump();
+  EXPECT_GT(houseWon, challenge) << Dump();
   // Each line once: a window that is made again shows its old lines without printing them.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), lines[static_cast<size_t>(mine)]), 1) << Dump();
 }

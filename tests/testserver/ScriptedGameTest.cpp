@@ -72,6 +72,16 @@ class ScriptedGameTest : public ::testing::Test {
     }
     return done();
   }
+  // What the client heard of a game, once the lobby's GAME_INFO after the results arrived.
+  bool HeardTheWholeGame(std::vector<std::unique_ptr<GameMessage>>& messages) {
+    return Pump([&] {
+      messages = client.Messages(logger);
+      int lobbies = 0;
+      for (const auto& m : messages)
+        if (const auto* info = ObservationOf<GameInfoObservation>(*m)) lobbies += info->Data->gamePhase == GamePhase::LOBBY;
+      return lobbies == 2;
+    });
+  }
   void JoinAndReady() {
     client.Connect(server->Port(), Bytes(ConnectMessage("uuid-1", "Alice", false)));
     ASSERT_TRUE(Pump([&] { return client.events.Count(Kind::Receive) >= 1; }));
@@ -133,15 +143,9 @@ TEST_F(ScriptedGameTest, PlaysEveryPhaseToTheResultsAndBackToTheLobby) {
       {G::PLAY, P::TRIAL},            {G::PLAY, P::TRIAL},        {G::RESULTS, P::NONE},   {G::LOBBY, P::NONE}};
   EXPECT_EQ(phases, expected);
 
-  // What the client heard: wait for the lobby's GAME_INFO after the results.
+  // What the client heard.
   std::vector<std::unique_ptr<GameMessage>> messages;
-  ASSERT_TRUE(Pump([&] {
-    messages = client.Messages(logger);
-    int lobbies = 0;
-    for (const auto& m : messages)
-      if (const auto* info = ObservationOf<GameInfoObservation>(*m)) lobbies += info->Data->gamePhase == GamePhase::LOBBY;
-    return lobbies == 2;
-  }));
+  ASSERT_TRUE(HeardTheWholeGame(messages));
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages[0]->MessageId, MessageType::LOGIN);
   EXPECT_EQ(messages[1]->MessageId, MessageType::CAPABILITIES);
@@ -338,3 +342,70 @@ TEST_F(ScriptedGameTest, WithChatByPhaseTheStagesDecideWhichChatsAreTaken) {
     return lines == static_cast<int>(taken);
   }));
 }
+
+struct TeamAndBetCase {
+  const char* name;
+  bool option;
+  Role role;  // NONE: a town role from the deal
+  bool humanDies;
+  int teamLines;  // one per living coven bot at the one night
+  bool bets;
+};
+
+class TeamAndBetLines : public ScriptedGameTest, public ::testing::WithParamInterface<TeamAndBetCase> {};
+
+TEST_P(TeamAndBetLines, ReachACovenPlayerAndADeadOne) {
+  const TeamAndBetCase& c = GetParam();
+  ScriptedGameOptions options;
+  options.bots = 4;  // one of them coven
+  options.seed = 3;
+  options.chatLinesPerDiscussion = 0;
+  options.botsJudgeGuilty = true;
+  options.teamAndBetLines = c.option;
+  options.special.role = c.role;
+  options.killHumanAtFirstNight = c.humanDies;
+  ASSERT_NO_FATAL_FAILURE(Start(options));
+  ASSERT_NO_FATAL_FAILURE(JoinAndReady());
+  ASSERT_TRUE(StepUntil([&] { return game->GamesFinished() == 1; }));
+
+  std::vector<std::unique_ptr<GameMessage>> messages;
+  ASSERT_TRUE(HeardTheWholeGame(messages));
+  int teamLines = 0;
+  std::vector<BetFeedbackMessage> bets;
+  int32_t executed = -1;
+  for (const auto& m : messages) {
+    if (m->MessageId == MessageType::KILL_RECORD) {
+      const KillRecord& record = static_cast<const KillRecordMessage&>(*m).record;
+      if (record.isDay) executed = record.playerId;
+    }
+    if (m->MessageId != MessageType::CHAT_LOG) continue;
+    const ChatLogEntryBase* entry = static_cast<const ChatLogMessage&>(*m).entry.get();
+    if (const auto* pick = dynamic_cast<const ChatLogFactionTargetSelectionFeedbackEntry*>(entry)) {
+      ++teamLines;
+      // The one coven bot of four leads the coven; it picks a seat of the town, not the player.
+      EXPECT_NE(pick->teammatePosition, game->HumanSeat());
+      EXPECT_EQ(pick->teammateRole, Role::COVENLEADER);
+      EXPECT_GE(pick->teammateTargetingPosition1, 0);
+      EXPECT_NE(pick->teammateTargetingPosition1, game->HumanSeat());
+      EXPECT_NE(pick->teammateTargetingPosition1, pick->teammatePosition);
+    }
+    if (const auto* bet = dynamic_cast<const ChatLogBetFeedbackEntry*>(entry)) {
+      bets.push_back(bet->feedbackMessage);
+      EXPECT_EQ(bet->ownerPosition, executed) << "the bot executed after the player's death";
+      EXPECT_EQ(bet->opponentPosition, 30) << "the house";
+    }
+  }
+  EXPECT_EQ(teamLines, c.teamLines);
+  const std::vector<BetFeedbackMessage> expectedBets =
+      c.bets ? std::vector<BetFeedbackMessage>{BetFeedbackMessage::DEATH_BET_CHALLENGE_MADE,
+                                               BetFeedbackMessage::DEATH_BET_OPPONENT_WON}
+             : std::vector<BetFeedbackMessage>{};
+  EXPECT_EQ(bets, expectedBets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptedGameTest, TeamAndBetLines,
+    ::testing::Values(TeamAndBetCase{"CovenPlayerHearsItsTeammate", true, Role::HEXMASTER, false, 1, false},
+                      TeamAndBetCase{"DeadTownPlayerSeesTheExecutedBotsBets", true, Role::NONE, true, 0, true},
+                      TeamAndBetCase{"OffNeither", false, Role::HEXMASTER, true, 0, false}),
+    [](const ::testing::TestParamInfo<TeamAndBetCase>& info) { return std::string(info.param.name); });

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "client/chat/PooledChatController.h"
 #include "client/chat/PooledChatLogFilter.h"
 #include "client/chat/PooledChatTemplates.h"
@@ -12,6 +14,8 @@
 #include "rules/chatlog/ChatLogEntries.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
+#include "client/hud/HudChatLogPopupAnchors.h"
+#include "client/hud/PopupController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiElements.h"
@@ -80,6 +84,64 @@ TEST_F(ViewSwitcher, ThePanelFollowsTheToggleAndThePhases) {
   SetGamePhase(GamePhase::PLAY, PlayPhase::WHO_DIED_AND_HOW);
   EXPECT_TRUE(switcher->IsPanelShown());
   EXPECT_FALSE(switcher->IsChatLogShown());
+}
+
+// Remembers the anchors it was lent.
+struct RecordingAnchors final : IChatLogPopupAnchorsSeam {
+  void SetChatLogRoleListPopupAnchor(platform::RectTransform* anchor) override { lent.push_back(anchor); }
+  std::vector<platform::RectTransform*> lent;
+};
+
+TEST_F(ViewSwitcher, TheOpenLogLendsItsPopupAnchorAndTakesItBackWhenClosed) {
+  RecordingAnchors anchors;
+  SetChatLogPopupAnchors(&anchors);
+  platform::GameObject& anchorObject = platform::GameObject::Create("Anchor", *switcher->gameObject()->transform());
+  switcher->ChatLogRoleListPopupAnchor = anchorObject.AddComponent<platform::RectTransform>();
+
+  switcher->HandleOnClickToggleChatLog();
+  switcher->HandleOnClickToggleChatLog();
+  switcher->SetViewToChatLog();
+  hub().IsGraveyardOpen.Set(true);
+  SetChatLogPopupAnchors(nullptr);
+  EXPECT_EQ(anchors.lent, (std::vector<platform::RectTransform*>{switcher->ChatLogRoleListPopupAnchor, nullptr,
+                                                                 switcher->ChatLogRoleListPopupAnchor, nullptr}))
+      << "opened, closed, opened, closed by the graveyard";
+}
+
+// The role-list popup of the HUD, which follows the anchor it is given.
+struct FollowingRoleListPopup final : IRoleListPopupSeam {
+  void UpdateRoleListAnchorRect(platform::RectTransform& anchor) override { under = &anchor; }
+  platform::RectTransform* under = nullptr;
+};
+
+TEST(PooledChatPanel, AnOpenRoleListPopupMovesBesideTheLogAndBack) {
+  struct Hud : chattest::ChatFixture {
+    void TestBody() override {}
+  } world;
+  world.SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
+  platform::GameObject& root = platform::GameObject::Create("Hud");
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+  BuildPopupController(root);
+  BuildPooledChatPanel(root, false);
+  InstallHudChatLogPopupAnchors();
+  world.Frames(2);
+  auto* popups = root.GetComponentInChildren<PopupController>();
+  auto* switcher = root.GetComponentInChildren<PooledChatViewSwitcher>();
+  ASSERT_TRUE(popups && switcher);
+  platform::GameObject& fallback = platform::GameObject::Create("DefaultAnchor", *root.transform());
+  popups->DefaultRoleListPopupAnchor = fallback.AddComponent<platform::RectTransform>();
+  FollowingRoleListPopup popup;
+  popups->roleListPopupElementsPanel = &popup;
+
+  switcher->HandleOnClickToggleChatLog();
+  ASSERT_NE(switcher->ChatLogRoleListPopupAnchor, nullptr);
+  EXPECT_EQ(popups->ChatLogRoleListPopupAnchor.Get(), switcher->ChatLogRoleListPopupAnchor);
+  EXPECT_EQ(popup.under, switcher->ChatLogRoleListPopupAnchor);
+  switcher->HandleOnClickToggleChatLog();
+  EXPECT_EQ(popups->ChatLogRoleListPopupAnchor.Get(), nullptr);
+  EXPECT_EQ(popup.under, popups->DefaultRoleListPopupAnchor.Get());
+  popups->roleListPopupElementsPanel = nullptr;
+  SetChatLogPopupAnchors(nullptr);
 }
 
 TEST(PooledChatPanel, TheHudPanelWiresBothWindowsToTheirSources) {

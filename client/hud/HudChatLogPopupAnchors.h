@@ -1,0 +1,14 @@
+#pragma once
+// The chat log's popup anchor as the HUD keeps it: the chat panel's switcher lends its anchor
+// to the popup controller while the log is open, and the role-list popup moves under it.
+
+#include "client/chat/PooledChatViewSwitcher.h"
+
+class HudChatLogPopupAnchors final : public IChatLogPopupAnchorsSeam {
+ public:
+  // The popup controller registered with the game's interface; nothing while there is none.
+  void SetChatLogRoleListPopupAnchor(platform::RectTransform* anchor) override;
+};
+
+// Makes the HUD's popup controller the chat panel's anchors, for the rest of the run.
+void InstallHudChatLogPopupAnchors();
