@@ -235,20 +235,16 @@ void RoleDeckController::OnDestroy() {
   isShown = false;
 }
 
-void RoleDeckController::ValidateScreens() {
-  const bool lobby = Gamewise::GetGamePhase() == GamePhase::LOBBY;
-  SetActive(gameObject(), lobby);
-  if (lobby)
-    ShowRoleDeckPanel();
-  else
-    HideRoleDeckPanel();
-}
+void RoleDeckController::ValidateScreens() { Apply(Gamewise::GetGamePhase() == GamePhase::LOBBY); }
 
 void RoleDeckController::ValidatePanelVisibility() {
   bool otherOnRight = false;
   for (IBlockElement* element : Hub().BlockElements.Data())
     if (element && element != this && element->blockLocation() == BlockElementLocation::Right) otherOnRight = true;
-  const bool visible = Gamewise::GetGamePhase() == GamePhase::LOBBY && !otherOnRight;
+  Apply(Gamewise::GetGamePhase() == GamePhase::LOBBY && !otherOnRight);
+}
+
+void RoleDeckController::Apply(bool visible) {
   SetActive(gameObject(), visible);
   if (visible)
     ShowRoleDeckPanel();

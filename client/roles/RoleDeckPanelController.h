@@ -92,6 +92,10 @@ class RoleDeckController final : public UIController, public IBlockElement {
   void ValidatePanelVisibility();
   void ShowRoleDeckPanel();
   void HideRoleDeckPanel();
+
+ private:
+  // The controller's object and the panel, shown or hidden together.
+  void Apply(bool visible);
 };
 
 // The deck view in the role deck slot of the lobby's game-options column.

@@ -141,6 +141,17 @@ TEST_F(DeckOverLoopbackTest, TheHostEditsTheDeckStepsAnOptionVotesToRepickAndSta
   EXPECT_EQ(game.DeckEditsTaken(), 4);
   EXPECT_EQ(game.DeckEditsRefused(), 0);
 
+  // The server has the last word: an edit past the gate (a second Jailor) is answered with the
+  // whole deck, and the view shows what holds.
+  sim()->AddRoleToRoleDeck(Role::JAILOR);
+  ASSERT_TRUE(Pump([&] { return ClientDeck().roles.size() == 2; }));
+  sim()->AddRoleToRoleDeck(Role::JAILOR);
+  ASSERT_TRUE(Pump([&] { return game.DeckEditsRefused() == 1; }));
+  ASSERT_TRUE(Pump([&] { return ClientDeck() == game.Deck(); }));
+  EXPECT_EQ(ClientDeck().roles, (std::vector<Role>{Role::SHERIFF, Role::JAILOR}));
+  EXPECT_NE(RowOf(*panel, Role::JAILOR), nullptr);
+  EXPECT_EQ(panel->rolesCountText->text(), "2");
+
   // A host option stepped on the host options panel and sent back by the server.
   HostOptionsPanel* hostOptions = Make<HostOptionsPanel>(HudCanvas::LobbyInfoElementsCanvas);
   ASSERT_NE(hostOptions, nullptr);
