@@ -145,9 +145,10 @@ TEST_F(DeckOverLoopbackTest, TheHostEditsTheDeckStepsAnOptionVotesToRepickAndSta
   // whole deck, and the view shows what holds.
   sim()->AddRoleToRoleDeck(Role::JAILOR);
   ASSERT_TRUE(Pump([&] { return ClientDeck().roles.size() == 2; }));
+  int answers = 0;
+  auto answered = sim()->roleDeckBuilder.OnChanged.Subscribe([&](const auto&) { ++answers; });
   sim()->AddRoleToRoleDeck(Role::JAILOR);
-  ASSERT_TRUE(Pump([&] { return game.DeckEditsRefused() == 1; }));
-  ASSERT_TRUE(Pump([&] { return ClientDeck() == game.Deck(); }));
+  ASSERT_TRUE(Pump([&] { return game.DeckEditsRefused() == 1 && answers == 1; }));
   EXPECT_EQ(ClientDeck().roles, (std::vector<Role>{Role::SHERIFF, Role::JAILOR}));
   EXPECT_NE(RowOf(*panel, Role::JAILOR), nullptr);
   EXPECT_EQ(panel->rolesCountText->text(), "2");
