@@ -6,6 +6,7 @@
 #include "protocol/game/Messages.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/observations/PlayerObservations.h"
+#include "rules/roles/RoleExtensions.h"
 
 namespace testserver {
 
@@ -56,8 +57,14 @@ void ScriptedGameOptions::SetAllPhaseSeconds(double seconds) {
 }
 
 ScriptedGame::ScriptedGame(GameTestServer& server, ILogger& logger, const platform::Clock& clock, ScriptedGameOptions options)
-    : server_(server), logger_(logger), clock_(clock), options_(std::move(options)), random_(options_.seed) {
+    : server_(server),
+      logger_(logger),
+      clock_(clock),
+      options_(std::move(options)),
+      random_(options_.seed),
+      deckRules_(&logger) {
   options_.bots = std::clamp(options_.bots, 0, 14);
+  deck_.roles = options_.customLobby.roles;
   readySubscription_ = server_.OnReady.Subscribe([this](const GameSession& session) { OnReady(session); });
 }
 
@@ -176,12 +183,21 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
       hostOptions_ = static_cast<HostOptionsMessage&>(message).hostOptions;
       ++hostOptionMessages_;
       logger_.Log("ScriptedGame: the host set the host options");
-      if (options_.hostStart.enabled) {
+      if (options_.hostStart.enabled || IsCustomLobby()) {
         HostOptionsMessage echo(hostOptions_);
         Send(echo);
       }
       break;
     }
+    case MessageType::UPDATE_ROLE_DECK:
+      HandleDeckEdit(static_cast<UpdateRoleDeckMessage&>(message));
+      break;
+    case MessageType::SEND_FULL_ROLE_DECK:
+      HandleFullDeck(static_cast<SendFullRoleDeckMessage&>(message));
+      break;
+    case MessageType::REPICK:
+      HandleRepick();
+      break;
     case MessageType::REMOVE_FROM_CELL: {
       const auto& leave = static_cast<RemovePlayerFromCellMessage&>(message);
       logger_.Log("ScriptedGame: the player leaves (reason " + std::to_string(static_cast<uint32_t>(leave.reason)) + ")");
@@ -280,11 +296,14 @@ void ScriptedGame::StartLobby() {
   gamePhase_ = GamePhase::LOBBY;
   playPhase_ = PlayPhase::NONE;
   day_ = 0;
+  repickVotes_ = std::clamp(options_.customLobby.botRepickVotes, 0, std::max(options_.customLobby.repicksRequired - 1, 0));
+  humanVotedRepick_ = false;
   stepEndsAt_ = LobbyEndsAt(Now());
 }
 
 double ScriptedGame::LobbyEndsAt(double from) const {
-  return options_.hostStart.enabled ? std::numeric_limits<double>::infinity() : from + schedule_[0].seconds;
+  return options_.hostStart.enabled || IsCustomLobby() ? std::numeric_limits<double>::infinity()
+                                                       : from + schedule_[0].seconds;
 }
 
 int ScriptedGame::SeatedPlayers() const {
@@ -295,6 +314,7 @@ GameMode ScriptedGame::CurrentGameMode() const {
   GameMode mode;
   mode.gameType = GameType::Classic;
   mode.minPlayers = 1;
+  if (IsCustomLobby()) mode.gameType = GameType::Custom;
   if (options_.hostStart.enabled) {
     mode.gameType = GameType::Custom;
     mode.minPlayers = options_.hostStart.minPlayers;
@@ -340,6 +360,116 @@ void ScriptedGame::HandleHostStart() {
   SendObservation<LobbyObservation>(ObservationStatus::UPDATED, CurrentLobby());
 }
 
+// ---- the custom lobby's deck and repick votes ---------------------------------------------------
+
+RoleDeckCheck ScriptedGame::CheckDeckAdd(Role role, bool isBan) {
+  if (isBan) return deckRules_.CanBanRole(deck_, role);
+  return RoleExtensions::IsModifierCard(role) ? deckRules_.CanAddModifier(deck_, role) : deckRules_.CanAddRole(deck_, role);
+}
+
+void ScriptedGame::HandleDeckEdit(const UpdateRoleDeckMessage& edit) {
+  using Type = UpdateRoleDeckMessage::UpdateDeckType;
+  const std::string what = ToString(edit.updateType) + (edit.isBan ? " ban " : " ") +
+                           ToString(edit.roleID);
+  if (!IsCustomLobby() || gamePhase_ != GamePhase::LOBBY || IsStarting()) {
+    ++deckEditsRefused_;
+    logger_.LogWarning("ScriptedGame: refused the deck edit " + what + ": no custom lobby is open");
+    return;
+  }
+  std::vector<Role>& list = edit.isBan ? deck_.bannedRoles
+                            : RoleExtensions::IsModifierCard(edit.roleID) ? deck_.modifierCards
+                                                                         : deck_.roles;
+  bool taken = false;
+  if (edit.updateType == Type::ADD) {
+    const RoleDeckCheck check = CheckDeckAdd(edit.roleID, edit.isBan);
+    taken = check.isValid;
+    if (taken) list.push_back(edit.roleID);
+    else logger_.Log("ScriptedGame: the deck rules refuse " + what + ": " + check.ToString());
+  } else if (edit.updateType == Type::REMOVE) {
+    const auto last = std::find(list.rbegin(), list.rend(), edit.roleID);
+    taken = last != list.rend();
+    if (taken) list.erase(std::next(last).base());
+  } else if (edit.updateType == Type::CLEAR) {
+    deck_ = RoleDeckBuilder{};
+    ++deckEditsTaken_;
+    logger_.Log("ScriptedGame: the host cleared the deck");
+    SendFullDeck();
+    return;
+  }
+  if (!taken) {
+    ++deckEditsRefused_;
+    logger_.Log("ScriptedGame: the deck stays as it is after " + what);
+    SendFullDeck();
+    return;
+  }
+  ++deckEditsTaken_;
+  logger_.Log("ScriptedGame: the deck took " + what);
+  UpdateRoleDeckMessage answer(edit.roleID, edit.updateType, edit.isBan);
+  Send(answer);
+}
+
+void ScriptedGame::HandleFullDeck(const SendFullRoleDeckMessage& full) {
+  if (!IsCustomLobby() || gamePhase_ != GamePhase::LOBBY || IsStarting()) {
+    ++deckEditsRefused_;
+    logger_.LogWarning("ScriptedGame: refused a whole deck: no custom lobby is open");
+    return;
+  }
+  // Entry by entry through the rules, as if the host had added each in turn.
+  deck_ = RoleDeckBuilder{};
+  size_t dropped = 0;
+  auto take = [&](const std::vector<Role>& entries, bool isBan) {
+    for (Role role : entries) {
+      std::vector<Role>& list = isBan ? deck_.bannedRoles
+                                : RoleExtensions::IsModifierCard(role) ? deck_.modifierCards
+                                                                      : deck_.roles;
+      if (CheckDeckAdd(role, isBan).isValid) list.push_back(role);
+      else ++dropped;
+    }
+  };
+  take(full.roleIDs, false);
+  take(full.hostOptionIDs, false);
+  take(full.bannedRoleIDs, true);
+  ++deckEditsTaken_;
+  logger_.Log("ScriptedGame: the host sent a whole deck; the rules dropped " + std::to_string(dropped) + " entries");
+  SendFullDeck();
+}
+
+void ScriptedGame::SendFullDeck() {
+  SendFullRoleDeckMessage fullDeck(deck_.roles, deck_.bannedRoles, deck_.modifierCards);
+  Send(fullDeck);
+}
+
+void ScriptedGame::HandleRepick() {
+  if (!IsCustomLobby() || gamePhase_ != GamePhase::LOBBY || IsStarting()) {
+    ++repicksRefused_;
+    logger_.LogWarning("ScriptedGame: refused a repick vote: no lobby that repicks is open");
+    return;
+  }
+  if (humanVotedRepick_) {
+    logger_.Log("ScriptedGame: the player already voted to repick");
+    return;
+  }
+  humanVotedRepick_ = true;
+  ++repickVotes_;
+  logger_.Log("ScriptedGame: repick votes " + std::to_string(repickVotes_) + " of " +
+              std::to_string(options_.customLobby.repicksRequired));
+  if (repickVotes_ >= options_.customLobby.repicksRequired) {
+    ++repicks_;
+    repickVotes_ = 0;
+    humanVotedRepick_ = false;
+    logger_.Log("ScriptedGame: the lobby repicks");
+  }
+  SendRepickState();
+}
+
+void ScriptedGame::SendRepickState() {
+  RepickMessage counts(repickVotes_, options_.customLobby.repicksRequired);
+  Send(counts);
+  RepickAllowedMessage allowed(humanVotedRepick_ ? RepickAllowedMessage::RepickState::DISALLOWED
+                                                 : RepickAllowedMessage::RepickState::ALLOWED);
+  Send(allowed);
+}
+
 void ScriptedGame::SendSnapshot() {
   CapabilitiesMessage capabilities(static_cast<Capability>(static_cast<int32_t>(Capability::START) | static_cast<int32_t>(Capability::MOVE)));
   Send(capabilities);
@@ -350,11 +480,16 @@ void ScriptedGame::SendSnapshot() {
     if (seat.joined) SendDiscussionPlayer(seat, ObservationStatus::STARTED);
   SendObservation<GameModeObservation>(ObservationStatus::STARTED, CurrentGameMode());
   SendObservation<LobbyObservation>(ObservationStatus::STARTED, CurrentLobby());
-  std::vector<Role> deck;
-  for (const ScriptedSeat& seat : seats_)
-    if (seat.role != Role::NONE) deck.push_back(seat.role);
-  SendFullRoleDeckMessage fullDeck(deck, {}, {});
-  Send(fullDeck);
+  if (IsCustomLobby()) {
+    SendFullDeck();
+    SendRepickState();
+  } else {
+    std::vector<Role> deck;
+    for (const ScriptedSeat& seat : seats_)
+      if (seat.role != Role::NONE) deck.push_back(seat.role);
+    SendFullRoleDeckMessage fullDeck(deck, {}, {});
+    Send(fullDeck);
+  }
   const ScriptedSeat* me = SeatAt(humanSeat_);
   if (me != nullptr && me->role != Role::NONE) SendIdentity(*me);
   if (options_.chatByPhase) SendObservation<ChatAvailableStagesObservation>(ObservationStatus::STARTED, *humanChatStages_.Data);

@@ -62,6 +62,9 @@
 #include "protocol/game/GameMessage.h"
 #include "protocol/game/LobbyMessages.h"
 #include "rules/decks/HostOptions.h"
+#include "rules/decks/RoleDeckBuilder.h"
+#include "rules/decks/RoleDeckCheck.h"
+#include "rules/decks/RoleDeckResolver.h"
 #include "rules/observations/ChatAvailability.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/observations/ObservationEnums.h"
@@ -153,6 +156,24 @@ struct ScriptedGameOptions {
     int uses = -1;
     std::vector<PlayPhase> usableStages = {PlayPhase::NIGHT};
   } special;
+  // The custom lobby, off by default: the game mode is a custom game, which waits for its host
+  // (the client) to start it. The host edits the deck: each UPDATE_ROLE_DECK runs the deck rules
+  // on the server's deck, and a taken edit is answered with the edit itself (as the server tells
+  // every player), a refused one with the whole deck (SEND_FULL_ROLE_DECK) so the host's view
+  // shows what holds; a CLEAR and a whole deck the host sends (each entry through the rules,
+  // refused ones dropped) are answered with the whole deck, which also goes out with every
+  // snapshot. The client's HOST_OPTIONS are kept and sent back. A custom game is not a classic
+  // variant, so its players may vote to repick: each player's REPICK counts once (with
+  // `botRepickVotes` bots in favour from the start) and is answered with REPICK(count, required)
+  // and REPICK_ALLOWED(DISALLOWED) for the voter; at `repicksRequired` votes the lobby repicks:
+  // the count starts again and voting opens (REPICK_ALLOWED ALLOWED). A REPICK outside such a
+  // lobby is refused.
+  struct CustomLobby {
+    bool enabled = false;
+    int repicksRequired = 3;
+    int botRepickVotes = 0;
+    std::vector<Role> roles;  // the deck the lobby opens with
+  } customLobby;
 
   // Team and ghost lines, off by default: while the human sits with the coven, every night each
   // living coven bot's pick reaches it as a teammate's target line; once the human and a bot
@@ -212,6 +233,14 @@ class ScriptedGame {
   int StartsRefused() const { return startsRefused_; }
   const HostOptions& ReceivedHostOptions() const { return hostOptions_; }
   int HostOptionMessages() const { return hostOptionMessages_; }
+  // The custom lobby: the server's deck, the edits it took and refused, the repick votes of the
+  // current round (bots included) and the repicks done, the REPICKs refused.
+  const RoleDeckBuilder& Deck() const { return deck_; }
+  int DeckEditsTaken() const { return deckEditsTaken_; }
+  int DeckEditsRefused() const { return deckEditsRefused_; }
+  int RepickVotes() const { return repickVotes_; }
+  int Repicks() const { return repicks_; }
+  int RepicksRefused() const { return repicksRefused_; }
   // The client's night picks of the current (or last) night, in arrival order: the target
   // seat, or -1 for a cancel.
   const std::vector<int32_t>& NightPicks() const { return nightPicks_; }
@@ -292,7 +321,16 @@ class ScriptedGame {
   bool HostStartBlocked() const { return SeatedPlayers() < options_.hostStart.minPlayers; }
   GameMode CurrentGameMode() const;
   LobbyInfo CurrentLobby() const;
-  // When a lobby entered at `from` ends by itself: never in the host-start lobby.
+  // The custom lobby's deck edits and repick votes.
+  void HandleDeckEdit(const UpdateRoleDeckMessage& edit);
+  void HandleFullDeck(const SendFullRoleDeckMessage& full);
+  // The deck rules' answer to adding `role` (a ban when `isBan`) to the server's deck.
+  RoleDeckCheck CheckDeckAdd(Role role, bool isBan);
+  void SendFullDeck();
+  void HandleRepick();
+  void SendRepickState();
+  bool IsCustomLobby() const { return options_.customLobby.enabled; }
+  // When a lobby entered at `from` ends by itself: never in the host-start or custom lobby.
   double LobbyEndsAt(double from) const;
   bool Send(GameMessage& message);
   // The special option's role card, usable phases and targets.
@@ -341,6 +379,14 @@ class ScriptedGame {
   int startsRefused_ = 0;
   HostOptions hostOptions_;
   int hostOptionMessages_ = 0;
+  RoleDeckBuilder deck_;
+  RoleDeckResolver deckRules_;
+  int deckEditsTaken_ = 0;
+  int deckEditsRefused_ = 0;
+  int repickVotes_ = 0;
+  bool humanVotedRepick_ = false;
+  int repicks_ = 0;
+  int repicksRefused_ = 0;
   std::vector<int32_t> nightPicks_;
   bool voteListOpen_ = false;
   bool nightListOpen_ = false;

@@ -3,7 +3,7 @@
 //
 //   zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]
 //                   [--voting-days N] [--key PATH] [--account NAME] [--map-id N]
-//                   [--unregistered PLAYER_ID] [--verbose]
+//                   [--unregistered PLAYER_ID] [--custom-lobby] [--verbose]
 
 #include <atomic>
 #include <chrono>
@@ -53,7 +53,7 @@ class PrintingLogger : public ILogger {
 void Usage() {
   std::cerr << "usage: zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]\n"
                "                       [--voting-days N] [--key PATH] [--account NAME] [--map-id N]\n"
-               "                       [--unregistered PLAYER_ID] [--verbose]\n";
+               "                       [--unregistered PLAYER_ID] [--custom-lobby] [--verbose]\n";
 }
 
 bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -87,6 +87,11 @@ int main(int argc, char** argv) {
     const std::string flag = argv[i];
     if (flag == "--verbose") {
       logger.verbose = true;
+      continue;
+    }
+    if (flag == "--custom-lobby") {
+      // A custom lobby the player hosts: deck edits, host options, repick votes and the start.
+      script.customLobby.enabled = true;
       continue;
     }
     if (flag == "--help" || flag == "-h") {

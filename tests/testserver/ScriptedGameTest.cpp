@@ -409,3 +409,183 @@ INSTANTIATE_TEST_SUITE_P(
                       TeamAndBetCase{"DeadTownPlayerSeesTheExecutedBotsBets", true, Role::NONE, true, 0, true},
                       TeamAndBetCase{"OffNeither", false, Role::HEXMASTER, true, 0, false}),
     [](const ::testing::TestParamInfo<TeamAndBetCase>& info) { return std::string(info.param.name); });
+namespace {
+
+// What the server answered last: an edit (UPDATE_ROLE_DECK) or the whole deck.
+struct DeckAnswer {
+  MessageType type = MessageType::NONE;
+  Role role = Role::NONE;
+  bool isBan = false;
+};
+
+}  // namespace
+
+TEST_F(ScriptedGameTest, TheCustomLobbyRunsTheDeckRulesOnEveryEditAndAnswersWithTheDeck) {
+  ScriptedGameOptions options;
+  options.bots = 3;
+  options.customLobby.enabled = true;
+  options.customLobby.roles = {Role::SHERIFF};
+  ASSERT_NO_FATAL_FAILURE(Start(options));
+  ASSERT_NO_FATAL_FAILURE(JoinAndReady());
+  ASSERT_TRUE(Pump([&] {
+    for (const auto& message : client.Messages(logger))
+      if (message->MessageId == MessageType::REPICK_ALLOWED) return true;
+    return false;
+  }));
+  // The snapshot names a custom game and carries the opening deck.
+  bool custom = false;
+  const SendFullRoleDeckMessage* opening = nullptr;
+  const auto snapshot = client.Messages(logger);
+  for (const auto& message : snapshot) {
+    if (const auto* mode = ObservationOf<GameModeObservation>(*message)) custom = mode->Data->gameType == GameType::Custom;
+    if (message->MessageId == MessageType::SEND_FULL_ROLE_DECK)
+      opening = static_cast<const SendFullRoleDeckMessage*>(message.get());
+  }
+  EXPECT_TRUE(custom);
+  ASSERT_NE(opening, nullptr);
+  EXPECT_EQ(opening->roleIDs, std::vector<Role>{Role::SHERIFF});
+
+  using Type = UpdateRoleDeckMessage::UpdateDeckType;
+  struct Case {
+    const char* name;
+    Role role;
+    Type type;
+    bool isBan;
+    DeckAnswer answer;
+    std::vector<Role> roles, bans, cards;
+  };
+  const MessageType kEdit = MessageType::UPDATE_ROLE_DECK, kFull = MessageType::SEND_FULL_ROLE_DECK;
+  const std::vector<Case> cases = {
+      {"a role", Role::JAILOR, Type::ADD, false, {kEdit, Role::JAILOR, false}, {Role::SHERIFF, Role::JAILOR}, {}, {}},
+      {"a second unique role", Role::JAILOR, Type::ADD, false, {kFull}, {Role::SHERIFF, Role::JAILOR}, {}, {}},
+      {"a ban", Role::SPY, Type::ADD, true, {kEdit, Role::SPY, true}, {Role::SHERIFF, Role::JAILOR}, {Role::SPY}, {}},
+      {"a ban of a deck role", Role::SHERIFF, Type::ADD, true, {kFull}, {Role::SHERIFF, Role::JAILOR}, {Role::SPY}, {}},
+      {"a modifier card", Role::VIP, Type::ADD, false, {kEdit, Role::VIP, false}, {Role::SHERIFF, Role::JAILOR},
+       {Role::SPY}, {Role::VIP}},
+      {"the card again", Role::VIP, Type::ADD, false, {kFull}, {Role::SHERIFF, Role::JAILOR}, {Role::SPY}, {Role::VIP}},
+      {"a removal", Role::SHERIFF, Type::REMOVE, false, {kEdit, Role::SHERIFF, false}, {Role::JAILOR}, {Role::SPY},
+       {Role::VIP}},
+      {"a removal of a role not in the deck", Role::MAYOR, Type::REMOVE, false, {kFull}, {Role::JAILOR}, {Role::SPY},
+       {Role::VIP}},
+      {"an unban", Role::SPY, Type::REMOVE, true, {kEdit, Role::SPY, true}, {Role::JAILOR}, {}, {Role::VIP}},
+      {"a clear", Role::NONE, Type::CLEAR, false, {kFull}, {}, {}, {}},
+  };
+  int refused = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t before = client.Messages(logger).size();
+    SendAndWait(UpdateRoleDeckMessage(c.role, c.type, c.isBan));
+    ASSERT_TRUE(Pump([&] { return client.Messages(logger).size() > before; }));
+    const auto messages = client.Messages(logger);
+    const GameMessage& answer = *messages[before];
+    ASSERT_EQ(answer.MessageId, c.answer.type);
+    if (answer.MessageId == kEdit) {
+      const auto& edit = static_cast<const UpdateRoleDeckMessage&>(answer);
+      EXPECT_EQ(edit.roleID, c.answer.role);
+      EXPECT_EQ(edit.isBan, c.answer.isBan);
+      EXPECT_EQ(edit.updateType, c.type);
+    } else {
+      const auto& full = static_cast<const SendFullRoleDeckMessage&>(answer);
+      EXPECT_EQ(full.roleIDs, c.roles);
+      EXPECT_EQ(full.bannedRoleIDs, c.bans);
+      EXPECT_EQ(full.hostOptionIDs, c.cards);
+      if (c.type != Type::CLEAR) ++refused;
+    }
+    EXPECT_EQ(game->Deck().roles, c.roles);
+    EXPECT_EQ(game->Deck().bannedRoles, c.bans);
+    EXPECT_EQ(game->Deck().modifierCards, c.cards);
+  }
+  EXPECT_EQ(game->DeckEditsRefused(), refused);
+
+  // A whole deck goes through the rules entry by entry: the second Jailor and the ban of a deck
+  // role are dropped.
+  const size_t before = client.Messages(logger).size();
+  SendAndWait(SendFullRoleDeckMessage({Role::JAILOR, Role::JAILOR, Role::RANDOM_ZERA}, {Role::SPY, Role::JAILOR},
+                                      {Role::FAST_MODE, Role::SLOW_MODE}));
+  ASSERT_TRUE(Pump([&] { return client.Messages(logger).size() > before; }));
+  EXPECT_EQ(game->Deck().roles, (std::vector<Role>{Role::JAILOR, Role::RANDOM_ZERA}));
+  EXPECT_EQ(game->Deck().bannedRoles, std::vector<Role>{Role::SPY});
+  EXPECT_EQ(game->Deck().modifierCards, std::vector<Role>{Role::FAST_MODE});
+  EXPECT_EQ(client.Messages(logger)[before]->MessageId, MessageType::SEND_FULL_ROLE_DECK);
+
+  // Host options come back; the start waits for the host and then goes at once.
+  HostOptions hostOptions;
+  hostOptions.SetOption(HostOptions::Type::SHOW_NAMES, 1);
+  SendAndWait(HostOptionsMessage(hostOptions));
+  EXPECT_EQ(game->HostOptionMessages(), 1);
+  clock.Advance(600);
+  game->Update();
+  EXPECT_EQ(game->Phase(), GamePhase::LOBBY) << "a custom lobby waits for its host";
+  SendAndWait(GamePhaseMessage(GamePhase::PLAY));
+  game->Update();
+  EXPECT_EQ(game->Phase(), GamePhase::PICK_NAMES);
+  // Edits outside the lobby are refused and not answered.
+  const int refusedBefore = game->DeckEditsRefused();
+  SendAndWait(UpdateRoleDeckMessage(Role::MAYOR, Type::ADD, false));
+  EXPECT_EQ(game->DeckEditsRefused(), refusedBefore + 1);
+  EXPECT_EQ(game->Deck().roles, (std::vector<Role>{Role::JAILOR, Role::RANDOM_ZERA}));
+}
+
+TEST_F(ScriptedGameTest, RepickVotesCountOncePerPlayerInANonClassicLobbyOnly) {
+  // The classic lobby refuses a repick vote.
+  ScriptedGameOptions classic;
+  classic.bots = 2;
+  ASSERT_NO_FATAL_FAILURE(Start(classic));
+  ASSERT_NO_FATAL_FAILURE(JoinAndReady());
+  SendAndWait(RepickMessage(0, 0));
+  EXPECT_EQ(game->RepicksRefused(), 1);
+  EXPECT_EQ(game->RepickVotes(), 0);
+}
+
+TEST_F(ScriptedGameTest, RepickVotesInTheCustomLobbyAreCountedAndAnswered) {
+  ScriptedGameOptions options;
+  options.bots = 3;
+  options.customLobby.enabled = true;
+  options.customLobby.repicksRequired = 2;
+  options.customLobby.botRepickVotes = 1;
+  ASSERT_NO_FATAL_FAILURE(Start(options));
+  ASSERT_NO_FATAL_FAILURE(JoinAndReady());
+  using S = RepickAllowedMessage::RepickState;
+  using Counts = std::vector<std::pair<int32_t, int32_t>>;
+  // The answers after the first `from` messages: the counts, then whether the player may vote.
+  const auto repickAnswers = [&](size_t from) {
+    Counts counts;
+    std::vector<S> allowed;
+    const auto messages = client.Messages(logger);
+    for (size_t i = from; i < messages.size(); ++i) {
+      if (messages[i]->MessageId == MessageType::REPICK) {
+        const auto& r = static_cast<const RepickMessage&>(*messages[i]);
+        counts.emplace_back(r.repickCount, r.repicksRequired);
+      } else if (messages[i]->MessageId == MessageType::REPICK_ALLOWED) {
+        allowed.push_back(static_cast<const RepickAllowedMessage&>(*messages[i]).repickState);
+      }
+    }
+    return std::make_pair(counts, allowed);
+  };
+  ASSERT_TRUE(Pump([&] { return !repickAnswers(0).second.empty(); }));
+  EXPECT_EQ(repickAnswers(0), std::make_pair(Counts{{1, 2}}, std::vector<S>{S::ALLOWED}));
+
+  struct Vote {
+    const char* name;
+    Counts counts;
+    std::vector<S> allowed;
+    int votes, repicks;
+  };
+  const std::vector<Vote> votes = {
+      {"the deciding vote repicks and opens a new round", {{0, 2}}, {S::ALLOWED}, 0, 1},
+      {"a vote of the new round", {{1, 2}}, {S::DISALLOWED}, 1, 1},
+      {"a second vote of the round is not counted", {}, {}, 1, 1},
+  };
+  for (const Vote& v : votes) {
+    SCOPED_TRACE(v.name);
+    const size_t from = client.Messages(logger).size();
+    SendAndWait(RepickMessage(0, 0));
+    if (!v.allowed.empty()) {
+      ASSERT_TRUE(Pump([&] { return !repickAnswers(from).second.empty(); }));
+    }
+    EXPECT_EQ(repickAnswers(from), std::make_pair(v.counts, v.allowed));
+    EXPECT_EQ(game->RepickVotes(), v.votes);
+    EXPECT_EQ(game->Repicks(), v.repicks);
+  }
+  EXPECT_EQ(game->RepicksRefused(), 0);
+}

@@ -1,0 +1,97 @@
+// The deck view's placeholder art in the role deck slot of the lobby's game-options column: the
+// counters, the instructions, the scrolled list with its row template, the start button with
+// its "cannot start" marker and the wait text.
+
+#include "client/hud/GameCanvasManager.h"
+#include "client/hud/GameOptionsController.h"
+#include "client/roles/RoleDeckPanelController.h"
+#include "client/roles/RoleTable.h"
+#include "client/ui/TemplateParts.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroups.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+using TemplateParts::Child;
+using TemplateParts::Label;
+
+constexpr const char* kRowKey = "Hud/Lobby/RoleDeckListItem";
+constexpr Color kPanel{0.12f, 0.12f, 0.16f, 0.92f};
+constexpr Color kButton{0.28f, 0.42f, 0.70f, 1};
+constexpr Color kStripe{0.2f, 0.2f, 0.26f, 1};
+constexpr Color kMarker{0.75f, 0.18f, 0.18f, 1};
+
+platform::Button* MakeButton(GameObject& parent, const char* name, const char* caption, Vector2 position, Vector2 size) {
+  GameObject& object = Child(parent, name, position, size);
+  object.AddComponent<platform::Image>()->SetColor(kButton);
+  Label(object, "Text", Vector2::Zero(), size)->SetText(caption);
+  return object.AddComponent<platform::Button>();
+}
+
+void BuildRow(GameObject& root) {
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({440, 40});
+  auto* row = root.AddComponent<RoleDeckListItem>();
+  row->background = &TemplateParts::Panel(root, "Background", Vector2::Zero(), {440, 40}, kStripe);
+  row->listItemButton = MakeButton(root, "ListItemButton", "", Vector2::Zero(), {440, 40});
+  row->listItemButton->gameObject()->GetComponent<platform::Image>()->SetColor({0, 0, 0, 0});
+  row->roleButton = row->listItemButton->gameObject()->AddComponent<RightClickable>();
+  row->roleImage = Child(root, "RoleImage", {-195, 0}, {36, 36}).AddComponent<platform::Image>();
+  row->roleName = Label(root, "RoleName", {-20, 0}, {300, 40});
+  row->addRole = MakeButton(root, "AddRole", "+", {160, 0}, {36, 36});
+  row->removeRole = MakeButton(root, "RemoveRole", "-", {200, 0}, {36, 36});
+  row->separatorGO = &TemplateParts::Panel(root, "Separator", Vector2::Zero(), {420, 4}, kStripe);
+  row->separatorBannedGO = &TemplateParts::Panel(root, "SeparatorBanned", Vector2::Zero(), {420, 4}, kMarker);
+  row->bannedSprite = platform::Sprite::Create("Images/UI/Banned", {96, 96});
+  row->uiRoleData = RoleTable();
+  row->Reset();
+}
+
+void BuildDeckView(GameObject& slot) {
+  auto* controller = slot.AddComponent<RoleDeckController>();
+  GameObject& deck = Child(slot, "DeckPanel", Vector2::Zero(), {460, 640});
+  controller->RoleDeckPanel = &deck;
+  auto* panel = deck.AddComponent<RoleDeckPanelController>();
+  panel->canvas = deck.AddComponent<platform::CanvasGroup>();
+  panel->scaler = deck.AddComponent<platform::CanvasScaler>();
+  panel->playersCountText = Label(deck, "PlayersCountText", {-150, 300}, {140, 36});
+  panel->rolesCountText = Label(deck, "RolesCountText", {150, 300}, {140, 36});
+  panel->zeraCountText = Label(deck, "ZeraCountText", {-165, 260}, {90, 32});
+  panel->covenCountText = Label(deck, "CovenCountText", {-55, 260}, {90, 32});
+  panel->neutralCountText = Label(deck, "NeutralCountText", {55, 260}, {90, 32});
+  panel->anyCountText = Label(deck, "AnyCountText", {165, 260}, {90, 32});
+  panel->waitingText = Label(deck, "WaitingText", {0, -300}, {440, 32});
+  GameObject& instructions = TemplateParts::Panel(deck, "LobbyInstructions", {0, 120}, {420, 120}, kPanel);
+  Label(instructions, "Text", Vector2::Zero(), {400, 110})->SetText("Add roles from the role grid to build the deck.");
+  panel->lobbyInstructionsGO = &instructions;
+  GameObject& view = TemplateParts::Panel(deck, "DeckView", {0, -20}, {440, 500}, kPanel);
+  panel->deckView = &view;
+  panel->cardDeckLayoutGroup = Child(view, "Rows", Vector2::Zero(), {440, 500}).AddComponent<platform::VerticalLayoutGroup>();
+  if (!platform::Templates::IsRegistered(kRowKey)) platform::Templates::Register(kRowKey, BuildRow);
+  panel->deckListItemTemplate =
+      platform::Templates::Instantiate<RoleDeckListItem>(kRowKey, panel->cardDeckLayoutGroup->gameObject()->transform());
+  panel->startButton = MakeButton(deck, "StartButton", "Start", {0, -260}, {300, 60});
+  panel->startButton->onClick.AddPersistentListener([panel] { panel->StartGame(); });
+  GameObject& splat = Child(*panel->startButton->gameObject(), "Splat", {140, 25}, {40, 40});
+  splat.AddComponent<platform::Image>()->SetColor(kMarker);
+  panel->splatIcon = &splat;
+  panel->splatTooltipTrigger = splat.AddComponent<TooltipTrigger>();
+  GameObject& wait = Child(deck, "WaitText", {0, -260}, {300, 60});
+  Label(wait, "Text", Vector2::Zero(), {300, 60})->SetText("Waiting for the host");
+  panel->waitText = &wait;
+  deck.SetActive(false);
+}
+
+}  // namespace
+
+void BuildRoleDeckPanels(HudCanvas canvas, GameObject& root) {
+  if (canvas != HudCanvas::LobbyRoleDeckElementsCanvas) return;
+  // The game-options column keeps a slot for the deck view; without the column there is none.
+  GameOptions* options = root.GetComponentInChildren<GameOptions>(true);
+  if (options && options->RoleDeckPanel) BuildDeckView(*options->RoleDeckPanel);
+}
