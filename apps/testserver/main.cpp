@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
   // chat the phase allows.
   script.targetLists = true;
   script.chatByPhase = true;
+  // Once dead, the person can bet with the house.
+  script.ghostBets.enabled = true;
   std::string keyPath = ZIRE_DEFAULT_HOME_KEY;
 
   for (int i = 1; i < argc; ++i) {

@@ -2,7 +2,9 @@
 
 #include "client/hud/GameCanvasManager.h"
 #include "client/roles/AbilityMenuTemplates.h"
+#include "client/roles/GhostPlayMainUI.h"
 #include "client/roles/RandomRoleList.h"
+#include "client/roles/RoleDeckSavePanel.h"
 #include "client/roles/RoleCardPanel.h"
 #include "client/roles/RoleCardPopup.h"
 #include "client/roles/RoleHudElements.h"
@@ -18,4 +20,6 @@ void InstallRolePanels() {
   AddHudPanelBuilder(BuildRoleCardPopupPanels);
   AddHudPanelBuilder(BuildRoleListPanels);
   AddHudPanelBuilder(BuildRandomRoleListPanels);
+  AddHudPanelBuilder(BuildGhostPlayPanels);
+  AddHudPanelBuilder(BuildRoleDeckSavePanels);
 }
