@@ -18,6 +18,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "platform/core/Clock.h"
 #include "protocol/game/Messages.h"
+#include "tests/client/roles/GhostPlayTestSupport.h"
 #include "tests/client/roles/RolesTestSupport.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/GameServerLoopback.h"
@@ -76,15 +77,7 @@ struct GhostOverLoopbackTest : rolestest::RolesFixture {
                                       [this](const std::function<bool()>& done) { return Pump(done); });
   }
   static std::string Seat(int32_t seat) { return testsupport::ToHex(ByteArray{static_cast<uint8_t>(seat)}); }
-  void TapRow(const std::vector<DeathGuessListItem*>& rows, int32_t seat) {
-    for (DeathGuessListItem* row : rows)
-      if (row->characterPosition == seat) {
-        row->choiceButton->ForceButtonClick();
-        RunFor(0.3);
-        return;
-      }
-    ADD_FAILURE() << "no row for seat " << seat;
-  }
+  void TapRow(const std::vector<DeathGuessListItem*>& rows, int32_t seat) { ghostplaytest::TapRow(*this, rows, seat); }
 
   testsupport::CapturingLogger serverLog;
   testsupport::CapturingLogger clientLog;

@@ -17,6 +17,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "tests/client/roles/GhostPlayTestSupport.h"
 #include "tests/client/roles/RolesTestSupport.h"
 
 namespace {
@@ -85,15 +86,7 @@ struct GhostPlayPanelsTest : rolestest::RolesFixture {
     for (const DeathGuessListItem* row : rows) seats.push_back(row->characterPosition);
     return seats;
   }
-  void TapRow(const std::vector<DeathGuessListItem*>& rows, int32_t seat) {
-    for (DeathGuessListItem* row : rows)
-      if (row->characterPosition == seat) {
-        row->choiceButton->ForceButtonClick();
-        RunFor(0.3);
-        return;
-      }
-    ADD_FAILURE() << "no row for seat " << seat;
-  }
+  void TapRow(const std::vector<DeathGuessListItem*>& rows, int32_t seat) { ghostplaytest::TapRow(*this, rows, seat); }
   // The state an animation controller shows, or will show once enabled.
   static int State(const AnimatorStateController& controller) {
     return controller.pendingState().value_or(controller.animator->GetInteger("State"));
