@@ -66,6 +66,15 @@ ScriptedGame::ScriptedGame(GameTestServer& server, ILogger& logger, const platfo
   options_.bots = std::clamp(options_.bots, 0, 14);
   deck_.roles = options_.customLobby.roles;
   readySubscription_ = server_.OnReady.Subscribe([this](const GameSession& session) { OnReady(session); });
+  if (options_.ghostBets.enabled)
+    bets_ = std::make_unique<ScriptedBets>(
+        options_.ghostBets, options_.seed, humanSeat_, [this](GameMessage& message) { Send(message); },
+        [this] {
+          std::vector<int32_t> living;
+          for (const ScriptedSeat& seat : seats_)
+            if (seat.alive) living.push_back(seat.position);
+          return living;
+        });
 }
 
 ScriptedSeat* ScriptedGame::SeatAt(int32_t position) {
@@ -89,6 +98,7 @@ void ScriptedGame::OnReady(const GameSession& session) {
   if (gamePhase_ == GamePhase::NONE) {
     humanSeat_ = session.playerId;
     humanName_ = session.accountName;
+    if (bets_) bets_->Reset(humanSeat_);
     StartLobby();
     logger_.Log("ScriptedGame: " + session.accountName + " is in the lobby with " + std::to_string(options_.bots) + " bots");
   } else if (session.playerId != humanSeat_) {
@@ -103,6 +113,13 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
   if (sender == nullptr || !sender->connected || sender->playerId != humanSeat_ || !received.message) return;
   GameMessage& message = *received.message;
   switch (received.type) {
+    case MessageType::BET_ACTION: {
+      const auto& action = static_cast<BetActionMessage&>(message);
+      // Only a ghost bets.
+      const ScriptedSeat* seat = SeatAt(humanSeat_);
+      if (bets_ && action.betInfo && seat && !seat->alive && gamePhase_ == GamePhase::PLAY) bets_->Take(*action.betInfo, Now());
+      break;
+    }
     case MessageType::CHAT:
       HandleClientChat(received.type, -1, std::string(static_cast<ChatMessage&>(message).chatMessage.Get()));
       break;
@@ -220,6 +237,7 @@ void ScriptedGame::Update() {
       JoinNextBot();
       nextJoinAt_ += std::max(options_.hostStart.botJoinSeconds, 0.01);
     }
+  if (bets_) bets_->Update(now);
   while (!pendingChat_.empty() && pendingChat_.front().at <= now) {
     const TimedChat chat = pendingChat_.front();
     pendingChat_.erase(pendingChat_.begin());
@@ -871,6 +889,7 @@ void ScriptedGame::NightFalls() {
 
 KillRecord ScriptedGame::Kill(ScriptedSeat& seat, KilledByReason reason, int day, bool isDay) {
   seat.alive = false;
+  if (bets_) bets_->OnDeath(seat.position, Now());
   if (seat.position == humanSeat_ && options_.chatByPhase) {
     humanChatStages_.HandleDeath();
     SendObservation<ChatAvailableStagesObservation>(ObservationStatus::UPDATED, *humanChatStages_.Data);

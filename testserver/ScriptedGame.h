@@ -74,6 +74,7 @@
 #include "rules/records/TrialRecords.h"
 #include "rules/roles/RoleEnums.h"
 #include "testserver/GameTestServer.h"
+#include "testserver/ScriptedBets.h"
 
 namespace testserver {
 
@@ -181,6 +182,9 @@ struct ScriptedGameOptions {
   // dead are sent.
   bool teamAndBetLines = false;
 
+  // The ghost bets of dead players (ScriptedBets), off by default.
+  GhostBetsOptions ghostBets;
+
   // Lengths a person at the client can play along with.
   static ScriptedGameOptions Realistic();
   // Every phase of the script lasts `seconds`.
@@ -258,6 +262,9 @@ class ScriptedGame {
 
   // The special-ability menu choices the client sent, oldest first (with the special option).
   const std::vector<std::shared_ptr<MenuChoiceMessage>>& SpecialAbilityChoices() const { return specialChoices_; }
+
+  // The ghost bets, while the option is on (null otherwise).
+  const ScriptedBets* GhostBets() const { return bets_.get(); }
 
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
@@ -393,6 +400,7 @@ class ScriptedGame {
   ChatAvailableStagesObservation humanChatStages_;
   std::vector<TakenChat> takenChats_;
   int chatsRefused_ = 0;
+  std::unique_ptr<ScriptedBets> bets_;
 };
 
 }  // namespace testserver

@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
   script.chatByPhase = true;
   // The coven's picks to a coven player, the ghosts' bets to a dead one.
   script.teamAndBetLines = true;
+  // Once dead, the person can bet with the house.
+  script.ghostBets.enabled = true;
   std::string keyPath = ZIRE_DEFAULT_HOME_KEY;
 
   for (int i = 1; i < argc; ++i) {

@@ -60,7 +60,7 @@ void GameOptions::UpdateStartButton() {
     SetActive(button, controls.startButtonShown);
     button->SetInteractable(controls.startButtonInteractable);
   }
-  SetActive(saveLoadButton.Get(), RoleDeckSavePanel::CanShowMainPanel());
+  SetActive(saveLoadButton.Get(), CanShowRoleDeckSavePanel());
   // With nothing in the way the marker hides and its tooltip keeps its last text.
   if (controls.blockedMarkerShown && splatTooltipTrigger) splatTooltipTrigger->NonLocalizedString = GetNonStartableReason();
   SetActive(splatImage.Get(), controls.blockedMarkerShown);

@@ -1,6 +1,6 @@
 #pragma once
 // The little of the role panels that the lobby's game-options column drives, until those panels
-// land: the enlarged role card (its close button and the event it raises when shown) and the
+// land: the enlarged role card (its close button and the event it raises when shown); and the
 // rule of the saved-decks panel.
 
 #include "client/game/Gamewise.h"
@@ -22,13 +22,11 @@ class ExpandedRoleCardViewController : public platform::Component {
   }
 };
 
-class RoleDeckSavePanel {
- public:
-  // Whether the saved-decks panel may open: the lobby of a game type that is not a classic
-  // variant, for the holder of the start capability.
-  static bool CanShowMainPanel() {
-    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
-    return sim && LobbyStartRules::CanShowSaveLoadDeck(Gamewise::GetGamePhase(), Gamewise::GetCurrentGameType(),
-                                                sim->HasStartCapability());
-  }
-};
+// Whether the saved-decks panel (RoleDeckSavePanel, a role panel above this layer) may open:
+// the lobby of a game type that is not a classic variant, for the holder of the start
+// capability. The panel answers its CanShowMainPanel with this rule.
+inline bool CanShowRoleDeckSavePanel() {
+  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  return sim && LobbyStartRules::CanShowSaveLoadDeck(Gamewise::GetGamePhase(), Gamewise::GetCurrentGameType(),
+                                                     sim->HasStartCapability());
+}

@@ -2,11 +2,13 @@
 
 #include "client/hud/GameCanvasManager.h"
 #include "client/roles/AbilityMenuTemplates.h"
+#include "client/roles/GhostPlayMainUI.h"
 #include "client/roles/HudRepickButtonController.h"
 #include "client/roles/RandomRoleList.h"
-#include "client/roles/RoleDeckPanelController.h"
 #include "client/roles/RoleCardPanel.h"
 #include "client/roles/RoleCardPopup.h"
+#include "client/roles/RoleDeckPanelController.h"
+#include "client/roles/RoleDeckSavePanel.h"
 #include "client/roles/RoleHudElements.h"
 #include "client/roles/RoleList.h"
 #include "client/roles/TrialPanels.h"
@@ -22,4 +24,6 @@ void InstallRolePanels() {
   AddHudPanelBuilder(BuildRandomRoleListPanels);
   AddHudPanelBuilder(BuildRoleDeckPanels);
   AddHudPanelBuilder(BuildRepickPanels);
+  AddHudPanelBuilder(BuildGhostPlayPanels);
+  AddHudPanelBuilder(BuildRoleDeckSavePanels);
 }

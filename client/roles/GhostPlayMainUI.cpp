@@ -1,0 +1,176 @@
+#include "client/roles/GhostPlayMainUI.h"
+
+#include "client/game/GameObservations.h"
+#include "client/game/GameServices.h"
+#include "client/game/GameSimulation.h"
+#include "client/game/Gamewise.h"
+#include "client/roles/GhostPlayCreateBetUI.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "foundation/extensions/EngineExtensions.h"
+
+namespace {
+
+constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
+
+GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
+
+void ShowGroup(platform::CanvasGroup* group, bool shown) {
+  if (!group) return;
+  if (shown) {
+    group->SetAlpha(1);
+    CanvasGroupExtensions::EnableRenderingAndInteraction(*group);
+  } else {
+    CanvasGroupExtensions::DisableRenderingAndInteraction(*group);
+  }
+}
+
+}  // namespace
+
+// ---- the window -----------------------------------------------------------------------------
+
+void GhostPlayMainUI::Awake() {
+  ShowGroup(canvasGroup.Get(), false);
+  subscriptions_ += Hub().OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
+  if (closeButton) subscriptions_ += closeButton->onClick.Subscribe([this] { OnCloseClick(); });
+}
+
+bool GhostPlayMainUI::IsShown() const { return canvasGroup && canvasGroup->interactable(); }
+
+void GhostPlayMainUI::HandleInterfaceTrigger(InterfaceTrigger trigger) {
+  if (trigger != InterfaceTrigger::TOGGLE_GHOST_PLAY) return;
+  const bool open = !IsShown();
+  ShowGroup(canvasGroup.Get(), open);
+  Hub().IsGhostPlayUiOpen.Set(open);
+}
+
+void GhostPlayMainUI::OnCloseClick() {
+  PlaySound(kClickSound);
+  OnClose();
+}
+
+void GhostPlayMainUI::OnClose() {
+  ShowGroup(canvasGroup.Get(), false);
+  if (createBetUI) createBetUI->OnClose();
+  Hub().IsGhostPlayUiOpen.Set(false);
+}
+
+// ---- the marker -----------------------------------------------------------------------------
+
+void GhostPlayNotificationSplatController::Awake() {
+  if (GameObservations* store = GameServices::Instance().Sim().info())
+    subscriptions_ += store->splattableBet.OnChanged.Subscribe(
+        [this](const std::shared_ptr<BetInfo>& bet) { OnSplattableBet(bet); });
+  subscriptions_ += Hub().IsGhostPlayUiOpen.OnChanged.Subscribe([this](bool open) { OnIsGhostPlayUiToggle(open); });
+  ValidateSplat();
+}
+
+bool GhostPlayNotificationSplatController::IsSplatVisible() const {
+  GameObservations* store = GameServices::Instance().Sim().info();
+  return GhostPlayRules::IsSplatVisible(store && store->splattableBet.Data() != nullptr, Hub().IsGhostPlayUiOpen.Data());
+}
+
+void GhostPlayNotificationSplatController::ValidateSplat() {
+  if (splatGO) splatGO->SetActive(IsSplatVisible());
+}
+
+void GhostPlayNotificationSplatController::OnIsGhostPlayUiToggle(bool open) {
+  GameObservations* store = GameServices::Instance().Sim().info();
+  if (open && store)
+    store->splattableBet.Set(nullptr);
+  ValidateSplat();
+}
+
+// ---- the topics -----------------------------------------------------------------------------
+
+void GhostPlayLearnMorePopup::Awake() {
+  if (closeButton) close_ = closeButton->onClick.Subscribe([this] { OnCloseClick(); });
+}
+
+void GhostPlayLearnMorePopup::SetTopic(LearnMoreType type) {
+  topic = type;
+  if (learnMoreTitle) learnMoreTitle->SetText(l10n(GhostPlayRules::LearnMoreTitleKey(type)));
+  if (learnMoreText) learnMoreText->SetText(l10n(GhostPlayRules::LearnMoreTextKey(type)));
+}
+
+void GhostPlayLearnMorePopup::OnCloseClick() {
+  PlaySound(kClickSound);
+  OnClose();
+}
+
+void GhostPlayLearnMorePopup::OnClose() {
+  gameObject()->SetActive(false);
+  platform::Object::Destroy(gameObject());
+}
+
+// ---- the explainer --------------------------------------------------------------------------
+
+void GhostPlayExplainerPopup::Start() {
+  ShowGroup(canvasGroup.Get(), false);
+  if (learnMorePopupTemplate) learnMorePopupTemplate->gameObject()->SetActive(false);
+  if (closeButton) subscriptions_ += closeButton->onClick.Subscribe([this] { OnCloseClick(); });
+  for (int i = 0; i < 4; ++i)
+    if (learnMoreButtons[i])
+      subscriptions_ += learnMoreButtons[i]->onClick.Subscribe(
+          [this, i] { OpenTopic(static_cast<GhostPlayRules::LearnMoreType>(i)); });
+  if (GameObservations* store = GameServices::Instance().Sim().info())
+    subscriptions_ += store->myDiscussionPlayer.OnDataChanged.Subscribe(
+        [this](const std::shared_ptr<DiscussionPlayerState>& state) {
+          if (state) HandleOnMyDiscussionPlayerChanged(*state);
+        });
+  if (Service::Exists()) {
+    subscriptions_ += Service::Home().FTUE().OnTutorialTrigger.Subscribe([this](TutorialTip tip) { ShowTutorialTip(tip); });
+    Service::Home().FTUE().SendTutorialTrigger(TutorialTip::HasSeenGhostPlayExplainer);
+  }
+}
+
+void GhostPlayExplainerPopup::HandleOnMyDiscussionPlayerChanged(const DiscussionPlayerState& state) {
+  if (!state.alive && Service::Exists())
+    Service::Home().FTUE().SendTutorialTrigger(TutorialTip::HasSeenGhostPlayExplainer);
+}
+
+void GhostPlayExplainerPopup::ShowTutorialTip(TutorialTip tip) {
+  if (tip == TutorialTip::HasSeenGhostPlayExplainer) Show();
+}
+
+bool GhostPlayExplainerPopup::IsShown() const { return canvasGroup && canvasGroup->interactable(); }
+
+void GhostPlayExplainerPopup::Show() {
+  ShowGroup(canvasGroup.Get(), true);
+  if (animator) animator->SetInteger("State", 1);
+  UpdateGhostPoints();
+}
+
+void GhostPlayExplainerPopup::UpdateGhostPoints() {
+  // The account's whole balance: what open bets hold is not taken off here.
+  const int32_t points = Service::Exists() ? Service::Home().UserService().UserInfo().GhostPoints : 0;
+  if (ghostPointsText)
+    ghostPointsText->SetText(GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_POINTS_AMT"), "%amt%", std::to_string(points)));
+}
+
+void GhostPlayExplainerPopup::OnCloseClick() {
+  PlaySound(kClickSound);
+  OnClose();
+}
+
+void GhostPlayExplainerPopup::OnClose() {
+  if (animator) animator->SetInteger("State", 0);
+  ShowGroup(canvasGroup.Get(), false);
+  if (Service::Exists()) Service::Home().FTUE().HasATipOpen = false;
+}
+
+void GhostPlayExplainerPopup::OpenTopic(GhostPlayRules::LearnMoreType type) {
+  PlaySound(kClickSound);
+  if (learnMorePopup) {
+    learnMorePopup->gameObject()->SetActive(false);
+    platform::Object::Destroy(learnMorePopup->gameObject());
+    learnMorePopup = nullptr;
+  }
+  if (!learnMorePopupTemplate) return;
+  GhostPlayLearnMorePopup* popup = CreateFromTemplate(*learnMorePopupTemplate, *gameObject()->transform());
+  if (!popup) return;
+  popup->gameObject()->SetActive(true);
+  popup->SetTopic(type);
+  learnMorePopup = popup;
+}
