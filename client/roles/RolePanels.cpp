@@ -7,6 +7,7 @@
 #include "client/roles/RoleCardPopup.h"
 #include "client/roles/RoleHudElements.h"
 #include "client/roles/RoleList.h"
+#include "client/roles/SpecialAbilityTemplates.h"
 #include "client/roles/TrialPanels.h"
 
 void InstallRolePanels() {
@@ -18,4 +19,5 @@ void InstallRolePanels() {
   AddHudPanelBuilder(BuildRoleCardPopupPanels);
   AddHudPanelBuilder(BuildRoleListPanels);
   AddHudPanelBuilder(BuildRandomRoleListPanels);
+  AddHudPanelBuilder(BuildSpecialAbilityPanels);
 }
