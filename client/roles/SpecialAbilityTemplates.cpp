@@ -89,6 +89,14 @@ void RegisterUseButton(int32_t uses) {
     fwk->allowDeselect = true;  // a toggle: the second tap withdraws the use
     auto* use = root.AddComponent<SpecialAbilityUseButton>();
     use->button = fwk;
+    // The pointer over the button shows the ability's description on the host's card.
+    auto* hover = root.AddComponent<DockHoverTriggers>();
+    hover->Add(DockHoverTriggers::Kind::PointerEnter, [&root] {
+      if (auto* panel = root.GetComponentInParent<SpecialAbilityPanel>(true)) panel->OnRollOver();
+    });
+    hover->Add(DockHoverTriggers::Kind::PointerExit, [&root] {
+      if (auto* panel = root.GetComponentInParent<SpecialAbilityPanel>(true)) panel->OnRollOut();
+    });
     use->abilityIcon = Child(root, "AbilityIcon", Vector2::Zero(), {48, 48}).AddComponent<platform::Image>();
     if (uses <= 0) return;
     GameObject& row = Child(root, "Pips", {0, -40}, {64, 10});

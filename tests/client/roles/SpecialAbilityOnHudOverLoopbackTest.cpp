@@ -108,6 +108,11 @@ TEST_F(JailorOnHudTest, TheCardShowsTheButtonAndItsToggleReachesTheServer) {
   EXPECT_FALSE(panel->useButton->button->interactable()) << "the special is for the night only";
   ASSERT_NE(panel->useButton->pips.Get(), nullptr);
   EXPECT_EQ(panel->useButton->pips->pips.size(), 2u);
+  // Over the button the card shows the ability's description.
+  platform::PointerEventData pointer(events);
+  panel->useButton->GetComponent<DockHoverTriggers>()->OnPointerEnter(pointer);
+  EXPECT_TRUE(card->roleDescGO->activeSelf());
+  EXPECT_EQ(card->roleDescText->text(), panel->abilityDesc);
 
   ASSERT_TRUE(RunTo(PlayPhase::NIGHT));
   ASSERT_TRUE(Pump([&] { return Usable(*panel); }));
