@@ -162,11 +162,7 @@ TEST_F(SpecialAbilityPopupDoomsayerTest, ThreeFullSlotsAreSentAtTheSecondNightAn
   sim()->forceSelectSpecialAbility.SetQuietly(false);
 
   popup.OnCancelClicked();
-  sent = Sent<MenuChoiceMessage>();
-  ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[1].choiceMode, MenuChoiceMode::Cancel);
-  EXPECT_EQ(sent[1].targetIndex, 0);
-  EXPECT_EQ(sent[1].extraData, nullptr);
+  EXPECT_TRUE(WithdrawnAsChoice(2));
   EXPECT_TRUE(Shown(popup.confirmButton));
   popup.OnCloseClick();
   EXPECT_TRUE(sim()->deselectSpecialAbility.Data());

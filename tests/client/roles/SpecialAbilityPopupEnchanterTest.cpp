@@ -83,11 +83,7 @@ TEST_F(SpecialAbilityPopupEnchanterTest, TheForgedRoleAndTheTrimmedWillGoToThePl
   EXPECT_TRUE(Shown(popup.cancelButton));
   EXPECT_FALSE(Shown(popup.confirmButton));
   popup.OnCancelClicked();
-  sent = Sent<MenuChoiceMessage>();
-  ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[1].choiceMode, MenuChoiceMode::Cancel);
-  EXPECT_EQ(sent[1].targetIndex, 0);
-  EXPECT_EQ(sent[1].extraData, nullptr);
+  EXPECT_TRUE(WithdrawnAsChoice(2));
   EXPECT_TRUE(Shown(popup.confirmButton));
   EXPECT_FALSE(Shown(popup.cancelButton));
 }

@@ -86,11 +86,7 @@ TEST_F(SpecialAbilityPopupRitualistTest, APlayerAndARoleMakeAGuessThatConfirmSen
   EXPECT_EQ(popup.playerListPlayers.size(), 3u);
 
   popup.OnCancelClicked();
-  sent = Sent<MenuChoiceMessage>();
-  ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[1].choiceMode, MenuChoiceMode::Cancel);
-  EXPECT_EQ(sent[1].targetIndex, 0);
-  EXPECT_EQ(sent[1].extraData, nullptr);
+  EXPECT_TRUE(WithdrawnAsChoice(2));
   EXPECT_TRUE(Shown(popup.confirmButton));
   EXPECT_FALSE(Shown(popup.cancelButton));
   popup.OnCloseClick();

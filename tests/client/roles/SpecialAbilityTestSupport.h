@@ -3,6 +3,8 @@
 // templates for 0 (unlimited) to 3 uses, a popup template, and a game in the PLAY phase with
 // the local player at seat 2, and a target-list row template ("SpecialAbilityTest/Row").
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +158,17 @@ class SpecialAbilityFixture : public testsupport::ScreenFixture {
       if (m.ReadFrom(header, bytes, nullptr, 0)) out.push_back(std::move(m));
     }
     return out;
+  }
+
+  // Whether `count` menu choices went out, the last a withdrawal: Cancel at seat 0 without
+  // extra data.
+  ::testing::AssertionResult WithdrawnAsChoice(size_t count) const {
+    const auto sent = Sent<MenuChoiceMessage>();
+    if (sent.size() != count) return ::testing::AssertionFailure() << sent.size() << " choices sent";
+    const MenuChoiceMessage& last = sent.back();
+    if (last.choiceMode != MenuChoiceMode::Cancel || last.targetIndex != 0 || last.extraData)
+      return ::testing::AssertionFailure() << "the last is " << ToString(last.choiceMode) << " at " << last.targetIndex;
+    return ::testing::AssertionSuccess();
   }
 
   // The special-ability menu choices sent, as (mode, target).
