@@ -165,6 +165,18 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
       SendObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote);
       break;
     }
+    case MessageType::POTION_MASTER_POTION_CHOICE: {
+      const auto choice = static_cast<PotionMasterPotionChoiceMessage&>(message).potionChoice;
+      potionChoices_.push_back(choice);
+      logger_.Log("ScriptedGame: potion " + ToString(choice));
+      break;
+    }
+    case MessageType::PIRATE_DUEL_CHOICE: {
+      const auto choice = static_cast<PirateDuelChoiceMessage&>(message).duelChoice;
+      duelChoices_.push_back(choice);
+      logger_.Log("ScriptedGame: duel " + ToString(choice));
+      break;
+    }
     case MessageType::VOTE_JUDGMENT: {
       const auto& judgment = static_cast<JudgmentVoteMessage&>(message);
       if (playPhase_ != PlayPhase::TRIAL || defendant_ < 0 || humanSeat_ == defendant_) break;
@@ -720,6 +732,8 @@ void ScriptedGame::EnterStep(size_t index) {
               (day_ > 0 ? " (day " + std::to_string(day_) + ")" : ""));
   if (step.gamePhase == GamePhase::PLAY && trialPart == 0) RunTestEvents(step.playPhase);
   if (step.gamePhase == GamePhase::PLAY && trialPart == 0 && options_.special.role != Role::NONE) SendSpecialState();
+  if (step.gamePhase == GamePhase::PLAY && trialPart == 0 && options_.special.duel != ScriptedGameOptions::Duel::None)
+    SendDuelEffects(step.playPhase);
   OnPhaseChanged.Raise(gamePhase_, playPhase_);
 }
 
@@ -858,7 +872,8 @@ void ScriptedGame::SendSpecialState() {
 void ScriptedGame::TakeSpecialChoice(const MenuChoiceMessage& choice) {
   if (options_.special.role == Role::NONE) return;
   specialChoices_.push_back(std::make_shared<MenuChoiceMessage>(choice));
-  logger_.Log("ScriptedGame: special ability " + ToString(choice.choiceMode) + " at " + std::to_string(choice.targetIndex));
+  logger_.Log("ScriptedGame: special ability " + ToString(choice.choiceMode) + " at " + std::to_string(choice.targetIndex) +
+              (choice.extraData ? " with " + ToString(choice.extraData->type()) : std::string()));
   if (choice.choiceMode == MenuChoiceMode::TargetPosition && specialRemaining_ > 0) {
     --specialRemaining_;
     SendSpecialCard(ObservationStatus::UPDATED);
@@ -867,6 +882,15 @@ void ScriptedGame::TakeSpecialChoice(const MenuChoiceMessage& choice) {
     ++specialRemaining_;
     SendSpecialCard(ObservationStatus::UPDATED);
   }
+}
+
+void ScriptedGame::SendDuelEffects(PlayPhase phase) {
+  RoleAlteringEffectsState effects;
+  if (phase == PlayPhase::NIGHT) {
+    effects.bIsDueling = options_.special.duel == ScriptedGameOptions::Duel::Attacker;
+    effects.bIsDueled = options_.special.duel == ScriptedGameOptions::Duel::Defender;
+  }
+  SendObservation<RoleAlteringEffectsObservation>(ObservationStatus::UPDATED, effects);
 }
 
 void ScriptedGame::NightFalls() {

@@ -152,10 +152,18 @@ struct ScriptedGameOptions {
   // unlimited). At every play phase the server sends the special's usable phases and, while the
   // phase is one of them, every other living seat as its targets (none otherwise). The client's
   // special-ability choices are kept (SpecialAbilityChoices) and each use counts down the card.
+  //
+  // The choices' extra data of every kind (a role guess, three guesses, a forged role and will)
+  // is kept with them and logged. The potion and duel choices (POTION_MASTER_POTION_CHOICE,
+  // PIRATE_DUEL_CHOICE) are kept too (PotionChoices, DuelChoices). With `duel` set, each night
+  // the human duels (Attacker) or is dueled (Defender): the role-altering effects say so at
+  // nightfall and are cleared as the night ends.
+  enum class Duel : uint8_t { None, Attacker, Defender };
   struct Special {
     Role role = Role::NONE;
     int uses = -1;
     std::vector<PlayPhase> usableStages = {PlayPhase::NIGHT};
+    Duel duel = Duel::None;
   } special;
   // The custom lobby, off by default: the game mode is a custom game, which waits for its host
   // (the client) to start it. The host edits the deck: each UPDATE_ROLE_DECK runs the deck rules
@@ -262,6 +270,9 @@ class ScriptedGame {
 
   // The special-ability menu choices the client sent, oldest first (with the special option).
   const std::vector<std::shared_ptr<MenuChoiceMessage>>& SpecialAbilityChoices() const { return specialChoices_; }
+  // The potion and duel choices the client sent, oldest first.
+  const std::vector<PotionMasterPotionChoiceMessage::PotionChoiceType>& PotionChoices() const { return potionChoices_; }
+  const std::vector<PirateDuelChoiceMessage::DuelChoiceType>& DuelChoices() const { return duelChoices_; }
 
   // The ghost bets, while the option is on (null otherwise).
   const ScriptedBets* GhostBets() const { return bets_.get(); }
@@ -344,6 +355,8 @@ class ScriptedGame {
   void SendSpecialCard(ObservationStatus status);
   void SendSpecialState();
   void TakeSpecialChoice(const MenuChoiceMessage& choice);
+  // The duel option's effects for the phase: the human's side at night, none otherwise.
+  void SendDuelEffects(PlayPhase phase);
   double Now() const { return clock_.MonotonicSeconds(); }
   ScriptedSeat* SeatAt(int32_t position);
 
@@ -381,6 +394,8 @@ class ScriptedGame {
   bool ghostBetsSent_ = false;
   double nextJoinAt_ = 0;
   std::vector<std::shared_ptr<MenuChoiceMessage>> specialChoices_;
+  std::vector<PotionMasterPotionChoiceMessage::PotionChoiceType> potionChoices_;
+  std::vector<PirateDuelChoiceMessage::DuelChoiceType> duelChoices_;
   int specialRemaining_ = -1;
   double startingAt_ = -1;  // when the host's countdown began; -1 while none runs
   int startsRefused_ = 0;

@@ -4,6 +4,7 @@
 //   zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]
 //                   [--voting-days N] [--key PATH] [--account NAME] [--map-id N]
 //                   [--unregistered PLAYER_ID] [--custom-lobby] [--verbose]
+//                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 
 #include <atomic>
 #include <chrono>
@@ -53,7 +54,8 @@ class PrintingLogger : public ILogger {
 void Usage() {
   std::cerr << "usage: zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]\n"
                "                       [--voting-days N] [--key PATH] [--account NAME] [--map-id N]\n"
-               "                       [--unregistered PLAYER_ID] [--custom-lobby] [--verbose]\n";
+               "                       [--unregistered PLAYER_ID] [--custom-lobby] [--verbose]\n"
+               "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n";
 }
 
 bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -140,6 +142,16 @@ int main(int argc, char** argv) {
       home.mapSelection = static_cast<int32_t>(number);
     } else if (flag == "--unregistered") {
       home.unregisteredPlayerIds.insert(value);
+    } else if (flag == "--special-role") {
+      ok = ReadNumber(value, 1, 55, number);
+      script.special.role = static_cast<Role>(number);
+    } else if (flag == "--special-uses") {
+      ok = ReadNumber(value, 0, 5, number);
+      script.special.uses = static_cast<int>(number);
+    } else if (flag == "--duel") {
+      ok = value == "attacker" || value == "defender";
+      script.special.duel = value == "attacker" ? testserver::ScriptedGameOptions::Duel::Attacker
+                                                : testserver::ScriptedGameOptions::Duel::Defender;
     } else {
       std::cerr << "unknown flag " << flag << "\n";
       Usage();

@@ -61,18 +61,20 @@ void ShowGroup(platform::CanvasGroup* group, bool shown);
 // Shows the frame made for `buttons` info buttons, when there is one.
 void ShowFrame(const std::vector<std::shared_ptr<platform::Sprite>>& frames, platform::Image* slot, size_t buttons);
 
-// The special-ability button the card hosts, until the button itself is built: it keeps what
-// it was last given.
+// The card's place for the special-ability button: it keeps what it was last given and hands
+// it on to the button the role panels attach, when there is one.
 class StandInSpecialAbilityPanel final : public platform::Component, public ISpecialAbilityPanelSeam {
  public:
   void SetData(const UIRoleDataInstance* entry, const RoleCardData& card) override {
     role = entry ? entry->role : Role::NONE;
     data = card;
     ++timesSet;
+    if (button) button->SetData(entry, card);
   }
   Role role = Role::NONE;
   RoleCardData data;
   int timesSet = 0;
+  ISpecialAbilityPanelSeam* button = nullptr;  // on the same object
 };
 
 // The scene behind the card: the role's silhouette in the character frame and the faction's

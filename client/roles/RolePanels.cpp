@@ -11,6 +11,7 @@
 #include "client/roles/RoleDeckSavePanel.h"
 #include "client/roles/RoleHudElements.h"
 #include "client/roles/RoleList.h"
+#include "client/roles/SpecialAbilityTemplates.h"
 #include "client/roles/TrialPanels.h"
 
 void InstallRolePanels() {
@@ -26,4 +27,5 @@ void InstallRolePanels() {
   AddHudPanelBuilder(BuildRepickPanels);
   AddHudPanelBuilder(BuildGhostPlayPanels);
   AddHudPanelBuilder(BuildRoleDeckSavePanels);
+  AddHudPanelBuilder(BuildSpecialAbilityPanels);
 }

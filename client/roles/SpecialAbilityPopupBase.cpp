@@ -24,15 +24,18 @@ void SpecialAbilityPopupBase::CloseReporting(bool choiceStands) {
 
 namespace SpecialAbilityMessages {
 
-void SendChoice(MenuChoiceMode mode, int32_t targetIndex, std::shared_ptr<MenuChoiceExtraDataBase> extraData) {
+void Send(GameMessage& message) {
   GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  if (!sim || !sim->context().network) return;
+  if (sim && sim->context().network) sim->context().network->Send(message);
+}
+
+void SendChoice(MenuChoiceMode mode, int32_t targetIndex, std::shared_ptr<MenuChoiceExtraDataBase> extraData) {
   MenuChoiceMessage message;
   message.choiceType = MenuChoiceType::SpecialAbility;
   message.choiceMode = mode;
   message.targetIndex = targetIndex;
   message.extraData = std::move(extraData);
-  sim->context().network->Send(message);
+  Send(message);
 }
 
 std::set<int32_t> TargetSeats(const GameSimulation& sim) {
@@ -89,6 +92,19 @@ void ForEachSeat(const std::function<void(int32_t, const std::string&, const std
     if (!seats[i].Data || !seats[i].Data->valid) continue;
     const auto seat = static_cast<int32_t>(i);
     make(seat, sim->GetDisplayName(seat), sim->GetPlayerHeadshot(seat), targets.contains(seat));
+  }
+}
+
+void ForEachTarget(const std::function<void(int32_t, const std::string&, const std::string&)>& make) {
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (!sim) return;
+  const std::set<int32_t> targets = SpecialAbilityMessages::TargetSeats(*sim);
+  const auto& seats = sim->observations->discussionPlayers;
+  for (size_t i = 0; i < seats.size(); ++i) {
+    Gamewise::Log("creating player item for " + std::to_string(i));
+    const auto seat = static_cast<int32_t>(i);
+    if (seats[i].Data && seats[i].Data->valid && targets.contains(seat))
+      make(seat, sim->GetDisplayName(seat), sim->GetPlayerHeadshot(seat));
   }
 }
 

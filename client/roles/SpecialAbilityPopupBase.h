@@ -23,6 +23,7 @@
 #include "platform/ui/TextLabel.h"
 #include "rules/records/MenuChoiceExtraData.h"
 
+class GameMessage;
 class GameSimulation;
 
 class SpecialAbilityPopupBase : public UIController {
@@ -43,6 +44,9 @@ namespace SpecialAbilityMessages {
 void SendChoice(MenuChoiceMode mode, int32_t targetIndex,
                 std::shared_ptr<MenuChoiceExtraDataBase> extraData = nullptr);
 
+// A message of the popup's own through the game connection (dropped while no game runs).
+void Send(GameMessage& message);
+
 // The seats the server lists as targets of the special; empty without that observation.
 std::set<int32_t> TargetSeats(const GameSimulation& sim);
 
@@ -59,6 +63,10 @@ namespace SpecialAbilityRows {
 // Calls `make(seat, display name, headshot key, whether the server lists the seat as a target)`
 // for every seat with a player, dead or alive, in seat order; nothing while no game runs.
 void ForEachSeat(const std::function<void(int32_t, const std::string&, const std::string&, bool)>& make);
+
+// Calls `make(seat, display name, headshot key)` for every seated player the server lists as a
+// target, in seat order, logging each seat it looks at; nothing while no game runs.
+void ForEachTarget(const std::function<void(int32_t, const std::string&, const std::string&)>& make);
 
 // A copy of the row template beside it; null when the template or its copy is missing.
 template <class Row>

@@ -3,6 +3,8 @@
 // templates for 0 (unlimited) to 3 uses, a popup template, and a game in the PLAY phase with
 // the local player at seat 2, and a target-list row template ("SpecialAbilityTest/Row").
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/roles/SpecialAbilityPanel.h"
 #include "client/roles/SpecialAbilityPopupGeneric.h"
+#include "client/roles/SpecialAbilityPopupTemplates.h"
 #include "client/ui/FWK_Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -116,6 +119,56 @@ class SpecialAbilityFixture : public testsupport::ScreenFixture {
   void ClickUse(SpecialAbilityPanel& panel) {
     Button(panel).ForceButtonClick();
     RunFor(0.5);
+  }
+
+  // Seats with a player, by seat, and the seats the server lists as the special's targets.
+  void SeatPlayers(const std::vector<int32_t>& seats) {
+    for (int32_t seat : seats) {
+      DiscussionPlayerState& player = *store().discussionPlayers[static_cast<size_t>(seat)].Data;
+      player.position = seat;
+      player.valid = player.alive = true;
+      player.gameName = "P" + std::to_string(seat);
+    }
+  }
+  void SetTargets(std::vector<int32_t> seats) {
+    auto& choices = store().menuChoiceObservations[MenuChoiceType::SpecialAbility];
+    if (!choices) choices = std::make_unique<MenuChoiceObservation>();
+    choices->Data->choiceType = MenuChoiceType::SpecialAbility;
+    choices->Data->choices = std::move(seats);
+  }
+  // A popup made from the HUD's template for `kind`, shown and started.
+  template <class T>
+  T& MakePopup(SpecialAbilityPopupKind kind) {
+    RegisterSpecialAbilityPopupTemplates();
+    T* popup = platform::Templates::Instantiate<T>(SpecialAbilityPopupTemplateKey(kind));
+    EXPECT_NE(popup, nullptr);
+    Frame();
+    return *popup;
+  }
+
+  // Every sent message of type T, decoded.
+  template <class T>
+  std::vector<T> Sent() const {
+    std::vector<T> out;
+    for (const auto& sent : gameMessages.sent) {
+      if (sent.type != T::Type) continue;
+      T m;
+      auto bytes = std::make_shared<const ByteArray>(sent.bytes);
+      const MessageHeader header = GameMessage::PeekHeader(bytes.get(), nullptr, 0);
+      if (m.ReadFrom(header, bytes, nullptr, 0)) out.push_back(std::move(m));
+    }
+    return out;
+  }
+
+  // Whether `count` menu choices went out, the last a withdrawal: Cancel at seat 0 without
+  // extra data.
+  ::testing::AssertionResult WithdrawnAsChoice(size_t count) const {
+    const auto sent = Sent<MenuChoiceMessage>();
+    if (sent.size() != count) return ::testing::AssertionFailure() << sent.size() << " choices sent";
+    const MenuChoiceMessage& last = sent.back();
+    if (last.choiceMode != MenuChoiceMode::Cancel || last.targetIndex != 0 || last.extraData)
+      return ::testing::AssertionFailure() << "the last is " << ToString(last.choiceMode) << " at " << last.targetIndex;
+    return ::testing::AssertionSuccess();
   }
 
   // The special-ability menu choices sent, as (mode, target).
