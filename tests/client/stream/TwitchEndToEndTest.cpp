@@ -12,6 +12,7 @@
 #include "client/shell/TwitchService.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/net/SecureWebSocketClient.h"
+#include "tests/client/stream/TwitchTestSupport.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/stream/FakeStreamChatServer.h"
@@ -27,7 +28,7 @@ using testsupport::FakeStreamWebApi;
 constexpr const char* clientId = "fakeclientid0123456789abcdef";
 constexpr const char* token = "e2eAccessToken456";
 
-class TwitchEndToEnd : public ::testing::Test {
+class TwitchEndToEnd : public ::testing::Test, public twitchtest::OutcomeWatch {
  public:
   void SetUp() override {
     auto made = testsupport::MakeSelfSignedCertificate(temp.Path());
@@ -65,17 +66,9 @@ class TwitchEndToEnd : public ::testing::Test {
     settings.TwitchInnocentTriggerWordsSetting = settings.TwitchInnocentTriggerWordsDefault;
     settings.TwitchAbstainTriggerWordsSetting = settings.TwitchAbstainTriggerWordsDefault;
     service.UseSettings(&settings);
-    service.SetGameView([](TwitchTallyWindow& w) {
-      w.alive = true;
-      w.myPosition = 0;
-      w.seatValidAndAlive = [](int32_t seat) { return seat >= 0 && seat < 15; };
-    });
+    SeatStreamer(service, alive);
     service.Init();
-    failures = service.OnTwitchConnectionFailure.Subscribe([this] {
-      ++failureCount;
-      failedOnMainThread = std::this_thread::get_id() == mainThread;
-    });
-    connected = service.OnTwitchConnected.Subscribe([this](const std::string&, const std::string&) { ++connectedCount; });
+    Watch(service);
   }
 
   // Frames that take no game time: waiting on real sockets must not run the sign-in's clock.
@@ -92,7 +85,6 @@ class TwitchEndToEnd : public ::testing::Test {
   testsupport::TempDir temp;
   testsupport::TestCertificate certificate;
   testsupport::EngineScope scope;
-  std::thread::id mainThread = std::this_thread::get_id();
   FakeStreamAuthorizePage authorize{clientId, token};
   FakeStreamWebApi api{clientId, token, "StreamerOne"};
   std::unique_ptr<testsupport::FakeStreamChatServer> chatServer;
@@ -101,10 +93,8 @@ class TwitchEndToEnd : public ::testing::Test {
   testsupport::LoopbackBrowser browser;
   UserSettings settings;
   TwitchService service;
-  int failureCount = 0, connectedCount = 0;
+  bool alive = true;
   size_t received = 0;
-  bool failedOnMainThread = false;
-  platform::Subscription failures, connected;
 };
 
 TEST_F(TwitchEndToEnd, SignsInJoinsTheChannelAndViewerLinesMoveTheBarsAndJudgementCounts) {

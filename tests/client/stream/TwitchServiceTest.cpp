@@ -16,6 +16,7 @@
 #include "foundation/settings/UserSettings.h"
 #include "platform/device/Browser.h"
 #include "tests/support/EngineScope.h"
+#include "tests/client/stream/TwitchTestSupport.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/LoopbackPeer.h"
 
@@ -84,7 +85,7 @@ std::string QueryValue(const std::string& url, const std::string& key) {
   return url.substr(start, url.find('&', start) - start);
 }
 
-class TwitchFixture : public ::testing::Test {
+class TwitchFixture : public ::testing::Test, public twitchtest::OutcomeWatch {
  public:
   void SetUp() override {
     // Settings changes write to the preferences store: a file of the test's own.
@@ -111,17 +112,9 @@ class TwitchFixture : public ::testing::Test {
     settings.TwitchGuiltyTriggerWordsSetting = "guilty";
     settings.TwitchInnocentTriggerWordsSetting = "innocent,inno";
     settings.TwitchAbstainTriggerWordsSetting = "abstain";
-    service.SetGameView([this](TwitchTallyWindow& w) {
-      w.alive = alive;
-      w.myPosition = 0;
-      w.seatValidAndAlive = [](int32_t seat) { return seat >= 0 && seat < 15; };
-    });
+    SeatStreamer(service, alive);
     service.Init();
-    failures = service.OnTwitchConnectionFailure.Subscribe([this] {
-      ++failureCount;
-      failedOnMainThread = std::this_thread::get_id() == mainThread;
-    });
-    connectedSub = service.OnTwitchConnected.Subscribe([this](const std::string&, const std::string&) { ++connectedCount; });
+    Watch(service);
   }
   void TearDown() override {
     platform::device::SetCurrentBrowser(nullptr);
@@ -155,16 +148,12 @@ class TwitchFixture : public ::testing::Test {
 
   testsupport::TempDir storeDir;
   testsupport::EngineScope scope;
-  std::thread::id mainThread = std::this_thread::get_id();
   platform::device::RecordingBrowser browser;
   UserSettings settings;
   TwitchService service;
   FakeWebApi* webApi = nullptr;
   FakeChat* chat = nullptr;
   bool alive = true;
-  int failureCount = 0, connectedCount = 0;
-  bool failedOnMainThread = false;
-  platform::Subscription failures, connectedSub;
 };
 
 // Occupies loopback ports for a test; a port something else already holds counts as taken too.
