@@ -356,6 +356,7 @@ void HxmAbilityPanel::Start() {
   if (Service::Exists() && Service::Home().HasTwitch()) {
     TwitchService& twitch = Service::Home().Twitch();
     if (!hangVoteStats) hangVoteStats = &twitch.HangVoteStats.Get();
+    if (!streamerLinkConnected) streamerLinkConnected = [&twitch] { return twitch.IsConnected(); };
     subscriptions_ += twitch.HangVoteStats.OnChanged.Subscribe([this](const TwitchHangVoteStats&) { FilterList(); });
   }
   for (auto [button, filter] : {std::pair{allFilterBtn.Get(), FilterType::SHOW_ALL},
@@ -462,8 +463,10 @@ bool HxmAbilityPanel::IsPlayerTargetable(int32_t position) const {
 void HxmAbilityPanel::FilterList() {
   for (const auto& row : playerListPlayers)
     if (row) row->SetTwitchVoteBar(0);
+  // Stale counts of a link that dropped show no bars.
+  const bool linkConnected = streamerLinkConnected && streamerLinkConnected();
   if (hangVoteStats)
-    for (auto [seat, share] : PlayerListRules::HangVoteShares(*hangVoteStats, true, Gamewise::GetCurrentPlayPhase()))
+    for (auto [seat, share] : PlayerListRules::HangVoteShares(*hangVoteStats, linkConnected, Gamewise::GetCurrentPlayPhase()))
       if (HxmAbilityPanelListItem* row = RowAt(seat)) row->SetTwitchVoteBar(share);
   const FactionType myFaction = Gamewise::GetMyFaction();
   for (const auto& row : playerListPlayers) {

@@ -7,6 +7,7 @@
 // simulation at each change (PlayerListRules holds the rules).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +123,8 @@ class HxmAbilityPanel final : public UIController {
   FilterType selectedFilter = FilterType::SHOW_LIVING;
   // The audience's hang votes, given by the streamer link while it is connected; none: no bars.
   const TwitchHangVoteStats* hangVoteStats = nullptr;
+  // Whether that link is connected now; unset: not connected.
+  std::function<bool()> streamerLinkConnected;
   // The role display table; loaded from the content when the panel starts unless given.
   std::optional<UIRoleData> uiRoleData;
 

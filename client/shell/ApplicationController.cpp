@@ -20,6 +20,7 @@
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/shell/Service.h"
 #include "client/shell/ShellSeams.h"
+#include "client/shell/TwitchService.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "foundation/settings/Storage.h"
@@ -226,6 +227,8 @@ platform::Routine ApplicationController::InitializeServices() {
       user.Init(Profile->NetworkLogLevel, network, logger, static_cast<HomeUserService::Platform>(platformConfig_.Platform),
                 ShellAccountCollaborators());
       Info("User Service initialization complete.");
+      // A streamer link made before the user's settings existed takes them now.
+      if (home.HasTwitch()) home.Twitch().UseSettings(user.Settings());
       if (UserSettings* settings = user.Settings()) {
         vsyncListener_ = settings->OnVSyncEnabledSettingChanged.Subscribe([this](bool on) { HandleOnVsyncEnabledChanged(on); });
         playerLogListener_ =

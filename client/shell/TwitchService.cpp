@@ -4,7 +4,10 @@
 #include <cctype>
 #include <utility>
 
+#include "client/shell/HomeServices.h"
 #include "client/shell/LocalConfig.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/Engine.h"
@@ -90,15 +93,26 @@ void TwitchService::Init() {
   _api->SetClientId(endpoints_.clientId);
   _currentGamePhase = GamePhase::NONE;
   _currentPlayPhase = PlayPhase::NONE;
+  if (!settings_ && Service::Exists() && Service::Home().HasUserService()) settings_ = Service::Home().UserService().Settings();
+  initialized_ = true;
+  BindSettings();
+}
+
+void TwitchService::UseSettings(UserSettings* settings) {
+  settings_ = settings;
+  if (initialized_) BindSettings();
+}
+
+void TwitchService::BindSettings() {
   auto rebuild = [this](std::vector<std::string>& list, const char* what, std::string_view value) {
     list = SplitTriggerWords(value);
     logger_.Log(std::string(what) + " words changed: " + std::string(value));
   };
+  settingsSubscriptions_.clear();
   if (settings_) {
     rebuild(_twitchGuiltyTriggerWords, "guilty", settings_->TwitchGuiltyTriggerWordsSetting);
     rebuild(_twitchInnocentTriggerWords, "innocent", settings_->TwitchInnocentTriggerWordsSetting);
     rebuild(_twitchAbstainTriggerWords, "abstain", settings_->TwitchAbstainTriggerWordsSetting);
-    settingsSubscriptions_.clear();
     settingsSubscriptions_.push_back(settings_->OnGuiltyTriggerWordsSettingChanged.Subscribe(
         [this, rebuild](const std::string& v) { rebuild(_twitchGuiltyTriggerWords, "guilty", v); }));
     settingsSubscriptions_.push_back(settings_->OnAbstainTriggerWordsSettingChanged.Subscribe(

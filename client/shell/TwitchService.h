@@ -58,9 +58,13 @@ class TwitchService {
   TwitchService(const TwitchService&) = delete;
   TwitchService& operator=(const TwitchService&) = delete;
 
-  // Set before Init; without them the defaults of the settings, the local configuration and
-  // the real clients are used.
-  void UseSettings(UserSettings* settings) { settings_ = settings; }
+  // The user settings the trigger words and the send-chat switch come from. Unset at Init,
+  // the home registry's user settings are used when it has them, else the defaults. May be
+  // called after Init too: the lists are rebuilt from the new settings and follow their
+  // changes from then on. The settings must outlive the service or be replaced first.
+  void UseSettings(UserSettings* settings);
+  UserSettings* Settings() const { return settings_; }
+  // Set before Init; without them the local configuration and the real clients are used.
   void UseEndpoints(TwitchEndpoints endpoints) { endpoints_ = std::move(endpoints); }
   void UseBackends(Backends backends) { backends_ = std::move(backends); }
   // Fills what the counting reads of the game: alive, own seat, the seats that count. Unset,
@@ -145,6 +149,7 @@ class TwitchService {
   void Fail(const std::string& reason);
   void StopListener();
   void ResetTallies();
+  void BindSettings();
   bool LocalPlayerAlive() const;
   std::string NewAuthState() const;
   std::string Localized(std::string_view key) const;
@@ -173,6 +178,7 @@ class TwitchService {
   bool signInActive_ = false;
   double signInDeadline_ = -1;
   bool spoofEnabled_ = false;
+  bool initialized_ = false;
   Fwk::Logging::StandardLogger logger_;
   std::vector<platform::Subscription> settingsSubscriptions_;
   std::vector<platform::Subscription> chatSubscriptions_;

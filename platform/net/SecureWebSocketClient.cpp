@@ -26,7 +26,8 @@ class Endpoint final : public Channel {
  public:
   using Client = websocketpp::client<Config>;
 
-  bool Open(const std::string& address, IChatTransport::Callbacks callbacks, std::string& error) {
+  bool Open(const std::string& address, const std::string& extraTrusted, IChatTransport::Callbacks callbacks,
+            std::string& error) {
     client_.clear_access_channels(websocketpp::log::alevel::all);
     client_.clear_error_channels(websocketpp::log::elevel::all);
     websocketpp::lib::error_code ec;
@@ -37,9 +38,13 @@ class Endpoint final : public Channel {
     }
     if constexpr (Secure) {
       const std::string host = websocketpp::uri(address).get_host();
-      client_.set_tls_init_handler([host](websocketpp::connection_hdl) {
+      client_.set_tls_init_handler([host, extraTrusted](websocketpp::connection_hdl) {
         auto context = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
         context->set_default_verify_paths();
+        if (!extraTrusted.empty()) {
+          asio::error_code loadError;
+          context->load_verify_file(extraTrusted, loadError);
+        }
         context->set_verify_mode(asio::ssl::verify_peer);
         context->set_verify_callback(asio::ssl::host_name_verification(host));
         return context;
@@ -110,7 +115,8 @@ bool IsAllowedChatAddress(const std::string& address) {
          StartsWith(address, "ws://localhost:") || StartsWith(address, "ws://localhost/");
 }
 
-SecureWebSocketClient::SecureWebSocketClient() : impl_(std::make_unique<Impl>()) {}
+SecureWebSocketClient::SecureWebSocketClient(std::string extraTrustedCertificates)
+    : impl_(std::make_unique<Impl>()), extraTrustedCertificates_(std::move(extraTrustedCertificates)) {}
 
 SecureWebSocketClient::~SecureWebSocketClient() { Close(); }
 
@@ -125,11 +131,11 @@ bool SecureWebSocketClient::Open(const std::string& address, Callbacks callbacks
   }
   if (StartsWith(address, "wss://")) {
     auto endpoint = std::make_unique<Endpoint<websocketpp::config::asio_tls_client, true>>();
-    if (!endpoint->Open(address, std::move(callbacks), error)) return false;
+    if (!endpoint->Open(address, extraTrustedCertificates_, std::move(callbacks), error)) return false;
     impl_->channel = std::move(endpoint);
   } else {
     auto endpoint = std::make_unique<Endpoint<websocketpp::config::asio_client, false>>();
-    if (!endpoint->Open(address, std::move(callbacks), error)) return false;
+    if (!endpoint->Open(address, extraTrustedCertificates_, std::move(callbacks), error)) return false;
     impl_->channel = std::move(endpoint);
   }
   return true;

@@ -1,8 +1,9 @@
 #pragma once
 // A WebSocket client for the channel chat: wss:// with the server's certificate chain and host
-// name verified against the system's trust store. Plain ws:// is accepted only for a loopback
-// host (the local fakes tests run against). Runs its own network thread; the callbacks of
-// Open run there.
+// name verified against the system's trust store (and, when given, one more trusted certificate
+// file: how tests trust their own local server; verification itself is never switched off).
+// Plain ws:// is accepted only for a loopback host. Runs its own network thread; the callbacks
+// of Open run there.
 
 #include <memory>
 #include <string>
@@ -13,7 +14,8 @@ namespace platform::net {
 
 class SecureWebSocketClient final : public IChatTransport {
  public:
-  SecureWebSocketClient();
+  // `extraTrustedCertificates`: a PEM file of certificates trusted besides the system's.
+  explicit SecureWebSocketClient(std::string extraTrustedCertificates = {});
   ~SecureWebSocketClient() override;
   bool Open(const std::string& address, Callbacks callbacks, std::string& error) override;
   void Send(const std::string& text) override;
@@ -23,6 +25,7 @@ class SecureWebSocketClient final : public IChatTransport {
 
  private:
   std::unique_ptr<Impl> impl_;
+  std::string extraTrustedCertificates_;
 };
 
 // Whether a chat address may be opened: wss://, or ws:// to 127.0.0.1 / localhost.

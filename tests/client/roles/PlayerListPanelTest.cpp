@@ -15,6 +15,7 @@
 #include "client/roles/PlayerEffectPopup.h"
 #include "client/ui/Tooltips.h"
 #include "tests/client/roles/RolesTestSupport.h"
+#include "tests/support/CapturingLogger.h"
 
 namespace {
 
@@ -300,6 +301,37 @@ TEST_F(PlayerListPanelTest, ABadgeOpensTheKeywordWhoseTitleMatchesItsEffectIgnor
   EXPECT_EQ(clicks[0].id, 7);
   EXPECT_EQ(clicks[0].keywordKey, "K_DOUSE");
   EXPECT_FALSE(clicks[0].isMention);
+}
+
+// The viewers' hang-vote bars show the streamer link's counts only while that link is connected.
+TEST_F(PlayerListPanelTest, ViewerHangVoteBarsShowOnlyWhileTheStreamerLinkIsConnected) {
+  testsupport::CapturingLogger log;
+  TwitchTallyWindow window;
+  window.connected = true;
+  window.alive = true;
+  window.gamePhase = GamePhase::PLAY;
+  window.playPhase = PlayPhase::VOTING;
+  window.myPosition = 0;
+  window.seatValidAndAlive = [](int32_t seat) { return seat >= 0 && seat < 5; };
+  TwitchHangVoteStats stats;
+  for (auto [viewer, seat] : {std::pair{"a", 2}, {"b", 2}, {"c", 4}}) ASSERT_TRUE(stats.HandleVote(viewer, seat, window, log));
+  bool connected = true;
+  HxmAbilityPanel* panel = Make<HxmAbilityPanel>(HudCanvas::AbilityMenuCanvas, [&](HxmAbilityPanel& p) {
+    p.uiRoleData = rolestest::ShippedRoleTable();
+    p.hangVoteStats = &stats;
+    p.streamerLinkConnected = [&connected] { return connected; };
+  });
+  ASSERT_NE(panel, nullptr);
+  auto bars = [panel] {
+    std::vector<float> out;
+    for (const auto& row : panel->playerListPlayers) out.push_back(row->TwitchVoteShare());
+    return out;
+  };
+  EnterPhase(PlayPhase::VOTING);
+  EXPECT_EQ(bars(), (std::vector<float>{0, 0, 2.0f / 3, 0, 1.0f / 3}));
+  connected = false;
+  EnterPhase(PlayPhase::DISCUSSION);
+  EXPECT_EQ(bars(), (std::vector<float>(5, 0.0f)));
 }
 
 }  // namespace

@@ -9,9 +9,15 @@
 #include "client/roles/PlayerListRules.h"
 #include "client/roles/TrialPanels.h"
 #include "foundation/extensions/HomeServicesSeams.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "foundation/settings/Storage.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/device/Browser.h"
 #include "tests/support/EngineScope.h"
+#include "tests/client/stream/TwitchTestSupport.h"
+#include "tests/support/CapturingLogger.h"
 #include "tests/support/LoopbackPeer.h"
 
 using platform::net::ChatCredentials;
@@ -79,9 +85,11 @@ std::string QueryValue(const std::string& url, const std::string& key) {
   return url.substr(start, url.find('&', start) - start);
 }
 
-class TwitchFixture : public ::testing::Test {
+class TwitchFixture : public ::testing::Test, public twitchtest::OutcomeWatch {
  public:
   void SetUp() override {
+    // Settings changes write to the preferences store: a file of the test's own.
+    Utils::Storage::OpenAt(storeDir.Path() / "store.db");
     platform::device::SetCurrentBrowser(&browser);
     TwitchService::Backends backends;
     backends.makeWebApi = [this](const TwitchEndpoints&) {
@@ -104,23 +112,18 @@ class TwitchFixture : public ::testing::Test {
     settings.TwitchGuiltyTriggerWordsSetting = "guilty";
     settings.TwitchInnocentTriggerWordsSetting = "innocent,inno";
     settings.TwitchAbstainTriggerWordsSetting = "abstain";
-    service.SetGameView([this](TwitchTallyWindow& w) {
-      w.alive = alive;
-      w.myPosition = 0;
-      w.seatValidAndAlive = [](int32_t seat) { return seat >= 0 && seat < 15; };
-    });
+    SeatStreamer(service, alive);
     service.Init();
-    failures = service.OnTwitchConnectionFailure.Subscribe([this] {
-      ++failureCount;
-      failedOnMainThread = std::this_thread::get_id() == mainThread;
-    });
-    connectedSub = service.OnTwitchConnected.Subscribe([this](const std::string&, const std::string&) { ++connectedCount; });
+    Watch(service);
   }
-  void TearDown() override { platform::device::SetCurrentBrowser(nullptr); }
+  void TearDown() override {
+    platform::device::SetCurrentBrowser(nullptr);
+    Utils::Storage::Close();
+  }
 
   // Runs frames until `done` holds (the listener and the fakes answer on their own threads).
   bool FramesUntil(const std::function<bool()>& done) {
-    return testsupport::PumpUntil([this] { scope.engine.Step(); }, done);
+    return testsupport::PumpUntil([this] { scope.engine.Step(0); }, done);
   }
   std::string State() const { return QueryValue(browser.opened.back(), "state"); }
   uint16_t RedirectPort() const { return static_cast<uint16_t>(std::stoi(service.RedirectURL().substr(17))); }
@@ -143,17 +146,14 @@ class TwitchFixture : public ::testing::Test {
     ASSERT_TRUE(service.IsConnected());
   }
 
+  testsupport::TempDir storeDir;
   testsupport::EngineScope scope;
-  std::thread::id mainThread = std::this_thread::get_id();
   platform::device::RecordingBrowser browser;
   UserSettings settings;
   TwitchService service;
   FakeWebApi* webApi = nullptr;
   FakeChat* chat = nullptr;
   bool alive = true;
-  int failureCount = 0, connectedCount = 0;
-  bool failedOnMainThread = false;
-  platform::Subscription failures, connectedSub;
 };
 
 // Occupies loopback ports for a test; a port something else already holds counts as taken too.
@@ -481,6 +481,55 @@ TEST_F(TwitchFixture, ViewerLinesMoveTheHangBarsAndTheJudgementCounts) {
   const auto texts = JudgmentRules::ViewerCountTexts(service.JudgementVoteStats.Get());
   ASSERT_TRUE(texts);
   EXPECT_EQ(*texts, (std::array<std::string, 3>{"Guilty x2", "Innocent x1", "Abstain x0"}));
+}
+
+// Settings handed over after Init take over the trigger words and the send switch; the ones
+// they replace no longer reach the service.
+TEST_F(TwitchFixture, SettingsHandedOverLaterReplaceTheTriggerWordsAndTheSendSwitch) {
+  SignIn();
+  UserSettings other;
+  other.TwitchGuiltyTriggerWordsSetting = "hang, rope";
+  other.TwitchInnocentTriggerWordsSetting = "spare";
+  other.TwitchAbstainTriggerWordsSetting = "pass";
+  service.UseSettings(&other);
+  EXPECT_EQ(service.GuiltyWords(), (std::vector<std::string>{"hang", "rope"}));
+  EXPECT_EQ(service.InnocentWords(), (std::vector<std::string>{"spare"}));
+  EXPECT_EQ(service.AbstainWords(), (std::vector<std::string>{"pass"}));
+  settings.SetGuiltyTriggerWordsSetting("old");
+  EXPECT_EQ(service.GuiltyWords(), (std::vector<std::string>{"hang", "rope"}));
+  other.SetAbstainTriggerWordsSetting("skip");
+  EXPECT_EQ(service.AbstainWords(), (std::vector<std::string>{"skip"}));
+
+  service.SetGamePhase(GamePhase::PLAY);
+  service.SetPlayPhase(PlayPhase::TRIAL);
+  service.SetTrialSubPhase(TrialPhase::VOTING);
+  service.SpoofMessageReceived("v", {"v", "streamerone", "rope"});
+  EXPECT_EQ(service.JudgementVoteStats.Get().Count(Vote::GUILTY), 1);
+
+  other.TwitchSendChat = false;
+  chat->sent.clear();
+  service.SetTrialSubPhase(TrialPhase::DEFENSE);
+  EXPECT_TRUE(chat->sent.empty());
+}
+
+// Without settings of its own the service reads the signed-in user's settings of the home
+// registry, and follows their changes.
+TEST(TwitchHomeSettings, InitTakesTheHomeUsersSettings) {
+  testsupport::TempDir dir;
+  Utils::Storage::OpenAt(dir.Path() / "store.db");
+  Service::ResetForTests();
+  testsupport::CapturingLogger homeLog;
+  Service::Home().UserService().Init(0, Service::Home().NetworkService(), &homeLog, Home::Shared::Enums::Platform::ANDROID);
+  UserSettings* user = Service::Home().UserService().Settings();
+  ASSERT_NE(user, nullptr);
+  user->SetGuiltyTriggerWordsSetting("hang");
+  TwitchService& twitch = Service::Home().Twitch();
+  EXPECT_EQ(twitch.Settings(), user);
+  EXPECT_EQ(twitch.GuiltyWords(), (std::vector<std::string>{"hang"}));
+  user->SetInnocentTriggerWordsSetting("spare,free");
+  EXPECT_EQ(twitch.InnocentWords(), (std::vector<std::string>{"spare", "free"}));
+  Service::ResetForTests();
+  Utils::Storage::Close();
 }
 
 }  // namespace
