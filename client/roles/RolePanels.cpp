@@ -7,6 +7,8 @@
 #include "client/roles/RoleCardPopup.h"
 #include "client/roles/RoleHudElements.h"
 #include "client/roles/RoleList.h"
+#include "client/roles/RoleMenuPopup.h"
+#include "client/roles/RoleOptionsPanel.h"
 #include "client/roles/TrialPanels.h"
 
 void InstallRolePanels() {
@@ -18,4 +20,6 @@ void InstallRolePanels() {
   AddHudPanelBuilder(BuildRoleCardPopupPanels);
   AddHudPanelBuilder(BuildRoleListPanels);
   AddHudPanelBuilder(BuildRandomRoleListPanels);
+  AddHudPanelBuilder(BuildRoleMenuPanels);
+  AddHudPanelBuilder(BuildRoleGridPanels);
 }
