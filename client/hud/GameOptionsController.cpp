@@ -39,7 +39,7 @@ void GameOptions::Start() {
   } else {
     platform::PlatformLog(platform::LogLevel::Warning, "GameOptions: no game to follow.");
   }
-  if (ExpandedRoleCardViewController* card = expandedRoleCardPanelController.Get())
+  if (IExpandedRoleCardSeam* card = expandedRoleCardPanelController.Get())
     Listen(card->OnExpandedRoleCardShown, [this] { HandleOnExpandedRoleCardPanelShown(); });
   Listen(GameServices::Instance().Interface().OnTrigger, [this](InterfaceTrigger t) { HandleInterfaceTrigger(t); });
   ValidateScreens();
@@ -95,7 +95,7 @@ void GameOptions::StartGame() {
 }
 
 void GameOptions::SetCloseButtonShown(bool shown) {
-  if (ExpandedRoleCardViewController* card = expandedRoleCardPanelController.Get()) SetActive(card->closeButton, shown);
+  if (IExpandedRoleCardSeam* card = expandedRoleCardPanelController.Get()) SetActive(card->closeButton, shown);
 }
 
 void GameOptions::OpenGameOptionsPanel() {

@@ -42,7 +42,7 @@ class GameOptions final : public UIController {
   platform::Ref<TooltipTrigger> splatTooltipTrigger;
   platform::Ref<platform::Button> minimizeButton;
   platform::Ref<platform::TextLabel> HostInfoText;
-  platform::Ref<ExpandedRoleCardViewController> expandedRoleCardPanelController;
+  platform::Ref<IExpandedRoleCardSeam> expandedRoleCardPanelController;
   platform::Ref<DialogProvider> dialogProvider;
   platform::Ref<DialogController> dialogController;
 

@@ -1,16 +1,18 @@
 #pragma once
-// The little of the role panels that the lobby's game-options column drives, until those panels
-// land: the enlarged role card (its close button and the event it raises when shown); and the
-// rule of the saved-decks panel.
+// The little of the role panels that the lobby's game-options column drives: the enlarged role
+// card (its close button and the event it raises when shown), which the role screens fill in,
+// and the rule of the saved-decks panel.
 
 #include "client/game/Gamewise.h"
 #include "client/hud/LobbyStart.h"
+#include "client/ui/UIController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
-class ExpandedRoleCardViewController : public platform::Component {
+// The enlarged role card as the column sees it; the role screens derive the real card from it.
+class IExpandedRoleCardSeam : public UIController {
  public:
   platform::Ref<platform::GameObject> closeButton;
   platform::Event<> OnExpandedRoleCardShown;
@@ -21,6 +23,9 @@ class ExpandedRoleCardViewController : public platform::Component {
     OnExpandedRoleCardShown.Raise();
   }
 };
+
+// A card that only shows and hides, for a column without the role screens.
+class StandInExpandedRoleCard final : public IExpandedRoleCardSeam {};
 
 // Whether the saved-decks panel (RoleDeckSavePanel, a role panel above this layer) may open:
 // the lobby of a game type that is not a classic variant, for the holder of the start

@@ -126,7 +126,7 @@ void BuildGameOptionsColumn(GameObject& root) {
 
   GameObject& card = Panel(column, "ExpandedRoleCardPanel", {-500, 100}, {420, 640});
   options->ExpandedRoleCardPanel = &card;
-  auto* cardView = card.AddComponent<ExpandedRoleCardViewController>();
+  auto* cardView = card.AddComponent<StandInExpandedRoleCard>();
   cardView->closeButton = MakeButton(card, "CloseButton", "X", {190, 300}, {40, 40}, [] {})->gameObject();
   options->expandedRoleCardPanelController = cardView;
 

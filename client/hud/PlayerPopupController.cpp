@@ -8,6 +8,7 @@
 #include "client/hud/DeathNoteController.h"
 #include "client/hud/LastWillController.h"
 #include "client/hud/PlayerPopupActions.h"
+#include "client/hud/PopupPlacement.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"
@@ -40,13 +41,6 @@ std::string Replace(std::string text, std::string_view from, const std::string& 
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
-}
-
-platform::Vector3 Pointer() {
-  platform::EventSystem* events = platform::EventSystem::current();
-  if (!events) return {};
-  const platform::Vector2 p = events->GetPointerData(-1).position;
-  return {p.x, p.y, 0};
 }
 
 }  // namespace
@@ -106,28 +100,9 @@ void PlayerPopupController::Place() {
     platform::PlatformLog(platform::LogLevel::Warning,
                           "PlayerPopup ParentRectTransform is null. Did you pass in the parentRect in Show()?");
   } else {
-    const platform::Vector3 pointer = Pointer();
-    const platform::input::IInputSource& input = platform::input::CurrentInput();
-    if (auto place = PlayerPopupRules::PlaceAt(pointer.x, pointer.y, input.ScreenWidth(), input.ScreenHeight(), nudgePos)) {
-      if (m_rectTransform) m_rectTransform->SetPivot({place->pivotX, place->pivotY});
-      if (platform::Camera* camera = uiCamera.Get()) {
-        MoveTo(camera->ScreenToWorldPoint({pointer.x, place->y, pointer.z}));
-      } else if (!UsesScreenSpaceCamera) {
-        MoveTo({pointer.x, place->y, pointer.z});
-      } else if (platform::Camera* main = MainCamera()) {
-        platform::Vector3 world = main->ScreenToWorldPoint({pointer.x, place->y, 0});
-        world.z = 0;
-        MoveTo(world);
-      }
-    }
+    PopupPlacement::AtPointer(*transform(), m_rectTransform.Get(), uiCamera.Get(), UsesScreenSpaceCamera, nudgePos);
   }
   transform()->SetAsLastSibling();
-}
-
-void PlayerPopupController::MoveTo(platform::Vector3 world) {
-  platform::Transform* self = transform();
-  const platform::Transform* parent = self->parent();
-  self->SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 bool PlayerPopupController::IsMe() const { return m_discussionPlayerState.position == Gamewise::GetMyPosition(); }

@@ -107,7 +107,6 @@ class PlayerPopupController final : public UIController {
  private:
   void Subscribe();
   void Place();
-  void MoveTo(platform::Vector3 world);
   void ValidateRole(const KillRecord* record);
   void Ignore(bool muted, std::string_view noticeKey);
   void HostAction(HostActionType action);

@@ -11,6 +11,8 @@
 #include "client/roles/RoleDeckSavePanel.h"
 #include "client/roles/RoleHudElements.h"
 #include "client/roles/RoleList.h"
+#include "client/roles/RoleMenuPopup.h"
+#include "client/roles/RoleOptionsPanel.h"
 #include "client/roles/SpecialAbilityTemplates.h"
 #include "client/roles/TrialPanels.h"
 
@@ -28,4 +30,6 @@ void InstallRolePanels() {
   AddHudPanelBuilder(BuildGhostPlayPanels);
   AddHudPanelBuilder(BuildRoleDeckSavePanels);
   AddHudPanelBuilder(BuildSpecialAbilityPanels);
+  AddHudPanelBuilder(BuildRoleMenuPanels);
+  AddHudPanelBuilder(BuildRoleGridPanels);
 }

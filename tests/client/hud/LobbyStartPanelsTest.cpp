@@ -137,7 +137,7 @@ TEST_F(LobbyStartTest, PanelSwitchingSetsExactlyItsObjects) {
   };
   const std::vector<bool> deckView{false, false, false, false, true};
   EXPECT_EQ(view(), deckView) << "the column starts on the role deck";
-  ExpandedRoleCardViewController& card = *options->expandedRoleCardPanelController;
+  IExpandedRoleCardSeam& card = *options->expandedRoleCardPanelController;
 
   options->ToggleGameOptionsPanel();
   EXPECT_EQ(view(), (std::vector<bool>{true, false, false, true, true}));

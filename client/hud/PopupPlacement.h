@@ -1,0 +1,26 @@
+#pragma once
+// Where a small popup opens: at the pointer, with its pivot at the pointer's relative screen
+// point, `nudge` screen units below the pointer in the upper half of the screen and above it in
+// the lower half. Shared by the player popup and the role menu.
+
+#include "platform/core/Math.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+class Camera;
+}
+
+namespace PopupPlacement {
+
+// The pointer's last screen position as the event system saw it (z 0); the origin without one.
+platform::Vector3 Pointer();
+// Places `popup` at the pointer: through `uiCamera` when there is one, else on an overlay canvas
+// at the screen point itself, or for a camera canvas through the main camera (depth 0; left
+// where it is without one). Nothing moves without a screen.
+void AtPointer(platform::Transform& popup, platform::RectTransform* rect, platform::Camera* uiCamera, bool cameraCanvas,
+               float nudge);
+// Moves `popup` to a world point, in its parent's space.
+void MoveTo(platform::Transform& popup, platform::Vector3 world);
+
+}  // namespace PopupPlacement
