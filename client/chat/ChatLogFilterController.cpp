@@ -59,26 +59,8 @@ bool ChatLogFilterController::LimitOn() const { return filterToggle && filterTog
 
 void ChatLogFilterController::PopulateFilterDropdown() {
   dropdownChanged_ = {};
-  std::vector<const DiscussionPlayerState*> players;
-  if (const GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
-    for (const auto& slot : sim->observations->discussionPlayers) players.push_back(slot.Data.get());
-  }
-  FilterDropdownOptions options = BuildFilterDropdownOptions(players, l10n("GUI_CHAT_LOG_FILTER_UNFILTERED"));
-  _filterMapper = std::move(options.mapper);
-  platform::Dropdown* dropdown = filterDropdown.Get();
-  if (!dropdown) return;
-  dropdown->ClearOptions();
-  dropdown->AddOptions(options.texts);
-  int selected = 0;
-  for (size_t i = 0; i < _filterMapper.size(); ++i) {
-    if (_filterMapper[i].Index == _positionFilter) selected = static_cast<int>(i);
-  }
-  dropdown->SetValueWithoutNotify(selected);
-  dropdownChanged_ = dropdown->onValueChanged.Subscribe([this](int index) {
-    if (index >= 0 && static_cast<size_t>(index) < _filterMapper.size()) {
-      SetPositionFilter(_filterMapper[static_cast<size_t>(index)].Index);
-    }
-  });
+  dropdownChanged_ = FillFilterDropdown(filterDropdown.Get(), l10n("GUI_CHAT_LOG_FILTER_UNFILTERED"), _positionFilter,
+                                        _filterMapper, [this](int32_t filter) { SetPositionFilter(filter); });
   // The toggle draws with the bar it sits in.
   if (ToggleCustomClick* toggle = filterToggle.Get(); toggle && toggle->transform()->parent()) {
     const int layer = toggle->transform()->parent()->gameObject()->layer();
