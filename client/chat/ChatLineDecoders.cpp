@@ -37,6 +37,18 @@ const HudChatStyle* FindChatStyle(const std::vector<HudChatStyle>& styles, const
   return nullptr;
 }
 
+std::string HexRgb(const std::array<float, 4>& color) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (size_t i = 0; i < 3; ++i) {
+    const float clamped = color[i] < 0 ? 0.0f : (color[i] > 1 ? 1.0f : color[i]);
+    const int value = static_cast<int>(clamped * 255.0f + 0.5f);
+    out += kDigits[(value >> 4) & 0xF];
+    out += kDigits[value & 0xF];
+  }
+  return out;
+}
+
 namespace ChatLineDecodersDetail {
 namespace {
 
@@ -492,19 +504,6 @@ class BetDecoder final : public TypedDecoder<ChatLogBetFeedbackEntry, ChatType::
 
 
 // ---- what players say
-
-// Six upper-case hex digits of a colour's red, green and blue.
-std::string HexRgb(const std::array<float, 4>& color) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (size_t i = 0; i < 3; ++i) {
-    const float clamped = color[i] < 0 ? 0.0f : (color[i] > 1 ? 1.0f : color[i]);
-    const int value = static_cast<int>(clamped * 255.0f + 0.5f);
-    out += kDigits[(value >> 4) & 0xF];
-    out += kDigits[value & 0xF];
-  }
-  return out;
-}
 
 class ChatDecoder final : public BaseDecoder {
  public:

@@ -5,6 +5,7 @@
 // players or the server wrote is escaped where a decoder puts it into a line, so it shows
 // literally and cannot open markup or a link of its own.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@
 
 class ChatLogMessage;
 class IMentionPanelSeam;
+
+// Six upper-case hex digits of a colour's red, green and blue, as colour tags take them.
+std::string HexRgb(const std::array<float, 4>& color);
 
 // What every decoder is given besides the entry.
 struct ChatLineContext {

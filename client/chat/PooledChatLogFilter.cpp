@@ -23,6 +23,28 @@ FilterDropdownOptions BuildFilterDropdownOptions(const std::vector<const Discuss
   return options;
 }
 
+platform::Subscription FillFilterDropdown(platform::Dropdown* dropdown, const std::string& unfilteredText,
+                                          int32_t filter, std::vector<FilterDropdownMapper>& mapper,
+                                          std::function<void(int32_t)> onChosen) {
+  std::vector<const DiscussionPlayerState*> players;
+  if (const GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
+    for (const auto& slot : sim->observations->discussionPlayers) players.push_back(slot.Data.get());
+  }
+  FilterDropdownOptions options = BuildFilterDropdownOptions(players, unfilteredText);
+  mapper = std::move(options.mapper);
+  if (!dropdown) return {};
+  dropdown->ClearOptions();
+  dropdown->AddOptions(options.texts);
+  int selected = 0;
+  for (size_t i = 0; i < mapper.size(); ++i) {
+    if (mapper[i].Index == filter) selected = static_cast<int>(i);
+  }
+  dropdown->SetValueWithoutNotify(selected);
+  return dropdown->onValueChanged.Subscribe([&mapper, onChosen = std::move(onChosen)](int index) {
+    if (index >= 0 && static_cast<size_t>(index) < mapper.size()) onChosen(mapper[static_cast<size_t>(index)].Index);
+  });
+}
+
 void PooledChatLogFilterController::Start() {
   if (filterToggle) {
     subscriptions_ += filterToggle->onValueChanged.Subscribe([this](bool on) { HandleFilterToggleValueChanged(on); });
@@ -99,26 +121,8 @@ void PooledChatLogFilterController::RemoveFilter(bool resetToggle) {
 
 void PooledChatLogFilterController::PopulateFilterDropdown() {
   dropdownChanged_ = {};
-  std::vector<const DiscussionPlayerState*> players;
-  if (const GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
-    for (const auto& slot : sim->observations->discussionPlayers) players.push_back(slot.Data.get());
-  }
-  FilterDropdownOptions options = BuildFilterDropdownOptions(players, l10n("GUI_CHAT_LOG_FILTER_UNFILTERED"));
-  _filterMapper = std::move(options.mapper);
-  platform::Dropdown* dropdown = filterDropdown.Get();
-  if (!dropdown) return;
-  dropdown->ClearOptions();
-  dropdown->AddOptions(options.texts);
-  int selected = 0;
-  for (size_t i = 0; i < _filterMapper.size(); ++i) {
-    if (_filterMapper[i].Index == _positionFilter) selected = static_cast<int>(i);
-  }
-  dropdown->SetValueWithoutNotify(selected);
-  dropdownChanged_ = dropdown->onValueChanged.Subscribe([this](int index) {
-    if (index >= 0 && static_cast<size_t>(index) < _filterMapper.size()) {
-      SetPositionFilter(_filterMapper[static_cast<size_t>(index)].Index);
-    }
-  });
+  dropdownChanged_ = FillFilterDropdown(filterDropdown.Get(), l10n("GUI_CHAT_LOG_FILTER_UNFILTERED"), _positionFilter,
+                                        _filterMapper, [this](int32_t filter) { SetPositionFilter(filter); });
 }
 
 void PooledChatLogFilterController::UpdateDropdownSelection() {

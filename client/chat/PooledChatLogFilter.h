@@ -4,6 +4,7 @@
 // Each option names its player by seat, and the list follows players as they join.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ struct FilterDropdownOptions {
 // n-th valid player, who filters by its own seat + 1.
 FilterDropdownOptions BuildFilterDropdownOptions(const std::vector<const DiscussionPlayerState*>& players,
                                                  const std::string& unfilteredText);
+
+// Fills a filter drop-down (when there is one) with the current game's players, selects the
+// option of `filter` and hands every later choice's filter value to `onChosen`, through the
+// subscription returned; `mapper` gets one entry per option.
+platform::Subscription FillFilterDropdown(platform::Dropdown* dropdown, const std::string& unfilteredText,
+                                          int32_t filter, std::vector<FilterDropdownMapper>& mapper,
+                                          std::function<void(int32_t)> onChosen);
 
 class PooledChatLogFilterController : public UIController {
  public:

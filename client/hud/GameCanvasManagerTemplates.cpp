@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/chat/ChatBoxTemplates.h"
+#include "client/chat/ChatPanelTemplates.h"
 #include "client/chat/KeywordPanelsTemplates.h"
 #include "client/chat/PooledChatTemplates.h"
 #include "client/game/AFKDetectorController.h"
@@ -120,6 +121,7 @@ void RegisterHudCanvasTemplates() {
         BuildNotepadPanels(canvas, root);
         if (canvas == HudCanvas::PooledChatElementsCanvas) BuildPooledChatPanel(root, phone);
         for (HudPanelBuilder builder : PanelBuilders()) builder(canvas, root);
+        if (canvas == HudCanvas::ChatElementsCanvas) BuildChatPanel(root, phone);
       });
     }
   RegisterHeaderTemplates();

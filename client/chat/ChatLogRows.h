@@ -1,0 +1,287 @@
+#pragma once
+// The rows of the non-pooled chat window: one object per chat-log line, each building its own
+// text from its entry. A row picks its line (most through the shared line builders and
+// decoders), decodes the mention codes where its kind shows them, takes its colours, and
+// removes itself when its kind has no line for the entry. The friend chat row of the friends
+// panel shares the base.
+//
+// Every row decides the same few things, so a kind says only what differs (ChatLogLineRow):
+// the entry type it accepts, its encoded line, whether it decodes it, what an empty line does,
+// how it colours itself and which filtered player it involves.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/chat/ChatRowTypes.h"
+#include "client/ui/UIController.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "rules/chatlog/ChatLogEnums.h"
+#include "rules/records/GamePhases.h"
+#include "rules/roles/RoleEnums.h"
+
+class ChatLogEntryBase;
+class ChatLogMessage;
+class ClientFeedbackMessage;
+class IMentionPanelSeam;
+namespace platform {
+class Animator;
+class GameObject;
+class Image;
+class TextLabel;
+}  // namespace platform
+
+class BaseHudChatLogListItem : public UIController {
+ public:
+  using Color4 = std::array<float, 4>;
+
+  // Parts of the row template; any but the label may be absent.
+  platform::TextLabel* chatText = nullptr;
+  platform::Image* backgroundImage = nullptr;
+  platform::Image* outline = nullptr;
+  platform::Image* highlight = nullptr;
+  platform::Ref<platform::Animator> animator;
+  bool ShouldPlay = false;
+  bool isValidated = false;
+  bool m_showNamesHostOption = true;
+  // The template's named colour pairs.
+  std::vector<HudChatStyle> ChatStyles;
+
+  void Start() override;
+  // Builds the row's text; a plain call after the text was built does nothing.
+  virtual void Validate(IMentionPanelSeam* mentionPanel, GamePhase chatPhase, bool overrideToRevalidate);
+  // Whether the row's line concerns the player at seat p (0-based); `filter` is p + 1.
+  virtual bool Involves(int32_t p, int32_t filter) const;
+  // Rows that show player names rebuild when the names change before the game.
+  virtual bool ShowsPlayerNames() const { return false; }
+
+  ChatWindowType chatWindowType() const { return chatWindowType_; }
+  void SetChatWindowType(ChatWindowType type);
+  const std::shared_ptr<ChatLogMessage>& chatLogMessage() const { return chatLogMessage_; }
+  // Stores the message and builds the row from it.
+  void SetChatLogMessage(std::shared_ptr<ChatLogMessage> message);
+  const Color4& ChatColor() const { return chatColor_; }
+  void SetChatColor(const Color4& color);
+  bool EnableOutline() const;
+  void SetEnableOutline(bool on);
+  const Color4& ChatBackgroundColor() const { return backgroundColor_; }
+  void SetChatBackgroundColor(const Color4& color);
+  GamePhase chatPhase() const { return chatPhase_; }
+  void SetChatPhase(GamePhase phase) { chatPhase_ = phase; }
+  IMentionPanelSeam* mentionPanel() const { return mentionPanel_; }
+  void SetMentionPanel(IMentionPanelSeam* panel) { mentionPanel_ = panel; }
+
+  // The row's entry type, or NONE without a message.
+  ChatType entryType() const;
+  // True once the row destroyed itself for want of a line.
+  bool removed() const { return removed_; }
+
+ protected:
+  // The style of that name gives both colours; a missing one is logged and changes nothing.
+  void ApplyNamedStyle(const std::string& name);
+  void ApplyFirstStyle();
+  // The localisation's style of a key, applied by name when it has one.
+  void ApplyLocalizedStyle(const std::string& key);
+  void RemoveSelf();
+  // Rows that validate once more when they start.
+  virtual bool ValidatesOnStart() const { return false; }
+
+ private:
+  ChatWindowType chatWindowType_ = ChatWindowType::Chat;
+  std::shared_ptr<ChatLogMessage> chatLogMessage_;
+  Color4 chatColor_{1, 1, 1, 1};
+  Color4 backgroundColor_{0, 0, 0, 0};
+  GamePhase chatPhase_ = GamePhase::NONE;
+  IMentionPanelSeam* mentionPanel_ = nullptr;
+  bool removed_ = false;
+};
+
+// A row with an icon of its own.
+class BaseHudImageChatLogListItem : public BaseHudChatLogListItem {
+ public:
+  platform::Image* ItemImage = nullptr;
+
+ protected:
+  // The icon takes the text's colour.
+  void TintImage();
+};
+
+namespace ChatLogRowsDetail {
+
+// What an empty line does to its row.
+enum class EmptyLine { Remove, Show, Leave };
+
+struct Line {
+  std::string text;
+  bool decode = true;
+  EmptyLine empty = EmptyLine::Remove;
+  bool markValidated = true;
+};
+
+// The shared validation over either base.
+template <typename Base>
+class ChatLogLineRow : public Base {
+ public:
+  void Validate(IMentionPanelSeam* mentionPanel, GamePhase chatPhase, bool overrideToRevalidate) override;
+
+ protected:
+  virtual ChatType AcceptedType() const = 0;
+  virtual Line BuildLine(const ChatLogEntryBase& entry) = 0;
+  // The decoded text with what goes in front of it (a speaker's headshot).
+  virtual std::string Finish(const ChatLogEntryBase&, std::string text) { return text; }
+  virtual void Colour(const ChatLogEntryBase&) {}
+  // The row rebuilds on every validation (the lobby's speakers, whose names change).
+  virtual bool AlwaysRebuilds(GamePhase) const { return false; }
+  virtual void OnWrongEntry() {}
+  // The line through the decoder of a pooled line kind (the two windows share them).
+  std::string SharedLine(ChatItemType kind, const ChatLogMessage& message) const;
+};
+
+extern template class ChatLogLineRow<BaseHudChatLogListItem>;
+extern template class ChatLogLineRow<BaseHudImageChatLogListItem>;
+
+}  // namespace ChatLogRowsDetail
+
+#define ZIRE_CHAT_LOG_ROW(Name, BaseRow, Type)                                   \
+  class Name : public ChatLogRowsDetail::ChatLogLineRow<BaseRow> {               \
+   public:                                                                      \
+    bool Involves(int32_t p, int32_t filter) const override;                    \
+                                                                                \
+   protected:                                                                   \
+    ChatType AcceptedType() const override { return ChatType::Type; }           \
+    ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;  \
+    void Colour(const ChatLogEntryBase& entry) override;                        \
+                                                                                \
+   public:
+
+ZIRE_CHAT_LOG_ROW(HudPlayerChatLogListItem, BaseHudChatLogListItem, CHAT)
+  Color4 ChatNameNormalColor{1, 1, 1, 1};
+  Color4 ChatNameDeadColor{0.6f, 0.6f, 0.6f, 1};
+  int32_t position = 0;
+  bool ShowsPlayerNames() const override { return true; }
+
+ protected:
+  std::string Finish(const ChatLogEntryBase& entry, std::string text) override;
+  bool AlwaysRebuilds(GamePhase phase) const override;
+};
+
+ZIRE_CHAT_LOG_ROW(HudPlayerWhisperChatLogListItem, BaseHudChatLogListItem, WHISPER)
+  Color4 WhisperTextColor{1, 1, 1, 1};
+  int32_t whispererId = 0;
+  int32_t whispereeId = 0;
+};
+
+ZIRE_CHAT_LOG_ROW(HudPlayerIsWhisperingChatLogListItem, BaseHudChatLogListItem, WHISPER)
+  Color4 IsWhisperingTextColor{1, 1, 1, 1};
+  int32_t whispererId = 0;
+  int32_t whispereeId = 0;
+};
+
+// Rows coloured by their template's first style, or by a style the line names.
+#define ZIRE_STYLED_CHAT_LOG_ROW(Name, BaseRow, Type) \
+  ZIRE_CHAT_LOG_ROW(Name, BaseRow, Type)              \
+  };
+ZIRE_STYLED_CHAT_LOG_ROW(HudFactionTargetSelectionChatLogListItem, BaseHudChatLogListItem, FACTION_TARGET_SELECTION)
+ZIRE_STYLED_CHAT_LOG_ROW(HudTrialVoteChatLogListItem, BaseHudChatLogListItem, TRIAL_VOTE)
+ZIRE_STYLED_CHAT_LOG_ROW(HudJudgmentVoteChatLogListItem, BaseHudChatLogListItem, JUDGMENT_VOTE)
+ZIRE_STYLED_CHAT_LOG_ROW(HudTrialVerdictChatLogListItem, BaseHudChatLogListItem, TRIAL_VERDICT)
+ZIRE_STYLED_CHAT_LOG_ROW(HudTargetSelectionChatLogListItem, BaseHudChatLogListItem, TARGET_SELECTION)
+ZIRE_STYLED_CHAT_LOG_ROW(HudWhoDiedChatLogListItem, BaseHudChatLogListItem, WHO_DIED)
+ZIRE_STYLED_CHAT_LOG_ROW(HudWhoDiedRoleChatLogListItem, BaseHudChatLogListItem, WHO_DIED)
+ZIRE_STYLED_CHAT_LOG_ROW(HudDoomDiedChatLogListItem, BaseHudChatLogListItem, DOOM_DIED)
+ZIRE_STYLED_CHAT_LOG_ROW(HudGameMessageChatLogListItem, BaseHudChatLogListItem, GAME_MESSAGE)
+ZIRE_STYLED_CHAT_LOG_ROW(HudTransformGameMessageChatLogListItem, BaseHudChatLogListItem, GAME_MESSAGE)
+ZIRE_STYLED_CHAT_LOG_ROW(HudBetMessageChatLogListItem, BaseHudChatLogListItem, BET)
+#undef ZIRE_STYLED_CHAT_LOG_ROW
+
+ZIRE_CHAT_LOG_ROW(HudWhoKilledChatLogListItem, BaseHudChatLogListItem, WHO_DIED)
+  // Writes the lynch line of the dead player; the role and faction are not shown.
+  void HandleTrialRoleReveal(int32_t playerId, Role role, FactionType faction);
+};
+
+ZIRE_CHAT_LOG_ROW(HudVoteToRepickChatLogListItem, BaseHudChatLogListItem, VOTE_TO_REPICK)
+ protected:
+  bool ValidatesOnStart() const override { return true; }
+};
+
+ZIRE_CHAT_LOG_ROW(HudVoteToStartChatLogListItem, BaseHudChatLogListItem, VOTE_TO_START)
+ protected:
+  bool ValidatesOnStart() const override { return true; }
+};
+
+ZIRE_CHAT_LOG_ROW(HudDayNightChatLogListItem, BaseHudChatLogListItem, DAY_NIGHT)
+  platform::GameObject* DayIconGO = nullptr;
+  platform::GameObject* NightIconGO = nullptr;
+  platform::Image* Filigree_L = nullptr;
+  platform::Image* Filigree_R = nullptr;
+  std::string DayFiligree;
+  std::string NightFiligree;
+  Color4 DayTextColor{1, 1, 1, 1};
+  Color4 NightTextColor{1, 1, 1, 1};
+};
+
+ZIRE_CHAT_LOG_ROW(HudTrialsRemainingChatLogListItem, BaseHudChatLogListItem, TRIALS_REMAINING)
+  HudChatStyle chatStyle;
+
+ protected:
+  void OnWrongEntry() override { RemoveSelf(); }
+};
+
+ZIRE_CHAT_LOG_ROW(HudCustomLookupChatLogListItem, BaseHudChatLogListItem, CUSTOM_LOOKUP)
+  platform::Image* itemImage = nullptr;
+  std::string moonSprite;
+  bool ShowsPlayerNames() const override { return true; }
+};
+
+ZIRE_CHAT_LOG_ROW(HudCustomTextChatLogListItem, BaseHudImageChatLogListItem, CUSTOM_TEXT)
+  bool ShowsPlayerNames() const override { return true; }
+};
+#undef ZIRE_CHAT_LOG_ROW
+
+// A notice made on the client; it carries a feedback message instead of an entry.
+class HudClientFeedbackChatListItem : public BaseHudImageChatLogListItem {
+ public:
+  Color4 CriticalColor{1, 0.2f, 0.2f, 1};
+  Color4 WarningColor{1, 0.8f, 0.2f, 1};
+  Color4 InfoColor{0.6f, 0.8f, 1, 1};
+  Color4 SuccessColor{0.3f, 1, 0.4f, 1};
+  std::string iconDefault;
+  std::string iconCritical;
+  std::string iconWarning;
+  std::string iconInfo;
+  std::string iconSuccess;
+
+  const std::shared_ptr<ClientFeedbackMessage>& feedbackMessage() const { return _feedbackMessage; }
+  // Stores the notice and builds the row from it.
+  void SetFeedbackMessage(std::shared_ptr<ClientFeedbackMessage> message);
+  void Validate(IMentionPanelSeam* mentionPanel, GamePhase chatPhase, bool overrideToRevalidate) override;
+
+ protected:
+  bool ValidatesOnStart() const override { return true; }
+
+ private:
+  std::shared_ptr<ClientFeedbackMessage> _feedbackMessage;
+};
+
+// One line of a private conversation in the friends panel. An invite shows its lobby code in
+// bold, or a fixed text while the player hides lobby codes, and follows that setting.
+class HudFriendChatListItem : public BaseHudChatLogListItem {
+ public:
+  std::string playerName;
+  std::string code;
+
+  bool ListeningForHideCodes() const { return _listeningForHideCodes; }
+  // On: the invite text follows the hide-lobby-codes setting from now on.
+  void SetListeningForHideCodes(bool listening);
+  void SetTextForGameInvite(bool hideCodes);
+  void Validate(IMentionPanelSeam*, GamePhase, bool) override {}
+  void OnDestroy() override;
+
+ private:
+  bool _listeningForHideCodes = false;
+  bool _hideCodesListenerInitialized = false;
+  platform::Subscription hideCodesChanged_;
+};
