@@ -15,7 +15,7 @@
 
 namespace {
 
-using roletest::ClickOn;
+using rolestest::ClickOn;
 
 struct ExpandedRoleCardTest : rolegridtest::LobbyFixture {
   ExpandedRoleCardTest() {

@@ -10,7 +10,7 @@
 #include "client/game/GameSimulation.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "protocol/game/LobbyMessages.h"
-#include "tests/client/roles/RoleTestSupport.h"
+#include "tests/client/roles/RolesTestSupport.h"
 
 namespace rolegridtest {
 
@@ -21,7 +21,7 @@ struct DeckEdit {
   bool operator==(const DeckEdit&) const = default;
 };
 
-class LobbyFixture : public roletest::RoleFixture {
+class LobbyFixture : public rolestest::RoleFixture {
  public:
   explicit LobbyFixture(std::vector<Role> catalogue = {Role::SHERIFF, Role::JAILOR, Role::HEXMASTER, Role::RANDOM_ZERA,
                                                        Role::VIP}) {

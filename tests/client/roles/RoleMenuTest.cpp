@@ -23,7 +23,7 @@ namespace {
 using RoleMenuRules::DeckState;
 using RoleMenuRules::Entries;
 using RoleMenuRules::Situation;
-using roletest::ClickOn;
+using rolestest::ClickOn;
 
 Entries Only(std::initializer_list<bool Entries::*> shown) {
   Entries e;
