@@ -55,14 +55,14 @@ class ThreadLists {
   ThreadLists(const ThreadLists&) = delete;
   ThreadLists& operator=(const ThreadLists&) = delete;
 
-  void* Take(size_t index) {
+  [[gnu::always_inline]] void* Take(size_t index) {
     FreeBlock* block = heads_[index];
     if (block == nullptr) return ::operator new((index + 1) * kStep);
     heads_[index] = block->next;
     --counts_[index];
     return block;
   }
-  void Give(void* p, size_t index) {
+  [[gnu::always_inline]] void Give(void* p, size_t index) {
     if (counts_[index] == MaxBlocksPerSize) {
       ::operator delete(p);
       return;
@@ -92,14 +92,16 @@ constexpr size_t IndexOf(size_t size) { return (size == 0 ? 0 : size - 1) / kSte
 
 }  // namespace detail
 
-// A block of at least `size` bytes, aligned for any ordinary object.
-inline void* Allocate(size_t size) {
+// A block of at least `size` bytes, aligned for any ordinary object. Both ends are always
+// inlined: the size is known where they are called, so the list is picked at compile time, and
+// a decoded message calls each three times.
+[[gnu::always_inline]] inline void* Allocate(size_t size) {
   if (!Recycles || size > MaxBlockSize) return ::operator new(size);
   return detail::Lists().Take(detail::IndexOf(size));
 }
 
 // Gives back a block from Allocate with the same `size`.
-inline void Release(void* p, size_t size) noexcept {
+[[gnu::always_inline]] inline void Release(void* p, size_t size) noexcept {
   if (p == nullptr) return;
   if (!Recycles || size > MaxBlockSize || !detail::ThreadLists::alive()) {
     ::operator delete(p);

@@ -87,7 +87,10 @@ class FramedBytes {
   }
   // Ends the read that BeginRead began. Between the two, Bytes must not be given other bytes:
   // the frame's bounds are worked out once, at the beginning, not for every field.
-  void EndRead() { frameOf_ = nullptr; }
+  void EndRead() {
+    frameOf_ = nullptr;
+    frame_ = {};
+  }
   struct ReadScope {
     FramedBytes& frame;
     ~ReadScope() { frame.EndRead(); }
@@ -102,8 +105,10 @@ class FramedBytes {
   template <typename U>
   U Fixed() {
     const std::span<const uint8_t> frame = Frame();
-    const int64_t at = static_cast<int64_t>(byteOffset) - frameBegin_;
-    if (at < 0 || static_cast<int64_t>(frame.size()) - at < static_cast<int64_t>(sizeof(U))) [[unlikely]]
+    // Unsigned compares: a position before the frame wraps to a huge number and fails as one
+    // past its end does.
+    const uint64_t at = static_cast<uint64_t>(static_cast<int64_t>(byteOffset) - frameBegin_);
+    if (frame.size() < sizeof(U) || at > frame.size() - sizeof(U)) [[unlikely]]
       return ReadWith([](ReadBuffer& r) -> U {
         if constexpr (sizeof(U) == 1) return r.ReadByte();
         else if constexpr (sizeof(U) == 2) return r.ReadUShort();
@@ -146,8 +151,10 @@ class FramedBytes {
     return all.subspan(begin, end - begin);
   }
   // Within a read, the bounds worked out when it began; otherwise worked out afresh.
+  // Outside a read frameOf_ is null and frame_ empty, which is also the frame of no bytes, so
+  // one compare tells the two cases apart.
   std::span<const uint8_t> Frame() const {
-    if (frameOf_ != nullptr && frameOf_ == Bytes.get()) [[likely]]
+    if (frameOf_ == Bytes.get()) [[likely]]
       return frame_;
     return FrameOf(Bytes.get());
   }

@@ -1,5 +1,7 @@
 #include "protocol/game/GameMessage.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "platform/text/Utf.h"
@@ -23,7 +25,12 @@ namespace {
 template <typename U>
 U LittleEndian(const uint8_t* bytes) {
   U value = 0;
-  for (size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
+  // One load on a little-endian machine: the compiler does not merge the byte loop below.
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&value, bytes, sizeof(U));
+  } else {
+    for (size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
+  }
   return value;
 }
 

@@ -102,8 +102,9 @@ std::unique_ptr<GameMessage> MessageFactory::ReadMessage(std::span<const uint8_t
 
 namespace {
 
-// The message whose header, already peeked and found sound, is at `offset`.
-std::unique_ptr<GameMessage> ReadWithHeader(const MessageHeader& header, SharedBytes bytes, ILogger* logger,
+// The message whose header, already peeked and found sound, is at `offset`. Inlined into both
+// read paths: a message passes through a dozen calls, and each one saves and restores registers.
+[[gnu::always_inline]] inline std::unique_ptr<GameMessage> ReadWithHeader(const MessageHeader& header, SharedBytes bytes, ILogger* logger,
                                             bool& success, int32_t offset, const platform::DateTime* receivedAt,
                                             bool endsAtLength) {
   success = false;
@@ -123,7 +124,7 @@ std::unique_ptr<GameMessage> ReadWithHeader(const MessageHeader& header, SharedB
   return message;
 }
 
-std::unique_ptr<GameMessage> ReadAt(SharedBytes bytes, ILogger* logger, bool& success, int32_t offset,
+[[gnu::always_inline]] inline std::unique_ptr<GameMessage> ReadAt(SharedBytes bytes, ILogger* logger, bool& success, int32_t offset,
                                     const platform::DateTime* receivedAt, bool endsAtLength) {
   success = false;
   const MessageHeader header = GameMessage::PeekHeader(bytes.get(), logger, offset);

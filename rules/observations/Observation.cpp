@@ -47,7 +47,7 @@ bool ObservationBase::ReadAt(std::shared_ptr<const ByteArray> bytes, int32_t off
   }
 }
 
-uint16_t ObservationBase::PeekHeader(std::span<const uint8_t> bytes, int32_t offset) {
+uint16_t ObservationBase::PeekHeaderChecked(std::span<const uint8_t> bytes, int32_t offset) {
   ReadBuffer reader(bytes, offset);
   return reader.ReadUShort();
 }

@@ -85,9 +85,16 @@ class ObservationBase : public IObservation, public FramedBytes {
 
   // The frame's type number at `offset`, without moving anything. DecodeError when fewer than
   // two bytes are there.
-  static uint16_t PeekHeader(std::span<const uint8_t> bytes, int32_t offset);
+  static uint16_t PeekHeader(std::span<const uint8_t> bytes, int32_t offset) {
+    if (offset >= 0 && static_cast<size_t>(offset) < bytes.size() && bytes.size() - static_cast<size_t>(offset) >= 2)
+      [[likely]]
+      return static_cast<uint16_t>(bytes[static_cast<size_t>(offset)] | (bytes[static_cast<size_t>(offset) + 1] << 8));
+    return PeekHeaderChecked(bytes, offset);
+  }
 
  private:
+  // The codec's read, which throws with its text.
+  static uint16_t PeekHeaderChecked(std::span<const uint8_t> bytes, int32_t offset);
   // end -1: the frame starts at 0 and reads to the end of the bytes.
   bool ReadAt(std::shared_ptr<const ByteArray> bytes, int32_t offset, int32_t end);
 

@@ -123,6 +123,25 @@ TEST(ObservationFrame, WrongFooterFailsButReturnsWhatWasRead) {
   EXPECT_FALSE(success);
 }
 
+TEST(ObservationFrame, TheTypeIsPeekedOnlyWhereItsTwoBytesAre) {
+  const ByteArray bytes = Hex("AA 13 00 BB");
+  EXPECT_EQ(ObservationBase::PeekHeader(bytes, 1), 0x13);
+  EXPECT_EQ(ObservationBase::PeekHeader(bytes, 2), 0xBB00) << "the type's two bytes, little-endian";
+  // Offsets that leave fewer than two bytes, or none, or point before the bytes, fail with the
+  // codec's text.
+  for (const int32_t offset : {3, 4, 5, -1}) {
+    SCOPED_TRACE(offset);
+    try {
+      ObservationBase::PeekHeader(bytes, offset);
+      ADD_FAILURE() << "no failure";
+    } catch (const DecodeError& error) {
+      EXPECT_NE(std::string(error.what()).find("read of 2 bytes at offset " + std::to_string(offset)), std::string::npos)
+          << error.what();
+    }
+  }
+  EXPECT_THROW(ObservationBase::PeekHeader(std::span<const uint8_t>(), 0), DecodeError);
+}
+
 TEST(ObservationFrame, BytesEndingEarlyThrowDecodeError) {
   EXPECT_THROW(ObservationBase::PeekHeader(Hex("13"), 0), DecodeError);
   bool success = true;
