@@ -225,6 +225,12 @@ void BuildChatPanel(platform::GameObject& canvasRoot, bool phoneLayout) {
   logType->chatController = log;
   switcher->chatLogController = log;
 
+  // The role-list popup sits beside the open log, clear of its lines.
+  platform::GameObject& roleListAnchor = platform::GameObject::Create("ChatLogRoleListPopupAnchor", *panel.transform());
+  switcher->ChatLogRoleListPopupAnchor = roleListAnchor.AddComponent<platform::RectTransform>();
+  switcher->ChatLogRoleListPopupAnchor->SetAnchoredPosition({size.x / 2 + 8, 0});
+  switcher->ChatLogRoleListPopupAnchor->SetPivot({0, 0.5f});
+
   platform::GameObject& splitter = platform::GameObject::Create("ChatSplitter", *panel.transform());
   splitter.AddComponent<platform::RectTransform>()->SetSizeDelta({size.x, 4});
   splitter.AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.25f});

@@ -1,6 +1,7 @@
 #include "client/chat/ChatViewSwitcher.h"
 
 #include "client/chat/ChatController.h"
+#include "client/chat/PooledChatViewSwitcher.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -74,6 +75,7 @@ void ChatViewSwitcher::SetViewToChatOnly() {
   ValidateScale();
   Hub().IsChatOpen.Set(true);
   Hub().IsChatLogOpen.Set(false);
+  ChatLogPopupAnchors().SetChatLogRoleListPopupAnchor(nullptr);
   if (chatController) chatController->DoDelayedScrollToBottom();
 }
 
@@ -83,6 +85,7 @@ void ChatViewSwitcher::SetViewToChatLog() {
   platform::PlatformLog(platform::LogLevel::Info, "Set view to Chat Log.");
   ValidateScale();
   Hub().IsChatLogOpen.Set(true);
+  ChatLogPopupAnchors().SetChatLogRoleListPopupAnchor(ChatLogRoleListPopupAnchor);
   if (chatController) chatController->DoDelayedScrollToBottom();
 }
 

@@ -36,6 +36,8 @@ class ChatViewSwitcher : public UIController, public platform::IRectTransformDim
   platform::LayoutElement* chatLogLayoutElement = nullptr;
   platform::CanvasGroup* panelCanvas = nullptr;
   platform::GameObject* ExpandButtonGO = nullptr;
+  // Where the role-list popup sits while the log is open.
+  platform::RectTransform* ChatLogRoleListPopupAnchor = nullptr;
   // The hotkey of the expand button, named in its tooltip.
   InputService::HotKeyType hotkeyType = InputService::HotKeyType::CHAT_LOG;
   TooltipTrigger* tooltipTrigger = nullptr;

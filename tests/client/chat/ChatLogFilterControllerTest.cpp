@@ -11,6 +11,7 @@
 #include "client/chat/ChatLogRows.h"
 #include "client/chat/ChatPanelTemplates.h"
 #include "client/chat/ChatViewSwitcher.h"
+#include "client/chat/PooledChatViewSwitcher.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -234,6 +235,24 @@ TEST_F(ChatPanel, TheSwitcherOpensTheLogAndSizesTheChat) {
   EXPECT_FALSE(GameServices::Instance().Interface().IsChatOpen.Data());
   GameServices::Instance().Interface().OnTrigger.Raise(InterfaceTrigger::TOGGLE_CHAT_LOG);
   EXPECT_EQ(switcher->currentChatWindowView, ChatWindowType::Chat) << "a hidden panel ignores the log toggle";
+}
+
+// Remembers the anchors it was lent.
+struct RecordingAnchors final : IChatLogPopupAnchorsSeam {
+  void SetChatLogRoleListPopupAnchor(platform::RectTransform* anchor) override { lent.push_back(anchor); }
+  std::vector<platform::RectTransform*> lent;
+};
+
+TEST_F(ChatPanel, TheOpenLogLendsItsPopupAnchorAndTakesItBackWhenClosed) {
+  switcher->SetViewToChatOnly();
+  RecordingAnchors anchors;
+  SetChatLogPopupAnchors(&anchors);
+  ASSERT_NE(switcher->ChatLogRoleListPopupAnchor, nullptr);
+  GameServices::Instance().Interface().OnTrigger.Raise(InterfaceTrigger::TOGGLE_CHAT_LOG);
+  GameServices::Instance().Interface().IsGraveyardOpen.Set(true);
+  SetChatLogPopupAnchors(nullptr);
+  EXPECT_EQ(anchors.lent, (std::vector<platform::RectTransform*>{switcher->ChatLogRoleListPopupAnchor, nullptr}))
+      << "opened, then closed by the graveyard";
 }
 
 TEST_F(ChatPanel, WhoDiedHidesThePanelUnlessTheUiStaysOpen) {
