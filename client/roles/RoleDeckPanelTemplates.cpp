@@ -4,6 +4,7 @@
 
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/GameOptionsController.h"
+#include "client/roles/RoleDeckCopyPasteButton.h"
 #include "client/roles/RoleDeckPanelController.h"
 #include "client/roles/RoleTable.h"
 #include "client/ui/TemplateParts.h"
@@ -81,6 +82,12 @@ void BuildDeckView(GameObject& slot) {
   splat.AddComponent<platform::Image>()->SetColor(kMarker);
   panel->splatIcon = &splat;
   panel->splatTooltipTrigger = splat.AddComponent<TooltipTrigger>();
+  // The deck to and from the clipboard as JSON; the game server decides whether a paste counts.
+  auto* copyPaste = Child(deck, "CopyPaste", {0, -330}, {440, 40}).AddComponent<RoleDeckCopyPasteButton>();
+  MakeButton(*copyPaste->gameObject(), "CopyButton", "Copy", {-110, 0}, {200, 36})
+      ->onClick.AddPersistentListener([copyPaste] { copyPaste->CopyList(); });
+  MakeButton(*copyPaste->gameObject(), "PasteButton", "Paste", {110, 0}, {200, 36})
+      ->onClick.AddPersistentListener([copyPaste] { copyPaste->PasteList(); });
   GameObject& wait = Child(deck, "WaitText", {0, -260}, {300, 60});
   Label(wait, "Text", Vector2::Zero(), {300, 60})->SetText("Waiting for the host");
   panel->waitText = &wait;

@@ -13,6 +13,7 @@
 #include "client/game/GameServices.h"
 #include "client/roles/RoleDeckPanelController.h"
 #include "client/roles/RoleDeckPanelRules.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "rules/decks/RoleDeckResolver.h"
 #include "tests/client/roles/RolesTestSupport.h"
@@ -258,6 +259,31 @@ TEST_F(RoleDeckPanelTest, ButtonsAndInstructionsByOwnerAndGame) {
   EnterLobby(GameType::Custom, 0, 0, true);
   SetDeck(Deck({}, {Role::SPY}));
   EXPECT_FALSE(Shown(panel->lobbyInstructionsGO.Get()));
+}
+
+TEST_F(RoleDeckPanelTest, TheCopyAndPasteButtonsMoveTheDeckThroughTheClipboard) {
+  RoleDeckPanelController* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  SetDeck(Deck({Role::SHERIFF}, {Role::SPY}));
+  auto button = [&](const char* name) -> platform::Button* {
+    std::vector<platform::Button*> buttons;
+    panel->gameObject()->GetComponentsInChildren<platform::Button>(buttons, true);
+    for (platform::Button* b : buttons)
+      if (b->gameObject()->name() == name) return b;
+    return nullptr;
+  };
+  ASSERT_TRUE(button("CopyButton") && button("PasteButton"));
+  button("CopyButton")->Click();
+  const std::string copied = clipboard.contents;
+  EXPECT_NE(copied.find("\"Roles\":[" + std::to_string(static_cast<int>(Role::SHERIFF)) + "]"), std::string::npos) << copied;
+
+  gameMessages.Clear();
+  clipboard.contents = "not a deck";
+  button("PasteButton")->Click();
+  EXPECT_TRUE(gameMessages.sent.empty()) << "a refused paste sends nothing";
+  clipboard.contents = copied;
+  button("PasteButton")->Click();
+  EXPECT_EQ(SentFrames(MessageType::SEND_FULL_ROLE_DECK).size(), 1u);
 }
 
 TEST_F(RoleDeckPanelTest, TheHostsClicksSendTheEditsAndOtherClicksAreRoleClicks) {
