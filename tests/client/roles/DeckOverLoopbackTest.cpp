@@ -18,7 +18,7 @@
 #include "client/roles/RoleDeckPanelController.h"
 #include "platform/core/Clock.h"
 #include "protocol/game/Messages.h"
-#include "tests/client/roles/RolesTestSupport.h"
+#include "tests/client/roles/RolesLoopbackSupport.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/GameServerLoopback.h"
 #include "tests/support/LoopbackPeer.h"
@@ -39,34 +39,14 @@ testserver::ScriptedGameOptions Options() {
   return options;
 }
 
-struct DeckOverLoopbackTest : rolestest::RolesFixture {
-  DeckOverLoopbackTest() {
-    for (auto& player : store().discussionPlayers) *player.Data = DiscussionPlayerState{};
+struct DeckOverLoopbackTest : rolestest::RolesLoopbackFixture {
+  DeckOverLoopbackTest() : RolesLoopbackFixture(Options(), "5b2d1f8a-0c3e-4d5f-9a6b-b1c2d3e4f5a6") {
     auto options = std::make_shared<HostOptions>(*sim()->hostOptions.Data());
     options->SetOption(HostOptions::Type::SHOW_NAMES, 0);
     sim()->hostOptions.Set(options);
     localization->Set("GUI_LOBBY_REPICK", "Repick %count%/%required%");
-    EXPECT_TRUE(testsupport::LoginToGameServer(server, network, clientLog, "5b2d1f8a-0c3e-4d5f-9a6b-b1c2d3e4f5a6"));
-    const_cast<GameSimulationContext&>(sim()->context()).network = &network;
-    received_ = network.MessageReceived.Subscribe(
-        [this](GameMessage& message, platform::net::DeliveryMethod delivery) { sim()->HandleMessage(message, delivery); });
-    ReadyMessage ready;
-    network.Send(ready);
   }
 
-  bool Pump(const std::function<bool()>& done) {
-    return testsupport::PumpUntil(
-        [&] {
-          server.Poll();
-          game.Update();
-          network.Update();
-          Frame();
-        },
-        done);
-  }
-  std::vector<std::string> Arrived(MessageType type, size_t count) {
-    return testsupport::ArrivedFrames(server, type, count, [this](const std::function<bool()>& done) { return Pump(done); });
-  }
   static std::string Hex(const std::string& text) { return testsupport::ToHex(testsupport::Hex(text)); }
   static std::string Byte(int32_t value) { return testsupport::ToHex(ByteArray{static_cast<uint8_t>(value)}); }
   // UPDATE_ROLE_DECK: role, ADD 0 or REMOVE 1, ban.
@@ -81,15 +61,6 @@ struct DeckOverLoopbackTest : rolestest::RolesFixture {
     return nullptr;
   }
 
-  testsupport::CapturingLogger serverLog;
-  testsupport::CapturingLogger clientLog;
-  testserver::GameTestServer server{serverLog};
-  platform::ManualClock serverClock;
-  testserver::ScriptedGame game{server, serverLog, serverClock, Options()};
-  NetworkService network;
-
- private:
-  platform::Subscription received_;
 };
 
 TEST_F(DeckOverLoopbackTest, TheHostEditsTheDeckStepsAnOptionVotesToRepickAndStarts) {

@@ -19,7 +19,7 @@
 #include "platform/core/Clock.h"
 #include "protocol/game/Messages.h"
 #include "tests/client/roles/GhostPlayTestSupport.h"
-#include "tests/client/roles/RolesTestSupport.h"
+#include "tests/client/roles/RolesLoopbackSupport.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/GameServerLoopback.h"
 #include "tests/support/LoopbackPeer.h"
@@ -44,50 +44,17 @@ testserver::ScriptedGameOptions Options() {
   return options;
 }
 
-struct GhostOverLoopbackTest : rolestest::RolesFixture {
-  GhostOverLoopbackTest() {
+struct GhostOverLoopbackTest : rolestest::RolesLoopbackFixture {
+  GhostOverLoopbackTest() : RolesLoopbackFixture(Options(), "5b2d1f0e-3c4a-4e5f-9a6b-7c8d9e0f1a2b") {
     Service::Home().UserService().UserInfo().GhostPoints = 50;
-    for (auto& player : store().discussionPlayers) *player.Data = DiscussionPlayerState{};
-    EXPECT_TRUE(testsupport::LoginToGameServer(server, network, clientLog, "5b2d1f0e-3c4a-4e5f-9a6b-7c8d9e0f1a2b"));
-    const_cast<GameSimulationContext&>(sim()->context()).network = &network;
-    received_ = network.MessageReceived.Subscribe(
-        [this](GameMessage& message, platform::net::DeliveryMethod delivery) { sim()->HandleMessage(message, delivery); });
-    ReadyMessage ready;
-    network.Send(ready);
   }
 
-  void Step() {
-    server.Poll();
-    game.Update();
-    network.Update();
-    Frame();
-  }
-  bool Pump(const std::function<bool()>& done) { return testsupport::PumpUntil([&] { Step(); }, done); }
   // The server's clock runs until `done`, in quarter seconds.
-  bool RunUntil(const std::function<bool()>& done) {
-    return testsupport::PumpUntil(
-        [&] {
-          if (!done()) serverClock.Advance(0.25);
-          Step();
-        },
-        done);
-  }
-  std::vector<std::string> Arrived(size_t count) {
-    return testsupport::ArrivedFrames(server, MessageType::BET_ACTION, count,
-                                      [this](const std::function<bool()>& done) { return Pump(done); });
-  }
+  bool RunUntil(const std::function<bool()>& done) { return RolesLoopbackFixture::RunUntil(done, done); }
+  std::vector<std::string> Arrived(size_t count) { return RolesLoopbackFixture::Arrived(MessageType::BET_ACTION, count); }
   static std::string Seat(int32_t seat) { return testsupport::ToHex(ByteArray{static_cast<uint8_t>(seat)}); }
   void TapRow(const std::vector<DeathGuessListItem*>& rows, int32_t seat) { ghostplaytest::TapRow(*this, rows, seat); }
 
-  testsupport::CapturingLogger serverLog;
-  testsupport::CapturingLogger clientLog;
-  testserver::GameTestServer server{serverLog};
-  platform::ManualClock serverClock;
-  testserver::ScriptedGame game{server, serverLog, serverClock, Options()};
-  NetworkService network;
-
- private:
-  platform::Subscription received_;
 };
 
 TEST_F(GhostOverLoopbackTest, ADeadPlayerBetsOnTheNextDeathAndDuelsTheHouse) {

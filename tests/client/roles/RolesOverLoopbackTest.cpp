@@ -14,7 +14,7 @@
 #include "client/roles/TrialPanels.h"
 #include "platform/core/Clock.h"
 #include "protocol/game/Messages.h"
-#include "tests/client/roles/RolesTestSupport.h"
+#include "tests/client/roles/RolesLoopbackSupport.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/GameServerLoopback.h"
 #include "tests/support/LoopbackPeer.h"
@@ -36,48 +36,17 @@ testserver::ScriptedGameOptions Options() {
   return options;
 }
 
-struct RolesOverLoopbackTest : rolestest::RolesFixture {
-  RolesOverLoopbackTest() {
-    // The server's stream sets the seats and the identity anew.
-    for (auto& player : store().discussionPlayers) *player.Data = DiscussionPlayerState{};
-    EXPECT_TRUE(testsupport::LoginToGameServer(server, network, clientLog, "7a1c0e7a-9b2f-4c3d-8e4f-a1b2c3d4e5f6"));
-    const_cast<GameSimulationContext&>(sim()->context()).network = &network;
-    received_ = network.MessageReceived.Subscribe(
-        [this](GameMessage& message, platform::net::DeliveryMethod delivery) { sim()->HandleMessage(message, delivery); });
-    ReadyMessage ready;
-    network.Send(ready);
-  }
+struct RolesOverLoopbackTest : rolestest::RolesLoopbackFixture {
+  RolesOverLoopbackTest() : RolesLoopbackFixture(Options(), "7a1c0e7a-9b2f-4c3d-8e4f-a1b2c3d4e5f6") {}
 
-  // Both sides and a client frame, until `done`; the real-time limit only bounds a failing test.
-  bool Pump(const std::function<bool()>& done) {
-    return testsupport::PumpUntil(
-        [&] {
-          server.Poll();
-          game.Update();
-          network.Update();
-          Frame();
-        },
-        done);
-  }
   // The server's clock runs until the client shows the server's phase `play` (and `trial`).
   bool RunTo(PlayPhase play, TrialPhase trial = TrialPhase::NONE) {
-    return testsupport::PumpUntil(
-        [&] {
-          const bool there = game.CurrentPlayPhase() == play && game.CurrentTrialPhase() == trial;
-          if (!there) serverClock.Advance(0.25);
-          server.Poll();
-          game.Update();
-          network.Update();
-          Frame();
-        },
+    return RunUntil([&] { return game.CurrentPlayPhase() == play && game.CurrentTrialPhase() == trial; },
         [&] {
           const TrialData* data = Gamewise::GetCurrentTrialData();
           return game.CurrentPlayPhase() == play && game.CurrentTrialPhase() == trial &&
                  Gamewise::GetCurrentPlayPhase() == play && (trial == TrialPhase::NONE || (data && data->trialPhase == trial));
         });
-  }
-  std::vector<std::string> Arrived(MessageType type, size_t count) {
-    return testsupport::ArrivedFrames(server, type, count, [this](const std::function<bool()>& done) { return Pump(done); });
   }
   static std::string Hex2(int32_t byte) { return testsupport::ToHex(ByteArray{static_cast<uint8_t>(byte)}); }
   // MENU_CHOICE: type, mode, seat, no extra data.
@@ -87,15 +56,6 @@ struct RolesOverLoopbackTest : rolestest::RolesFixture {
   }
   const std::vector<int32_t>& List(MenuChoiceType type) { return store().menuChoiceObservations.at(type)->Data->choices; }
 
-  testsupport::CapturingLogger serverLog;
-  testsupport::CapturingLogger clientLog;
-  testserver::GameTestServer server{serverLog};
-  platform::ManualClock serverClock;
-  testserver::ScriptedGame game{server, serverLog, serverClock, Options()};
-  NetworkService network;
-
- private:
-  platform::Subscription received_;
 };
 
 TEST_F(RolesOverLoopbackTest, TheLocalPlayerPicksVotesJudgesAndSeesTheTrialThrough) {

@@ -15,7 +15,7 @@
 #include "client/roles/SpecialAbilityPanel.h"
 #include "client/roles/SpecialAbilityPopupGeneric.h"
 #include "platform/core/Clock.h"
-#include "tests/client/roles/RolesTestSupport.h"
+#include "tests/client/roles/RolesLoopbackSupport.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/GameServerLoopback.h"
 #include "testserver/GameTestServer.h"
@@ -36,42 +36,14 @@ testserver::ScriptedGameOptions Options(Role role) {
 }
 
 template <Role kRole>
-struct SpecialAbilityOnHudTest : rolestest::RolesFixture {
-  SpecialAbilityOnHudTest() {
-    for (auto& player : store().discussionPlayers) *player.Data = DiscussionPlayerState{};
-    EXPECT_TRUE(testsupport::LoginToGameServer(server, network, clientLog, "3c9d1e2f-4a5b-4c6d-8e7f-9a0b1c2d3e4f"));
-    const_cast<GameSimulationContext&>(sim()->context()).network = &network;
-    received_ = network.MessageReceived.Subscribe(
-        [this](GameMessage& message, platform::net::DeliveryMethod delivery) { sim()->HandleMessage(message, delivery); });
-    ReadyMessage ready;
-    network.Send(ready);
-  }
+struct SpecialAbilityOnHudTest : rolestest::RolesLoopbackFixture {
+  SpecialAbilityOnHudTest() : RolesLoopbackFixture(Options(kRole), "3c9d1e2f-4a5b-4c6d-8e7f-9a0b1c2d3e4f") {}
 
-  bool Pump(const std::function<bool()>& done) {
-    return testsupport::PumpUntil(
-        [&] {
-          server.Poll();
-          game.Update();
-          network.Update();
-          Frame();
-        },
-        done);
-  }
   bool RunTo(PlayPhase play) {
-    return testsupport::PumpUntil(
-        [&] {
-          if (game.CurrentPlayPhase() != play) serverClock.Advance(0.25);
-          server.Poll();
-          game.Update();
-          network.Update();
-          Frame();
-        },
-        [&] { return game.CurrentPlayPhase() == play && Gamewise::GetCurrentPlayPhase() == play; });
+    return RunUntil([&] { return game.CurrentPlayPhase() == play; },
+                    [&] { return game.CurrentPlayPhase() == play && Gamewise::GetCurrentPlayPhase() == play; });
   }
-  std::vector<std::string> Arrived(size_t count) {
-    return testsupport::ArrivedFrames(server, MessageType::MENU_CHOICE, count,
-                                      [this](const std::function<bool()>& done) { return Pump(done); });
-  }
+  std::vector<std::string> Arrived(size_t count) { return RolesLoopbackFixture::Arrived(MessageType::MENU_CHOICE, count); }
   // A SpecialAbility choice's frame: type 4, the mode, the seat, no extra data.
   static std::string Choice(int mode, int32_t seat) {
     return testsupport::ToHex(testsupport::Hex("0b 00 13 00 00 00 04 0" + std::to_string(mode) + " " +
@@ -82,15 +54,6 @@ struct SpecialAbilityOnHudTest : rolestest::RolesFixture {
     return use && use->gameObject()->activeInHierarchy() && use->button->interactable();
   }
 
-  testsupport::CapturingLogger serverLog;
-  testsupport::CapturingLogger clientLog;
-  testserver::GameTestServer server{serverLog};
-  platform::ManualClock serverClock;
-  testserver::ScriptedGame game{server, serverLog, serverClock, Options(kRole)};
-  NetworkService network;
-
- private:
-  platform::Subscription received_;
 };
 
 using JailorOnHudTest = SpecialAbilityOnHudTest<Role::JAILOR>;
