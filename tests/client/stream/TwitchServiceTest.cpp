@@ -240,8 +240,12 @@ TEST_F(TwitchFixture, ListenerSkipsTakenPortsAndTheAddressFollows) {
   PortBlocker blocker({49215, 49216});
   if (blocker.held.size() != 2) GTEST_SKIP() << "redirect ports held elsewhere on this machine";
   service.DoAuth();
-  EXPECT_EQ(service.RedirectURL(), "http://localhost:49217/");
-  EXPECT_NE(browser.opened.back().find("redirect_uri=http%3a%2f%2flocalhost%3a49217%2f"), std::string::npos);
+  // The next free port of the list: 49217 unless another program on the machine holds it too.
+  const std::string url = service.RedirectURL();
+  ASSERT_EQ(url.rfind("http://localhost:", 0), 0u) << url;
+  const std::string port = url.substr(17, url.size() - 18);
+  EXPECT_GE(std::stoi(port), 49217) << url;
+  EXPECT_NE(browser.opened.back().find("redirect_uri=http%3a%2f%2flocalhost%3a" + port + "%2f"), std::string::npos);
 }
 
 TEST_F(TwitchFixture, RightStateSignsInLooksUpTheUserAndJoinsTheirChannel) {
