@@ -1,6 +1,8 @@
 // Round trips and throughput of the reliable-UDP transport on loopback: a listening manager
 // that echoes (or only counts) and a client manager, both polled from the benchmark thread the
-// way the client polls once a frame, only without a frame's pause.
+// way the client polls once a frame, only without a frame's pause. Both hold their sends for a
+// flush, as the game connection does, and the client flushes after its sends as raw ENet does;
+// the "Unflushed" cases show the other setting, where the first send wakes the network thread.
 //
 // Beside them, the same traffic over raw ENet on the same loopback, each host driven by a
 // thread of its own (the benchmark thread drives the client host): the floor the transport's
@@ -41,6 +43,7 @@ class Side : public INetEventListener {
   }
 };
 
+template <bool kHeld>
 struct Link {
   Side serverSide;
   Side clientSide;
@@ -49,13 +52,15 @@ struct Link {
   std::shared_ptr<NetPeer> peer;
 
   bool Open() {
+    server.settings.sendOnFlush = kHeld;
+    client.settings.sendOnFlush = kHeld;
     if (!server.Start("127.0.0.1", 0) || !client.Start()) return false;
     peer = client.Connect("127.0.0.1", server.LocalPort(), std::vector<uint8_t>{1, 2, 3});
     return peer && PumpUntil([&] { return clientSide.connected == 1; });
   }
   void Echo() { serverSide.echo = true; }
   void Send(const std::vector<uint8_t>& payload) { peer->Send(payload, DeliveryMethod::ReliableOrdered); }
-  void Flush() {}
+  void Flush() { client.Flush(); }
   uint64_t ClientReceived() const { return clientSide.received; }
   uint64_t ServerReceived() const { return serverSide.received; }
   template <typename Done>
@@ -205,13 +210,17 @@ void Throughput(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kBurst);
 }
 
-void BM_RudpRoundTrip(benchmark::State& state) { RoundTrip<Link>(state); }
+void BM_RudpRoundTrip(benchmark::State& state) { RoundTrip<Link<true>>(state); }
+void BM_RudpRoundTripUnflushed(benchmark::State& state) { RoundTrip<Link<false>>(state); }
 void BM_RawEnetRoundTrip(benchmark::State& state) { RoundTrip<RawLink>(state); }
-void BM_RudpThroughput(benchmark::State& state) { Throughput<Link>(state); }
+void BM_RudpThroughput(benchmark::State& state) { Throughput<Link<true>>(state); }
+void BM_RudpThroughputUnflushed(benchmark::State& state) { Throughput<Link<false>>(state); }
 void BM_RawEnetThroughput(benchmark::State& state) { Throughput<RawLink>(state); }
 BENCHMARK(BM_RudpRoundTrip)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
+BENCHMARK(BM_RudpRoundTripUnflushed)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 BENCHMARK(BM_RawEnetRoundTrip)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 BENCHMARK(BM_RudpThroughput)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
+BENCHMARK(BM_RudpThroughputUnflushed)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 BENCHMARK(BM_RawEnetThroughput)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 
 }  // namespace

@@ -38,6 +38,10 @@ void CellServerConnection::Update() {
   if (gameNetworkService) gameNetworkService->Update();
 }
 
+void CellServerConnection::LateUpdate() {
+  if (gameNetworkService) gameNetworkService->Flush();
+}
+
 void CellServerConnection::HandleMessage(GameMessage& message, platform::net::DeliveryMethod /*method*/) {
   if (message.MessageId == MessageType::LOGIN) {
     if (auto* login = dynamic_cast<LoginMessage*>(&message)) HandleLogin(*login);

@@ -33,6 +33,8 @@ class CellServerConnection : public platform::Component {
 
   void Start() override;
   void Update() override;
+  // What this frame's updates sent leaves in one hand-over.
+  void LateUpdate() override;
 
   void HandleMessage(GameMessage& message, platform::net::DeliveryMethod method);
   void HandleLogin(const LoginMessage& message);

@@ -56,6 +56,8 @@ void NetworkService::Start(const std::string& address, int32_t port, const std::
   manager_ = std::make_unique<platform::net::NetManager>(static_cast<platform::net::INetEventListener&>(*this));
   manager_->settings.updateIntervalMs = UpdateIntervalMs;
   manager_->settings.ipv6Mode = IPv6Mode;
+  // A frame's sends leave together at its end (see Flush).
+  manager_->settings.sendOnFlush = true;
   if (logger_) logger_->Log("NetworkService Start for url: " + address + ":" + std::to_string(port));
   manager_->settings.disconnectTimeoutMs = disconnectTimeoutMs;
   if (!manager_->Start()) {
@@ -135,6 +137,10 @@ bool NetworkService::Send(GameMessage& message, DeliveryMethod method) {
 
 void NetworkService::Update() {
   if (manager_) manager_->PollEvents();
+}
+
+void NetworkService::Flush() {
+  if (manager_) manager_->Flush();
 }
 
 void NetworkService::Shutdown() {

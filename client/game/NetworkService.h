@@ -69,7 +69,11 @@ class NetworkService final : public INetworkService, private platform::net::INet
   // Sequenced, for movement.
   bool SendUnreliable(GameMessage& message) override;
 
+  // Delivers the transport's queued events, and sends what waited.
   void Update();
+  // Sends what was sent since the last Update or Flush, in one hand-over to the transport;
+  // called once a frame after the frame's updates. Sends nobody flushes go with the next Update.
+  void Flush();
   void Shutdown();
 
   void SetLoginInfo(const GameLoginInfo& info) { loginInfo_ = info; }

@@ -43,6 +43,7 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
   NetCore& operator=(const NetCore&) = delete;
 
   bool Start(HostConfig config) {
+    sendOnFlush_ = config.settings.sendOnFlush;
     host_ = std::make_unique<RudpHost>(std::move(config), mailbox_, hostCounters_, nextPeerId_);
     std::promise<uint16_t> opened;
     std::future<uint16_t> port = opened.get_future();
@@ -119,6 +120,7 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     command.data.assign(requestData.begin(), requestData.end());
     command.counters = std::move(counters);
     Push(std::move(command));
+    Flush();
     return peer;
   }
 
@@ -138,7 +140,9 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     // round already: a packet that has arrived is delivered in this poll instead of waiting for
     // the network thread to wake, and what was sent since the last poll goes out.
     host_->TryServe(true);
-    std::vector<HostEvent> events = mailbox_.TakeEvents();
+    std::vector<HostEvent>& events = polled_;
+    mailbox_.TakeEvents(events);
+    const ClearWhenDone<HostEvent> clear{events};
     size_t next = 0;
     try {
       while (next < events.size() && running_) Dispatch(events[next++]);
@@ -168,15 +172,20 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     for (const auto& [id, peer] : peers_) peer->Disconnect();
   }
 
-  // Inside a poll, the commands wait for its end, where this thread hands them to ENet (see
-  // SendQueued); otherwise the first command in an empty queue wakes the network thread.
+  // Inside a poll, or outside one when sends wait for a flush, the commands wait for its end or
+  // for Flush, where this thread hands them to ENet (see SendQueued); otherwise the first command
+  // in an empty queue wakes the network thread.
   void Push(Command command) {
-    if (polling_) {
+    if (polling_ || sendOnFlush_) {
       mailbox_.PushCommand(std::move(command), false);
-      sendAfterPoll_ = true;
+      sendPending_ = true;
     } else {
       mailbox_.PushCommand(std::move(command));
     }
+  }
+
+  void Flush() {
+    if (!polling_) SendQueued();
   }
 
   std::shared_ptr<NetPeer> AcceptRequest(uint64_t id, const NetEndPoint& endPoint,
@@ -201,10 +210,10 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
   }
 
  private:
-  // The end of a poll: what its handlers sent goes out now, on this thread when the network
-  // thread is between rounds, or else by waking it. One hand-over for all of them.
+  // The end of a poll, or a flush: what was sent since goes out now, on this thread when the
+  // network thread is between rounds, or else by waking it. One hand-over for all of them.
   void SendQueued() {
-    if (!std::exchange(sendAfterPoll_, false) || !running_ || !host_) return;
+    if (!std::exchange(sendPending_, false) || !running_ || !host_) return;
     if (!host_->TryServe(false)) mailbox_.Wake();
   }
 
@@ -272,7 +281,10 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
   std::thread thread_;
   bool running_ = false;
   bool polling_ = false;
-  bool sendAfterPoll_ = false;  // commands pushed during the poll wait for its end
+  // The events of the poll in progress; kept between polls for its capacity (see Mailbox).
+  std::vector<HostEvent> polled_;
+  bool sendOnFlush_ = false;
+  bool sendPending_ = false;  // commands pushed during a poll, or before a flush, wait for it
   uint16_t localPort_ = 0;
   // Ordered by id, so the first connected peer is the oldest one.
   std::map<uint64_t, std::shared_ptr<NetPeer>> peers_;
@@ -307,27 +319,43 @@ NetPeer::NetPeer(uint64_t id, NetEndPoint endPoint, PeerState state, std::weak_p
                  std::shared_ptr<detail::PeerCounters> counters)
     : id_(id), endPoint_(std::move(endPoint)), state_(state), core_(std::move(core)), counters_(std::move(counters)) {}
 
-bool NetPeer::Send(std::span<const uint8_t> data, DeliveryMethod method) {
-  if (state_ != PeerState::Connected) return false;
-  return Send(std::vector<uint8_t>(data.begin(), data.end()), method);
-}
+namespace {
 
-bool NetPeer::Send(std::vector<uint8_t>&& data, DeliveryMethod method) {
-  if (state_ != PeerState::Connected) return false;
-  const auto core = core_.lock();
+// The checks every send makes; `make` builds the packet once they pass.
+template <typename MakePacket>
+bool SendPacket(const NetPeer& peer, PeerState state, const std::weak_ptr<detail::NetCore>& weakCore, size_t size,
+                DeliveryMethod method, MakePacket&& make) {
+  if (state != PeerState::Connected) return false;
+  const auto core = weakCore.lock();
   if (!core || !core->IsRunning()) return false;
-  if (data.size() > NetManager::MaxPacketSize) {
-    Log(LogLevel::Error, "a packet of " + std::to_string(data.size()) + " bytes is over the limit of " +
+  if (size > NetManager::MaxPacketSize) {
+    Log(LogLevel::Error, "a packet of " + std::to_string(size) + " bytes is over the limit of " +
                              std::to_string(NetManager::MaxPacketSize) + " and is not sent");
     return false;
   }
   detail::Command command;
   command.kind = detail::Command::Kind::Send;
-  command.peerId = id_;
+  command.peerId = peer.Id();
   command.channel = ChannelFor(method);
-  command.data = std::move(data);
+  command.packet = make(command.channel);
+  if (!command.packet) {
+    Log(LogLevel::Error, "no memory for a packet of " + std::to_string(size) + " bytes; it is not sent");
+    return false;
+  }
   core->Push(std::move(command));
   return true;
+}
+
+}  // namespace
+
+bool NetPeer::Send(std::span<const uint8_t> data, DeliveryMethod method) {
+  return SendPacket(*this, state_, core_, data.size(), method,
+                    [&](uint8_t channel) { return detail::MakePacket(data, channel); });
+}
+
+bool NetPeer::Send(std::vector<uint8_t>&& data, DeliveryMethod method) {
+  return SendPacket(*this, state_, core_, data.size(), method,
+                    [&](uint8_t channel) { return detail::MakePacket(std::move(data), channel); });
 }
 
 void NetPeer::Disconnect(std::span<const uint8_t> data) {
@@ -431,6 +459,10 @@ std::shared_ptr<NetPeer> NetManager::Connect(std::string_view host, int port, st
 void NetManager::PollEvents() {
   // A copy: a handler may destroy this manager, and the core must see the poll through.
   if (const std::shared_ptr<detail::NetCore> core = core_) core->PollEvents();
+}
+
+void NetManager::Flush() {
+  if (core_) core_->Flush();
 }
 
 std::shared_ptr<NetPeer> NetManager::FirstPeer() const { return core_ ? core_->FirstPeer() : nullptr; }

@@ -20,7 +20,9 @@
 // rounds, and the caller's thread inside PollEvents when the network thread is waiting, to read
 // what has arrived and to send what the poll's handlers sent (at the end of the poll, in one
 // go). That spares a round trip two thread hand-offs each way. A send outside a poll wakes the
-// network thread when it finds the command queue empty. The caller's sends and the events
+// network thread when it finds the command queue empty, or, with NetSettings::sendOnFlush,
+// waits for Flush, which hands the whole queue to ENet the same way the end of a poll does (a
+// burst then leaves in as few datagrams as fit, like ENet's own flush). The caller's sends and the events
 // cross through locked queues in order, whichever thread serves ENet. Events reach the listener
 // only inside PollEvents, on the thread that calls it; every other member is called from that
 // same thread too.
@@ -184,6 +186,12 @@ struct NetSettings {
   int maxConnections = 16;
   // See IPv6Mode; kept for callers, no effect on ENet.
   IPv6Mode ipv6Mode = IPv6Mode::SeparateSocket;
+  // Off: the first send outside a poll wakes the network thread, and what follows it before
+  // the thread runs goes along. On: sends outside a poll wait for Flush (or else for the end of
+  // the next PollEvents, or the network thread's next round, at most updateIntervalMs later),
+  // and leave together, without a wake-up when the network thread is waiting. For a caller that
+  // polls and flushes once a frame. Connect never waits.
+  bool sendOnFlush = false;
   ReceiveFilter receiveFilter;
 };
 
@@ -224,8 +232,13 @@ class NetManager {
   // only when the manager is not running.
   std::shared_ptr<NetPeer> Connect(std::string_view host, int port, std::span<const uint8_t> requestData);
 
-  // Delivers every event queued since the last poll to the listener, in order.
+  // Delivers every event queued since the last poll to the listener, in order. What its
+  // handlers send, and what waited for a flush, goes out at its end.
   void PollEvents();
+  // Hands every send, disconnect and answer queued since the last poll or flush to ENet: on this
+  // thread when the network thread is between rounds, else by waking it. Nothing happens when
+  // nothing waits; inside a poll it waits for the poll's end.
+  void Flush();
 
   // The first connected peer, or nothing.
   std::shared_ptr<NetPeer> FirstPeer() const;

@@ -114,6 +114,8 @@ struct RudpHost::Impl {
   ENetHost* host = nullptr;
   NetEndPoint localEndPoint;
   std::unordered_map<uint64_t, std::unique_ptr<Record>> records;
+  // The commands being processed; kept between rounds for its capacity (see Mailbox).
+  std::vector<Command> takenCommands;
   int lastErrorCode = 0;
   SteadyClock::time_point lastErrorTime;
 
@@ -222,6 +224,33 @@ int ENET_CALLBACK InterceptDatagram(ENetHost* host, ENetEvent* /*event*/) {
 // ---------------------------------------------------------------------------------------------
 // Mailbox
 
+void PacketRelease::operator()(_ENetPacket* packet) const { enet_packet_destroy(packet); }
+
+namespace {
+
+enet_uint32 PacketFlagsFor(uint8_t channel) {
+  return channel == NetManager::SequencedChannel ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE;
+}
+
+}  // namespace
+
+PacketHandle MakePacket(std::span<const uint8_t> bytes, uint8_t channel) {
+  return PacketHandle(enet_packet_create(bytes.empty() ? nullptr : bytes.data(), bytes.size(), PacketFlagsFor(channel)));
+}
+
+PacketHandle MakePacket(std::vector<uint8_t>&& bytes, uint8_t channel) {
+  // The packet takes the bytes over instead of copying them; ENet hands them back through the
+  // free callback once the packet is acknowledged or dropped.
+  auto owned = std::make_unique<std::vector<uint8_t>>(std::move(bytes));
+  PacketHandle packet(enet_packet_create(owned->empty() ? nullptr : owned->data(), owned->size(),
+                                         ENET_PACKET_FLAG_NO_ALLOCATE | PacketFlagsFor(channel)));
+  if (packet) {
+    packet->userData = owned.release();
+    packet->freeCallback = [](ENetPacket* p) { delete static_cast<std::vector<uint8_t>*>(p->userData); };
+  }
+  return packet;
+}
+
 Mailbox::Mailbox() : wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
   if (wakeFd_ < 0) Log(LogLevel::Error, std::string("cannot create the wake-up handle: ") + std::strerror(errno));
 }
@@ -249,22 +278,20 @@ void Mailbox::PushEvent(HostEvent event) {
   events_.push_back(std::move(event));
 }
 
-std::deque<Command> Mailbox::TakeCommands() {
+void Mailbox::TakeCommands(std::vector<Command>& into) {
   std::lock_guard lock(mutex_);
-  return std::exchange(commands_, {});
+  commands_.swap(into);
 }
 
-std::vector<HostEvent> Mailbox::TakeEvents() {
-  std::vector<HostEvent> taken;
+void Mailbox::TakeEvents(std::vector<HostEvent>& into) {
   bool wasFull = false;
   {
     std::lock_guard lock(mutex_);
     wasFull = Full();
     queuedBytes_.store(0, std::memory_order_relaxed);
-    taken = std::exchange(events_, {});
+    events_.swap(into);
   }
   if (wasFull) Wake();
-  return taken;
 }
 
 void Mailbox::ReturnEvents(std::vector<HostEvent> events) {
@@ -426,7 +453,9 @@ void RudpHost::Impl::KeepSendingSequenced(ENetPeer* peer) {
 }
 
 void RudpHost::Impl::ProcessCommands() {
-  std::deque<Command> commands = mailbox.TakeCommands();
+  std::vector<Command>& commands = takenCommands;
+  mailbox.TakeCommands(commands);
+  const ClearWhenDone<Command> clear{commands};
   for (Command& command : commands) {
     switch (command.kind) {
       case Command::Kind::Connect: Connect(command); break;
@@ -468,25 +497,14 @@ void RudpHost::Impl::Send(Command& command) {
   Record* record = Find(command.peerId);
   // A peer that went away meanwhile: its disconnect event is on its way.
   if (record == nullptr || record->phase != Phase::Connected || record->localDisconnect) return;
-  const bool sequenced = command.channel == NetManager::SequencedChannel;
-  const size_t size = command.data.size();
-  // The packet takes the command's bytes over instead of copying them; ENet hands them back
-  // through the free callback once the packet is acknowledged or dropped.
-  auto owned = std::make_unique<std::vector<uint8_t>>(std::move(command.data));
-  ENetPacket* packet =
-      enet_packet_create(owned->empty() ? nullptr : owned->data(), size,
-                         ENET_PACKET_FLAG_NO_ALLOCATE |
-                             (sequenced ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE));
-  if (packet != nullptr) {
-    packet->userData = owned.release();
-    packet->freeCallback = [](ENetPacket* p) { delete static_cast<std::vector<uint8_t>*>(p->userData); };
-  }
-  if (packet == nullptr || enet_peer_send(record->peer, command.channel, packet) < 0) {
-    if (packet) enet_packet_destroy(packet);
+  const size_t size = command.packet ? command.packet->dataLength : 0;
+  // ENet owns a packet once it is queued, and destroys it when acknowledged or dropped.
+  if (!command.packet || enet_peer_send(record->peer, command.channel, command.packet.get()) < 0) {
     Log(LogLevel::Warning, "could not queue a packet of " + std::to_string(size) + " bytes for " +
                                record->endPoint.ToString());
     return;
   }
+  static_cast<void>(command.packet.release());
   record->counters->packetsSent.fetch_add(1, std::memory_order_relaxed);
   record->counters->bytesSent.fetch_add(size, std::memory_order_relaxed);
 }

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -14,7 +13,20 @@
 
 #include "platform/net/NetManager.h"
 
+struct _ENetPacket;
+
 namespace platform::net::detail {
+
+struct PacketRelease {
+  void operator()(_ENetPacket* packet) const;
+};
+// An ENet packet not yet handed to ENet; destroyed with the command that carries it otherwise.
+using PacketHandle = std::unique_ptr<_ENetPacket, PacketRelease>;
+// A data packet made on the caller's thread (ENet's packets are plain heap blocks, so any
+// thread may make one): the bytes are copied once, straight into it, or taken over. Null when
+// ENet cannot allocate it.
+PacketHandle MakePacket(std::span<const uint8_t> bytes, uint8_t channel);
+PacketHandle MakePacket(std::vector<uint8_t>&& bytes, uint8_t channel);
 
 // Written by the network thread, read by anyone.
 struct PeerCounters {
@@ -41,7 +53,8 @@ struct Command {
   uint32_t ipv4 = 0;  // Connect: the address in network byte order
   uint16_t port = 0;  // Connect
   uint8_t channel = 0;
-  std::vector<uint8_t> data;
+  std::vector<uint8_t> data;               // Connect, Disconnect, Reject
+  PacketHandle packet;                     // Send
   std::shared_ptr<PeerCounters> counters;  // Connect
 };
 
@@ -77,9 +90,12 @@ class Mailbox {
   // (the caller hands the queue to ENet itself shortly, see RudpHost::TryServe).
   void PushCommand(Command command, bool wake = true);
   void PushEvent(HostEvent event);
-  std::deque<Command> TakeCommands();
+  // Swap the queue into `into`, which must be empty. The taker clears it when done and keeps
+  // it for the next take, so its capacity goes back and forth and a steady stream of commands
+  // and events allocates no queue.
+  void TakeCommands(std::vector<Command>& into);
   // Takes every event; wakes the network thread when that makes room (see Full).
-  std::vector<HostEvent> TakeEvents();
+  void TakeEvents(std::vector<HostEvent>& into);
   // Puts events taken but not delivered back in front of any that came since.
   void ReturnEvents(std::vector<HostEvent> events);
   void ClearEvents();
@@ -97,10 +113,18 @@ class Mailbox {
   static size_t Weight(const HostEvent& event) { return sizeof(HostEvent) + (event.data ? event.data->size() : 0); }
 
   std::mutex mutex_;
-  std::deque<Command> commands_;
+  std::vector<Command> commands_;
   std::vector<HostEvent> events_;
   std::atomic<size_t> queuedBytes_{0};  // the weight of events_, written under mutex_
   int wakeFd_ = -1;
+};
+
+// Empties a taken queue when its taker is done, also when a handler throws; the storage stays
+// for the next take (see Mailbox).
+template <typename T>
+struct ClearWhenDone {
+  std::vector<T>& taken;
+  ~ClearWhenDone() { taken.clear(); }
 };
 
 struct HostConfig {

@@ -727,6 +727,55 @@ TEST_F(RudpTransportTest, RepliesSentFromHandlersArriveInOrder) {
   echo.Stop();
 }
 
+// With sends held for a flush, a burst sent outside a poll leaves in one go: ENet packs the
+// small packets into as few datagrams as fit. A send nobody flushes still goes with the next
+// poll, and Connect goes at once.
+TEST_F(RudpTransportTest, HeldSendsLeaveTogetherOnFlushAndWithTheNextPoll) {
+  struct Datagrams {
+    std::mutex mutex;
+    int carryingData = 0;
+  };
+  auto datagrams = std::make_shared<Datagrams>();
+  client.settings.receiveFilter = [datagrams](const NetEndPoint&, std::span<uint8_t> buffer, size_t& length) {
+    if (Carries(buffer.first(length), ENET_PROTOCOL_COMMAND_SEND_RELIABLE)) {
+      std::lock_guard lock(datagrams->mutex);
+      ++datagrams->carryingData;
+    }
+    return true;
+  };
+  server.settings.sendOnFlush = true;
+  client.settings.sendOnFlush = true;
+  // The network threads' own rounds come seldom, so what goes out goes because of a flush or
+  // a poll.
+  server.settings.updateIntervalMs = 60'000;
+  client.settings.updateIntervalMs = 60'000;
+  Establish();
+  {
+    std::lock_guard lock(datagrams->mutex);
+    datagrams->carryingData = 0;
+  }
+
+  constexpr int kBurst = 40;
+  for (int i = 0; i < kBurst; ++i)
+    ASSERT_TRUE(ServerPeer().Send(TextBytes("burst " + std::to_string(i)), DeliveryMethod::ReliableOrdered));
+  server.Flush();
+  ASSERT_TRUE(WaitWithoutPolling([&] { return clientPeer->Statistics().packetsReceived == kBurst; }));
+  {
+    std::lock_guard lock(datagrams->mutex);
+    // A few datagrams at most (ENet's window may split the burst, a ping may wake the network
+    // thread in the middle of it, a datagram may be resent), never one a packet.
+    EXPECT_LE(datagrams->carryingData, kBurst / 5);
+  }
+  clientEvents.Poll(client);
+  ASSERT_EQ(clientEvents.Count(Kind::Receive), static_cast<size_t>(kBurst));
+  for (int i = 0; i < kBurst; ++i) EXPECT_EQ(clientEvents.Received()[i], TextBytes("burst " + std::to_string(i)));
+
+  // Not flushed: the client's next poll sends it.
+  ASSERT_TRUE(clientPeer->Send(TextBytes("unflushed"), DeliveryMethod::ReliableOrdered));
+  ASSERT_TRUE(Pump([&] { return serverEvents.Count(Kind::Receive) == 1; }));
+  EXPECT_EQ(serverEvents.Received().back(), TextBytes("unflushed"));
+}
+
 // The descriptor of this process's UDP socket bound to `port`, or -1.
 int UdpSocketOnPort(uint16_t port) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
