@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 #include "foundation/codec/ByteCodec.h"
@@ -63,6 +64,26 @@ class FramedBytes {
     return at;
   }
   std::string ReadString() { return ReadWith([](ReadBuffer& r) { return r.ReadString(); }); }
+
+  // Several fixed-width fields in a row (bool, int8_t, uint8_t, int16_t, uint16_t, int32_t,
+  // uint32_t, float), with one bounds check for all of them, each counted as a field:
+  //   const auto [guid, zone, x] = ReadFields<int32_t, int8_t, float>();
+  // Short of room for all, they are read one by one, so the error names the field that ran out.
+  template <typename... T>
+  std::tuple<T...> ReadFields() {
+    constexpr size_t total = (sizeof(T) + ...);
+    const std::span<const uint8_t> frame = Frame();
+    const uint64_t at = static_cast<uint64_t>(static_cast<int64_t>(byteOffset) - frameBegin_);
+    if (frame.size() < total || at > frame.size() - total) [[unlikely]]
+      return std::tuple<T...>{ReadOne<T>()...};  // braces: read left to right
+    const uint8_t* bytes = frame.data() + at;
+    size_t offset = 0;
+    // Braces again: the fields are decoded in order, each at the offset the one before left.
+    std::tuple<T...> values{Decode<T>(bytes, offset)...};
+    byteOffset += static_cast<int32_t>(total);
+    fieldsRead_ += static_cast<int32_t>(sizeof...(T));
+    return values;
+  }
 
   // Fields read since the read began.
   int32_t FieldsRead() const { return fieldsRead_; }
@@ -125,6 +146,31 @@ class FramedBytes {
     byteOffset += static_cast<int32_t>(sizeof(U));
     ++fieldsRead_;
     return value;
+  }
+
+  // The unsigned type of a field's width, and the field read or decoded as its own type.
+  template <typename T>
+  using WireOf = std::conditional_t<sizeof(T) == 1, uint8_t, std::conditional_t<sizeof(T) == 2, uint16_t, uint32_t>>;
+  template <typename T>
+  static T FromWire(WireOf<T> wire) {
+    static_assert(std::is_arithmetic_v<T> && sizeof(T) <= 4, "fixed-width fields only");
+    if constexpr (std::is_same_v<T, bool>) return wire != 0;
+    else if constexpr (std::is_floating_point_v<T>) return std::bit_cast<T>(wire);
+    else return static_cast<T>(wire);
+  }
+  template <typename T>
+  T ReadOne() { return FromWire<T>(Fixed<WireOf<T>>()); }
+  template <typename T>
+  static T Decode(const uint8_t* bytes, size_t& offset) {
+    WireOf<T> wire = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&wire, bytes + offset, sizeof wire);
+    } else {
+      for (size_t i = 0; i < sizeof wire; ++i)
+        wire |= static_cast<WireOf<T>>(static_cast<WireOf<T>>(bytes[offset + i]) << (8 * i));
+    }
+    offset += sizeof wire;
+    return FromWire<T>(wire);
   }
 
   template <typename F>

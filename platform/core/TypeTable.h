@@ -207,8 +207,9 @@ class TypeTable {
     }
   }
 
-  const Row* FindRow(int64_t number) const {
-    if (!index_.empty()) {
+  // Inlined: a decoder looks a type up for every message it reads.
+  [[gnu::always_inline]] const Row* FindRow(int64_t number) const {
+    if (!index_.empty()) [[likely]] {
       if (number < 0 || number >= static_cast<int64_t>(index_.size())) return nullptr;
       const int32_t i = index_[static_cast<size_t>(number)];
       return i < 0 ? nullptr : &rows_[static_cast<size_t>(i)];

@@ -26,8 +26,8 @@ void ObservationMessage::WriteBody(WriteBuffer& writer) const {
 }
 
 bool ObservationMessage::ReadFromInternal() {
-  const auto receivedStatus = static_cast<ObservationStatus>(ReadByte());
-  const int32_t length = ReadInt();
+  const auto [statusByte, length] = ReadFields<uint8_t, int32_t>();
+  const auto receivedStatus = static_cast<ObservationStatus>(statusByte);
   bool read = false;
   // Read in place: the observation shares the message's bytes and reads its own frame of them.
   const int32_t at = SkipBytes(length);

@@ -60,15 +60,12 @@ const ByteArray& GameMessage::Write() {
   return *bytes;
 }
 
-MessageHeader GameMessage::PeekHeader(const ByteArray* bytes, ILogger* logger, int32_t offset) {
-  if (!bytes) {
-    if (logger) logger->LogError("Message bytes was null!");
-    return {};
-  }
-  return PeekHeader(std::span<const uint8_t>(*bytes), logger, offset);
+MessageHeader GameMessage::NoBytesHeader(ILogger* logger) {
+  if (logger) logger->LogError("Message bytes was null!");
+  return {};
 }
 
-MessageHeader GameMessage::PeekHeader(std::span<const uint8_t> bytes, ILogger* logger, int32_t offset) {
+MessageHeader GameMessage::PeekHeaderChecked(std::span<const uint8_t> bytes, ILogger* logger, int32_t offset) {
   if (offset < 0 || static_cast<int64_t>(bytes.size()) - offset < HeaderByteCount) {
     if (logger) logger->LogWarning("Message Header length malformed!");
     return {};

@@ -8,7 +8,9 @@
 // ReadBuffer (CreateReadBuffer); a read past the end throws DecodeError, which ReadFrom
 // catches and logs with the field it happened in.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -79,11 +81,36 @@ class GameMessage : public MessageBase, public FramedBytes {
   bool ReadFrom(const MessageHeader& header, SharedBytes bytes, ILogger* logger, int32_t offset,
                 bool endsAtLength = false);
 
-  // The header at `offset`, or the empty header (NONE, length 0, time 0) with a log line.
-  static MessageHeader PeekHeader(std::span<const uint8_t> bytes, ILogger* logger, int32_t offset);
-  static MessageHeader PeekHeader(const ByteArray* bytes, ILogger* logger, int32_t offset);
+  // The header at `offset`, or the empty header (NONE, length 0, time 0) with a log line. A
+  // sound header is read inline, in three loads; anything else goes the checked way.
+  static MessageHeader PeekHeader(std::span<const uint8_t> bytes, ILogger* logger, int32_t offset) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (offset >= 0 && static_cast<int64_t>(bytes.size()) - offset >= HeaderByteCount) [[likely]] {
+        const uint8_t* at = bytes.data() + offset;
+        uint16_t type = 0;
+        uint32_t length = 0;
+        int64_t ticks = 0;
+        std::memcpy(&type, at, sizeof type);
+        std::memcpy(&length, at + 2, sizeof length);
+        std::memcpy(&ticks, at + 6, sizeof ticks);
+        if (length >= 1 && length <= static_cast<uint32_t>(MaxHeaderLength) && ticks >= 0 &&
+            ticks <= platform::MaxDateTimeTicks) [[likely]]
+          return MessageHeader{static_cast<MessageType>(type), platform::DateTime{ticks}, static_cast<int32_t>(length)};
+      }
+    }
+    return PeekHeaderChecked(bytes, logger, offset);
+  }
+  static MessageHeader PeekHeader(const ByteArray* bytes, ILogger* logger, int32_t offset) {
+    if (bytes == nullptr) [[unlikely]]
+      return NoBytesHeader(logger);
+    return PeekHeader(std::span<const uint8_t>(*bytes), logger, offset);
+  }
 
  protected:
+  // PeekHeader's checks one by one, each refusal with its log line.
+  static MessageHeader PeekHeaderChecked(std::span<const uint8_t> bytes, ILogger* logger, int32_t offset);
+  static MessageHeader NoBytesHeader(ILogger* logger);
+
   // The logger given to ReadFrom, while ReadFromInternal runs (null otherwise), for a body
   // that hands its own records to a reader that logs.
   ILogger* ReadLogger() const { return readLogger_; }

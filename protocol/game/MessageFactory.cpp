@@ -1,7 +1,6 @@
 #include "protocol/game/MessageFactory.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "platform/core/TypeTable.h"
@@ -110,8 +109,9 @@ namespace {
   success = false;
   std::unique_ptr<GameMessage> message;
   {
-    std::optional<GameMessage::MessageTime> handed;
-    if (receivedAt) handed.emplace(*receivedAt);
+    // Without a time from the caller the message starts with the header's own: a read that gets
+    // past the header keeps that anyway, so reading the clock would only be wasted.
+    const GameMessage::MessageTime handed(receivedAt ? *receivedAt : header.sent);
     message = Rows().Invoke(header.type, [logger](MessageType type) {
       if (!logger) return;
       logger->LogError("MessageFactory::ReadMessage received an unhandled message type (" +

@@ -19,7 +19,8 @@ class MessageFactory {
   // Reads one message at `offset` of the array. Returns the message object even when reading
   // it failed (success then false); nothing for a type without a row. `receivedAt`, when
   // given, is the time stamp the new message starts with (one clock reading per poll of the
-  // connection, see GameMessage::MessageTime); without it the message reads the clock.
+  // connection, see GameMessage::MessageTime), else the header's sent time; a read that gets
+  // past the header leaves the sent time on the message either way.
   static std::unique_ptr<GameMessage> ReadMessage(SharedBytes bytes, ILogger* logger, bool& success, int32_t offset = 0,
                                                   const platform::DateTime* receivedAt = nullptr);
   static std::unique_ptr<GameMessage> ReadMessage(std::span<const uint8_t> bytes, ILogger* logger, bool& success,

@@ -14,9 +14,13 @@ const ByteArray& ObservationBase::Write() {
   return *Bytes;
 }
 
-bool ObservationBase::ReadAt(std::shared_ptr<const ByteArray> bytes, int32_t offset, int32_t end) {
-  if (!bytes) bytes = std::make_shared<const ByteArray>();
-  Bytes = std::move(bytes);
+bool ObservationBase::ReadAt(const std::shared_ptr<const ByteArray>& bytes, int32_t offset, int32_t end) {
+  if (bytes) [[likely]] {
+    Bytes = bytes;
+  } else {
+    static const SharedBytes kNone = std::make_shared<const ByteArray>();
+    Bytes = kNone;
+  }
   // Within larger bytes, positions are told from the frame's start, as if it had been cut out.
   const bool within = end >= 0;
   const int64_t size = within ? std::min<int64_t>(end, static_cast<int64_t>(Bytes->size())) - offset

@@ -56,7 +56,8 @@ class IObservation {
   virtual bool ReadFrom(std::shared_ptr<const ByteArray> bytes, int32_t offset) = 0;
   // The same for a frame that takes the bytes [offset, end) of larger bytes (a message's), read
   // in place as if it had been cut out: a failed read names offsets from the frame's start.
-  virtual bool ReadFromWithin(std::shared_ptr<const ByteArray> bytes, int32_t offset, int32_t end) = 0;
+  // The observation keeps a share of `bytes`; the caller keeps its own.
+  virtual bool ReadFromWithin(const std::shared_ptr<const ByteArray>& bytes, int32_t offset, int32_t end) = 0;
   virtual int32_t GetTotalByteCount() const = 0;
 
   // STARTED or UPDATED.
@@ -78,9 +79,9 @@ class ObservationBase : public IObservation, public FramedBytes {
     return GetMessageHeaderByteCount() + GetMessageBodyByteCount() + GetMessageFooterByteCount();
   }
   const ByteArray& Write() final;
-  bool ReadFrom(std::shared_ptr<const ByteArray> bytes, int32_t offset) final { return ReadAt(std::move(bytes), offset, -1); }
-  bool ReadFromWithin(std::shared_ptr<const ByteArray> bytes, int32_t offset, int32_t end) final {
-    return ReadAt(std::move(bytes), offset, end);
+  bool ReadFrom(std::shared_ptr<const ByteArray> bytes, int32_t offset) final { return ReadAt(bytes, offset, -1); }
+  bool ReadFromWithin(const std::shared_ptr<const ByteArray>& bytes, int32_t offset, int32_t end) final {
+    return ReadAt(bytes, offset, end);
   }
 
   // The frame's type number at `offset`, without moving anything. DecodeError when fewer than
@@ -96,7 +97,7 @@ class ObservationBase : public IObservation, public FramedBytes {
   // The codec's read, which throws with its text.
   static uint16_t PeekHeaderChecked(std::span<const uint8_t> bytes, int32_t offset);
   // end -1: the frame starts at 0 and reads to the end of the bytes.
-  bool ReadAt(std::shared_ptr<const ByteArray> bytes, int32_t offset, int32_t end);
+  bool ReadAt(const std::shared_ptr<const ByteArray>& bytes, int32_t offset, int32_t end);
 
  public:
   static int32_t GetStringByteCount(std::string_view text) { return WriteBuffer::GetStringHeaderLength(text); }

@@ -64,10 +64,16 @@ const ObservationFactory::Table& ObservationFactory::Factory() {
 namespace {
 using SharedTable = ObservationFactory::SharedTable;
 
-// A received observation, object and count in one recycled block.
+// A received observation, object and count in one recycled block. A kind that adds no fields
+// to the observation it derives from, whose fields all have initializers, is made by default-
+// rather than value-initialization: the zero fill that value-initialization of a class without
+// a user-written constructor does first (a block store as large as the object) is only wasted.
 template <typename Kind>
 std::shared_ptr<IObservation> MakePooled() {
-  return std::allocate_shared<Kind>(decode_pool::Allocator<Kind>());
+  if constexpr (sizeof(Kind) == sizeof(Observation<typename Kind::DataType>))
+    return std::allocate_shared_for_overwrite<Kind>(decode_pool::Allocator<Kind>());
+  else
+    return std::allocate_shared<Kind>(decode_pool::Allocator<Kind>());
 }
 
 template <typename... Kinds>
@@ -104,7 +110,7 @@ std::unique_ptr<IObservation> ObservationFactory::ReadObservation(std::shared_pt
   return observation;
 }
 
-std::shared_ptr<IObservation> ObservationFactory::ReadObservationWithin(std::shared_ptr<const ByteArray> bytes,
+std::shared_ptr<IObservation> ObservationFactory::ReadObservationWithin(const std::shared_ptr<const ByteArray>& bytes,
                                                                         ILogger* logger, bool& success, int32_t offset,
                                                                         int32_t end) {
   success = false;
@@ -117,7 +123,7 @@ std::shared_ptr<IObservation> ObservationFactory::ReadObservationWithin(std::sha
   const auto type = static_cast<ObservationType>(ObservationBase::PeekHeader(frame, 0));
   std::shared_ptr<IObservation> observation = SharedFactory().Invoke(type, [logger](ObservationType) { LogUnhandled(logger); });
   if (!observation) return nullptr;
-  success = observation->ReadFromWithin(std::move(bytes), offset, end);
+  success = observation->ReadFromWithin(bytes, offset, end);
   if (!success && logger) logger->LogWarning("Failed to read observation!");
   return observation;
 }

@@ -33,6 +33,6 @@ class ObservationFactory {
                                                        bool& success, int32_t offset = 0);
   // The same for the frame [offset, end) inside larger bytes (a game message's), read in place
   // as if it had been cut out (IObservation::ReadFromWithin), into a shared observation.
-  static std::shared_ptr<IObservation> ReadObservationWithin(std::shared_ptr<const ByteArray> bytes, ILogger* logger,
+  static std::shared_ptr<IObservation> ReadObservationWithin(const std::shared_ptr<const ByteArray>& bytes, ILogger* logger,
                                                              bool& success, int32_t offset, int32_t end);
 };

@@ -156,9 +156,10 @@ void PlayerVotingObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool PlayerVotingObservation::ReadFromInternal() {
-  Data->voteWeight = ReadShort();
-  Data->playerPosition = ReadShort();
-  Data->targetPosition = ReadShort();
+  const auto [weight, position, target] = ReadFields<int16_t, int16_t, int16_t>();
+  Data->voteWeight = weight;
+  Data->playerPosition = position;
+  Data->targetPosition = target;
   return true;
 }
 

@@ -29,11 +29,14 @@ void AvatarObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool AvatarObservation::ReadFromInternal() {
-  Data->guid = ReadInt();
-  Data->playerPosition = ReadByte();
-  Data->zoneId = ReadSByte();
-  Data->location = ReadLocation(*this);
-  Data->moving = ReadBool();
+  // One bounds check for the whole record: most of a busy second's traffic is this.
+  const auto [guid, position, zone, x, y, z, moving] = ReadFields<int32_t, uint8_t, int8_t, float, float, float, bool>();
+  AvatarState& data = *Data;
+  data.guid = guid;
+  data.playerPosition = position;
+  data.zoneId = zone;
+  data.location = Location(x, y, z);
+  data.moving = moving;
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -115,6 +116,62 @@ TEST(FramedBytes, BytesReplacedDuringAReadAreReadTheCheckedWay) {
   EXPECT_EQ(FailureOf(frame, [](TestFrame& f) -> uint32_t { return f.ReadByte(); }),
             "read of 1 bytes at offset 3 past the end of 3 bytes");
   frame.EndRead();
+}
+
+// A run of fixed fields read with one check reads what the fields read one by one would, and
+// fails the same way, at the field that runs out, with the fields before it counted.
+TEST(FramedBytes, FieldsReadTogetherMatchFieldsReadOneByOne) {
+  // int -2, sbyte -3, float 1.5, bool, short -4, ushort 0xBEEF, byte 9: 16 bytes, then 0xEE.
+  const ByteArray bytes = {0xFE, 0xFF, 0xFF, 0xFF, 0xFD, 0x00, 0x00, 0xC0, 0x3F, 0x01,
+                           0xFC, 0xFF, 0xEF, 0xBE, 0x09, 0xEE};
+  TestFrame frame;
+  frame.Bytes = Share(bytes);
+  frame.BeginReadWithin(0, 15, 0);
+  const auto [i, sb, f, b, sh, us, u8] = frame.ReadFields<int32_t, int8_t, float, bool, int16_t, uint16_t, uint8_t>();
+  EXPECT_EQ(i, -2);
+  EXPECT_EQ(sb, -3);
+  EXPECT_EQ(f, 1.5f);
+  EXPECT_TRUE(b);
+  EXPECT_EQ(sh, -4);
+  EXPECT_EQ(us, 0xBEEF);
+  EXPECT_EQ(u8, 9);
+  EXPECT_EQ(frame.byteOffset, 15);
+  EXPECT_EQ(frame.FieldsRead(), 7);
+  frame.EndRead();
+
+  struct Outcome {
+    std::string failure = "no failure";
+    int32_t fields = 0;
+    int32_t offset = 0;
+  };
+  const auto outcome = [&](int32_t begin, const std::function<void()>& read) {
+    frame.BeginReadWithin(0, 15, begin);
+    Outcome o;
+    try {
+      read();
+    } catch (const DecodeError& error) {
+      o.failure = error.what();
+    }
+    o.fields = frame.FieldsRead();
+    o.offset = frame.byteOffset;
+    frame.EndRead();
+    return o;
+  };
+  // The frame is bytes [0, 15): from 8 on the float at 13 runs out, from 12 the int does, and a
+  // position before the frame reads nothing.
+  for (const int32_t begin : {0, 8, 11, 12, 15, -3}) {
+    SCOPED_TRACE(begin);
+    const Outcome together = outcome(begin, [&] { frame.ReadFields<int32_t, int8_t, float>(); });
+    const Outcome oneByOne = outcome(begin, [&] {
+      frame.ReadInt();
+      frame.ReadSByte();
+      frame.ReadFloat();
+    });
+    EXPECT_EQ(together.failure, oneByOne.failure);
+    EXPECT_EQ(together.fields, oneByOne.fields);
+    EXPECT_EQ(together.offset, oneByOne.offset);
+    if (begin == 8) EXPECT_EQ(together.failure, "read of 4 bytes at offset 13 past the end of 15 bytes");
+  }
 }
 
 }  // namespace
