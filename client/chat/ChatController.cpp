@@ -1,9 +1,5 @@
 #include "client/chat/ChatController.h"
 
-#include <algorithm>
-#include <cctype>
-#include <functional>
-
 #include "client/chat/ChatLogFilterController.h"
 #include "client/chat/ChatLogRows.h"
 #include "client/chat/PooledChatController.h"
@@ -13,16 +9,12 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
-#include "client/game/RichText.h"
-#include "client/ui/FontControllers.h"
-#include "foundation/settings/UserSettings.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Animator.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "protocol/game/EventMessages.h"
@@ -36,14 +28,7 @@ void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::W
 
 GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
 
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
-
-platform::Routine WaitThen(double seconds, std::function<void()> then) {
-  co_await platform::WaitSeconds{seconds};
-  then();
-}
+using ChatWindowDetail::WaitThen;
 
 // A number as the rich-text size tags take it: whole numbers without a fraction.
 std::string EmNumber(float value) {
@@ -55,16 +40,9 @@ std::string EmNumber(float value) {
 
 }  // namespace
 
-void ChatController::UseOwnMentions(MentionsProvider& provider) {
-  ownMentions_ = std::make_unique<PooledChatMentionPanel>(provider);
-  mentionPanel = ownMentions_.get();
-}
-
 void ChatController::Awake() { ScrollToBottom(); }
 
 void ChatController::Start() {
-  Info("Starting ChatController " + platform::EnumToString(chatWindowType) + " - phase " +
-       platform::EnumToString(_chatPhaseInstance));
   // A window put together after it woke listens to its scroll bar now.
   ListenToScrollbar();
   ScrollToBottom();
@@ -75,62 +53,16 @@ void ChatController::Start() {
     window.ProcessAlreadyJoined();
     if (window.chatWindowType == ChatWindowType::Chat) Hub().IsChatInitialized.Set(true);
   }(*this));
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  switch (chatWindowType) {
-    case ChatWindowType::Chat:
-      if (sim) {
-        listeners_ += sim->incomingChatMessage.OnChanged.Subscribe(
-            [this](const std::shared_ptr<ChatLogMessage>& m) { HandleIncomingChatMessage(m); });
-      }
-      if (auto* provider = mentionPanel ? dynamic_cast<MentionsProvider*>(&mentionPanel->mentionsProvider()) : nullptr) {
-        listeners_ += provider->OnPlayersUpdated.Subscribe([this](int32_t position) { HandleOnPlayersUpdated(position); });
-      }
-      BindSharedListeners();
-      // The chat reads from its newest row; its scroll handle is drawn clear.
-      if (platform::Scrollbar* bar = ChatScrollBar.Get(); bar && bar->handleRect()) {
-        if (auto* image = bar->handleRect()->gameObject()->GetComponent<platform::Image>()) {
-          image->SetSprite(clearSprite.empty() ? nullptr : platform::Sprite::Create(clearSprite, {8, 8}));
-          if (clearSprite.empty()) image->SetColor({0, 0, 0, 0});
-        }
-      }
-      break;
-    case ChatWindowType::ChatLog:
-      if (sim) {
-        listeners_ += sim->incomingChatLogMessage.OnChanged.Subscribe(
-            [this](const std::shared_ptr<ChatLogMessage>& m) { HandleIncomingChatLogMessage(m); });
-      }
-      BindSharedListeners();
-      break;
-    case ChatWindowType::Friends: break;
-    default: Warn("Unrecognized chatWindowType: " + platform::EnumToString(chatWindowType)); break;
+  StartListening();
+  if (chatWindowType != ChatWindowType::Chat) return;
+  if (auto* provider = mentionPanel ? dynamic_cast<MentionsProvider*>(&mentionPanel->mentionsProvider()) : nullptr) {
+    listeners_ += provider->OnPlayersUpdated.Subscribe([this](int32_t position) { HandleOnPlayersUpdated(position); });
   }
-  IFontSettingsSeam& seam = CurrentFontSettings();
-  if (UserSettings* settings = seam.ready() ? seam.settings() : nullptr) {
-    auto rebuild = [this](int flags) {
-      return [this, flags](auto&&...) { RebuildMentions(static_cast<RebuildMentionTypesFlag>(flags)); };
-    };
-    listeners_ += settings->OnSpeakerEffectsSettingChanged.Subscribe(rebuild(4));
-    listeners_ += settings->OnMentionsRoleSettingChanged.Subscribe(rebuild(1));
-    listeners_ += settings->OnMentionsPlayerSettingChanged.Subscribe(rebuild(5));
-    listeners_ += settings->OnMentionsUseColorsEnabledSettingChanged.Subscribe(rebuild(7));
-    listeners_ += settings->OnFontSettingChanged.Subscribe(rebuild(7));
-  }
-  started_ = true;
 }
 
-void ChatController::BindSharedListeners() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  if (!sim) return;
-  listeners_ += sim->onClearChat.Subscribe([this] { HandleOnClearChat(); });
-  listeners_ += sim->clientFeedbackMessage.OnChanged.Subscribe(
+void ChatController::ListenToOwnLines(GameSimulation& sim) {
+  listeners_ += sim.clientFeedbackMessage.OnChanged.Subscribe(
       [this](const std::shared_ptr<ClientFeedbackMessage>& m) { HandleClientFeedbackMessage(m); });
-  if (!sim->observations) return;
-  listeners_ += sim->observations->OnDiscussionPlayerUpdated.Subscribe(
-      [this](int32_t position, const DiscussionPlayerState& player) { HandleOnDiscussionPlayerUpdated(position, player); });
-  listeners_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
-    if (info) OnGameInfoChanged(*info);
-  });
-  if (sim->observations->gameInfo.Data) OnGameInfoChanged(*sim->observations->gameInfo.Data);
 }
 
 void ChatController::ListenToScrollbar() {
@@ -148,8 +80,7 @@ void ChatController::OnEnable() {
 void ChatController::OnDisable() { scrollbarListener_ = {}; }
 
 void ChatController::OnDestroy() {
-  if (chatWindowType == ChatWindowType::Chat && started_) Hub().IsChatInitialized.Set(false);
-  listeners_.Clear();
+  ChatWindowBase::OnDestroy();
   scrollbarListener_ = {};
 }
 
@@ -214,20 +145,9 @@ void ChatController::AddMessage(const std::shared_ptr<ChatLogMessage>& message, 
       break;
     default: break;
   }
-  ChatRoutingContext context;
-  context.windowType = chatWindowType;
-  context.myPosition = Gamewise::GetMyPosition();
-  context.isGamePhasePlay = Gamewise::IsGamePhasePlay();
-  context.isFullMoonNight = Gamewise::IsFullMoonNight();
-  context.transformGameMessages = transformGameMessages;
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  const GameObservations* observations = sim ? sim->observations.get() : nullptr;
-  context.isMuted = [observations](int32_t seat) {
-    return observations && observations->muteObservation.Data &&
-           observations->muteObservation.Data->chatMutedPlayers.Contains(seat);
-  };
   // The rows of a filled window wait out their reveal delays like new ones.
-  const ChatRoute route = RouteChatEntry(entry, context, playSound, false);
+  const ChatRoute route =
+      RouteChatEntry(entry, ChatWindowDetail::RoutingContext(chatWindowType, transformGameMessages), playSound, false);
   for (const ChatRouteLine& line : route.lines) {
     ProcessItem(message, line.playChatboxSound, TemplateFor(line.kind, entry), line.delaySeconds);
   }
@@ -258,7 +178,7 @@ BaseHudChatLogListItem* ChatController::MakeRow(const platform::Template& row) {
   }
   item->SetChatWindowType(chatWindowType);
   item->SetMentionPanel(mentionPanel);
-  item->SetChatPhase(_chatPhaseInstance);
+  item->SetChatPhase(chatPhase());
   return item;
 }
 
@@ -363,13 +283,7 @@ void ChatController::PopulateChat() {
   }
   GameSimulation* sim = Gamewise::GetCurrentGameSim();
   if (!sim) return;
-  const bool chat = chatWindowType == ChatWindowType::Chat;
-  // A copy: rows may add to the stored lists.
-  const auto stored = chat ? sim->chatMessages.Data() : sim->chatLogMessages.Data();
-  for (const auto& message : stored) {
-    if (!message || !message->entry) continue;
-    if (chat ? message->entry->showInChat : message->entry->showInChatLog) AddMessage(message, false, true);
-  }
+  for (const auto& message : ChatWindowDetail::StoredLines(*sim, chatWindowType)) AddMessage(message, false, true);
 }
 
 void ChatController::Clear() {
@@ -382,17 +296,6 @@ void ChatController::Clear() {
   chatList_.clear();
   IsSomeEntriesHidden = false;
   ScrollToBottom();
-}
-
-void ChatController::ScrollToBottom() {
-  if (ChatScrollBar) ChatScrollBar->SetValue(0);
-}
-
-void ChatController::DoDelayedScrollToBottom() {
-  platform::Ref<ChatController> self(this);
-  StartRoutine(WaitThen(0.01, [self] {
-    if (ChatController* window = self.Get()) window->ScrollToBottom();
-  }));
 }
 
 void ChatController::ScrollbarCallback(float value) {
@@ -428,22 +331,13 @@ void ChatController::HandleClientFeedbackMessage(const std::shared_ptr<ClientFee
   AddMessage(message, false);
 }
 
-void ChatController::HandleOnClearChat() {
-  if (chatWindowType == ChatWindowType::Chat) Clear();
-}
-
 // ---- mentions and names
 
-void ChatController::RebuildMentions(RebuildMentionTypesFlag flags) {
-  if (mentionPanel) {
-    if (auto* provider = dynamic_cast<MentionsProvider*>(&mentionPanel->mentionsProvider())) provider->Build(flags);
-  }
-  RevalidateRows(false);
-}
+void ChatController::RevalidateLines() { RevalidateRows(false); }
 
 void ChatController::RevalidateRows(bool onlyNamedRows) {
   for (BaseHudChatLogListItem* row : chatList()) {
-    if (!onlyNamedRows || row->ShowsPlayerNames()) row->Validate(mentionPanel, _chatPhaseInstance, true);
+    if (!onlyNamedRows || row->ShowsPlayerNames()) row->Validate(mentionPanel, chatPhase(), true);
   }
 }
 
@@ -451,80 +345,21 @@ void ChatController::HandleOnPlayersUpdated(int32_t) {
   if (chatWindowType == ChatWindowType::Chat && Gamewise::IsLobbyOrPickNamesPhase()) RevalidateRows(true);
 }
 
-void ChatController::OnGameInfoChanged(const GameInfo& info) {
-  _chatPhaseInstance = info.gamePhase;
-  if (info.gamePhase != GamePhase::ROLE_REVEAL || info.playPhase != PlayPhase::NONE) return;
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  if (!sim) return;
-  // Before the game only its rules' messages stay stored; the lobby's talk goes.
-  for (auto* list : {&sim->chatMessages, &sim->chatLogMessages}) {
-    auto kept = list->Data();
-    std::erase_if(kept, [](const std::shared_ptr<ChatLogMessage>& m) {
-      return !m || !m->entry || m->entry->type() != ChatType::GAME_MESSAGE;
-    });
-    list->SetQuietly(std::move(kept));
-  }
-}
-
 // ---- join and leave notices
 
-void ChatController::HandleOnDiscussionPlayerUpdated(int32_t, const DiscussionPlayerState& player) {
-  AnnouncePlayerJoinOrDisconnect(player);
+ChatWindowDetail::NoticeRules ChatController::noticeRules() const {
+  return {.quietInRanked = false, .elderJoins = false, .mentionLeavers = true};
 }
 
-void ChatController::ProcessAlreadyJoined() {
-  if (!Gamewise::IsLobbyOrPickNamesPhase()) return;
-  RebuildMentions(RebuildMentionTypesFlag::PLAYERS);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  if (!sim || !sim->observations) return;
-  for (const auto& slot : sim->observations->discussionPlayers) {
-    if (slot.Data) AnnouncePlayerJoinOrDisconnect(*slot.Data);
-  }
-}
-
-void ChatController::AnnouncePlayerJoinOrDisconnect(const DiscussionPlayerState& player) {
-  if (chatWindowType != ChatWindowType::Chat) return;
-  if (Gamewise::IsLobbyPhase()) {
-    // The lobby remembers who was announced, so a repeated update is not announced again.
-    std::vector<std::string>& announced = Hub().announcedLobbyPlayers;
-    const std::string name = player.gameName.empty() ? player.accountName : player.gameName;
-    const auto found = std::find(announced.begin(), announced.end(), name);
-    if (IsBlank(player.accountName)) return;
-    if (player.valid && player.connected && found == announced.end()) {
-      announced.push_back(name);
-      PostNotice(player, "GUI_XUSER_JOINED_LOBBY", "green_text", 0, true);
-    } else if (!player.connected && found != announced.end()) {
-      announced.erase(found);
-      PostNotice(player, "GUI_XUSER_LEFT_LOBBY", "system", 0, false);
-    }
-  } else if (Gamewise::IsPickNamesPhase() && player.valid) {
-    if (player.connected && !IsBlank(player.gameName)) {
-      PostNotice(player, "GUI_XUSER_JOINED_ZERA", "green_text", 0, true);
-    } else if (!player.connected && !IsBlank(player.accountName)) {
-      PostNotice(player, "GUI_XUSER_LEFT_ZERA", "system", 0, true);
-    }
-  }
+void ChatController::PostPlayerNotice(const DiscussionPlayerState& player, const ChatWindowDetail::PlayerNotice& notice) {
+  PostNotice(player, notice.lookupKey, notice.style, 0, notice.doMentionReplacement);
 }
 
 void ChatController::PostNotice(const DiscussionPlayerState& player, const std::string& lookupKey,
                                 const std::string& style, float vOffset, bool doMentionReplacement) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  if (!sim) return;
-  std::string name;
-  if (doMentionReplacement) {
-    if (!IsBlank(player.gameName)) RebuildMentions(RebuildMentionTypesFlag::PLAYERS);
-    name = "[[@" + std::to_string(player.position + 1) + "]]";
-  } else {
-    // The name is the player's own writing: it shows as written.
-    name = "<b>" + RichText::EscapeMarkup(player.gameName.empty() ? player.accountName : player.gameName) + "</b>";
-  }
-  std::string text = l10n(lookupKey);
-  for (size_t at = 0; (at = text.find("%name%", at)) != std::string::npos; at += name.size()) text.replace(at, 6, name);
-  if (vOffset != 0.01f) text = "<voffset=" + EmNumber(vOffset) + "em>" + text + "</voffset>";
-  auto entry = std::make_shared<ChatLogCustomTextEntry>(text, style);
-  entry->showInChat = true;
-  entry->showInChatLog = false;
-  sim->incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>(std::move(entry)));
+  PostNoticeLine(player, lookupKey, style, doMentionReplacement, [vOffset](std::string text) {
+    return vOffset != 0.01f ? "<voffset=" + EmNumber(vOffset) + "em>" + text + "</voffset>" : text;
+  });
 }
 
 void ChatPanelWindowTypeController::Awake() {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "client/chat/ChatRowTypes.h"
+#include "client/chat/ChatWindowBase.h"
 #include "client/chat/MentionsProvider.h"
-#include "client/ui/UIController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -36,12 +36,9 @@ class Transform;
 // Where a scroll bar's value counts as the bottom.
 inline constexpr float kChatBottomThreshold = 0.05f;
 
-class ChatController : public UIController {
+class ChatController : public ChatWindowBase {
  public:
-  IMentionPanelSeam* mentionPanel = nullptr;
-  ChatWindowType chatWindowType = ChatWindowType::Chat;
   platform::Ref<platform::Scrollbar> ChatScrollBar;
-  std::string clearSprite;
   // Rows are copied under this parent.
   platform::Transform* content = nullptr;
 
@@ -75,14 +72,9 @@ class ChatController : public UIController {
   platform::Template TransformGameMessageTemplate;
   platform::Template BetMessageChatLogListItemTemplate;
 
-  std::vector<int32_t> transformGameMessages;
   int32_t positionFilter = 0;
-  bool limitToFilteredPlayer = false;
   bool IsSomeEntriesHidden = false;
   platform::Event<> OnRequestReapplyFilter;
-
-  // Decodes with a mention engine of the window's own (a window without a chat box).
-  void UseOwnMentions(MentionsProvider& provider);
 
   void Awake() override;
   void Start() override;
@@ -93,28 +85,28 @@ class ChatController : public UIController {
   void AddMessage(const std::shared_ptr<ChatLogMessage>& message, bool playSound, bool skipDelay);
   void AddMessage(const std::shared_ptr<ClientFeedbackMessage>& message, bool playSound);
   void PopulateChat();
-  void Clear();
-  void ScrollToBottom();
-  void DoDelayedScrollToBottom();
+  void Clear() override;
   void ShowPendingMessages();
-  void RebuildMentions(RebuildMentionTypesFlag flags);
   void PostNotice(const DiscussionPlayerState& player, const std::string& lookupKey, const std::string& style,
                   float vOffset, bool doMentionReplacement);
 
-  void HandleIncomingChatMessage(const std::shared_ptr<ChatLogMessage>& message);
-  void HandleIncomingChatLogMessage(const std::shared_ptr<ChatLogMessage>& message);
+  void HandleIncomingChatMessage(const std::shared_ptr<ChatLogMessage>& message) override;
+  void HandleIncomingChatLogMessage(const std::shared_ptr<ChatLogMessage>& message) override;
   void HandleClientFeedbackMessage(const std::shared_ptr<ClientFeedbackMessage>& message);
-  void HandleOnClearChat();
-  void HandleOnDiscussionPlayerUpdated(int32_t position, const DiscussionPlayerState& player);
   void HandleOnPlayersUpdated(int32_t position);
-  void OnGameInfoChanged(const GameInfo& info);
   void ScrollbarCallback(float value);
 
   // The rows made so far, oldest first; rows that removed themselves are left out.
   std::vector<BaseHudChatLogListItem*> chatList() const;
-  GamePhase chatPhase() const { return _chatPhaseInstance; }
   // Whether the reader is scrolled up, away from the newest row.
   bool IsScrolledUp() const;
+
+ protected:
+  platform::Scrollbar* ScrollBar() const override { return ChatScrollBar.Get(); }
+  void ListenToOwnLines(GameSimulation& sim) override;
+  void RevalidateLines() override;
+  ChatWindowDetail::NoticeRules noticeRules() const override;
+  void PostPlayerNotice(const DiscussionPlayerState& player, const ChatWindowDetail::PlayerNotice& notice) override;
 
  private:
   const platform::Template* TemplateFor(ChatItemType kind, const ChatLogEntryBase& entry) const;
@@ -124,20 +116,13 @@ class ChatController : public UIController {
   void Append(BaseHudChatLogListItem& row, bool playSound);
   void ShowByScrollHold(BaseHudChatLogListItem& row);
   void PostFullMoonNotice();
-  void AnnouncePlayerJoinOrDisconnect(const DiscussionPlayerState& player);
-  void ProcessAlreadyJoined();
-  void BindSharedListeners();
   void ListenToScrollbar();
   void RevalidateRows(bool onlyNamedRows);
 
   std::vector<platform::Ref<BaseHudChatLogListItem>> chatList_;
-  std::unique_ptr<IMentionPanelSeam> ownMentions_;
-  GamePhase _chatPhaseInstance = GamePhase::NONE;
   // Bumped by every Clear, so a row still waiting out its delay from before is dropped.
   uint64_t generation_ = 0;
-  platform::SubscriptionSet listeners_;
   platform::Subscription scrollbarListener_;
-  bool started_ = false;
 };
 
 // Sets the window type of its window before the window starts.

@@ -31,36 +31,12 @@ bool IsOutlinedKind(ChatType type) {
 
 }  // namespace
 
-void ChatLogFilterController::Start() {
-  if (filterToggle) {
-    subscriptions_ += filterToggle->onValueChanged.Subscribe([this](bool on) { HandleFilterToggleValueChanged(on); });
-    subscriptions_ += filterToggle->OnToggleClicked.Subscribe([this](ToggleCustomClick& t) { OnToggleClick(t); });
-  }
-  if (chatController) subscriptions_ += chatController->OnRequestReapplyFilter.Subscribe([this] { ReapplyFilters(); });
-  // Players who join later get their option too.
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
-    subscriptions_ += sim->observations->OnDiscussionPlayerUpdated.Subscribe(
-        [this](int32_t, const DiscussionPlayerState&) { PopulateFilterDropdown(); });
-  }
-  PopulateFilterDropdown();
-  started_ = true;
+platform::Event<>& ChatLogFilterController::ReapplyRequest(ChatController& window) {
+  return window.OnRequestReapplyFilter;
 }
-
-void ChatLogFilterController::OnEnable() {
-  if (started_) ReapplyFilters();
-}
-
-void ChatLogFilterController::OnDestroy() {
-  subscriptions_.Clear();
-  dropdownChanged_ = {};
-}
-
-bool ChatLogFilterController::LimitOn() const { return filterToggle && filterToggle->isOn(); }
 
 void ChatLogFilterController::PopulateFilterDropdown() {
-  dropdownChanged_ = {};
-  dropdownChanged_ = FillFilterDropdown(filterDropdown.Get(), l10n("GUI_CHAT_LOG_FILTER_UNFILTERED"), _positionFilter,
-                                        _filterMapper, [this](int32_t filter) { SetPositionFilter(filter); });
+  ChatLogFilterBase::PopulateFilterDropdown();
   // The toggle draws with the bar it sits in.
   if (ToggleCustomClick* toggle = filterToggle.Get(); toggle && toggle->transform()->parent()) {
     const int layer = toggle->transform()->parent()->gameObject()->layer();
@@ -71,18 +47,6 @@ void ChatLogFilterController::PopulateFilterDropdown() {
       at->gameObject()->SetLayer(layer);
       for (int i = 0; i < at->childCount(); ++i) pending.push_back(at->GetChild(i));
     }
-  }
-}
-
-void ChatLogFilterController::SetPositionFilter(int32_t filter) {
-  if (filter == _positionFilter) return;
-  _positionFilter = filter;
-  if (chatController) chatController->positionFilter = filter;
-  for (size_t i = 0; i < _filterMapper.size(); ++i) {
-    if (_filterMapper[i].Index != filter) continue;
-    ReapplyFilters();
-    if (filterDropdown) filterDropdown->SetValueWithoutNotify(static_cast<int>(i));
-    return;
   }
 }
 
@@ -159,15 +123,7 @@ void ChatLogFilterController::HandleOnRemoveFilterClick() {
   if (_positionFilter > 0) SetPositionFilter(0);
 }
 
-void ChatLogFilterController::HandleClickScrollToBottom() {
-  PlaySound("Audio/UI/ClickSound2.wav");
-  if (chatController) chatController->ScrollToBottom();
-}
-
-void ChatLogFilterController::OnToggleClick(ToggleCustomClick&) { PlaySound("Audio/UI/ClickSound.wav"); }
-
-void ChatLogFilterController::HandleFilterToggleValueChanged(bool isOn) {
-  if (chatController) chatController->limitToFilteredPlayer = isOn;
+void ChatLogFilterController::RefilterForToggle() {
   if (_positionFilter > 0) {
     ApplyFilter();
   } else {

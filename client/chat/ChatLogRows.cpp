@@ -128,7 +128,7 @@ void BaseHudChatLogListItem::Start() {
       m_showNamesHostOption = options->GetOptionValue<bool>(HostOptions::Type::SHOW_NAMES);
     }
   }
-  if (ValidatesOnStart()) Validate(mentionPanel_, chatPhase_, false);
+  if (ValidatesOnStart()) Validate(mentionPanel(), chatPhase(), false);
 }
 
 void BaseHudChatLogListItem::Validate(IMentionPanelSeam*, GamePhase, bool) {}
@@ -142,43 +142,15 @@ void BaseHudChatLogListItem::SetChatWindowType(ChatWindowType type) {
 
 void BaseHudChatLogListItem::SetChatLogMessage(std::shared_ptr<ChatLogMessage> message) {
   chatLogMessage_ = std::move(message);
-  Validate(mentionPanel_, chatPhase_, false);
-}
-
-void BaseHudChatLogListItem::SetChatColor(const Color4& color) {
-  chatColor_ = color;
-  if (chatText) chatText->SetColor(ToColor(color));
-}
-
-bool BaseHudChatLogListItem::EnableOutline() const { return outline && outline->enabled(); }
-
-void BaseHudChatLogListItem::SetEnableOutline(bool on) {
-  if (outline) outline->SetEnabled(on);
-}
-
-void BaseHudChatLogListItem::SetChatBackgroundColor(const Color4& color) {
-  backgroundColor_ = color;
-  if (backgroundImage) backgroundImage->SetColor(ToColor(color));
+  Validate(mentionPanel(), chatPhase(), false);
 }
 
 ChatType BaseHudChatLogListItem::entryType() const {
   return chatLogMessage_ && chatLogMessage_->entry ? chatLogMessage_->entry->type() : ChatType::NONE;
 }
 
-void BaseHudChatLogListItem::ApplyNamedStyle(const std::string& name) {
-  const HudChatStyle* style = FindChatStyle(ChatStyles, name);
-  if (!style) {
-    Warn("Unable to locate style: " + name);
-    return;
-  }
-  SetChatBackgroundColor(style->ChatStyleBackgroundColor);
-  SetChatColor(style->ChatStyleFontColor);
-}
-
 void BaseHudChatLogListItem::ApplyFirstStyle() {
-  if (ChatStyles.empty()) return;
-  SetChatBackgroundColor(ChatStyles.front().ChatStyleBackgroundColor);
-  SetChatColor(ChatStyles.front().ChatStyleFontColor);
+  if (!ChatStyles.empty()) ApplyChatStyle(ChatStyles.front());
 }
 
 void BaseHudChatLogListItem::ApplyLocalizedStyle(const std::string& key) {
@@ -220,7 +192,7 @@ Line HudPlayerChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
   }
   Line line;
   line.text = "<b>" + tag + "</b>" + RichText::EscapeMarkup(HomeLocalizationService::CleanMessage(chat->message, false, false));
-  if (highlight) highlight->SetEnabled(line.text.find(PlayerCode(Gamewise::GetMyPosition())) != std::string::npos);
+  HighlightIfMentionsMe(line.text);
   return line;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "client/chat/ChatRowStyle.h"
 #include "client/chat/ChatRowTypes.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
@@ -34,16 +35,10 @@ class Image;
 class TextLabel;
 }  // namespace platform
 
-class BaseHudChatLogListItem : public UIController {
+class BaseHudChatLogListItem : public UIController, public ChatRowStyle {
  public:
-  using Color4 = std::array<float, 4>;
-
-  // Parts of the row template; any but the label may be absent.
+  // The row's label; the other parts of the row template (ChatRowStyle) may be absent.
   platform::TextLabel* chatText = nullptr;
-  platform::Image* backgroundImage = nullptr;
-  platform::Image* outline = nullptr;
-  platform::Image* highlight = nullptr;
-  platform::Ref<platform::Animator> animator;
   bool ShouldPlay = false;
   bool isValidated = false;
   bool m_showNamesHostOption = true;
@@ -58,21 +53,9 @@ class BaseHudChatLogListItem : public UIController {
   // Rows that show player names rebuild when the names change before the game.
   virtual bool ShowsPlayerNames() const { return false; }
 
-  ChatWindowType chatWindowType() const { return chatWindowType_; }
   void SetChatWindowType(ChatWindowType type);
-  const std::shared_ptr<ChatLogMessage>& chatLogMessage() const { return chatLogMessage_; }
   // Stores the message and builds the row from it.
   void SetChatLogMessage(std::shared_ptr<ChatLogMessage> message);
-  const Color4& ChatColor() const { return chatColor_; }
-  void SetChatColor(const Color4& color);
-  bool EnableOutline() const;
-  void SetEnableOutline(bool on);
-  const Color4& ChatBackgroundColor() const { return backgroundColor_; }
-  void SetChatBackgroundColor(const Color4& color);
-  GamePhase chatPhase() const { return chatPhase_; }
-  void SetChatPhase(GamePhase phase) { chatPhase_ = phase; }
-  IMentionPanelSeam* mentionPanel() const { return mentionPanel_; }
-  void SetMentionPanel(IMentionPanelSeam* panel) { mentionPanel_ = panel; }
 
   // The row's entry type, or NONE without a message.
   ChatType entryType() const;
@@ -80,8 +63,9 @@ class BaseHudChatLogListItem : public UIController {
   bool removed() const { return removed_; }
 
  protected:
+  platform::TextLabel* ColouredText() const override { return chatText; }
   // The style of that name gives both colours; a missing one is logged and changes nothing.
-  void ApplyNamedStyle(const std::string& name);
+  void ApplyNamedStyle(const std::string& name) { ApplyChatStyleNamed(&ChatStyles, name); }
   void ApplyFirstStyle();
   // The localisation's style of a key, applied by name when it has one.
   void ApplyLocalizedStyle(const std::string& key);
@@ -90,12 +74,6 @@ class BaseHudChatLogListItem : public UIController {
   virtual bool ValidatesOnStart() const { return false; }
 
  private:
-  ChatWindowType chatWindowType_ = ChatWindowType::Chat;
-  std::shared_ptr<ChatLogMessage> chatLogMessage_;
-  Color4 chatColor_{1, 1, 1, 1};
-  Color4 backgroundColor_{0, 0, 0, 0};
-  GamePhase chatPhase_ = GamePhase::NONE;
-  IMentionPanelSeam* mentionPanel_ = nullptr;
   bool removed_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "client/chat/ChatController.h"
 #include "client/chat/ChatLogFilterController.h"
 #include "client/chat/ChatLogRows.h"
+#include "client/chat/ChatPanelParts.h"
 #include "client/chat/ChatViewSwitcher.h"
 #include "client/chat/MentionsProvider.h"
 #include "client/ui/InputMasks.h"
@@ -202,55 +203,25 @@ void RegisterChatLogRowTemplates() {
 }
 
 void BuildChatPanel(platform::GameObject& canvasRoot, bool phoneLayout) {
+  using namespace ChatPanelDetail;
   const platform::Vector2 size = phoneLayout ? platform::Vector2{720, 520} : platform::Vector2{760, 420};
-  platform::GameObject& panel = platform::GameObject::Create("ChatPanel", *canvasRoot.transform());
-  auto* panelRect = panel.AddComponent<platform::RectTransform>();
-  panelRect->SetSizeDelta({size.x, size.y * 2});
-  auto* switcher = panel.AddComponent<ChatViewSwitcher>();
-  switcher->panelCanvas = panel.AddComponent<platform::CanvasGroup>();
-  switcher->OuterRect = panelRect;
+  auto* switcher = &BuildPanelRoot<ChatViewSwitcher>(canvasRoot, "ChatPanel", size);
+  platform::GameObject& panel = *switcher->gameObject();
+  switcher->OuterRect = panel.GetComponent<platform::RectTransform>();
 
   ChatController* chat = BuildWindow(*panel.transform(), "Chat", size);
   switcher->ChatRect = chat->gameObject()->GetComponent<platform::RectTransform>();
   switcher->chatController = chat;
   chat->gameObject()->AddComponent<ChatPanelWindowTypeController>()->chatController = chat;
 
-  platform::GameObject& logGroup = platform::GameObject::Create("ChatLogGroup", *panel.transform());
-  logGroup.AddComponent<platform::RectTransform>()->SetSizeDelta(size);
-  switcher->chatLogCanvasGroup = logGroup.AddComponent<platform::CanvasGroup>();
-  switcher->chatLogLayoutElement = logGroup.AddComponent<platform::LayoutElement>();
-  ChatController* log = BuildWindow(*logGroup.transform(), "ChatLog", size);
+  ChatController* log = BuildWindow(BuildLogGroup(*switcher, size), "ChatLog", size);
   auto* logType = log->gameObject()->AddComponent<ChatPanelWindowTypeController>();
   logType->chatWindowType = ChatWindowType::ChatLog;
   logType->chatController = log;
   switcher->chatLogController = log;
 
-  // The role-list popup sits beside the open log, clear of its lines.
-  platform::GameObject& roleListAnchor = platform::GameObject::Create("ChatLogRoleListPopupAnchor", *panel.transform());
-  switcher->ChatLogRoleListPopupAnchor = roleListAnchor.AddComponent<platform::RectTransform>();
-  switcher->ChatLogRoleListPopupAnchor->SetAnchoredPosition({size.x / 2 + 8, 0});
-  switcher->ChatLogRoleListPopupAnchor->SetPivot({0, 0.5f});
-
-  platform::GameObject& splitter = platform::GameObject::Create("ChatSplitter", *panel.transform());
-  splitter.AddComponent<platform::RectTransform>()->SetSizeDelta({size.x, 4});
-  splitter.AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.25f});
-  switcher->ChatSplitterGO = &splitter;
-
-  platform::GameObject& bar = platform::GameObject::Create("ChatLogFilter", *panel.transform());
-  bar.AddComponent<platform::RectTransform>()->SetSizeDelta({size.x, 48});
-  auto* filter = bar.AddComponent<ChatLogFilterController>();
-  filter->chatController = log;
-  platform::GameObject& dropdown = platform::GameObject::Create("FilterDropdown", *bar.transform());
-  dropdown.AddComponent<platform::RectTransform>()->SetSizeDelta({size.x - 120, 44});
-  filter->filterDropdown = dropdown.AddComponent<platform::Dropdown>();
-  platform::GameObject& toggle = platform::GameObject::Create("FilterToggle", *bar.transform());
-  toggle.AddComponent<platform::RectTransform>()->SetSizeDelta({44, 44});
-  filter->filterToggle = toggle.AddComponent<ToggleCustomClick>();
-  switcher->ChatFilterGO = &bar;
-
-  platform::GameObject& expand = platform::GameObject::Create("ChatLogExpandButton", *panel.transform());
-  expand.AddComponent<platform::RectTransform>()->SetSizeDelta({48, 48});
-  switcher->buttonImage = expand.AddComponent<platform::Image>();
-  switcher->tooltipTrigger = expand.AddComponent<TooltipTrigger>();
-  switcher->ExpandButtonGO = &expand;
+  BuildRoleListPopupAnchor(*switcher, size);
+  BuildSplitter(*switcher, size);
+  BuildFilterBar<ChatLogFilterController>(*switcher, *log, size);
+  switcher->tooltipTrigger = BuildExpandButton(*switcher).AddComponent<TooltipTrigger>();
 }

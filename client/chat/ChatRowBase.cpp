@@ -25,8 +25,6 @@ UserSettings* Settings() {
   return seam.ready() ? seam.settings() : nullptr;
 }
 
-platform::Color ToColor(const BaseChatPoolItem::Color4& c) { return platform::Color{c[0], c[1], c[2], c[3]}; }
-
 // The tallest a line may measure.
 constexpr float kHeightLimit = 10000;
 
@@ -169,34 +167,11 @@ void BaseChatPoolItem::Animate() {
 }
 
 void BaseChatPoolItem::SetChatStyle(const std::string& key) {
-  if (key.empty()) return;
-  const HudChatStyle* style = chatStyles ? FindChatStyle(chatStyles->ChatStyles, key) : nullptr;
-  if (!style) {
-    platform::PlatformLog(platform::LogLevel::Warning, "Unable to locate style: " + key);
-    return;
-  }
-  SetChatBackgroundColor(style->ChatStyleBackgroundColor);
-  SetChatColor(style->ChatStyleFontColor);
+  if (!key.empty()) ApplyChatStyleNamed(chatStyles ? &chatStyles->ChatStyles : nullptr, key);
 }
 
 void BaseChatPoolItem::SetChatLogMessage(std::shared_ptr<ChatLogMessage> message) {
   chatLogMessage_ = std::move(message);
   doInitialValidation = true;
   Validate(false);
-}
-
-void BaseChatPoolItem::SetChatColor(const Color4& color) {
-  chatColor_ = color;
-  if (textField) textField->SetColor(ToColor(color));
-}
-
-bool BaseChatPoolItem::EnableOutline() const { return outline && outline->enabled(); }
-
-void BaseChatPoolItem::SetEnableOutline(bool on) {
-  if (outline) outline->SetEnabled(on);
-}
-
-void BaseChatPoolItem::SetChatBackgroundColor(const Color4& color) {
-  backgroundColor_ = color;
-  if (backgroundImage) backgroundImage->SetColor(ToColor(color));
 }

@@ -4,38 +4,22 @@
 // that let the recycled list lay its lines out. A row kind supplies how it fills its text
 // (Validate) and may mark the lines of the filtered player its own way (SetOutline).
 
-#include <array>
 #include <cstdint>
-#include <memory>
-#include <string>
 
 #include "client/chat/ChatRowData.h"
-#include "client/chat/ChatRowTypes.h"
+#include "client/chat/ChatRowStyle.h"
 #include "client/ui/PoolItemsContainer.h"
 #include "platform/core/Event.h"
-#include "platform/core/Object.h"
-#include "rules/records/GamePhases.h"
 
-class ChatLogMessage;
-class IMentionPanelSeam;
 namespace platform {
-class Animator;
-class Image;
 class RectTransform;
-class TextLabel;
-}  // namespace platform
+}
 
-class BaseChatPoolItem : public FWK::Pooling::PoolItem {
+class BaseChatPoolItem : public FWK::Pooling::PoolItem, public ChatRowStyle {
  public:
-  using Color4 = std::array<float, 4>;
-
-  // Parts of the row template; any may be absent.
+  // Parts of the row template besides those of every row (ChatRowStyle); any may be absent.
   platform::RectTransform* textRect = nullptr;
   platform::TextLabel* textField = nullptr;
-  platform::Image* backgroundImage = nullptr;
-  platform::Image* outline = nullptr;
-  platform::Image* highlight = nullptr;
-  platform::Ref<platform::Animator> animator;
 
   // Font sizes of the four text-size settings.
   int32_t SmallTextSize = 20;
@@ -78,34 +62,19 @@ class BaseChatPoolItem : public FWK::Pooling::PoolItem {
   virtual void SetChatStyle(const std::string& key);
   void Revalidate() { Validate(true); }
 
-  ChatWindowType chatWindowType() const { return chatWindowType_; }
   void SetChatWindowType(ChatWindowType type) { chatWindowType_ = type; }
-  const std::shared_ptr<ChatLogMessage>& chatLogMessage() const { return chatLogMessage_; }
   // A new message always rebuilds the text.
   void SetChatLogMessage(std::shared_ptr<ChatLogMessage> message);
-  const Color4& ChatColor() const { return chatColor_; }
-  void SetChatColor(const Color4& color);
-  bool EnableOutline() const;
-  void SetEnableOutline(bool on);
-  const Color4& ChatBackgroundColor() const { return backgroundColor_; }
-  void SetChatBackgroundColor(const Color4& color);
-  GamePhase chatPhase() const { return chatPhase_; }
-  void SetChatPhase(GamePhase phase) { chatPhase_ = phase; }
-  IMentionPanelSeam* mentionPanel() const { return mentionPanel_; }
-  void SetMentionPanel(IMentionPanelSeam* panel) { mentionPanel_ = panel; }
 
   // The line this row shows, or null.
   ChatItemData* itemData() const { return dynamic_cast<ChatItemData*>(Data.get()); }
 
+ protected:
+  platform::TextLabel* ColouredText() const override { return textField; }
+
  private:
   void DropLineSubscriptions();
 
-  ChatWindowType chatWindowType_ = ChatWindowType::Chat;
-  std::shared_ptr<ChatLogMessage> chatLogMessage_;
-  Color4 chatColor_{1, 1, 1, 1};
-  Color4 backgroundColor_{0, 0, 0, 0};
-  GamePhase chatPhase_ = GamePhase::NONE;
-  IMentionPanelSeam* mentionPanel_ = nullptr;
   platform::Subscription revalidate_;
   platform::Subscription textSizeChanged_;
   platform::Subscription filterChanged_;

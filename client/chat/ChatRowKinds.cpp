@@ -20,7 +20,6 @@ const Entry* As(const ChatLogEntryBase& entry) {
   return dynamic_cast<const Entry*>(&entry);
 }
 
-std::string MyCode() { return "[[@" + std::to_string(Gamewise::GetMyPosition() + 1) + "]]"; }
 
 std::shared_ptr<platform::Sprite> SpriteOf(const std::string& key) {
   return key.empty() ? nullptr : platform::Sprite::Create(key, {64, 64});
@@ -74,9 +73,7 @@ void ChatLineRow<Base>::Validate(bool forceRevalidate) {
     if (OnEmpty() == EmptyText::Warn) Warn("decodedText was zero-length string.");
     if (OnEmpty() != EmptyText::GoOn) return;
   }
-  if (HighlightsMentions() && this->highlight) {
-    this->highlight->SetEnabled(line->encodedText.find(MyCode()) != std::string::npos);
-  }
+  if (HighlightsMentions()) this->HighlightIfMentionsMe(line->encodedText);
   Extras(entry);
   if (this->textField) this->textField->SetText(line->decodedText);
   ApplyStyle(entry);

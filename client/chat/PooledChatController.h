@@ -13,10 +13,10 @@
 #include "client/chat/ChatLineDecoders.h"
 #include "client/chat/ChatRowData.h"
 #include "client/chat/ChatRowTypes.h"
+#include "client/chat/ChatWindowBase.h"
 #include "client/chat/MentionsProvider.h"
 #include "client/chat/PooledChatRouting.h"
 #include "client/ui/PoolItemsContainer.h"
-#include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/EventSystem.h"
@@ -30,41 +30,18 @@ namespace platform {
 class Scrollbar;
 }
 
-// A mention list made of a window's own mention engine, for windows without a text box.
-class PooledChatMentionPanel final : public IMentionPanelSeam {
- public:
-  explicit PooledChatMentionPanel(MentionsProvider& provider) : provider_(&provider) {}
-  IMentionsProviderSeam& mentionsProvider() override { return *provider_; }
-  bool isOpen() const override { return false; }
-  void Close() override {}
-
- private:
-  MentionsProvider* provider_;
-};
-
-class PooledChatController : public UIController, public platform::IRectTransformDimensionsHandler {
+class PooledChatController : public ChatWindowBase, public platform::IRectTransformDimensionsHandler {
  public:
   // Raised as a line enters a window's list, with the window; the flag is set for the lines of
   // a population, which were shown before.
   static platform::Event<const PooledChatController&, const ChatItemData&, bool>& OnLineAdded();
 
   platform::Ref<FWK::Pooling::PoolItemsContainer> poolItems;
-  IMentionPanelSeam* mentionPanel = nullptr;
-  ChatWindowType chatWindowType = ChatWindowType::Chat;
   platform::Ref<platform::Scrollbar> chatScrollBar;
-  std::string clearSprite;
   int32_t positionFilter = -1;
-  bool limitToFilteredPlayer = false;
   PooledChatStyles chatStyles;
-  std::vector<int32_t> transformGameMessages;
   platform::Event<> RequestReapplyFilter;
   std::shared_ptr<ChatItemPoolEvents> chatItemPoolEvents;
-
-  // Decodes with a mention engine of the window's own (a window without a chat box).
-  void UseOwnMentions(MentionsProvider& provider) {
-    ownMentions_ = std::make_unique<PooledChatMentionPanel>(provider);
-    mentionPanel = ownMentions_.get();
-  }
 
   // Whether the elder-tell warning was posted in this run of the client.
   static bool& hasShownElderTellWarning();
@@ -72,11 +49,12 @@ class PooledChatController : public UIController, public platform::IRectTransfor
   void Awake() override;
   void Start() override;
   void OnEnable() override;
-  void OnDestroy() override;
   void OnRectTransformDimensionsChange() override;
 
-  void HandleIncomingChatMessage(const std::shared_ptr<ChatLogMessage>& message) { AddMessage(message, true, false); }
-  void HandleIncomingChatLogMessage(const std::shared_ptr<ChatLogMessage>& message) {
+  void HandleIncomingChatMessage(const std::shared_ptr<ChatLogMessage>& message) override {
+    AddMessage(message, true, false);
+  }
+  void HandleIncomingChatLogMessage(const std::shared_ptr<ChatLogMessage>& message) override {
     AddMessage(message, false, false);
   }
   void AddMessage(const std::shared_ptr<ChatLogMessage>& message, bool playSound, bool skipDelay);
@@ -84,43 +62,32 @@ class PooledChatController : public UIController, public platform::IRectTransfor
   std::string EncodeText(const ChatLogMessage* message, ChatItemType kind);
   void AddItemToChat(bool playSound, std::shared_ptr<ChatItemData> data, int16_t delay);
   void PopulateChat();
-  void Clear();
-  void ScrollToBottom();
-  void DoDelayedScrollToBottom();
-  void RebuildMentions(RebuildMentionTypesFlag flags);
+  void Clear() override;
   void PostNotice(const DiscussionPlayerState& player, const std::string& lookupKey, const std::string& style,
                   bool doMentionReplacement);
 
   void HandleFeedbackMessage(const std::shared_ptr<ChatLogMessage>& message);
   void HandleElderTellingToChanged(int32_t position);
-  void HandleOnDiscussionPlayerUpdated(int32_t position, const DiscussionPlayerState& player);
-  void OnGameInfoChanged(const GameInfo& info);
-  void HandleOnClearChat();
-  void ProcessAlreadyJoined();
 
-  GamePhase chatPhase() const { return chatPhase_; }
   // The lines of the list, oldest first.
   std::vector<const ChatItemData*> Lines() const;
+
+ protected:
+  platform::Scrollbar* ScrollBar() const override { return chatScrollBar.Get(); }
+  void ListenToOwnLines(GameSimulation& sim) override;
+  void RevalidateLines() override;
+  ChatWindowDetail::NoticeRules noticeRules() const override;
+  void PostPlayerNotice(const DiscussionPlayerState& player, const ChatWindowDetail::PlayerNotice& notice) override;
 
  private:
   void AfterFirstFrame();
   void BindList();
-  void SetScrollbarHidden();
-  void BindListeners();
-  void AnnouncePlayerJoinOrDisconnect(const DiscussionPlayerState& player);
   void Append(const std::shared_ptr<ChatItemData>& data, uint64_t generation);
-  ChatRoutingContext RoutingContext() const;
   void PostFullMoonNotice();
 
   std::unique_ptr<DecoderFactory> decoderFactory_;
-  std::unique_ptr<PooledChatMentionPanel> ownMentions_;
-  GamePhase chatPhase_ = GamePhase::NONE;
-  PlayPhase playPhase_ = PlayPhase::NONE;
   // Bumped by every Clear, so a line still waiting out its delay from before is dropped.
   uint64_t generation_ = 0;
-  platform::SubscriptionSet listeners_;
-  platform::SubscriptionSet settingsListeners_;
-  bool started_ = false;
   bool listBound_ = false;
   bool populating_ = false;
 };

@@ -1,84 +1,11 @@
 #include "client/chat/PooledChatLogFilter.h"
 
 #include "client/chat/PooledChatController.h"
-#include "client/game/GameObservations.h"
-#include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/ui/InputMasks.h"
 #include "platform/ui/Dropdown.h"
 
-FilterDropdownOptions BuildFilterDropdownOptions(const std::vector<const DiscussionPlayerState*>& players,
-                                                 const std::string& unfilteredText) {
-  FilterDropdownOptions options;
-  options.texts.push_back(" " + unfilteredText);
-  options.mapper.push_back({0});
-  int32_t n = 1;
-  for (const DiscussionPlayerState* player : players) {
-    if (!player || !player->valid) continue;
-    options.texts.push_back(std::string(n < 10 ? " " : "") + std::to_string(n) + ". " + player->gameName);
-    // The option filters the player it names, whichever seats are empty before it.
-    options.mapper.push_back({player->position + 1});
-    ++n;
-  }
-  return options;
-}
-
-platform::Subscription FillFilterDropdown(platform::Dropdown* dropdown, const std::string& unfilteredText,
-                                          int32_t filter, std::vector<FilterDropdownMapper>& mapper,
-                                          std::function<void(int32_t)> onChosen) {
-  std::vector<const DiscussionPlayerState*> players;
-  if (const GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
-    for (const auto& slot : sim->observations->discussionPlayers) players.push_back(slot.Data.get());
-  }
-  FilterDropdownOptions options = BuildFilterDropdownOptions(players, unfilteredText);
-  mapper = std::move(options.mapper);
-  if (!dropdown) return {};
-  dropdown->ClearOptions();
-  dropdown->AddOptions(options.texts);
-  int selected = 0;
-  for (size_t i = 0; i < mapper.size(); ++i) {
-    if (mapper[i].Index == filter) selected = static_cast<int>(i);
-  }
-  dropdown->SetValueWithoutNotify(selected);
-  return dropdown->onValueChanged.Subscribe([&mapper, onChosen = std::move(onChosen)](int index) {
-    if (index >= 0 && static_cast<size_t>(index) < mapper.size()) onChosen(mapper[static_cast<size_t>(index)].Index);
-  });
-}
-
-void PooledChatLogFilterController::Start() {
-  if (filterToggle) {
-    subscriptions_ += filterToggle->onValueChanged.Subscribe([this](bool on) { HandleFilterToggleValueChanged(on); });
-    subscriptions_ += filterToggle->OnToggleClicked.Subscribe([this](ToggleCustomClick& t) { OnToggleClick(t); });
-  }
-  if (chatController) subscriptions_ += chatController->RequestReapplyFilter.Subscribe([this] { ReapplyFilters(); });
-  // Players who join later get their option too.
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
-    subscriptions_ += sim->observations->OnDiscussionPlayerUpdated.Subscribe(
-        [this](int32_t, const DiscussionPlayerState&) { PopulateFilterDropdown(); });
-  }
-  PopulateFilterDropdown();
-  started_ = true;
-}
-
-void PooledChatLogFilterController::OnEnable() {
-  if (started_) ReapplyFilters();
-}
-
-void PooledChatLogFilterController::OnDestroy() {
-  subscriptions_.Clear();
-  dropdownChanged_ = {};
-}
-
-void PooledChatLogFilterController::SetPositionFilter(int32_t filter) {
-  if (filter == _positionFilter) return;
-  _positionFilter = filter;
-  if (chatController) chatController->positionFilter = filter;
-  for (size_t i = 0; i < _filterMapper.size(); ++i) {
-    if (_filterMapper[i].Index != filter) continue;
-    ReapplyFilters();
-    if (filterDropdown) filterDropdown->SetValueWithoutNotify(static_cast<int>(i));
-    return;
-  }
+platform::Event<>& PooledChatLogFilterController::ReapplyRequest(PooledChatController& window) {
+  return window.RequestReapplyFilter;
 }
 
 void PooledChatLogFilterController::ReapplyFilters() {
@@ -94,7 +21,7 @@ void PooledChatLogFilterController::ApplyFilter() {
   if (!window || !window->chatItemPoolEvents) return;
   StateProperty<PooledChatLogFilterData>& current = window->chatItemPoolEvents->OnChatFilterChanged;
   _previousFilter = current.Data();
-  const PooledChatLogFilterData next(_positionFilter, filterToggle && filterToggle->isOn());
+  const PooledChatLogFilterData next(_positionFilter, LimitOn());
   if (next.LimitToFilteredPlayer || _previousFilter.LimitToFilteredPlayer) {
     current.SetQuietly(next);
     window->PopulateChat();
@@ -119,12 +46,6 @@ void PooledChatLogFilterController::RemoveFilter(bool resetToggle) {
   ApplyFilter();
 }
 
-void PooledChatLogFilterController::PopulateFilterDropdown() {
-  dropdownChanged_ = {};
-  dropdownChanged_ = FillFilterDropdown(filterDropdown.Get(), l10n("GUI_CHAT_LOG_FILTER_UNFILTERED"), _positionFilter,
-                                        _filterMapper, [this](int32_t filter) { SetPositionFilter(filter); });
-}
-
 void PooledChatLogFilterController::UpdateDropdownSelection() {
   platform::Dropdown* dropdown = filterDropdown.Get();
   if (!dropdown) return;
@@ -136,19 +57,11 @@ void PooledChatLogFilterController::UpdateDropdownSelection() {
   }
 }
 
-void PooledChatLogFilterController::HandleClickScrollToBottom() {
-  PlaySound("Audio/UI/ClickSound2.wav");
-  if (chatController) chatController->ScrollToBottom();
-}
-
 void PooledChatLogFilterController::HandleOnRemoveFilterClick() {
   PlaySound("Audio/UI/ClickSound.wav");
   RemoveFilter(true);
 }
 
-void PooledChatLogFilterController::OnToggleClick(ToggleCustomClick&) { PlaySound("Audio/UI/ClickSound.wav"); }
-
-void PooledChatLogFilterController::HandleFilterToggleValueChanged(bool isOn) {
-  if (chatController) chatController->limitToFilteredPlayer = isOn;
+void PooledChatLogFilterController::RefilterForToggle() {
   if (_positionFilter > 0) ApplyFilter();
 }

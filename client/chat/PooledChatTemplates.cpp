@@ -6,6 +6,7 @@
 
 #include "client/chat/ChatRowFactory.h"
 #include "client/chat/ChatRowKinds.h"
+#include "client/chat/ChatPanelParts.h"
 #include "client/chat/MentionsProvider.h"
 #include "client/chat/PooledChatController.h"
 #include "client/chat/PooledChatLogFilter.h"
@@ -319,13 +320,11 @@ void BuildPooledChatWindow(platform::GameObject& canvasRoot, bool phoneLayout) {
 }
 
 void BuildPooledChatPanel(platform::GameObject& canvasRoot, bool phoneLayout) {
+  using namespace ChatPanelDetail;
   const platform::Vector2 size = WindowSize(phoneLayout);
-  platform::GameObject& panel = platform::GameObject::Create("PooledChatPanel", *canvasRoot.transform());
-  auto* panelRect = panel.AddComponent<platform::RectTransform>();
-  panelRect->SetSizeDelta({size.x, size.y * 2});
-  auto* switcher = panel.AddComponent<PooledChatViewSwitcher>();
-  switcher->panelCanvas = panel.AddComponent<platform::CanvasGroup>();
-  switcher->ReferenceRect = panelRect;
+  auto* switcher = &BuildPanelRoot<PooledChatViewSwitcher>(canvasRoot, "PooledChatPanel", size);
+  platform::GameObject& panel = *switcher->gameObject();
+  switcher->ReferenceRect = panel.GetComponent<platform::RectTransform>();
 
   platform::GameObject& background = platform::GameObject::Create("Background", *panel.transform());
   switcher->BackgroundRect = background.AddComponent<platform::RectTransform>();
@@ -336,43 +335,19 @@ void BuildPooledChatPanel(platform::GameObject& canvasRoot, bool phoneLayout) {
   switcher->ChatRect = chat->gameObject()->GetComponent<platform::RectTransform>();
   switcher->chatController = chat;
 
-  platform::GameObject& logGroup = platform::GameObject::Create("ChatLogGroup", *panel.transform());
-  logGroup.AddComponent<platform::RectTransform>()->SetSizeDelta(size);
-  switcher->chatLogCanvasGroup = logGroup.AddComponent<platform::CanvasGroup>();
-  switcher->chatLogLayoutElement = logGroup.AddComponent<platform::LayoutElement>();
-  PooledChatController* log = BuildWindow(*logGroup.transform(), "PooledChatLog", size);
+  PooledChatController* log = BuildWindow(BuildLogGroup(*switcher, size), "PooledChatLog", size);
   log->chatWindowType = ChatWindowType::ChatLog;
   switcher->chatLogController = log;
 
-  platform::GameObject& splitter = platform::GameObject::Create("ChatSplitter", *panel.transform());
-  splitter.AddComponent<platform::RectTransform>()->SetSizeDelta({size.x, 4});
-  splitter.AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.25f});
-  switcher->ChatSplitterGO = &splitter;
-
-  platform::GameObject& bar = platform::GameObject::Create("ChatLogFilter", *panel.transform());
-  bar.AddComponent<platform::RectTransform>()->SetSizeDelta({size.x, 48});
-  auto* filter = bar.AddComponent<PooledChatLogFilterController>();
-  filter->chatController = log;
-  platform::GameObject& dropdown = platform::GameObject::Create("FilterDropdown", *bar.transform());
-  dropdown.AddComponent<platform::RectTransform>()->SetSizeDelta({size.x - 120, 44});
-  filter->filterDropdown = dropdown.AddComponent<platform::Dropdown>();
-  platform::GameObject& toggle = platform::GameObject::Create("FilterToggle", *bar.transform());
-  toggle.AddComponent<platform::RectTransform>()->SetSizeDelta({44, 44});
-  filter->filterToggle = toggle.AddComponent<ToggleCustomClick>();
-  switcher->ChatFilterGO = &bar;
+  BuildSplitter(*switcher, size);
+  BuildFilterBar<PooledChatLogFilterController>(*switcher, *log, size);
 
   // Popups that open while the log is shown sit beside the log, clear of the lines.
-  platform::GameObject& roleListAnchor = platform::GameObject::Create("ChatLogRoleListPopupAnchor", *panel.transform());
-  switcher->ChatLogRoleListPopupAnchor = roleListAnchor.AddComponent<platform::RectTransform>();
-  switcher->ChatLogRoleListPopupAnchor->SetAnchoredPosition({size.x / 2 + 8, 0});
-  switcher->ChatLogRoleListPopupAnchor->SetPivot({0, 0.5f});
+  BuildRoleListPopupAnchor(*switcher, size);
   platform::GameObject& roleCardAnchor = platform::GameObject::Create("ChatLogRoleCardPopupAnchor", *panel.transform());
   switcher->ChatLogRoleCardPopupAnchor = roleCardAnchor.AddComponent<platform::RectTransform>();
   switcher->ChatLogRoleCardPopupAnchor->SetAnchoredPosition({size.x / 2 + 8, size.y / 2});
   switcher->ChatLogRoleCardPopupAnchor->SetPivot({0, 0.5f});
 
-  platform::GameObject& expand = platform::GameObject::Create("ChatLogExpandButton", *panel.transform());
-  expand.AddComponent<platform::RectTransform>()->SetSizeDelta({48, 48});
-  switcher->buttonImage = expand.AddComponent<platform::Image>();
-  switcher->ExpandButtonGO = &expand;
+  BuildExpandButton(*switcher);
 }
