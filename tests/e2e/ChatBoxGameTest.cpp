@@ -48,7 +48,8 @@ class ChatBoxGameTest : public e2e::InProcessFixture {
     HomeUserService& user = Service::Home().UserService();
     handOver = HandOverToGameServer(user);
     user.RequestGame("", GameType::Classic, false);
-    ASSERT_TRUE(Pump([] { return Gamewise::IsLobbyPhase(); })) << Dump();
+    // In the game: a short lobby may be over already by the time a loaded machine looks.
+    ASSERT_TRUE(Pump([] { return Gamewise::IsGameInfoAvailable() && !Gamewise::IsNonePhase(); })) << Dump();
     ASSERT_TRUE(Pump([&] {
       box = platform::Object::FindObjectOfType<ChatInputController>(false);
       return box != nullptr && box->chatInput != nullptr;
