@@ -7,6 +7,7 @@
 #include "client/roles/GhostPlayCreateBetUI.h"
 #include "client/roles/GhostPlayMainUI.h"
 #include "client/roles/GhostPlayViewBets.h"
+#include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/LayoutGroups.h"
@@ -30,13 +31,7 @@ constexpr const char* kDiceRowKey = "Hud/GhostPlay/DiceRow";
 constexpr const char* kLearnMoreKey = "Hud/GhostPlay/LearnMore";
 
 platform::Animator* IntAnimator(GameObject& object, const char* name) {
-  auto* animator = object.AddComponent<platform::Animator>();
-  auto controller = std::make_shared<platform::AnimatorController>();
-  controller->name = name;
-  controller->parameters = {{"State", platform::AnimatorControllerParameterType::Int, 0}};
-  controller->states = {{"Idle"}};
-  animator->SetRuntimeAnimatorController(controller);
-  return animator;
+  return AnimatorControllerBuilder(name).Int("State").State("Idle").AddTo(object);
 }
 
 AnimatorStateController* StateController(GameObject& object, const char* name) {
