@@ -81,9 +81,6 @@ void PlayerPopupController::Subscribe() {
 void PlayerPopupController::Show(const DiscussionPlayerState& discussionPlayerState, platform::RectTransform*,
                                  bool suppressInsertMention, bool overrideToUseScreenSpaceCamera) {
   Subscribe();
-  if (const platform::Canvas* canvas =
-          transform()->parent() ? transform()->parent()->GetComponentInParent<platform::Canvas>() : nullptr)
-    uiCamera = canvas->worldCamera();
   m_rectTransform = gameObject()->GetComponent<platform::RectTransform>();
   if (overrideToUseScreenSpaceCamera) UsesScreenSpaceCamera = true;
   Place();
@@ -100,7 +97,7 @@ void PlayerPopupController::Place() {
     platform::PlatformLog(platform::LogLevel::Warning,
                           "PlayerPopup ParentRectTransform is null. Did you pass in the parentRect in Show()?");
   } else {
-    PopupPlacement::AtPointer(*transform(), m_rectTransform.Get(), uiCamera.Get(), UsesScreenSpaceCamera, nudgePos);
+    PopupPlacement::AtPointer(*transform(), m_rectTransform.Get(), UsesScreenSpaceCamera, nudgePos);
   }
   transform()->SetAsLastSibling();
 }

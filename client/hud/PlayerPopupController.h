@@ -19,7 +19,6 @@
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiElements.h"
 
@@ -66,7 +65,6 @@ class PlayerPopupController final : public UIController {
   platform::Event<int32_t> OnClickDeathNote;
   // Raised once when the popup closes, before it goes at the end of the frame.
   platform::Event<> OnClosed;
-  platform::Ref<platform::Camera> uiCamera;
   float nudgePos = 120;
 
   void OnDestroy() override;

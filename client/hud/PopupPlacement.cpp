@@ -4,6 +4,7 @@
 #include "client/ui/MainCamera.h"
 #include "platform/input/InputSource.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 
 namespace PopupPlacement {
@@ -31,6 +32,12 @@ void AtPointer(platform::Transform& popup, platform::RectTransform* rect, platfo
     world.z = 0;
     MoveTo(popup, world);
   }
+}
+
+void AtPointer(platform::Transform& popup, platform::RectTransform* rect, bool cameraCanvas, float nudge) {
+  const platform::Transform* parent = popup.parent();
+  const platform::Canvas* canvas = parent ? parent->GetComponentInParent<platform::Canvas>() : nullptr;
+  AtPointer(popup, rect, canvas ? canvas->worldCamera() : nullptr, cameraCanvas, nudge);
 }
 
 void MoveTo(platform::Transform& popup, platform::Vector3 world) {

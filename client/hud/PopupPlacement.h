@@ -20,6 +20,9 @@ platform::Vector3 Pointer();
 // where it is without one). Nothing moves without a screen.
 void AtPointer(platform::Transform& popup, platform::RectTransform* rect, platform::Camera* uiCamera, bool cameraCanvas,
                float nudge);
+// The same through the camera of the canvas that draws `popup`: the nearest one above its parent
+// (none without a parent, a canvas or a camera on it).
+void AtPointer(platform::Transform& popup, platform::RectTransform* rect, bool cameraCanvas, float nudge);
 // Moves `popup` to a world point, in its parent's space.
 void MoveTo(platform::Transform& popup, platform::Vector3 world);
 

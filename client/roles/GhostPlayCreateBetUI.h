@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/roles/SeatRow.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/UIController.h"
@@ -20,18 +21,8 @@
 class GhostPlayViewBets;
 
 // One opponent or one guess in the creation panel.
-class DeathGuessListItem final : public UIController {
+class DeathGuessListItem final : public SeatRow<FWK_Button> {
  public:
-  platform::Ref<platform::Image> playerHeadshot;
-  platform::Ref<FWK_Button> choiceButton;
-  platform::Ref<platform::TextLabel> choiceText;
-  platform::Ref<platform::Image> choiceSprite;
-  platform::Ref<platform::TextLabel> playerName;
-  platform::Ref<platform::TextLabel> playerNumber;
-  platform::Event<int32_t> OnSelected;
-  int32_t characterPosition = -1;
-  bool selected = false;
-
   void Awake() override;
   void OnDestroy() override { click_.Reset(); }
   // `headshot` is the sprite's content key (empty: keep the template's).

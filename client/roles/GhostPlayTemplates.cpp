@@ -7,6 +7,8 @@
 #include "client/roles/GhostPlayCreateBetUI.h"
 #include "client/roles/GhostPlayMainUI.h"
 #include "client/roles/GhostPlayViewBets.h"
+#include "client/roles/SeatRow.h"
+#include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/LayoutGroups.h"
@@ -30,13 +32,7 @@ constexpr const char* kDiceRowKey = "Hud/GhostPlay/DiceRow";
 constexpr const char* kLearnMoreKey = "Hud/GhostPlay/LearnMore";
 
 platform::Animator* IntAnimator(GameObject& object, const char* name) {
-  auto* animator = object.AddComponent<platform::Animator>();
-  auto controller = std::make_shared<platform::AnimatorController>();
-  controller->name = name;
-  controller->parameters = {{"State", platform::AnimatorControllerParameterType::Int, 0}};
-  controller->states = {{"Idle"}};
-  animator->SetRuntimeAnimatorController(controller);
-  return animator;
+  return AnimatorControllerBuilder(name).Int("State").State("Idle").AddTo(object);
 }
 
 AnimatorStateController* StateController(GameObject& object, const char* name) {
@@ -80,12 +76,8 @@ GameObject* Effect(GameObject& parent, const char* name, Vector2 position) {
 }
 
 void BuildGuessRow(GameObject& row) {
-  row.AddComponent<platform::RectTransform>()->SetSizeDelta({560, 70});
-  row.AddComponent<platform::Image>()->SetColor(kRow);
   auto* item = row.AddComponent<DeathGuessListItem>();
-  item->playerHeadshot = Headshot(row, "Headshot", {-240, 0});
-  item->playerNumber = Label(row, "Number", {-190, 0}, {40, 40});
-  item->playerName = Label(row, "Name", {-60, 0}, {200, 40});
+  SeatRowFace(row, *item, {{560, 70}, kRow, {-190, {40, 40}}, {-240, {56, 56}}, {-60, {200, 40}}});
   item->choiceButton = Sticky(row, "Choice", {190, 0}, {160, 54});
   item->choiceText = Label(*item->choiceButton->gameObject(), "Text", Vector2::Zero(), {150, 44});
 }

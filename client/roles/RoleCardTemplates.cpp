@@ -8,6 +8,7 @@
 #include "client/roles/RoleCardPanel.h"
 #include "client/roles/RoleCardPopup.h"
 #include "client/roles/RoleTable.h"
+#include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -26,13 +27,9 @@ constexpr size_t kInfoButtonTemplates = 5;
 std::string InfoButtonKey(size_t uses) { return "Hud/RoleCardInfoButton" + std::to_string(uses); }
 
 // A pip's animation: "State" 1 while the use is left, 0 once spent.
+// Every pip shares it.
 std::shared_ptr<const platform::AnimatorController> PipAnimation() {
-  static const auto controller = [] {
-    auto made = std::make_shared<platform::AnimatorController>();
-    made->name = "RoleCardPip";
-    made->parameters.push_back({"State", platform::AnimatorControllerParameterType::Int, 1});
-    return std::shared_ptr<const platform::AnimatorController>(made);
-  }();
+  static const auto controller = AnimatorControllerBuilder("RoleCardPip").Int("State", 1).Build();
   return controller;
 }
 

@@ -17,8 +17,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
-#include "platform/ui/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "rules/records/GamePhases.h"
 #include "rules/roles/RoleExtensions.h"
 
@@ -142,9 +140,6 @@ void RoleMenuPopupController::Show(Role role, platform::RectTransform*, bool ove
   m_allowRemove = allowRemove;
   m_isBan = isBan;
   m_popupOwner = owner;
-  if (const platform::Canvas* canvas =
-          transform()->parent() ? transform()->parent()->GetComponentInParent<platform::Canvas>() : nullptr)
-    uiCamera = canvas->worldCamera();
   m_rectTransform = gameObject()->GetComponent<platform::RectTransform>();
   if (overrideToUseScreenSpaceCamera) UsesScreenSpaceCamera = true;
   Place();
@@ -161,7 +156,7 @@ void RoleMenuPopupController::Place() {
                           "RoleCardMenuPopup ParentRectTransform is null. Did you pass in the parentRect in Show()?");
     return;
   }
-  PopupPlacement::AtPointer(*transform(), m_rectTransform.Get(), uiCamera.Get(), UsesScreenSpaceCamera, nudgePos);
+  PopupPlacement::AtPointer(*transform(), m_rectTransform.Get(), UsesScreenSpaceCamera, nudgePos);
 }
 
 void RoleMenuPopupController::Close() { platform::Object::Destroy(gameObject()); }

@@ -25,10 +25,6 @@
 #include "rules/decks/RoleDeckBuilder.h"
 #include "rules/observations/GameObservations.h"
 
-namespace platform {
-class Camera;
-}
-
 namespace RoleMenuRules {
 
 // The values never offered for a deck edit.
@@ -119,7 +115,6 @@ class RoleMenuPopupController final : public UIController {
   platform::Ref<platform::TextLabel> InsertMentionLabel;
   platform::Ref<RaiseEventIfClickedOutside> raiseEventIfClickedOutside;
   bool UsesScreenSpaceCamera = false;
-  platform::Ref<platform::Camera> uiCamera;
   float nudgePos = kNudgePos;
   platform::Ref<platform::RectTransform> m_rectTransform;
   Role m_role = Role::NONE;

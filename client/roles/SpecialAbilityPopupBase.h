@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "client/game/UIRoleData.h"
+#include "client/roles/SeatRow.h"
 #include "client/ui/UIController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -104,25 +105,16 @@ struct SpecialAbilityRowFace {
 // A player row of the popups, with the use button of type TButton. SetData fills the face, shows
 // the button exactly when the seat is a target and clears the row's mark.
 template <class TButton>
-class SpecialAbilityPlayerRow : public UIController {
+class SpecialAbilityPlayerRow : public SeatRow<TButton> {
  public:
-  platform::Ref<platform::Image> playerHeadshot;
-  platform::Ref<TButton> choiceButton;
-  platform::Ref<platform::TextLabel> choiceText;
-  platform::Ref<platform::Image> choiceSprite;
-  platform::Ref<platform::TextLabel> playerName;
-  platform::Ref<platform::TextLabel> playerNumber;
-  platform::Event<int32_t> OnSelected;
-  int32_t characterPosition = -1;
-  bool selected = false;
-
   void SetData(int32_t position, const std::string& name, const std::string& headshot, bool hasChoice1,
                const UIRoleData* data) {
-    characterPosition = position;
-    SpecialAbilityRowFace{playerHeadshot.Get(), playerName.Get(), playerNumber.Get(), choiceText.Get(),
-                          choiceSprite.Get()}
+    this->characterPosition = position;
+    SpecialAbilityRowFace{this->playerHeadshot.Get(), this->playerName.Get(), this->playerNumber.Get(),
+                          this->choiceText.Get(), this->choiceSprite.Get()}
         .Fill(*this, position, name, headshot, data);
-    if (TButton* button = choiceButton.Get(); button && button->gameObject()) button->gameObject()->SetActive(hasChoice1);
-    selected = false;
+    if (TButton* button = this->choiceButton.Get(); button && button->gameObject())
+      button->gameObject()->SetActive(hasChoice1);
+    this->selected = false;
   }
 };

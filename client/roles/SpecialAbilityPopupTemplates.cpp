@@ -9,6 +9,7 @@
 #include "client/hud/LastWillController.h"
 #include "client/hud/NotesTemplates.h"
 #include "client/roles/RoleTable.h"
+#include "client/roles/SeatRow.h"
 #include "client/roles/SpecialAbilityPopupDayConfirm.h"
 #include "client/roles/SpecialAbilityPopupDoomsayer.h"
 #include "client/roles/SpecialAbilityPopupEnchanter.h"
@@ -74,11 +75,7 @@ GameObject& List(GameObject& root) {
 // The parts both kinds of row share: number, headshot, name, and the use button's verb and icon.
 template <class Row>
 void RowFace(GameObject& root, Row& row, GameObject& button) {
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta({400, 40});
-  root.AddComponent<platform::Image>()->SetColor(kRow);
-  row.playerNumber = Label(root, "Number", {-180, 0}, {36, 36});
-  row.playerHeadshot = Child(root, "Headshot", {-140, 0}, {36, 36}).AddComponent<platform::Image>();
-  row.playerName = Label(root, "Name", {-40, 0}, {150, 36});
+  SeatRowFace(root, row, {{400, 40}, kRow, {-180, {36, 36}}, {-140, {36, 36}}, {-40, {150, 36}}});
   row.choiceSprite = Child(button, "Icon", {-36, 0}, {28, 28}).AddComponent<platform::Image>();
   row.choiceText = Label(button, "Verb", {14, 0}, {80, 32});
 }
@@ -200,11 +197,7 @@ FWK_InputField* SearchField(GameObject& parent, Vector2 at) {
 
 void BuildRitualistRow(GameObject& root) {
   auto* row = root.AddComponent<SpecialAbilityPopupRitualistListItem>();
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta({300, 40});
-  root.AddComponent<platform::Image>()->SetColor(kRow);
-  row->playerNumber = Label(root, "Number", {-130, 0}, {36, 36});
-  row->playerHeadshot = Child(root, "Headshot", {-90, 0}, {36, 36}).AddComponent<platform::Image>();
-  row->playerName = Label(root, "Name", {20, 0}, {170, 36});
+  SeatRowFace(root, *row, {{300, 40}, kRow, {-130, {36, 36}}, {-90, {36, 36}}, {20, {170, 36}}});
   root.AddComponent<platform::Button>()->onClick.AddPersistentListener([row] { row->OnClickChoice(); });
 }
 
@@ -238,11 +231,7 @@ void BuildRitualist(GameObject& root) {
 
 void BuildDoomsayerRow(GameObject& root) {
   auto* row = root.AddComponent<SpecialAbilityPopupDoomsayerListItem>();
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta({300, 36});
-  root.AddComponent<platform::Image>()->SetColor(kRow);
-  row->playerNumber = Label(root, "Number", {-130, 0}, {36, 32});
-  row->playerHeadshot = Child(root, "Headshot", {-90, 0}, {32, 32}).AddComponent<platform::Image>();
-  row->playerName = Label(root, "Name", {20, 0}, {170, 32});
+  SeatRowFace(root, *row, {{300, 36}, kRow, {-130, {36, 32}}, {-90, {32, 32}}, {20, {170, 32}}});
   root.AddComponent<platform::Button>()->onClick.AddPersistentListener([row] { row->OnClickChoice(); });
 }
 

@@ -17,6 +17,7 @@
 #include "client/roles/SpecialAbilityPopupDayConfirm.h"
 #include "client/roles/SpecialAbilityPopupGeneric.h"
 #include "client/roles/SpecialAbilityPopupTemplates.h"
+#include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/LocalizedLabels.h"
 #include "client/ui/TemplateParts.h"
@@ -55,23 +56,14 @@ constexpr std::array kPopupMap = {
 
 std::string UseButtonKey(int32_t uses) { return "Hud/SpecialAbilityUseButton" + std::to_string(uses); }
 
+// Every pip shares one controller, and every use button another.
 std::shared_ptr<const platform::AnimatorController> PipAnimation() {
-  static const auto controller = [] {
-    auto made = std::make_shared<platform::AnimatorController>();
-    made->name = "SpecialAbilityPip";
-    made->parameters.push_back({"State", platform::AnimatorControllerParameterType::Int, 1});
-    return std::shared_ptr<const platform::AnimatorController>(made);
-  }();
+  static const auto controller = AnimatorControllerBuilder("SpecialAbilityPip").Int("State", 1).Build();
   return controller;
 }
 
 std::shared_ptr<const platform::AnimatorController> UseButtonAnimation() {
-  static const auto controller = [] {
-    auto made = std::make_shared<platform::AnimatorController>();
-    made->name = "SpecialAbilityUseButton";
-    made->parameters.push_back({"Selected", platform::AnimatorControllerParameterType::Trigger, 0});
-    return std::shared_ptr<const platform::AnimatorController>(made);
-  }();
+  static const auto controller = AnimatorControllerBuilder("SpecialAbilityUseButton").Trigger("Selected").Build();
   return controller;
 }
 

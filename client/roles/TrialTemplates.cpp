@@ -4,6 +4,7 @@
 
 #include "client/hud/NotesTemplates.h"
 #include "client/roles/TrialPanels.h"
+#include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/Templates.h"
 
@@ -17,19 +18,9 @@ using TemplateParts::Panel;
 
 constexpr platform::Color kPanel{0.12f, 0.12f, 0.16f, 0.96f};
 
-platform::Animator* AnimatorWith(GameObject& object, const char* name,
-                                 std::vector<platform::AnimatorControllerParameter> parameters) {
-  auto* animator = object.AddComponent<platform::Animator>();
-  auto controller = std::make_shared<platform::AnimatorController>();
-  controller->name = name;
-  controller->parameters = std::move(parameters);
-  controller->states = {{"Idle"}};
-  animator->SetRuntimeAnimatorController(controller);
-  return animator;
-}
-
-platform::AnimatorControllerParameter Bool(const char* name) {
-  return {name, platform::AnimatorControllerParameterType::Bool, 0};
+// One state's animator with the one bool the voice bubbles play on.
+platform::Animator* VoiceAnimator(GameObject& object) {
+  return AnimatorControllerBuilder("Voice").Bool("Voice").State("Idle").AddTo(object);
 }
 
 FWK_Button* VoteButton(GameObject& parent, const char* name, float x, FWK_ButtonGroup& group, platform::Color color) {
@@ -52,8 +43,7 @@ void BuildJudgmentPanel(GameObject& root) {
   panel->innocentbutton = VoteButton(object, "Innocent", 120, *panel->votingButtons, {0.2f, 0.6f, 0.3f, 1});
   GameObject& lady = Child(object, "LadyJustice", {0, 60}, {120, 160});
   lady.AddComponent<platform::Image>();
-  panel->ladyJusticeAnimator =
-      AnimatorWith(lady, "LadyJustice", {{"State", platform::AnimatorControllerParameterType::Int, 0}});
+  panel->ladyJusticeAnimator = AnimatorControllerBuilder("LadyJustice").Int("State").State("Idle").AddTo(lady);
   GameObject& twitch = Child(object, "TwitchPanel", {0, 150}, {480, 40});
   panel->_twitchPanel = &twitch;
   panel->_guiltyVoteText = Label(twitch, "Guilty", {-160, 0}, {150, 36});
@@ -69,7 +59,8 @@ void BuildBubble(GameObject& bubble) {
   bubble.AddComponent<platform::Image>()->SetColor({1, 1, 1, 0.9f});
   bubble.GetComponent<platform::RectTransform>()->SetAnchoredPosition({0, 100});
   auto* speech = bubble.AddComponent<HudTrialSpeechBubble>();
-  speech->speechBubbleAnimator = AnimatorWith(bubble, "SpeechBubble", {Bool("Typing"), Bool("Submitted"), Bool("Expired")});
+  speech->speechBubbleAnimator =
+      AnimatorControllerBuilder("SpeechBubble").Bool("Typing").Bool("Submitted").Bool("Expired").State("Idle").AddTo(bubble);
   speech->speechText = Label(bubble, "Text", Vector2::Zero(), {150, 50});
 }
 
@@ -87,10 +78,10 @@ void BuildTrialPanel(GameObject& root) {
   panel->speechBubbleTemplateDefense = templateBubble;
   GameObject& defense = Child(elements, "VoiceIndicatorDefense", {-200, 0}, {40, 40});
   panel->voiceIndicatorBubbleDefense = &defense;
-  panel->voiceBubbleAnimator = AnimatorWith(defense, "Voice", {Bool("Voice")});
+  panel->voiceBubbleAnimator = VoiceAnimator(defense);
   GameObject& prosecution = Child(elements, "VoiceIndicatorProsecution", {200, 0}, {40, 40});
   panel->prosVoiceIndicatorBubble = &prosecution;
-  panel->prosVoiceBubbleAnimator = AnimatorWith(prosecution, "Voice", {Bool("Voice")});
+  panel->prosVoiceBubbleAnimator = VoiceAnimator(prosecution);
   panel->lastWill = NotesTemplatesDetail::BuildNoteView<LastWillCommonElementsPanel>(object);
 }
 
