@@ -5,27 +5,18 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
+#include "client/hud/PopupPlacement.h"
 #include "client/shell/ClientRoleExtensions.h"
-#include "client/ui/MainCamera.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
-#include "platform/input/InputSource.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 
 namespace {
 
 size_t CodePoints(std::string_view text) {
   return static_cast<size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-platform::Vector3 PointerPosition() {
-  platform::EventSystem* events = platform::EventSystem::current();
-  if (!events) return {};
-  const platform::Vector2 p = events->GetPointerData(-1).position;
-  return {p.x, p.y, 0};
 }
 
 bool OpensPopup(const RoleClickData& data) {
@@ -91,47 +82,16 @@ void GameModifierPopupController::OnDestroy() {
   if (RaiseEventIfClickedOutside* outside = raiseEventIfClickedOutside.Get()) outside->SetOnClickedOutside(nullptr);
 }
 
-bool GameModifierPopupController::PivotAndHeight(platform::Vector3 pointer, float& y) {
-  const platform::input::IInputSource& input = platform::input::CurrentInput();
-  const int32_t width = input.ScreenWidth(), height = input.ScreenHeight();
-  if (width <= 0 || height <= 0) return false;
-  if (platform::RectTransform* rect = m_rectTransform.Get())
-    rect->SetPivot({pointer.x / static_cast<float>(width), pointer.y / static_cast<float>(height)});
-  y = pointer.y > static_cast<float>(height / 2) ? pointer.y - nudgePos : pointer.y + nudgePos;
-  return true;
-}
-
 void GameModifierPopupController::ClampToScreenSpaceCameraWindow() {
   if (!m_rectTransform) {
     platform::PlatformLog(platform::LogLevel::Warning, "GameModifierPopup ParentRectTransform is null.");
     return;
   }
-  const platform::Vector3 pointer = PointerPosition();
-  float y = 0;
-  if (!PivotAndHeight(pointer, y)) return;
-  if (platform::Camera* camera = uiCamera.Get()) {
-    MoveTo(camera->ScreenToWorldPoint({pointer.x, y, pointer.z}));
-  } else if (platform::Camera* main = MainCamera()) {
-    platform::Vector3 world = main->ScreenToWorldPoint({pointer.x, y, 0});
-    world.z = 0;
-    MoveTo(world);
-  }
+  PopupPlacement::AtPointer(*transform(), m_rectTransform.Get(), uiCamera.Get(), true, nudgePos);
 }
 
 void GameModifierPopupController::ClampToScreenSpaceOverlayWindow() {
-  const platform::Vector3 pointer = PointerPosition();
-  float y = 0;
-  if (!PivotAndHeight(pointer, y)) return;
-  if (platform::Camera* camera = uiCamera.Get())
-    MoveTo(camera->ScreenToWorldPoint({pointer.x, y, pointer.z}));
-  else
-    MoveTo({pointer.x, y, pointer.z});
-}
-
-void GameModifierPopupController::MoveTo(platform::Vector3 world) {
-  platform::Transform* self = transform();
-  const platform::Transform* parent = self->parent();
-  self->SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
+  PopupPlacement::AtPointer(*transform(), m_rectTransform.Get(), uiCamera.Get(), false, nudgePos);
 }
 
 // ---- GameModifierPopupElementsPanel

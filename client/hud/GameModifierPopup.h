@@ -43,12 +43,6 @@ class GameModifierPopupController final : public UIController {
   void ClampToScreenSpaceCameraWindow();
   void ClampToScreenSpaceOverlayWindow();
   void OnDestroy() override;
-
- private:
-  // The pointer's height moved away from it: below a pointer in the upper half of the screen,
-  // above one in the lower half (the middle counts as lower); false without a screen size.
-  bool PivotAndHeight(platform::Vector3 pointer, float& y);
-  void MoveTo(platform::Vector3 world);
 };
 
 class GameModifierPopupElementsPanel final : public UIController {

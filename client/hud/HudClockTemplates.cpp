@@ -9,6 +9,7 @@
 #include "client/hud/PickNamesPanel.h"
 #include "client/hud/PlayerDetailsPanelController.h"
 #include "client/hud/SmallHudComponents.h"
+#include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/StandardInputValidator.h"
 #include "client/ui/TemplateParts.h"
@@ -50,18 +51,6 @@ FWK_InputField* Field(GameObject& parent, const char* name, Vector2 position, Ve
   field->textComponent = Label(object, "Text", {0, 0}, {size.x - 20, size.y - 10});
   field->textComponent->SetColor({0.1f, 0.1f, 0.1f, 1});
   return field;
-}
-
-// An animator of one state whose controller has the one parameter.
-platform::Animator* OneParameterAnimator(GameObject& object, const char* name,
-                                         platform::AnimatorControllerParameter parameter) {
-  auto* animator = object.AddComponent<platform::Animator>();
-  auto controller = std::make_shared<platform::AnimatorController>();
-  controller->name = name;
-  controller->parameters = {std::move(parameter)};
-  controller->states = {{"Idle"}};
-  animator->SetRuntimeAnimatorController(controller);
-  return animator;
 }
 
 }  // namespace
@@ -113,8 +102,7 @@ void BuildPickNamesPanel(GameObject& parent) {
   object.AddComponent<platform::Image>()->SetColor(kPanel);
   auto* panel = object.AddComponent<PickNamesPanel>();
   panel->mainCanvas = group;
-  panel->animator =
-      OneParameterAnimator(object, "PickNames", {"IsPaused", platform::AnimatorControllerParameterType::Bool, 1});
+  panel->animator = AnimatorControllerBuilder("PickNames").Bool("IsPaused", true).State("Idle").AddTo(object);
   Label(object, "Title", {0, 90}, {660, 50})->SetText("GUI_PICK_NAMES");
   FWK_InputField* field = Field(object, "NameInput", {0, 10}, {500, 60});
   panel->nameInput = field;
@@ -150,8 +138,7 @@ void BuildPlayerDetailsPanel(GameObject& parent) {
   panel->Headshot = Child(object, "Headshot", {-150, 0}, {96, 96}).AddComponent<platform::Image>();
   panel->AccountNameDisplayLabel = Label(object, "AccountName", {50, 25}, {300, 40});
   panel->TPAmountLabel = Label(object, "TPAmount", {50, -25}, {300, 40});
-  platform::Animator* animator =
-      OneParameterAnimator(object, "PlayerDetails", {"State", platform::AnimatorControllerParameterType::Int, 0});
+  platform::Animator* animator = AnimatorControllerBuilder("PlayerDetails").Int("State").State("Idle").AddTo(object);
   auto* state = object.AddComponent<AnimatorStateController>();
   state->animator = animator;
   panel->PlayerDetailsAnimatorStateController = state;

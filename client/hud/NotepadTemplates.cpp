@@ -8,6 +8,7 @@
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/NotepadPanel.h"
 #include "client/hud/NotesTemplates.h"
+#include "client/ui/AnimatorControllerBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Animator.h"
@@ -62,13 +63,7 @@ void BuildNotepad(GameObject& root) {
 
   GameObject& list = Child(object, "PlayerList", {0, -240}, {660, 480});
   list.AddComponent<platform::VerticalLayoutGroup>();
-  auto* animator = list.AddComponent<platform::Animator>();
-  auto controller = std::make_shared<platform::AnimatorController>();
-  controller->name = "NotepadPlayerList";
-  controller->parameters = {{"State", platform::AnimatorControllerParameterType::Int, 0}};
-  controller->states = {{"Idle"}};
-  animator->SetRuntimeAnimatorController(controller);
-  panel->playerListAnimator = animator;
+  panel->playerListAnimator = AnimatorControllerBuilder("NotepadPlayerList").Int("State").State("Idle").AddTo(list);
   panel->tabBehavior = list.AddComponent<TabBehavior>();
   GameObject* row = platform::Templates::Instantiate(kRowKey, list.transform());
   panel->PlayerItemTemplate = row ? row->GetComponent<NotepadPlayerListPlayerItem>() : nullptr;

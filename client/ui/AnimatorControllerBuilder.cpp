@@ -8,8 +8,8 @@ AnimatorControllerBuilder& AnimatorControllerBuilder::Int(std::string name, int 
   return Parameter(std::move(name), platform::AnimatorControllerParameterType::Int, static_cast<float>(defaultValue));
 }
 
-AnimatorControllerBuilder& AnimatorControllerBuilder::Bool(std::string name) {
-  return Parameter(std::move(name), platform::AnimatorControllerParameterType::Bool, 0);
+AnimatorControllerBuilder& AnimatorControllerBuilder::Bool(std::string name, bool defaultValue) {
+  return Parameter(std::move(name), platform::AnimatorControllerParameterType::Bool, defaultValue ? 1.0f : 0.0f);
 }
 
 AnimatorControllerBuilder& AnimatorControllerBuilder::Trigger(std::string name) {

@@ -15,8 +15,7 @@ class AnimatorControllerBuilder {
   explicit AnimatorControllerBuilder(std::string name);
 
   AnimatorControllerBuilder& Int(std::string name, int defaultValue = 0);
-  // Starts unset.
-  AnimatorControllerBuilder& Bool(std::string name);
+  AnimatorControllerBuilder& Bool(std::string name, bool defaultValue = false);
   AnimatorControllerBuilder& Trigger(std::string name);
   // The first state added is the default one.
   AnimatorControllerBuilder& State(std::string name);
