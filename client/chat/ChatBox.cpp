@@ -16,6 +16,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/input/InputService.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/MentionSettings.h"
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/Tooltips.h"
 #include "foundation/settings/UserSettings.h"
@@ -208,13 +209,9 @@ void ChatInputController::Start() {
 void ChatInputController::SubscribeSettings() {
   UserSettings* settings = Settings();
   if (!settings) return;
-  subscriptions_ += settings->OnMentionsRoleSettingChanged.Subscribe(
-      [this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildRoles); });
-  subscriptions_ += settings->OnMentionsUseColorsEnabledSettingChanged.Subscribe(
-      [this](bool) { RebuildText(IMentionCodecSeam::kRebuildAll); });
-  subscriptions_ += settings->OnMentionsPlayerSettingChanged.Subscribe(
-      [this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildPlayers); });
-  subscriptions_ += settings->OnFontSettingChanged.Subscribe([this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildAll); });
+  ListenToMentionSettings(
+      *settings, [this](auto& event, auto handler) { subscriptions_ += event.Subscribe(std::move(handler)); },
+      [this](int32_t kinds) { RebuildText(kinds); }, false);
 }
 
 void ChatInputController::OnDisable() { ReleaseInputMask(); }

@@ -10,6 +10,7 @@
 #include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
 #include "client/ui/FontControllers.h"
+#include "client/ui/MentionSettings.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
@@ -143,13 +144,11 @@ void ChatWindowBase::StartListening() {
   }
   IFontSettingsSeam& seam = CurrentFontSettings();
   if (UserSettings* settings = seam.ready() ? seam.settings() : nullptr) {
-    auto rebuild = [this](RebuildMentionTypesFlag flags) { return [this, flags](auto&&...) { RebuildMentions(flags); }; };
-    listeners_ += settings->OnFontSettingChanged.Subscribe(rebuild(kRebuildAll));
-    listeners_ += settings->OnSpeakerEffectsSettingChanged.Subscribe(rebuild(RebuildMentionTypesFlag::PLAYERS));
-    listeners_ += settings->OnMentionsRoleSettingChanged.Subscribe(rebuild(RebuildMentionTypesFlag::ROLES));
-    listeners_ += settings->OnMentionsPlayerSettingChanged.Subscribe(
-        rebuild(RebuildMentionTypesFlag::ROLES | RebuildMentionTypesFlag::PLAYERS));
-    listeners_ += settings->OnMentionsUseColorsEnabledSettingChanged.Subscribe(rebuild(kRebuildAll));
+    // A player setting also changes how roles read in the chat's lines.
+    ListenToMentionSettings(
+        *settings, [this](auto& event, auto handler) { listeners_ += event.Subscribe(std::move(handler)); },
+        [this](int32_t kinds) { RebuildMentions(static_cast<RebuildMentionTypesFlag>(kinds)); }, true,
+        IMentionCodecSeam::kRebuildRoles | IMentionCodecSeam::kRebuildPlayers);
   }
   started_ = true;
 }

@@ -10,6 +10,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/ui/MentionSettings.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/GameObject.h"
@@ -46,16 +47,9 @@ void RaiseNoteWarning(GameSimulation& sim, const std::string& text) {
 void BaseLWDNCommonElementsPanel::Start() {
   if (readOnlyText) readOnlyText->SetText({});
   if (UserSettings* settings = Settings()) {
-    subscriptions_ += settings->OnSpeakerEffectsSettingChanged.Subscribe(
-        [this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildPlayers); });
-    subscriptions_ += settings->OnMentionsRoleSettingChanged.Subscribe(
-        [this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildRoles); });
-    subscriptions_ += settings->OnMentionsUseColorsEnabledSettingChanged.Subscribe(
-        [this](bool) { RebuildText(IMentionCodecSeam::kRebuildAll); });
-    subscriptions_ += settings->OnMentionsPlayerSettingChanged.Subscribe(
-        [this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildPlayers); });
-    subscriptions_ +=
-        settings->OnFontSettingChanged.Subscribe([this](int32_t) { RebuildText(IMentionCodecSeam::kRebuildAll); });
+    ListenToMentionSettings(
+        *settings, [this](auto& event, auto handler) { subscriptions_ += event.Subscribe(std::move(handler)); },
+        [this](int32_t kinds) { RebuildText(kinds); }, true);
   }
   if (CloseButtonGO)
     if (auto* button = CloseButtonGO->GetComponent<platform::Button>())

@@ -13,6 +13,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/ui/MentionSettings.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/GameObject.h"
@@ -34,12 +35,9 @@ template <typename Owner>
 void ListenToMentionSettings(Owner& owner, bool speakerEffects) {
   UserSettings* settings = Settings();
   if (!settings) return;
-  if (speakerEffects)
-    owner.Listen(settings->OnSpeakerEffectsSettingChanged, [&owner](int32_t) { owner.RebuildText(IMentionCodecSeam::kRebuildPlayers); });
-  owner.Listen(settings->OnMentionsRoleSettingChanged, [&owner](int32_t) { owner.RebuildText(IMentionCodecSeam::kRebuildRoles); });
-  owner.Listen(settings->OnMentionsUseColorsEnabledSettingChanged, [&owner](bool) { owner.RebuildText(IMentionCodecSeam::kRebuildAll); });
-  owner.Listen(settings->OnMentionsPlayerSettingChanged, [&owner](int32_t) { owner.RebuildText(IMentionCodecSeam::kRebuildPlayers); });
-  owner.Listen(settings->OnFontSettingChanged, [&owner](int32_t) { owner.RebuildText(IMentionCodecSeam::kRebuildAll); });
+  ListenToMentionSettings(
+      *settings, [&owner](auto& event, auto handler) { owner.Listen(event, std::move(handler)); },
+      [&owner](int32_t kinds) { owner.RebuildText(kinds); }, speakerEffects);
 }
 
 // The input mask while a field takes typing, the same for the panel and its rows.

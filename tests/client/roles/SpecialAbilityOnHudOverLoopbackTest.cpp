@@ -102,7 +102,9 @@ TEST_F(PirateOnHudTest, ThePhoneDockOpensThePiratesListAndItsPickReachesTheServe
   ASSERT_NE(panel, nullptr);
 
   ASSERT_TRUE(RunTo(PlayPhase::NIGHT));
-  ASSERT_TRUE(Pump([&] { return item->gameObject()->activeSelf() && Usable(*panel); }));
+  // The list is made when it opens, from the night's targets: wait for the server's targets too,
+  // which may come a little after the button turns usable on a loaded machine.
+  ASSERT_TRUE(Pump([&] { return item->gameObject()->activeSelf() && Usable(*panel) && panel->GetChoiceCount() > 0; }));
   TapButton(*panel->useButton->button);
   auto* popup = dynamic_cast<SpecialAbilityPopupPirate*>(panel->specialAbilityPopupInstance.Get());
   ASSERT_NE(popup, nullptr);
