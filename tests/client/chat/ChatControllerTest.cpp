@@ -29,12 +29,8 @@ constexpr int32_t kMe = 4;
 
 struct ChatWindow : chattest::ChatFixture {
   ChatWindow() {
-    sim()->myPosition = kMe;
-    Seat(2, "Ann", "ann");
-    Seat(kMe, "Me", "me");
-    SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
-    platform::GameObject& canvas = platform::GameObject::Create("Canvas");
-    canvas.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+    SeatAnnAndMeInTheDiscussion(kMe);
+    platform::GameObject& canvas = WindowCanvas();
     BuildChatPanel(canvas, false);
     std::vector<ChatController*> windows;
     canvas.GetComponentsInChildren<ChatController>(windows, true);

@@ -38,8 +38,7 @@ struct ChatPanel : chattest::ChatFixture {
     const char* names[] = {"Ann", "Bob", "Cid", "Dee", "Me"};
     for (int32_t seat = 0; seat < 5; ++seat) Seat(seat, names[seat], names[seat]);
     SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
-    platform::GameObject& canvas = platform::GameObject::Create("Canvas");
-    canvas.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+    platform::GameObject& canvas = chattest::ChatFixture::WindowCanvas();
     BuildChatPanel(canvas, false);
     switcher = canvas.GetComponentInChildren<ChatViewSwitcher>();
     filter = canvas.GetComponentInChildren<ChatLogFilterController>(true);

@@ -55,10 +55,7 @@ struct Case {
 
 struct ChatLogRowsTest : chattest::ChatFixture {
   ChatLogRowsTest() {
-    sim()->myPosition = kMe;
-    Seat(2, "Ann", "ann");
-    Seat(kMe, "Me", "me");
-    SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
+    SeatAnnAndMeInTheDiscussion(kMe);
     RegisterChatLogRowTemplates();
   }
   void Known(const std::string& key, const std::string& text) { localization->Set(key, key + "=" + text); }

@@ -72,6 +72,20 @@ struct ChatFixture : testsupport::ScreenFixture {
     state.gameName = std::move(gameName);
     state.accountName = std::move(accountName);
   }
+  // The table most window tests start from: the local player at `me`, Ann at seat 2, in the
+  // day's discussion.
+  void SeatAnnAndMeInTheDiscussion(int32_t me) {
+    sim()->myPosition = me;
+    Seat(2, "Ann", "ann");
+    Seat(me, "Me", "me");
+    SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
+  }
+  // A canvas of a desktop screen's size for a window to be built on.
+  static platform::GameObject& WindowCanvas() {
+    platform::GameObject& canvas = platform::GameObject::Create("Canvas");
+    canvas.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+    return canvas;
+  }
   void AnnounceSeat(int32_t position) {
     store().OnDiscussionPlayerUpdated.Raise(position, *store().discussionPlayers[static_cast<size_t>(position)].Data);
   }

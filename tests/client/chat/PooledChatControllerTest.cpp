@@ -34,12 +34,8 @@ struct PooledChat : chattest::ChatFixture {
   }
 
   PooledChat() {
-    sim()->myPosition = kMe;
-    Seat(2, "Ann", "ann");
-    Seat(kMe, "Me", "me");
-    SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
-    platform::GameObject& canvas = platform::GameObject::Create("Canvas");
-    canvas.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+    SeatAnnAndMeInTheDiscussion(kMe);
+    platform::GameObject& canvas = WindowCanvas();
     BuildPooledChatWindow(canvas, false);
     window = canvas.GetComponentInChildren<PooledChatController>();
     localization->Set("CUSTOM_LOOKUP_FULL_MOON", "Full moon");

@@ -53,8 +53,7 @@ struct LogFilter : chattest::ChatFixture {
     Store(std::make_shared<ChatLogChatMessageEntry>(2, true, "from Ann"));
     Store(std::make_shared<ChatLogChatMessageEntry>(5, true, "from Bo"));
     Store(std::make_shared<ChatLogDayNightEntry>(true, 2));
-    platform::GameObject& canvas = platform::GameObject::Create("Canvas");
-    canvas.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+    platform::GameObject& canvas = chattest::ChatFixture::WindowCanvas();
     BuildPooledChatWindow(canvas, false);
     window = canvas.GetComponentInChildren<PooledChatController>();
     window->chatWindowType = ChatWindowType::ChatLog;

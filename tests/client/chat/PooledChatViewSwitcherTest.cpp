@@ -150,8 +150,7 @@ TEST(PooledChatPanel, TheHudPanelWiresBothWindowsToTheirSources) {
   } world;
   world.Seat(2, "Ann", "ann");
   world.SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
-  platform::GameObject& canvas = platform::GameObject::Create("Canvas");
-  canvas.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+  platform::GameObject& canvas = chattest::ChatFixture::WindowCanvas();
   BuildPooledChatPanel(canvas, true);
   world.Frames(2);
   auto* switcher = canvas.GetComponentInChildren<PooledChatViewSwitcher>();
