@@ -19,13 +19,20 @@
 // called by one thread at a time, under the host's lock: the network thread for each of its
 // rounds, and the caller's thread inside PollEvents when the network thread is waiting, to read
 // what has arrived and to send what the poll's handlers sent (at the end of the poll, in one
-// go). That spares a round trip two thread hand-offs each way. A send outside a poll wakes the
-// network thread when it finds the command queue empty, or, with NetSettings::sendOnFlush,
-// waits for Flush, which hands the whole queue to ENet the same way the end of a poll does (a
-// burst then leaves in as few datagrams as fit, like ENet's own flush). The caller's sends and the events
-// cross through locked queues in order, whichever thread serves ENet. Events reach the listener
-// only inside PollEvents, on the thread that calls it; every other member is called from that
-// same thread too.
+// go). That spares a round trip two thread hand-offs each way. While the caller keeps polling,
+// the network thread leaves the socket to its polls and wakes only for its timers and for the
+// caller's wake-ups, not for every datagram: received data waits for the next poll either way,
+// and a datagram then costs no thread wake-up and no contention for the host. Its
+// acknowledgement leaves with the poll that reads it, so the round-trip time (Ping) counts the
+// time to each side's next poll. A caller that stops polling (a long load, a blocked thread) is
+// noticed at the network thread's next round, which watches the socket again from then on.
+// A send outside a poll wakes the network thread when it finds the command queue empty, or,
+// with NetSettings::sendOnFlush, waits for Flush, which hands the whole queue to ENet the same
+// way the end of a poll does (a burst then leaves in as few datagrams as fit, like ENet's own
+// flush). The caller's sends and the events cross through locked queues in order, whichever
+// thread serves ENet; a round's events are handed over together at its end. Events reach the
+// listener only inside PollEvents, on the thread that calls it; every other member is called
+// from that same thread too.
 //
 // Wire. ENet carries only 32 bits with a connect or a disconnect, so the transport uses three
 // channels: 0 reliable-ordered data, 1 sequenced data (a newer packet overtakes, an older one

@@ -108,6 +108,8 @@ struct RudpHost::Impl {
   HostCounters& hostCounters;
   std::atomic<uint64_t>& nextPeerId;
   std::atomic<bool> stop{false};
+  // Counts the caller's polls that read the socket (see Run).
+  std::atomic<uint64_t> callerReads{0};
   // Held by whichever thread calls ENet or touches the records: the network thread for each
   // round, the caller's thread in TryServe.
   std::mutex hostMutex;
@@ -116,6 +118,10 @@ struct RudpHost::Impl {
   std::unordered_map<uint64_t, std::unique_ptr<Record>> records;
   // The commands being processed; kept between rounds for its capacity (see Mailbox).
   std::vector<Command> takenCommands;
+  // The events of the round in progress, handed to the mailbox together at its end: one lock
+  // for a round's events, not one for each.
+  std::vector<HostEvent> outbox;
+  size_t outboxWeight = 0;
   int lastErrorCode = 0;
   SteadyClock::time_point lastErrorTime;
 
@@ -134,6 +140,16 @@ struct RudpHost::Impl {
   void PublishCounters();
   void Wait(bool reading);
   void CloseAll();
+  void Emit(HostEvent event) {
+    outboxWeight += Mailbox::Weight(event);
+    outbox.push_back(std::move(event));
+  }
+  // The mailbox is full, counting the events not yet handed over.
+  bool Full() const { return mailbox.Full(outboxWeight); }
+  void HandOver() {
+    mailbox.PushEvents(outbox, outboxWeight);
+    outboxWeight = 0;
+  }
 
   void Connect(Command& command);
   void Send(Command& command);
@@ -265,6 +281,7 @@ void Mailbox::PushCommand(Command command, bool wake) {
     std::lock_guard lock(mutex_);
     first = commands_.empty();
     commands_.push_back(std::move(command));
+    commandsWaiting_.store(true, std::memory_order_relaxed);
   }
   // Only the command that finds the queue empty wakes the thread: the thread takes the whole
   // queue after every wake-up, so the commands behind the first go with it. A write per
@@ -278,12 +295,29 @@ void Mailbox::PushEvent(HostEvent event) {
   events_.push_back(std::move(event));
 }
 
+void Mailbox::PushEvents(std::vector<HostEvent>& events, size_t weight) {
+  if (events.empty()) return;
+  std::lock_guard lock(mutex_);
+  queuedBytes_.store(queuedBytes_.load(std::memory_order_relaxed) + weight, std::memory_order_relaxed);
+  if (events_.empty()) {
+    events_.swap(events);
+  } else {
+    events_.insert(events_.end(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
+    events.clear();
+  }
+}
+
 void Mailbox::TakeCommands(std::vector<Command>& into) {
+  // A poll or a round with nothing to hand over takes no lock.
+  if (!commandsWaiting_.load(std::memory_order_relaxed)) return;
   std::lock_guard lock(mutex_);
   commands_.swap(into);
+  commandsWaiting_.store(false, std::memory_order_relaxed);
 }
 
 void Mailbox::TakeEvents(std::vector<HostEvent>& into) {
+  // Every waiting event weighs something, so nothing waits when the weight is zero.
+  if (queuedBytes_.load(std::memory_order_relaxed) == 0) return;
   bool wasFull = false;
   {
     std::lock_guard lock(mutex_);
@@ -382,27 +416,39 @@ void RudpHost::Impl::Run(std::promise<uint16_t> opened) {
   }
   opened.set_value(localEndPoint.port);
   std::unique_lock lock(hostMutex);
+  uint64_t readsSeen = callerReads.load(std::memory_order_relaxed);
   while (!stop) {
     ProcessCommands();
     // While the caller lets its events pile up, nothing more is read: what the peers send waits
     // in their resends (or is dropped, for sequenced packets) until a poll makes room. Sends
     // still go out.
-    const bool reading = !mailbox.Full();
+    const bool reading = !Full();
     if (reading)
       Service();
     else
       enet_host_flush(host);
     CheckDeadlines();
+    HandOver();
     PublishCounters();
     if (stop) break;
+    // While the caller polls, it reads the socket itself, so this thread stays off it and wakes
+    // only for its timers and for the caller's wake-ups: a datagram then costs no wake-up of
+    // this thread and no fight for the host's lock with the poll that reads it anyway (its
+    // events reach the caller only in a poll). A caller that has not polled since the last
+    // round is away (loading, or blocked), and this thread watches the socket again, so the
+    // acknowledgements and pings go out on time.
+    const uint64_t reads = callerReads.load(std::memory_order_relaxed);
+    const bool callerReading = reads != readsSeen;
+    readsSeen = reads;
     // The caller's thread may serve the host while this one waits.
     lock.unlock();
-    Wait(reading);
+    Wait(reading && !callerReading);
     lock.lock();
   }
   // Disconnects asked for right before the stop still go out.
   ProcessCommands();
   CloseAll();
+  HandOver();
   PublishCounters();
   enet_host_destroy(host);
   host = nullptr;
@@ -415,10 +461,13 @@ bool RudpHost::Impl::TryServe(bool receive) {
   // The receive filter and the stale-datagram check find the host through this thread's pointer.
   RudpHost::Impl* const outer = std::exchange(tlsHost, this);
   ProcessCommands();
-  if (receive && !mailbox.Full())
+  if (receive && !Full()) {
     Service();
-  else
+    callerReads.fetch_add(1, std::memory_order_relaxed);
+  } else {
     enet_host_flush(host);
+  }
+  HandOver();
   tlsHost = outer;
   return true;
 }
@@ -475,7 +524,7 @@ void RudpHost::Impl::Connect(Command& command) {
   ENetPeer* peer = enet_host_connect(host, &address, kChannelCount, kProtocolMagic);
   if (peer == nullptr) {
     Log(LogLevel::Error, "cannot connect to " + endPoint.ToString() + ": no free connection slot");
-    mailbox.PushEvent(HostEvent::Disconnected(command.peerId, DisconnectReason::ConnectionFailed));
+    Emit(HostEvent::Disconnected(command.peerId, DisconnectReason::ConnectionFailed));
     return;
   }
   auto record = std::make_unique<Record>();
@@ -551,7 +600,7 @@ void RudpHost::Impl::SendControl(Record& record, ControlKind kind, std::span<con
 
 void RudpHost::Impl::Service() {
   ENetEvent event;
-  for (int i = 0; i < kMaxEventsPerRound && !stop && !mailbox.Full(); ++i) {
+  for (int i = 0; i < kMaxEventsPerRound && !stop && !Full(); ++i) {
     errno = 0;
     const int result = enet_host_service(host, &event, 0);
     if (result < 0) {
@@ -632,7 +681,7 @@ void RudpHost::Impl::HandleControl(Record& record, const uint8_t* bytes, size_t 
         event.endPoint = record.endPoint;
         event.data = std::move(payload);
         event.counters = record.counters;
-        mailbox.PushEvent(std::move(event));
+        Emit(std::move(event));
       }
       return;
     case ControlKind::Accept:
@@ -642,9 +691,9 @@ void RudpHost::Impl::HandleControl(Record& record, const uint8_t* bytes, size_t 
         HostEvent event;
         event.kind = HostEvent::Kind::Connected;
         event.peerId = record.id;
-        mailbox.PushEvent(std::move(event));
+        Emit(std::move(event));
       }
-      for (HostEvent& early : record.earlyData) mailbox.PushEvent(std::move(early));
+      for (HostEvent& early : record.earlyData) Emit(std::move(early));
       record.earlyData.clear();
       return;
     case ControlKind::Reject:
@@ -699,7 +748,7 @@ void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* 
   event.channel = channel;
   event.data = std::make_shared<const std::vector<uint8_t>>(bytes, bytes + length);
   if (record.phase == Phase::Connected) {
-    mailbox.PushEvent(std::move(event));
+    Emit(std::move(event));
   } else if (record.phase == Phase::AwaitingAccept && record.earlyData.size() < kMaxPacketsBeforeAccept) {
     record.earlyData.push_back(std::move(event));
   } else {
@@ -729,7 +778,7 @@ void RudpHost::Impl::Finish(Record& record, DisconnectReason reason) {
     HostEvent event = HostEvent::Disconnected(record.id, reason);
     if (reason == DisconnectReason::RemoteConnectionClose || reason == DisconnectReason::ConnectionRejected)
       event.data = record.controlData;
-    mailbox.PushEvent(std::move(event));
+    Emit(std::move(event));
   }
   if (record.peer != nullptr && record.peer->data == &record) record.peer->data = nullptr;
   records.erase(record.id);
@@ -795,7 +844,7 @@ void RudpHost::Impl::ReportSocketError(int code) {
   event.kind = HostEvent::Kind::Error;
   event.endPoint = localEndPoint;
   event.errorCode = code;
-  mailbox.PushEvent(std::move(event));
+  Emit(std::move(event));
 }
 
 void RudpHost::Impl::CloseAll() {

@@ -90,9 +90,13 @@ class Mailbox {
   // (the caller hands the queue to ENet itself shortly, see RudpHost::TryServe).
   void PushCommand(Command command, bool wake = true);
   void PushEvent(HostEvent event);
+  // Appends `events`, which together weigh `weight` (see Weight), and leaves `events` empty,
+  // with the storage of the queue it filled when that was empty.
+  void PushEvents(std::vector<HostEvent>& events, size_t weight);
   // Swap the queue into `into`, which must be empty. The taker clears it when done and keeps
   // it for the next take, so its capacity goes back and forth and a steady stream of commands
-  // and events allocates no queue.
+  // and events allocates no queue. An empty queue is seen without the lock; what another
+  // thread is pushing at that moment waits for the next take.
   void TakeCommands(std::vector<Command>& into);
   // Takes every event; wakes the network thread when that makes room (see Full).
   void TakeEvents(std::vector<HostEvent>& into);
@@ -100,22 +104,25 @@ class Mailbox {
   void ReturnEvents(std::vector<HostEvent> events);
   void ClearEvents();
   // The events waiting for the caller hold NetManager::MaxQueuedBytes or more; any thread.
-  bool Full() const { return queuedBytes_.load(std::memory_order_relaxed) >= NetManager::MaxQueuedBytes; }
+  bool Full(size_t extra = 0) const {
+    return queuedBytes_.load(std::memory_order_relaxed) + extra >= NetManager::MaxQueuedBytes;
+  }
   // Wakes the network thread from its wait.
   void Wake();
   // Drains the wake-ups; the network thread calls it after its wait.
   void ClearWake();
   int WakeHandle() const { return wakeFd_; }
 
- private:
   // What an event costs while it waits: its data and its own size, so a flood of empty packets
   // is held back as well as one of large ones.
   static size_t Weight(const HostEvent& event) { return sizeof(HostEvent) + (event.data ? event.data->size() : 0); }
 
+ private:
   std::mutex mutex_;
   std::vector<Command> commands_;
   std::vector<HostEvent> events_;
   std::atomic<size_t> queuedBytes_{0};  // the weight of events_, written under mutex_
+  std::atomic<bool> commandsWaiting_{false};  // commands_ is not empty, written under mutex_
   int wakeFd_ = -1;
 };
 

@@ -383,6 +383,30 @@ TEST_F(RudpTransportTest, NoEventIsDeliveredOutsidePollEvents) {
   EXPECT_TRUE(serverEvents.AllInsidePoll(std::this_thread::get_id()));
 }
 
+TEST_F(RudpTransportTest, AConnectionOutlastsACallerThatStopsPolling) {
+  // A network thread leaves the socket to its caller's polls while they come; once the client's
+  // caller stays away for several time-outs, its thread has to answer the server again, or the
+  // server's unacknowledged packets end the connection.
+  constexpr int kTimeoutMs = 250;
+  server.settings.disconnectTimeoutMs = kTimeoutMs;
+  client.settings.disconnectTimeoutMs = kTimeoutMs;
+  Establish();
+  PumpFor(std::chrono::milliseconds(100));
+
+  constexpr int kSends = 8;
+  for (int i = 0; i < kSends; ++i) {
+    ASSERT_TRUE(ServerPeer().Send(PatternBytes(300, static_cast<uint8_t>(i)), DeliveryMethod::ReliableOrdered));
+    testsupport::PumpFor({{&server, &serverEvents}}, std::chrono::milliseconds(kTimeoutMs / 2));
+  }
+  EXPECT_EQ(serverEvents.Count(Kind::Disconnected), 0u);
+  EXPECT_TRUE(ServerPeer().IsConnected());
+
+  ASSERT_TRUE(Pump([&] { return clientEvents.Count(Kind::Receive) == kSends; }));
+  EXPECT_EQ(clientEvents.Count(Kind::Disconnected), 0u);
+  EXPECT_TRUE(clientPeer->IsConnected());
+  for (int i = 0; i < kSends; ++i) EXPECT_EQ(clientEvents.Received()[i], PatternBytes(300, static_cast<uint8_t>(i)));
+}
+
 TEST_F(RudpTransportTest, APeerThatSendsFasterThanThePollsIsHeldBackAndNothingIsLost) {
   // Long time-outs: the held-back packets wait in the server's resends meanwhile.
   server.settings.disconnectTimeoutMs = 600'000;
