@@ -1,17 +1,22 @@
 // Round trips and throughput of the reliable-UDP transport on loopback: a listening manager
-// that echoes (or only counts) and a client manager, both polled from the benchmark thread the
-// way the client polls once a frame, only without a frame's pause. Both hold their sends for a
-// flush, as the game connection does, and the client flushes after its sends as raw ENet does;
-// the "Unflushed" cases show the other setting, where the first send wakes the network thread.
+// that echoes (or only counts), polled by a thread of its own, and a client manager polled by
+// the benchmark thread, each the way a game polls once a frame, only without a frame's pause.
+// Both hold their sends for a flush, as the game connection does, and the client flushes after
+// its sends as raw ENet does. The "Unflushed" cases show the other setting, where the first send
+// wakes the network thread; the "OnePoller" cases poll both managers from the benchmark thread,
+// so the two sides' work runs one after the other.
 //
 // Beside them, the same traffic over raw ENet on the same loopback, each host driven by a
-// thread of its own (the benchmark thread drives the client host): the floor the transport's
-// hand-off between threads is measured against.
+// thread of its own in the same way (the benchmark thread drives the client host, and the
+// server's thread services its host without pause): the floor the transport is measured
+// against. The "ServerWaits" cases let the server's thread wait in ENet's service for its
+// socket instead, as the earlier rounds of these figures did.
 
 #include <benchmark/benchmark.h>
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -26,9 +31,10 @@ using namespace platform::net;
 
 class Side : public INetEventListener {
  public:
-  bool echo = false;
-  uint64_t received = 0;
-  uint64_t connected = 0;
+  // Read by the benchmark thread while the server's own thread polls.
+  std::atomic<bool> echo{false};
+  std::atomic<uint64_t> received{0};
+  std::atomic<uint64_t> connected{0};
   std::vector<std::shared_ptr<NetPeer>> accepted;
 
   void OnPeerConnected(NetPeer&) override { ++connected; }
@@ -43,31 +49,50 @@ class Side : public INetEventListener {
   }
 };
 
-template <bool kHeld>
+enum class Sends : uint8_t { Held, Unheld };
+enum class Pollers : uint8_t { ThreadPerSide, One };
+
+template <Sends kSends, Pollers kPollers>
 struct Link {
+  static constexpr bool kServerThread = kPollers == Pollers::ThreadPerSide;
   Side serverSide;
   Side clientSide;
   NetManager server{serverSide};
   NetManager client{clientSide};
   std::shared_ptr<NetPeer> peer;
+  std::atomic<bool> stop{false};
+  std::thread serverThread;
 
   bool Open() {
-    server.settings.sendOnFlush = kHeld;
-    client.settings.sendOnFlush = kHeld;
+    server.settings.sendOnFlush = kSends == Sends::Held;
+    client.settings.sendOnFlush = kSends == Sends::Held;
     if (!server.Start("127.0.0.1", 0) || !client.Start()) return false;
+    if constexpr (kServerThread)
+      serverThread = std::thread([this] {
+        while (!stop.load(std::memory_order_relaxed)) {
+          server.PollEvents();
+          std::this_thread::yield();
+        }
+      });
     peer = client.Connect("127.0.0.1", server.LocalPort(), std::vector<uint8_t>{1, 2, 3});
     return peer && PumpUntil([&] { return clientSide.connected == 1; });
+  }
+  ~Link() {
+    stop = true;
+    if (serverThread.joinable()) serverThread.join();
   }
   void Echo() { serverSide.echo = true; }
   void Send(const std::vector<uint8_t>& payload) { peer->Send(payload, DeliveryMethod::ReliableOrdered); }
   void Flush() { client.Flush(); }
+  uint64_t ClientDatagrams() const { return client.Statistics().packetsSent; }
+  uint64_t ServerDatagrams() const { return server.Statistics().packetsSent; }
   uint64_t ClientReceived() const { return clientSide.received; }
   uint64_t ServerReceived() const { return serverSide.received; }
   template <typename Done>
   bool PumpUntil(Done done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
-      server.PollEvents();
+      if (!kServerThread) server.PollEvents();
       client.PollEvents();
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::yield();
@@ -80,7 +105,11 @@ struct Link {
 
 // A listening host on its own thread that echoes or counts what it receives, and a client host
 // that the benchmark thread services.
+enum class Server : uint8_t { Spins, Waits };
+
+template <Server kServer>
 struct RawLink {
+  static constexpr bool kSpin = kServer == Server::Spins;
   ENetHost* server = nullptr;
   ENetHost* client = nullptr;
   ENetPeer* peer = nullptr;
@@ -115,7 +144,10 @@ struct RawLink {
   void ServeUntilStopped() {
     ENetEvent event;
     while (!stop.load(std::memory_order_relaxed)) {
-      if (enet_host_service(server, &event, 1) <= 0) continue;
+      if (enet_host_service(server, &event, kSpin ? 0 : 1) <= 0) {
+        if (kSpin) std::this_thread::yield();
+        continue;
+      }
       do {
         if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
         serverReceived.fetch_add(1, std::memory_order_relaxed);
@@ -134,6 +166,8 @@ struct RawLink {
     enet_peer_send(peer, 0, enet_packet_create(payload.data(), payload.size(), ENET_PACKET_FLAG_RELIABLE));
   }
   void Flush() { enet_host_flush(client); }
+  uint64_t ClientDatagrams() const { return client->totalSentPackets; }
+  uint64_t ServerDatagrams() const { return server->totalSentPackets; }
   uint64_t ClientReceived() const { return clientReceived; }
   uint64_t ServerReceived() const { return serverReceived.load(); }
   // Services the client host until `done`, or ten seconds passed, without pause as the
@@ -165,6 +199,21 @@ struct RawLink {
 
 // ---- The cases, over either link ----
 
+// The datagrams each side sent, per iteration: both links send as many, so a time that differs
+// comes from the work around them.
+struct Datagrams {
+  uint64_t client;
+  uint64_t server;
+  template <typename L>
+  explicit Datagrams(const L& link) : client(link.ClientDatagrams()), server(link.ServerDatagrams()) {}
+  template <typename L>
+  void Count(benchmark::State& state, const L& link) const {
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["client_datagrams"] = static_cast<double>(link.ClientDatagrams() - client) / iterations;
+    state.counters["server_datagrams"] = static_cast<double>(link.ServerDatagrams() - server) / iterations;
+  }
+};
+
 // One message out and its echo back, without pause.
 template <typename L>
 void RoundTrip(benchmark::State& state) {
@@ -175,6 +224,7 @@ void RoundTrip(benchmark::State& state) {
   }
   link.Echo();
   const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0x5A);
+  const Datagrams datagrams(link);
   for (auto _ : state) {
     const uint64_t before = link.ClientReceived();
     link.Send(payload);
@@ -185,6 +235,7 @@ void RoundTrip(benchmark::State& state) {
     }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * 2);
+  datagrams.Count(state, link);
 }
 
 // A burst of reliable-ordered messages, until the server has read them all.
@@ -197,6 +248,7 @@ void Throughput(benchmark::State& state) {
   }
   constexpr int kBurst = 256;
   const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0xA5);
+  const Datagrams datagrams(link);
   for (auto _ : state) {
     const uint64_t target = link.ServerReceived() + kBurst;
     for (int i = 0; i < kBurst; ++i) link.Send(payload);
@@ -208,19 +260,34 @@ void Throughput(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBurst * state.range(0));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kBurst);
+  datagrams.Count(state, link);
 }
 
-void BM_RudpRoundTrip(benchmark::State& state) { RoundTrip<Link<true>>(state); }
-void BM_RudpRoundTripUnflushed(benchmark::State& state) { RoundTrip<Link<false>>(state); }
-void BM_RawEnetRoundTrip(benchmark::State& state) { RoundTrip<RawLink>(state); }
-void BM_RudpThroughput(benchmark::State& state) { Throughput<Link<true>>(state); }
-void BM_RudpThroughputUnflushed(benchmark::State& state) { Throughput<Link<false>>(state); }
-void BM_RawEnetThroughput(benchmark::State& state) { Throughput<RawLink>(state); }
+using Adapter = Link<Sends::Held, Pollers::ThreadPerSide>;
+using AdapterUnflushed = Link<Sends::Unheld, Pollers::ThreadPerSide>;
+using AdapterOnePoller = Link<Sends::Held, Pollers::One>;
+using Raw = RawLink<Server::Spins>;
+using RawServerWaits = RawLink<Server::Waits>;
+
+void BM_RudpRoundTrip(benchmark::State& state) { RoundTrip<Adapter>(state); }
+void BM_RudpRoundTripUnflushed(benchmark::State& state) { RoundTrip<AdapterUnflushed>(state); }
+void BM_RudpRoundTripOnePoller(benchmark::State& state) { RoundTrip<AdapterOnePoller>(state); }
+void BM_RawEnetRoundTrip(benchmark::State& state) { RoundTrip<Raw>(state); }
+void BM_RawEnetRoundTripServerWaits(benchmark::State& state) { RoundTrip<RawServerWaits>(state); }
+void BM_RudpThroughput(benchmark::State& state) { Throughput<Adapter>(state); }
+void BM_RudpThroughputUnflushed(benchmark::State& state) { Throughput<AdapterUnflushed>(state); }
+void BM_RudpThroughputOnePoller(benchmark::State& state) { Throughput<AdapterOnePoller>(state); }
+void BM_RawEnetThroughput(benchmark::State& state) { Throughput<Raw>(state); }
+void BM_RawEnetThroughputServerWaits(benchmark::State& state) { Throughput<RawServerWaits>(state); }
 BENCHMARK(BM_RudpRoundTrip)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 BENCHMARK(BM_RudpRoundTripUnflushed)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
+BENCHMARK(BM_RudpRoundTripOnePoller)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 BENCHMARK(BM_RawEnetRoundTrip)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
+BENCHMARK(BM_RawEnetRoundTripServerWaits)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 BENCHMARK(BM_RudpThroughput)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 BENCHMARK(BM_RudpThroughputUnflushed)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
+BENCHMARK(BM_RudpThroughputOnePoller)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 BENCHMARK(BM_RawEnetThroughput)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
+BENCHMARK(BM_RawEnetThroughputServerWaits)->Arg(64)->Arg(200)->Arg(4000)->UseRealTime();
 
 }  // namespace
