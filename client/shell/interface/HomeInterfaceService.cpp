@@ -6,6 +6,7 @@
 
 #include "client/shell/ServiceContentLoads.h"
 #include "platform/ui/InlineSprites.h"
+#include "platform/ui/text/TextStyleSheet.h"
 
 using platform::input::ScreenRect;
 using Status = platform::content::OperationStatus;
@@ -16,6 +17,11 @@ constexpr std::array<const char*, 7> kSpriteAssets = {
     "RtxSpriteAssets/Cast.asset",          "RtxSpriteAssets/LobbyIcons.asset", "RtxSpriteAssets/MiscIcons.asset",
     "RtxSpriteAssets/PlayerNumbers.asset", "RtxSpriteAssets/RoleIcons.asset",  "RtxSpriteAssets/HexmoorRtxIcons.asset",
     "RtxSpriteAssets/TrialReportIcons.asset"};
+
+// The styles that open and close a mention span. The spans carry their own font, colour and
+// weight (the mention providers build them for the user's colour setting), so the styles add
+// nothing to the look: they make the tags mark-up, not text shown in the line.
+constexpr std::array<const char*, 3> kMentionStyles = {"Mention", "MentionMono", "MentionList"};
 
 // A sprite sheet's content: {"name": "...", "sprites": ["...", ...]}.
 std::optional<platform::InlineSpriteAsset> ReadSpriteAsset(const std::string& text) {
@@ -87,6 +93,7 @@ void HomeInterfaceService::Init() {
     }
     platform::InlineSpriteAssets::AddGlobal(std::move(*asset));
   }
+  for (const char* style : kMentionStyles) platform::TextStyleSheet::Default().Add({style, "", ""});
   isReady_ = true;
 }
 

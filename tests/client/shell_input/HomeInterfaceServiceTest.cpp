@@ -9,6 +9,8 @@
 #include "platform/content/FakeContentSystem.h"
 #include "platform/content/LocalContentSystem.h"
 #include "platform/ui/InlineSprites.h"
+#include "platform/ui/text/RichTextParser.h"
+#include "platform/ui/text/TextStyleSheet.h"
 #include "tests/client/shell_input/ShellInputTestSupport.h"
 
 namespace {
@@ -144,6 +146,24 @@ TEST_F(HomeInterfaceServiceTest, AMissingSpriteSheetIsLoggedAndTheOthersStillReg
   EXPECT_TRUE(service.IsReady());
   EXPECT_EQ(platform::InlineSpriteAssets::Globals().size(), 1u);
   EXPECT_TRUE(log.Has(Level::Error, "HomeInterfaceService:: Sprite asset RtxSpriteAssets/RoleIcons.asset could not be loaded."));
+}
+
+TEST_F(HomeInterfaceServiceTest, InitMakesTheMentionStylesMarkUp) {
+  platform::TextStyleSheet::Default().Clear();
+  // A player mention, a mono one and a list row, as the mention providers build them.
+  const std::vector<std::string> spans = {
+      R"(<style=Mention><font="DejaVuSans"><link="3"><color=#FCCE3B>Ann</color></link></font></style> hi)",
+      R"(<style=MentionMono><font="DejaVuSans"><link="3"><b>Ann</b></link></font></style> hi)",
+      R"(<style=MentionList><font="DejaVuSans"><link="r9"><b>Ann</b></link></font></style> hi)"};
+  for (const std::string& span : spans)
+    EXPECT_NE(platform::RichTextParser::Parse(span).parsedText, "Ann hi") << "no styles yet: " << span;
+  service.Init();
+  for (const std::string& span : spans) {
+    const platform::ParsedText parsed = platform::RichTextParser::Parse(span);
+    EXPECT_EQ(parsed.parsedText, "Ann hi") << span;
+    ASSERT_EQ(parsed.links.size(), 1u) << span;
+  }
+  platform::TextStyleSheet::Default().Clear();
 }
 
 TEST_F(HomeInterfaceServiceTest, NoShopItemIsPendingAtFirst) {
