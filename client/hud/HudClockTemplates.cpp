@@ -11,6 +11,7 @@
 #include "client/hud/SmallHudComponents.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/LocalizedLabels.h"
 #include "client/ui/StandardInputValidator.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/TimedBehavior.h"
@@ -103,7 +104,8 @@ void BuildPickNamesPanel(GameObject& parent) {
   auto* panel = object.AddComponent<PickNamesPanel>();
   panel->mainCanvas = group;
   panel->animator = AnimatorControllerBuilder("PickNames").Bool("IsPaused", true).State("Idle").AddTo(object);
-  Label(object, "Title", {0, 90}, {660, 50})->SetText("GUI_PICK_NAMES");
+  Label(object, "Title", {0, 90}, {660, 50})->gameObject()->AddComponent<RtxProLocalizedTextController>()->LocalizationKey =
+      "GUI_PICK_NAMES";
   FWK_InputField* field = Field(object, "NameInput", {0, 10}, {500, 60});
   panel->nameInput = field;
   auto* validator = field->gameObject()->AddComponent<StandardInputValidator>();

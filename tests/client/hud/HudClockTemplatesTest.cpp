@@ -9,6 +9,7 @@
 #include "client/hud/PickNamesPanel.h"
 #include "client/hud/SmallHudComponents.h"
 #include "platform/core/Templates.h"
+#include "platform/ui/TextLabel.h"
 #include "tests/client/hud/HudTestSupport.h"
 
 namespace {
@@ -34,6 +35,22 @@ TEST_F(HudClockTemplatesTest, EachPanelIsOnItsCanvasInBothLayouts) {
     EXPECT_TRUE(Holds<HudDebugPanel>(HudCanvas::DebugElementsCanvas, phone));
     EXPECT_FALSE(Holds<PickNamesPanel>(HudCanvas::DockElementsCanvas, phone));
   }
+}
+
+TEST_F(HudClockTemplatesTest, TheNamePickingTitleIsLocalized) {
+  localization->Set({{"GUI_PICK_NAMES", "Pick a name"}});
+  platform::GameObject* root = platform::Templates::Instantiate(HudCanvasKey(HudCanvas::PickNamesCanvas, false));
+  ASSERT_NE(root, nullptr);
+  Frame();
+  std::vector<platform::TextLabel*> labels;
+  root->GetComponentsInChildren(labels, true);
+  platform::TextLabel* title = nullptr;
+  for (platform::TextLabel* label : labels)
+    if (label->gameObject()->name() == "Title") title = label;
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), "Pick a name");
+  platform::Object::Destroy(root);
+  Frame();
 }
 
 }  // namespace
