@@ -8,7 +8,11 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/UIRoleData.h"
+#include "client/shell/HomeLocalizationService.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
 #include "rules/roles/RoleExtensions.h"
+#include "tests/support/EngineScope.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestEnv.h"
 
@@ -126,6 +130,31 @@ TEST(UIRoleDataTest, TheShippedTableCoversEveryKind) {
     EXPECT_NE(table->FindLocalRole(horseman, true), nullptr) << ToString(horseman);
   EXPECT_FALSE(table->generalData.abilityIcon.empty());
   EXPECT_FALSE(table->generalData.abilityIcon2.empty());
+}
+
+TEST(UIRoleDataTest, EveryAbilityButtonOfTheShippedTableHasItsCaption) {
+  testsupport::EngineScope env;
+  Service::ResetForTests();
+  auto& l10n = Service::Home().LocalizationService();
+  std::ifstream strings(testsupport::ShippedContentRoot() / "XML/StringTable.en.xml");
+  std::ifstream roles(testsupport::ShippedContentRoot() / "UIRoleData.json");
+  ASSERT_TRUE(strings && roles);
+  std::stringstream stringText, roleText;
+  stringText << strings.rdbuf();
+  roleText << roles.rdbuf();
+  ASSERT_TRUE(l10n.LoadStringTableText(stringText.str()));
+  const auto table = UIRoleData::FromJson(nlohmann::json::parse(roleText.str()));
+  ASSERT_TRUE(table);
+  size_t captions = 0;
+  for (const auto* list : {&table->roleDataList, &table->horsemenRoleDataList})
+    for (const UIRoleDataInstance& entry : *list)
+      for (const std::string& key : {entry.abilityVerb, entry.abilityVerb2}) {
+        if (key.empty()) continue;
+        ++captions;
+        EXPECT_EQ(l10n.GetLocalizedString(key).find("en:"), std::string::npos) << key;
+      }
+  EXPECT_GT(captions, 50u);
+  Service::ResetForTests();
 }
 
 TEST(RoleClickRoutingTest, LinkClicksCarryTheKeysAndTheMentionRule) {
