@@ -144,7 +144,8 @@ void BuildRow(platform::GameObject& root, const RowLook& look) {
     row->DayIconGO = Icon(root, "DayIcon", {0, -2}, "Chat/DayIcon")->gameObject();
     row->NightIconGO = Icon(root, "NightIcon", {0, -2}, "Chat/NightIcon")->gameObject();
     row->NightIconGO->SetActive(false);
-    // The ornaments frame the phase's title on both sides.
+    // The ornaments frame the phase's title on both sides, so the title stands in the middle.
+    row->textField->SetAlignment(platform::TextAnchor::UpperCenter);
     platform::GameObject& left = platform::GameObject::Create("Filigree_L", *root.transform());
     TopLeft(left, {kIconIndent, -4}, {120, 24});
     row->Filigree_L = left.AddComponent<platform::Image>();
