@@ -71,10 +71,17 @@ void BuildRoleListPopupAnchor(ChatViewSwitcherBase<Window>& switcher, platform::
   switcher.ChatLogRoleListPopupAnchor->SetPivot({0, 0.5f});
 }
 
+// The button that opens and closes the log, in the chat window's top right corner, so it moves
+// and resizes with the window.
 template <typename Window>
-platform::GameObject& BuildExpandButton(ChatViewSwitcherBase<Window>& switcher) {
-  platform::GameObject& expand = platform::GameObject::Create("ChatLogExpandButton", *switcher.gameObject()->transform());
-  expand.AddComponent<platform::RectTransform>()->SetSizeDelta({48, 48});
+platform::GameObject& BuildExpandButton(ChatViewSwitcherBase<Window>& switcher, Window& chat) {
+  platform::GameObject& expand = platform::GameObject::Create("ChatLogExpandButton", *chat.gameObject()->transform());
+  auto* rect = expand.AddComponent<platform::RectTransform>();
+  rect->SetAnchorMin({1, 1});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 1});
+  rect->SetAnchoredPosition({-4, -4});
+  rect->SetSizeDelta({48, 48});
   switcher.buttonImage = expand.AddComponent<platform::Image>();
   switcher.ExpandButtonGO = &expand;
   return expand;

@@ -223,5 +223,5 @@ void BuildChatPanel(platform::GameObject& canvasRoot, bool phoneLayout) {
   BuildRoleListPopupAnchor(*switcher, size);
   BuildSplitter(*switcher, size);
   BuildFilterBar<ChatLogFilterController>(*switcher, *log, size);
-  switcher->tooltipTrigger = BuildExpandButton(*switcher).AddComponent<TooltipTrigger>();
+  switcher->tooltipTrigger = BuildExpandButton(*switcher, *chat).AddComponent<TooltipTrigger>();
 }

@@ -350,5 +350,5 @@ void BuildPooledChatPanel(platform::GameObject& canvasRoot, bool phoneLayout) {
   switcher->ChatLogRoleCardPopupAnchor->SetAnchoredPosition({size.x / 2 + 8, size.y / 2});
   switcher->ChatLogRoleCardPopupAnchor->SetPivot({0, 0.5f});
 
-  BuildExpandButton(*switcher);
+  BuildExpandButton(*switcher, *chat);
 }
