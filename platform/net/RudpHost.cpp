@@ -122,6 +122,13 @@ struct RudpHost::Impl {
   // for a round's events, not one for each.
   std::vector<HostEvent> outbox;
   size_t outboxWeight = 0;
+  // The data packets in the outbox, by peer, counted once they are handed over.
+  struct PendingCount {
+    std::shared_ptr<PeerCounters> counters;
+    uint64_t bytes = 0;
+    uint64_t packets = 0;
+  };
+  std::vector<PendingCount> outboxCounts;
   int lastErrorCode = 0;
   SteadyClock::time_point lastErrorTime;
 
@@ -149,6 +156,11 @@ struct RudpHost::Impl {
   void HandOver() {
     mailbox.PushEvents(outbox, outboxWeight);
     outboxWeight = 0;
+    for (const PendingCount& count : outboxCounts) {
+      count.counters->bytesReceived.fetch_add(count.bytes, std::memory_order_relaxed);
+      count.counters->packetsReceived.fetch_add(count.packets, std::memory_order_release);
+    }
+    outboxCounts.clear();
   }
 
   void Connect(Command& command);
@@ -749,18 +761,23 @@ void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* 
   event.data = std::make_shared<const std::vector<uint8_t>>(bytes, bytes + length);
   if (record.phase == Phase::Connected) {
     Emit(std::move(event));
-  } else if (record.phase == Phase::AwaitingAccept && record.earlyData.size() < kMaxPacketsBeforeAccept) {
-    record.earlyData.push_back(std::move(event));
-  } else {
-    if (!record.warnedEarlyData)
-      Log(LogLevel::Warning, "dropped data from " + record.endPoint.ToString() + " that came before its connection was accepted");
-    record.warnedEarlyData = true;
+    // Counted when the round's events are handed over (see HandOver), so a caller that reads
+    // the count of a connected peer and then polls gets the packet.
+    if (outboxCounts.empty() || outboxCounts.back().counters != record.counters)
+      outboxCounts.push_back({record.counters, 0, 0});
+    outboxCounts.back().bytes += length;
+    ++outboxCounts.back().packets;
     return;
   }
-  // Counted once handed on, so a caller that reads the count of a connected peer and then polls
-  // gets the packet.
-  record.counters->bytesReceived.fetch_add(length, std::memory_order_relaxed);
-  record.counters->packetsReceived.fetch_add(1, std::memory_order_release);
+  if (record.phase == Phase::AwaitingAccept && record.earlyData.size() < kMaxPacketsBeforeAccept) {
+    record.earlyData.push_back(std::move(event));
+    record.counters->bytesReceived.fetch_add(length, std::memory_order_relaxed);
+    record.counters->packetsReceived.fetch_add(1, std::memory_order_release);
+    return;
+  }
+  if (!record.warnedEarlyData)
+    Log(LogLevel::Warning, "dropped data from " + record.endPoint.ToString() + " that came before its connection was accepted");
+  record.warnedEarlyData = true;
 }
 
 DisconnectReason RudpHost::Impl::ReasonFor(const Record& record, enet_uint32 code) const {
