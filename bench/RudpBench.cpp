@@ -92,7 +92,7 @@ struct Link {
   bool PumpUntil(Done done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
-      if (!kServerThread) server.PollEvents();
+      if constexpr (!kServerThread) server.PollEvents();
       client.PollEvents();
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::yield();

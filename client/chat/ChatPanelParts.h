@@ -71,17 +71,23 @@ void BuildRoleListPopupAnchor(ChatViewSwitcherBase<Window>& switcher, platform::
   switcher.ChatLogRoleListPopupAnchor->SetPivot({0, 0.5f});
 }
 
+// A rect of `size` hanging from its parent's top right corner, `at` away from it.
+inline platform::RectTransform& TopRight(platform::GameObject& object, platform::Vector2 at, platform::Vector2 size) {
+  auto* rect = object.AddComponent<platform::RectTransform>();
+  rect->SetAnchorMin({1, 1});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({1, 1});
+  rect->SetAnchoredPosition(at);
+  rect->SetSizeDelta(size);
+  return *rect;
+}
+
 // The button that opens and closes the log, in the chat window's top right corner, so it moves
 // and resizes with the window.
 template <typename Window>
 platform::GameObject& BuildExpandButton(ChatViewSwitcherBase<Window>& switcher, Window& chat) {
   platform::GameObject& expand = platform::GameObject::Create("ChatLogExpandButton", *chat.gameObject()->transform());
-  auto* rect = expand.AddComponent<platform::RectTransform>();
-  rect->SetAnchorMin({1, 1});
-  rect->SetAnchorMax({1, 1});
-  rect->SetPivot({1, 1});
-  rect->SetAnchoredPosition({-4, -4});
-  rect->SetSizeDelta({48, 48});
+  TopRight(expand, {-4, -4}, {48, 48});
   switcher.buttonImage = expand.AddComponent<platform::Image>();
   switcher.ExpandButtonGO = &expand;
   return expand;

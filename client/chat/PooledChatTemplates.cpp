@@ -150,12 +150,7 @@ void BuildRow(platform::GameObject& root, const RowLook& look) {
     TopLeft(left, {kIconIndent, -4}, {120, 24});
     row->Filigree_L = left.AddComponent<platform::Image>();
     platform::GameObject& right = platform::GameObject::Create("Filigree_R", *root.transform());
-    auto* rightRect = right.AddComponent<platform::RectTransform>();
-    rightRect->SetAnchorMin({1, 1});
-    rightRect->SetAnchorMax({1, 1});
-    rightRect->SetPivot({1, 1});
-    rightRect->SetAnchoredPosition({-8, -4});
-    rightRect->SetSizeDelta({120, 24});
+    ChatPanelDetail::TopRight(right, {-8, -4}, {120, 24});
     row->Filigree_R = right.AddComponent<platform::Image>();
     row->DayFiligree = "Chat/DayFiligree";
     row->NightFiligree = "Chat/NightFiligree";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "client/game/GameInterfaceService.h"
@@ -37,6 +38,18 @@ struct Table {
 };
 
 std::string Icon(const UIRoleDataInstance* entry) { return entry ? entry->roleIcon : "<none>"; }
+
+// A file of the shipped content, whole; empty when it cannot be read.
+std::string ShippedText(const char* path) {
+  std::ifstream file(testsupport::ShippedContentRoot() / path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::optional<UIRoleData> ShippedTable() {
+  return UIRoleData::FromJson(nlohmann::json::parse(ShippedText("UIRoleData.json"), nullptr, false));
+}
 
 TEST(UIRoleDataTest, EachUserSearchesItsListsAndTheFirstEntryWins) {
   const Table t;
@@ -116,12 +129,8 @@ TEST(UIRoleDataTest, TheTableReadsWholeOrNotAtAll) {
 }
 
 TEST(UIRoleDataTest, TheShippedTableCoversEveryKind) {
-  std::ifstream file(testsupport::ShippedContentRoot() / "UIRoleData.json");
-  ASSERT_TRUE(file) << "content/UIRoleData.json";
-  std::stringstream text;
-  text << file.rdbuf();
-  const auto table = UIRoleData::FromJson(nlohmann::json::parse(text.str()));
-  ASSERT_TRUE(table);
+  const auto table = ShippedTable();
+  ASSERT_TRUE(table) << "content/UIRoleData.json";
   for (int32_t n = 1; n < static_cast<int32_t>(Role::ROLE_COUNT); ++n)
     EXPECT_NE(table->FindIcon(static_cast<Role>(n)), nullptr) << n;
   for (int32_t n = 100; n <= 115; ++n) EXPECT_NE(table->FindDeckEntry(static_cast<Role>(n)), nullptr) << n;
@@ -136,15 +145,9 @@ TEST(UIRoleDataTest, EveryAbilityButtonOfTheShippedTableHasItsCaption) {
   testsupport::EngineScope env;
   Service::ResetForTests();
   auto& l10n = Service::Home().LocalizationService();
-  std::ifstream strings(testsupport::ShippedContentRoot() / "XML/StringTable.en.xml");
-  std::ifstream roles(testsupport::ShippedContentRoot() / "UIRoleData.json");
-  ASSERT_TRUE(strings && roles);
-  std::stringstream stringText, roleText;
-  stringText << strings.rdbuf();
-  roleText << roles.rdbuf();
-  ASSERT_TRUE(l10n.LoadStringTableText(stringText.str()));
-  const auto table = UIRoleData::FromJson(nlohmann::json::parse(roleText.str()));
-  ASSERT_TRUE(table);
+  ASSERT_TRUE(l10n.LoadStringTableText(ShippedText("XML/StringTable.en.xml")));
+  const auto table = ShippedTable();
+  ASSERT_TRUE(table) << "content/UIRoleData.json";
   size_t captions = 0;
   for (const auto* list : {&table->roleDataList, &table->horsemenRoleDataList})
     for (const UIRoleDataInstance& entry : *list)
