@@ -71,12 +71,14 @@ void BuildRoleListPopupAnchor(ChatViewSwitcherBase<Window>& switcher, platform::
   switcher.ChatLogRoleListPopupAnchor->SetPivot({0, 0.5f});
 }
 
-// A rect of `size` hanging from its parent's top right corner, `at` away from it.
-inline platform::RectTransform& TopRight(platform::GameObject& object, platform::Vector2 at, platform::Vector2 size) {
+// A rect of `size` hanging from a corner of its parent ({0, 1} top left, {1, 1} top right, ...),
+// `at` away from it.
+inline platform::RectTransform& AtCorner(platform::GameObject& object, platform::Vector2 corner, platform::Vector2 at,
+                                         platform::Vector2 size) {
   auto* rect = object.AddComponent<platform::RectTransform>();
-  rect->SetAnchorMin({1, 1});
-  rect->SetAnchorMax({1, 1});
-  rect->SetPivot({1, 1});
+  rect->SetAnchorMin(corner);
+  rect->SetAnchorMax(corner);
+  rect->SetPivot(corner);
   rect->SetAnchoredPosition(at);
   rect->SetSizeDelta(size);
   return *rect;
@@ -87,7 +89,7 @@ inline platform::RectTransform& TopRight(platform::GameObject& object, platform:
 template <typename Window>
 platform::GameObject& BuildExpandButton(ChatViewSwitcherBase<Window>& switcher, Window& chat) {
   platform::GameObject& expand = platform::GameObject::Create("ChatLogExpandButton", *chat.gameObject()->transform());
-  TopRight(expand, {-4, -4}, {48, 48});
+  AtCorner(expand, {1, 1}, {-4, -4}, {48, 48});
   switcher.buttonImage = expand.AddComponent<platform::Image>();
   switcher.ExpandButtonGO = &expand;
   return expand;

@@ -34,13 +34,7 @@ constexpr float kIconSize = 28;
 constexpr float kIconIndent = kIconSize + 8;
 
 platform::RectTransform& TopLeft(platform::GameObject& object, platform::Vector2 at, platform::Vector2 size) {
-  auto* rect = object.AddComponent<platform::RectTransform>();
-  rect->SetAnchorMin({0, 1});
-  rect->SetAnchorMax({0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(size);
-  return *rect;
+  return ChatPanelDetail::AtCorner(object, {0, 1}, at, size);
 }
 
 platform::RectTransform& Stretched(platform::GameObject& object) {
@@ -150,7 +144,7 @@ void BuildRow(platform::GameObject& root, const RowLook& look) {
     TopLeft(left, {kIconIndent, -4}, {120, 24});
     row->Filigree_L = left.AddComponent<platform::Image>();
     platform::GameObject& right = platform::GameObject::Create("Filigree_R", *root.transform());
-    ChatPanelDetail::TopRight(right, {-8, -4}, {120, 24});
+    ChatPanelDetail::AtCorner(right, {1, 1}, {-8, -4}, {120, 24});
     row->Filigree_R = right.AddComponent<platform::Image>();
     row->DayFiligree = "Chat/DayFiligree";
     row->NightFiligree = "Chat/NightFiligree";
