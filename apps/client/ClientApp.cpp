@@ -7,12 +7,14 @@
 #include "client/game/GameServices.h"
 #include "client/game/LocalClient.h"
 #include "client/game/NetworkService.h"
+#include "client/chat/ChatInstall.h"
 #include "client/hud/GameCanvasManager.h"
-#include "client/home/LoginSceneController.h"
+#include "client/home/HomeInstall.h"
 #include "client/roles/RolePanels.h"
 #include "client/ui/InputFieldDemo.h"
 #include "client/ui/RecycledListExample.h"
 #include "client/ui/UiEventSystemAdapter.h"
+#include "client/ui/UiInstall.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/LaunchFlags.h"
@@ -66,6 +68,14 @@ ClientSettings ClientSettings::Read(const LocalConfig& config) {
   return s;
 }
 
+void InstallScreens() {
+  InstallUi();
+  InstallHome();
+  InstallChat();
+  InstallRoles();
+  InstallHud();
+}
+
 ClientApp::ClientApp(ClientSettings settings, LineWriter write)
     : settings_(std::move(settings)), write_(std::move(write)), printer_(write_), gamePrinter_(write_) {}
 
@@ -91,18 +101,15 @@ bool ClientApp::Start() {
 
   // The in-game registry must be known before the locator is first built.
   InstallGameServices();
-  InstallRolePanels();
-  InstallHud();
   engine_ = std::make_unique<platform::Engine>();
   started_ = true;
+  InstallScreens();
 
   printer_.FollowScenes(engine_->scenes());
   printer_.FollowAccount(Service::Home().UserService());
   gamePrinter_.FollowNetwork(GameServices::Instance().Network());
   gamePrinter_.FollowHud(GameServices::Instance().HudMessage());
   subscriptions_ += engine_->scenes().OnSceneLoaded.Subscribe([this](platform::Scene& scene, platform::LoadSceneMode) {
-    // What the login scene's own data would hold: its controller.
-    if (scene.name() == kLoginScene) platform::GameObject::Create("LoginSceneController").AddComponent<LoginSceneController>();
     if (scene.name() == kHomeScene) homeSceneLoaded_ = true;
     // The game scene's end of the game-server connection: it starts the simulation and sends
     // READY; in proxy mode it also signs in at the game server itself.
@@ -132,8 +139,6 @@ bool ClientApp::Start() {
   // Every label measures and draws with the fonts that ship in the content folder.
   platform::FontLibrary::Global().RegisterBundledFonts(settings_.contentFolder.string());
   RegisterShellScenes();
-  FWK::Pooling::Examples::RegisterChatPoolTestScene(engine_->scenes());
-  RegisterInputFieldDemoScene(engine_->scenes());
   if (!settings_.testScene.empty()) return StartTestScene();
   // The game connection is pumped every frame from start-up on.
   CellServerConnection::EnsureOnServiceRunner();

@@ -1,7 +1,7 @@
 #pragma once
 // The client as a program: the settings it reads (launch flags and the local configuration),
-// the engine on the real clock, the first scene with the global application controller, the
-// login scene's controller, the frame loop and an orderly end. main() owns one; the end-to-end
+// the engine on the real clock, every folder's scenes and screens, the first scene with the
+// global application controller, the frame loop and an orderly end. main() owns one; the end-to-end
 // test runs one in its own process.
 //
 // Local configuration keys read here (besides those of the platform service and the
@@ -53,6 +53,10 @@ struct ClientSettings {
   // From the process's launch flags (CommandLineArgs) and the configuration.
   static ClientSettings Read(const LocalConfig& config);
 };
+
+// Every screen folder's Install on the current engine: its scenes, templates, canvas panels and
+// scene contributors. The client calls it once its engine exists; a second call changes nothing.
+void InstallScreens();
 
 class ClientApp {
  public:

@@ -44,5 +44,5 @@ void InstallGameServices() {
   static CurrentGameLocalPlayer localPlayer;
   Service::InstallGameServices([] { return std::make_unique<GameServicesHandle>(); });
   WaitConditionSeams::SetLocalPlayer(&localPlayer);
-  SetSceneContent(std::string(SceneNames::GameSceneBase), BuildGameSceneControllers);
+  AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneControllers);
 }

@@ -35,11 +35,6 @@ bool LobbyPickNamesOrPlay(const HudCanvasState& s) { return Lobby(s) || PickName
 
 }  // namespace
 
-std::string HudCanvasKey(HudCanvas canvas, bool phoneLayout) {
-  const std::string name = HudCanvasInfo(canvas).name;
-  return phoneLayout ? "Mobile" + name : name;
-}
-
 HudCanvasState HudCanvasState::Current() {
   HudCanvasState s;
   s.hasGame = Gamewise::IsGameInfoAvailable();

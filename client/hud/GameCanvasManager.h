@@ -19,6 +19,7 @@
 
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/ui/GameCanvas.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Component.h"
@@ -30,118 +31,6 @@
 #include "protocol/game/LobbyMessages.h"
 #include "rules/records/GamePhases.h"
 #include "rules/records/TrialRecords.h"
-
-// The rule that handles a canvas; Start marks the canvases made once at start.
-enum class HudCanvasRule : uint8_t {
-  Start,
-  DevToggle,
-  Lobby,
-  Indicator,
-  PlayPhase,
-  Timer,
-  PickNames,
-  WhoDiedAndHow,
-  Dock,
-  Chat,
-  Trial,
-  PlayerPopup,
-  RoleMenuPopup,
-  KeywordMenuPopup,
-  RoleCardPopup,
-  RoleListPopup,
-  Results,
-  KeywordTooltip,
-  GameModifierPopup,
-  FriendsAndNotifications,
-  GhostPlay,
-  ReportPlayerPopup,
-  AfkDetector,
-};
-
-// name, rule, GameCanvas appearance flags. Record order of the template records.
-#define ZIRE_HUD_CANVASES(X)                                                                       \
-  X(LobbyRoleDeckBuilderElementsCanvas, Lobby, kHideCinematic)                                     \
-  X(LobbyRoleDeckElementsCanvas, Lobby, kHideCinematic)                                            \
-  X(LobbyInfoElementsCanvas, Lobby, kHideCinematic)                                                \
-  X(LobbyClassicElementsCanvas, Lobby, kHideCinematic)                                             \
-  X(LobbyTimerElementsCanvas, Lobby, kHideCinematic)                                               \
-  X(LobbyCustomizationElementsCanvas, Lobby, kHideCinematic)                                       \
-  X(LobbyHouseIndicatorElementsCanvas, Indicator, kHidePlay)                                       \
-  X(LobbyHouseOwnerElementsCanvas, Indicator, kHideCinematic)                                      \
-  X(LobbyPreviousGameViewElementsCanvas, Lobby, kHideCinematic)                                    \
-  X(PartyLobbyElementsCanvas, Lobby, kHideCinematic)                                               \
-  X(AbilityMenuCanvas, PlayPhase, kHidePlay)                                                       \
-  X(RoleCardElementsCanvas, PlayPhase, kHidePlay)                                                  \
-  X(RoleListAndGraveyardElementsCanvas, PlayPhase, kHideCinematic)                                 \
-  X(TimerElementsCanvas, Timer, kHideCinematic)                                                    \
-  X(DebugElementsCanvas, Start, kAlways)                                                           \
-  X(DevElementsCanvas, DevToggle, kAlways)                                                         \
-  X(PickNamesCanvas, PickNames, kHideCinematic)                                                    \
-  X(PersistentElementsCanvas, Start, kAlways)                                                      \
-  X(WhoDiedAndHowPhaseCanvas, WhoDiedAndHow, kAlways)                                              \
-  X(DockElementsCanvas, Dock, kHidePlay)                                                           \
-  X(ChatElementsCanvas, Chat, kHideCinematic)                                                      \
-  X(PooledChatElementsCanvas, Chat, kHideCinematic | GameCanvas::ShowAtEndGame)                    \
-  X(TrialElementsCanvas, Trial, kHideCinematic)                                                    \
-  X(JudgmentElementsCanvas, Trial, kHideCinematic)                                                 \
-  X(HeaderElementsCanvas, PlayPhase, kHideCinematic)                                               \
-  X(LastWillElementsCanvas, PlayPhase, kHideCinematic)                                             \
-  X(DeathNoteElementsCanvas, PlayPhase, kHideCinematic)                                            \
-  X(NotepadElementsCanvas, PlayPhase, kHideCinematic)                                              \
-  X(PlayerListElementsCanvas, Lobby, kHideCinematic)                                               \
-  X(JailorElementsCanvas, PlayPhase, kHidePlay)                                                    \
-  X(YouDiedElementsCanvas, PlayPhase, kHideCinematic)                                              \
-  X(PirateDuelElementsCanvas, PlayPhase, kHideCinematic)                                           \
-  X(PlayerPopupElementsCanvas, PlayerPopup, kHideCinematic)                                        \
-  X(RoleMenuPopupElementsCanvas, RoleMenuPopup, kHideCinematic)                                    \
-  X(KeywordMenuPopupElementsCanvas, KeywordMenuPopup, kHideCinematic)                              \
-  X(RoleCardPopupElementsCanvas, RoleCardPopup, kHideCinematic)                                    \
-  X(RoleListPopupElementsCanvas, RoleListPopup, kHideCinematic)                                    \
-  X(DockMenuPopupElementsCanvas, PlayPhase, kHidePlay)                                             \
-  X(EndGameBannerElementsCanvas, Results, GameCanvas::ShowAtEndGame)                               \
-  X(AchievementsElementsCanvas, Start, kAlways)                                                    \
-  X(TopBarFeedbackElementsCanvas, Start, kAlways)                                                  \
-  X(KeywordTooltipElementsCanvas, KeywordTooltip, kHideCinematic)                                  \
-  X(GameModifierPopupElementsCanvas, GameModifierPopup, kHideCinematic)                            \
-  X(FriendsAndNotificationsElementsCanvas, FriendsAndNotifications, kHideCinematic)                \
-  X(GhostPlayElementsCanvas, GhostPlay, kHideCinematic)                                            \
-  X(ReportPlayerPopupElementsCanvas, ReportPlayerPopup, kAlways)                                   \
-  X(AfkDetectorElementsCanvas, AfkDetector, kAlways)                                               \
-  X(TooltipCanvas, Start, kAlways)                                                                 \
-  X(SocialitePartyFXElementsCanvas, PlayPhase, kHideCinematic)
-
-enum class HudCanvas : uint8_t {
-#define ZIRE_HUD_CANVAS_ENUM(name, rule, flags) name,
-  ZIRE_HUD_CANVASES(ZIRE_HUD_CANVAS_ENUM)
-#undef ZIRE_HUD_CANVAS_ENUM
-};
-
-struct HudCanvasEntry {
-  HudCanvas canvas;
-  const char* name;  // the desktop template's key; the phone one adds "Mobile" in front
-  HudCanvasRule rule;
-  uint32_t appearanceBehavior;
-};
-
-namespace detail {
-inline constexpr uint32_t kAlways = GameCanvas::Always;
-inline constexpr uint32_t kHideCinematic = GameCanvas::HideDuringCinematics;
-inline constexpr uint32_t kHidePlay =
-    GameCanvas::HideDuringCinematics | GameCanvas::HideDuringTrial | GameCanvas::HideDuringWhoDied;
-}  // namespace detail
-
-inline constexpr std::array kHudCanvases = {
-#define ZIRE_HUD_CANVAS_ENTRY(name, rule, flags) \
-  HudCanvasEntry{HudCanvas::name, #name, HudCanvasRule::rule, [] { using namespace detail; return static_cast<uint32_t>(flags); }()},
-    ZIRE_HUD_CANVASES(ZIRE_HUD_CANVAS_ENTRY)
-#undef ZIRE_HUD_CANVAS_ENTRY
-};
-inline constexpr size_t kHudCanvasCount = kHudCanvases.size();
-
-inline const HudCanvasEntry& HudCanvasInfo(HudCanvas canvas) { return kHudCanvases[static_cast<size_t>(canvas)]; }
-// The template key of a canvas in a layout.
-std::string HudCanvasKey(HudCanvas canvas, bool phoneLayout);
-inline constexpr std::string_view kSettingsElementsCanvasKey = "SettingsElementsCanvas";
 
 // Everything the rules read, taken at one moment.
 struct HudCanvasState {
@@ -226,14 +115,13 @@ class GameCanvasManager final : public platform::Component, public IScreenModeRe
 };
 
 // HUD canvas templates, both layouts and the settings canvas: a canvas root with its
-// GameCanvas flags, filled by the panels' own template builders.
+// GameCanvas flags, filled by the panels every folder added for that canvas (on the current
+// engine; a second call registers them anew).
 void RegisterHudCanvasTemplates();
-// Every HUD template, and the manager on the game scene.
+// The HUD's panels on the canvases, the canvas templates on the current engine and the canvas
+// manager on the game scene. Once per engine; the templates read the other folders' panels
+// only when a canvas is built, so those may be added before or after.
 void InstallHud();
-// Panel families of the screens above the HUD (roles, ...) add their parts to each canvas
-// template through a builder; add them before the templates are first registered.
-using HudPanelBuilder = void (*)(HudCanvas canvas, platform::GameObject& root);
-void AddHudPanelBuilder(HudPanelBuilder builder);
 
 // A screen with a single canvas of its own.
 class HudController : public UIController {

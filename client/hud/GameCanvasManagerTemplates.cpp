@@ -1,15 +1,8 @@
 // The HUD canvas templates: each one a full-screen canvas root with its group and its
-// GameCanvas flags. The panels of a canvas add themselves to its builder.
+// GameCanvas flags, under the panels every folder added for that canvas (the HUD's own are
+// added here, from InstallHud).
 
-#include <algorithm>
-#include <vector>
-
-#include "client/chat/ChatBoxTemplates.h"
-#include "client/chat/ChatPanelTemplates.h"
-#include "client/chat/KeywordPanelsTemplates.h"
-#include "client/chat/PooledChatTemplates.h"
 #include "client/game/AFKDetectorController.h"
-#include "client/game/GameServices.h"
 #include "client/hud/DockTemplates.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
 #include "client/hud/GameCanvasManager.h"
@@ -31,6 +24,7 @@
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/CanvasGroupFader.h"
+#include "client/ui/CanvasPanelRegistry.h"
 #include "client/ui/Tooltips.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -78,15 +72,27 @@ void BuildTooltipBox(platform::GameObject& root) {
   view->layoutElement = text.AddComponent<platform::LayoutElement>();
 }
 
-std::vector<HudPanelBuilder>& PanelBuilders() {
-  static std::vector<HudPanelBuilder> builders;
-  return builders;
+// The HUD's panels build first on a canvas: its single widgets, then (after the chat's
+// keyword panels and box at 200) its panel families; the pooled chat log (400), the role
+// families (500) and the chat window (600) come after them.
+constexpr int kWidgetsOrder = 100;
+constexpr int kFamiliesOrder = 300;
+
+// Above the game scene's own controllers.
+void BuildHud(platform::Scene&) {
+  platform::GameObject::Create("GameCanvasManager").AddComponent<GameCanvasManager>();
 }
 
-void BuildHud(platform::Scene& scene) {
-  BuildGameSceneControllers(scene);
-  if (!platform::Templates::IsRegistered(kSettingsElementsCanvasKey)) RegisterHudCanvasTemplates();
-  platform::GameObject::Create("GameCanvasManager").AddComponent<GameCanvasManager>();
+void AddHudPanels() {
+  AddCanvasPanel(kWidgetsOrder, HudCanvas::TopBarFeedbackElementsCanvas, BuildHudMessageBanner);
+  AddCanvasPanel(kWidgetsOrder, HudCanvas::FriendsAndNotificationsElementsCanvas, BuildFriendsPanel);
+  AddCanvasPanel(kWidgetsOrder, HudCanvas::AfkDetectorElementsCanvas, BuildAfkPanel);
+  AddCanvasPanel(kWidgetsOrder, HudCanvas::TooltipCanvas, BuildTooltipBox);
+  for (HudPanelBuilder family :
+       {AddHeaderPanels, BuildNotesPanels, BuildHudClockPanels, BuildLobbyStartPanels, BuildLobbyInfoPanels,
+        BuildGameModifierPopupPanels, BuildGraveyardPanels, BuildPlayerListPanels, BuildDockPanels,
+        BuildPartyLobbyPanels, BuildPreviousGamePanels, BuildNametagPanels, BuildLobbyHousePanels, BuildNotepadPanels})
+    AddHudPanelBuilder(kFamiliesOrder, family);
 }
 
 }  // namespace
@@ -98,30 +104,7 @@ void RegisterHudCanvasTemplates() {
       const HudCanvas canvas = entry.canvas;
       platform::Templates::Register(HudCanvasKey(entry.canvas, phone), [flags, canvas, phone](platform::GameObject& root) {
         BuildCanvasRoot(root, flags);
-        if (canvas == HudCanvas::TopBarFeedbackElementsCanvas) BuildHudMessageBanner(root);
-        if (canvas == HudCanvas::FriendsAndNotificationsElementsCanvas) BuildFriendsPanel(root);
-        if (canvas == HudCanvas::AfkDetectorElementsCanvas) BuildAfkPanel(root);
-        if (canvas == HudCanvas::TooltipCanvas) BuildTooltipBox(root);
-        if (canvas == HudCanvas::KeywordMenuPopupElementsCanvas) BuildKeywordMenuPanel(root);
-        if (canvas == HudCanvas::KeywordTooltipElementsCanvas) BuildKeywordTooltipPanel(root);
-        if (canvas == HudCanvas::PooledChatElementsCanvas) BuildChatBoxPanel(root);
-        AddHeaderPanels(canvas, root);
-        BuildNotesPanels(canvas, root);
-        BuildHudClockPanels(canvas, root);
-        BuildLobbyStartPanels(canvas, root);
-        BuildLobbyInfoPanels(canvas, root);
-        BuildGameModifierPopupPanels(canvas, root);
-        BuildGraveyardPanels(canvas, root);
-        BuildPlayerListPanels(canvas, root);
-        BuildDockPanels(canvas, root);
-        BuildPartyLobbyPanels(canvas, root);
-        BuildPreviousGamePanels(canvas, root);
-        BuildNametagPanels(canvas, root);
-        BuildLobbyHousePanels(canvas, root);
-        BuildNotepadPanels(canvas, root);
-        if (canvas == HudCanvas::PooledChatElementsCanvas) BuildPooledChatPanel(root, phone);
-        for (HudPanelBuilder builder : PanelBuilders()) builder(canvas, root);
-        if (canvas == HudCanvas::ChatElementsCanvas) BuildChatPanel(root, phone);
+        BuildCanvasPanels(canvas, root, phone);
       });
     }
   RegisterHeaderTemplates();
@@ -129,12 +112,9 @@ void RegisterHudCanvasTemplates() {
                                 [](platform::GameObject& root) { BuildCanvasRoot(root, GameCanvas::Always); });
 }
 
-void AddHudPanelBuilder(HudPanelBuilder builder) {
-  auto& builders = PanelBuilders();
-  if (std::find(builders.begin(), builders.end(), builder) == builders.end()) builders.push_back(builder);
-}
-
 void InstallHud() {
-  SetSceneContent(std::string(SceneNames::GameSceneBase), BuildHud);
+  AddHudPanels();
+  RegisterHudCanvasTemplates();
+  AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Screens, BuildHud);
   InstallHudChatLogPopupAnchors();
 }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "platform/core/GameObject.h"
 
 inline constexpr std::string_view kPlayerListRowTemplateKey = "HxmAbilityPanelListItem";

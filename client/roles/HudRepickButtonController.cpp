@@ -7,7 +7,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/hud/LobbyStart.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"

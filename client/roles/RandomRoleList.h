@@ -11,7 +11,7 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/UIRoleData.h"
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/hud/PopupController.h"
 #include "client/ui/Lists.h"
 #include "client/ui/UIController.h"

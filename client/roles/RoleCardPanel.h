@@ -20,7 +20,7 @@
 #include "client/game/GameInterfaceService.h"
 #include "client/game/UIRoleData.h"
 #include "client/hud/Dock.h"
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/hud/SmallHudComponents.h"
 #include "client/roles/RoleCardRules.h"
 #include "client/shell/FTUEService.h"

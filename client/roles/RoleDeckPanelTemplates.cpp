@@ -2,7 +2,7 @@
 // counters, the instructions, the scrolled list with its row template, the start button with
 // its "cannot start" marker and the wait text.
 
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/hud/GameOptionsController.h"
 #include "client/roles/RoleDeckCopyPasteButton.h"
 #include "client/roles/RoleDeckPanelController.h"

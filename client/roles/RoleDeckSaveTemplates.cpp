@@ -1,7 +1,7 @@
 // The saved-deck panel on the lobby's deck canvas: the current deck's row, the saved-deck rows
 // made from a registered row template, and the six action buttons. Placeholder art.
 
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/roles/RoleDeckSavePanel.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/Templates.h"

@@ -4,7 +4,7 @@
 // and the Socialite's party effects while a party is on at night. Each reacts only to a change
 // that comes after it was made.
 
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"

@@ -13,7 +13,7 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/UIRoleData.h"
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/hud/HudGraveyardPanel.h"
 #include "client/roles/RoleListRules.h"
 #include "client/ui/InputMasks.h"

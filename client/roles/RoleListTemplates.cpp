@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayoutGroups.h"
 
 namespace {
 

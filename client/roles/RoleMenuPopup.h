@@ -15,7 +15,7 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/UIRoleData.h"
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/ui/InputMasks.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"

@@ -15,7 +15,7 @@
 
 #include "client/game/GameCatalogs.h"
 #include "client/game/GameInterfaceService.h"
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/roles/RoleCardListItem.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/UIController.h"
@@ -25,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroups.h"
 #include "platform/ui/TextLabel.h"
+#include "protocol/game/LobbyMessages.h"
 #include "rules/decks/HostOptions.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/records/GamePhases.h"

@@ -1,6 +1,5 @@
 #include "client/roles/RolePanels.h"
 
-#include "client/hud/GameCanvasManager.h"
 #include "client/roles/AbilityMenuTemplates.h"
 #include "client/roles/GhostPlayMainUI.h"
 #include "client/roles/HudRepickButtonController.h"
@@ -15,21 +14,27 @@
 #include "client/roles/RoleOptionsPanel.h"
 #include "client/roles/SpecialAbilityTemplates.h"
 #include "client/roles/TrialPanels.h"
+#include "client/ui/CanvasPanelRegistry.h"
 
-void InstallRolePanels() {
-  // One AddHudPanelBuilder(Build<Family>Panels) line per family.
-  AddHudPanelBuilder(BuildAbilityMenuPanels);
-  AddHudPanelBuilder(BuildTrialPanels);
-  AddHudPanelBuilder(BuildRoleHudElements);
-  AddHudPanelBuilder(BuildRoleCardPanels);
-  AddHudPanelBuilder(BuildRoleCardPopupPanels);
-  AddHudPanelBuilder(BuildRoleListPanels);
-  AddHudPanelBuilder(BuildRandomRoleListPanels);
-  AddHudPanelBuilder(BuildRoleDeckPanels);
-  AddHudPanelBuilder(BuildRepickPanels);
-  AddHudPanelBuilder(BuildGhostPlayPanels);
-  AddHudPanelBuilder(BuildRoleDeckSavePanels);
-  AddHudPanelBuilder(BuildSpecialAbilityPanels);
-  AddHudPanelBuilder(BuildRoleMenuPanels);
-  AddHudPanelBuilder(BuildRoleGridPanels);
+namespace {
+// After the HUD's panel families (300) and the pooled chat log (400), before the chat window (600).
+constexpr int kRoleFamiliesOrder = 500;
+}  // namespace
+
+void InstallRoles() {
+  // One AddHudPanelBuilder(order, Build<Family>Panels) line per family.
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildAbilityMenuPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildTrialPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleHudElements);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleCardPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleCardPopupPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleListPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRandomRoleListPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleDeckPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRepickPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildGhostPlayPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleDeckSavePanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildSpecialAbilityPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleMenuPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleGridPanels);
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// The role screens' panels on the HUD's canvases: each family adds its builder here.
-// Call once, before the HUD templates are first registered.
-void InstallRolePanels();
+// The role screens' panels on the game scene's canvases: each family adds its builder here.
+// Once per engine (a second call adds nothing).
+void InstallRoles();

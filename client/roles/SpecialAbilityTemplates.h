@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "platform/core/GameObject.h"
 #include "rules/roles/RoleEnums.h"
 

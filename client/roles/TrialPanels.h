@@ -13,7 +13,7 @@
 #include <string>
 
 #include "client/game/GameSimulation.h"
-#include "client/hud/GameCanvasManager.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/hud/LastWillController.h"
 #include "client/shell/TwitchVoteTallies.h"
 #include "client/ui/FWK_Button.h"

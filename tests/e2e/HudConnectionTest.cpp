@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "apps/client/GamePrinter.h"
+#include "client/chat/ChatInstall.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
@@ -55,7 +56,8 @@ class HudConnectionTest : public ::testing::Test {
     game = scene.game.get();
     server = scene.server.get();
 
-    RegisterHudCanvasTemplates();
+    InstallChat();
+    InstallHud();
     scene.SignIn(kUuid, [](platform::Scene& gameScene) {
       BuildGameSceneControllers(gameScene);
       platform::GameObject::Create("GameCanvasManager").AddComponent<GameCanvasManager>();

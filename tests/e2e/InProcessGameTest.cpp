@@ -188,10 +188,10 @@ std::vector<const GameMessage*> ReceivedFromClient(const testserver::GameTestSer
   return found;
 }
 
-// A lobby canvas of the phone layout with its panels, as the canvas manager makes it.
+// A lobby canvas of the phone layout with its panels, as the canvas manager makes it (the client
+// installs the canvas templates when it starts).
 template <typename T>
 T* MakeLobbyCanvas(clientapp::ClientApp& app, HudCanvas canvas) {
-  if (!platform::Templates::IsRegistered(HudCanvasKey(canvas, true))) RegisterHudCanvasTemplates();
   platform::GameObject* root = platform::Templates::Instantiate(HudCanvasKey(canvas, true));
   app.RunFrame();
   return root ? root->GetComponentInChildren<T>(true) : nullptr;

@@ -1,7 +1,8 @@
 #include "client/shell/navigation/SceneTemplates.h"
 
+#include <algorithm>
 #include <map>
-#include <utility>
+#include <vector>
 
 #include "client/shell/ApplicationController.h"
 #include "client/shell/NavigationController.h"
@@ -10,6 +11,7 @@
 #include "client/shell/navigation/TransitionOverlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 
@@ -35,14 +37,24 @@ platform::Event<ApplicationController&>& OnApplicationObjectBuilt() {
 
 namespace {
 
-std::map<std::string, std::function<void(platform::Scene&)>>& SceneContents() {
-  static std::map<std::string, std::function<void(platform::Scene&)>> contents;
+struct SceneContribution {
+  int order;
+  SceneContributor contributor;
+};
+
+// Each scene's contributors, kept sorted by order (a stable insert keeps ties as added).
+std::map<std::string, std::vector<SceneContribution>, std::less<>>& SceneContents() {
+  static std::map<std::string, std::vector<SceneContribution>, std::less<>> contents;
   return contents;
 }
 
 void BuildSceneContent(const std::string& name, platform::Scene& scene) {
   auto& contents = SceneContents();
-  if (auto it = contents.find(name); it != contents.end() && it->second) it->second(scene);
+  auto it = contents.find(name);
+  if (it == contents.end()) return;
+  // A copy: a contributor may add to the table while the scene builds.
+  const std::vector<SceneContribution> contributions = it->second;
+  for (const SceneContribution& contribution : contributions) contribution.contributor(scene);
 }
 
 void BuildMapScene(platform::Scene&) {
@@ -53,18 +65,35 @@ void BuildMapScene(platform::Scene&) {
 
 }  // namespace
 
-void SetSceneContent(const std::string& sceneName, std::function<void(platform::Scene&)> content) {
-  SceneContents()[sceneName] = std::move(content);
+void AddSceneContent(const std::string& sceneName, int order, SceneContributor contributor) {
+  if (!contributor) {
+    platform::PlatformLog(platform::LogLevel::Error, "Scene '" + sceneName + "': an empty contributor was not added.");
+    return;
+  }
+  std::vector<SceneContribution>& list = SceneContents()[sceneName];
+  if (std::any_of(list.begin(), list.end(), [&](const SceneContribution& c) { return c.contributor == contributor; }))
+    return;
+  const auto after = std::upper_bound(list.begin(), list.end(), order,
+                                      [](int o, const SceneContribution& c) { return o < c.order; });
+  list.insert(after, SceneContribution{order, contributor});
 }
+
+void ClearSceneContentForTests() { SceneContents().clear(); }
 
 void RegisterShellScenes() {
   platform::SceneManager& scenes = platform::Engine::Current().scenes();
   for (const SceneManifestEntry& entry : SceneManifest::scenes()) {
     const std::string name = entry.sceneName;
     if (entry.sceneType == SceneType::MAP)
-      scenes.RegisterScene(name, BuildMapScene);
+      scenes.RegisterScene(name, [name](platform::Scene& scene) {
+        BuildMapScene(scene);
+        BuildSceneContent(name, scene);
+      });
     else if (entry.sceneType == SceneType::LOGIN)
-      scenes.RegisterScene(name, [](platform::Scene&) { BuildApplicationObject(); });
+      scenes.RegisterScene(name, [name](platform::Scene& scene) {
+        BuildApplicationObject();
+        BuildSceneContent(name, scene);
+      });
     else
       scenes.RegisterScene(name, [name](platform::Scene& scene) {
         platform::GameObject::Create(name);

@@ -1,7 +1,6 @@
 #pragma once
 // The client's scenes as builders, and the application object that the first scene holds.
 
-#include <functional>
 #include <string>
 
 #include "platform/core/Event.h"
@@ -17,10 +16,22 @@ class ApplicationController;
 // scenes in its build list in the table's order (once per engine; a second call adds nothing).
 void RegisterShellScenes();
 
-// What a scene holds beyond its root object, put in by the layer that owns it (the game layer
-// fills the game scene); it runs each time that scene is built, after the root object exists.
-// A second call for the same scene replaces the first.
-void SetSceneContent(const std::string& sceneName, std::function<void(platform::Scene&)> content);
+// What a scene holds beyond its root object, as a list of contributors: each folder that owns
+// a layer of a scene adds its own (the game layer the game scene's controllers, the HUD its
+// canvas manager above them) without replacing what a lower folder put there. Every time the
+// scene is built, after its root object exists, its contributors run by rising order, those of
+// one order in the order they were added. A scene holds a contributor once: adding it again
+// (with any order) changes nothing, so a folder's Install may run once per engine.
+using SceneContributor = void (*)(platform::Scene& scene);
+void AddSceneContent(const std::string& sceneName, int order, SceneContributor contributor);
+// The orders the client's layers add to a scene with, lowest built first.
+namespace SceneContentOrder {
+inline constexpr int Controllers = 100;  // a scene's own controllers (the game layer's)
+inline constexpr int Screens = 200;      // the screens over them (the HUD's canvas manager)
+inline constexpr int Connection = 300;   // the program's end of a connection, once all is in place
+}  // namespace SceneContentOrder
+// Forgets every contributor of every scene, for tests that install their own.
+void ClearSceneContentForTests();
 
 // The application object: scene navigation, the transition overlay beside it and the
 // application controller, whose creation starts the client (a second copy removes itself).

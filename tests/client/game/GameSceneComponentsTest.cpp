@@ -240,14 +240,14 @@ TEST_F(GameModeMapControllerTest, ReadsTheModeWhenItStartsAndFollowsItsRecordWhi
 using GameSceneContentTest = scenecontrollers::SceneControllersFixture;
 
 TEST_F(GameSceneContentTest, TheGameSceneIsBuiltWithItsControllers) {
-  SetSceneContent(std::string(SceneNames::GameSceneBase), BuildGameSceneControllers);
+  AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneControllers);
   RegisterShellScenes();
   ASSERT_TRUE(env.engine.scenes().LoadScene(SceneNames::GameSceneBase, platform::LoadSceneMode::Additive));
   env.engine.StepFrames(1);
   EXPECT_EQ(platform::Object::FindObjectsOfType<GameSceneController>().size(), 1u);
   EXPECT_EQ(platform::Object::FindObjectsOfType<GameCinematics>().size(), 1u);
   EXPECT_EQ(platform::Object::FindObjectsOfType<GameModeMapController>().size(), 1u);
-  SetSceneContent(std::string(SceneNames::GameSceneBase), nullptr);
+  ClearSceneContentForTests();
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
-// The screen fixture with the HUD templates registered and a game canvas manager on the scene,
+// The screen fixture with the HUD and chat installed (their canvas templates and panels) and a game canvas manager on the scene,
 // started once start-up has finished.
 
 #include <string>
 #include <vector>
 
 #include "client/game/GameServices.h"
+#include "client/chat/ChatInstall.h"
 #include "client/game/GameSimulation.h"
 #include "client/hud/GameCanvasManager.h"
 #include "foundation/extensions/WaitConditionSeams.h"
@@ -22,7 +23,8 @@ class HudFixture : public testsupport::ScreenFixture {
  public:
   HudFixture() {
     WaitConditionSeams::SetServiceStartup(&startup_);
-    RegisterHudCanvasTemplates();
+    InstallChat();
+    InstallHud();
     changes_ = GameCanvasManager::OnCanvasChanged().Subscribe([this](std::string_view key, bool made) {
       (made ? made_ : destroyed_).push_back(std::string(key));
     });

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/chat/ChatInstall.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/roles/RoleCardPanel.h"
 #include "client/roles/RolePanels.h"
@@ -39,8 +40,9 @@ class RoleCardDeathTest : public ::testing::Test {
     ASSERT_TRUE(scene.StartServer(options));
     game = scene.game.get();
 
-    InstallRolePanels();
-    RegisterHudCanvasTemplates();
+    InstallChat();
+    InstallRoles();
+    InstallHud();
     linesSubscription = RoleCardPanel::OnCardShown().Subscribe([this](const std::string& line) { lines.push_back(line); });
     scene.SignIn(kUuid, [](platform::Scene& gameScene) {
       BuildGameSceneControllers(gameScene);

@@ -46,8 +46,7 @@ inline RoleClickData ClickOn(Role role, PointerButton button = PointerButton::Le
 class RoleFixture : public hudtest::HudFixture {
  public:
   RoleFixture() {
-    InstallRolePanels();
-    RegisterHudCanvasTemplates();
+    InstallRoles();
     StartGame();
     popups = platform::GameObject::Create("PopupController").AddComponent<PopupController>();
     GameServices::Instance().Interface().popupController = popups;
@@ -78,8 +77,7 @@ class RolesFixture : public hudtest::HudFixture {
   static constexpr int kSeats = 5;
 
   RolesFixture() {
-    InstallRolePanels();
-    RegisterHudCanvasTemplates();
+    InstallRoles();
     StartGame();
     sim()->myPosition = 0;
     auto options = std::make_shared<HostOptions>(*sim()->hostOptions.Data());

@@ -1,0 +1,24 @@
+#include "client/chat/ChatInstall.h"
+
+#include "client/chat/ChatBoxTemplates.h"
+#include "client/chat/ChatPanelTemplates.h"
+#include "client/chat/KeywordPanelsTemplates.h"
+#include "client/chat/PooledChatTemplates.h"
+#include "client/ui/CanvasPanelRegistry.h"
+
+namespace {
+// The keyword panels and the chat box build between the HUD's single widgets (100) and its
+// panel families (300); the pooled log after those families, the window after the role
+// families (500), last on its canvas.
+constexpr int kKeywordsAndBoxOrder = 200;
+constexpr int kPooledLogOrder = 400;
+constexpr int kWindowOrder = 600;
+}  // namespace
+
+void InstallChat() {
+  AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::KeywordMenuPopupElementsCanvas, BuildKeywordMenuPanel);
+  AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::KeywordTooltipElementsCanvas, BuildKeywordTooltipPanel);
+  AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::PooledChatElementsCanvas, BuildChatBoxPanel);
+  AddCanvasPanel(kPooledLogOrder, HudCanvas::PooledChatElementsCanvas, BuildPooledChatPanel);
+  AddCanvasPanel(kWindowOrder, HudCanvas::ChatElementsCanvas, BuildChatPanel);
+}

@@ -1,0 +1,11 @@
+#include "client/ui/UiInstall.h"
+
+#include "client/ui/InputFieldDemo.h"
+#include "client/ui/RecycledListExample.h"
+#include "platform/core/Engine.h"
+
+void InstallUi() {
+  platform::SceneManager& scenes = platform::Engine::Current().scenes();
+  FWK::Pooling::Examples::RegisterChatPoolTestScene(scenes);
+  RegisterInputFieldDemoScene(scenes);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// The toolkit's own scenes on the current engine: the recycled list's test scene and the text
+// box demo, each loaded by name. Once per engine (a second call registers them anew).
+void InstallUi();
