@@ -60,8 +60,9 @@ TEST_F(EveryRegistrationBuilds, EverySceneBuildsAndEveryTemplateInstantiatesOnce
     std::set<std::string> roots;
     for (platform::GameObject* root : scene->GetRootGameObjects()) roots.insert(root->name());
     EXPECT_FALSE(roots.empty());
-    if (auto it = layers.find(name); it != layers.end())
+    if (auto it = layers.find(name); it != layers.end()) {
       for (const std::string& layer : it->second) EXPECT_TRUE(roots.count(layer)) << layer;
+    }
   }
 
   // The canvases nothing puts a panel on yet (in both layouts); every other one holds some.
@@ -88,7 +89,9 @@ TEST_F(EveryRegistrationBuilds, EverySceneBuildsAndEveryTemplateInstantiatesOnce
       ASSERT_NE(built, nullptr);
       Frame();
       EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
-      if (canvases.count(key)) EXPECT_EQ(built->transform()->childCount() == 0, emptyCanvases.count(key) == 1);
+      if (canvases.count(key)) {
+        EXPECT_EQ(built->transform()->childCount() == 0, emptyCanvases.count(key) == 1);
+      }
       platform::Object::Destroy(built);
       Frame();
     }
