@@ -21,19 +21,21 @@
 
 class GameMessage;
 
-// A dialog shown or hidden.
-struct DialogState {
-  bool active = false;
-  void SetActive(bool on) { active = on; }
-};
-
-// A countdown shown as text: setting Seconds starts it from there.
-struct TextTimer {
-  float Seconds = 0.0f;
-};
-
 class AFKDetectorController : public platform::Component {
  public:
+  // A dialog shown or hidden. Nested: the UI framework has a TextTimer component of its own, and
+  // two global types of one name break the program as soon as one of their inline members is
+  // not inlined.
+  struct DialogState {
+    bool active = false;
+    void SetActive(bool on) { active = on; }
+  };
+
+  // A countdown shown as text: setting Seconds starts it from there.
+  struct TextTimer {
+    float Seconds = 0.0f;
+  };
+
   static constexpr float CACHE_ACTIVE_DURATION = 60.0f;
   static constexpr float kWarningSeconds = 30.0f;
 
