@@ -43,6 +43,14 @@
 // Game: LOBBY, PICK_NAMES, ROLE_REVEAL, FIRST_DAY, FIRST_DISCUSSION, then per voting day NIGHT,
 // WHO_DIED_AND_HOW, DISCUSSION, VOTING, TRIAL (defense, judgment, verdict), then RESULTS.
 //
+// Each part of the script has a source of its own: ScriptedLobby.cpp (the lobby, the names and
+// the role reveal), ScriptedChat.cpp, ScriptedDay.cpp (days, discussions and votes),
+// ScriptedTrial.cpp, ScriptedNight.cpp (nights, deaths and abilities), ScriptedGhostPlay.cpp
+// and ScriptedEnd.cpp (the results and the way back to the lobby); ScriptedGame.cpp is the
+// driver that hands each client message to its part and enters the phases on the clock. A
+// new part adds its source, its section below and its options' section in
+// ScriptedGameOptions.h.
+//
 // Single-threaded: call Update after GameTestServer::Poll, from the same thread. With a manual
 // clock a test steps the whole game instantly and deterministically; the seed fixes the bots'
 // names, roles, chat, votes and judgments.
@@ -75,129 +83,9 @@
 #include "rules/roles/RoleEnums.h"
 #include "testserver/GameTestServer.h"
 #include "testserver/ScriptedBets.h"
+#include "testserver/ScriptedGameOptions.h"
 
 namespace testserver {
-
-struct ScriptedGameOptions {
-  int bots = 14;  // at most 14: the human and the bots fill 15 seats
-  uint32_t seed = 1;
-  // Phase lengths in seconds; the defaults are short, for tests.
-  double lobbySeconds = 2;
-  double pickNamesSeconds = 2;
-  double roleRevealSeconds = 2;
-  double firstDaySeconds = 1;
-  double discussionSeconds = 3;
-  double votingSeconds = 2;
-  double defenseSeconds = 1;
-  double judgmentSeconds = 2;
-  double verdictSeconds = 1;
-  double nightSeconds = 2;
-  double whoDiedSeconds = 1;
-  double resultsSeconds = 2;
-  // Days with a vote and a trial before the results.
-  int votingDays = 1;
-  // Bot chat lines in each discussion.
-  int chatLinesPerDiscussion = 3;
-
-  // Events that test how the client copes, each once per game and off by default:
-  // the play phase whose start drops the human's connection (a dropped peer; the session and
-  // seat stay, so the client can reconnect into the running game);
-  PlayPhase dropPeerAt = PlayPhase::NONE;
-  // the play phase whose start removes the human with REMOVE_FROM_CELL(removalCanReconnect,
-  // removalReason) as the disconnect data;
-  PlayPhase removeAt = PlayPhase::NONE;
-  RemovedFromGameReason removalReason = RemovedFromGameReason::UNKNOWN;
-  bool removalCanReconnect = false;
-  // doom notices: a sense of doom for the human at each night, and on the following day the
-  // final doom notice of the first living town bot.
-  bool doomNotices = false;
-  // the human is the coven's victim of the first night: the who-died step reports the death
-  // and an updated ROLE_CARD marks the card dead.
-  bool killHumanAtFirstNight = false;
-  // chat-log variety: in the first discussion a line of each further kind the chat shows (a
-  // custom text, a lookup, a game message, a vote, a whisper notice and a whisper to the human,
-  // the trials remaining), then the first bot is muted and its next line is dropped by the
-  // client; at the first night the chat is cleared (CLEAR_CHAT) before the night line.
-  bool chatLogVariety = false;
-  // The host's start; off, the lobby ends on its timer. On, the lobby is a custom one that waits
-  // for the client's start request (SET_GAME_PHASE PLAY): it opens with `botsAtStart` bots and
-  // the others join one every `botJoinSeconds`; while fewer than `minPlayers` sit in it the game
-  // mode names NOT_ENOUGH_PLAYERS and a start request is refused. An accepted request drops the
-  // bots still to come and runs a countdown of `countdownSeconds` in the lobby record (isStarting
-  // and its start timer) before the names are picked. The client's HOST_OPTIONS are kept and
-  // sent back, as the server tells every player.
-  struct HostStart {
-    bool enabled = false;
-    int minPlayers = 4;
-    int botsAtStart = 0;
-    double botJoinSeconds = 0.5;
-    double countdownSeconds = 3;
-  } hostStart;
-  // Chat by phase: the player's chat stages go out as CHAT_AVAILABLE_STAGES with the snapshot and
-  // again at its death, and a CHAT, WHISPER or ELDER_TELL the stages do not allow is refused
-  // (logged, counted, not answered). Off, every chat is taken.
-  bool chatByPhase = false;
-
-  // The player list's road, off by default: the server's choice lists (the Vote list at
-  // VOTING, the NightAbility list at NIGHT, each stopped when its phase ends), a night pick
-  // answered with a target-selection line, a player effect (HEXED) on the seat the coven picks
-  // each night, the defendant typing and then sending a line in the defense (CHAT_STATUS), and,
-  // after a guilty verdict, the executed player's will (LAST_WILL).
-  bool targetLists = false;
-  std::string executedWill = "I was the town's best hope.";
-  // Every bot judges guilty, so the trial ends in an execution.
-  bool botsJudgeGuilty = false;
-  // The local player's special ability: off while `role` is NONE. On, the human is dealt `role`
-  // (a coven role counts as coven), whose role card carries the special with `uses` uses (-1
-  // unlimited). At every play phase the server sends the special's usable phases and, while the
-  // phase is one of them, every other living seat as its targets (none otherwise). The client's
-  // special-ability choices are kept (SpecialAbilityChoices) and each use counts down the card.
-  //
-  // The choices' extra data of every kind (a role guess, three guesses, a forged role and will)
-  // is kept with them and logged. The potion and duel choices (POTION_MASTER_POTION_CHOICE,
-  // PIRATE_DUEL_CHOICE) are kept too (PotionChoices, DuelChoices). With `duel` set, each night
-  // the human duels (Attacker) or is dueled (Defender): the role-altering effects say so at
-  // nightfall and are cleared as the night ends.
-  enum class Duel : uint8_t { None, Attacker, Defender };
-  struct Special {
-    Role role = Role::NONE;
-    int uses = -1;
-    std::vector<PlayPhase> usableStages = {PlayPhase::NIGHT};
-    Duel duel = Duel::None;
-  } special;
-  // The custom lobby, off by default: the game mode is a custom game, which waits for its host
-  // (the client) to start it. The host edits the deck: each UPDATE_ROLE_DECK runs the deck rules
-  // on the server's deck, and a taken edit is answered with the edit itself (as the server tells
-  // every player), a refused one with the whole deck (SEND_FULL_ROLE_DECK) so the host's view
-  // shows what holds; a CLEAR and a whole deck the host sends (each entry through the rules,
-  // refused ones dropped) are answered with the whole deck, which also goes out with every
-  // snapshot. The client's HOST_OPTIONS are kept and sent back. A custom game is not a classic
-  // variant, so its players may vote to repick: each player's REPICK counts once (with
-  // `botRepickVotes` bots in favour from the start) and is answered with REPICK(count, required)
-  // and REPICK_ALLOWED(DISALLOWED) for the voter; at `repicksRequired` votes the lobby repicks:
-  // the count starts again and voting opens (REPICK_ALLOWED ALLOWED). A REPICK outside such a
-  // lobby is refused.
-  struct CustomLobby {
-    bool enabled = false;
-    int repicksRequired = 3;
-    int botRepickVotes = 0;
-    std::vector<Role> roles;  // the deck the lobby opens with
-  } customLobby;
-
-  // Team and ghost lines, off by default: while the human sits with the coven, every night each
-  // living coven bot's pick reaches it as a teammate's target line; once the human and a bot
-  // are dead, that bot bets the house (a challenge, then the house's win) in lines only the
-  // dead are sent.
-  bool teamAndBetLines = false;
-
-  // The ghost bets of dead players (ScriptedBets), off by default.
-  GhostBetsOptions ghostBets;
-
-  // Lengths a person at the client can play along with.
-  static ScriptedGameOptions Realistic();
-  // Every phase of the script lasts `seconds`.
-  void SetAllPhaseSeconds(double seconds);
-};
 
 struct ScriptedSeat {
   int32_t position = 0;
@@ -293,11 +181,18 @@ class ScriptedGame {
     std::string text;
   };
 
+  // ---- the driver (ScriptedGame.cpp) ------------------------------------------------------------
+  // The client's messages handed to their parts, the schedule, the snapshot, and what every
+  // part sends.
   void OnReady(const GameSession& session);
   void HandleMessage(const ReceivedGameMessage& received);
+  void HandleMenuChoice(const MenuChoiceMessage& choice);
+  void HandleDeveloperRequest(MessageType type, const GameSession& sender);
+  void HandleLeave(const ReceivedGameMessage& received);
   void BuildSchedule();
   void EnterStep(size_t index);
   void SendSnapshot();
+  bool Send(GameMessage& message);
   // One OBSERVATION message of the kind with this record and status.
   template <class TObservation>
   void SendObservation(ObservationStatus status, typename TObservation::DataType data) {
@@ -310,36 +205,32 @@ class ScriptedGame {
   void SendIdentity(const ScriptedSeat& seat);
   void SendGameInfo(ObservationStatus status);
   void SendDiscussionPlayer(const ScriptedSeat& seat, ObservationStatus status);
-  void SendChatLine(int32_t speaker, const std::string& text);
-  // The client's CHAT, WHISPER and ELDER_TELL: taken and answered, or refused by the stages.
-  void HandleClientChat(MessageType type, int32_t target, const std::string& text);
-  bool ChatAllowedNow(MessageType type, int32_t target) const;
-  void StartLobby();
-  void DealRoles();
-  void NightFalls();
-  // Marks the seat dead and answers the record of its death.
-  KillRecord Kill(ScriptedSeat& seat, KilledByReason reason, int day, bool isDay);
-  void ReportDeaths();
-  void CountVotes();
-  void StartJudgment();
-  void AnnounceVerdict();
-  void FinishGame();
   // The choice list of a kind: the living seats but the human's, or none when stopping.
   void SendChoiceList(MenuChoiceType type, bool open);
-  void HandleNightPick(const MenuChoiceMessage& choice);
+  // Marks the seat dead and answers the record of its death.
+  KillRecord Kill(ScriptedSeat& seat, KilledByReason reason, int day, bool isDay);
   // The once-per-game events of the options, at the start of a play phase.
   void RunTestEvents(PlayPhase phase);
-  void SendChatLogVariety(PlayPhase phase);
-  void SendTeamTargets();
-  void SendGhostBets();
-  // The host-start lobby: the next bot joins; the host asks to start; the game mode and lobby
-  // records of the moment.
+  double Now() const { return clock_.MonotonicSeconds(); }
+  ScriptedSeat* SeatAt(int32_t position);
+
+  // ---- the lobby and names (ScriptedLobby.cpp) --------------------------------------------------
+  void StartLobby();
+  // When a lobby entered at `from` ends by itself: never in the host-start or custom lobby.
+  double LobbyEndsAt(double from) const;
+  GameMode CurrentGameMode() const;
+  LobbyInfo CurrentLobby() const;
+  void HandlePlayerName(const PlayerNameMessage& name);
+  void HandleHostOptions(const HostOptionsMessage& options);
+  // SET_GAME_PHASE PLAY: the host starts the game.
+  void HandleStartRequest(const GamePhaseMessage& request);
+  // The host-start lobby: the bots due by `now` join, one at a time; the host asks to start.
+  void JoinBotsDue(double now);
   void JoinNextBot();
   void HandleHostStart();
   bool HostStartBlocked() const { return SeatedPlayers() < options_.hostStart.minPlayers; }
-  GameMode CurrentGameMode() const;
-  LobbyInfo CurrentLobby() const;
   // The custom lobby's deck edits and repick votes.
+  bool IsCustomLobby() const { return options_.customLobby.enabled; }
   void HandleDeckEdit(const UpdateRoleDeckMessage& edit);
   void HandleFullDeck(const SendFullRoleDeckMessage& full);
   // The deck rules' answer to adding `role` (a ban when `isBan`) to the server's deck.
@@ -347,19 +238,60 @@ class ScriptedGame {
   void SendFullDeck();
   void HandleRepick();
   void SendRepickState();
-  bool IsCustomLobby() const { return options_.customLobby.enabled; }
-  // When a lobby entered at `from` ends by itself: never in the host-start or custom lobby.
-  double LobbyEndsAt(double from) const;
-  bool Send(GameMessage& message);
+  // PICK_NAMES, then ROLE_REVEAL: the roles dealt and the player's card.
+  void EnterPickNames();
+  void DealRoles();
+
+  // ---- the chat (ScriptedChat.cpp) --------------------------------------------------------------
+  // The client's CHAT, WHISPER and ELDER_TELL: taken and answered, or refused by the stages.
+  void HandleClientChat(MessageType type, int32_t target, const std::string& text);
+  bool ChatAllowedNow(MessageType type, int32_t target) const;
+  void SendChatLine(int32_t speaker, const std::string& text);
+  void SendChatLogVariety(PlayPhase phase);
+
+  // ---- the day and votes (ScriptedDay.cpp) ------------------------------------------------------
+  void EnterFirstDay();
+  // A discussion of `seconds`: the bots' lines spread over it, sent as they fall due.
+  void ScheduleBotLines(double seconds);
+  void SendBotLinesDue(double now);
+  void CastBotVotes();
+  void HandleVote(const MenuChoiceMessage& choice);
+
+  // ---- the trial (ScriptedTrial.cpp) ------------------------------------------------------------
+  // The defense of `seconds`, after the votes name the defendant.
+  void EnterDefense(double seconds);
+  void CountVotes();
+  void StartJudgment();
+  void AnnounceVerdict();
+  void HandleJudgment(const JudgmentVoteMessage& judgment);
+
+  // ---- the night and abilities (ScriptedNight.cpp) ----------------------------------------------
+  void EnterNight();
+  void NightFalls();
+  void SendTeamTargets();
+  void HandleNightPick(const MenuChoiceMessage& choice);
+  // WHO_DIED_AND_HOW: the night's victims.
+  void ReportDeaths();
+  void SendDoomNotices(PlayPhase phase);
   // The special option's role card, usable phases and targets.
   void SendSpecialCard(ObservationStatus status);
   void SendSpecialState();
   void TakeSpecialChoice(const MenuChoiceMessage& choice);
+  void TakePotionChoice(const PotionMasterPotionChoiceMessage& choice);
+  void TakeDuelChoice(const PirateDuelChoiceMessage& choice);
   // The duel option's effects for the phase: the human's side at night, none otherwise.
   void SendDuelEffects(PlayPhase phase);
-  double Now() const { return clock_.MonotonicSeconds(); }
-  ScriptedSeat* SeatAt(int32_t position);
 
+  // ---- ghost play (ScriptedGhostPlay.cpp) -------------------------------------------------------
+  void StartGhostBets();
+  void HandleBetAction(const BetActionMessage& action);
+  void SendGhostBets();
+
+  // ---- the end of the game (ScriptedEnd.cpp) ----------------------------------------------------
+  void EnterResults();
+  void FinishGame();
+
+  // ---- state ------------------------------------------------------------------------------------
   GameTestServer& server_;
   ILogger& logger_;
   const platform::Clock& clock_;
@@ -371,11 +303,11 @@ class ScriptedGame {
   int32_t humanSeat_ = -1;
   std::string humanName_;
 
+  // the schedule and the seats
   std::vector<ScriptedSeat> seats_;
   std::vector<Step> schedule_;
   size_t stepIndex_ = 0;
   double stepEndsAt_ = 0;
-  std::vector<TimedChat> pendingChat_;
   GamePhase gamePhase_ = GamePhase::NONE;
   PlayPhase playPhase_ = PlayPhase::NONE;
   TrialPhase trialPhase_ = TrialPhase::NONE;
@@ -383,20 +315,13 @@ class ScriptedGame {
   int gamesFinished_ = 0;
   int developerRequestsTaken_ = 0;
   int developerRequestsRefused_ = 0;
-  std::map<int32_t, int32_t> votes_;
-  std::map<int32_t, JudgmentVote::JudgmentVoteEnum> judgments_;
-  int32_t defendant_ = -1;
-  TrialVerdict verdict_ = TrialVerdict::NONE;
-  std::vector<int32_t> nightVictims_;
   bool droppedThisGame_ = false;
   bool removedThisGame_ = false;
-  bool humanKilled_ = false;
-  bool ghostBetsSent_ = false;
+  bool voteListOpen_ = false;
+  bool nightListOpen_ = false;
+
+  // the lobby
   double nextJoinAt_ = 0;
-  std::vector<std::shared_ptr<MenuChoiceMessage>> specialChoices_;
-  std::vector<PotionMasterPotionChoiceMessage::PotionChoiceType> potionChoices_;
-  std::vector<PirateDuelChoiceMessage::DuelChoiceType> duelChoices_;
-  int specialRemaining_ = -1;
   double startingAt_ = -1;  // when the host's countdown began; -1 while none runs
   int startsRefused_ = 0;
   HostOptions hostOptions_;
@@ -409,12 +334,30 @@ class ScriptedGame {
   bool humanVotedRepick_ = false;
   int repicks_ = 0;
   int repicksRefused_ = 0;
-  std::vector<int32_t> nightPicks_;
-  bool voteListOpen_ = false;
-  bool nightListOpen_ = false;
+
+  // the chat
   ChatAvailableStagesObservation humanChatStages_;
   std::vector<TakenChat> takenChats_;
   int chatsRefused_ = 0;
+
+  // the day and the trial
+  std::vector<TimedChat> pendingChat_;
+  std::map<int32_t, int32_t> votes_;
+  std::map<int32_t, JudgmentVote::JudgmentVoteEnum> judgments_;
+  int32_t defendant_ = -1;
+  TrialVerdict verdict_ = TrialVerdict::NONE;
+
+  // the night and abilities
+  std::vector<int32_t> nightVictims_;
+  std::vector<int32_t> nightPicks_;
+  bool humanKilled_ = false;
+  std::vector<std::shared_ptr<MenuChoiceMessage>> specialChoices_;
+  std::vector<PotionMasterPotionChoiceMessage::PotionChoiceType> potionChoices_;
+  std::vector<PirateDuelChoiceMessage::DuelChoiceType> duelChoices_;
+  int specialRemaining_ = -1;
+
+  // ghost play
+  bool ghostBetsSent_ = false;
   std::unique_ptr<ScriptedBets> bets_;
 };
 

@@ -208,8 +208,12 @@ TEST(GameMessages, SamplesCoverEveryRegisteredType) {
   for (const auto& m : FilledSamples()) EXPECT_TRUE(sampled.insert(m->MessageId).second) << Name(*m);
   const auto registered = MessageFactory::GetMessageTypes();
   EXPECT_EQ(sampled, std::set<MessageType>(registered.begin(), registered.end()));
-  // Every type but NONE has its class.
-  EXPECT_EQ(registered.size(), 54u);
+  // Every type of the message table but NONE has its class, each once.
+  std::set<MessageType> tabled;
+  for (const auto& entry : platform::EnumEntries<MessageType>())
+    if (entry.value != MessageType::NONE) tabled.insert(entry.value);
+  EXPECT_EQ(std::set<MessageType>(registered.begin(), registered.end()), tabled);
+  EXPECT_EQ(registered.size(), tabled.size());
   EXPECT_EQ(static_cast<int>(registered.size()), kMessageTypeCount - 1);
 }
 

@@ -114,16 +114,7 @@ std::string InputService::Claim::ToString() const {
 
 // ---- construction -------------------------------------------------------------------------
 
-std::string_view InputService::HotKeyTypeName(HotKeyType type) {
-  switch (type) {
-#define ZIRE_HOTKEY_TYPE_CASE(name, value) \
-  case HotKeyType::name:                   \
-    return #name;
-    ZIRE_HOTKEY_TYPES(ZIRE_HOTKEY_TYPE_CASE)
-#undef ZIRE_HOTKEY_TYPE_CASE
-  }
-  return {};
-}
+std::string_view InputService::HotKeyTypeName(HotKeyType type) { return platform::EnumName(type); }
 
 InputService::InputService(ILogger& logger, const platform::input::IInputSource& input)
     : logger_(logger), input_(input) {

@@ -34,6 +34,7 @@
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/logging/Logging.h"
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -79,11 +80,7 @@ class InputService final : public HomeServicesSeams::IHotkeysSeam {
   // One binding of an action to a key. No modifiers: a screen that wants a chord checks Ctrl
   // or Shift itself.
   struct HotKey {
-    enum class HotKeyType : int32_t {
-#define ZIRE_HOTKEY_TYPE_ENUMERATOR(name, value) name = value,
-      ZIRE_HOTKEY_TYPES(ZIRE_HOTKEY_TYPE_ENUMERATOR)
-#undef ZIRE_HOTKEY_TYPE_ENUMERATOR
-    };
+    enum class HotKeyType : int32_t { ZIRE_HOTKEY_TYPES(ZIRE_ENUM_MEMBER) };
     enum class Axis : int32_t { NONE = 0, HORIZONTAL = 1, VERTICAL = 2 };
     // NO_ALPHA leaves the letter keys out of an axis, for screens where the player types.
     enum class AxisRestriction : int32_t { NONE = 0, NO_ALPHA = 1 };
@@ -213,6 +210,9 @@ class InputService final : public HomeServicesSeams::IHotkeysSeam {
   platform::Ref<platform::Component> tapHost_;
   platform::Ref<InputServiceBehavior> behaviour_;
 };
+
+// The hotkey actions' names, through the engine's enumeration names.
+ZIRE_ENUM_TABLE(InputService::HotKeyType, ZIRE_HOTKEY_TYPES)
 
 // Advances its input service once per frame. Lives on the service runner for the whole run.
 class InputServiceBehavior final : public platform::Component {

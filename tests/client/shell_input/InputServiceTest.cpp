@@ -244,6 +244,15 @@ TEST_F(InputServiceTest, KeyLabelsNameTheBoundKey) {
   EXPECT_EQ(Service().GetKeyLabel(HotKeyType::TAB, true), "");
 }
 
+TEST(InputServiceNames, EveryActionPrintsItsMemberNameAndOtherNumbersNone) {
+  const struct {
+    int32_t number;
+    std::string_view name;
+  } cases[] = {{0, "NONE"}, {1, "CLOSE"}, {7, "TAB"}, {17, "RETURN_2"}, {30, "CHAT_LOG"}, {31, ""}, {-1, ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(InputService::HotKeyTypeName(static_cast<HotKeyType>(c.number)), c.name) << c.number;
+}
+
 // ---- hotkeys ------------------------------------------------------------------------------
 
 std::string DefaultText() {

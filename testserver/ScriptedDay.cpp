@@ -1,0 +1,94 @@
+// The scripted game's days and votes: the first day's dawn, the bots' lines in each
+// discussion, and the voting, where the bots gang up on a suspect or two and the player's
+// vote is counted and shown.
+
+#include "testserver/ScriptedGame.h"
+
+#include "protocol/game/Messages.h"
+#include "rules/observations/GameObservations.h"
+#include "rules/observations/PlayerObservations.h"
+
+namespace testserver {
+
+namespace {
+
+// Our own placeholder lines.
+const std::vector<std::string> kBotLines = {"Good morning, everyone.",
+                                            "Did anyone see anything last night?",
+                                            "I have nothing to report yet.",
+                                            "Let's hear from the quiet ones.",
+                                            "I trust the first speaker.",
+                                            "Someone is lying here.",
+                                            "We should vote carefully today.",
+                                            "I was at home all night, honest."};
+
+}  // namespace
+
+void ScriptedGame::EnterFirstDay() {
+  DaytimeState daytime{DaytimeType::DAY, 1};
+  SendObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime);
+  ChatLogMessage line(std::make_shared<ChatLogDayNightEntry>(true, 1));
+  Send(line);
+}
+
+// ---- the discussions ----------------------------------------------------------------------------
+
+void ScriptedGame::ScheduleBotLines(double seconds) {
+  std::vector<int32_t> speakers;
+  for (const ScriptedSeat& seat : seats_)
+    if (seat.isBot && seat.alive) speakers.push_back(seat.position);
+  if (speakers.empty()) return;
+  const double now = Now();
+  const int lines = std::max(options_.chatLinesPerDiscussion, 0);
+  for (int i = 0; i < lines; ++i) {
+    const int32_t speaker = speakers[random_() % speakers.size()];
+    const std::string& text = kBotLines[random_() % kBotLines.size()];
+    pendingChat_.push_back({now + seconds * (i + 0.5) / lines, speaker, text});
+  }
+}
+
+void ScriptedGame::SendBotLinesDue(double now) {
+  while (!pendingChat_.empty() && pendingChat_.front().at <= now) {
+    const TimedChat chat = pendingChat_.front();
+    pendingChat_.erase(pendingChat_.begin());
+    const ScriptedSeat* seat = SeatAt(chat.speaker);
+    if (seat != nullptr && seat->alive) SendChatLine(chat.speaker, chat.text);
+  }
+}
+
+// ---- the voting ---------------------------------------------------------------------------------
+
+void ScriptedGame::CastBotVotes() {
+  votes_.clear();
+  std::vector<int32_t> candidates;
+  for (const ScriptedSeat& seat : seats_)
+    if (seat.alive && seat.position != humanSeat_) candidates.push_back(seat.position);
+  if (candidates.empty()) return;
+  // The bots gang up on one or two suspects.
+  const int32_t suspectA = candidates[random_() % candidates.size()];
+  const int32_t suspectB = candidates[random_() % candidates.size()];
+  for (const ScriptedSeat& seat : seats_) {
+    if (!seat.isBot || !seat.alive || random_() % 3 == 0) continue;
+    int32_t target = random_() % 2 == 0 ? suspectA : suspectB;
+    if (target == seat.position) target = target == suspectA ? suspectB : suspectA;
+    if (target == seat.position) continue;
+    votes_[seat.position] = target;
+    PlayerVotingState vote{seat.position, target, 1};
+    SendObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote);
+  }
+}
+
+void ScriptedGame::HandleVote(const MenuChoiceMessage& choice) {
+  if (choice.choiceType != MenuChoiceType::Vote || playPhase_ != PlayPhase::VOTING) return;
+  PlayerVotingState vote;
+  vote.playerPosition = humanSeat_;
+  if (choice.choiceMode == MenuChoiceMode::TargetPosition && SeatAt(choice.targetIndex) != nullptr) {
+    votes_[humanSeat_] = choice.targetIndex;
+    vote.targetPosition = choice.targetIndex;
+  } else {
+    votes_.erase(humanSeat_);
+  }
+  SendObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote);
+}
+
+}  // namespace testserver
