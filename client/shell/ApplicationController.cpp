@@ -556,7 +556,7 @@ void ApplicationController::InitializePlayerLogging() {
   Info("ApplicationController: adding mobile log callback.");
 }
 
-void ApplicationController::HandleOnPlayerLogEnabledSettingChanged(bool enable) {
+void ApplicationController::HandleOnPlayerLogEnabledSettingChanged([[maybe_unused]] bool enable) {
 #ifndef NDEBUG
   const bool on = true;
 #else
