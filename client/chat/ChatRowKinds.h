@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "client/chat/ChatRowBase.h"
+#include "client/chat/BaseChatPoolItem.h"
 #include "platform/core/Event.h"
 #include "rules/chatlog/ChatLogEnums.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/chat/ChatLineDecoders.h"
-#include "client/chat/ChatRowData.h"
+#include "client/chat/ChatItemData.h"
 #include "client/chat/ChatRowTypes.h"
 #include "client/chat/ChatWindowBase.h"
 #include "client/chat/MentionsProvider.h"
