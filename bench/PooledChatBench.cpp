@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
-#include "client/chat/ChatRowBase.h"
+#include "client/chat/BaseChatPoolItem.h"
 #include "client/chat/PooledChatController.h"
 #include "client/chat/PooledChatTemplates.h"
 #include "client/game/GameServices.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "client/chat/ChatBox.h"
+#include "client/chat/ChatInputController.h"
 #include "client/chat/ChatInputChecks.h"
 #include "client/chat/MentionPanel.h"
 #include "client/chat/MentionsProvider.h"

@@ -3,7 +3,7 @@
 #include "client/chat/ChatLogFilterController.h"
 #include "client/chat/ChatLogRows.h"
 #include "client/chat/PooledChatController.h"
-#include "client/chat/PooledChatRouting.h"
+#include "client/chat/ChatLineRouting.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"

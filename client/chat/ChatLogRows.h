@@ -121,76 +121,198 @@ class ChatLogLineRow : public Base {
 extern template class ChatLogLineRow<BaseHudChatLogListItem>;
 extern template class ChatLogLineRow<BaseHudImageChatLogListItem>;
 
+// A row kind: the entry type it accepts. The kind builds its line, colours itself and says
+// which filtered player its line involves.
+template <typename Base, ChatType kType>
+class ChatLogRow : public ChatLogLineRow<Base> {
+ protected:
+  ChatType AcceptedType() const override { return kType; }
+};
+
 }  // namespace ChatLogRowsDetail
 
-#define ZIRE_CHAT_LOG_ROW(Name, BaseRow, Type)                                   \
-  class Name : public ChatLogRowsDetail::ChatLogLineRow<BaseRow> {               \
-   public:                                                                      \
-    bool Involves(int32_t p, int32_t filter) const override;                    \
-                                                                                \
-   protected:                                                                   \
-    ChatType AcceptedType() const override { return ChatType::Type; }           \
-    ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;  \
-    void Colour(const ChatLogEntryBase& entry) override;                        \
-                                                                                \
-   public:
-
-ZIRE_CHAT_LOG_ROW(HudPlayerChatLogListItem, BaseHudChatLogListItem, CHAT)
+class HudPlayerChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::CHAT> {
+ public:
   Color4 ChatNameNormalColor{1, 1, 1, 1};
   Color4 ChatNameDeadColor{0.6f, 0.6f, 0.6f, 1};
   int32_t position = 0;
   bool ShowsPlayerNames() const override { return true; }
+  bool Involves(int32_t p, int32_t filter) const override;
 
  protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
   std::string Finish(const ChatLogEntryBase& entry, std::string text) override;
   bool AlwaysRebuilds(GamePhase phase) const override;
 };
 
-ZIRE_CHAT_LOG_ROW(HudPlayerWhisperChatLogListItem, BaseHudChatLogListItem, WHISPER)
+class HudPlayerWhisperChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::WHISPER> {
+ public:
   Color4 WhisperTextColor{1, 1, 1, 1};
   int32_t whispererId = 0;
   int32_t whispereeId = 0;
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
 };
 
-ZIRE_CHAT_LOG_ROW(HudPlayerIsWhisperingChatLogListItem, BaseHudChatLogListItem, WHISPER)
+class HudPlayerIsWhisperingChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::WHISPER> {
+ public:
   Color4 IsWhisperingTextColor{1, 1, 1, 1};
   int32_t whispererId = 0;
   int32_t whispereeId = 0;
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
 };
 
 // Rows coloured by their template's first style, or by a style the line names.
-#define ZIRE_STYLED_CHAT_LOG_ROW(Name, BaseRow, Type) \
-  ZIRE_CHAT_LOG_ROW(Name, BaseRow, Type)              \
-  };
-ZIRE_STYLED_CHAT_LOG_ROW(HudFactionTargetSelectionChatLogListItem, BaseHudChatLogListItem, FACTION_TARGET_SELECTION)
-ZIRE_STYLED_CHAT_LOG_ROW(HudTrialVoteChatLogListItem, BaseHudChatLogListItem, TRIAL_VOTE)
-ZIRE_STYLED_CHAT_LOG_ROW(HudJudgmentVoteChatLogListItem, BaseHudChatLogListItem, JUDGMENT_VOTE)
-ZIRE_STYLED_CHAT_LOG_ROW(HudTrialVerdictChatLogListItem, BaseHudChatLogListItem, TRIAL_VERDICT)
-ZIRE_STYLED_CHAT_LOG_ROW(HudTargetSelectionChatLogListItem, BaseHudChatLogListItem, TARGET_SELECTION)
-ZIRE_STYLED_CHAT_LOG_ROW(HudWhoDiedChatLogListItem, BaseHudChatLogListItem, WHO_DIED)
-ZIRE_STYLED_CHAT_LOG_ROW(HudWhoDiedRoleChatLogListItem, BaseHudChatLogListItem, WHO_DIED)
-ZIRE_STYLED_CHAT_LOG_ROW(HudDoomDiedChatLogListItem, BaseHudChatLogListItem, DOOM_DIED)
-ZIRE_STYLED_CHAT_LOG_ROW(HudGameMessageChatLogListItem, BaseHudChatLogListItem, GAME_MESSAGE)
-ZIRE_STYLED_CHAT_LOG_ROW(HudTransformGameMessageChatLogListItem, BaseHudChatLogListItem, GAME_MESSAGE)
-ZIRE_STYLED_CHAT_LOG_ROW(HudBetMessageChatLogListItem, BaseHudChatLogListItem, BET)
-#undef ZIRE_STYLED_CHAT_LOG_ROW
+class HudFactionTargetSelectionChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::FACTION_TARGET_SELECTION> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
 
-ZIRE_CHAT_LOG_ROW(HudWhoKilledChatLogListItem, BaseHudChatLogListItem, WHO_DIED)
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudTrialVoteChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::TRIAL_VOTE> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudJudgmentVoteChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::JUDGMENT_VOTE> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudTrialVerdictChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::TRIAL_VERDICT> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudTargetSelectionChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::TARGET_SELECTION> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudWhoDiedChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::WHO_DIED> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudWhoDiedRoleChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::WHO_DIED> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudDoomDiedChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::DOOM_DIED> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudGameMessageChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::GAME_MESSAGE> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudTransformGameMessageChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::GAME_MESSAGE> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudBetMessageChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::BET> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudWhoKilledChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::WHO_DIED> {
+ public:
   // Writes the lynch line of the dead player; the role and faction are not shown.
   void HandleTrialRoleReveal(int32_t playerId, Role role, FactionType faction);
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
 };
 
-ZIRE_CHAT_LOG_ROW(HudVoteToRepickChatLogListItem, BaseHudChatLogListItem, VOTE_TO_REPICK)
+class HudVoteToRepickChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::VOTE_TO_REPICK> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
  protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
   bool ValidatesOnStart() const override { return true; }
 };
 
-ZIRE_CHAT_LOG_ROW(HudVoteToStartChatLogListItem, BaseHudChatLogListItem, VOTE_TO_START)
+class HudVoteToStartChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::VOTE_TO_START> {
+ public:
+  bool Involves(int32_t p, int32_t filter) const override;
+
  protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
   bool ValidatesOnStart() const override { return true; }
 };
 
-ZIRE_CHAT_LOG_ROW(HudDayNightChatLogListItem, BaseHudChatLogListItem, DAY_NIGHT)
+class HudDayNightChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::DAY_NIGHT> {
+ public:
   platform::GameObject* DayIconGO = nullptr;
   platform::GameObject* NightIconGO = nullptr;
   platform::Image* Filigree_L = nullptr;
@@ -199,25 +321,48 @@ ZIRE_CHAT_LOG_ROW(HudDayNightChatLogListItem, BaseHudChatLogListItem, DAY_NIGHT)
   std::string NightFiligree;
   Color4 DayTextColor{1, 1, 1, 1};
   Color4 NightTextColor{1, 1, 1, 1};
-};
-
-ZIRE_CHAT_LOG_ROW(HudTrialsRemainingChatLogListItem, BaseHudChatLogListItem, TRIALS_REMAINING)
-  HudChatStyle chatStyle;
+  bool Involves(int32_t p, int32_t filter) const override;
 
  protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
+};
+
+class HudTrialsRemainingChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::TRIALS_REMAINING> {
+ public:
+  HudChatStyle chatStyle;
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
   void OnWrongEntry() override { RemoveSelf(); }
 };
 
-ZIRE_CHAT_LOG_ROW(HudCustomLookupChatLogListItem, BaseHudChatLogListItem, CUSTOM_LOOKUP)
+class HudCustomLookupChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::CUSTOM_LOOKUP> {
+ public:
   platform::Image* itemImage = nullptr;
   std::string moonSprite;
   bool ShowsPlayerNames() const override { return true; }
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
 };
 
-ZIRE_CHAT_LOG_ROW(HudCustomTextChatLogListItem, BaseHudImageChatLogListItem, CUSTOM_TEXT)
+class HudCustomTextChatLogListItem
+    : public ChatLogRowsDetail::ChatLogRow<BaseHudImageChatLogListItem, ChatType::CUSTOM_TEXT> {
+ public:
   bool ShowsPlayerNames() const override { return true; }
+  bool Involves(int32_t p, int32_t filter) const override;
+
+ protected:
+  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  void Colour(const ChatLogEntryBase& entry) override;
 };
-#undef ZIRE_CHAT_LOG_ROW
 
 // A notice made on the client; it carries a feedback message instead of an entry.
 class HudClientFeedbackChatListItem : public BaseHudImageChatLogListItem {

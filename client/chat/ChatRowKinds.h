@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "client/chat/ChatRowBase.h"
+#include "client/chat/BaseChatPoolItem.h"
 #include "platform/core/Event.h"
 #include "rules/chatlog/ChatLogEnums.h"
 
@@ -61,21 +61,44 @@ class ChatLineRow : public Base {
 extern template class ChatLineRow<BaseChatPoolItem>;
 extern template class ChatLineRow<BaseChatImagePoolItem>;
 
+// A row kind: the entry type it accepts. The kind adds its warning for a wrong entry and what
+// differs in its validation.
+template <typename Base, ChatType kType>
+class ChatRow : public ChatLineRow<Base> {
+ protected:
+  ChatType AcceptedType() const override { return kType; }
+};
+
+// Rows that stop at an empty text and take the template's style.
+template <ChatType kType>
+class PlainChatRow : public ChatRow<BaseChatPoolItem, kType> {
+ protected:
+  EmptyText OnEmpty() const override { return EmptyText::Stop; }
+};
+
+// Death lines keep the template's colour.
+template <ChatType kType, EmptyText kEmpty>
+class DeathChatRow : public ChatRow<BaseChatPoolItem, kType> {
+ protected:
+  EmptyText OnEmpty() const override { return kEmpty; }
+  void ApplyStyle(const ChatLogEntryBase&) override { this->ReapplyColor(); }
+  bool HasOutlineRule() const override { return true; }
+};
+
 // The player code of a seat counted from 1 inside a text.
 bool ContainsPlayerCode(const std::string& text, int32_t number);
 
 }  // namespace ChatRowKindsDetail
 
 using ChatRowKindsDetail::ChatLineRow;
+using ChatRowKindsDetail::ChatRow;
+using ChatRowKindsDetail::DeathChatRow;
 using ChatRowKindsDetail::EmptyText;
+using ChatRowKindsDetail::PlainChatRow;
 
-#define ZIRE_CHAT_ROW_COMMON(Name, Type, Warning)                             \
- protected:                                                                   \
-  ChatType AcceptedType() const override { return ChatType::Type; }           \
-  const char* InvalidWarning() const override { return Warning; }
-
-class HudChatPoolItem final : public ChatLineRow<BaseChatPoolItem> {
-  ZIRE_CHAT_ROW_COMMON(HudChatPoolItem, CHAT, "Unable to process invalid chatLogMessage.")
+class HudChatPoolItem final : public ChatRow<BaseChatPoolItem, ChatType::CHAT> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid chatLogMessage."; }
   bool ListensToPlayers() const override { return true; }
   bool HighlightsMentions() const override { return true; }
   std::string DecodeLine(const ChatLogEntryBase& entry, const std::string& encodedText) override;
@@ -84,19 +107,22 @@ class HudChatPoolItem final : public ChatLineRow<BaseChatPoolItem> {
   bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
 };
 
-class HudPlayerWhisperPoolItem final : public ChatLineRow<BaseChatPoolItem> {
-  ZIRE_CHAT_ROW_COMMON(HudPlayerWhisperPoolItem, WHISPER, "Unable to process invalid ChatLogWhisperMessageEntry.")
+class HudPlayerWhisperPoolItem final : public ChatRow<BaseChatPoolItem, ChatType::WHISPER> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogWhisperMessageEntry."; }
   EmptyText OnEmpty() const override { return EmptyText::GoOn; }
   bool HighlightsMentions() const override { return true; }
   bool HasOutlineRule() const override { return true; }
   bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
 };
 
-class HudPlayerIsWhisperingPoolItem final : public ChatLineRow<BaseChatPoolItem> {
+class HudPlayerIsWhisperingPoolItem final : public ChatRow<BaseChatPoolItem, ChatType::WHISPER> {
  public:
   int32_t whispererId = 0;
   int32_t whispereeId = 0;
-  ZIRE_CHAT_ROW_COMMON(HudPlayerIsWhisperingPoolItem, WHISPER, "Unable to process invalid ChatLogWhisperMessageEntry.")
+
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogWhisperMessageEntry."; }
   EmptyText OnEmpty() const override { return EmptyText::GoOn; }
   bool HighlightsMentions() const override { return true; }
   void Extras(const ChatLogEntryBase& entry) override;
@@ -104,39 +130,44 @@ class HudPlayerIsWhisperingPoolItem final : public ChatLineRow<BaseChatPoolItem>
   bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
 };
 
-class HudElderTellPoolItem final : public ChatLineRow<BaseChatPoolItem> {
-  ZIRE_CHAT_ROW_COMMON(HudElderTellPoolItem, ELDER_TELL, "Unable to process invalid HudElderTellPoolItem.")
+class HudElderTellPoolItem final : public ChatRow<BaseChatPoolItem, ChatType::ELDER_TELL> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid HudElderTellPoolItem."; }
   EmptyText OnEmpty() const override { return EmptyText::GoOn; }
   bool HighlightsMentions() const override { return true; }
   bool HasOutlineRule() const override { return true; }
   bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
 };
 
-class HudClientFeedbackPoolItem final : public ChatLineRow<BaseChatImagePoolItem> {
-  ZIRE_CHAT_ROW_COMMON(HudClientFeedbackPoolItem, CLIENT_FEEDBACK,
-                       "Unable to process invalid ChatLogClientFeedbackEntry.")
+class HudClientFeedbackPoolItem final : public ChatRow<BaseChatImagePoolItem, ChatType::CLIENT_FEEDBACK> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogClientFeedbackEntry."; }
   bool ListensToPlayers() const override { return true; }
   void ApplyStyle(const ChatLogEntryBase& entry) override;
 };
 
-class HudCustomTextPoolItem final : public ChatLineRow<BaseChatImagePoolItem> {
-  ZIRE_CHAT_ROW_COMMON(HudCustomTextPoolItem, CUSTOM_TEXT, "Unable to process invalid ChatLogCustomTextEntry.")
+class HudCustomTextPoolItem final : public ChatRow<BaseChatImagePoolItem, ChatType::CUSTOM_TEXT> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogCustomTextEntry."; }
   bool ListensToPlayers() const override { return true; }
   void ApplyStyle(const ChatLogEntryBase& entry) override;
   bool HasOutlineRule() const override { return true; }
   bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
 };
 
-class HudCustomLookupPoolItem final : public ChatLineRow<BaseChatPoolItem> {
+class HudCustomLookupPoolItem final : public ChatRow<BaseChatPoolItem, ChatType::CUSTOM_LOOKUP> {
  public:
   platform::Image* itemImage = nullptr;
-  ZIRE_CHAT_ROW_COMMON(HudCustomLookupPoolItem, CUSTOM_LOOKUP, "Unable to process invalid ChatLogCustomLookupEntry.")
+
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogCustomLookupEntry."; }
   bool ListensToPlayers() const override { return true; }
   void ApplyStyle(const ChatLogEntryBase& entry) override;
 };
 
-class HudGameMessagePoolItem : public ChatLineRow<BaseChatPoolItem> {
-  ZIRE_CHAT_ROW_COMMON(HudGameMessagePoolItem, GAME_MESSAGE, "Unable to process invalid ChatLogGameMessageEntry.")
+class HudGameMessagePoolItem : public ChatRow<BaseChatPoolItem, ChatType::GAME_MESSAGE> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogGameMessageEntry."; }
   void ApplyStyle(const ChatLogEntryBase& entry) override;
   bool HasOutlineRule() const override { return true; }
   bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
@@ -148,12 +179,13 @@ class HudTransformGameMessagePoolItem final : public HudGameMessagePoolItem {
   bool HasOutlineRule() const override { return false; }
 };
 
-class HudBetMessagePoolItem final : public ChatLineRow<BaseChatPoolItem> {
-  ZIRE_CHAT_ROW_COMMON(HudBetMessagePoolItem, BET, "Unable to process invalid chatLogMessage.")
+class HudBetMessagePoolItem final : public ChatRow<BaseChatPoolItem, ChatType::BET> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid chatLogMessage."; }
   void ApplyStyle(const ChatLogEntryBase& entry) override;
 };
 
-class HudDayNightPoolItem final : public ChatLineRow<BaseChatPoolItem> {
+class HudDayNightPoolItem final : public ChatRow<BaseChatPoolItem, ChatType::DAY_NIGHT> {
  public:
   platform::GameObject* DayIconGO = nullptr;
   platform::GameObject* NightIconGO = nullptr;
@@ -162,60 +194,98 @@ class HudDayNightPoolItem final : public ChatLineRow<BaseChatPoolItem> {
   std::string DayFiligree;
   std::string NightFiligree;
   std::string chatStyleKey2;
-  ZIRE_CHAT_ROW_COMMON(HudDayNightPoolItem, DAY_NIGHT, "Unable to process invalid ChatLogDayNightEntry.")
+
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogDayNightEntry."; }
   EmptyText OnEmpty() const override { return EmptyText::GoOn; }
   void Extras(const ChatLogEntryBase& entry) override;
   void ApplyStyle(const ChatLogEntryBase& entry) override;
 };
 
-class HudTargetSelectionPoolItem final : public ChatLineRow<BaseChatPoolItem> {
+class HudTargetSelectionPoolItem final : public ChatRow<BaseChatPoolItem, ChatType::TARGET_SELECTION> {
  public:
   std::string chatStyleKey2;
-  ZIRE_CHAT_ROW_COMMON(HudTargetSelectionPoolItem, TARGET_SELECTION,
-                       "Unable to process invalid ChatLogTargetSelectionFeedbackEntry.")
+
+ protected:
+  const char* InvalidWarning() const override {
+    return "Unable to process invalid ChatLogTargetSelectionFeedbackEntry.";
+  }
   EmptyText OnEmpty() const override { return EmptyText::Stop; }
   void ApplyStyle(const ChatLogEntryBase& entry) override;
   bool HasOutlineRule() const override { return true; }
   bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
 };
 
-// Rows that stop at an empty text and take the template's style.
-#define ZIRE_PLAIN_CHAT_ROW(Name, Type, Warning)                               \
-  class Name final : public ChatLineRow<BaseChatPoolItem> {                   \
-    ZIRE_CHAT_ROW_COMMON(Name, Type, Warning)                                 \
-    EmptyText OnEmpty() const override { return EmptyText::Stop; }            \
-    bool HasOutlineRule() const override;                                     \
-    bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;   \
-  };
-ZIRE_PLAIN_CHAT_ROW(HudFactionTargetSelectionPoolItem, FACTION_TARGET_SELECTION,
-                    "Unable to process invalid chatLogMessage.")
-ZIRE_PLAIN_CHAT_ROW(HudTrialVotePoolItem, TRIAL_VOTE, "Unable to process invalid ChatLogTrialVoteEntry.")
-ZIRE_PLAIN_CHAT_ROW(HudTrialVerdictPoolItem, TRIAL_VERDICT, "Unable to process invalid ChatLogTrialVerdictEntry.")
-ZIRE_PLAIN_CHAT_ROW(HudTrialsRemainingPoolItem, TRIALS_REMAINING,
-                    "Unable to process invalid ChatLogTrialsRemainingEntry.")
-ZIRE_PLAIN_CHAT_ROW(HudVoteToRepickPoolItem, VOTE_TO_REPICK, "Unable to process invalid ChatLogVoteToRepickEntry.")
-ZIRE_PLAIN_CHAT_ROW(HudVoteToStartPoolItem, VOTE_TO_START, "Unable to process invalid ChatLogVoteToStartEntry.")
-#undef ZIRE_PLAIN_CHAT_ROW
+class HudFactionTargetSelectionPoolItem final : public PlainChatRow<ChatType::FACTION_TARGET_SELECTION> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid chatLogMessage."; }
+  bool HasOutlineRule() const override;
+  bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
+};
 
-class HudJudgmentVotePoolItem final : public ChatLineRow<BaseChatPoolItem> {
-  ZIRE_CHAT_ROW_COMMON(HudJudgmentVotePoolItem, JUDGMENT_VOTE, "Unable to process invalid ChatLogJudgmentVoteEntry.")
+class HudTrialVotePoolItem final : public PlainChatRow<ChatType::TRIAL_VOTE> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogTrialVoteEntry."; }
+  bool HasOutlineRule() const override;
+  bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
+};
+
+class HudTrialVerdictPoolItem final : public PlainChatRow<ChatType::TRIAL_VERDICT> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogTrialVerdictEntry."; }
+  bool HasOutlineRule() const override;
+  bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
+};
+
+class HudTrialsRemainingPoolItem final : public PlainChatRow<ChatType::TRIALS_REMAINING> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogTrialsRemainingEntry."; }
+  bool HasOutlineRule() const override;
+  bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
+};
+
+class HudVoteToRepickPoolItem final : public PlainChatRow<ChatType::VOTE_TO_REPICK> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogVoteToRepickEntry."; }
+  bool HasOutlineRule() const override;
+  bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
+};
+
+class HudVoteToStartPoolItem final : public PlainChatRow<ChatType::VOTE_TO_START> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogVoteToStartEntry."; }
+  bool HasOutlineRule() const override;
+  bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
+};
+
+class HudJudgmentVotePoolItem final : public ChatRow<BaseChatPoolItem, ChatType::JUDGMENT_VOTE> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogJudgmentVoteEntry."; }
   EmptyText OnEmpty() const override { return EmptyText::GoOn; }
   bool HasOutlineRule() const override { return true; }
   bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
 };
 
-// Death lines keep the template's colour.
-#define ZIRE_DEATH_CHAT_ROW(Name, Type, Warning, Empty)                        \
-  class Name final : public ChatLineRow<BaseChatPoolItem> {                   \
-    ZIRE_CHAT_ROW_COMMON(Name, Type, Warning)                                 \
-    EmptyText OnEmpty() const override { return EmptyText::Empty; }           \
-    void ApplyStyle(const ChatLogEntryBase&) override { ReapplyColor(); }     \
-    bool HasOutlineRule() const override { return true; }                     \
-    bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;   \
-  };
-ZIRE_DEATH_CHAT_ROW(HudWhoDiedPoolItem, WHO_DIED, "Unable to process invalid ChatLogWhoDiedEntry.", Stop)
-ZIRE_DEATH_CHAT_ROW(HudWhoKilledPoolItem, WHO_DIED, "Unable to process invalid ChatLogWhoDiedEntry - KilledBy.", Stop)
-ZIRE_DEATH_CHAT_ROW(HudWhoDiedRolePoolItem, WHO_DIED, "Unable to process invalid ChatLogWhoDiedEntry.", Stop)
-ZIRE_DEATH_CHAT_ROW(HudDoomDiedPoolItem, DOOM_DIED, "Unable to process invalid ChatLogDoomDiedEntry.", GoOn)
-#undef ZIRE_DEATH_CHAT_ROW
-#undef ZIRE_CHAT_ROW_COMMON
+class HudWhoDiedPoolItem final : public DeathChatRow<ChatType::WHO_DIED, EmptyText::Stop> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogWhoDiedEntry."; }
+  bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
+};
+
+class HudWhoKilledPoolItem final : public DeathChatRow<ChatType::WHO_DIED, EmptyText::Stop> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogWhoDiedEntry - KilledBy."; }
+  bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
+};
+
+class HudWhoDiedRolePoolItem final : public DeathChatRow<ChatType::WHO_DIED, EmptyText::Stop> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogWhoDiedEntry."; }
+  bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
+};
+
+class HudDoomDiedPoolItem final : public DeathChatRow<ChatType::DOOM_DIED, EmptyText::GoOn> {
+ protected:
+  const char* InvalidWarning() const override { return "Unable to process invalid ChatLogDoomDiedEntry."; }
+  bool Concerns(const ChatLogEntryBase& entry, int32_t p) const override;
+};

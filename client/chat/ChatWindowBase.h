@@ -14,7 +14,7 @@
 
 #include "client/chat/ChatRowTypes.h"
 #include "client/chat/MentionsProvider.h"
-#include "client/chat/PooledChatRouting.h"
+#include "client/chat/ChatLineRouting.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <type_traits>
 
-#include "client/chat/ChatRowFactory.h"
+#include "client/chat/ChatItemFactory.h"
 #include "client/chat/ChatRowKinds.h"
 #include "client/chat/ChatPanelParts.h"
 #include "client/chat/MentionsProvider.h"
 #include "client/chat/PooledChatController.h"
-#include "client/chat/PooledChatLogFilter.h"
+#include "client/chat/PooledChatLogFilterController.h"
 #include "client/chat/PooledChatViewSwitcher.h"
 #include "client/ui/InputMasks.h"
 #include "client/ui/RichTextLinks.h"

@@ -1,11 +1,11 @@
 #pragma once
 // The two small text panels of the game scene's debug canvas: the lobby code and build version
 // outside the play phase (a click hides or shows the code, a user setting), and the game, play
-// and results phases while the debug display is on. Their rules are in ConnectionInfo.h.
+// and results phases while the debug display is on. Their rules are in ConnectionInfoRules.h.
 
 #include <functional>
 
-#include "client/hud/ConnectionInfo.h"
+#include "client/hud/ConnectionInfoRules.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"

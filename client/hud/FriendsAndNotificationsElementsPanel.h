@@ -11,22 +11,12 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/HudMessageService.h"
+#include "client/hud/FriendsPanelRules.h"
 #include "client/shell/friends/FriendsService.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiElements.h"
-
-namespace FriendsPanelRules {
-
-enum class Action { None, Show, Hide };
-
-// What a trigger does to the panel: only the friends trigger toggles it; on a phone every other
-// right-side trigger (but the friends and notifications tabs) closes an open panel.
-Action OnTrigger(InterfaceTrigger trigger, bool mobilePlatform, bool isOpen,
-                 const std::vector<InterfaceTrigger>& rightSideUIs);
-
-}  // namespace FriendsPanelRules
 
 class FriendsAndNotificationsElementsPanel final : public UIController {
  public:

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/hud/PhaseClockRules.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -21,18 +22,6 @@
 #include "rules/records/GamePhases.h"
 #include "rules/records/TrialRecords.h"
 #include "client/game/GameSimulation.h"
-
-namespace PhaseClockRules {
-// Seconds rounded to the nearest whole number, ties to the even one.
-int32_t RoundSeconds(float seconds);
-// The length the clock counts for a play phase: the game information's time left, or during a
-// trial the seconds to the end of a timed trial step (negative once passed; 0 for an untimed
-// step or no trial).
-float PlayPhaseLength(const GameInfo& info, const TrialData* trial, const std::vector<TrialPhase>& timedTrialPhases,
-                      double secondsUntilTrialStepEnds);
-// A phase of this length or shorter hides the clock.
-bool ShowsFor(float phaseLength);
-}  // namespace PhaseClockRules
 
 class HudTimeChangePanel final : public UIController {
  public:

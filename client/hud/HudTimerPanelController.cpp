@@ -38,20 +38,6 @@ void HudTimerPanelController::HandleOnHudTimerHide() {
   if (platform::GameObject* panel = TimerPanel.Get()) panel->SetActive(false);
 }
 
-namespace HudTimerMaskRules {
-
-platform::RectClip::Padding Insets(float width, float percentFull, bool leftToRight, bool invertPercentage) {
-  const float amount = width * (invertPercentage ? 1 - percentFull : percentFull);
-  platform::RectClip::Padding padding;
-  if (leftToRight != invertPercentage)
-    padding.left = amount;
-  else
-    padding.right = amount;
-  return padding;
-}
-
-}  // namespace HudTimerMaskRules
-
 void HudTimerMask::SetActive() {
   if (platform::Image* image = fillImage.Get(); image && activeSprite) image->SetSprite(activeSprite);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "client/game/HudMessageService.h"
+#include "client/hud/HudTimerMaskRules.h"
 #include "client/ui/TimedBehavior.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -40,12 +41,6 @@ class HudTimerPanelController final : public platform::Component {
  private:
   platform::SubscriptionSet subs_;
 };
-
-namespace HudTimerMaskRules {
-// The insets that mask `width` by the fraction: from the left edge when leftToRight differs
-// from invertPercentage, else from the right edge.
-platform::RectClip::Padding Insets(float width, float percentFull, bool leftToRight, bool invertPercentage);
-}  // namespace HudTimerMaskRules
 
 class HudTimerMask final : public platform::Component {
  public:

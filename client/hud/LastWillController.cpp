@@ -5,7 +5,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/game/ProfanityFilterService.h"
-#include "client/hud/LastWill.h"
+#include "client/hud/NoteRules.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"

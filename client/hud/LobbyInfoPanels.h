@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/hud/LobbyInfoRules.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/InputMasks.h"
@@ -25,21 +26,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiElements.h"
 #include "rules/records/GamePhases.h"
-
-namespace LobbyInfoRules {
-
-// The key a description is refused with, or none when it may be sent. Markup and links are
-// looked at before emptiness.
-std::optional<std::string_view> DescriptionRefusal(std::string_view description);
-// The banner title's key of a hosted lobby.
-std::string_view BannerKey(GameType gameType);
-// `iconIndex` clamped to the table; -1 for an empty table.
-int32_t ClampIcon(int32_t iconIndex, size_t count);
-// The host's shown name, escaped for rich text: the game name at the host position, else the
-// account name there; empty when the position names no seat.
-std::string HostName(int32_t hostPosition);
-
-}  // namespace LobbyInfoRules
 
 class LobbyIconPanel final : public platform::Component {
  public:

@@ -4,7 +4,7 @@
 // and the rule of the saved-decks panel.
 
 #include "client/game/Gamewise.h"
-#include "client/hud/LobbyStart.h"
+#include "client/hud/LobbyStartRules.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

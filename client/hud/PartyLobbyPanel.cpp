@@ -34,16 +34,6 @@ void RequestGame(GameType type, int32_t gameId, const std::string& code) {
 
 }  // namespace
 
-RoleDeckBuilder PartyLobbyRules::PreviewDeck(GameType type) {
-  RoleDeckBuilder deck;
-  const RoleListData* list = Service::Exists() ? Service::Home().GameMode().GetRoleListData(type) : nullptr;
-  if (!list) return deck;
-  deck.roles = list->roles;
-  deck.bannedRoles = list->bans;
-  deck.modifierCards = list->hostOptions;
-  return deck;
-}
-
 void PartyLobbyPanel::Start() {
   SetActive(gameModChoicePanel, true);
   SetActive(gameModDescPopup, false);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "client/hud/PartyLobbyBrowserSeams.h"
+#include "client/hud/PartyLobbyRules.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/UIController.h"
@@ -21,19 +22,6 @@
 #include "protocol/home/IncomingMessages.h"
 #include "rules/decks/RoleDeckBuilder.h"
 #include "rules/records/GamePhases.h"
-
-namespace PartyLobbyRules {
-
-// The preview deck of a game mode's preset role list; empty without one.
-RoleDeckBuilder PreviewDeck(GameType type);
-// The failure dialog's text key for a placement refused with `reason`; `exists` says whether the
-// string tables hold a key.
-template <typename Exists>
-std::string FailureKey(int32_t reason, Exists exists);
-// The custom games the wire can name: one byte.
-inline bool CustomGameIdFits(int32_t gameId) { return gameId >= 0 && gameId <= 255; }
-
-}  // namespace PartyLobbyRules
 
 class PartyLobbyPanel final : public UIController {
  public:
@@ -74,13 +62,6 @@ class PartyLobbyPanel final : public UIController {
  private:
   void ShowPreview(bool show);
 };
-
-template <typename Exists>
-std::string PartyLobbyRules::FailureKey(int32_t reason, Exists exists) {
-  if (reason == 12) return "GUI_NOTIFICATION_GAME_NO_LONGER_EXISTS";
-  std::string key = "GUI_CONNECT_REASON_" + std::to_string(reason);
-  return exists(std::string_view(key)) ? key : "GUI_CONNECT_REASON_0";
-}
 
 // The party panel of the party lobby canvas.
 enum class HudCanvas : uint8_t;

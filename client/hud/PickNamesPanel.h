@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/hud/PickNamesRules.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/StandardInputValidator.h"
 #include "client/ui/UIController.h"
@@ -18,18 +19,6 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/UiElements.h"
 #include "rules/observations/GameObservations.h"
-
-namespace PickNamesRules {
-struct Limits {
-  int32_t minLength;
-  int32_t maxLength;  // the field's character limit
-};
-// By interface language: Chinese, Japanese and Korean names are short, Russian ones middling.
-Limits LimitsFor(int32_t uiLanguage);
-// The localized key that refuses the trimmed name, or empty when it may be sent. Lengths count
-// UTF-16 units, as the field's limit does.
-std::string_view Refusal(std::string_view trimmedName, int32_t minLength, bool hasFilteredWord);
-}  // namespace PickNamesRules
 
 class PickNamesPanel final : public UIController {
  public:

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "client/hud/ReportPlayer.h"
+#include "client/hud/ReportPlayerRules.h"
 #include "client/shell/input/InputLayer.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/UIController.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "client/game/GameInterfaceService.h"
+#include "client/roles/AbilityMenuRules.h"
 #include "client/shell/input/InputService.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
@@ -22,28 +23,6 @@
 #include "rules/records/GamePhases.h"
 #include "rules/roles/Abilities.h"
 #include "rules/roles/RoleEnums.h"
-
-namespace AbilityMenuRules {
-
-// What the frame remembers across a who-died (or day-kill) sequence.
-struct Memory {
-  bool isShowingBefore = false;
-  bool didWDAH = false;
-};
-enum class Step : uint8_t { None, Show, Hide };
-
-// The step a play phase of the PLAY game phase asks of a list that is `shown`, and the memory
-// it leaves. `validate` tells whether the interface flag is brought in line afterwards.
-struct PhaseOutcome {
-  Step step = Step::None;
-  bool validate = false;
-};
-PhaseOutcome OnPlayPhase(PlayPhase phase, bool shown, bool keepUIOpen, Memory& memory);
-
-// The step an interface trigger asks.
-Step OnTrigger(InterfaceTrigger trigger, bool mobile, bool shown, bool rightSide);
-
-}  // namespace AbilityMenuRules
 
 class AbilityMenuElementsPanel final : public UIController {
  public:

@@ -8,7 +8,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/ui/GameCanvasTable.h"
-#include "client/hud/LobbyStart.h"
+#include "client/hud/LobbyStartRules.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"
 #include "rules/records/GamePhases.h"

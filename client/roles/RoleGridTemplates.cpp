@@ -3,7 +3,7 @@
 // expanded role card beside it, and the role picker with its grid on the deck builder canvas.
 
 #include "client/hud/GameOptionsController.h"
-#include "client/roles/ExpandedRoleCard.h"
+#include "client/roles/ExpandedRoleCardViewController.h"
 #include "client/roles/RoleOptionsPanel.h"
 #include "client/roles/RoleTable.h"
 #include "client/ui/TemplateParts.h"

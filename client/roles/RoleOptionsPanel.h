@@ -17,6 +17,7 @@
 #include "client/game/GameInterfaceService.h"
 #include "client/ui/GameCanvasTable.h"
 #include "client/roles/RoleCardListItem.h"
+#include "client/roles/RoleGridRules.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
@@ -29,32 +30,6 @@
 #include "rules/decks/HostOptions.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/records/GamePhases.h"
-
-enum class SortType : int32_t { ALPHA = 0, OTHER = 1 };
-
-namespace RoleGridRules {
-
-using Filter = std::function<bool(const RoleInfo&)>;
-
-struct Tab {
-  std::string label;  // a fixed text, or a localisation key (see the panel)
-  Filter filter;
-};
-
-bool EveryRole(const RoleInfo& info);
-bool Town(const RoleInfo& info);
-bool Coven(const RoleInfo& info);
-bool Neutral(const RoleInfo& info);
-bool NeutralWithoutHorsemen(const RoleInfo& info);
-bool Bucket(const RoleInfo& info);
-bool Modifier(const RoleInfo& info);
-
-// The catalogue entries that pass `filter`, in catalogue order or, with ALPHA, non-buckets
-// first, each part by display name; buckets by their number when `bucketsByNumber`.
-std::vector<RoleInfo> Entries(const std::vector<RoleInfo>& catalogue, const Filter& filter, SortType sort,
-                              bool bucketsByNumber);
-
-}  // namespace RoleGridRules
 
 namespace detail {
 

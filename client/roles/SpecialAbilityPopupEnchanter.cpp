@@ -7,7 +7,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/game/ProfanityFilterService.h"
-#include "client/hud/LastWill.h"
+#include "client/hud/NoteRules.h"
 #include "client/hud/LastWillController.h"
 #include "client/roles/SpecialAbilityPopupRitualist.h"
 #include "client/shell/ClientRoleExtensions.h"

@@ -6,7 +6,9 @@
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/game/ProfanityFilterService.h"
-#include "client/hud/LastWill.h"
+#include "client/hud/NoteRules.h"
+#include "client/roles/JudgmentRules.h"
+#include "client/roles/TrialRules.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
@@ -17,50 +19,6 @@
 #include "foundation/settings/UserSettings.h"
 #include "rules/observations/ChatAvailability.h"
 #include "rules/records/Tuning.h"
-
-namespace JudgmentRules {
-
-Vote AfterGuiltyTap(Vote current) { return current == Vote::GUILTY ? Vote::ABSTAIN : Vote::GUILTY; }
-Vote AfterInnocentTap(Vote current) { return current == Vote::INNOCENT ? Vote::ABSTAIN : Vote::INNOCENT; }
-
-int LadyJusticeState(bool insane, Vote current) { return insane ? 4 : static_cast<int>(current); }
-
-ButtonLook Buttons(bool insane, Vote current) {
-  if (insane) return {false, false, false};
-  return {true, current == Vote::GUILTY, current == Vote::INNOCENT};
-}
-
-std::optional<std::array<std::string, 3>> ViewerCountTexts(const TwitchJudgementVoteStats& stats) {
-  if (stats.TwitchUniqueJudgementVotes.empty()) return std::nullopt;
-  return std::array<std::string, 3>{"Guilty x" + std::to_string(stats.Count(Vote::GUILTY)),
-                                    "Innocent x" + std::to_string(stats.Count(Vote::INNOCENT)),
-                                    "Abstain x" + std::to_string(stats.Count(Vote::ABSTAIN))};
-}
-
-}  // namespace JudgmentRules
-
-namespace TrialRules {
-
-bool ShowsTrialElements(PlayPhase playPhase, TrialPhase trialPhase) {
-  if (playPhase != PlayPhase::TRIAL) return false;
-  switch (trialPhase) {
-    case TrialPhase::PROSECUTION:
-    case TrialPhase::DEFENSE:
-    case TrialPhase::VOTING:
-    case TrialPhase::RESULTS:
-    case TrialPhase::LAST_WORDS:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool MovesDefenseBubble(PlayPhase playPhase, const TrialData& trial, int32_t seat) {
-  return playPhase == PlayPhase::TRIAL && seat == trial.defendantPosition &&
-         TrialChattablePhaseLists::DefendantTextChattablePhases.Contains(trial.trialPhase);
-}
-
-}  // namespace TrialRules
 
 namespace {
 

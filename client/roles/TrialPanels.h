@@ -4,8 +4,8 @@
 // showing the local choice (or the lock of an insane player). TrialPanel shows the trial block
 // in the phases that have one, a speech bubble while the defendant types and after a line is
 // sent, and the executed player's will a moment after the execution. Neither keeps game state
-// beyond what it shows; the server counts the votes (JudgmentRules and TrialRules hold the
-// rules).
+// beyond what it shows; the server counts the votes (JudgmentRules.h and TrialRules.h
+// hold the rules).
 
 #include <array>
 #include <cstdint>
@@ -26,39 +26,6 @@
 #include "rules/observations/PlayerObservations.h"
 #include "rules/records/GamePhases.h"
 #include "rules/records/TrialRecords.h"
-
-namespace JudgmentRules {
-
-using Vote = JudgmentVote::JudgmentVoteEnum;
-
-// A tap on the selected side withdraws the vote (ABSTAIN); a tap on the other side changes it.
-Vote AfterGuiltyTap(Vote current);
-Vote AfterInnocentTap(Vote current);
-// The figure's "State": the vote's number, or 4 while the player is insane.
-int LadyJusticeState(bool insane, Vote current);
-
-struct ButtonLook {
-  bool enabled = true;
-  bool guiltySelected = false;
-  bool innocentSelected = false;
-  bool operator==(const ButtonLook&) const = default;
-};
-ButtonLook Buttons(bool insane, Vote current);
-
-// The viewers' count labels (Guilty, Innocent, Abstain); none while no viewer voted, which
-// leaves the labels as they were.
-std::optional<std::array<std::string, 3>> ViewerCountTexts(const TwitchJudgementVoteStats& stats);
-
-}  // namespace JudgmentRules
-
-namespace TrialRules {
-
-// The trial block shows in the trial's speaking, voting and result phases.
-bool ShowsTrialElements(PlayPhase playPhase, TrialPhase trialPhase);
-// Whether a chat status of `seat` moves the defendant's bubble now.
-bool MovesDefenseBubble(PlayPhase playPhase, const TrialData& trial, int32_t seat);
-
-}  // namespace TrialRules
 
 class HudJudgmentPanelController final : public UIController {
  public:

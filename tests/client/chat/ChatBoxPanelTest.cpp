@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/chat/ChatBox.h"
+#include "client/chat/ChatInputController.h"
 #include "client/chat/ChatBoxTemplates.h"
 #include "client/chat/MentionPanel.h"
 #include "client/game/GameInterfaceService.h"

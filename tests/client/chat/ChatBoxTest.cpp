@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/chat/ChatBox.h"
+#include "client/chat/ChatInputController.h"
 #include "client/chat/ChatInputChecks.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"

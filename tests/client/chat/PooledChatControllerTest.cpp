@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/chat/ChatRowBase.h"
+#include "client/chat/BaseChatPoolItem.h"
 #include "client/chat/PooledChatController.h"
 #include "client/chat/PooledChatTemplates.h"
 #include "client/game/GameInterfaceService.h"

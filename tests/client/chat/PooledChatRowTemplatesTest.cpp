@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/chat/ChatRowFactory.h"
+#include "client/chat/ChatItemFactory.h"
 #include "client/chat/ChatRowKinds.h"
 #include "client/chat/PooledChatController.h"
 #include "client/chat/PooledChatTemplates.h"

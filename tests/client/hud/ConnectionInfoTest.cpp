@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "client/hud/ConnectionInfo.h"
+#include "client/hud/ConnectionInfoRules.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/hud/ReportPlayer.h"
+#include "client/hud/ReportPlayerRules.h"
 #include "protocol/game/Messages.h"
 #include "tests/client/hud/NotesTestSupport.h"
 #include "tests/support/CapturingLogger.h"

@@ -2,7 +2,7 @@
 // what it shows from the catalogue record, the opaque and transparent backgrounds for a click
 // and a hovered tile, and the column hiding its close button while the role options are open.
 
-#include "client/roles/ExpandedRoleCard.h"
+#include "client/roles/ExpandedRoleCardViewController.h"
 
 #include <gtest/gtest.h>
 

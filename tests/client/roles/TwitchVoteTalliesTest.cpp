@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "client/roles/PlayerListRules.h"
-#include "client/roles/TrialPanels.h"
+#include "client/roles/JudgmentRules.h"
 #include "client/shell/TwitchVoteTallies.h"
 #include "tests/support/CapturingLogger.h"
 

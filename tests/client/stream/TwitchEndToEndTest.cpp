@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "client/roles/PlayerListRules.h"
-#include "client/roles/TrialPanels.h"
+#include "client/roles/JudgmentRules.h"
 #include "client/shell/TwitchService.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/net/SecureWebSocketClient.h"

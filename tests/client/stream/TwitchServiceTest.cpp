@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "client/roles/PlayerListRules.h"
-#include "client/roles/TrialPanels.h"
+#include "client/roles/JudgmentRules.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"

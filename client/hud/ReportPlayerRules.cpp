@@ -1,6 +1,6 @@
-#include "client/hud/ReportPlayer.h"
+#include "client/hud/ReportPlayerRules.h"
 
-#include "client/hud/LastWill.h"
+#include "client/hud/NoteRules.h"
 #include "foundation/text/SharedUtils.h"
 
 namespace ReportPlayerRules {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/chat/PooledChatRouting.h"
+#include "client/chat/ChatLineRouting.h"
 #include "rules/chatlog/ChatLogEntries.h"
 #include "tests/support/TestEnv.h"
 
@@ -54,7 +54,7 @@ struct Case {
   bool fullMoonNight = false;
 };
 
-TEST(PooledChatRouting, EveryChatTypeMakesItsLines) {
+TEST(ChatLineRouting, EveryChatTypeMakesItsLines) {
   using S = WhoDiedAndHowSubphase;
   using R = KilledByReason;
   const auto log = ChatWindowType::ChatLog;
@@ -140,7 +140,7 @@ TEST(PooledChatRouting, EveryChatTypeMakesItsLines) {
   }
 }
 
-TEST(PooledChatRouting, RefusalsSayWhy) {
+TEST(ChatLineRouting, RefusalsSayWhy) {
   testsupport::PlatformLogCapture log;
   auto count = [&](const std::string& part) {
     size_t n = 0;

@@ -128,11 +128,3 @@ class ChatInputController : public UIController, public IInputMask {
   platform::SubscriptionSet subscriptions_;
   GamePhase lastPhase_ = GamePhase::NONE;
 };
-
-// Shows the chat-log button only in the play and results phases.
-class ChatLogButtonController : public UIController {
- public:
-  platform::GameObject* ChatLogButtonGO = nullptr;
-  void Start() override { SetChatLogActiveState(); }
-  void SetChatLogActiveState();
-};

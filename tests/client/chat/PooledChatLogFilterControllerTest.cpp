@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/chat/PooledChatController.h"
-#include "client/chat/PooledChatLogFilter.h"
+#include "client/chat/PooledChatLogFilterController.h"
 #include "client/chat/PooledChatTemplates.h"
 #include "client/game/GameSimulation.h"
 #include "client/ui/InputMasks.h"

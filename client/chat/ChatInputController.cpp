@@ -1,4 +1,4 @@
-#include "client/chat/ChatBox.h"
+#include "client/chat/ChatInputController.h"
 
 #include <cctype>
 #include <charconv>
@@ -579,11 +579,3 @@ void ChatInputController::ClearField() {
 }
 
 std::string ChatInputController::FieldText() const { return chatInput ? chatInput->text() : std::string{}; }
-
-// ---- chat-log button
-
-void ChatLogButtonController::SetChatLogActiveState() {
-  if (!ChatLogButtonGO) return;
-  const GamePhase phase = Gamewise::GetCurrentGamePhase();
-  ChatLogButtonGO->SetActive(phase == GamePhase::PLAY || phase == GamePhase::RESULTS);
-}

@@ -1,4 +1,4 @@
-#include "client/chat/PooledChatRouting.h"
+#include "client/chat/ChatLineRouting.h"
 
 #include <algorithm>
 #include <cctype>

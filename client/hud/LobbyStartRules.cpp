@@ -1,4 +1,4 @@
-#include "client/hud/LobbyStart.h"
+#include "client/hud/LobbyStartRules.h"
 
 namespace LobbyStartRules {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "client/chat/ChatLogFilterBase.h"
-#include "client/chat/ChatRowData.h"
+#include "client/chat/ChatItemData.h"
 
 class PooledChatController;
 

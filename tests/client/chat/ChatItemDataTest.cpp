@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/chat/ChatRowData.h"
+#include "client/chat/ChatItemData.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"
 

@@ -1,4 +1,4 @@
-#include "client/chat/ChatRowData.h"
+#include "client/chat/ChatItemData.h"
 
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"

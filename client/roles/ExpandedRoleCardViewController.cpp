@@ -1,4 +1,4 @@
-#include "client/roles/ExpandedRoleCard.h"
+#include "client/roles/ExpandedRoleCardViewController.h"
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "client/chat/ChatRowData.h"
-#include "client/chat/ChatRowFactory.h"
+#include "client/chat/ChatItemData.h"
+#include "client/chat/ChatItemFactory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
@@ -18,8 +18,8 @@ namespace {
 using FWK::Pooling::PoolItem;
 using FWK::Pooling::PoolItemData;
 
-struct ChatRowFactoryTest : testsupport::ScreenFixture {
-  ChatRowFactoryTest() {
+struct ChatItemFactoryTest : testsupport::ScreenFixture {
+  ChatItemFactoryTest() {
     platform::Templates::Register("TestChatRow", [](platform::GameObject& root) {
       root.AddComponent<platform::RectTransform>();
       root.AddComponent<PoolItem>();
@@ -45,7 +45,7 @@ struct ChatRowFactoryTest : testsupport::ScreenFixture {
   PoolItem* elderTemplate = nullptr;
 };
 
-TEST_F(ChatRowFactoryTest, RowsAreHiddenTemplatesCopiedUnderTheirParent) {
+TEST_F(ChatItemFactoryTest, RowsAreHiddenTemplatesCopiedUnderTheirParent) {
   EXPECT_FALSE(chatTemplate->gameObject()->activeSelf());
   EXPECT_FALSE(elderTemplate->gameObject()->activeSelf());
   EXPECT_EQ(factory->TemplateFor(ChatItemType::ElderTellItem), elderTemplate);
@@ -59,7 +59,7 @@ TEST_F(ChatRowFactoryTest, RowsAreHiddenTemplatesCopiedUnderTheirParent) {
   EXPECT_NE(other, row);
 }
 
-TEST_F(ChatRowFactoryTest, LanesFollowTheKindAndBadDataGetsNoRow) {
+TEST_F(ChatItemFactoryTest, LanesFollowTheKindAndBadDataGetsNoRow) {
   EXPECT_EQ(factory->GetLaneId(Line(ChatItemType::BetItem)), 27);
   EXPECT_EQ(factory->GetLaneId(Line(ChatItemType::ElderTellItem)), 31);
   EXPECT_EQ(factory->GetLaneId(PoolItemData{}), -1);

@@ -1,7 +1,7 @@
-#include "client/chat/ChatRowFactory.h"
+#include "client/chat/ChatItemFactory.h"
 
-#include "client/chat/ChatRowBase.h"
-#include "client/chat/ChatRowData.h"
+#include "client/chat/BaseChatPoolItem.h"
+#include "client/chat/ChatItemData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"

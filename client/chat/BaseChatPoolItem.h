@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "client/chat/ChatRowData.h"
+#include "client/chat/ChatItemData.h"
 #include "client/chat/ChatRowStyle.h"
 #include "client/ui/PoolItemsContainer.h"
 #include "platform/core/Event.h"

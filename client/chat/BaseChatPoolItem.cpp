@@ -1,4 +1,4 @@
-#include "client/chat/ChatRowBase.h"
+#include "client/chat/BaseChatPoolItem.h"
 
 #include <cmath>
 

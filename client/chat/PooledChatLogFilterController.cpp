@@ -1,4 +1,4 @@
-#include "client/chat/PooledChatLogFilter.h"
+#include "client/chat/PooledChatLogFilterController.h"
 
 #include "client/chat/PooledChatController.h"
 #include "client/ui/InputMasks.h"
