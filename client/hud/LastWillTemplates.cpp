@@ -1,10 +1,10 @@
 // The will editor on the last-will canvas, and the shared pieces of the note templates.
 
 #include "client/chat/ChatInputChecks.h"
-#include "client/chat/MentionsProvider.h"
 #include "client/hud/DeathNoteController.h"
 #include "client/hud/LastWillController.h"
 #include "client/hud/NotesTemplates.h"
+#include "client/ui/MentionsProvider.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/ui/Button.h"
 
