@@ -4,6 +4,7 @@
 #include <system_error>
 #include <thread>
 
+#include "client/chat/ChatInputChecks.h"
 #include "client/game/GameServices.h"
 #include "client/game/LocalClient.h"
 #include "client/game/NetworkService.h"
@@ -93,6 +94,7 @@ bool ClientApp::Start() {
   InstallGameServices();
   InstallRolePanels();
   InstallHud();
+  InstallChatPaste();
   engine_ = std::make_unique<platform::Engine>();
   started_ = true;
 
