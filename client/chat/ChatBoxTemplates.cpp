@@ -8,10 +8,10 @@
 
 #include "client/chat/ChatInputController.h"
 #include "client/chat/ChatInputChecks.h"
-#include "client/chat/MentionPanel.h"
-#include "client/chat/MentionsProvider.h"
+#include "client/ui/MentionPanel.h"
 #include "client/game/GameServices.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/MentionsProvider.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/Tooltips.h"
 #include "platform/core/GameObject.h"

@@ -13,7 +13,7 @@
 
 #include "client/chat/ChatRowTypes.h"
 #include "client/chat/ChatWindowBase.h"
-#include "client/chat/MentionsProvider.h"
+#include "client/ui/MentionsProvider.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"

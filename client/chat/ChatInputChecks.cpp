@@ -453,3 +453,8 @@ void PasteTextController::FormatAndPasteToChat(const std::string& input, IMentio
     sim->SendChat(chunk);
   }
 }
+
+void InstallChatPaste() {
+  static ChatPaste paste;
+  IChatPasteSeam::Install(&paste);
+}

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/ui/ChatPasteSeam.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Object.h"
@@ -124,3 +125,14 @@ class PasteTextController {
   // split at the last space of every 130 characters.
   static std::vector<std::string> SplitIntoChunks(const std::string& text);
 };
+
+// The paste the note boxes reach through IChatPasteSeam.
+class ChatPaste final : public IChatPasteSeam {
+ public:
+  void FormatAndPasteToChat(const std::string& input, IMentionsProviderSeam& mentions) override {
+    PasteTextController::FormatAndPasteToChat(input, mentions);
+  }
+};
+
+// Installs the chat's paste for the whole process.
+void InstallChatPaste();

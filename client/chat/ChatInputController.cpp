@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "client/chat/ChatInputChecks.h"
-#include "client/chat/MentionPanel.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
@@ -16,6 +15,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/input/InputService.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/MentionPanel.h"
 #include "client/ui/MentionSettings.h"
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/Tooltips.h"

@@ -1,6 +1,7 @@
 #include "client/chat/ChatInstall.h"
 
 #include "client/chat/ChatBoxTemplates.h"
+#include "client/chat/ChatInputChecks.h"
 #include "client/chat/ChatPanelTemplates.h"
 #include "client/chat/KeywordPanelsTemplates.h"
 #include "client/chat/PooledChatTemplates.h"
@@ -21,4 +22,5 @@ void InstallChat() {
   AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::PooledChatElementsCanvas, BuildChatBoxPanel);
   AddCanvasPanel(kPooledLogOrder, HudCanvas::PooledChatElementsCanvas, BuildPooledChatPanel);
   AddCanvasPanel(kWindowOrder, HudCanvas::ChatElementsCanvas, BuildChatPanel);
+  InstallChatPaste();
 }

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "client/chat/ChatLineTextTargets.h"
-#include "client/chat/MentionsProvider.h"
 #include "client/game/CastService.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -16,6 +15,7 @@
 #include "client/shell/Homewise.h"
 #include "client/shell/Service.h"
 #include "client/ui/IMentionProvider.h"
+#include "client/ui/MentionsProvider.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "platform/core/PlatformLog.h"
 #include "protocol/game/EventMessages.h"

@@ -1,7 +1,7 @@
 #include "client/chat/ChatRowKinds.h"
 
-#include "client/chat/MentionsProvider.h"
 #include "client/game/Gamewise.h"
+#include "client/ui/MentionsProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/ui/Graphic.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "client/chat/ChatRowTypes.h"
-#include "client/chat/MentionsProvider.h"
 #include "client/chat/ChatLineRouting.h"
+#include "client/ui/MentionsProvider.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"

@@ -1,6 +1,5 @@
 #include "client/hud/HudButtons.h"
 
-#include "client/chat/MentionsProvider.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
@@ -9,6 +8,7 @@
 #include "client/shell/Service.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/MentionsProvider.h"
 #include "client/ui/Tooltips.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/input/InputSource.h"

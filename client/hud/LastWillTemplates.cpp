@@ -1,10 +1,10 @@
 // The will editor on the last-will canvas, and the shared pieces of the note templates.
 
-#include "client/chat/ChatInputChecks.h"
-#include "client/chat/MentionsProvider.h"
 #include "client/hud/DeathNoteController.h"
 #include "client/hud/LastWillController.h"
 #include "client/hud/NotesTemplates.h"
+#include "client/ui/ChatPasteSeam.h"
+#include "client/ui/MentionsProvider.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/ui/Button.h"
 
@@ -72,7 +72,7 @@ void BuildLastWillEditor(platform::GameObject& root) {
   editor->inputField = view->inputField;
   // "Send to chat" pastes the will into the chat in pieces, its mentions as codes.
   editor->formatAndPasteToChat = [](const std::string& text, IMentionCodecSeam& mentions) {
-    PasteTextController::FormatAndPasteToChat(text, mentions);
+    IChatPasteSeam::Current().FormatAndPasteToChat(text, mentions);
   };
   // Closed until the flag opens it.
   CanvasGroupExtensions::DisableRenderingAndInteraction(*editor->lastWillCanvas);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/chat/ChatInputChecks.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -13,6 +12,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/ui/ChatPasteSeam.h"
 #include "client/ui/MentionSettings.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/settings/UserSettings.h"
@@ -286,7 +286,7 @@ void NotepadPanel::SetFocusToInput() {
 }
 
 void NotepadPanel::HandleClickSendToChat() {
-  PasteTextController::FormatAndPasteToChat(inputField ? inputField->text() : std::string(), mentionsPanel.codec());
+  IChatPasteSeam::Current().FormatAndPasteToChat(inputField ? inputField->text() : std::string(), mentionsPanel.codec());
 }
 
 void NotepadPanel::HandleClickTogglePlayerNotes() {

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "client/chat/MentionsProvider.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/NotepadPanel.h"
 #include "client/hud/NotesTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
+#include "client/ui/MentionsProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Animator.h"

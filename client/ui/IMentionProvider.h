@@ -1,8 +1,8 @@
 #pragma once
-// What a text box needs of the chat's mention engine: the provider that turns mentions into
-// their codes and back, and the candidate list attached to one text box. The chat implements
-// both; a plain text box has no list at all. The stand-ins change nothing, so a field can be
-// exercised with a list attached before the chat exists.
+// What a text box needs of the mention engine: the provider that turns mentions into their
+// codes and back, and the candidate list attached to one text box. MentionsProvider and
+// MentionPanel implement them; a plain text box has no list at all. The stand-ins change
+// nothing, so a field can be exercised with a list attached before any engine exists.
 
 #include <string>
 

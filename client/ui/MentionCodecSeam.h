@@ -2,7 +2,7 @@
 // What the will and death-note views need of the mention engine beyond a text box's view of
 // it: the style tag put around mentions (coloured or plain, by the user's setting) and a
 // rebuild of the tables of some mention kinds, so a shown text re-renders from its codes after
-// a mention setting changes. The chat's provider implements it; the stand-in passes text
+// a mention setting changes. MentionsProvider implements it; the stand-in passes text
 // through unchanged and only keeps the tag it was given.
 
 #include <cstdint>

@@ -11,7 +11,6 @@
 
 #include "client/chat/ChatInputController.h"
 #include "client/chat/ChatInputChecks.h"
-#include "client/chat/MentionPanel.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -20,6 +19,7 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/MentionPanel.h"
 #include "platform/core/GameObject.h"
 #include "protocol/game/Messages.h"
 #include "rules/chatlog/ChatLogEntries.h"

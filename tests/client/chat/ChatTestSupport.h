@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "client/chat/MentionsProvider.h"
 #include "client/game/GameServices.h"
 #include "client/ui/FontControllers.h"
+#include "client/ui/MentionsProvider.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/GameObject.h"

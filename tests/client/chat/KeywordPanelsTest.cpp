@@ -7,6 +7,7 @@
 #include "client/chat/KeywordPanels.h"
 #include "client/game/GameServices.h"
 #include "client/ui/InputMasks.h"
+#include "client/ui/KeywordPopupPlacement.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"

@@ -13,8 +13,8 @@
 #include "client/shell/Service.h"
 #include "client/shell/input/InputService.h"
 #include "client/chat/KeywordPanels.h"
-#include "client/chat/MentionsProvider.h"
 #include "client/hud/LastWillController.h"
+#include "client/ui/MentionsProvider.h"
 #include "client/ui/Tooltips.h"
 #include "tests/client/hud/HudTestSupport.h"
 

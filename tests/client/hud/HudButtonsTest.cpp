@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "client/chat/MentionsProvider.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/hud/GameOptionsController.h"
@@ -16,6 +15,7 @@
 #include "client/shell/Service.h"
 #include "client/shell/input/InputService.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/MentionsProvider.h"
 #include "protocol/game/LobbyMessages.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Animator.h"

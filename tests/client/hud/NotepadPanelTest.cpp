@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/chat/ChatInputChecks.h"
 #include "client/game/GameServices.h"
 #include "client/hud/NotepadPanel.h"
 #include "client/hud/PlayerListRows.h"
@@ -33,6 +34,7 @@ class CountingMentionPanel final : public IMentionPanelSeam {
 struct NotepadTest : hudtest::NotesFixture {
   // Seats 0, 2 and 5 hold players; 2 is dead.
   NotepadTest() {
+    InstallChatPaste();
     for (const int32_t p : {5, 0, 2}) {
       auto state = std::make_shared<DiscussionPlayerState>();
       state->position = p;

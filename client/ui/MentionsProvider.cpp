@@ -1,4 +1,4 @@
-#include "client/chat/MentionsProvider.h"
+#include "client/ui/MentionsProvider.h"
 
 #include <algorithm>
 #include <functional>

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "client/chat/MentionsProvider.h"
 #include "client/game/GameSimulation.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/MentionsProvider.h"
 #include "platform/text/Utf.h"
 #include "tests/client/chat/ChatTestSupport.h"
 

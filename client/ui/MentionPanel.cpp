@@ -1,4 +1,4 @@
-#include "client/chat/MentionPanel.h"
+#include "client/ui/MentionPanel.h"
 
 #include <cmath>
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "client/chat/MentionsProvider.h"
 #include "client/shell/input/InputLayer.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/MentionCodecSeam.h"
+#include "client/ui/MentionsProvider.h"
 #include "client/ui/UIController.h"
 #include "foundation/containers/Observable.h"
 #include "platform/core/Event.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Says client/hud/Panel.h in a comment only.
+#include <string>

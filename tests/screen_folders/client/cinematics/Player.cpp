@@ -1,0 +1,3 @@
+#include "client/cinematics/Player.h"
+
+#include "client/world/Stage.h"

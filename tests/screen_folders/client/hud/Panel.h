@@ -1,0 +1,4 @@
+#pragma once
+
+#include "client/ui/UIController.h"
+#include "client/chat/ChatBox.h"

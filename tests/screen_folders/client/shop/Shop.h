@@ -1,0 +1,2 @@
+#pragma once
+#include "client/home/Home.h"
