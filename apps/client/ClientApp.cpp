@@ -19,6 +19,7 @@
 #include "client/shell/LocalConfig.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/navigation/SceneTemplates.h"
+#include "client/chat/PopupControllerChatLogAnchors.h"
 #include "client/game/CellServerConnection.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
@@ -93,6 +94,7 @@ bool ClientApp::Start() {
   InstallGameServices();
   InstallRolePanels();
   InstallHud();
+  InstallPopupControllerChatLogAnchors();
   engine_ = std::make_unique<platform::Engine>();
   started_ = true;
 

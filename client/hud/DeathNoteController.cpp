@@ -2,7 +2,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/LastWill.h"
+#include "client/game/LastWill.h"
 
 void DeathNoteCommonElementsPanel::Start() {
   mentionPanelType = MentionPanelType::DEATH_NOTE;

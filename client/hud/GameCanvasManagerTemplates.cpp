@@ -17,7 +17,6 @@
 #include "client/hud/GameOptionsController.h"
 #include "client/hud/GraveyardTemplates.h"
 #include "client/hud/HeaderTemplates.h"
-#include "client/hud/HudChatLogPopupAnchors.h"
 #include "client/hud/HudClockTemplates.h"
 #include "client/hud/HudMessageController.h"
 #include "client/hud/HudNametag.h"
@@ -136,5 +135,4 @@ void AddHudPanelBuilder(HudPanelBuilder builder) {
 
 void InstallHud() {
   SetSceneContent(std::string(SceneNames::GameSceneBase), BuildHud);
-  InstallHudChatLogPopupAnchors();
 }

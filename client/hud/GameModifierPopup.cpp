@@ -5,7 +5,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/PopupPlacement.h"
+#include "client/ui/PopupPlacement.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/LobbyStart.h"
+#include "client/game/LobbyStart.h"
 #include "rules/chatlog/ChatLogEntries.h"
 
 void HostMessageController::Start() {

@@ -8,7 +8,7 @@
 #include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
 #include "client/hud/LastWillController.h"
-#include "client/hud/LobbyStart.h"
+#include "client/game/LobbyStart.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"

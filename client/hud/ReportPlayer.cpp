@@ -1,6 +1,6 @@
 #include "client/hud/ReportPlayer.h"
 
-#include "client/hud/LastWill.h"
+#include "client/game/LastWill.h"
 #include "foundation/text/SharedUtils.h"
 
 namespace ReportPlayerRules {

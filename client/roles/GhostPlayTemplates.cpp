@@ -3,7 +3,7 @@
 // templates, so the lists can copy them. Plain coloured placeholder art.
 
 #include "client/hud/GameCanvasManager.h"
-#include "client/hud/PlayerDetailsPanelController.h"
+#include "client/ui/AnimatorStateController.h"
 #include "client/roles/GhostPlayCreateBetUI.h"
 #include "client/roles/GhostPlayMainUI.h"
 #include "client/roles/GhostPlayViewBets.h"

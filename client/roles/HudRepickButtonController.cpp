@@ -8,7 +8,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/hud/GameCanvasManager.h"
-#include "client/hud/LobbyStart.h"
+#include "client/game/LobbyStart.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"
 #include "rules/records/GamePhases.h"

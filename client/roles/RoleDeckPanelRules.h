@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/hud/LobbyStart.h"
+#include "client/game/LobbyStart.h"
 #include "rules/decks/RoleDeckBuilder.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/records/GamePhases.h"

@@ -6,7 +6,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/game/ProfanityFilterService.h"
-#include "client/hud/LastWill.h"
+#include "client/game/LastWill.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "client/hud/LastWill.h"
+#include "client/game/LastWill.h"
 #include "protocol/game/Messages.h"
 #include "tests/client/hud/NotesTestSupport.h"
 #include "tests/support/CapturingLogger.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/hud/LobbyStart.h"
+#include "client/game/LobbyStart.h"
 
 namespace {
 

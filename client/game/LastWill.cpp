@@ -1,4 +1,4 @@
-#include "client/hud/LastWill.h"
+#include "client/game/LastWill.h"
 
 #include "client/game/ProfanityFilterService.h"
 #include "foundation/text/SharedUtils.h"

@@ -1,4 +1,4 @@
-#include "client/hud/LobbyStart.h"
+#include "client/game/LobbyStart.h"
 
 namespace LobbyStartRules {
 
