@@ -21,6 +21,7 @@
 #include "client/shell/LocalConfig.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/navigation/SceneTemplates.h"
+#include "client/chat/PopupControllerChatLogAnchors.h"
 #include "client/game/CellServerConnection.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"

@@ -5,6 +5,7 @@
 #include "client/chat/ChatPanelTemplates.h"
 #include "client/chat/KeywordPanelsTemplates.h"
 #include "client/chat/PooledChatTemplates.h"
+#include "client/chat/PopupControllerChatLogAnchors.h"
 #include "client/ui/CanvasPanelRegistry.h"
 
 namespace {
@@ -23,4 +24,5 @@ void InstallChat() {
   AddCanvasPanel(kPooledLogOrder, HudCanvas::PooledChatElementsCanvas, BuildPooledChatPanel);
   AddCanvasPanel(kWindowOrder, HudCanvas::ChatElementsCanvas, BuildChatPanel);
   InstallChatPaste();
+  InstallPopupControllerChatLogAnchors();
 }

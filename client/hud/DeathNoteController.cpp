@@ -2,7 +2,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/NoteRules.h"
+#include "client/game/NoteRules.h"
 
 void DeathNoteCommonElementsPanel::Start() {
   mentionPanelType = MentionPanelType::DEATH_NOTE;

@@ -53,15 +53,6 @@ void Show(HudDockItem& item, bool shown) { item.gameObject()->SetActive(shown); 
 
 }  // namespace
 
-// ---- DockHoverTriggers ------------------------------------------------------------------
-
-void DockHoverTriggers::Run(Kind kind) const {
-  // By copy: a callback may clear the entries.
-  const std::vector<Entry> entries = entries_;
-  for (const Entry& entry : entries)
-    if (entry.kind == kind && entry.callback) entry.callback();
-}
-
 // ---- HudDockItem ------------------------------------------------------------------------
 
 void HudDockItem::Start() {
@@ -188,6 +179,19 @@ void HudDockItem::OnRightClick(PointerButton button) {
 }
 
 // ---- HudDockPanel -----------------------------------------------------------------------
+
+void HudDockPanel::UseRoleTableIfNone(const std::function<const UIRoleData*()>& table) {
+  if (!uiRoleData) uiRoleData = table();
+}
+
+void HudDockPanel::ForEachSpecialAbilityItem(
+    const std::function<ISpecialAbilityPanelSeam*(platform::GameObject& item)>& makeFace) {
+  for (const auto& ref : dockItems) {
+    HudDockItem* item = ref.Get();
+    if (!item || item->dockItemType != HudDockItem::DockItemType::SPECIAL_ABILITY) continue;
+    item->specialAbilityPanel = makeFace(*item->gameObject());
+  }
+}
 
 void HudDockPanel::Start() {
   if (!isMobilePlatform) isMobilePlatform = MobileByDefault;
@@ -516,28 +520,27 @@ void DockMenuPopupElementsPanel::Start() {
 
 void DockMenuPopupElementsPanel::OnDestroy() {
   subs_.Clear();
-  menu_.Reset();
+  open_.Reset();
 }
 
 void DockMenuPopupElementsPanel::HandleOnDockMenuClicked(const DockMenuClickData& click) {
   if (click.button != PointerButton::Right || click.isShift || click.isControl) return;
   if (!makeMenu) return;
-  if (DockMenuPopupController* open = menu_.Get()) {
+  if (DockMenuPopupController* open = open_.Get()) {
     const bool same = open->click().dockFunctionType == click.dockFunctionType;
     CloseDockMenuIfOpen();
     if (same) return;  // a second right click on the same button closes its menu
   }
   DockMenuPopupController* menu = makeMenu(*transform());
   if (menu == nullptr) return;
-  menu_ = menu;
+  SetOpenPopup(menu);
   menu->userSettings = userSettings;
   menu->onClosed = [this, menu] {
-    if (menu_.Get() == menu) menu_.Reset();
+    if (open_.Get() == menu) open_.Reset();
   };
   menu->Show(click, gameObject()->GetComponent<platform::RectTransform>(), false);
 }
 
 void DockMenuPopupElementsPanel::CloseDockMenuIfOpen() {
-  if (DockMenuPopupController* open = menu_.Get()) open->Close();
-  menu_.Reset();
+  CloseThenForget([](DockMenuPopupController& open) { open.Close(); });
 }

@@ -15,6 +15,9 @@
 #include "client/game/UIRoleData.h"
 #include "client/shell/FTUEService.h"
 #include "client/shell/input/InputService.h"
+#include "client/ui/DockHoverTriggers.h"
+#include "client/ui/PopupHost.h"
+#include "client/ui/SpecialAbilityPanelSeam.h"
 #include "client/ui/UIController.h"
 #include "foundation/settings/DockFunctionType.h"
 #include "platform/core/Event.h"
@@ -30,37 +33,6 @@
 class RaiseEventIfClickedOutside;
 class RightClickable;
 class UserSettings;
-
-// Set up a dock button's special-ability face from the role's display entry and card.
-class ISpecialAbilityPanelSeam {
- public:
-  virtual ~ISpecialAbilityPanelSeam() = default;
-  virtual void SetData(const UIRoleDataInstance* entry, const RoleCardData& card) = 0;
-};
-
-// The hover entries of a dock button: what runs when the pointer enters and leaves it or any
-// of its children.
-class DockHoverTriggers final : public platform::Component,
-                                public platform::IPointerEnterHandler,
-                                public platform::IPointerExitHandler {
- public:
-  enum class Kind : uint8_t { PointerEnter, PointerExit };
-  struct Entry {
-    Kind kind;
-    std::function<void()> callback;
-  };
-
-  void Add(Kind kind, std::function<void()> callback) { entries_.push_back({kind, std::move(callback)}); }
-  void Clear() { entries_.clear(); }
-  size_t Count() const { return entries_.size(); }
-
-  void OnPointerEnter(platform::PointerEventData&) override { Run(Kind::PointerEnter); }
-  void OnPointerExit(platform::PointerEventData&) override { Run(Kind::PointerExit); }
-
- private:
-  void Run(Kind kind) const;
-  std::vector<Entry> entries_;
-};
 
 class HudDockItem final : public UIController {
  public:
@@ -111,7 +83,7 @@ class HudDockItem final : public UIController {
   platform::SubscriptionSet subs_;
 };
 
-class HudDockPanel final : public UIController {
+class HudDockPanel final : public UIController, public ISpecialAbilityDockSeam {
  public:
   std::vector<platform::Ref<HudDockItem>> dockItems;
   platform::Ref<platform::GameObject> tutorialTip;
@@ -128,6 +100,11 @@ class HudDockPanel final : public UIController {
   void OnGameInfoChanged(const GameInfo& info);
   void HandleLwdnObservation();
   bool DidMySpecialAbilityChange(const RoleCardData& newData) const;
+
+  // ISpecialAbilityDockSeam
+  void UseRoleTableIfNone(const std::function<const UIRoleData*()>& table) override;
+  void ForEachSpecialAbilityItem(
+      const std::function<ISpecialAbilityPanelSeam*(platform::GameObject& item)>& makeFace) override;
 
   void TogglePreviousGameResultsClick();
   void ToggleLobbyCustomizationClick();
@@ -211,7 +188,7 @@ class DockMenuPopupController final : public UIController {
 };
 
 // The root of the dock item menu canvas: opens one menu at a time from the dock's right clicks.
-class DockMenuPopupElementsPanel final : public UIController {
+class DockMenuPopupElementsPanel final : public UIController, public PopupHost<DockMenuPopupController> {
  public:
   // Makes a new menu under the panel; none leaves right clicks without a menu.
   std::function<DockMenuPopupController*(platform::Transform& parent)> makeMenu;
@@ -222,9 +199,8 @@ class DockMenuPopupElementsPanel final : public UIController {
 
   void HandleOnDockMenuClicked(const DockMenuClickData& click);
   void CloseDockMenuIfOpen();
-  DockMenuPopupController* openMenu() const { return menu_.Get(); }
+  DockMenuPopupController* openMenu() const { return OpenPopup(); }
 
  private:
-  platform::Ref<DockMenuPopupController> menu_;
   platform::SubscriptionSet subs_;
 };

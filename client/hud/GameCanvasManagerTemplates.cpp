@@ -10,7 +10,6 @@
 #include "client/hud/GameOptionsController.h"
 #include "client/hud/GraveyardTemplates.h"
 #include "client/hud/HeaderTemplates.h"
-#include "client/hud/HudChatLogPopupAnchors.h"
 #include "client/hud/HudClockTemplates.h"
 #include "client/hud/HudMessageController.h"
 #include "client/hud/HudNametag.h"
@@ -116,5 +115,4 @@ void InstallHud() {
   AddHudPanels();
   RegisterHudCanvasTemplates();
   AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Screens, BuildHud);
-  InstallHudChatLogPopupAnchors();
 }

@@ -5,7 +5,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/PopupPlacement.h"
+#include "client/ui/PopupPlacement.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
@@ -115,7 +115,7 @@ void GameModifierPopupElementsPanel::HandleOnRoleClicked(const RoleClickData& da
     return;
   }
   if (!gameModifierPopupTemplate) return;
-  if (GameModifierPopupController* open = gameModifierPopupControllerInstance.Get()) {
+  if (GameModifierPopupController* open = OpenPopup()) {
     const Role shown = open->CurrentRole;
     ClosePopupIfOpen();
     if (shown == data.role) return;  // the same card again closes its popup
@@ -126,7 +126,7 @@ void GameModifierPopupElementsPanel::HandleOnRoleClicked(const RoleClickData& da
   if (!popup) return;
   // A copy is a fresh build: it takes the template's role table as it stands.
   popup->roleData = gameModifierPopupTemplate->roleData;
-  gameModifierPopupControllerInstance = popup;
+  SetOpenPopup(popup);
   popup->Show(data, false);
 }
 
@@ -135,6 +135,5 @@ void GameModifierPopupElementsPanel::HandleOnGameInfoChanged() {
 }
 
 void GameModifierPopupElementsPanel::ClosePopupIfOpen() {
-  if (GameModifierPopupController* open = gameModifierPopupControllerInstance.Get()) open->Close();
-  gameModifierPopupControllerInstance = nullptr;
+  CloseThenForget([](GameModifierPopupController& open) { open.Close(); });
 }

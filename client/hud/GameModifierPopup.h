@@ -10,6 +10,7 @@
 #include "client/game/GameInterfaceService.h"
 #include "client/game/UIRoleData.h"
 #include "client/ui/InputMasks.h"
+#include "client/ui/PopupHost.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Camera.h"
@@ -45,10 +46,9 @@ class GameModifierPopupController final : public UIController {
   void OnDestroy() override;
 };
 
-class GameModifierPopupElementsPanel final : public UIController {
+class GameModifierPopupElementsPanel final : public UIController, public PopupHost<GameModifierPopupController> {
  public:
   platform::Ref<GameModifierPopupController> gameModifierPopupTemplate;
-  platform::Ref<GameModifierPopupController> gameModifierPopupControllerInstance;
 
   void Awake() override;
   void Start() override;

@@ -2,7 +2,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/LobbyStartRules.h"
+#include "client/game/LobbyStartRules.h"
 #include "client/shell/Service.h"
 #include "client/ui/DialogController.h"
 #include "platform/core/PlatformLog.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "client/game/GameInterfaceService.h"
-#include "client/hud/LobbyRoleSeams.h"
+#include "client/ui/LobbyRoleSeams.h"
 #include "client/ui/Tooltips.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
@@ -28,7 +28,7 @@ class DialogController;
 class DialogProvider;
 class GameOptionsPanel;
 
-class GameOptions final : public UIController {
+class GameOptions final : public UIController, public IGameOptionsColumnSeam {
  public:
   platform::Ref<platform::GameObject> RoleOptionsPanel;
   platform::Ref<platform::GameObject> GameOptionsPanel;
@@ -61,7 +61,14 @@ class GameOptions final : public UIController {
   bool IsRoleOptionsPanelOpen() const { return IsActive(RoleOptionsPanel); }
   bool IsGameOrRoleOptionsPanelOpen() const { return IsGameOptionsPanelOpen() || IsRoleOptionsPanelOpen(); }
   bool IsExpandedRoleCardPanelOpen() const { return IsActive(ExpandedRoleCardPanel); }
-  void OnClickSaveLoadDeckButton();
+  void OnClickSaveLoadDeckButton() override;
+
+  // IGameOptionsColumnSeam
+  platform::GameObject* ColumnObject() const override { return gameObject(); }
+  platform::GameObject* RoleOptionsBody() const override { return RoleOptionsPanel.Get(); }
+  platform::GameObject* RoleDeckBody() const override { return RoleDeckPanel.Get(); }
+  platform::GameObject* ExpandedRoleCardBody() const override { return ExpandedRoleCardPanel.Get(); }
+  platform::Ref<IExpandedRoleCardSeam>& ExpandedRoleCard() override { return expandedRoleCardPanelController; }
   void HandleOnReturnToHomeClicked();
 
   void ValidateScreens();

@@ -5,7 +5,7 @@
 
 #include "client/hud/ConnectionInfoController.h"
 #include "client/hud/HeaderAnnouncements.h"
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupController.h"
 
 void AddHeaderPanels(HudCanvas canvas, platform::GameObject& root) {
   if (canvas == HudCanvas::HeaderElementsCanvas) BuildHeaderAnnouncements(root);

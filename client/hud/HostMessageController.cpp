@@ -4,7 +4,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/LobbyStartRules.h"
+#include "client/game/LobbyStartRules.h"
 #include "rules/chatlog/ChatLogEntries.h"
 
 void HostMessageController::Start() {

@@ -6,7 +6,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"

@@ -11,6 +11,7 @@
 
 #include "client/hud/GraveyardRows.h"
 #include "client/hud/PlayerPopupRules.h"
+#include "client/ui/GraveyardPanelSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
@@ -63,7 +64,7 @@ class GraveyardItem final : public UIController,
   platform::Subscription speakerSetting_;
 };
 
-class HudGraveyardPanel final : public UIController {
+class HudGraveyardPanel final : public IGraveyardPanelSeam {
  public:
   platform::Ref<platform::GameObject> childTransform;
   // The registered templates rows and the divider are made from, under `childTransform`.
@@ -79,11 +80,12 @@ class HudGraveyardPanel final : public UIController {
   void Start() override;
   void OnDestroy() override;
 
-  void SetupGY();
-  void Show();
-  void Hide();
-  void Toggle();
-  bool IsShowing() const;
+  void SetupGY() override;
+  void Show() override;
+  void Hide() override;
+  void Toggle() override;
+  bool IsShowing() const override;
+  size_t GraveyardItemCount() const override { return graveyardItems.size(); }
   void HandleOnKillRecordsChanged(const std::vector<std::shared_ptr<KillRecord>>& killRecords);
   void ClearGraveyardListItems();
   // The seats a kill record may name: those of the game's seat list.

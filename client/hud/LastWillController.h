@@ -1,7 +1,6 @@
 #pragma once
-// The last will: the shared view of a will or a death note (an editable field or a read-only
-// label, one at a time), the will's view with its send-to-chat button, and the editor of the
-// local player's own will.
+// The last will: the editor of the local player's own will, and what it shares with the
+// death-note editor. The view both show a note in is LastWillCommonElementsPanel.h.
 //
 // Texts are kept and sent encoded (mentions as "[[@n]]" codes) and shown decoded. The editor
 // opens and closes with the interface's IsLastWillOpen flag and saves whenever it closes, by
@@ -16,6 +15,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/shell/input/InputLayer.h"
 #include "client/ui/FWK_Button.h"
+#include "client/ui/LastWillCommonElementsPanel.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/MentionCodecSeam.h"
 #include "client/ui/UIController.h"
@@ -24,57 +24,6 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiElements.h"
-
-class BaseLWDNCommonElementsPanel : public UIController {
- public:
-  platform::Ref<FWK_InputField> inputField;
-  platform::Ref<platform::TextLabel> readOnlyText;
-  platform::Ref<platform::GameObject> CloseButtonGO;
-  platform::Ref<platform::CanvasGroup> canvasGroup;
-  MentionPanelType mentionPanelType = MentionPanelType::CHAT;
-  std::string readOnlyEncodedText;
-  platform::Event<> OnClickCloseEditable;
-  platform::Event<> OnClickCloseReadOnly;
-
-  void Start() override;
-  void OnDestroy() override { subscriptions_.Clear(); }
-
-  // The engine that encodes, decodes and styles this view's mentions; a pass-through until
-  // the chat's engine is given.
-  IMentionCodecSeam& mentionsProvider() const { return *mentions_; }
-  void SetMentionsProvider(IMentionCodecSeam* provider) { mentions_ = provider ? provider : &standIn_; }
-
-  // Re-renders both texts from their encoded form with the current mention style.
-  void RebuildText(int32_t rebuildMentionTypesFlag);
-  // Shows `text` (the display form of `encodedText`) read-only and empties the field.
-  virtual void SetReadOnlyText(const std::string& encodedText, const std::string& text);
-  void OnClickClose();
-  bool IsReadOnlyShowing() const;
-  // Shows the view: alpha 1, rendering and interaction on.
-  void ShowView();
-
- protected:
-  // Shows another player's note read-only: the error sound when there is none.
-  void ShowOthersNote(std::string_view stored);
-  platform::SubscriptionSet subscriptions_;
-
- private:
-  void ApplyStyleTag();
-  StandInMentionCodec standIn_;
-  IMentionCodecSeam* mentions_ = &standIn_;
-};
-
-class LastWillCommonElementsPanel final : public BaseLWDNCommonElementsPanel {
- public:
-  platform::Ref<FWK_Button> SendToChatButton;
-  platform::Event<const std::string&> OnRaiseSendToChat;
-
-  void Start() override;
-  void SetReadOnlyText(const std::string& encodedText, const std::string& text) override;
-  // Shows the will of the player at `position` read-only.
-  void HandleOnClickLastWill(int32_t position);
-  void HandleClickSendToChat();
-};
 
 // What the own will and death-note editors share: open and closed by a flag, save on every
 // close, and the input mask while the field takes typing.
@@ -141,6 +90,3 @@ class LastWillPanel final : public NoteEditorPanel {
   const std::string& StoredText(const GameSimulation& sim) const override { return sim.lastWillText; }
   void Send(GameSimulation& sim, const std::string& encoded) override { sim.SetLastWill(encoded); }
 };
-
-// Posts a refusal twice, as a banner and as a chat line, with the same text.
-void RaiseNoteWarning(GameSimulation& sim, const std::string& text);

@@ -10,7 +10,7 @@
 #include "client/game/MapService.h"
 #include "client/game/RichText.h"
 #include "client/hud/HudNametag.h"
-#include "client/hud/LobbyStartRules.h"
+#include "client/game/LobbyStartRules.h"
 #include "client/hud/PlayerListRows.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/core/GameObject.h"

@@ -8,7 +8,7 @@
 #include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
 #include "client/hud/LastWillController.h"
-#include "client/hud/LobbyStartRules.h"
+#include "client/game/LobbyStartRules.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"

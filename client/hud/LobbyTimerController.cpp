@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/game/Gamewise.h"
-#include "client/hud/LobbyStartRules.h"
+#include "client/game/LobbyStartRules.h"
 
 namespace {
 int32_t SecondsLeft() { return std::max(0, Gamewise::GetCurrentLobby().startTimer.GetWholeSecondsRemaining()); }

@@ -2,33 +2,17 @@
 // The small panel of the local account in the game scene: its account name, its Zire Points
 // balance (rewritten from the stored balance on every currency update, whatever the currency)
 // and the headshot of the local seat (redrawn when the local player's state changes).
-//
-// AnimatorStateController drives an animator's integer parameter; a state set while the
-// component is inactive waits until it is next active.
 
 #include <optional>
 #include <string>
 
+#include "client/ui/AnimatorStateController.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/UiElements.h"
-
-class AnimatorStateController final : public platform::Component {
- public:
-  std::string StateName = "State";
-  platform::Ref<platform::Animator> animator;  // the one on this object when unset
-
-  void SetState(int state);
-  void OnEnable() override;
-  std::optional<int> pendingState() const { return pending_; }
-
- private:
-  void Apply();
-  std::optional<int> pending_;
-};
 
 class PlayerDetailsPanelController final : public UIController {
  public:

@@ -6,7 +6,7 @@
 #include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
 #include "client/hud/PlayerPopupRules.h"
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "foundation/extensions/EngineExtensions.h"

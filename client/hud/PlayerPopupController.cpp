@@ -8,7 +8,7 @@
 #include "client/hud/DeathNoteController.h"
 #include "client/hud/LastWillController.h"
 #include "client/hud/PlayerPopupActions.h"
-#include "client/hud/PopupPlacement.h"
+#include "client/ui/PopupPlacement.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"

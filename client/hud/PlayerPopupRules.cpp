@@ -128,17 +128,6 @@ bool HasDeathNote(const std::vector<std::shared_ptr<WhoDiedAndHowPhaseMessage>>&
   return false;
 }
 
-std::optional<Placement> PlaceAt(float pointerX, float pointerY, int32_t screenWidth, int32_t screenHeight, float nudge) {
-  if (screenWidth <= 0 || screenHeight <= 0) {
-    return std::nullopt;
-  }
-  Placement place;
-  place.pivotX = pointerX / static_cast<float>(screenWidth);
-  place.pivotY = pointerY / static_cast<float>(screenHeight);
-  place.y = pointerY > static_cast<float>(screenHeight / 2) ? pointerY - nudge : pointerY + nudge;
-  return place;
-}
-
 HostActionType IgnoreAction(bool muted) { return muted ? HostActionType::ChatUnmute : HostActionType::ChatMute; }
 
 std::string HostActionAccount(const DiscussionPlayerState& player) {
@@ -154,30 +143,6 @@ ClickOutcome OnPlayerClicked(const PlayerClickData& click, bool hasTemplate, boo
     return ClickOutcome::CloseOnly;
   }
   return ClickOutcome::Open;
-}
-
-bool IsMentionClick(PointerButton button, bool leftShift, bool rightShift) {
-  return (button == PointerButton::Left && leftShift) || rightShift;
-}
-
-ModifierKeys HeldKeys() {
-  const RoleClickRouting::Keys keys = RoleClickRouting::CurrentKeys();
-  return {keys.leftShift, keys.rightShift, keys.leftControl, keys.rightControl};
-}
-
-std::optional<PlayerClickData> RowClick(const DiscussionPlayerState& player, PointerButton button, ModifierKeys keys) {
-  if (button == PointerButton::Middle) {
-    return std::nullopt;
-  }
-  PlayerClickData click;
-  click.discussionPlayerState = player;
-  click.prevPosition = -1;
-  click.button = button;
-  click.isShift = keys.leftShift || keys.rightShift;
-  click.isControl = keys.leftControl || keys.rightControl;
-  click.isMention = IsMentionClick(button, keys.leftShift, keys.rightShift);
-  click.suppressInsertMention = false;
-  return click;
 }
 
 AddFriendOutcome CheckAddFriend(const std::string& account, bool isFriend, bool requestPending,

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "client/game/GameInterfaceService.h"
+#include "client/ui/PlayerRowClick.h"
+#include "client/ui/PopupPlacement.h"
 #include "protocol/game/EventMessages.h"
 #include "protocol/game/LobbyMessages.h"
 #include "rules/observations/PlayerObservations.h"
@@ -93,15 +95,9 @@ bool HasLastWill(const std::map<int32_t, std::string>& wills, int32_t position);
 // The first death-note reveal of the seat exists and holds a note.
 bool HasDeathNote(const std::vector<std::shared_ptr<WhoDiedAndHowPhaseMessage>>& messages, int32_t position);
 
-// Where the popup goes for a pointer on a screen: its pivot (the pointer's place on the screen,
-// so it grows away from the nearest edges) and the height, nudged down in the upper half and
-// up in the lower half. None while the screen has no size.
-struct Placement {
-  float pivotX = 0;
-  float pivotY = 0;
-  float y = 0;
-};
-std::optional<Placement> PlaceAt(float pointerX, float pointerY, int32_t screenWidth, int32_t screenHeight, float nudge);
+// Where the popup goes for a pointer on a screen (shared with every small popup).
+using PopupPlacement::Placement;
+using PopupPlacement::PlaceAt;
 
 // ChatMute for a seat not yet muted, ChatUnmute for a muted one.
 HostActionType IgnoreAction(bool muted);
@@ -117,23 +113,11 @@ enum class ClickOutcome {
 
 ClickOutcome OnPlayerClicked(const PlayerClickData& click, bool hasTemplate, bool popupOpen);
 
-// A row click inserts a mention with the left Shift key on a left click, or with the right
-// Shift key on any click.
-bool IsMentionClick(PointerButton button, bool leftShift, bool rightShift);
-
-struct ModifierKeys {
-  bool leftShift = false;
-  bool rightShift = false;
-  bool leftControl = false;
-  bool rightControl = false;
-};
-
-// The modifier keys held now.
-ModifierKeys HeldKeys();
-
-// The click a player row (the list's or the graveyard's) broadcasts; none for the middle
-// button, which does nothing.
-std::optional<PlayerClickData> RowClick(const DiscussionPlayerState& player, PointerButton button, ModifierKeys keys);
+// What a click on a player row broadcasts (shared with every panel that lists players).
+using PlayerRowClick::HeldKeys;
+using PlayerRowClick::IsMentionClick;
+using PlayerRowClick::ModifierKeys;
+using PlayerRowClick::RowClick;
 
 enum class AddFriendOutcome {
   NoAccount,       // error sound, stays open

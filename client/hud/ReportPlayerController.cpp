@@ -188,7 +188,7 @@ void ReportPlayerPopupElementsPanel::HandleReportPlayer(const std::string& acctN
   platform::Transform* parent = templ->gameObject()->transform()->parent();
   ReportPlayerPanel* dialog = parent ? CreateFromTemplate(*templ, *parent) : CreateFromTemplateUnparented(*templ);
   if (!dialog) return;
-  _reportPlayerPopupControllerInstance = dialog;
+  SetOpenPopup(dialog);
   dialog->Show(acctName, ingameName);
 }
 
@@ -197,7 +197,5 @@ void ReportPlayerPopupElementsPanel::HandleOnIsReportPlayerOpenChanged(bool isOp
 }
 
 void ReportPlayerPopupElementsPanel::CloseReportPlayerIfOpen() {
-  ReportPlayerPanel* dialog = _reportPlayerPopupControllerInstance.Get();
-  _reportPlayerPopupControllerInstance = nullptr;
-  if (dialog) dialog->Close();
+  ForgetThenClose([](ReportPlayerPanel& dialog) { dialog.Close(); });
 }

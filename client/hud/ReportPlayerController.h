@@ -13,6 +13,7 @@
 #include "client/hud/ReportPlayerRules.h"
 #include "client/shell/input/InputLayer.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/PopupHost.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -64,10 +65,9 @@ class ReportPlayerPanel final : public UIController, public IInputMask {
   bool closing_ = false;
 };
 
-class ReportPlayerPopupElementsPanel final : public UIController {
+class ReportPlayerPopupElementsPanel final : public UIController, public PopupHost<ReportPlayerPanel> {
  public:
   platform::Ref<ReportPlayerPanel> reportPlayerPopupTemplate;
-  platform::Ref<ReportPlayerPanel> _reportPlayerPopupControllerInstance;
 
   void Awake() override;
   void Start() override;
@@ -76,7 +76,7 @@ class ReportPlayerPopupElementsPanel final : public UIController {
   void HandleReportPlayer(const std::string& acctName, const std::string& ingameName);
   void HandleOnIsReportPlayerOpenChanged(bool isOpen);
   void CloseReportPlayerIfOpen();
-  ReportPlayerPanel* OpenDialog() const { return _reportPlayerPopupControllerInstance.Get(); }
+  ReportPlayerPanel* OpenDialog() const { return OpenPopup(); }
 
  private:
   platform::SubscriptionSet subscriptions_;

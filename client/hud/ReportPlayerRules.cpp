@@ -1,6 +1,6 @@
 #include "client/hud/ReportPlayerRules.h"
 
-#include "client/hud/NoteRules.h"
+#include "client/game/NoteRules.h"
 #include "foundation/text/SharedUtils.h"
 
 namespace ReportPlayerRules {

@@ -1,12 +1,12 @@
 #pragma once
-// Small parts of the HUD templates: the row of pips that shows the uses of an ability left,
-// the first day's rooster, and the part of the screen that gets out of the way of the phone's
-// keyboard.
+// Small parts of the HUD templates: the first day's rooster, and the part of the screen that
+// gets out of the way of the phone's keyboard.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "client/ui/PipController.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -15,18 +15,6 @@
 
 // Declared with the screen layout, whose header cannot share a unit with the canvas manager's.
 class SafeAreaController;
-
-// The pips in display order; each carries an animator with the integer parameter "State". The
-// row only ever empties: SetCurrentPips(n) puts every pip from the last down to index n in the
-// used state (0) and leaves the ones below n as they are.
-class PipController final : public UIController {
- public:
-  std::vector<platform::Ref<platform::Image>> pips;
-  platform::Ref<platform::Image> pipFilledTemplate;
-  platform::Ref<platform::Image> pipEmptyTemplate;
-
-  void SetCurrentPips(int32_t current);
-};
 
 // Crows once as the first day of a game begins: when the HUD starts during it, or when the
 // game information turns to it. Later updates of the same phase stay quiet.

@@ -2,8 +2,8 @@
 // changed bet and the explainer with its topic popup. Rows are fresh builds of registered
 // templates, so the lists can copy them. Plain coloured placeholder art.
 
+#include "client/ui/AnimatorStateController.h"
 #include "client/ui/GameCanvasTable.h"
-#include "client/hud/PlayerDetailsPanelController.h"
 #include "client/roles/GhostPlayCreateBetUI.h"
 #include "client/roles/GhostPlayMainUI.h"
 #include "client/roles/GhostPlayViewBets.h"

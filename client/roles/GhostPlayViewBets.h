@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/hud/PlayerDetailsPanelController.h"
+#include "client/ui/AnimatorStateController.h"
 #include "client/roles/GhostPlayRules.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/InputMasks.h"

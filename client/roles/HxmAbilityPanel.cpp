@@ -45,7 +45,7 @@ void Log(platform::LogLevel level, const std::string& text) {
     sim->logger().Log(text);
 }
 
-PlayerPopupRules::ModifierKeys HeldKeys() {
+PlayerRowClick::ModifierKeys HeldKeys() {
   using platform::input::KeyCode;
   const platform::input::IInputSource& input = platform::input::CurrentInput();
   return {input.GetKey(KeyCode::LeftShift), input.GetKey(KeyCode::RightShift), input.GetKey(KeyCode::LeftControl),
@@ -300,16 +300,16 @@ void HxmAbilityPanelListItem::ShowEffectPopup() {
 
 void HxmAbilityPanelListItem::HideEffectPopup() { SetActive(playerEffectPopup, false); }
 
-void HxmAbilityPanelListItem::OnClickPlayer(PointerButton button, PlayerPopupRules::ModifierKeys keys) {
+void HxmAbilityPanelListItem::OnClickPlayer(PointerButton button, PlayerRowClick::ModifierKeys keys) {
   if (button == PointerButton::Middle) return;
   PlaySound(kClickSound);
   const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(characterPosition);
   if (!player) return;
-  if (auto click = PlayerPopupRules::RowClick(*player, button, keys))
+  if (auto click = PlayerRowClick::RowClick(*player, button, keys))
     GameServices::Instance().Interface().BroadcastPlayerClicked(*click);
 }
 
-void HxmAbilityPanelListItem::OnClickRoleButton(PointerButton button, PlayerPopupRules::ModifierKeys keys) {
+void HxmAbilityPanelListItem::OnClickRoleButton(PointerButton button, PlayerRowClick::ModifierKeys keys) {
   if (button == PointerButton::Middle) return;
   if (playerRole == Role::NONE || playerRole == Role::UNKNOWN) {
     PlaySound(kErrorSound);

@@ -15,7 +15,7 @@
 
 #include "client/game/GameCatalogs.h"
 #include "client/game/UIRoleData.h"
-#include "client/hud/PlayerPopupRules.h"
+#include "client/ui/PlayerRowClick.h"
 #include "client/roles/PlayerListRules.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/InputMasks.h"
@@ -75,8 +75,8 @@ class HxmAbilityPanelListItem final : public UIController {
 
   void OnClickChoice1();
   void OnClickChoice2();
-  void OnClickPlayer(PointerButton button, PlayerPopupRules::ModifierKeys keys);
-  void OnClickRoleButton(PointerButton button, PlayerPopupRules::ModifierKeys keys);
+  void OnClickPlayer(PointerButton button, PlayerRowClick::ModifierKeys keys);
+  void OnClickRoleButton(PointerButton button, PlayerRowClick::ModifierKeys keys);
   void ShowEffectPopup();
   void HideEffectPopup();
 

@@ -181,26 +181,25 @@ void RoleListPopupElementsPanel::OnDestroy() {
 }
 
 Role RoleListPopupElementsPanel::GetRoleListBucket() const {
-  const RoleListPopupController* open = instance_.Get();
+  const RoleListPopupController* open = open_.Get();
   return open ? open->role() : Role::NONE;
 }
 
 void RoleListPopupElementsPanel::CloseRoleListPopupIfOpen() {
-  RoleListPopupController* open = instance_.Get();
-  if (open == nullptr) return;
-  platform::PlatformLog(platform::LogLevel::Info, "Closing Role List Popup.");
   // Detached first, so the popup controller no longer sends it anywhere while it goes.
-  instance_ = nullptr;
-  open->gameObject()->SetActive(false);
-  open->Close();
+  ForgetThenClose([](RoleListPopupController& open) {
+    platform::PlatformLog(platform::LogLevel::Info, "Closing Role List Popup.");
+    open.gameObject()->SetActive(false);
+    open.Close();
+  });
 }
 
 void RoleListPopupElementsPanel::UpdateRoleListAnchorRect(platform::RectTransform& anchor) {
-  if (RoleListPopupController* open = instance_.Get()) open->transform()->SetParent(&anchor, false);
+  if (RoleListPopupController* open = open_.Get()) open->transform()->SetParent(&anchor, false);
 }
 
 void RoleListPopupElementsPanel::HandleOnRoleClicked(const RoleClickData& click) {
-  RoleListPopupController* open = instance_.Get();
+  RoleListPopupController* open = open_.Get();
   std::optional<Role> openBucket;
   std::vector<Role> rows;
   if (open) {
@@ -215,13 +214,13 @@ void RoleListPopupElementsPanel::HandleOnRoleClicked(const RoleClickData& click)
   platform::RectTransform* anchor = popups ? popups->GetRoleListPopupAnchorRect() : nullptr;
   platform::Transform* parent = anchor ? static_cast<platform::Transform*>(anchor) : RoleListPopupTemplate->transform()->parent();
   platform::GameObject* made = platform::Templates::InstantiateCopy(*RoleListPopupTemplate->gameObject(), parent);
-  instance_ = made ? made->GetComponent<RoleListPopupController>() : nullptr;
-  if (instance_.Get() == nullptr) {
+  SetOpenPopup(made ? made->GetComponent<RoleListPopupController>() : nullptr);
+  if (open_.Get() == nullptr) {
     platform::PlatformLog(platform::LogLevel::Warning, "Unable to open Role List Popup. roleListPopupControllerInstance is null.");
     return;
   }
   // A copy is a fresh build of the template: the place it falls back to is the template's.
-  instance_.Get()->DefaultRoleListPopupAnchor = RoleListPopupTemplate->DefaultRoleListPopupAnchor;
+  open_.Get()->DefaultRoleListPopupAnchor = RoleListPopupTemplate->DefaultRoleListPopupAnchor;
   platform::PlatformLog(platform::LogLevel::Info, "Showing Role List Popup...");
-  instance_.Get()->Show(click.role);
+  open_.Get()->Show(click.role);
 }

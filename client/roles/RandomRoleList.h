@@ -11,9 +11,11 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/UIRoleData.h"
+#include "client/ui/PopupController.h"
 #include "client/ui/GameCanvasTable.h"
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupController.h"
 #include "client/ui/Lists.h"
+#include "client/ui/PopupHost.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -93,12 +95,14 @@ class RoleListPopupController final : public UIController {
   Role role_ = Role::NONE;
 };
 
-class RoleListPopupElementsPanel final : public UIController, public IRoleListPopupSeam {
+class RoleListPopupElementsPanel final : public UIController,
+                                         public IRoleListPopupSeam,
+                                         public PopupHost<RoleListPopupController> {
  public:
   platform::Ref<RoleListPopupController> RoleListPopupTemplate;
   RoleClickData m_roleClickData;
 
-  RoleListPopupController* roleListPopupControllerInstance() const { return instance_.Get(); }
+  RoleListPopupController* roleListPopupControllerInstance() const { return OpenPopup(); }
 
   void Awake() override;
   void Start() override;
@@ -110,7 +114,6 @@ class RoleListPopupElementsPanel final : public UIController, public IRoleListPo
   void HandleOnRoleClicked(const RoleClickData& click);
 
  private:
-  platform::Ref<RoleListPopupController> instance_;
   platform::SubscriptionSet subs_;
 };
 

@@ -19,9 +19,10 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/UIRoleData.h"
-#include "client/hud/Dock.h"
 #include "client/ui/GameCanvasTable.h"
-#include "client/hud/SmallHudComponents.h"
+#include "client/ui/InputMasks.h"
+#include "client/ui/PipController.h"
+#include "client/ui/SpecialAbilityPanelSeam.h"
 #include "client/roles/RoleCardRules.h"
 #include "client/shell/FTUEService.h"
 #include "client/ui/SmallWidgets.h"

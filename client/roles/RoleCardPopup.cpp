@@ -140,16 +140,15 @@ void RoleCardPopupElementsPanel::OnDestroy() {
 }
 
 void RoleCardPopupElementsPanel::CloseRoleCardIfOpen() {
-  if (RoleCardPopupController* open = instance_.Get()) open->Close();
-  instance_ = nullptr;
+  CloseThenForget([](RoleCardPopupController& open) { open.Close(); });
 }
 
 void RoleCardPopupElementsPanel::UpdateRoleCardPopupAnchorRect(platform::RectTransform& anchor) {
-  if (RoleCardPopupController* open = instance_.Get()) open->transform()->SetParent(&anchor, false);
+  if (RoleCardPopupController* open = open_.Get()) open->transform()->SetParent(&anchor, false);
 }
 
 void RoleCardPopupElementsPanel::HandleOnRoleClicked(const RoleClickData& click) {
-  RoleCardPopupController* open = instance_.Get();
+  RoleCardPopupController* open = open_.Get();
   std::optional<Role> openRole;
   if (open && open->roleCardPopupPanel) openRole = open->roleCardPopupPanel->CurrentRole();
   else if (open) openRole = Role::NONE;
@@ -158,8 +157,8 @@ void RoleCardPopupElementsPanel::HandleOnRoleClicked(const RoleClickData& click)
   if (!route.open) return;
   platform::GameObject* made = platform::Templates::InstantiateCopy(*RoleCardPopupTemplate->gameObject(),
                                                                    RoleCardPopupTemplate->transform()->parent());
-  instance_ = made ? made->GetComponent<RoleCardPopupController>() : nullptr;
-  if (RoleCardPopupController* popup = instance_.Get()) popup->Show(click.role);
+  SetOpenPopup(made ? made->GetComponent<RoleCardPopupController>() : nullptr);
+  if (RoleCardPopupController* popup = open_.Get()) popup->Show(click.role);
 }
 
 void RoleCardPopupElementsPanel::HandleOnGameInfoChanged(const GameInfo& info) {

@@ -13,8 +13,9 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/UIRoleData.h"
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupController.h"
 #include "client/roles/RoleCardPanel.h"
+#include "client/ui/PopupHost.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -79,11 +80,13 @@ class RoleCardPopupController final : public UIController {
   void Close();
 };
 
-class RoleCardPopupElementsPanel final : public UIController, public IRoleCardPopupSeam {
+class RoleCardPopupElementsPanel final : public UIController,
+                                         public IRoleCardPopupSeam,
+                                         public PopupHost<RoleCardPopupController> {
  public:
   platform::Ref<RoleCardPopupController> RoleCardPopupTemplate;
 
-  RoleCardPopupController* roleCardPopupControllerInstance() const { return instance_.Get(); }
+  RoleCardPopupController* roleCardPopupControllerInstance() const { return OpenPopup(); }
 
   void Awake() override;
   void Start() override;
@@ -95,7 +98,6 @@ class RoleCardPopupElementsPanel final : public UIController, public IRoleCardPo
   void HandleOnGameInfoChanged(const GameInfo& info);
 
  private:
-  platform::Ref<RoleCardPopupController> instance_;
   platform::SubscriptionSet subs_;
 };
 

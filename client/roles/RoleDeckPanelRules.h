@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/hud/LobbyStartRules.h"
+#include "client/game/LobbyStartRules.h"
 #include "rules/decks/RoleDeckBuilder.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/records/GamePhases.h"

@@ -3,7 +3,7 @@
 // its "cannot start" marker and the wait text.
 
 #include "client/ui/GameCanvasTable.h"
-#include "client/hud/GameOptionsController.h"
+#include "client/ui/LobbyRoleSeams.h"
 #include "client/roles/RoleDeckCopyPasteButton.h"
 #include "client/roles/RoleDeckPanelController.h"
 #include "client/roles/RoleTable.h"
@@ -99,6 +99,6 @@ void BuildDeckView(GameObject& slot) {
 void BuildRoleDeckPanels(HudCanvas canvas, GameObject& root) {
   if (canvas != HudCanvas::LobbyRoleDeckElementsCanvas) return;
   // The game-options column keeps a slot for the deck view; without the column there is none.
-  GameOptions* options = root.GetComponentInChildren<GameOptions>(true);
-  if (options && options->RoleDeckPanel) BuildDeckView(*options->RoleDeckPanel);
+  IGameOptionsColumnSeam* options = root.GetComponentInChildren<IGameOptionsColumnSeam>(true);
+  if (options && options->RoleDeckBody()) BuildDeckView(*options->RoleDeckBody());
 }

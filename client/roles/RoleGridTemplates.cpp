@@ -2,7 +2,6 @@
 // tab buttons, the role options grid inside the game options column's role view with the
 // expanded role card beside it, and the role picker with its grid on the deck builder canvas.
 
-#include "client/hud/GameOptionsController.h"
 #include "client/roles/ExpandedRoleCardViewController.h"
 #include "client/roles/RoleOptionsPanel.h"
 #include "client/roles/RoleTable.h"
@@ -61,11 +60,11 @@ void RegisterParts() {
 }
 
 // The real enlarged card in place of the column's stand-in, on the same object and close button.
-ExpandedRoleCardViewController* BuildExpandedCard(GameOptions& options) {
-  GameObject* object = options.ExpandedRoleCardPanel.Get();
+ExpandedRoleCardViewController* BuildExpandedCard(IGameOptionsColumnSeam& options) {
+  GameObject* object = options.ExpandedRoleCardBody();
   if (!object) return nullptr;
   platform::Ref<platform::GameObject> close;
-  if (IExpandedRoleCardSeam* standIn = options.expandedRoleCardPanelController.Get()) {
+  if (IExpandedRoleCardSeam* standIn = options.ExpandedRoleCard().Get()) {
     close = standIn->closeButton;
     platform::Object::DestroyImmediate(standIn);
   }
@@ -90,17 +89,17 @@ ExpandedRoleCardViewController* BuildExpandedCard(GameOptions& options) {
   card->previewRoleImageTraitor =
       Panel(traitorBacking, "PreviewRoleImageTraitor", Vector2::Zero(), {260, 300}, {1, 1, 1, 1}).GetComponent<platform::Image>();
   card->previewRoleExplanation = Label(*object, "PreviewRoleExplanation", {0, -220}, {380, 160});
-  options.expandedRoleCardPanelController = card;
+  options.ExpandedRoleCard() = card;
   return card;
 }
 
 void BuildRoleOptions(GameObject& root) {
-  GameOptions* options = root.GetComponentInChildren<GameOptions>(true);
-  if (!options || !options->RoleOptionsPanel) return;
+  IGameOptionsColumnSeam* options = root.GetComponentInChildren<IGameOptionsColumnSeam>(true);
+  if (!options || !options->RoleOptionsBody()) return;
   ExpandedRoleCardViewController* card = BuildExpandedCard(*options);
-  GameObject& body = *options->RoleOptionsPanel;
+  GameObject& body = *options->RoleOptionsBody();
   auto* panel = body.AddComponent<RoleOptionsPanel>();
-  panel->gameOptions = options->gameObject();
+  panel->gameOptions = options->ColumnObject();
   panel->roleOptionsPanel = &body;
   GameObject& tabs = Child(body, "Tabs", {0, 290}, {460, 40});
   tabs.AddComponent<platform::HorizontalLayoutGroup>();

@@ -6,7 +6,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupController.h"
 #include "client/roles/RoleCardPanel.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeServices.h"
@@ -339,7 +339,7 @@ void HudRoleListAndGraveyardController::HandleInterfaceTrigger(InterfaceTrigger 
 
 void HudRoleListAndGraveyardController::HandleOnGameInfoChanged(const GameInfo& info) {
   if (Mobile()) return;
-  const size_t dead = graveyardPanel ? graveyardPanel->graveyardItems.size() : 0;
+  const size_t dead = graveyardPanel ? graveyardPanel->GraveyardItemCount() : 0;
   Apply(state.OnGameInfo(info.gamePhase, info.playPhase, Current(), KeepUIOpen(), Hub().IsChatLogOpen.Data(), dead));
   const bool outOfPlay = info.gamePhase == GamePhase::NONE || info.gamePhase == GamePhase::LOBBY;
   const PlayPhase play = info.playPhase;

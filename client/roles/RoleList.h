@@ -14,9 +14,9 @@
 #include "client/game/GameInterfaceService.h"
 #include "client/game/UIRoleData.h"
 #include "client/ui/GameCanvasTable.h"
-#include "client/hud/HudGraveyardPanel.h"
 #include "client/roles/RoleListRules.h"
 #include "client/ui/InputMasks.h"
+#include "client/ui/GraveyardPanelSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -87,7 +87,7 @@ class HudRoleListAndGraveyardController final : public UIController {
  public:
   platform::Ref<platform::CanvasGroup> panelCanvas;
   platform::Ref<HudRoleListPanel> roleListPanel;
-  platform::Ref<HudGraveyardPanel> graveyardPanel;
+  platform::Ref<IGraveyardPanelSeam> graveyardPanel;
   platform::Ref<platform::Image> ownBackground, roleListPanelBackground, graveyardPanelBackground;
   platform::Ref<platform::GameObject> maximizeRoleListButtonGO, maximizeGraveyardButtonGO;
   RoleListRules::Switch state;

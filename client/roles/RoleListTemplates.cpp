@@ -64,7 +64,7 @@ void BuildLists(GameObject& root) {
   if (list->separatorItem) list->separatorItem->roleLabel->SetText("----");
   list->RoleListPopupAnchor = Child(listObject, "RoleListPopupAnchor", {330, 0}, {10, 10}).GetComponent<platform::RectTransform>();
   controller->roleListPanel = list;
-  controller->graveyardPanel = root.GetComponentInChildren<HudGraveyardPanel>(true);
+  controller->graveyardPanel = root.GetComponentInChildren<IGraveyardPanelSeam>(true);
   panel.SetActive(false);
 }
 

@@ -7,8 +7,8 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/PopupPlacement.h"
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupPlacement.h"
+#include "client/ui/PopupController.h"
 #include "client/roles/RandomRoleList.h"
 #include "client/roles/RoleCardPopup.h"
 #include "client/roles/RoleDeckHelper.h"
@@ -329,19 +329,18 @@ void RoleMenuPopupElementsPanel::Start() {
 }
 
 void RoleMenuPopupElementsPanel::CloseRoleMenuIfOpen() {
-  if (RoleMenuPopupController* open = roleMenuPopupControllerInstance.Get()) open->Close();
-  roleMenuPopupControllerInstance = nullptr;
+  CloseThenForget([](RoleMenuPopupController& open) { open.Close(); });
 }
 
 void RoleMenuPopupElementsPanel::HandleOnRoleClicked(const RoleClickData& click) {
-  const bool wasOpen = roleMenuPopupControllerInstance.Get() != nullptr;
+  const bool wasOpen = OpenPopup() != nullptr;
   CloseRoleMenuIfOpen();
   const auto route = RoleMenuRules::OnRoleClick(click, wasOpen, m_roleClickData.role, RoleMenuPopupTemplate.Get() != nullptr);
   if (!route.open) return;
   platform::GameObject* made =
       platform::Templates::InstantiateCopy(*RoleMenuPopupTemplate->gameObject(), transform());
-  roleMenuPopupControllerInstance = made ? made->GetComponent<RoleMenuPopupController>() : nullptr;
-  RoleMenuPopupController* menu = roleMenuPopupControllerInstance.Get();
+  SetOpenPopup(made ? made->GetComponent<RoleMenuPopupController>() : nullptr);
+  RoleMenuPopupController* menu = OpenPopup();
   if (!menu) return;
   m_roleClickData = click;
   const RoleMenuRules::DeckState deck = RoleMenuRules::FromDeck(RoleDeckHelper::GetRoleDeckBuilder(), click.role);

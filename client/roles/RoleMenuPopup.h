@@ -17,6 +17,7 @@
 #include "client/game/UIRoleData.h"
 #include "client/ui/GameCanvasTable.h"
 #include "client/ui/InputMasks.h"
+#include "client/ui/PopupHost.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -152,10 +153,9 @@ class RoleMenuPopupController final : public UIController {
   platform::SubscriptionSet subs_;
 };
 
-class RoleMenuPopupElementsPanel final : public UIController {
+class RoleMenuPopupElementsPanel final : public UIController, public PopupHost<RoleMenuPopupController> {
  public:
   platform::Ref<RoleMenuPopupController> RoleMenuPopupTemplate;
-  platform::Ref<RoleMenuPopupController> roleMenuPopupControllerInstance;
   platform::Ref<platform::RectTransform> m_rectTransform;
   RoleClickData m_roleClickData;
 

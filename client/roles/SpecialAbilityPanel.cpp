@@ -3,7 +3,7 @@
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/SmallHudComponents.h"
+#include "client/ui/PipController.h"
 #include "client/roles/SpecialAbilityRules.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "client/game/UIRoleData.h"
-#include "client/hud/Dock.h"
+#include "client/ui/InputMasks.h"
+#include "client/ui/SpecialAbilityPanelSeam.h"
 #include "client/roles/SpecialAbilityPopupBase.h"
 #include "client/shell/FTUEService.h"
 #include "client/ui/UIController.h"

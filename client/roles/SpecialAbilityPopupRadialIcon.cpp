@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "client/hud/Dock.h"
+#include "client/ui/DockHoverTriggers.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/ui/FWK_Button.h"
 #include "platform/core/PlatformLog.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "client/hud/LastWillController.h"
+#include "client/ui/LastWillCommonElementsPanel.h"
 #include "client/hud/NotesTemplates.h"
 #include "client/roles/RoleTable.h"
 #include "client/roles/SeatRow.h"

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "client/hud/Dock.h"
-#include "client/hud/SmallHudComponents.h"
+#include "client/ui/DockHoverTriggers.h"
+#include "client/ui/SpecialAbilityPanelSeam.h"
+#include "client/ui/PipController.h"
 #include "client/roles/DuelPopup.h"
 #include "client/roles/RoleCardPanel.h"
 #include "client/roles/RoleTable.h"
@@ -175,16 +176,14 @@ void BuildOnRoleCard(GameObject& root) {
 }
 
 void BuildOnDock(GameObject& root) {
-  auto* dock = root.GetComponentInChildren<HudDockPanel>(true);
+  auto* dock = root.GetComponentInChildren<ISpecialAbilityDockSeam>(true);
   if (!dock) return;
-  if (!dock->uiRoleData) dock->uiRoleData = RoleTable().get();
-  for (const auto& ref : dock->dockItems) {
-    HudDockItem* item = ref.Get();
-    if (!item || item->dockItemType != HudDockItem::DockItemType::SPECIAL_ABILITY) continue;
-    GameObject& host = Child(*item->gameObject(), "SpecialAbilityPanel", Vector2::Zero(), {96, 96});
+  dock->UseRoleTableIfNone([] { return RoleTable().get(); });
+  dock->ForEachSpecialAbilityItem([&root](GameObject& item) -> ISpecialAbilityPanelSeam* {
+    GameObject& host = Child(item, "SpecialAbilityPanel", Vector2::Zero(), {96, 96});
     GameObject& popups = Child(root, "SpecialAbilityPopupParent", {0, -200}, {0, 0});
-    item->specialAbilityPanel = &BuildPanel(host, popups);
-  }
+    return &BuildPanel(host, popups);
+  });
 }
 
 // The duel: three weapons over three defences, a selection mark on each.

@@ -6,7 +6,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/game/ProfanityFilterService.h"
-#include "client/hud/NoteRules.h"
+#include "client/game/NoteRules.h"
 #include "client/roles/JudgmentRules.h"
 #include "client/roles/TrialRules.h"
 #include "client/shell/HomeLocalizationService.h"

@@ -14,7 +14,7 @@
 
 #include "client/game/GameSimulation.h"
 #include "client/ui/GameCanvasTable.h"
-#include "client/hud/LastWillController.h"
+#include "client/ui/LastWillCommonElementsPanel.h"
 #include "client/shell/TwitchVoteTallies.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/UIController.h"

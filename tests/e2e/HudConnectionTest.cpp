@@ -21,7 +21,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/hud/GameCanvasManager.h"
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "platform/core/GameObject.h"

@@ -14,8 +14,8 @@
 #include "rules/chatlog/ChatLogEntries.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
-#include "client/hud/HudChatLogPopupAnchors.h"
-#include "client/hud/PopupController.h"
+#include "client/chat/PopupControllerChatLogAnchors.h"
+#include "client/ui/PopupController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiElements.h"
@@ -123,7 +123,7 @@ TEST(PooledChatPanel, AnOpenRoleListPopupMovesBesideTheLogAndBack) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
   BuildPopupController(root);
   BuildPooledChatPanel(root, false);
-  InstallHudChatLogPopupAnchors();
+  InstallPopupControllerChatLogAnchors();
   world.Frames(2);
   auto* popups = root.GetComponentInChildren<PopupController>();
   auto* switcher = root.GetComponentInChildren<PooledChatViewSwitcher>();

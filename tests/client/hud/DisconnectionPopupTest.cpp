@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/game/GameServices.h"
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"

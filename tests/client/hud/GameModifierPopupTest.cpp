@@ -38,7 +38,7 @@ struct GameModifierPopupTest : hudtest::HudFixture {
     data.role = role;
     return data;
   }
-  GameModifierPopupController* Open() { return panel->gameModifierPopupControllerInstance.Get(); }
+  GameModifierPopupController* Open() { return panel->OpenPopup(); }
   Role OpenRole() { return Open() ? Open()->CurrentRole : Role::NONE; }
   void Settle() { Frame(); }  // destroyed objects go at the end of the frame
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "client/hud/NoteRules.h"
+#include "client/game/NoteRules.h"
 #include "protocol/game/Messages.h"
 #include "tests/client/hud/NotesTestSupport.h"
 #include "tests/support/CapturingLogger.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/hud/LobbyStartRules.h"
+#include "client/game/LobbyStartRules.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/hud/PlayerPopupController.h"
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupController.h"
 #include "platform/core/Templates.h"
 #include "platform/input/KeyCode.h"
 #include "tests/client/hud/HudTestSupport.h"

@@ -54,7 +54,7 @@ struct RoleGridOverLoopbackTest : rolegridtest::LobbyFixture {
     Frame();
     Tile(role)->HandleClick(PointerButton::Right);
     Frame();
-    return menus->roleMenuPopupControllerInstance.Get();
+    return menus->OpenPopup();
   }
 
   testsupport::CapturingLogger serverLog;

@@ -131,7 +131,7 @@ struct RoleMenuTest : rolegridtest::LobbyFixture {
     container = OnCanvas<RoleMenuPopupElementsPanel>(HudCanvas::RoleMenuPopupElementsCanvas);
     Frame();
   }
-  RoleMenuPopupController* Menu() const { return container->roleMenuPopupControllerInstance.Get(); }
+  RoleMenuPopupController* Menu() const { return container->OpenPopup(); }
   RoleMenuPopupController* RightClick(Role role, platform::Component* owner = nullptr) {
     RoleClickData click = ClickOn(role, PointerButton::Right);
     click.popupOwner = owner;

@@ -17,7 +17,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/UIRoleData.h"
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupController.h"
 #include "client/roles/RolePanels.h"
 #include "client/ui/FWK_Button.h"
 #include "platform/core/Templates.h"

@@ -1,4 +1,4 @@
-#include "client/hud/DisconnectedFromCellPopup.h"
+#include "client/ui/DisconnectedFromCellPopup.h"
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"

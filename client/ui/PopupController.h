@@ -14,7 +14,7 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/NetworkService.h"
-#include "client/hud/DisconnectedFromCellPopup.h"
+#include "client/ui/DisconnectedFromCellPopup.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"

@@ -1,4 +1,4 @@
-#include "client/hud/NoteRules.h"
+#include "client/game/NoteRules.h"
 
 #include "client/game/ProfanityFilterService.h"
 #include "foundation/text/SharedUtils.h"

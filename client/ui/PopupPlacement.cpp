@@ -1,6 +1,5 @@
-#include "client/hud/PopupPlacement.h"
+#include "client/ui/PopupPlacement.h"
 
-#include "client/hud/PlayerPopupRules.h"
 #include "client/ui/MainCamera.h"
 #include "platform/input/InputSource.h"
 #include "platform/ui/Camera.h"
@@ -8,6 +7,17 @@
 #include "platform/ui/EventSystem.h"
 
 namespace PopupPlacement {
+
+std::optional<Placement> PlaceAt(float pointerX, float pointerY, int32_t screenWidth, int32_t screenHeight, float nudge) {
+  if (screenWidth <= 0 || screenHeight <= 0) {
+    return std::nullopt;
+  }
+  Placement place;
+  place.pivotX = pointerX / static_cast<float>(screenWidth);
+  place.pivotY = pointerY / static_cast<float>(screenHeight);
+  place.y = pointerY > static_cast<float>(screenHeight / 2) ? pointerY - nudge : pointerY + nudge;
+  return place;
+}
 
 platform::Vector3 Pointer() {
   platform::EventSystem* events = platform::EventSystem::current();
@@ -20,7 +30,7 @@ void AtPointer(platform::Transform& popup, platform::RectTransform* rect, platfo
                float nudge) {
   const platform::Vector3 pointer = Pointer();
   const platform::input::IInputSource& input = platform::input::CurrentInput();
-  const auto place = PlayerPopupRules::PlaceAt(pointer.x, pointer.y, input.ScreenWidth(), input.ScreenHeight(), nudge);
+  const auto place = PlaceAt(pointer.x, pointer.y, input.ScreenWidth(), input.ScreenHeight(), nudge);
   if (!place) return;
   if (rect) rect->SetPivot({place->pivotX, place->pivotY});
   if (uiCamera) {

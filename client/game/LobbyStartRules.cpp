@@ -1,4 +1,4 @@
-#include "client/hud/LobbyStartRules.h"
+#include "client/game/LobbyStartRules.h"
 
 namespace LobbyStartRules {
 

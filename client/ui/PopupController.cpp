@@ -1,4 +1,4 @@
-#include "client/hud/PopupController.h"
+#include "client/ui/PopupController.h"
 
 #include "client/game/GameServices.h"
 #include "client/shell/ApplicationController.h"

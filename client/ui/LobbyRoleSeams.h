@@ -4,7 +4,7 @@
 // and the rule of the saved-decks panel.
 
 #include "client/game/Gamewise.h"
-#include "client/hud/LobbyStartRules.h"
+#include "client/game/LobbyStartRules.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -26,6 +26,21 @@ class IExpandedRoleCardSeam : public UIController {
 
 // A card that only shows and hides, for a column without the role screens.
 class StandInExpandedRoleCard final : public IExpandedRoleCardSeam {};
+
+// The game-options column as the role screens fill it while the lobby's canvases are built:
+// the bodies it keeps for the role options, the role deck and the enlarged card, the card it
+// shows, and its saved-decks button. A canvas without the column gets no role panels.
+class IGameOptionsColumnSeam {
+ public:
+  virtual ~IGameOptionsColumnSeam() = default;
+  virtual platform::GameObject* ColumnObject() const = 0;
+  virtual platform::GameObject* RoleOptionsBody() const = 0;
+  virtual platform::GameObject* RoleDeckBody() const = 0;
+  virtual platform::GameObject* ExpandedRoleCardBody() const = 0;
+  // The enlarged card: the stand-in until the role screens put the real one in its place.
+  virtual platform::Ref<IExpandedRoleCardSeam>& ExpandedRoleCard() = 0;
+  virtual void OnClickSaveLoadDeckButton() = 0;
+};
 
 // Whether the saved-decks panel (RoleDeckSavePanel, a role panel above this layer) may open:
 // the lobby of a game type that is not a classic variant, for the holder of the start

@@ -3,6 +3,9 @@
 // point, `nudge` screen units below the pointer in the upper half of the screen and above it in
 // the lower half. Shared by the player popup and the role menu.
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -12,6 +15,16 @@ class Camera;
 }
 
 namespace PopupPlacement {
+
+// Where the popup goes for a pointer on a screen: its pivot (the pointer's place on the screen,
+// so it grows away from the nearest edges) and the height, nudged down in the upper half and
+// up in the lower half. None while the screen has no size.
+struct Placement {
+  float pivotX = 0;
+  float pivotY = 0;
+  float y = 0;
+};
+std::optional<Placement> PlaceAt(float pointerX, float pointerY, int32_t screenWidth, int32_t screenHeight, float nudge);
 
 // The pointer's last screen position as the event system saw it (z 0); the origin without one.
 platform::Vector3 Pointer();

@@ -1,0 +1,32 @@
+#pragma once
+// What every panel that hosts one popup at a time does with it: remembers the popup it opened,
+// answers whether one is open, and closes it if it is. Hosts differ only in how a popup goes
+// (closed, hidden at once, ...) and in whether the host forgets the popup before it goes, for a
+// popup whose going reaches back to the host; so both orders are here, named.
+
+#include "platform/core/Object.h"
+
+template <typename TPopup>
+class PopupHost {
+ public:
+  // The open popup, or null.
+  TPopup* OpenPopup() const { return open_.Get(); }
+
+ protected:
+  void SetOpenPopup(TPopup* popup) { open_ = popup; }
+  // Lets the open popup go through `close`, then forgets it.
+  template <typename Close>
+  void CloseThenForget(Close&& close) {
+    if (TPopup* popup = open_.Get()) close(*popup);
+    open_ = nullptr;
+  }
+  // Forgets the open popup, then lets it go through `close`.
+  template <typename Close>
+  void ForgetThenClose(Close&& close) {
+    TPopup* popup = open_.Get();
+    open_ = nullptr;
+    if (popup) close(*popup);
+  }
+
+  platform::Ref<TPopup> open_;
+};
