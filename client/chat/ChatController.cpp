@@ -26,8 +26,6 @@ namespace {
 void Info(const std::string& text) { platform::PlatformLog(platform::LogLevel::Info, text); }
 void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::Warning, text); }
 
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
 using ChatWindowDetail::WaitThen;
 
 // A number as the rich-text size tags take it: whole numbers without a fraction.

@@ -33,8 +33,6 @@ std::string_view Refusal(std::string_view trimmedName, int32_t minLength, bool h
 
 class PickNamesPanel final : public UIController {
  public:
-  static constexpr std::string_view ClickSound = "Audio/UI/ClickSound.wav";
-
   platform::Ref<FWK_InputField> nameInput;
   platform::Ref<platform::Button> submitButton;
   platform::Ref<StandardInputValidator> inputValidator;
