@@ -259,7 +259,7 @@ void ChatController::AddMessage(const std::shared_ptr<ClientFeedbackMessage>& me
     item->gameObject()->SetActive(true);
     ScrollToBottom();
   }
-  if (playSound) PlaySound(message->feedbackType == ClientFeedbackType::Warning ? "Audio/UI/Error.wav" : kChatboxSound);
+  if (playSound) PlaySound(message->feedbackType == ClientFeedbackType::Warning ? kErrorSound : kChatboxSound);
 }
 
 std::vector<BaseHudChatLogListItem*> ChatController::chatList() const {
