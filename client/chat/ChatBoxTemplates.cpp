@@ -14,6 +14,7 @@
 #include "client/ui/MentionsProvider.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/Tooltips.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
@@ -33,14 +34,10 @@ using TemplateParts::Label;
 using TemplateParts::Panel;
 
 constexpr Vector2 kBoxSize{620, 56};
-constexpr platform::Color kParchment{0.93f, 0.89f, 0.78f, 1};
-constexpr platform::Color kPanel{0.2f, 0.14f, 0.28f, 0.95f};
-constexpr platform::Color kMenu{0.1f, 0.1f, 0.13f, 0.96f};
-constexpr platform::Color kHighlight{0.3f, 0.42f, 0.7f, 1};
 
 // A panel naming the target of a private message, with its close button.
 GameObject& ModePanel(GameObject& parent, const char* name, platform::TextLabel*& label, platform::Button*& close) {
-  GameObject& panel = Panel(parent, name, {0, 52}, {kBoxSize.x, 44}, kPanel);
+  GameObject& panel = Panel(parent, name, {0, 52}, {kBoxSize.x, 44}, UiPalette::ChatPanel);
   label = Label(panel, "TellXText", {-24, 0}, {kBoxSize.x - 70, 40}, platform::TextAnchor::MiddleLeft);
   GameObject& button = Panel(panel, "CloseButton", {kBoxSize.x / 2 - 24, 0}, {40, 40}, {0.5f, 0.2f, 0.2f, 1});
   Label(button, "Text", Vector2::Zero(), {40, 40}, platform::TextAnchor::MiddleCenter)->SetText("X");
@@ -53,9 +50,9 @@ void RegisterMentionMenuItem() {
   if (platform::Templates::IsRegistered(kMentionMenuItemTemplateKey)) return;
   platform::Templates::Register(std::string(kMentionMenuItemTemplateKey), [](GameObject& root) {
     root.AddComponent<platform::RectTransform>()->SetSizeDelta({300, 36});
-    root.AddComponent<platform::Image>()->SetColor(kMenu);
+    root.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
     auto* item = root.AddComponent<MentionMenuItem>();
-    GameObject& highlight = Panel(root, "Highlight", Vector2::Zero(), {300, 36}, kHighlight);
+    GameObject& highlight = Panel(root, "Highlight", Vector2::Zero(), {300, 36}, UiPalette::Button);
     highlight.SetActive(false);
     item->highlightImage = &highlight;
     item->textField = Label(root, "Text", Vector2::Zero(), {290, 34}, platform::TextAnchor::MiddleLeft);
@@ -69,7 +66,7 @@ MentionPanel& BuildMentionMenu(GameObject& parent, FWK_InputField& field, Mentio
   GameObject& holder = Child(parent, "MentionMenu", {0, 200}, {320, 220});
   holder.AddComponent<platform::Canvas>();
   auto* positioner = holder.AddComponent<FWK_InputFieldMentionPositioner>();
-  GameObject& menuObject = Panel(holder, "MentionPanel", Vector2::Zero(), {320, 220}, kMenu);
+  GameObject& menuObject = Panel(holder, "MentionPanel", Vector2::Zero(), {320, 220}, UiPalette::Panel);
   auto* menu = menuObject.AddComponent<MentionPanel>();
   menu->menuCanvasGroup = menuObject.AddComponent<platform::CanvasGroup>();
   menu->canvas = holder.GetComponent<platform::Canvas>();
@@ -107,7 +104,7 @@ void BuildChatBoxPanel(GameObject& root) {
   auto* provider = box.AddComponent<ChatMentionsProvider>();
   controller->mentionsProvider = provider;
 
-  GameObject& background = Panel(box, "Parchment", {-36, 0}, {kBoxSize.x - 72, kBoxSize.y}, kParchment);
+  GameObject& background = Panel(box, "Parchment", {-36, 0}, {kBoxSize.x - 72, kBoxSize.y}, UiPalette::Parchment);
   controller->parchmentBackgroundImage = background.GetComponent<platform::Image>();
   GameObject& fieldObject = Child(background, "ChatInput", Vector2::Zero(), {kBoxSize.x - 90, kBoxSize.y - 8});
   auto* field = fieldObject.AddComponent<FWK_InputField>();

@@ -26,8 +26,6 @@ namespace {
 void Info(const std::string& text) { platform::PlatformLog(platform::LogLevel::Info, text); }
 void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::Warning, text); }
 
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
 using ChatWindowDetail::WaitThen;
 
 // A number as the rich-text size tags take it: whole numbers without a fraction.
@@ -261,7 +259,7 @@ void ChatController::AddMessage(const std::shared_ptr<ClientFeedbackMessage>& me
     item->gameObject()->SetActive(true);
     ScrollToBottom();
   }
-  if (playSound) PlaySound(message->feedbackType == ClientFeedbackType::Warning ? "Audio/UI/Error.wav" : kChatboxSound);
+  if (playSound) PlaySound(message->feedbackType == ClientFeedbackType::Warning ? kErrorSound : kChatboxSound);
 }
 
 std::vector<BaseHudChatLogListItem*> ChatController::chatList() const {

@@ -57,7 +57,6 @@ int UiLanguage();
 
 class FWK_ChatInputValidator : public UIController {
  public:
-  static constexpr const char* kErrorSound = "Audio/UI/Error.wav";
   static constexpr float kValidationMessageSeconds = 3.0f;
 
   bool AllowNewLines = false;

@@ -31,8 +31,6 @@
 
 namespace {
 
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
 using ChatInputChecks::Lower;
 
 std::string Trimmed(std::string_view text) { return std::string(ChatInputChecks::Trim(text)); }

@@ -32,8 +32,6 @@ class TextLabel;
 
 class ChatInputController : public UIController, public IInputMask {
  public:
-  static constexpr const char* kErrorSound = "Audio/UI/Error.wav";
-  static constexpr const char* kClickSound = "Audio/UI/ClickSound.wav";
   // How long an inserted name waits before the menu expands it into a mention.
   static constexpr float kInsertExpandSeconds = 0.01f;
 

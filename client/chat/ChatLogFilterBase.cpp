@@ -106,7 +106,7 @@ void ChatLogFilterBase<Window>::HandleClickScrollToBottom() {
 
 template <typename Window>
 void ChatLogFilterBase<Window>::OnToggleClick(ToggleCustomClick&) {
-  PlaySound("Audio/UI/ClickSound.wav");
+  PlayClickSound();
 }
 
 template <typename Window>

@@ -119,7 +119,7 @@ void ChatLogFilterController::ProcessFilter(ChatWindowType chatWindowType, int32
 }
 
 void ChatLogFilterController::HandleOnRemoveFilterClick() {
-  PlaySound("Audio/UI/ClickSound.wav");
+  PlayClickSound();
   if (_positionFilter > 0) SetPositionFilter(0);
 }
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
 IChatLogPopupAnchorsSeam*& AnchorsSlot() {
   static IChatLogPopupAnchorsSeam* anchors = nullptr;
   return anchors;
@@ -119,7 +117,7 @@ void ChatViewSwitcherBase<Window>::ToggleView() {
 
 template <typename Window>
 void ChatViewSwitcherBase<Window>::ClickToggleView() {
-  PlaySound("Audio/UI/ClickSound.wav");
+  PlayClickSound();
   ToggleView();
 }
 

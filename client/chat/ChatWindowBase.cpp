@@ -23,8 +23,6 @@
 
 namespace {
 
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
 std::string NameOf(const DiscussionPlayerState& player) {
   return player.gameName.empty() ? player.accountName : player.gameName;
 }
@@ -72,7 +70,7 @@ std::vector<std::shared_ptr<ChatLogMessage>> StoredLines(const GameSimulation& s
 std::optional<PlayerNotice> JoinOrLeaveNotice(const DiscussionPlayerState& player, const NoticeRules& rules) {
   if (Gamewise::IsLobbyPhase()) {
     if (IsBlank(player.accountName)) return std::nullopt;
-    std::vector<std::string>& announced = Hub().announcedLobbyPlayers;
+    std::vector<std::string>& announced = UIController::Hub().announcedLobbyPlayers;
     const std::string name = NameOf(player);
     const auto found = std::find(announced.begin(), announced.end(), name);
     const bool quiet = rules.quietInRanked && Gamewise::GetCurrentGameType() == GameType::Ranked;

@@ -18,8 +18,6 @@
 
 namespace {
 
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
 bool ShiftHeld() {
   const auto& input = platform::input::CurrentInput();
   return input.GetKey(platform::input::KeyCode::LeftShift) || input.GetKey(platform::input::KeyCode::RightShift);
@@ -71,7 +69,7 @@ Popup* OpenOrToggle(Popup* templ, platform::RectTransform* parent, bool isOpen, 
 namespace KeywordPanelsDetail {
 
 void HudClicks::Follow(std::function<void(const KeywordClickData&)> onKeyword, std::function<void()> onOther) {
-  GameInterfaceService& hub = Hub();
+  GameInterfaceService& hub = UIController::Hub();
   keyword_ = hub.OnKeywordClicked.OnChanged.Subscribe(std::move(onKeyword));
   role_ = hub.OnRoleClicked.OnChanged.Subscribe([onOther](const RoleClickData&) { onOther(); });
   player_ = hub.OnPlayerClicked.OnChanged.Subscribe([onOther](const PlayerClickData&) { onOther(); });

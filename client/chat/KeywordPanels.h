@@ -48,8 +48,6 @@ class HudClicks {
 
 class KeywordMenuPopupController : public UIController {
  public:
-  static constexpr const char* kClickSound = "Audio/UI/ClickSound.wav";
-  static constexpr const char* kErrorSound = "Audio/UI/Error.wav";
 
   platform::TextLabel* KeywordLabel = nullptr;
   bool UsesScreenSpaceCamera = false;

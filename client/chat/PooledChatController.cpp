@@ -17,8 +17,6 @@ namespace {
 void Info(const std::string& text) { platform::PlatformLog(platform::LogLevel::Info, text); }
 void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::Warning, text); }
 
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
 // The first row height the list lays a new line out with.
 constexpr float kFirstRowHeight = 32;
 constexpr const char* kFullMoonKey = "CUSTOM_LOOKUP_FULL_MOON";
@@ -228,9 +226,9 @@ void PooledChatController::PostPlayerNotice(const DiscussionPlayerState& player,
 
 // ---- the scroll bar
 
-void ScrollBarDragDetector::Start() { Hub().IsChatScrolling = false; }
-void ScrollBarDragDetector::OnBeginDrag(platform::PointerEventData&) { Hub().IsChatScrolling = true; }
-void ScrollBarDragDetector::OnEndDrag(platform::PointerEventData&) { Hub().IsChatScrolling = false; }
+void ScrollBarDragDetector::Start() { UIController::Hub().IsChatScrolling = false; }
+void ScrollBarDragDetector::OnBeginDrag(platform::PointerEventData&) { UIController::Hub().IsChatScrolling = true; }
+void ScrollBarDragDetector::OnEndDrag(platform::PointerEventData&) { UIController::Hub().IsChatScrolling = false; }
 
 void PooledChatPanelWindowTypeController::Awake() {
   if (chatController) chatController->chatWindowType = chatWindowType;

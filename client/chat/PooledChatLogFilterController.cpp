@@ -58,7 +58,7 @@ void PooledChatLogFilterController::UpdateDropdownSelection() {
 }
 
 void PooledChatLogFilterController::HandleOnRemoveFilterClick() {
-  PlaySound("Audio/UI/ClickSound.wav");
+  PlayClickSound();
   RemoveFilter(true);
 }
 

@@ -27,10 +27,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
 bool MobileByDefault() {
   return !Service::Exists() || Service::Home().ApplicationService().IsMobilePlatform();
 }

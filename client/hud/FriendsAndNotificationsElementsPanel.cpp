@@ -77,11 +77,11 @@ void FriendsAndNotificationsElementsPanel::HandleOnAddFriendSucceeded(const Frie
 }
 
 void FriendsAndNotificationsElementsPanel::HandleOnAddFriendFailed(const FriendsService::FriendMessagePayload& p) {
-  PlaySound("Audio/UI/Error.wav");
+  PlayErrorSound();
   Banner(ReplaceName(l10n("GUI_FRIEND_ERROR_ADD_FAILED"), p.AccountName), HudMessageType::Critical);
 }
 
 void FriendsAndNotificationsElementsPanel::HandleOnRemoveFriendFailed() {
-  PlaySound("Audio/UI/Error.wav");
+  PlayErrorSound();
   Banner(l10n("GUI_FRIEND_ERROR_REMOVE_FAILED"), HudMessageType::Critical);
 }

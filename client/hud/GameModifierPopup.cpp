@@ -74,7 +74,7 @@ void GameModifierPopupController::SetTitle(const std::string& text) {
 void GameModifierPopupController::Close() { platform::Object::Destroy(gameObject()); }
 
 void GameModifierPopupController::HandleOnCloseClick() {
-  PlaySound("Audio/UI/ClickSound.wav");
+  PlayClickSound();
   Close();
 }
 

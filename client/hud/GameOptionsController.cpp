@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kClick = "Audio/UI/ClickSound.wav";
 constexpr std::string_view kHostChangedOption = "Audio/UI/ClickSound3.wav";
 constexpr int32_t kYes = 3;
 
@@ -89,7 +88,7 @@ void GameOptions::UpdateHostMessage() {
 }
 
 void GameOptions::StartGame() {
-  PlaySound(kClick);
+  PlayClickSound();
   // The button's interactable state is the only guard: the server decides.
   if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->HostStart();
 }
@@ -131,12 +130,12 @@ void GameOptions::OpenRoleOptionsPanel() {
 }
 
 void GameOptions::HandleOnMinimizeClick() {
-  PlaySound(kClick);
+  PlayClickSound();
   CloseGameAndRoleOptionsPanels();
 }
 
 void GameOptions::HandleOnMaximizeClick() {
-  PlaySound(kClick);
+  PlayClickSound();
   OpenRoleOptionsPanel();
 }
 
@@ -152,7 +151,7 @@ void GameOptions::OnClickSaveLoadDeckButton() {
 }
 
 void GameOptions::HandleOnReturnToHomeClicked() {
-  PlaySound(kClick);
+  PlayClickSound();
   if (DialogProvider* provider = dialogProvider.Get();
       provider && !provider->Template.IsValid() && platform::Templates::IsRegistered(DialogController::TemplateKey))
     provider->Template = platform::Templates::Get(DialogController::TemplateKey);

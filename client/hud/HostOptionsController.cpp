@@ -4,10 +4,6 @@
 
 #include "client/game/Gamewise.h"
 
-namespace {
-constexpr std::string_view kClick = "Audio/UI/ClickSound.wav";
-}
-
 const HostOptions* HostOptionsListItem::options() { return Gamewise::GetCurrentHostOptions(); }
 
 void HostOptionsListItem::Start() {
@@ -62,11 +58,11 @@ void HostOptionsPanel::ValidateListItems() {
 }
 
 void HostOptionsPanel::HandleOnMinimizeClick() {
-  PlaySound(kClick);
+  PlayClickSound();
   if (HostControlsPanel) HostControlsPanel->SetActive(false);
 }
 
 void HostOptionsPanel::HandleOnMaximizeClick() {
-  PlaySound(kClick);
+  PlayClickSound();
   if (HostControlsPanel) HostControlsPanel->SetActive(true);
 }

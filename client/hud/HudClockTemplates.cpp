@@ -15,6 +15,7 @@
 #include "client/ui/StandardInputValidator.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/TimedBehavior.h"
+#include "client/ui/UiPalette.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RectClip.h"
 
@@ -23,12 +24,6 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
-
-constexpr Color kPanel{0.12f, 0.12f, 0.16f, 0.9f};
-constexpr Color kField{0.92f, 0.92f, 0.92f, 1};
-constexpr Color kButton{0.28f, 0.42f, 0.70f, 1};
-constexpr Color kDay{0.98f, 0.80f, 0.30f, 1};
-constexpr Color kNight{0.35f, 0.40f, 0.75f, 1};
 
 using TemplateParts::Child;
 
@@ -47,7 +42,7 @@ platform::Image* Fill(GameObject& parent, const char* name, Color color) {
 
 FWK_InputField* Field(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
   GameObject& object = Child(parent, name, position, size);
-  object.AddComponent<platform::Image>()->SetColor(kField);
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Field);
   auto* field = object.AddComponent<FWK_InputField>();
   field->textComponent = Label(object, "Text", {0, 0}, {size.x - 20, size.y - 10});
   field->textComponent->SetColor({0.1f, 0.1f, 0.1f, 1});
@@ -58,14 +53,14 @@ FWK_InputField* Field(GameObject& parent, const char* name, Vector2 position, Ve
 
 void BuildPhaseClock(GameObject& parent) {
   GameObject& object = Child(parent, "HudTimeChangePanel", {0, 520}, {300, 120});
-  object.AddComponent<platform::Image>()->SetColor(kPanel);
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   auto* clock = object.AddComponent<HudTimeChangePanel>();
   GameObject& day = Child(object, "Day", {-100, 0}, {80, 80});
   clock->dayGO = &day;
-  clock->dayFill = Fill(day, "DayFill", kDay);
+  clock->dayFill = Fill(day, "DayFill", UiPalette::Accent);
   GameObject& night = Child(object, "Night", {-100, 0}, {80, 80});
   clock->nightGO = &night;
-  clock->nightFill = Fill(night, "NightFill", kNight);
+  clock->nightFill = Fill(night, "NightFill", UiPalette::Night);
   night.SetActive(false);
   GameObject& moon = Child(object, "FullMoon", {-40, 30}, {30, 30});
   moon.AddComponent<platform::Image>()->SetColor({0.95f, 0.95f, 0.85f, 1});
@@ -81,13 +76,13 @@ void BuildHudTimerPanel(GameObject& parent) {
   GameObject& object = Child(parent, "HudTimerPanel", {600, 520}, {360, 100});
   auto* controller = object.AddComponent<HudTimerPanelController>();
   GameObject& panel = Child(object, "TimerPanel", {0, 0}, {360, 100});
-  panel.AddComponent<platform::Image>()->SetColor(kPanel);
+  panel.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   controller->TimerPanel = &panel;
   controller->CurrentTimerPanelIcon = Child(panel, "Icon", {-140, 0}, {60, 60}).AddComponent<platform::Image>();
   controller->TimerTypeLabel = Label(panel, "TimerType", {20, 25}, {260, 40});
   GameObject& bar = Child(panel, "Progress", {20, -10}, {260, 16});
   auto* progressImage = bar.AddComponent<platform::Image>();
-  progressImage->SetColor(kButton);
+  progressImage->SetColor(UiPalette::Button);
   progressImage->SetType(platform::Image::Type::Filled);
   progressImage->SetFillMethod(platform::Image::FillMethod::Horizontal);
   auto* progress = bar.AddComponent<ProgressTimer>();
@@ -100,7 +95,7 @@ void BuildHudTimerPanel(GameObject& parent) {
 void BuildPickNamesPanel(GameObject& parent) {
   GameObject& object = Child(parent, "PickNamesPanel", {0, 0}, {700, 260});
   auto* group = object.AddComponent<platform::CanvasGroup>();
-  object.AddComponent<platform::Image>()->SetColor(kPanel);
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   auto* panel = object.AddComponent<PickNamesPanel>();
   panel->mainCanvas = group;
   panel->animator = AnimatorControllerBuilder("PickNames").Bool("IsPaused", true).State("Idle").AddTo(object);
@@ -117,7 +112,7 @@ void BuildPickNamesPanel(GameObject& parent) {
   results.SetActive(false);
   panel->inputValidator = validator;
   GameObject& submit = Child(object, "SubmitButton", {0, -100}, {240, 60});
-  submit.AddComponent<platform::Image>()->SetColor(kButton);
+  submit.AddComponent<platform::Image>()->SetColor(UiPalette::Button);
   panel->submitButton = submit.AddComponent<platform::Button>();
   Label(submit, "Caption", {0, 0}, {220, 50})->SetText("OK");
 }
@@ -126,7 +121,7 @@ void BuildHudDebugPanel(GameObject& parent) {
   GameObject& object = Child(parent, "HudDebugPanel", {0, -560}, {1400, 60});
   auto* panel = object.AddComponent<HudDebugPanel>();
   GameObject& items = Child(object, "DebugItems", {0, 0}, {1400, 60});
-  items.AddComponent<platform::Image>()->SetColor(kPanel);
+  items.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   panel->debugItems = &items;
   FWK_InputField* field = Field(items, "DebugInput", {0, 0}, {1360, 50});
   field->richText = false;
@@ -135,7 +130,7 @@ void BuildHudDebugPanel(GameObject& parent) {
 
 void BuildPlayerDetailsPanel(GameObject& parent) {
   GameObject& object = Child(parent, "PlayerDetailsPanel", {0, 0}, {420, 120});
-  object.AddComponent<platform::Image>()->SetColor(kPanel);
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   auto* panel = object.AddComponent<PlayerDetailsPanelController>();
   panel->Headshot = Child(object, "Headshot", {-150, 0}, {96, 96}).AddComponent<platform::Image>();
   panel->AccountNameDisplayLabel = Label(object, "AccountName", {50, 25}, {300, 40});

@@ -88,7 +88,7 @@ void HudDebugPanel::RunCommandLine(const std::string& line) {
 void HudDebugPanel::InformUserNotEnoughArgs() { ShowError(std::string(NotEnoughArgsMessage)); }
 
 void HudDebugPanel::ShowError(const std::string& message) {
-  PlaySound(ErrorSound);
+  PlayErrorSound();
   GameServices::Instance().HudMessage().ShowMessage(message, MessageSeconds, true, false, HudMessageType::Critical);
 }
 

@@ -20,7 +20,6 @@
 
 class HudDebugPanel final : public UIController, public IInputMask {
  public:
-  static constexpr std::string_view ErrorSound = "Audio/UI/Error.wav";
   static constexpr std::string_view NotEnoughArgsMessage = "Not enough args in your command.";
   static constexpr std::string_view MistypeMessage = "Did you mistype your command? You typed: ";
   static constexpr float MessageSeconds = 8;

@@ -17,13 +17,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-constexpr std::string_view kErrorSound = "Audio/UI/Error.wav";
-
-void SetActive(platform::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void GraveyardItem::Start() {

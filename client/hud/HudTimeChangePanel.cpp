@@ -30,10 +30,6 @@ std::string ReplaceNum(std::string text, uint16_t number) {
   return text;
 }
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 bool IsActive(const platform::Ref<platform::GameObject>& object) {
   const platform::GameObject* o = object.Get();
   return o && o->activeSelf();

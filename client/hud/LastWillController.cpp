@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* kErrorSound = "Audio/UI/Error.wav";
 
 int UiLanguage() { return Service::Exists() ? Service::Home().LocalizationService().GetUILanguageId() : 0; }
 

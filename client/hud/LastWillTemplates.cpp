@@ -5,6 +5,7 @@
 #include "client/hud/NotesTemplates.h"
 #include "client/ui/ChatPasteSeam.h"
 #include "client/ui/MentionsProvider.h"
+#include "client/ui/UiPalette.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/ui/Button.h"
 
@@ -14,21 +15,18 @@ using platform::GameObject;
 using platform::Vector2;
 
 namespace {
-constexpr platform::Color kPanel{0.12f, 0.12f, 0.16f, 0.96f};
-constexpr platform::Color kField{0.92f, 0.92f, 0.92f, 1};
-constexpr platform::Color kButton{0.28f, 0.42f, 0.70f, 1};
 }  // namespace
 
 GameObject& ButtonObject(GameObject& parent, const char* name, Vector2 position, Vector2 size, const char* caption) {
   GameObject& object = Child(parent, name, position, size);
-  object.AddComponent<platform::Image>()->SetColor(kButton);
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Button);
   Label(object, "Text", Vector2::Zero(), size)->SetText(caption);
   return object;
 }
 
 FWK_InputField* Field(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
   GameObject& object = Child(parent, name, position, size);
-  object.AddComponent<platform::Image>()->SetColor(kField);
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Field);
   auto* field = object.AddComponent<FWK_InputField>();
   field->textComponent = Label(object, "Text", Vector2::Zero(), size);
   return field;
@@ -37,7 +35,7 @@ FWK_InputField* Field(GameObject& parent, const char* name, Vector2 position, Ve
 template <typename TView>
 TView* BuildNoteView(GameObject& parent) {
   GameObject& object = Child(parent, "CommonElementsPanel", Vector2::Zero(), {700, 900});
-  object.AddComponent<platform::Image>()->SetColor(kPanel);
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   auto* view = object.AddComponent<TView>();
   view->canvasGroup = object.AddComponent<platform::CanvasGroup>();
   // Wills and notes are stored with their mentions as codes and shown with them as links.

@@ -25,10 +25,6 @@ constexpr float kMoveEpsilon = 9.9999994e-11f;
 // Where over a house spot the indicator hangs, in world units.
 constexpr platform::Vector3 kIndicatorOffset{-7, 25, 0};
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void SetHeadshot(platform::Image* image, int32_t position) {
   const GameSimulation* sim = Gamewise::GetCurrentGameSim();
   if (!image || !sim) return;

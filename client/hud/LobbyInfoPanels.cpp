@@ -25,22 +25,13 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-constexpr std::string_view kErrorSound = "Audio/UI/Error.wav";
-
 UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
 bool HideCodes() {
   const UserSettings* settings = Settings();
   return settings && settings->HideLobbyCodes;
 }
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 bool IsActive(const platform::Ref<platform::GameObject>& object) { return object && object->activeSelf(); }
-void Show(const platform::Ref<platform::CanvasGroup>& group, bool show) {
-  if (group) CanvasGroupExtensions::SetIsRenderingAndInteractable(*group, show);
-}
 void SetText(const platform::Ref<platform::TextLabel>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
@@ -233,8 +224,8 @@ void LobbyInfoClassicPanel::Start() {
 
 void LobbyInfoClassicPanel::ValidateInfo() {
   const bool firstRanked = Gamewise::IsFirstRankedLobby();
-  Show(rankedWaitingTextCanvasGroup, firstRanked);
-  Show(mainCanvasGroup, !firstRanked);
+  ShowGroup(rankedWaitingTextCanvasGroup, firstRanked);
+  ShowGroup(mainCanvasGroup, !firstRanked);
   const GameType type = Gamewise::GetCurrentGameType();
   const GameModeDisplayData* data = Service::Exists() ? Service::Home().GameMode().GetGameModeDisplayData(type) : nullptr;
   if (data) {
@@ -251,7 +242,7 @@ void LobbyInfoClassicPanel::ValidateInfo() {
 }
 
 void LobbyInfoClassicPanel::SetLobbyCodeVisibility() {
-  Show(lobbyCodeCanvasGroup, Gamewise::GetCurrentGameType() != GameType::Ranked);
+  ShowGroup(lobbyCodeCanvasGroup, Gamewise::GetCurrentGameType() != GameType::Ranked);
   SetText(codeText, CodeLine(*this));
 }
 

@@ -14,6 +14,7 @@
 #include "client/hud/LobbyTimerController.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Animator.h"
@@ -27,10 +28,6 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
 
-constexpr Color kPanel{0.12f, 0.12f, 0.16f, 0.92f};
-constexpr Color kButton{0.28f, 0.42f, 0.70f, 1};
-constexpr Color kMarker{0.75f, 0.18f, 0.18f, 1};
-
 constexpr const char* kOptionRowKey = "Hud/Lobby/OptionListItem";
 constexpr const char* kHostOptionRowKey = "Hud/Lobby/HostOptionsListItem";
 constexpr const char* kTipKey = "Hud/Lobby/GameModeTip";
@@ -39,14 +36,14 @@ using TemplateParts::Child;
 using TemplateParts::Label;
 
 GameObject& Panel(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  return TemplateParts::Panel(parent, name, position, size, kPanel);
+  return TemplateParts::Panel(parent, name, position, size, UiPalette::Panel);
 }
 
 template <typename F>
 platform::Button* MakeButton(GameObject& parent, const char* name, const char* caption, Vector2 position, Vector2 size,
                              F onClick) {
   GameObject& object = Child(parent, name, position, size);
-  object.AddComponent<platform::Image>()->SetColor(kButton);
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Button);
   auto* button = object.AddComponent<platform::Button>();
   Label(object, "Text", Vector2::Zero(), size)->SetText(caption);
   button->onClick.AddPersistentListener(std::move(onClick));
@@ -64,7 +61,7 @@ void BuildOptionRow(GameObject& row) {
   auto* item = row.AddComponent<OptionListItem>();
   item->optionLabel = Label(row, "OptionLabel", {-120, 0}, {200, 50});
   GameObject& dropdownObject = Child(row, "OptionDropdown", {110, 0}, {220, 50});
-  dropdownObject.AddComponent<platform::Image>()->SetColor(kButton);
+  dropdownObject.AddComponent<platform::Image>()->SetColor(UiPalette::Button);
   auto* dropdown = dropdownObject.AddComponent<platform::Dropdown>();
   dropdown->SetCaptionText(Label(dropdownObject, "Label", Vector2::Zero(), {180, 50}));
   item->optionDropdown = dropdown;
@@ -83,7 +80,7 @@ void BuildHostOptionRow(GameObject& row) {
 
 void BuildTip(GameObject& tip) {
   tip.AddComponent<platform::RectTransform>()->SetSizeDelta({460, 44});
-  tip.AddComponent<platform::Image>()->SetColor(kPanel);
+  tip.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   tip.AddComponent<GameModeTip>()->DescriptionText = Label(tip, "DescriptionText", Vector2::Zero(), {440, 40});
 }
 
@@ -133,7 +130,7 @@ void BuildGameOptionsColumn(GameObject& root) {
   options->startButton = MakeButton(column, "StartButton", "Start", {0, -300}, {300, 80}, [options] { options->StartGame(); });
   GameObject& splat = Child(*options->startButton->gameObject(), "Splat", {140, 30}, {50, 50});
   options->splatImage = splat.AddComponent<platform::Image>();
-  options->splatImage->SetColor(kMarker);
+  options->splatImage->SetColor(UiPalette::Warning);
   options->splatTooltipTrigger = splat.AddComponent<TooltipTrigger>();
   options->minimizeButton =
       MakeButton(column, "MinimizeButton", "-", {210, 440}, {40, 40}, [options] { options->HandleOnMinimizeClick(); });

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-constexpr std::string_view kErrorSound = "Audio/UI/Error.wav";
 // The speaker-effects option that pictures players by their number.
 constexpr int32_t kSpeakerEffectsPlayerNumber = 2;
 

@@ -15,12 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
 
 // The loading transition the client shows while the party moves to its next lobby.

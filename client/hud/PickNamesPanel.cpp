@@ -42,7 +42,7 @@ void PickNamesPanel::OnClickSubmitButton() {
 }
 
 void PickNamesPanel::HandleSubmitName(const std::string& name) {
-  PlaySound(ClickSound);
+  PlayClickSound();
   const std::string trimmed(TextCompare::TrimWhiteSpace(name));
   std::string filtered = trimmed;
   bool hasFilteredWord = false;

@@ -22,8 +22,6 @@
 
 class PickNamesPanel final : public UIController {
  public:
-  static constexpr std::string_view ClickSound = "Audio/UI/ClickSound.wav";
-
   platform::Ref<FWK_InputField> nameInput;
   platform::Ref<platform::Button> submitButton;
   platform::Ref<StandardInputValidator> inputValidator;

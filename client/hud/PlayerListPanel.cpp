@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
 template <typename T>
 void DestroyRows(std::vector<platform::Ref<T>>& rows) {
   for (const auto& row : rows) {

@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-constexpr std::string_view kErrorSound = "Audio/UI/Error.wav";
-
 void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
 }

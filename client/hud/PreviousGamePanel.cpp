@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-constexpr std::string_view kErrorSound = "Audio/UI/Error.wav";
 // What the server sends for a player whose account name it does not know.
 constexpr std::string_view kUnknownAccountName = "????";
 

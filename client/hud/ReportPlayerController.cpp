@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr const char* kClickSound = "Audio/UI/ClickSound.wav";
-constexpr const char* kErrorSound = "Audio/UI/Error.wav";
-
 }  // namespace
 
 // ---- ReportPlayerPanel

@@ -4,6 +4,7 @@
 #include "client/roles/HxmAbilityPanel.h"
 #include "client/roles/PlayerEffectPopup.h"
 #include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroups.h"
@@ -16,17 +17,13 @@ using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Panel;
 
-constexpr platform::Color kPanel{0.12f, 0.12f, 0.16f, 0.96f};
-constexpr platform::Color kRow{0.2f, 0.2f, 0.24f, 1};
-constexpr platform::Color kButton{0.28f, 0.42f, 0.70f, 1};
-
 FWK_Button* TargetButton(GameObject& row, const char* name, float x, platform::Ref<platform::CanvasGroup>& group,
                          platform::Ref<platform::TextLabel>& text, platform::Ref<platform::Image>& sprite) {
   GameObject& holder = Child(row, name, {x, 0}, {110, 40});
   group = holder.AddComponent<platform::CanvasGroup>();
   GameObject& object = Child(holder, "Button", Vector2::Zero(), {110, 40});
   auto* image = object.AddComponent<platform::Image>();
-  image->SetColor(kButton);
+  image->SetColor(UiPalette::Button);
   auto* button = object.AddComponent<FWK_Button>();
   button->SetTargetGraphic(image);
   // A second tap on the picked seat cancels the pick.
@@ -39,7 +36,7 @@ FWK_Button* TargetButton(GameObject& row, const char* name, float x, platform::R
 
 void BuildRow(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({520, 44});
-  root.AddComponent<platform::Image>()->SetColor(kRow);
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
   auto* row = root.AddComponent<HxmAbilityPanelListItem>();
   row->playerNumber = Label(root, "Number", {-240, 0}, {36, 40});
   GameObject& headshot = Child(root, "Headshot", {-200, 0}, {40, 40});
@@ -62,7 +59,7 @@ void BuildRow(GameObject& root) {
 }
 
 FWK_Button* FilterButton(GameObject& parent, const char* name, float x, FWK_ButtonGroup& group) {
-  GameObject& object = Panel(parent, name, {x, 420}, {96, 44}, kButton);
+  GameObject& object = Panel(parent, name, {x, 420}, {96, 44}, UiPalette::Button);
   Label(object, "Text", Vector2::Zero(), {90, 40})->SetText(name);
   auto* button = object.AddComponent<FWK_Button>();
   button->SetTargetGraphic(object.GetComponent<platform::Image>());
@@ -82,7 +79,7 @@ void BuildBadge(GameObject& badge) {
 }
 
 void BuildEffectPopup(GameObject& parent, HxmAbilityPanel& panel) {
-  GameObject& object = Panel(parent, "PlayerEffectPopup", {-10, -60}, {240, 200}, kPanel);
+  GameObject& object = Panel(parent, "PlayerEffectPopup", {-10, -60}, {240, 200}, UiPalette::Panel);
   auto* popup = object.AddComponent<PlayerEffectPopup>();
   // Badges are fresh builds of the template the hidden one came from.
   if (!platform::Templates::IsRegistered(kBadgeKey)) platform::Templates::Register(kBadgeKey, BuildBadge);
@@ -101,14 +98,14 @@ void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   GameObject& frameObject = Child(root, "AbilityMenuElementsPanel", {0, 0}, {540, 900});
   auto* frame = frameObject.AddComponent<AbilityMenuElementsPanel>();
   frame->panelCanvas = frameObject.AddComponent<platform::CanvasGroup>();
-  GameObject& maximize = Panel(root, "Maximize", {-230, 470}, {80, 40}, kButton);
+  GameObject& maximize = Panel(root, "Maximize", {-230, 470}, {80, 40}, UiPalette::Button);
   Label(maximize, "Text", Vector2::Zero(), {76, 36})->SetText("Players");
   frame->maximizeGO = &maximize;
   GameObject& feed = Child(root, "TwitchFeed", {0, 500}, {200, 60});
   frame->_twitchFeed = &feed;
   frame->_hangVotePortrait = Child(feed, "Portrait", {-60, 0}, {50, 50}).AddComponent<platform::Image>();
   frame->_hangVotePlayerName = Label(feed, "Name", {30, 0}, {120, 40});
-  GameObject& object = Panel(frameObject, "HxmAbilityPanel", {0, 0}, {540, 900}, kPanel);
+  GameObject& object = Panel(frameObject, "HxmAbilityPanel", {0, 0}, {540, 900}, UiPalette::Panel);
   auto* panel = object.AddComponent<HxmAbilityPanel>();
   panel->itemTemplateKey = std::string(kPlayerListRowTemplateKey);
   auto* filters = object.AddComponent<FWK_ButtonGroup>();

@@ -9,10 +9,6 @@
 
 namespace {
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 std::shared_ptr<platform::Sprite> CardPicture(const std::string& key) {
   return key.empty() ? nullptr : platform::Sprite::Create(key, {256, 384});
 }
@@ -93,7 +89,7 @@ void ExpandedRoleCardViewController::InactivatePreviewCard() { gameObject()->Set
 void ExpandedRoleCardViewController::EnableCloseButton(bool enabled) { SetActive(closeButton, enabled); }
 
 void ExpandedRoleCardViewController::HandleOnCloseClick() {
-  PlaySound("Audio/UI/ClickSound.wav");
+  PlayClickSound();
   Close();
 }
 

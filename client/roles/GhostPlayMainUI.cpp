@@ -12,20 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
-void ShowGroup(platform::CanvasGroup* group, bool shown) {
-  if (!group) return;
-  if (shown) {
-    group->SetAlpha(1);
-    CanvasGroupExtensions::EnableRenderingAndInteraction(*group);
-  } else {
-    CanvasGroupExtensions::DisableRenderingAndInteraction(*group);
-  }
-}
-
 }  // namespace
 
 // ---- the window -----------------------------------------------------------------------------
@@ -62,13 +48,15 @@ void GhostPlayNotificationSplatController::Awake() {
   if (GameObservations* store = GameServices::Instance().Sim().info())
     subscriptions_ += store->splattableBet.OnChanged.Subscribe(
         [this](const std::shared_ptr<BetInfo>& bet) { OnSplattableBet(bet); });
-  subscriptions_ += Hub().IsGhostPlayUiOpen.OnChanged.Subscribe([this](bool open) { OnIsGhostPlayUiToggle(open); });
+  subscriptions_ +=
+      UIController::Hub().IsGhostPlayUiOpen.OnChanged.Subscribe([this](bool open) { OnIsGhostPlayUiToggle(open); });
   ValidateSplat();
 }
 
 bool GhostPlayNotificationSplatController::IsSplatVisible() const {
   GameObservations* store = GameServices::Instance().Sim().info();
-  return GhostPlayRules::IsSplatVisible(store && store->splattableBet.Data() != nullptr, Hub().IsGhostPlayUiOpen.Data());
+  return GhostPlayRules::IsSplatVisible(store && store->splattableBet.Data() != nullptr,
+                                        UIController::Hub().IsGhostPlayUiOpen.Data());
 }
 
 void GhostPlayNotificationSplatController::ValidateSplat() {

@@ -10,6 +10,7 @@
 #include "client/roles/SeatRow.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/LayoutGroups.h"
 
@@ -21,9 +22,6 @@ using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Panel;
 
-constexpr platform::Color kPanel{0.10f, 0.12f, 0.18f, 0.96f};
-constexpr platform::Color kRow{0.18f, 0.20f, 0.26f, 1};
-constexpr platform::Color kButton{0.30f, 0.36f, 0.50f, 1};
 constexpr const char* kMaudryHeadshot = "Headshots/Maudry";
 
 constexpr const char* kGuessRowKey = "Hud/GhostPlay/DeathGuessRow";
@@ -42,7 +40,7 @@ AnimatorStateController* StateController(GameObject& object, const char* name) {
 }
 
 platform::Button* Button(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  GameObject& object = Panel(parent, name, position, size, kButton);
+  GameObject& object = Panel(parent, name, position, size, UiPalette::Button);
   Label(object, "Text", Vector2::Zero(), {size.x - 8, size.y - 8})->SetText(name);
   auto* button = object.AddComponent<platform::Button>();
   button->SetTargetGraphic(object.GetComponent<platform::Image>());
@@ -50,7 +48,7 @@ platform::Button* Button(GameObject& parent, const char* name, Vector2 position,
 }
 
 FWK_Button* Sticky(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  GameObject& object = Panel(parent, name, position, size, kButton);
+  GameObject& object = Panel(parent, name, position, size, UiPalette::Button);
   auto* button = object.AddComponent<FWK_Button>();
   button->SetTargetGraphic(object.GetComponent<platform::Image>());
   return button;
@@ -77,7 +75,7 @@ GameObject* Effect(GameObject& parent, const char* name, Vector2 position) {
 
 void BuildGuessRow(GameObject& row) {
   auto* item = row.AddComponent<DeathGuessListItem>();
-  SeatRowFace(row, *item, {{560, 70}, kRow, {-190, {40, 40}}, {-240, {56, 56}}, {-60, {200, 40}}});
+  SeatRowFace(row, *item, {{560, 70}, UiPalette::Row, {-190, {40, 40}}, {-240, {56, 56}}, {-60, {200, 40}}});
   item->choiceButton = Sticky(row, "Choice", {190, 0}, {160, 54});
   item->choiceText = Label(*item->choiceButton->gameObject(), "Text", Vector2::Zero(), {150, 44});
 }
@@ -101,7 +99,7 @@ void SharedRowParts(GameObject& row, Row& item) {
 
 void BuildBetRow(GameObject& row) {
   row.AddComponent<platform::RectTransform>()->SetSizeDelta({720, 150});
-  row.AddComponent<platform::Image>()->SetColor(kRow);
+  row.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
   auto* item = row.AddComponent<BetListItem>();
   SharedRowParts(row, *item);
   item->ownerDeathGuessText = Label(row, "OwnerGuess", {-120, 0}, {200, 30});
@@ -124,7 +122,7 @@ FWK_Button* Die(GameObject& parent, const char* name, Vector2 position) {
 
 void BuildDiceRow(GameObject& row) {
   row.AddComponent<platform::RectTransform>()->SetSizeDelta({720, 170});
-  row.AddComponent<platform::Image>()->SetColor(kRow);
+  row.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
   auto* item = row.AddComponent<DeathRollListItem>();
   SharedRowParts(row, *item);
   item->diceBacking = &Child(row, "DiceBacking", {-120, 0}, {80, 80});
@@ -144,7 +142,7 @@ void BuildDiceRow(GameObject& row) {
 
 void BuildLearnMore(GameObject& popup) {
   popup.AddComponent<platform::RectTransform>()->SetSizeDelta({600, 400});
-  popup.AddComponent<platform::Image>()->SetColor(kPanel);
+  popup.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   auto* item = popup.AddComponent<GhostPlayLearnMorePopup>();
   item->learnMoreTitle = Label(popup, "Title", {0, 160}, {560, 50});
   item->learnMoreText = Label(popup, "Text", {0, -20}, {560, 280});
@@ -173,7 +171,7 @@ GhostPlayViewBets* BuildBetList(GameObject& window) {
   list->MaudryHeadshot = kMaudryHeadshot;
   list->ghostPointsText = Label(object, "GhostPoints", {-200, 410}, {300, 40});
   list->ghostPointsAnimatorStateController = StateController(*list->ghostPointsText->gameObject(), "GhostPoints");
-  GameObject& toggle = Panel(object, "ShowOnlyMyGames", {150, 410}, {40, 40}, kButton);
+  GameObject& toggle = Panel(object, "ShowOnlyMyGames", {150, 410}, {40, 40}, UiPalette::Button);
   list->showOnlyMyGamesToggle = toggle.AddComponent<ToggleCustomClick>();
   list->createBetButton = Button(object, "CreateBet", {300, 410}, {140, 44});
   GameObject& rows = Child(object, "Rows", {0, -30}, {740, 820});
@@ -212,7 +210,7 @@ GhostPlayCreateBetUI* BuildCreatePanel(GameObject& window) {
   GameObject& guessGroup = Child(object, "GuessGroup", Vector2::Zero(), {1, 1});
   panel->guessButtongroup = guessGroup.AddComponent<FWK_ButtonGroup>();
   panel->guessItemTemplate = HiddenRow<DeathGuessListItem>(kGuessRowKey, rows, "GuessTemplate");
-  GameObject& confirm = Panel(object, "ConfirmPopup", {0, 0}, {600, 300}, kPanel);
+  GameObject& confirm = Panel(object, "ConfirmPopup", {0, 0}, {600, 300}, UiPalette::Panel);
   panel->confirmPopupGO = &confirm;
   panel->challengerConfirmText = Label(confirm, "Challenge", {0, 80}, {560, 60});
   panel->choiceConfirmText = Label(confirm, "Choice", {0, 10}, {560, 60});
@@ -222,7 +220,7 @@ GhostPlayCreateBetUI* BuildCreatePanel(GameObject& window) {
 }
 
 void BuildExplainer(GameObject& root) {
-  GameObject& object = Panel(root, "GhostPlayExplainerPopup", Vector2::Zero(), {700, 600}, kPanel);
+  GameObject& object = Panel(root, "GhostPlayExplainerPopup", Vector2::Zero(), {700, 600}, UiPalette::Panel);
   auto* popup = object.AddComponent<GhostPlayExplainerPopup>();
   popup->canvasGroup = object.AddComponent<platform::CanvasGroup>();
   popup->animator = IntAnimator(object, "GhostPlayExplainer");
@@ -235,7 +233,7 @@ void BuildExplainer(GameObject& root) {
 
 void BuildGhostPlay(GameObject& root) {
   RegisterRowTemplates();
-  GameObject& window = Panel(root, "GhostPlayMainUI", {0, 0}, {780, 940}, kPanel);
+  GameObject& window = Panel(root, "GhostPlayMainUI", {0, 0}, {780, 940}, UiPalette::Panel);
   auto* main = window.AddComponent<GhostPlayMainUI>();
   main->canvasGroup = window.AddComponent<platform::CanvasGroup>();
   GhostPlayViewBets* list = BuildBetList(window);

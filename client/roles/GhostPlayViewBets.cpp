@@ -12,22 +12,12 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
 constexpr std::string_view kFinishedSound = "Audio/UI/GameFinished.wav";
 constexpr std::string_view kDiceSound = "Audio/UI/DiceRoll.wav";
 
 using GhostPlayRules::DiceTimer;
 using GhostPlayRules::Result;
 using GhostPlayRules::Ring;
-
-template <typename T>
-void SetActive(T* part, bool active) {
-  if (!part) return;
-  if constexpr (std::is_same_v<T, platform::GameObject>)
-    part->SetActive(active);
-  else
-    part->gameObject()->SetActive(active);
-}
 
 template <typename T>
 bool IsActive(T* part) {
@@ -48,7 +38,7 @@ void SetDieState(FWK_Button* die, int32_t state) {
 }
 
 void ShowTimer(platform::Image* timer, DiceTimer look) {
-  SetActive(timer, look != DiceTimer::Hidden);
+  UIController::SetActive(timer, look != DiceTimer::Hidden);
   if (timer && look != DiceTimer::Hidden) timer->SetFillAmount(look == DiceTimer::Full ? 1.0f : 0.0f);
 }
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
 bool InLobby() { return Gamewise::GetGamePhase() == GamePhase::LOBBY; }
 
 int32_t ValidPlayers() {

@@ -22,17 +22,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-constexpr std::string_view kErrorSound = "Audio/UI/Error.wav";
-
-void SetActive(platform::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-template <typename T>
-void SetActive(const platform::Ref<T>& component, bool active) {
-  if (component) component->gameObject()->SetActive(active);
-}
-
 // Lines go to the game's log while a game runs.
 void Log(platform::LogLevel level, const std::string& text) {
   GameSimulation* sim = Gamewise::GetCurrentGameSim();
@@ -50,14 +39,6 @@ PlayerRowClick::ModifierKeys HeldKeys() {
   const platform::input::IInputSource& input = platform::input::CurrentInput();
   return {input.GetKey(KeyCode::LeftShift), input.GetKey(KeyCode::RightShift), input.GetKey(KeyCode::LeftControl),
           input.GetKey(KeyCode::RightControl)};
-}
-
-void ShowGroup(platform::CanvasGroup* group, bool shown) {
-  if (!group) return;
-  if (shown)
-    CanvasGroupExtensions::EnableRenderingAndInteraction(*group);
-  else
-    CanvasGroupExtensions::DisableRenderingAndInteraction(*group);
 }
 
 }  // namespace

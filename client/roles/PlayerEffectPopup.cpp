@@ -61,7 +61,7 @@ void PlayerEffectPopup::AddEffect(const PlayerEffectInfo& playerEffect) {
   }
   if (auto* button = badge->GetComponentInChildren<platform::Button>(true))
     clicks_.push_back(button->onClick.Subscribe([this, id] {
-      PlaySound("Audio/UI/ClickSound.wav");
+      PlayClickSound();
       ShowKeywordPopup(PointerButton::Left, id);
     }));
 }

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
 bool Contains(const std::vector<Role>& roles, Role role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); }
 
 bool BannedInDeck(Role role) {

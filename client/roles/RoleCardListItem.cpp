@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
 bool Contains(const std::vector<Role>& list, Role role) { return std::find(list.begin(), list.end(), role) != list.end(); }
 
 }  // namespace

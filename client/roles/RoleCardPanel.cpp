@@ -19,18 +19,11 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
 GameObservations* Store() { return GameServices::Instance().Sim().info(); }
 
 UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
 
 platform::Color ToColor(const UIRoleColor& c) { return {c.r, c.g, c.b, c.a}; }
-
-void SetActive(platform::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void SetFill(platform::Image* image, float fill) {
   if (image) image->SetFillAmount(fill);
@@ -68,13 +61,6 @@ PipController* LayInfoButtons(const std::vector<platform::Ref<RoleCardInfoButton
 
 void ShowFrame(const std::vector<std::shared_ptr<platform::Sprite>>& frames, platform::Image* slot, size_t buttons) {
   if (slot && buttons < frames.size() && frames[buttons]) slot->SetSprite(frames[buttons]);
-}
-
-void ShowGroup(platform::CanvasGroup* group, bool shown) {
-  if (group == nullptr) return;
-  group->SetAlpha(shown ? 1 : 0);
-  group->SetInteractable(shown);
-  group->SetBlocksRaycasts(shown);
 }
 
 // ---- RoleCardFace -----------------------------------------------------------------------

@@ -57,8 +57,6 @@ PipController* LayInfoButtons(const std::vector<platform::Ref<RoleCardInfoButton
                               const std::vector<RoleCardRules::InfoButton>& plan,
                               std::vector<platform::Ref<RoleCardInfoButton>>& buttons,
                               const std::function<void(RoleCardRules::InfoButtonKind)>& onEnter);
-// A panel's canvas group visible and taking input, or neither.
-void ShowGroup(platform::CanvasGroup* group, bool shown);
 // Shows the frame made for `buttons` info buttons, when there is one.
 void ShowFrame(const std::vector<std::shared_ptr<platform::Sprite>>& frames, platform::Image* slot, size_t buttons);
 

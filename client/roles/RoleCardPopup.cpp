@@ -14,14 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
-void SetActive(platform::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 namespace RoleCardPopupRules {

@@ -11,13 +11,12 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/audio/HomeAudioService.h"
+#include "client/shell/audio/Sounds.h"
 #include "platform/core/PlatformLog.h"
 #include "rules/roles/RoleExtensions.h"
 #include "rules/roles/SharedRoleData.h"
 
 namespace {
-
-constexpr const char* kErrorSound = "Audio/UI/Error.wav";
 
 const char* SubAlignmentLimitKey(SubalignmentLimitType type) {
   switch (type) {
@@ -97,7 +96,7 @@ bool RoleDeckHelper::Gate(const RoleDeckCheck& check, bool showWarningsAndSounds
   if (!showWarningsAndSounds) return false;
   if (Service::Exists()) {
     try {
-      Service::Home().AudioService().PlaySound(kErrorSound, false, 1.0f, 1.0f);
+      Service::Home().AudioService().PlaySound(Sounds::ERROR, false, 1.0f, 1.0f);
     } catch (const std::exception& e) {
       platform::PlatformLog(platform::LogLevel::Error, std::string("Exception: ") + e.what());
     }

@@ -12,15 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
-void SetActive(platform::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-void SetActive(platform::Component* component, bool active) {
-  if (component && component->gameObject()) component->gameObject()->SetActive(active);
-}
-
 bool PhoneScreen() {
   const ScreenMode mode = HomeInterfaceService::GetScreenMode();
   return mode == ScreenMode::Mobile || mode == ScreenMode::IOSOverride;

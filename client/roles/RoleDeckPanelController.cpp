@@ -12,20 +12,11 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
 constexpr std::string_view kJoinSound = "Audio/Sfx/Join.wav";
 
-void SetActive(platform::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-void SetActive(platform::Component* component, bool active) {
-  if (component && component->gameObject()) component->gameObject()->SetActive(active);
-}
 void SetText(platform::TextLabel* label, const std::string& text) {
   if (label) label->SetText(text);
 }
-
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
 
 const RoleDeckBuilder& CurrentDeck() {
   static const RoleDeckBuilder empty;

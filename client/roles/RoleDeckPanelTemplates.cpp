@@ -8,6 +8,7 @@
 #include "client/roles/RoleDeckPanelController.h"
 #include "client/roles/RoleTable.h"
 #include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
@@ -23,14 +24,10 @@ using TemplateParts::Child;
 using TemplateParts::Label;
 
 constexpr const char* kRowKey = "Hud/Lobby/RoleDeckListItem";
-constexpr Color kPanel{0.12f, 0.12f, 0.16f, 0.92f};
-constexpr Color kButton{0.28f, 0.42f, 0.70f, 1};
-constexpr Color kStripe{0.2f, 0.2f, 0.26f, 1};
-constexpr Color kMarker{0.75f, 0.18f, 0.18f, 1};
 
 platform::Button* MakeButton(GameObject& parent, const char* name, const char* caption, Vector2 position, Vector2 size) {
   GameObject& object = Child(parent, name, position, size);
-  object.AddComponent<platform::Image>()->SetColor(kButton);
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Button);
   Label(object, "Text", Vector2::Zero(), size)->SetText(caption);
   return object.AddComponent<platform::Button>();
 }
@@ -38,7 +35,7 @@ platform::Button* MakeButton(GameObject& parent, const char* name, const char* c
 void BuildRow(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({440, 40});
   auto* row = root.AddComponent<RoleDeckListItem>();
-  row->background = &TemplateParts::Panel(root, "Background", Vector2::Zero(), {440, 40}, kStripe);
+  row->background = &TemplateParts::Panel(root, "Background", Vector2::Zero(), {440, 40}, UiPalette::Row);
   row->listItemButton = MakeButton(root, "ListItemButton", "", Vector2::Zero(), {440, 40});
   row->listItemButton->gameObject()->GetComponent<platform::Image>()->SetColor({0, 0, 0, 0});
   row->roleButton = row->listItemButton->gameObject()->AddComponent<RightClickable>();
@@ -46,8 +43,9 @@ void BuildRow(GameObject& root) {
   row->roleName = Label(root, "RoleName", {-20, 0}, {300, 40});
   row->addRole = MakeButton(root, "AddRole", "+", {160, 0}, {36, 36});
   row->removeRole = MakeButton(root, "RemoveRole", "-", {200, 0}, {36, 36});
-  row->separatorGO = &TemplateParts::Panel(root, "Separator", Vector2::Zero(), {420, 4}, kStripe);
-  row->separatorBannedGO = &TemplateParts::Panel(root, "SeparatorBanned", Vector2::Zero(), {420, 4}, kMarker);
+  row->separatorGO = &TemplateParts::Panel(root, "Separator", Vector2::Zero(), {420, 4}, UiPalette::Row);
+  row->separatorBannedGO =
+      &TemplateParts::Panel(root, "SeparatorBanned", Vector2::Zero(), {420, 4}, UiPalette::Warning);
   row->bannedSprite = platform::Sprite::Create("Images/UI/Banned", {96, 96});
   row->uiRoleData = RoleTable();
   row->Reset();
@@ -67,10 +65,10 @@ void BuildDeckView(GameObject& slot) {
   panel->neutralCountText = Label(deck, "NeutralCountText", {55, 260}, {90, 32});
   panel->anyCountText = Label(deck, "AnyCountText", {165, 260}, {90, 32});
   panel->waitingText = Label(deck, "WaitingText", {0, -300}, {440, 32});
-  GameObject& instructions = TemplateParts::Panel(deck, "LobbyInstructions", {0, 120}, {420, 120}, kPanel);
+  GameObject& instructions = TemplateParts::Panel(deck, "LobbyInstructions", {0, 120}, {420, 120}, UiPalette::Panel);
   Label(instructions, "Text", Vector2::Zero(), {400, 110})->SetText("Add roles from the role grid to build the deck.");
   panel->lobbyInstructionsGO = &instructions;
-  GameObject& view = TemplateParts::Panel(deck, "DeckView", {0, -20}, {440, 500}, kPanel);
+  GameObject& view = TemplateParts::Panel(deck, "DeckView", {0, -20}, {440, 500}, UiPalette::Panel);
   panel->deckView = &view;
   panel->cardDeckLayoutGroup = Child(view, "Rows", Vector2::Zero(), {440, 500}).AddComponent<platform::VerticalLayoutGroup>();
   if (!platform::Templates::IsRegistered(kRowKey)) platform::Templates::Register(kRowKey, BuildRow);
@@ -79,7 +77,7 @@ void BuildDeckView(GameObject& slot) {
   panel->startButton = MakeButton(deck, "StartButton", "Start", {0, -260}, {300, 60});
   panel->startButton->onClick.AddPersistentListener([panel] { panel->StartGame(); });
   GameObject& splat = Child(*panel->startButton->gameObject(), "Splat", {140, 25}, {40, 40});
-  splat.AddComponent<platform::Image>()->SetColor(kMarker);
+  splat.AddComponent<platform::Image>()->SetColor(UiPalette::Warning);
   panel->splatIcon = &splat;
   panel->splatTooltipTrigger = splat.AddComponent<TooltipTrigger>();
   // The deck to and from the clipboard as JSON; the game server decides whether a paste counts.

@@ -20,10 +20,6 @@ namespace {
 void Log(const std::string& line) { platform::PlatformLog(platform::LogLevel::Info, line); }
 void Warn(const std::string& line) { platform::PlatformLog(platform::LogLevel::Warning, line); }
 
-void SetActive(platform::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 std::vector<int32_t> ToInts(const std::vector<Role>& roles) {
   std::vector<int32_t> values;
   for (Role role : roles) values.push_back(static_cast<int32_t>(role));

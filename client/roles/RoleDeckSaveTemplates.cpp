@@ -4,6 +4,7 @@
 #include "client/ui/GameCanvasTable.h"
 #include "client/roles/RoleDeckSavePanel.h"
 #include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/LayoutGroups.h"
 
@@ -15,14 +16,11 @@ using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Panel;
 
-constexpr platform::Color kPanel{0.10f, 0.12f, 0.18f, 0.96f};
-constexpr platform::Color kRow{0.18f, 0.20f, 0.26f, 1};
-constexpr platform::Color kButton{0.30f, 0.36f, 0.50f, 1};
 constexpr const char* kRowKey = "Hud/RoleDeckSave/Row";
 constexpr const char* kIconKey = "Hud/RoleDeckSave/HostOptionIcon";
 
 platform::Button* Button(GameObject& parent, const char* name, Vector2 position) {
-  GameObject& object = Panel(parent, name, position, {140, 50}, kButton);
+  GameObject& object = Panel(parent, name, position, {140, 50}, UiPalette::Button);
   Label(object, "Text", Vector2::Zero(), {130, 44})->SetText(name);
   auto* button = object.AddComponent<platform::Button>();
   button->SetTargetGraphic(object.GetComponent<platform::Image>());
@@ -38,7 +36,7 @@ void BuildIcon(GameObject& object) {
 
 void BuildRow(GameObject& row) {
   row.AddComponent<platform::RectTransform>()->SetSizeDelta({640, 80});
-  row.AddComponent<platform::Image>()->SetColor(kRow);
+  row.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
   auto* item = row.AddComponent<RoleDeckSaveItem>();
   item->button = row.AddComponent<platform::Button>();
   item->button->SetTargetGraphic(row.GetComponent<platform::Image>());
@@ -59,7 +57,7 @@ void BuildPanel(GameObject& root) {
     if (!platform::Templates::IsRegistered(key)) platform::Templates::Register(key, build);
   GameObject& object = Child(root, "RoleDeckSavePanel", Vector2::Zero(), {700, 760});
   auto* panel = object.AddComponent<RoleDeckSavePanel>();
-  GameObject& main = Panel(object, "MainPanel", Vector2::Zero(), {700, 760}, kPanel);
+  GameObject& main = Panel(object, "MainPanel", Vector2::Zero(), {700, 760}, UiPalette::Panel);
   panel->MainPanel = &main;
   GameObject& rows = Child(main, "Rows", {0, 60}, {660, 560});
   rows.AddComponent<platform::VerticalLayoutGroup>()->SetSpacing(6);

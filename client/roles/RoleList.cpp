@@ -20,18 +20,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-constexpr std::string_view kErrorSound = "Audio/UI/Error.wav";
-
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
-
-void SetActive(platform::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-void SetActive(platform::Component* component, bool active) {
-  if (component) component->gameObject()->SetActive(active);
-}
-
 const RoleDeckBuilder* Deck() {
   GameSimulation* sim = Gamewise::GetCurrentGameSim();
   return sim && sim->roleDeckBuilder.Data() ? sim->roleDeckBuilder.Data().get() : nullptr;

@@ -22,17 +22,9 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
 constexpr std::string_view kAddSound = "Audio/UI/ClickSound2.wav";
-constexpr std::string_view kErrorSound = "Audio/UI/Error.wav";
-
-GameInterfaceService& Hub() { return GameServices::Instance().Interface(); }
 
 bool Contains(const std::vector<Role>& list, Role role) { return std::find(list.begin(), list.end(), role) != list.end(); }
-
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 bool HostEditNow() {
   return RoleMenuRules::HostEdit(Gamewise::GetCurrentGamePhase(), Gamewise::GetCurrentGameType(), Gamewise::AmIHost());

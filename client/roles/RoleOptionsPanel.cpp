@@ -15,12 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 // A copy of a hidden template under the template's own parent, shown.
 template <typename T>
 T* ShownCopyOf(T& original) {

@@ -18,10 +18,6 @@ namespace {
 
 constexpr const char* kSelectedTrigger = "Selected";
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 void HideTemplates(const std::vector<platform::Ref<SpecialAbilityUseButton>>& templates) {
   for (const auto& t : templates)
     if (SpecialAbilityUseButton* b = t.Get(); b && b->gameObject()) b->gameObject()->SetActive(false);

@@ -67,7 +67,6 @@ SpecialAbilityUseButton* BuildButton(const std::vector<platform::Ref<SpecialAbil
 
 class SpecialAbilityPanel final : public UIController, public ISpecialAbilityPanelSeam {
  public:
-  static constexpr std::string_view kErrorSound = "Audio/UI/Error.wav";
   static constexpr std::string_view kUseSoonSound = "Audio/Sfx/QuestPowerUp.wav";
 
   ISpecialAbilityHoverSeam* roleCardPanel = nullptr;  // none in the dock

@@ -29,7 +29,6 @@ class GameSimulation;
 
 class SpecialAbilityPopupBase : public UIController {
  public:
-  static constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
 
   // Shows or hides the popup's object.
   void SetShown(bool shown);

@@ -9,9 +9,6 @@
 #include "platform/ui/Button.h"
 
 namespace {
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* o = object.Get()) o->SetActive(active);
-}
 }  // namespace
 
 // ---- rows ----------------------------------------------------------------------------------

@@ -19,10 +19,6 @@ namespace {
 
 constexpr const char* kChoosePlayerKey = "GUI_CHOOSE_PLAYER";
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 template <class T>
 void SetLabel(const platform::Ref<T>& control, const std::string& text) {
   T* c = control.Get();

@@ -25,10 +25,6 @@ namespace {
 using SpecialAbilityButtons::SetLabel;
 using SpecialAbilityButtons::Show;
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 int UiLanguage() { return Service::Exists() ? Service::Home().LocalizationService().GetUILanguageId() : 0; }
 
 }  // namespace

@@ -46,7 +46,6 @@ Decision Decide(const std::string& will, bool blockedWord, bool roleChosen,
 
 class SpecialAbilityPopupEnchanter final : public SpecialAbilityPopupBase, public IInputMask {
  public:
-  static constexpr std::string_view kErrorSound = "Audio/UI/Error.wav";
   static constexpr std::string_view kHeaderKey = "GUI_ROLE_SPECIAL_ABILITY_ENCHANTER_HEADER";
 
   platform::Ref<LastWillCommonElementsPanel> lastWillCommonElementsPanel;

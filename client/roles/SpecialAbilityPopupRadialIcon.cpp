@@ -28,10 +28,6 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 void Warn(const std::string& line) { platform::PlatformLog(platform::LogLevel::Warning, line); }
 
 }  // namespace
@@ -206,7 +202,7 @@ void SpecialAbilityRadialPicker::OnPointerEnterRole(const std::string& text, con
   tooltip->SetActive(true);
 }
 
-void SpecialAbilityRadialPicker::OnPointerExitRole() { SetActive(tooltipGO, false); }
+void SpecialAbilityRadialPicker::OnPointerExitRole() { UIController::SetActive(tooltipGO, false); }
 
 void SpecialAbilityRadialPicker::ApplySearch(std::string_view search) {
   for (const auto& ref : buttons)

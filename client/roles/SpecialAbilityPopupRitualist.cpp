@@ -11,9 +11,6 @@
 #include "rules/records/MenuChoiceExtraData.h"
 
 namespace {
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* o = object.Get()) o->SetActive(active);
-}
 }  // namespace
 
 namespace SpecialAbilityButtons {

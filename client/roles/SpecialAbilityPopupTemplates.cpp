@@ -19,6 +19,7 @@
 #include "client/ui/FWK_Button.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -32,10 +33,6 @@ using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Panel;
 
-constexpr platform::Color kBox{0.1f, 0.1f, 0.14f, 0.96f};
-constexpr platform::Color kRow{0.2f, 0.2f, 0.24f, 1};
-constexpr platform::Color kControl{0.28f, 0.42f, 0.70f, 1};
-constexpr platform::Color kClose{0.4f, 0.2f, 0.2f, 1};
 constexpr Vector2 kBoxSize{420, 560};
 
 constexpr const char* kGenericRowKey = "Hud/SpecialAbilityTargetRow";
@@ -45,7 +42,7 @@ constexpr const char* kDoomsayerRowKey = "Hud/SpecialAbilityDoomsayerRow";
 constexpr const char* kRadialIconKey = "Hud/SpecialAbilityRadialIcon";
 
 platform::Button* Control(GameObject& parent, const char* name, Vector2 at, Vector2 size, const char* caption,
-                          platform::Color color = kControl) {
+                          platform::Color color = UiPalette::Button) {
   GameObject& object = Panel(parent, name, at, size, color);
   auto* button = object.AddComponent<platform::Button>();
   Label(object, "Text", Vector2::Zero(), size, platform::TextAnchor::MiddleCenter)->SetText(caption);
@@ -53,13 +50,13 @@ platform::Button* Control(GameObject& parent, const char* name, Vector2 at, Vect
 }
 
 void CloseButton(GameObject& root, std::function<void()> onClick) {
-  Control(root, "CloseButton", {kBoxSize.x / 2 - 24, kBoxSize.y / 2 - 24}, {36, 36}, "X", kClose)
+  Control(root, "CloseButton", {kBoxSize.x / 2 - 24, kBoxSize.y / 2 - 24}, {36, 36}, "X", UiPalette::Close)
       ->onClick.AddPersistentListener(std::move(onClick));
 }
 
 GameObject& Box(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta(kBoxSize);
-  root.AddComponent<platform::Image>()->SetColor(kBox);
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   return root;
 }
 
@@ -75,14 +72,14 @@ GameObject& List(GameObject& root) {
 // The parts both kinds of row share: number, headshot, name, and the use button's verb and icon.
 template <class Row>
 void RowFace(GameObject& root, Row& row, GameObject& button) {
-  SeatRowFace(root, row, {{400, 40}, kRow, {-180, {36, 36}}, {-140, {36, 36}}, {-40, {150, 36}}});
+  SeatRowFace(root, row, {{400, 40}, UiPalette::Row, {-180, {36, 36}}, {-140, {36, 36}}, {-40, {150, 36}}});
   row.choiceSprite = Child(button, "Icon", {-36, 0}, {28, 28}).AddComponent<platform::Image>();
   row.choiceText = Label(button, "Verb", {14, 0}, {80, 32});
 }
 
 void BuildGenericRow(GameObject& root) {
   auto* row = root.AddComponent<SpecialAbilityPopupGenericListItem>();
-  GameObject& button = Panel(root, "ChoiceButton", {140, 0}, {110, 36}, kControl);
+  GameObject& button = Panel(root, "ChoiceButton", {140, 0}, {110, 36}, UiPalette::Button);
   button.AddComponent<platform::Animator>();
   auto* fwk = button.AddComponent<FWK_Button>();
   fwk->SetTargetGraphic(button.GetComponent<platform::Image>());
@@ -93,7 +90,7 @@ void BuildGenericRow(GameObject& root) {
 
 void BuildConfirmRow(GameObject& root) {
   auto* row = root.AddComponent<SpecialAbilityPopupDayConfirmListItem>();
-  GameObject& button = Panel(root, "ChoiceButton", {140, 0}, {110, 36}, kControl);
+  GameObject& button = Panel(root, "ChoiceButton", {140, 0}, {110, 36}, UiPalette::Button);
   row->choiceButton = button.AddComponent<platform::Button>();
   RowFace(root, *row, button);
 }
@@ -130,7 +127,7 @@ void BuildDayConfirm(GameObject& root) {
   Control(box, "ConfirmButton", {-80, -55}, {130, 44}, "OK")->onClick.AddPersistentListener([popup] {
     popup->OnConfirmClick();
   });
-  Control(box, "CancelButton", {80, -55}, {130, 44}, "X", kClose)->onClick.AddPersistentListener([popup] {
+  Control(box, "CancelButton", {80, -55}, {130, 44}, "X", UiPalette::Close)->onClick.AddPersistentListener([popup] {
     popup->OnCancelClick();
   });
   CloseButton(root, [popup] { popup->OnCloseClick(); });
@@ -139,12 +136,12 @@ void BuildDayConfirm(GameObject& root) {
 void BuildMayor(GameObject& root) {
   auto* popup = root.AddComponent<SpecialAbilityPopupMayor>();
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({360, 180});
-  root.AddComponent<platform::Image>()->SetColor(kBox);
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   Label(root, "Question", {0, 30}, {340, 90}, platform::TextAnchor::MiddleCenter);
   Control(root, "ConfirmButton", {-80, -55}, {130, 44}, "OK")->onClick.AddPersistentListener([popup] {
     popup->OnConfirmClick();
   });
-  Control(root, "CancelButton", {80, -55}, {130, 44}, "X", kClose)->onClick.AddPersistentListener([popup] {
+  Control(root, "CancelButton", {80, -55}, {130, 44}, "X", UiPalette::Close)->onClick.AddPersistentListener([popup] {
     popup->OnCancelClick();
   });
 }
@@ -152,7 +149,7 @@ void BuildMayor(GameObject& root) {
 // ---- the role pickers ----------------------------------------------------------------------
 
 FWK_Button* StickyButton(GameObject& parent, const char* name, Vector2 at, Vector2 size, const char* caption) {
-  GameObject& object = Panel(parent, name, at, size, kControl);
+  GameObject& object = Panel(parent, name, at, size, UiPalette::Button);
   object.AddComponent<platform::Animator>();
   auto* button = object.AddComponent<FWK_Button>();
   button->SetTargetGraphic(object.GetComponent<platform::Image>());
@@ -197,14 +194,14 @@ FWK_InputField* SearchField(GameObject& parent, Vector2 at) {
 
 void BuildRitualistRow(GameObject& root) {
   auto* row = root.AddComponent<SpecialAbilityPopupRitualistListItem>();
-  SeatRowFace(root, *row, {{300, 40}, kRow, {-130, {36, 36}}, {-90, {36, 36}}, {20, {170, 36}}});
+  SeatRowFace(root, *row, {{300, 40}, UiPalette::Row, {-130, {36, 36}}, {-90, {36, 36}}, {20, {170, 36}}});
   root.AddComponent<platform::Button>()->onClick.AddPersistentListener([row] { row->OnClickChoice(); });
 }
 
 void BuildRitualist(GameObject& root) {
   auto* popup = root.AddComponent<SpecialAbilityPopupRitualist>();
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({620, 640});
-  root.AddComponent<platform::Image>()->SetColor(kBox);
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   popup->buttonData = RoleTable().get();
   popup->choosePlayerButton = Control(root, "ChoosePlayerButton", {-150, 280}, {220, 44}, "GUI_CHOOSE_PLAYER");
   popup->choosePlayerButton->onClick.AddPersistentListener([popup] { popup->OnClickPlayerChoose(); });
@@ -222,23 +219,23 @@ void BuildRitualist(GameObject& root) {
       platform::Templates::Instantiate<SpecialAbilityPopupRitualistListItem>(kRitualistRowKey, list.transform());
   popup->confirmButton = Control(root, "ConfirmButton", {-80, -280}, {140, 44}, "OK");
   popup->confirmButton->onClick.AddPersistentListener([popup] { popup->OnConfirmClicked(); });
-  popup->cancelButton = Control(root, "CancelButton", {80, -280}, {140, 44}, "X", kClose);
+  popup->cancelButton = Control(root, "CancelButton", {80, -280}, {140, 44}, "X", UiPalette::Close);
   popup->cancelButton->onClick.AddPersistentListener([popup] { popup->OnCancelClicked(); });
-  Control(root, "CloseButton", {286, 296}, {36, 36}, "X", kClose)->onClick.AddPersistentListener([popup] {
+  Control(root, "CloseButton", {286, 296}, {36, 36}, "X", UiPalette::Close)->onClick.AddPersistentListener([popup] {
     popup->OnCloseClick();
   });
 }
 
 void BuildDoomsayerRow(GameObject& root) {
   auto* row = root.AddComponent<SpecialAbilityPopupDoomsayerListItem>();
-  SeatRowFace(root, *row, {{300, 36}, kRow, {-130, {36, 32}}, {-90, {32, 32}}, {20, {170, 32}}});
+  SeatRowFace(root, *row, {{300, 36}, UiPalette::Row, {-130, {36, 32}}, {-90, {32, 32}}, {20, {170, 32}}});
   root.AddComponent<platform::Button>()->onClick.AddPersistentListener([row] { row->OnClickChoice(); });
 }
 
 void BuildDoomsayer(GameObject& root) {
   auto* popup = root.AddComponent<SpecialAbilityPopupDoomsayer>();
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({560, 420});
-  root.AddComponent<platform::Image>()->SetColor(kBox);
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   popup->buttonData = RoleTable().get();
   for (int slot = 1; slot <= SpecialAbilityDoomsayerRules::kSlots; ++slot) {
     const float y = 130.0f - static_cast<float>(slot - 1) * 70.0f;
@@ -264,9 +261,9 @@ void BuildDoomsayer(GameObject& root) {
       kDoomsayerRowKey, popup->playerList->transform());
   popup->confirmButton = Control(root, "ConfirmButton", {-80, -170}, {140, 44}, "OK");
   popup->confirmButton->onClick.AddPersistentListener([popup] { popup->OnConfirmClicked(); });
-  popup->cancelButton = Control(root, "CancelButton", {80, -170}, {140, 44}, "X", kClose);
+  popup->cancelButton = Control(root, "CancelButton", {80, -170}, {140, 44}, "X", UiPalette::Close);
   popup->cancelButton->onClick.AddPersistentListener([popup] { popup->OnCancelClicked(); });
-  Control(root, "CloseButton", {256, 186}, {36, 36}, "X", kClose)->onClick.AddPersistentListener([popup] {
+  Control(root, "CloseButton", {256, 186}, {36, 36}, "X", UiPalette::Close)->onClick.AddPersistentListener([popup] {
     popup->OnCloseClick();
   });
 }
@@ -288,14 +285,14 @@ void BuildEnchanter(GameObject& root) {
   popup->searchInput = SearchField(search, Vector2::Zero());
   popup->confirmButton = Control(root, "ConfirmButton", {60, -470}, {140, 44}, "OK");
   popup->confirmButton->onClick.AddPersistentListener([popup] { popup->OnConfirmClicked(); });
-  popup->cancelButton = Control(root, "CancelButton", {220, -470}, {140, 44}, "X", kClose);
+  popup->cancelButton = Control(root, "CancelButton", {220, -470}, {140, 44}, "X", UiPalette::Close);
   popup->cancelButton->onClick.AddPersistentListener([popup] { popup->OnCancelClicked(); });
 }
 
 void BuildPotionMaster(GameObject& root) {
   auto* popup = root.AddComponent<SpecialAbilityPopupPotionMaster>();
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({420, 200});
-  root.AddComponent<platform::Image>()->SetColor(kBox);
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   popup->popup = &root;
   popup->headerText = Label(root, "HeaderText", {0, 70}, {380, 40}, platform::TextAnchor::MiddleCenter);
   GameObject& group = Child(root, "Potions", Vector2::Zero(), {0, 0});
@@ -313,7 +310,7 @@ void BuildPotionMaster(GameObject& root) {
   GameObject& chains = Panel(*popup->killPotion->gameObject(), "Chains", Vector2::Zero(), {110, 90}, {0.3f, 0.3f, 0.3f, 0.8f});
   chains.GetComponent<platform::Image>()->SetRaycastTarget(false);
   popup->chains = chains.GetComponent<platform::Image>();
-  Control(root, "CloseButton", {186, 76}, {36, 36}, "X", kClose)->onClick.AddPersistentListener([popup] {
+  Control(root, "CloseButton", {186, 76}, {36, 36}, "X", UiPalette::Close)->onClick.AddPersistentListener([popup] {
     popup->OnCloseClick();
   });
 }

@@ -22,6 +22,7 @@
 #include "client/ui/FWK_Button.h"
 #include "client/ui/LocalizedLabels.h"
 #include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -34,9 +35,6 @@ using platform::Vector2;
 using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Panel;
-
-constexpr platform::Color kButton{0.55f, 0.32f, 0.62f, 1};
-constexpr platform::Color kPip{0.9f, 0.8f, 0.3f, 1};
 
 struct PopupEntry {
   Role role;
@@ -75,7 +73,7 @@ void RegisterUseButton(int32_t uses) {
   platform::Templates::Register(key, [uses](GameObject& root) {
     root.AddComponent<platform::RectTransform>()->SetSizeDelta({64, 64});
     auto* image = root.AddComponent<platform::Image>();
-    image->SetColor(kButton);
+    image->SetColor(UiPalette::AbilityButton);
     root.AddComponent<platform::Animator>()->SetRuntimeAnimatorController(UseButtonAnimation());
     auto* fwk = root.AddComponent<FWK_Button>();
     fwk->SetTargetGraphic(image);
@@ -95,7 +93,7 @@ void RegisterUseButton(int32_t uses) {
     GameObject& row = Child(root, "Pips", {0, -40}, {64, 10});
     auto* pips = row.AddComponent<PipController>();
     for (int32_t i = 0; i < uses; ++i) {
-      GameObject& pip = Panel(row, "Pip", {static_cast<float>(i) * 12.0f - 24.0f, 0}, {10, 10}, kPip);
+      GameObject& pip = Panel(row, "Pip", {static_cast<float>(i) * 12.0f - 24.0f, 0}, {10, 10}, UiPalette::Accent);
       pips->pips.push_back(pip.GetComponent<platform::Image>());
       pip.AddComponent<platform::Animator>()->SetRuntimeAnimatorController(PipAnimation());
     }

@@ -22,18 +22,6 @@
 
 namespace {
 
-constexpr std::string_view kClickSound = "Audio/UI/ClickSound.wav";
-
-void Show(platform::CanvasGroup* group, bool shown) {
-  if (!group) return;
-  if (shown) {
-    group->SetAlpha(1);
-    CanvasGroupExtensions::EnableRenderingAndInteraction(*group);
-  } else {
-    CanvasGroupExtensions::DisableRenderingAndInteraction(*group);
-  }
-}
-
 TrialPhase CurrentTrialPhase() {
   const TrialData* trial = Gamewise::GetCurrentTrialData();
   return trial ? trial->trialPhase : TrialPhase::NONE;
@@ -260,7 +248,7 @@ platform::Routine TrialPanel::ShowLastWill(std::string text) {
   if (!shown || shown->empty()) co_return;
   co_await platform::WaitSeconds{Tuning::LAST_WILL_FOUND_TIME};
   if (LastWillCommonElementsPanel* view = lastWill.Get()) {
-    Show(view->canvasGroup.Get(), true);
+    ShowGroup(view->canvasGroup.Get(), true);
     view->SetReadOnlyText(*shown, view->mentionsProvider().DecodeText(*shown));
     if (view->CloseButtonGO) view->CloseButtonGO->SetActive(false);
   }
@@ -270,7 +258,7 @@ platform::Routine TrialPanel::ShowLastWill(std::string text) {
 }
 
 void TrialPanel::HideLastWill() {
-  if (lastWill) Show(lastWill->canvasGroup.Get(), false);
+  if (lastWill) ShowGroup(lastWill->canvasGroup.Get(), false);
 }
 
 void TrialPanel::CloseLastWill() {

@@ -6,6 +6,7 @@
 #include "client/roles/TrialPanels.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
 
 namespace {
@@ -15,8 +16,6 @@ using platform::Vector2;
 using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Panel;
-
-constexpr platform::Color kPanel{0.12f, 0.12f, 0.16f, 0.96f};
 
 // One state's animator with the one bool the voice bubbles play on.
 platform::Animator* VoiceAnimator(GameObject& object) {
@@ -36,7 +35,7 @@ FWK_Button* VoteButton(GameObject& parent, const char* name, float x, FWK_Button
 }
 
 void BuildJudgmentPanel(GameObject& root) {
-  GameObject& object = Panel(root, "HudJudgmentPanel", {0, -300}, {520, 360}, kPanel);
+  GameObject& object = Panel(root, "HudJudgmentPanel", {0, -300}, {520, 360}, UiPalette::Panel);
   auto* panel = object.AddComponent<HudJudgmentPanelController>();
   panel->votingButtons = object.AddComponent<FWK_ButtonGroup>();
   panel->guiltyButton = VoteButton(object, "Guilty", -120, *panel->votingButtons, {0.7f, 0.2f, 0.2f, 1});
@@ -67,7 +66,7 @@ void BuildBubble(GameObject& bubble) {
 void BuildTrialPanel(GameObject& root) {
   GameObject& object = Child(root, "TrialPanel", Vector2::Zero(), {1600, 1200});
   auto* panel = object.AddComponent<TrialPanel>();
-  GameObject& elements = Panel(object, "TrialElements", {0, 300}, {600, 160}, kPanel);
+  GameObject& elements = Panel(object, "TrialElements", {0, 300}, {600, 160}, UiPalette::Panel);
   panel->trialElements = &elements;
   // Bubbles are fresh builds of the template the hidden one came from.
   if (!platform::Templates::IsRegistered(kBubbleKey)) platform::Templates::Register(kBubbleKey, BuildBubble);

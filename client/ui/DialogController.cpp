@@ -6,11 +6,6 @@
 
 namespace {
 
-constexpr const char* kClickSound = "Audio/UI/ClickSound.wav";
-
-void SetActive(platform::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
 template <typename T>
 platform::GameObject* ObjectOf(const platform::Ref<T>& part) {
   T* p = part.Get();

@@ -4,6 +4,7 @@
 
 #include "client/ui/DialogController.h"
 #include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
 
 namespace {
@@ -11,11 +12,6 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 using platform::Vector2;
-
-constexpr Color kBackground{0.12f, 0.12f, 0.16f, 0.96f};
-constexpr Color kButton{0.28f, 0.42f, 0.70f, 1};
-constexpr Color kClose{0.55f, 0.20f, 0.20f, 1};
-constexpr Color kField{0.92f, 0.92f, 0.92f, 1};
 
 using TemplateParts::Child;
 
@@ -39,7 +35,7 @@ void BuildDialog(GameObject& root) {
   auto* dialog = root.AddComponent<DialogController>();
 
   GameObject& panel = Child(root, "Background", Vector2::Zero(), {900, 560});
-  panel.AddComponent<platform::Image>()->SetColor(kBackground);
+  panel.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   dialog->background = panel.GetComponent<platform::RectTransform>();
 
   GameObject& titleRow = Child(panel, "TitleRow", {0, 230}, {860, 70});
@@ -63,23 +59,23 @@ void BuildDialog(GameObject& root) {
 
   GameObject& buttons = Child(panel, "Buttons", {0, -200}, {860, 90});
   platform::TextLabel* caption = nullptr;
-  dialog->button1 = MakeButton(buttons, "Button1", {-290, 0}, {260, 80}, kButton, &caption);
+  dialog->button1 = MakeButton(buttons, "Button1", {-290, 0}, {260, 80}, UiPalette::Button, &caption);
   dialog->button1Text = caption;
-  dialog->button2 = MakeButton(buttons, "Button2", {0, 0}, {260, 80}, kButton, &caption);
+  dialog->button2 = MakeButton(buttons, "Button2", {0, 0}, {260, 80}, UiPalette::Button, &caption);
   dialog->button2Text = caption;
-  dialog->button3 = MakeButton(buttons, "Button3", {290, 0}, {260, 80}, kButton, &caption);
+  dialog->button3 = MakeButton(buttons, "Button3", {290, 0}, {260, 80}, UiPalette::Button, &caption);
   dialog->button3Text = caption;
 
   GameObject& closeCluster = Child(panel, "CloseCluster", {420, 250}, {70, 70});
   dialog->closeButtonClusterGO = &closeCluster;
-  dialog->buttonClose = MakeButton(closeCluster, "CloseButton", Vector2::Zero(), {60, 60}, kClose, &caption);
+  dialog->buttonClose = MakeButton(closeCluster, "CloseButton", Vector2::Zero(), {60, 60}, UiPalette::Close, &caption);
   caption->SetText("X");
 
   GameObject& confirmCluster = Child(panel, "InputConfirm", {0, -110}, {860, 110});
   dialog->inputConfirmClusterGO = &confirmCluster;
   dialog->inputConfirmMessage = Label(confirmCluster, "Instruction", {0, 30}, {860, 40});
   GameObject& field = Child(confirmCluster, "InputField", {0, -25}, {500, 50});
-  field.AddComponent<platform::Image>()->SetColor(kField);
+  field.AddComponent<platform::Image>()->SetColor(UiPalette::Field);
   auto* input = field.AddComponent<FWK_InputField>();
   input->textComponent = Label(field, "Text", Vector2::Zero(), {480, 40});
   dialog->inputConfirm = input;

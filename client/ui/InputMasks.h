@@ -92,7 +92,6 @@ class RaiseEventIfClickedOutside : public platform::Component,
 
 class PlayClickSoundOnPointerClick : public UIController, public platform::IPointerClickHandler {
  public:
-  static constexpr const char* kClickSound = "Audio/UI/ClickSound.wav";
   void OnPointerClick(platform::PointerEventData& eventData) override;
 };
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char* kClickSound = "Audio/UI/ClickSound.wav";
-constexpr const char* kErrorSound = "Audio/UI/Error.wav";
 
 UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
 

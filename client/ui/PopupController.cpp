@@ -122,7 +122,7 @@ void PopupAnchorController::Show(Role role) {
 }
 
 void PopupAnchorController::OnClickClose() {
-  PlaySound("Audio/UI/ClickSound.wav");
+  PlayClickSound();
   Close();
 }
 

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr const char* kClickSound = "Audio/UI/ClickSound.wav";
-constexpr const char* kErrorSound = "Audio/UI/Error.wav";
-
 PointerButton GameButton(platform::PointerButton button) {
   return static_cast<PointerButton>(static_cast<int32_t>(button));
 }

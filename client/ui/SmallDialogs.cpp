@@ -25,7 +25,6 @@
 #include "rules/decks/HostOptions.h"
 
 namespace {
-constexpr const char* kClickSound = "Audio/UI/ClickSound.wav";
 }  // namespace
 
 // ---- patch notes ----

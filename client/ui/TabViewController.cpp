@@ -66,4 +66,4 @@ void TabViewController::HideTab(int32_t viewIndex) {
   OnTabActivated.Raise(neighbour);
 }
 
-void TabViewController::OnToggleClick(ToggleCustomClick&) { PlaySound("Audio/UI/ClickSound.wav"); }
+void TabViewController::OnToggleClick(ToggleCustomClick&) { PlayClickSound(); }

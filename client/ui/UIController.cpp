@@ -5,7 +5,9 @@
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/game/GameServices.h"
 #include "client/ui/DialogController.h"
+#include "foundation/extensions/EngineExtensions.h"
 
 namespace UIControllerDetail {
 
@@ -114,6 +116,20 @@ void UIController::PlayMusic(std::string_view sound, bool loop, AudioChannel cha
 void UIController::StopMusic(std::string_view sound) const { Audio().StopMusic(sound); }
 
 bool UIController::IsMusicPlaying(std::string_view sound) const { return Audio().IsMusicPlaying(sound); }
+
+void UIController::SetActive(platform::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void UIController::SetActive(platform::Component* component, bool active) {
+  if (component) SetActive(component->gameObject(), active);
+}
+
+void UIController::ShowGroup(platform::CanvasGroup* group, bool shown) {
+  if (group) CanvasGroupExtensions::SetIsRenderingAndInteractable(*group, shown);
+}
+
+GameInterfaceService& UIController::Hub() { return GameServices::Instance().Interface(); }
 
 void UIController::RemoveNavigationFrom(platform::Selectable* selectable) {
   if (!selectable) return;

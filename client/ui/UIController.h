@@ -18,6 +18,7 @@
 #include <type_traits>
 
 #include "client/shell/audio/HomeAudioService.h"
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/DialogDetails.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -27,6 +28,7 @@
 
 class DialogController;
 class DialogProvider;
+class GameInterfaceService;
 
 namespace UIControllerDetail {
 // One argument of a composite format: texts as they are, numbers in decimal.
@@ -79,6 +81,27 @@ class UIController : public platform::Component {
                  bool stopAllMusic = true) const;
   void StopMusic(std::string_view sound = {}) const;
   bool IsMusicPlaying(std::string_view sound) const;
+
+  // ---- the kit every controller shares: the two interface sounds most clicks end in, showing
+  // and hiding parts that a template may not have built (a missing part is skipped), and the
+  // game's interface hub.
+  static constexpr std::string_view kClickSound = Sounds::CLICK1;
+  static constexpr std::string_view kErrorSound = Sounds::ERROR;
+  void PlayClickSound() const { PlaySound(kClickSound); }
+  void PlayErrorSound() const { PlaySound(kErrorSound); }
+  static void SetActive(platform::GameObject* object, bool active);
+  // The component's object.
+  static void SetActive(platform::Component* component, bool active);
+  template <typename T>
+  static void SetActive(const platform::Ref<T>& part, bool active) {
+    SetActive(part.Get(), active);
+  }
+  // Shown is opaque, hit and interactable; hidden is none of them.
+  static void ShowGroup(platform::CanvasGroup* group, bool shown);
+  static void ShowGroup(const platform::Ref<platform::CanvasGroup>& group, bool shown) {
+    ShowGroup(group.Get(), shown);
+  }
+  static GameInterfaceService& Hub();
 
   // ---- copies of templates: a fresh build of the template `templ` came from, placed under
   // the parent with the template's local position, rotation and scale; null with a log line

@@ -199,6 +199,61 @@ TEST_F(UIControllerTest, SoundsPlayAtPitchOneEvenWhenRandomized) {
   EXPECT_TRUE(homeLog.Has(testsupport::Level::Warning, "Unable to play sound due to sound string empty or null."));
 }
 
+TEST_F(UIControllerTest, TheClickAndErrorHelpersPlayTheSharedInterfaceSounds) {
+  opener->PlayClickSound();
+  opener->PlayErrorSound();
+  EXPECT_EQ(sounds.Played(), (std::vector<std::string>{"Audio/UI/ClickSound.wav", "Audio/UI/Error.wav"}));
+}
+
+TEST_F(UIControllerTest, ShowingAndHidingSkipMissingPartsAndReachTheComponentsObject) {
+  auto& object = platform::GameObject::Create("Part");
+  auto* button = platform::GameObject::Create("Button").AddComponent<platform::Button>();
+  const platform::Ref<platform::GameObject> objectRef(object);
+  const platform::Ref<platform::Button> buttonRef(button);
+  struct Case {
+    const char* name;
+    std::function<void(bool)> set;
+    platform::GameObject* target;
+  };
+  const std::vector<Case> cases = {
+      {"object", [&](bool on) { UIController::SetActive(&object, on); }, &object},
+      {"component", [&](bool on) { UIController::SetActive(button, on); }, button->gameObject()},
+      {"object ref", [&](bool on) { UIController::SetActive(objectRef, on); }, &object},
+      {"component ref", [&](bool on) { UIController::SetActive(buttonRef, on); }, button->gameObject()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set(false);
+    EXPECT_FALSE(c.target->activeSelf());
+    c.set(true);
+    EXPECT_TRUE(c.target->activeSelf());
+  }
+  UIController::SetActive(static_cast<platform::GameObject*>(nullptr), true);
+  UIController::SetActive(static_cast<platform::Component*>(nullptr), true);
+  UIController::SetActive(platform::Ref<platform::GameObject>(), true);
+  UIController::SetActive(platform::Ref<platform::Button>(), true);
+}
+
+TEST_F(UIControllerTest, AShownGroupIsOpaqueHitAndInteractableAndAHiddenOneNoneOfThem) {
+  auto* group = platform::GameObject::Create("Group").AddComponent<platform::CanvasGroup>();
+  const platform::Ref<platform::CanvasGroup> ref(group);
+  struct Case {
+    bool shown;
+    float alpha;
+    bool viaRef;
+  };
+  group->SetAlpha(0.4f);
+  for (const Case& c : {Case{false, 0, false}, Case{true, 1, false}, Case{false, 0, true}, Case{true, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << "shown " << c.shown << " via ref " << c.viaRef);
+    c.viaRef ? UIController::ShowGroup(ref, c.shown) : UIController::ShowGroup(group, c.shown);
+    EXPECT_FLOAT_EQ(group->alpha(), c.alpha);
+    EXPECT_EQ(group->interactable(), c.shown);
+    EXPECT_EQ(group->blocksRaycasts(), c.shown);
+  }
+  UIController::ShowGroup(static_cast<platform::CanvasGroup*>(nullptr), true);
+  UIController::ShowGroup(platform::Ref<platform::CanvasGroup>(), true);
+}
+
 TEST_F(UIControllerTest, MusicGoesThroughTheHomeAudio) {
   opener->PlayMusic("Audio/Music/HomeMusic.wav");
   EXPECT_TRUE(opener->IsMusicPlaying("Audio/Music/HomeMusic.wav"));

@@ -1,0 +1,32 @@
+#pragma once
+// The colours of the templates we build in code: one value per role, so panels, rows and
+// buttons look alike from one screen to the next. A template picks the role it plays, never a
+// number of its own.
+
+#include "platform/core/Math.h"
+
+namespace UiPalette {
+
+// The dark ground of panels, popups, menus and dialogs.
+inline constexpr platform::Color Panel{0.12f, 0.12f, 0.16f, 0.96f};
+// A row, stripe or inset drawn on a panel.
+inline constexpr platform::Color Row{0.2f, 0.2f, 0.24f, 1};
+// Buttons, controls and the highlight of a chosen entry.
+inline constexpr platform::Color Button{0.28f, 0.42f, 0.70f, 1};
+// Text fields.
+inline constexpr platform::Color Field{0.92f, 0.92f, 0.92f, 1};
+// Close buttons.
+inline constexpr platform::Color Close{0.55f, 0.20f, 0.20f, 1};
+// Markers: a splat on a chosen option, the line above the banned entries.
+inline constexpr platform::Color Warning{0.75f, 0.18f, 0.18f, 1};
+// Gold: the day, pips and other small accents.
+inline constexpr platform::Color Accent{0.98f, 0.80f, 0.30f, 1};
+// The night's blue.
+inline constexpr platform::Color Night{0.35f, 0.40f, 0.75f, 1};
+// The role's own special-ability button.
+inline constexpr platform::Color AbilityButton{0.55f, 0.32f, 0.62f, 1};
+// The chat window's purple ground and the paper its input sits on.
+inline constexpr platform::Color ChatPanel{0.2f, 0.14f, 0.28f, 0.95f};
+inline constexpr platform::Color Parchment{0.93f, 0.89f, 0.78f, 1};
+
+}  // namespace UiPalette
