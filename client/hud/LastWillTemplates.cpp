@@ -1,62 +1,12 @@
-// The will editor on the last-will canvas, and the shared pieces of the note templates.
+// The will editor on the last-will canvas.
 
 #include "client/hud/DeathNoteController.h"
 #include "client/hud/LastWillController.h"
 #include "client/hud/NotesTemplates.h"
 #include "client/ui/ChatPasteSeam.h"
 #include "client/ui/MentionsProvider.h"
-#include "client/ui/UiPalette.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/ui/Button.h"
-
-namespace NotesTemplatesDetail {
-
-using platform::GameObject;
-using platform::Vector2;
-
-namespace {
-}  // namespace
-
-GameObject& ButtonObject(GameObject& parent, const char* name, Vector2 position, Vector2 size, const char* caption) {
-  GameObject& object = Child(parent, name, position, size);
-  object.AddComponent<platform::Image>()->SetColor(UiPalette::Button);
-  Label(object, "Text", Vector2::Zero(), size)->SetText(caption);
-  return object;
-}
-
-FWK_InputField* Field(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
-  GameObject& object = Child(parent, name, position, size);
-  object.AddComponent<platform::Image>()->SetColor(UiPalette::Field);
-  auto* field = object.AddComponent<FWK_InputField>();
-  field->textComponent = Label(object, "Text", Vector2::Zero(), size);
-  return field;
-}
-
-template <typename TView>
-TView* BuildNoteView(GameObject& parent) {
-  GameObject& object = Child(parent, "CommonElementsPanel", Vector2::Zero(), {700, 900});
-  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
-  auto* view = object.AddComponent<TView>();
-  view->canvasGroup = object.AddComponent<platform::CanvasGroup>();
-  // Wills and notes are stored with their mentions as codes and shown with them as links.
-  view->SetMentionsProvider(object.AddComponent<LWDNNP_MentionsProvider>());
-  FWK_InputField* field = Field(object, "InputField", {0, -20}, {640, 760});
-  field->SetLineType(InputFieldModel::LineType::MultiLineNewline);
-  field->characterLimit = 400;
-  // Reopening goes on writing at the end; it never selects the note for overwriting.
-  field->onFocusSelectAll = false;
-  view->inputField = field;
-  view->readOnlyText = Label(object, "ReadOnlyText", {0, -20}, {640, 760});
-  GameObject& close = ButtonObject(object, "CloseButton", {310, 410}, {60, 60}, "X");
-  close.AddComponent<platform::Button>();
-  view->CloseButtonGO = &close;
-  return view;
-}
-
-template LastWillCommonElementsPanel* BuildNoteView<LastWillCommonElementsPanel>(GameObject& parent);
-template DeathNoteCommonElementsPanel* BuildNoteView<DeathNoteCommonElementsPanel>(GameObject& parent);
-
-}  // namespace NotesTemplatesDetail
 
 void BuildLastWillEditor(platform::GameObject& root) {
   using namespace NotesTemplatesDetail;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "client/hud/GameCanvasManager.h"
+#include "client/ui/NoteViewTemplates.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -23,15 +24,3 @@ void BuildLastWillEditor(platform::GameObject& root);
 void BuildDeathNoteEditor(platform::GameObject& root);
 void BuildReportPlayerHost(platform::GameObject& root);
 
-namespace NotesTemplatesDetail {
-using TemplateParts::Child;
-using TemplateParts::Label;
-// A button with a caption.
-platform::GameObject& ButtonObject(platform::GameObject& parent, const char* name, platform::Vector2 position,
-                                   platform::Vector2 size, const char* caption);
-FWK_InputField* Field(platform::GameObject& parent, const char* name, platform::Vector2 position,
-                      platform::Vector2 size);
-// The shared view of a note: field, read-only label and close button, on a canvas group.
-template <typename TView>
-TView* BuildNoteView(platform::GameObject& parent);
-}  // namespace NotesTemplatesDetail

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "client/ui/LastWillCommonElementsPanel.h"
-#include "client/hud/NotesTemplates.h"
+#include "client/ui/NoteViewTemplates.h"
 #include "client/roles/RoleTable.h"
 #include "client/roles/SeatRow.h"
 #include "client/roles/SpecialAbilityPopupDayConfirm.h"

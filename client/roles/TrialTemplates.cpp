@@ -2,7 +2,7 @@
 // canvas, the trial block, the defendant's bubble and the will view on the trial canvas.
 // Plain coloured placeholder art.
 
-#include "client/hud/NotesTemplates.h"
+#include "client/ui/NoteViewTemplates.h"
 #include "client/roles/TrialPanels.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"

@@ -1,0 +1,48 @@
+#pragma once
+// The parts the note views are built from: the will, the death note and the notepad share one
+// view (field, read-only label and close button on a canvas group), and the role screens put the
+// same will view on the trial stand and the special-ability popups. Plain placeholder art in the
+// palette's colours.
+
+#include "client/ui/FWK_InputField.h"
+#include "client/ui/MentionsProvider.h"
+#include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiElements.h"
+
+namespace NotesTemplatesDetail {
+using TemplateParts::Child;
+using TemplateParts::Label;
+
+// A button with a caption.
+platform::GameObject& ButtonObject(platform::GameObject& parent, const char* name, platform::Vector2 position,
+                                   platform::Vector2 size, const char* caption);
+FWK_InputField* Field(platform::GameObject& parent, const char* name, platform::Vector2 position,
+                      platform::Vector2 size);
+
+// The shared view of a note: field, read-only label and close button, on a canvas group.
+template <typename TView>
+TView* BuildNoteView(platform::GameObject& parent) {
+  platform::GameObject& object = Child(parent, "CommonElementsPanel", platform::Vector2::Zero(), {700, 900});
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
+  auto* view = object.AddComponent<TView>();
+  view->canvasGroup = object.AddComponent<platform::CanvasGroup>();
+  // Wills and notes are stored with their mentions as codes and shown with them as links.
+  view->SetMentionsProvider(object.AddComponent<LWDNNP_MentionsProvider>());
+  FWK_InputField* field = Field(object, "InputField", {0, -20}, {640, 760});
+  field->SetLineType(InputFieldModel::LineType::MultiLineNewline);
+  field->characterLimit = 400;
+  // Reopening goes on writing at the end; it never selects the note for overwriting.
+  field->onFocusSelectAll = false;
+  view->inputField = field;
+  view->readOnlyText = Label(object, "ReadOnlyText", {0, -20}, {640, 760});
+  platform::GameObject& close = ButtonObject(object, "CloseButton", {310, 410}, {60, 60}, "X");
+  close.AddComponent<platform::Button>();
+  view->CloseButtonGO = &close;
+  return view;
+}
+
+}  // namespace NotesTemplatesDetail
