@@ -1,6 +1,6 @@
 #include "client/chat/ChatController.h"
 
-#include "client/chat/ChatLogFilterController.h"
+#include "client/chat/ChatLogRowFilter.h"
 #include "client/chat/ChatLogRows.h"
 #include "client/chat/PooledChatController.h"
 #include "client/chat/ChatLineRouting.h"
@@ -160,7 +160,7 @@ void ChatController::PostFullMoonNotice() {
   auto entry = std::make_shared<ChatLogCustomLookupEntry>("CUSTOM_LOOKUP_FULL_MOON");
   entry->showInChat = chat;
   entry->showInChatLog = chatWindowType == ChatWindowType::ChatLog;
-  (chat ? sim->incomingChatMessage : sim->incomingChatLogMessage).ForceSet(std::make_shared<ChatLogMessage>(std::move(entry)));
+  sim->PostLocalLine(std::move(entry), chat ? LocalLineWindow::Chat : LocalLineWindow::ChatLog);
 }
 
 BaseHudChatLogListItem* ChatController::MakeRow(const platform::Template& row) {
@@ -225,14 +225,14 @@ void ChatController::ShowByScrollHold(BaseHudChatLogListItem& row) {
     IsSomeEntriesHidden = true;
     if (log) {
       bool hidden = false;
-      ChatLogFilterController::ProcessItemFilter(positionFilter, row, limitToFilteredPlayer, hidden);
+      ChatLogRowFilter::ProcessItemFilter(positionFilter, row, limitToFilteredPlayer, hidden);
     }
     object.SetActive(false);
     return;
   }
   if (log) {
     bool hidden = false;
-    ChatLogFilterController::ProcessFilter(chatWindowType, positionFilter, limitToFilteredPlayer, row, true, hidden);
+    ChatLogRowFilter::ProcessFilter(chatWindowType, positionFilter, limitToFilteredPlayer, row, true, hidden);
     if (hidden) IsSomeEntriesHidden = true;
   } else {
     row.SetEnableOutline(false);

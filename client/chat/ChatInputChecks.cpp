@@ -163,18 +163,13 @@ void PostNotice(const std::string& key) {
   auto entry = std::make_shared<ChatLogCustomLookupEntry>(key);
   entry->showInChat = true;
   entry->showInChatLog = false;
-  sim->incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
+  sim->PostLocalLine(entry, LocalLineWindow::Chat);
 }
 
 void PostFeedbackWarning(const std::string& key) {
   GameSimulation* sim = Gamewise::GetCurrentGameSim();
   if (!sim) return;
-  const std::string text = Localized(key);
-  sim->clientFeedbackMessage.ForceSet(std::make_shared<ClientFeedbackMessage>(ClientFeedbackType::Warning, text));
-  auto entry = std::make_shared<ChatLogClientFeedbackEntry>(ClientFeedbackType::Warning, text);
-  entry->showInChat = true;
-  entry->showInChatLog = false;
-  sim->feedbackMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
+  sim->PostFeedbackWarning(Localized(key));
 }
 
 }  // namespace ChatInputChecks
@@ -231,7 +226,7 @@ char32_t FWK_ChatInputValidator::HandleOnValidateInput(const std::string& text, 
   if (WhisperProcessingApplies(text)) {
     int32_t position = -1;
     if (DidProcessSlashWhisper(text, ch, position)) {
-      if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->whisperingTo.ForceSet(position);
+      if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->WhisperTo(position);
       return 0;
     }
   }
@@ -273,7 +268,7 @@ void FWK_ChatInputValidator::HandleRequestToCheckForWhisperToMention() {
   if (!WhisperProcessingApplies(text)) return;
   int32_t position = -1;
   if (!DidProcessSlashWhisper(text, U' ', position)) return;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->whisperingTo.ForceSet(position);
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->WhisperTo(position);
 }
 
 void FWK_ChatInputValidator::HandleOnValueChanged(const std::string& text) {

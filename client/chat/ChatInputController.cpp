@@ -147,7 +147,7 @@ void ChatInputController::Start() {
   GameObservations& store = *sim->observations;
   subscriptions_ += store.myDiscussionPlayer.OnDataChanged.Subscribe([](const std::shared_ptr<DiscussionPlayerState>& me) {
     GameSimulation* game = Gamewise::GetCurrentGameSim();
-    if (game && me && Gamewise::IsPickNamesPhase()) game->isMyInGameNameSet.ForceSet(!me->gameName.empty());
+    if (game && me && Gamewise::IsPickNamesPhase()) game->SetMyInGameNameSet(!me->gameName.empty());
   });
   subscriptions_ += store.gameInfo.OnChanged.Subscribe([this](IObservation&) { HandleGameInfoChanged(); });
   subscriptions_ += sim->isMyInGameNameSet.OnChanged.Subscribe([this](bool set) {

@@ -231,5 +231,5 @@ void ChatWindowBase::PostNoticeLine(const DiscussionPlayerState& player, const s
   auto entry = std::make_shared<ChatLogCustomTextEntry>(text, style);
   entry->showInChat = true;
   entry->showInChatLog = false;
-  sim->incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>(std::move(entry)));
+  sim->PostLocalLine(std::move(entry), LocalLineWindow::Chat);
 }

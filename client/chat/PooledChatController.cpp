@@ -105,8 +105,7 @@ void PooledChatController::PostFullMoonNotice() {
   auto entry = std::make_shared<ChatLogCustomLookupEntry>(kFullMoonKey);
   entry->showInChat = chat;
   entry->showInChatLog = !chat;
-  auto message = std::make_shared<ChatLogMessage>(std::move(entry));
-  (chat ? sim->incomingChatMessage : sim->incomingChatLogMessage).ForceSet(message);
+  sim->PostLocalLine(std::move(entry), chat ? LocalLineWindow::Chat : LocalLineWindow::ChatLog);
   // Lookups arrive quietly; this one is announced in the chat.
   if (chat) PlaySound(kChatboxSound);
 }

@@ -5,15 +5,12 @@
 #include <string>
 
 #include "client/game/CastService.h"
-#include "client/game/Gamewise.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/game/CinematicService.h"
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameMessageRoutes.h"
 #include "client/game/HudMessageService.h"
 #include "client/game/ProfanityFilterService.h"
 #include "client/game/RichText.h"
-#include "platform/core/TypeTable.h"
 #include "rules/records/KillReasons.h"
 #include "rules/roles/RoleExtensions.h"
 
@@ -33,74 +30,6 @@ class QuietLogger final : public ILogger {
   void LogException(const std::exception& /*exception*/) override {}
 };
 
-// One row per message type the model handles; each row checks that the object is of the
-// class its type names before it calls the handler.
-using MessageHandler = void (*)(GameSimulation&, GameMessage&, platform::net::DeliveryMethod);
-
-template <typename M, void (GameSimulation::*Handler)(const M&)>
-void On(GameSimulation& sim, GameMessage& message, platform::net::DeliveryMethod /*delivery*/) {
-  if (auto* typed = dynamic_cast<M*>(&message)) {
-    (sim.*Handler)(*typed);
-  } else {
-    sim.logger().LogWarning("Dropped a message of type " + MessageTypeToString(message.MessageId) + " whose body is not its kind");
-  }
-}
-
-void OnObservation(GameSimulation& sim, GameMessage& message, platform::net::DeliveryMethod delivery) {
-  if (auto* typed = dynamic_cast<ObservationMessage*>(&message)) {
-    sim.observations->HandleObservation(*typed, delivery);
-  } else {
-    sim.logger().LogWarning("Dropped a message of type OBSERVATION whose body is not its kind");
-  }
-}
-
-void OnChatLog(GameSimulation& sim, GameMessage& message, platform::net::DeliveryMethod /*delivery*/) {
-  if (auto* typed = dynamic_cast<ChatLogMessage*>(&message)) {
-    // The lists keep the message; they share its entry, the object itself goes with the frame.
-    sim.HandleChatLog(std::make_shared<ChatLogMessage>(typed->entry));
-  }
-}
-
-void OnWhisper(GameSimulation& sim, GameMessage& message, platform::net::DeliveryMethod /*delivery*/) {
-  if (auto* typed = dynamic_cast<WhisperMessage*>(&message)) sim.HandleWhisper(*typed);
-}
-
-const platform::TypeTable<MessageType, MessageHandler>& Handlers() {
-  using S = GameSimulation;
-  using T = MessageType;
-  static const platform::TypeTable<MessageType, MessageHandler> table = {
-      {T::OBSERVATION, &OnObservation},
-      {T::PLAY_CINEMATIC, &On<PlayCinematicMessage, &S::HandlePlayCinematic>},
-      {T::DOOM, &On<DoomMessage, &S::HandleDoom>},
-      {T::LAST_WILL, &On<LastWillMessage, &S::HandleLastWillMessage>},
-      {T::CHAT_LOG, &OnChatLog},
-      {T::CAPABILITIES, &On<CapabilitiesMessage, &S::HandleCapabilities>},
-      {T::ZERA_MEETING, &On<ZeraMeetingMessage, &S::HandleZeraMeeting>},
-      {T::PROPOSAL, &On<ProposalMessage, &S::HandleProposalMessage>},
-      {T::VOTE_JUDGMENT, &On<JudgmentVoteMessage, &S::HandleVoteJudgment>},
-      {T::TRIAL_STATE, &On<TrialStateMessage, &S::HandleTrialState>},
-      {T::KILL_RECORD, &On<KillRecordMessage, &S::HandleKillRecord>},
-      {T::GAME_RESULTS, &On<GameResultsMessage, &S::HandleGameResults>},
-      {T::PLAYER_NAME, &On<PlayerNameMessage, &S::HandlePlayerName>},
-      {T::HOST_OPTIONS, &On<HostOptionsMessage, &S::HandleHostOptions>},
-      {T::WHO_DIED_AND_HOW_PHASE, &On<WhoDiedAndHowPhaseMessage, &S::HandleWhoDiedAndHowPhaseMessage>},
-      {T::TRIAL_EXECUTIONER, &On<TrialExecutionerMessage, &S::HandleTrialExecutioner>},
-      {T::CHAT_STATUS, &On<ChatStatusMessage, &S::HandleChatStatus>},
-      {T::SCROLL_EQUIP, &On<ScrollEquipMessage, &S::HandleScrollEquipMessage>},
-      {T::GENERAL_NOTIFICATION, &On<GeneralNotificationMessage, &S::HandleGeneralNotification>},
-      {T::UPDATE_ROLE_DECK, &On<UpdateRoleDeckMessage, &S::HandleUpdateRoleDeckResult>},
-      {T::SEND_FULL_ROLE_DECK, &On<SendFullRoleDeckMessage, &S::HandleSendFullRoleDeckMessage>},
-      {T::REPICK, &On<RepickMessage, &S::HandleRepickMessage>},
-      {T::REPICK_ALLOWED, &On<RepickAllowedMessage, &S::HandleRepickAllowedMessage>},
-      {T::ALIGNMENT, &On<PlayerAlignmentMessage, &S::HandlePlayerAlignment>},
-      {T::INFO_RECORD, &On<PreDiscussionInfoRecordMessage, &S::HandleInfoRecord>},
-      {T::WHISPER, &OnWhisper},
-      {T::AFK, &On<AfkMessage, &S::HandleAfkMessage>},
-      {T::SCROLL_CONSUMED, &On<ScrollsConsumedMessage, &S::HandleScrollsConsumedMessage>},
-  };
-  return table;
-}
-
 std::shared_ptr<PlayerDoom> NoDoom() {
   auto doom = std::make_shared<PlayerDoom>();
   doom->playerPosition = -1;
@@ -117,7 +46,8 @@ std::shared_ptr<AfkMessage> NoAfk() {
 }  // namespace
 
 GameSimulation::GameSimulation(GameSimulationContext context)
-    : playerDoom(NoDoom()),
+    : GameRichText(*this),
+      playerDoom(NoDoom()),
       lastKillRecord(std::make_shared<KillRecord>()),
       preDiscussionInfo(std::make_shared<PreDiscussionInfoRecord>()),
       zeraMeeting(std::make_shared<ZeraMeetingInfo>()),
@@ -171,7 +101,7 @@ ICharacterAnimationSeam* GameSimulation::Animations(int32_t position) const {
 void GameSimulation::HandleOnGameInfoChanged(const GameInfo& data) {
   const double remaining = std::isfinite(data.playPhaseTimeRemaining) ? data.playPhaseTimeRemaining : 0.0;
   playPhaseState.ForceSet({data.playPhase, platform::CurrentClock().UtcNow().AddSeconds(remaining)});
-  ReportPhasesToStreamerLink(data);
+  if (context_.streamerLink) context_.streamerLink->ReportPhases(data);
 
   switch (data.gamePhase) {
     case GamePhase::LOBBY:
@@ -253,7 +183,7 @@ void GameSimulation::ResetForLobby(bool clearChat) {
 }
 
 void GameSimulation::OnTrialDataChanged(const TrialData& data) {
-  if (TwitchService* twitch = StreamerLink()) twitch->SetTrialSubPhase(data.trialPhase);
+  if (context_.streamerLink) context_.streamerLink->ReportTrialPhase(data.trialPhase);
   if (data.trialPhase == TrialPhase::RESULTS) {
     PlayMusic("Audio/Music/HangedPlayerMusic.wav", false);
   } else if (data.trialPhase == TrialPhase::STARTING) {
@@ -262,38 +192,17 @@ void GameSimulation::OnTrialDataChanged(const TrialData& data) {
   }
 }
 
-// ---- The streamer link ----------------------------------------------------------------------
-
-// Only a link the streamer already started is told about the game; a game never creates one.
-TwitchService* GameSimulation::StreamerLink() {
-  if (!Service::Exists() || !Service::Home().HasTwitch()) return nullptr;
-  TwitchService& twitch = Service::Home().Twitch();
-  twitch.SetGameView([](TwitchTallyWindow& window) {
-    window.alive = Gamewise::AmIAlive();
-    window.myPosition = Gamewise::GetMyPosition();
-    window.seatValidAndAlive = [](int32_t seat) {
-      const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(seat);
-      return player && player->valid && player->alive;
-    };
-  });
-  return &twitch;
-}
-
-void GameSimulation::ReportPhasesToStreamerLink(const GameInfo& data) {
-  TwitchService* twitch = StreamerLink();
-  if (!twitch) return;
-  twitch->SetGamePhase(data.gamePhase);
-  if (data.gamePhase == GamePhase::PLAY) twitch->SetPlayPhase(data.playPhase);
-}
-
 // ---- Message routing -----------------------------------------------------------------------
 
-bool GameSimulation::HandlesType(MessageType type) { return Handlers().Contains(type); }
+bool GameSimulation::HandlesType(MessageType type) {
+  const GameMessageRoute* route = FindGameMessageRoute(type);
+  return route && route->owner == GameMessageOwner::Simulation;
+}
 
 bool GameSimulation::HandleMessage(GameMessage& message, platform::net::DeliveryMethod delivery) {
-  const MessageHandler* handler = Handlers().Find(message.MessageId);
-  if (!handler) return false;
-  (*handler)(*this, message, delivery);
+  const GameMessageRoute* route = FindGameMessageRoute(message.MessageId);
+  if (!route || route->owner != GameMessageOwner::Simulation) return false;
+  route->handle({*this}, message, delivery);
   return true;
 }
 
@@ -349,15 +258,11 @@ void GameSimulation::HandleChatLog(std::shared_ptr<ChatLogMessage> message) {
     if (!FilterChatText(chat->message)) return;
   }
   if (entry.showInChatLog && !IsLobbyPhase()) {
-    auto list = chatLogMessages.Data();
-    list.push_back(message);
-    chatLogMessages.ForceSet(list);
+    chatLogMessages.Add(message);
     incomingChatLogMessage.ForceSet(message);
   }
   if (entry.showInChat) {
-    auto list = chatMessages.Data();
-    list.push_back(message);
-    chatMessages.ForceSet(list);
+    chatMessages.Add(message);
     incomingChatMessage.ForceSet(message);
   }
 }
@@ -405,9 +310,7 @@ void GameSimulation::HandleVoteJudgment(const JudgmentVoteMessage& message) {
   vote.isChanged = message.isChanged;
   vote.isAnonymous = message.isAnonymous;
   if (message.isAnonymous) {
-    auto list = anonymousJudgmentVotes.Data();
-    list.push_back(vote);
-    anonymousJudgmentVotes.ForceSet(list);
+    anonymousJudgmentVotes.Add(vote);
     return;
   }
   // The list holds one entry per seat only from the start of a trial; before that there is
@@ -466,9 +369,7 @@ void GameSimulation::HandleKillRecord(const KillRecordMessage& message) {
                ", player: " + Str(record.playerId) + " ");
   auto shared = std::make_shared<KillRecord>(record);
   lastKillRecord.Set(shared);
-  auto list = killRecords.Data();
-  list.push_back(shared);
-  killRecords.ForceSet(list);
+  killRecords.Add(shared);
   const KilledByReason first = record.killedByReasons.empty() ? KilledByReason{} : record.killedByReasons.front();
   if (KilledByReasonExtensions::IsDaytimeKillReason(first) && playPhaseState.Data().playPhase == PlayPhase::DAY_KILL) {
     if (ICharacterAnimationSeam* killed = Animations(record.playerId)) killed->SetAnimation(CharacterAnimation::KILLED);

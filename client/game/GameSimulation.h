@@ -30,6 +30,7 @@
 #include "client/game/GameLoginInfo.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameRecentPlayers.h"
+#include "client/game/GameRichText.h"
 #include "client/game/GameSimulationSeams.h"
 #include "foundation/containers/Observable.h"
 #include "foundation/logging/Logging.h"
@@ -62,6 +63,7 @@ struct GameSimulationContext {
   GameInterfaceService* interface = nullptr;
   IGameAudioSeam* audio = nullptr;
   IGameSettingsSeam* settings = nullptr;
+  IGameStreamerLinkSeam* streamerLink = nullptr;
   // Where the player's actions go; none: they are dropped.
   INetworkService* network = nullptr;
 };
@@ -86,7 +88,12 @@ struct PlayPhaseState {
 
 using KnownRolesAndFactions = std::map<int32_t, std::pair<Role, FactionType>>;
 
-class GameSimulation {
+// The window a line made on this client shows in.
+enum class LocalLineWindow : uint8_t { Chat, ChatLog, ChatAndLog };
+
+// The rich-text builders of players and roles (GameRichText) are the model's too: screens
+// ask it for a name or a role link as they ask it for the game's state.
+class GameSimulation : public GameRichText {
  public:
   explicit GameSimulation(GameSimulationContext context = {});
   ~GameSimulation();
@@ -108,8 +115,8 @@ class GameSimulation {
   StateProperty<KnownRolesAndFactions> knownRolesAndFactions;
   StateProperty<std::shared_ptr<PlayerDoom>> playerDoom;
   StateProperty<std::pair<int32_t, RoleAlignment>> targetAlignment{{0, RoleAlignment{}}};
-  StateProperty<std::vector<std::shared_ptr<ChatLogMessage>>> chatMessages;
-  StateProperty<std::vector<std::shared_ptr<ChatLogMessage>>> chatLogMessages;
+  StateListProperty<std::shared_ptr<ChatLogMessage>> chatMessages;
+  StateListProperty<std::shared_ptr<ChatLogMessage>> chatLogMessages;
   StateProperty<std::shared_ptr<ChatLogMessage>> incomingChatMessage{std::make_shared<ChatLogMessage>()};
   StateProperty<std::shared_ptr<ChatLogMessage>> incomingChatLogMessage{std::make_shared<ChatLogMessage>()};
   StateProperty<std::shared_ptr<ChatStatusMessage>> chatStatusMessage{std::make_shared<ChatStatusMessage>()};
@@ -127,9 +134,9 @@ class GameSimulation {
   StateProperty<Capability> capability{Capability::NONE};
   StateProperty<std::shared_ptr<KillRecord>> lastKillRecord;
   StateProperty<std::shared_ptr<PreDiscussionInfoRecord>> preDiscussionInfo;
-  StateProperty<std::vector<std::shared_ptr<KillRecord>>> killRecords;
+  StateListProperty<std::shared_ptr<KillRecord>> killRecords;
   StateProperty<std::vector<JudgmentVote>> judgmentVotes;
-  StateProperty<std::vector<JudgmentVote>> anonymousJudgmentVotes;
+  StateListProperty<JudgmentVote> anonymousJudgmentVotes;
   StateProperty<std::shared_ptr<TrialData>> trialData{std::make_shared<TrialData>(TrialData::Invalid())};
   StateProperty<std::pair<int32_t, int32_t>> zeraMeetingIds{{0, 0}};
   StateProperty<std::shared_ptr<GameResults>> gameResults{std::make_shared<GameResults>()};
@@ -169,8 +176,6 @@ class GameSimulation {
   bool IsShutdown() const { return isShutdown_; }
 
   void HandleOnGameInfoChanged(const GameInfo& data);
-  static class TwitchService* StreamerLink();
-  static void ReportPhasesToStreamerLink(const GameInfo& data);
   void ResetForLobby(bool clearChat);
   void OnTrialDataChanged(const TrialData& data);
   bool HasStartCapability() const { return HasCapability(capability.Data(), Capability::START); }
@@ -244,25 +249,19 @@ class GameSimulation {
   void RemoveBannedRoleFromRoleDeck(Role role);
   void SendFullRoleDeck(const std::vector<Role>& roles, const std::vector<Role>& bans, const std::vector<Role>& modifierCards);
 
-  // ---- Rich text of players and roles (GameSimulationRichText.cpp). Names and other text
-  // from players or the server have their markup characters escaped.
-  std::string GetDisplayName(int32_t position) const;
-  // The content key of the headshot sprite of the skin the player wears; empty without one.
-  std::string GetPlayerHeadshot(int32_t position) const;
-  std::string GetPlayerInlineHeadshotString(int32_t position, double indentEm) const;
-  std::string GetPlayerInlineHeadshotString(int32_t position, bool isAlive, double indentEm) const;
-  std::string GetSkinInlineHeadshotString(int32_t playerNum, int32_t skinId, const std::string& playerName, bool isAlive) const;
-  std::string GetPlayerInlineLinkString(int32_t position, double indentEm) const;
-  std::string GetPlayerStandardInlineHeadshotString(int32_t position, const std::string& playerName, bool isAlive) const;
-  std::string GetPlayerNameInlineLinkString(int32_t position) const;
-  std::string GetPlayerInlinePicAndNumLinkString(int32_t position, double spaceEm) const;
-  std::string GetRoleInlineHeadshotString(Role role, double indentEm) const;
-  std::string GetRoleIconAndNameInlineString(Role role, FactionType faction) const;
-  std::string GetRoleNameLinkString(Role role, FactionType faction) const;
-  std::string GetZeraTraitorRoleIconAndNameInlineString(Role role) const;
-  std::string GetVIPRoleIconAndNameInlineString(Role role) const;
-  std::string GetVIPText() const;
-  std::string GetModIcon(Role role) const;
+  // ---- Changes the screens make to the model (GameSimulationLocal.cpp)
+  // A line made on this client (a notice, a host message), shown at once in the window; it is
+  // not kept in the stored lists. Both windows get the same line object.
+  void PostLocalLine(std::shared_ptr<ChatLogEntryBase> entry, LocalLineWindow window);
+  // A warning for the player: the feedback banner and the same text as a line in the chat.
+  void PostFeedbackWarning(const std::string& text);
+  void WhisperTo(int32_t position);
+  void ElderTellTo(int32_t position);
+  // Switches one map trigger (the developer console); raises only when the set changed.
+  void SetMapTrigger(MapTriggerType trigger, bool on);
+  void SetMyInGameNameSet(bool isSet);
+  void OverrideAbilityIcon(OverrideAbilityType look);
+  void DeselectSpecialAbility();
 
   ILogger& logger() { return *logger_; }
   const GameSimulationContext& context() const { return context_; }
@@ -274,9 +273,6 @@ class GameSimulation {
   void PlaySound(std::string_view path);
   ICharacterAnimationSeam* Animations(int32_t position) const;
   void SendReliable(GameMessage& message);
-  // The skin the player at the position wears; -1 without a customisation record.
-  int32_t SkinIdAt(int32_t position) const;
-  int32_t SpeakerEffects() const;
 
   GameSimulationContext context_;
   std::unique_ptr<ILogger> quietLogger_;

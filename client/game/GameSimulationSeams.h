@@ -1,10 +1,14 @@
 #pragma once
-// What the game model needs of the home side's audio, settings and localisation. The shell
-// fills these in; until then, and in tests, the stand-ins below play nothing and answer the
-// settings' defaults.
+// What the game model needs of the home side's audio, settings, localisation and the
+// streamer's viewer link. The shell fills these in; until then, and in tests, the stand-ins
+// below play nothing and answer the settings' defaults (and no link is told).
 
 #include <string>
 #include <string_view>
+
+#include "rules/records/GamePhases.h"
+
+class GameInfo;
 
 class IGameAudioSeam {
  public:
@@ -26,6 +30,14 @@ class IGameSettingsSeam {
   virtual std::string GetLocalizedString(std::string_view key) const = 0;
   // How a speaker is drawn in chat: 2 player numbers, 1 character headshots, else nothing.
   virtual int SpeakerEffects() const { return 2; }
+};
+
+// The streamer's viewer link hears of the game's phases as they change.
+class IGameStreamerLinkSeam {
+ public:
+  virtual ~IGameStreamerLinkSeam() = default;
+  virtual void ReportPhases(const GameInfo& info) = 0;
+  virtual void ReportTrialPhase(TrialPhase phase) = 0;
 };
 
 class StandInGameAudio final : public IGameAudioSeam {

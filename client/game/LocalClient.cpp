@@ -3,19 +3,18 @@
 #include <chrono>
 #include <string>
 
+#include "client/game/GameMessageRoutes.h"
 #include "client/game/GameServices.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/settings/Storage.h"
 #include "platform/core/PlatformLog.h"
-#include "platform/core/TypeTable.h"
 #include "protocol/game/Messages.h"
 
 namespace {
 
 using Delivery = platform::net::DeliveryMethod;
-using Route = void (*)(LocalClient&, GameSimulation&, GameMessage&, Delivery);
 
 void EngineLog(std::string_view text) { platform::PlatformLog(platform::LogLevel::Info, text); }
 
@@ -29,36 +28,6 @@ class Stopwatch {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-void OnLogin(LocalClient& client, GameSimulation& sim, GameMessage& message, Delivery /*delivery*/) {
-  auto* login = dynamic_cast<LoginMessage*>(&message);
-  if (!login) return;
-  sim.userLevel.ForceSet(login->userLevel);
-  EngineLog("Game Scene got a Login message:  lobbycode: " + login->lobbyCode + ", id: " + std::to_string(login->playerId) +
-            ", level:" + std::to_string(login->userLevel));
-  if (client.homeUserService) client.homeUserService->SetIsLoggedIn(true);
-}
-
-void OnObservation(LocalClient& /*client*/, GameSimulation& sim, GameMessage& message, Delivery delivery) {
-  if (auto* observation = dynamic_cast<ObservationMessage*>(&message)) sim.observations->HandleObservation(*observation, delivery);
-}
-
-void OnChatLog(LocalClient& /*client*/, GameSimulation& sim, GameMessage& message, Delivery /*delivery*/) {
-  // The chat lists keep the entry beyond this frame's message object.
-  if (auto* chatLog = dynamic_cast<ChatLogMessage*>(&message)) sim.HandleChatLog(std::make_shared<ChatLogMessage>(chatLog->entry));
-}
-
-void Ignore(LocalClient& /*client*/, GameSimulation& /*sim*/, GameMessage& /*message*/, Delivery /*delivery*/) {}
-
-void OnClearChat(LocalClient& /*client*/, GameSimulation& sim, GameMessage& /*message*/, Delivery /*delivery*/) {
-  sim.onClearChat.Raise();
-}
-
-void OnChatFromServer(LocalClient& /*client*/, GameSimulation& /*sim*/, GameMessage& /*message*/, Delivery /*delivery*/) {
-  platform::PlatformLog(platform::LogLevel::Warning,
-                        "Chat messages are only client > server. Please don't send them from server > client!");
-}
-
-// The simulation's own handlers (its HandleMessage checks the class of each before the call).
 void LogUnhandled(const LocalClient& client, MessageType type) {
   const std::string line = "Local Client got unhandled type : " + MessageTypeToString(type);
   if (ILogger* log = client.logger()) {
@@ -66,52 +35,6 @@ void LogUnhandled(const LocalClient& client, MessageType type) {
   } else {
     platform::PlatformLog(platform::LogLevel::Warning, line);
   }
-}
-
-// A routed type the model has no handler for yet is reported like one without a route.
-void ToSimulation(LocalClient& client, GameSimulation& sim, GameMessage& message, Delivery delivery) {
-  if (!sim.HandleMessage(message, delivery)) LogUnhandled(client, message.MessageId);
-}
-
-const platform::TypeTable<MessageType, Route>& Routes() {
-  using T = MessageType;
-  static const platform::TypeTable<MessageType, Route> table = {
-      {T::LOGIN, &OnLogin},
-      {T::OBSERVATION, &OnObservation},
-      {T::KILL, &Ignore},
-      {T::PLAY_CINEMATIC, &ToSimulation},
-      {T::DOOM, &ToSimulation},
-      {T::LAST_WILL, &ToSimulation},
-      {T::CHAT_LOG, &OnChatLog},
-      {T::CAPABILITIES, &ToSimulation},
-      {T::ZERA_MEETING, &ToSimulation},
-      {T::PROPOSAL, &ToSimulation},
-      {T::VOTE_JUDGMENT, &ToSimulation},
-      {T::TRIAL_STATE, &ToSimulation},
-      {T::KILL_RECORD, &ToSimulation},
-      {T::GAME_RESULTS, &ToSimulation},
-      {T::PLAYER_NAME, &ToSimulation},
-      {T::HOST_OPTIONS, &ToSimulation},
-      {T::WHO_DIED_AND_HOW_PHASE, &ToSimulation},
-      {T::CLEAR_CHAT, &OnClearChat},
-      {T::TRIAL_EXECUTIONER, &ToSimulation},
-      {T::CHAT, &OnChatFromServer},
-      {T::CHAT_STATUS, &ToSimulation},
-      {T::SCROLL_EQUIP, &ToSimulation},
-      {T::TRINKET_EQUIP, &ToSimulation},
-      {T::GENERAL_NOTIFICATION, &ToSimulation},
-      {T::UPDATE_ROLE_DECK, &ToSimulation},
-      {T::SEND_FULL_ROLE_DECK, &ToSimulation},
-      {T::REPICK, &ToSimulation},
-      {T::REPICK_ALLOWED, &ToSimulation},
-      {T::ALIGNMENT, &ToSimulation},
-      {T::INFO_RECORD, &ToSimulation},
-      {T::WHISPER, &ToSimulation},
-      {T::AFK, &ToSimulation},
-      {T::REMOVE_FROM_CELL, &Ignore},
-      {T::SCROLL_CONSUMED, &ToSimulation},
-  };
-  return table;
 }
 
 }  // namespace
@@ -186,10 +109,12 @@ void LocalClient::OnDestroy() {
 void LocalClient::HandleMessage(GameMessage& message, Delivery delivery) {
   GameSimulation* sim = simulation();
   if (!sim) return;
-  Routes().Invoke(
-      message.MessageId,
-      [this](MessageType type) { LogUnhandled(*this, type); },
-      *this, *sim, message, delivery);
+  const GameMessageRoute* route = FindGameMessageRoute(message.MessageId);
+  if (!route) {
+    LogUnhandled(*this, message.MessageId);
+    return;
+  }
+  route->handle({*sim, this}, message, delivery);
 }
 
 void LocalClient::HandleOnReconnect() { SendReady(); }

@@ -24,6 +24,7 @@ void SimulationService::Start() {
   context.interface = &services.Interface();
   context.audio = audio;
   context.settings = settings;
+  context.streamerLink = &streamerLink_;
   context.network = &services.Network();
   gameSimulation_ = std::make_unique<GameSimulation>(context);
   SimIsReady();

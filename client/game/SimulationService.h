@@ -7,6 +7,7 @@
 #include "client/game/CharacterDirector.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/GameSimulationSeams.h"
+#include "client/game/GameStreamerLink.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
@@ -38,6 +39,7 @@ class SimulationService {
  private:
   StandInGameAudio standInAudio_;
   StandInGameSettings standInSettings_;
+  GameStreamerLink streamerLink_;
   std::unique_ptr<GameSimulation> gameSimulation_;
   bool isSimulationReady_ = false;
   platform::Ref<CharacterDirector> characterDirector_;

@@ -220,10 +220,7 @@ class MapTriggerCommand final : public BaseCommand {
     Log("Trigger map trigger " + args[1] + " is on? " + (number > 0 ? "True" : "False"));
     GameSimulation* sim = Game();
     if (sim == nullptr) return true;
-    std::set<MapTriggerType> triggers = sim->mapTriggers.Data();
-    const auto type = static_cast<MapTriggerType>(trigger);
-    const bool changed = number > 0 ? triggers.insert(type).second : triggers.erase(type) > 0;
-    if (changed) sim->mapTriggers.ForceSet(triggers);
+    sim->SetMapTrigger(static_cast<MapTriggerType>(trigger), number > 0);
     return true;
   }
 };

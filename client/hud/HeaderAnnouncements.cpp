@@ -206,9 +206,7 @@ void HeaderAnnouncements::PostNoticeToChat(const std::string& message) {
   auto entry = std::make_shared<ChatLogCustomTextEntry>(message, "green_text");
   entry->showInChat = true;
   entry->showInChatLog = true;
-  auto chat = std::make_shared<ChatLogMessage>(entry);
-  sim_->incomingChatMessage.ForceSet(chat);
-  sim_->incomingChatLogMessage.ForceSet(chat);
+  sim_->PostLocalLine(entry, LocalLineWindow::ChatAndLog);
 }
 
 void HeaderAnnouncements::HandlePlayerDoom(const PlayerDoom& doom) {

@@ -43,5 +43,5 @@ void HostMessageController::SendHostMessageToChat(const std::string& hostMsg) {
   entry->recipients = 0;
   entry->showInChat = true;
   entry->showInChatLog = false;
-  sim->incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
+  sim->PostLocalLine(entry, LocalLineWindow::Chat);
 }

@@ -27,7 +27,7 @@ void PostNotice(GameSimulation& sim, const DiscussionPlayerState& player, const 
       PlayerPopupRules::NoticeText(localized, player, doMentionReplacement), style);
   entry->showInChat = true;
   entry->showInChatLog = false;
-  sim.incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
+  sim.PostLocalLine(entry, LocalLineWindow::Chat);
 }
 
 }  // namespace PlayerPopupActions

@@ -267,13 +267,13 @@ void PlayerPopupController::OnClickInsertMentionButton() {
 
 void PlayerPopupController::OnClickWhisperPlayer() {
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->whisperingTo.ForceSet(m_discussionPlayerState.position);
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->WhisperTo(m_discussionPlayerState.position);
   Close();
 }
 
 void PlayerPopupController::OnClickElderTellPlayer() {
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->elderTellingTo.ForceSet(m_discussionPlayerState.position);
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->ElderTellTo(m_discussionPlayerState.position);
   Close();
 }
 

@@ -180,7 +180,7 @@ void HxmAbilityPanelListItem::OnClickChoice2() {
 }
 
 void HxmAbilityPanelListItem::DeselectSpecialAbility() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->deselectSpecialAbility.ForceSet(true);
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->DeselectSpecialAbility();
 }
 
 void HxmAbilityPanelListItem::HandleForceDeselect(bool deselect) {

@@ -113,7 +113,7 @@ void SpecialAbilityPanel::SetData(const UIRoleDataInstance* data, const RoleCard
       clickSubscription_ = button->onClick().Subscribe([this] { OnClickUseAbility(); });
   }
   if (Gamewise::GetMyRole() == Role::POISONER && roleCardData.specialAbilityRemaining < 1)
-    if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->abilityIconAndVerbOverride.ForceSet(OverrideAbilityType::NONE);
+    if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->OverrideAbilityIcon(OverrideAbilityType::NONE);
   ValidateButtonState(false, false);
 }
 
@@ -214,7 +214,7 @@ void SpecialAbilityPanel::OnClickUseAbility() {
 void SpecialAbilityPanel::CheckOverride() {
   const std::optional<OverrideAbilityType> value = SpecialAbilityRules::OverrideFor(Gamewise::GetMyRole(), IsSelected());
   if (!value) return;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->abilityIconAndVerbOverride.ForceSet(*value);
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->OverrideAbilityIcon(*value);
 }
 
 void SpecialAbilityPanel::DeselectPlayerlistAbility() {

@@ -14,7 +14,7 @@ using Potion = PotionMasterPotionChoiceMessage::PotionChoiceType;
 // The potion's message and the target buttons' look it brings.
 void Choose(Potion potion, OverrideAbilityType look) {
   PotionMasterPotionChoiceMessage message(potion);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->abilityIconAndVerbOverride.ForceSet(look);
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->OverrideAbilityIcon(look);
   SpecialAbilityMessages::Send(message);
 }
 

@@ -32,13 +32,7 @@ bool ChatFilterOn() {
 
 }  // namespace
 
-void RaiseNoteWarning(GameSimulation& sim, const std::string& text) {
-  sim.clientFeedbackMessage.ForceSet(std::make_shared<ClientFeedbackMessage>(ClientFeedbackType::Warning, text));
-  auto entry = std::make_shared<ChatLogClientFeedbackEntry>(ClientFeedbackType::Warning, text);
-  entry->showInChat = true;
-  entry->showInChatLog = false;
-  sim.feedbackMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
-}
+void RaiseNoteWarning(GameSimulation& sim, const std::string& text) { sim.PostFeedbackWarning(text); }
 
 // ---- BaseLWDNCommonElementsPanel
 

@@ -93,6 +93,25 @@ class StateProperty {
   T _object;
 };
 
+// A StateProperty over a list that also grows in place. Add costs the same however long the
+// list is: the item is appended to the held list, OnAdded gets the item and OnChanged the held
+// list itself (not a copy, which would make a game's chat quadratic). Observers that read the
+// whole list see what a copy would have shown; only a handler that changes the list while it
+// is being announced is seen by the handlers after it.
+template <typename T>
+class StateListProperty : public StateProperty<std::vector<T>> {
+ public:
+  platform::Event<const T&> OnAdded;
+
+  using StateProperty<std::vector<T>>::StateProperty;
+
+  void Add(T item) {
+    this->MutableQuietly().push_back(item);
+    OnAdded.Raise(item);  // not a reference into the list: a handler may add to it
+    this->OnChanged.Raise(this->Data());
+  }
+};
+
 struct StatePropertyExtensions {
   // Flips the value; OnChanged is always raised with the new value.
   static void Toggle(StateProperty<bool>& property) { property.Set(!property.Data()); }

@@ -159,4 +159,23 @@ TEST(ListProperty, HandlerMayAddToTheListItIsNotifiedAbout) {
   EXPECT_EQ(l.Count(), 2);
 }
 
+TEST(StateListProperty, AddAppendsInPlaceAndAnnouncesTheItemThenTheList) {
+  StateListProperty<std::string> l;
+  l.SetQuietly({"a"});
+  l.MutableQuietly().reserve(8);
+  const std::string* first = &l.Data().front();
+  std::vector<std::string> events;
+  auto s1 = l.OnAdded.Subscribe([&](const std::string& v) { events.push_back("add " + v + "/" + std::to_string(l.Data().size())); });
+  auto s2 = l.OnChanged.Subscribe([&](const std::vector<std::string>& v) {
+    events.push_back("list " + std::to_string(v.size()) + (&v == &l.Data() ? " held" : " copy"));
+  });
+  l.Add("b");
+  l.Add("c");
+  EXPECT_EQ(l.Data(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(&l.Data().front(), first) << "the held list grows; it is not replaced";
+  EXPECT_EQ(events, (std::vector<std::string>{"add b/2", "list 2 held", "add c/3", "list 3 held"}));
+  l.ForceSet({});
+  EXPECT_EQ(events.back(), "list 0 copy") << "the whole-list writes keep their copy";
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // Names come from other players; their angle brackets are escaped so they can never open or
 // close markup of their own.
 
+#include "client/game/GameRichText.h"
+
 #include <cstdio>
 #include <string>
 
@@ -32,36 +34,36 @@ constexpr const char* kDeadColor = "#8C8C8CFF";
 
 }  // namespace
 
-int32_t GameSimulation::SpeakerEffects() const { return context_.settings ? context_.settings->SpeakerEffects() : 2; }
+int32_t GameRichText::SpeakerEffects() const { return sim_.context().settings ? sim_.context().settings->SpeakerEffects() : 2; }
 
-int32_t GameSimulation::SkinIdAt(int32_t position) const {
-  const PlayerCustomizationSelections* selections = observations->GetCustomizations(position);
+int32_t GameRichText::SkinIdAt(int32_t position) const {
+  const PlayerCustomizationSelections* selections = sim_.observations->GetCustomizations(position);
   return selections ? selections->skinId : -1;
 }
 
-std::string GameSimulation::GetDisplayName(int32_t position) const {
-  const bool showNames = hostOptions.Data()->GetOptionValue<bool>(HostOptions::Type::SHOW_NAMES);
+std::string GameRichText::GetDisplayName(int32_t position) const {
+  const bool showNames = sim_.hostOptions.Data()->GetOptionValue<bool>(HostOptions::Type::SHOW_NAMES);
   if (showNames) {
-    const DiscussionPlayerState* slot = observations->GetDiscussionPlayer(position);
+    const DiscussionPlayerState* slot = sim_.observations->GetDiscussionPlayer(position);
     if (slot && !slot->gameName.empty()) return RichText::EscapeMarkup(slot->gameName);
     if (slot && !slot->accountName.empty()) return RichText::EscapeMarkup(slot->accountName);
     return "????";
   }
   const std::string key = "SKIN_" + Str(SkinIdAt(position));
-  return context_.settings ? context_.settings->GetLocalizedString(key) : key;
+  return sim_.context().settings ? sim_.context().settings->GetLocalizedString(key) : key;
 }
 
-std::string GameSimulation::GetPlayerHeadshot(int32_t position) const {
+std::string GameRichText::GetPlayerHeadshot(int32_t position) const {
   const int32_t skin = SkinIdAt(position);
   return skin < 0 ? std::string() : "Cast/Skin" + Str(skin);
 }
 
-std::string GameSimulation::GetPlayerInlineHeadshotString(int32_t position, double indentEm) const {
-  const DiscussionPlayerState* slot = observations->GetDiscussionPlayer(position);
+std::string GameRichText::GetPlayerInlineHeadshotString(int32_t position, double indentEm) const {
+  const DiscussionPlayerState* slot = sim_.observations->GetDiscussionPlayer(position);
   return GetPlayerInlineHeadshotString(position, slot && slot->alive, indentEm);
 }
 
-std::string GameSimulation::GetPlayerInlineHeadshotString(int32_t position, bool isAlive, double indentEm) const {
+std::string GameRichText::GetPlayerInlineHeadshotString(int32_t position, bool isAlive, double indentEm) const {
   const std::string tint = isAlive ? "" : std::string(" color=") + kDeadColor;
   switch (SpeakerEffects()) {
     case 2:
@@ -78,7 +80,7 @@ std::string GameSimulation::GetPlayerInlineHeadshotString(int32_t position, bool
   }
 }
 
-std::string GameSimulation::GetSkinInlineHeadshotString(int32_t playerNum, int32_t skinId, const std::string& playerName,
+std::string GameRichText::GetSkinInlineHeadshotString(int32_t playerNum, int32_t skinId, const std::string& playerName,
                                                         bool isAlive) const {
   if (skinId < 0) return {};
   const std::string name = RichText::EscapeMarkup(playerName);
@@ -92,22 +94,22 @@ std::string GameSimulation::GetSkinInlineHeadshotString(int32_t playerNum, int32
          kDeadColor + "><space=.3em>" + name + "</color></link>";
 }
 
-std::string GameSimulation::GetPlayerStandardInlineHeadshotString(int32_t position, const std::string& playerName,
+std::string GameRichText::GetPlayerStandardInlineHeadshotString(int32_t position, const std::string& playerName,
                                                                   bool isAlive) const {
   return GetSkinInlineHeadshotString(position, SkinIdAt(position), playerName, isAlive);
 }
 
-std::string GameSimulation::GetPlayerNameInlineLinkString(int32_t position) const {
+std::string GameRichText::GetPlayerNameInlineLinkString(int32_t position) const {
   return "<link=\"" + Str(position) + "\">" + GetDisplayName(position) + "</link>";
 }
 
-std::string GameSimulation::GetPlayerInlinePicAndNumLinkString(int32_t position, double spaceEm) const {
+std::string GameRichText::GetPlayerInlinePicAndNumLinkString(int32_t position, double spaceEm) const {
   return "<link=\"" + Str(position) + "\"><color=white><sprite=\"PlayerNumbers\" name=\"PlayerNumbers_" +
          Str(position + 1) + "\"><space=" + Em(spaceEm) + "em><sprite=\"Cast\" name=\"Skin" + Str(SkinIdAt(position)) +
          "\">" + GetDisplayName(position) + "</color></link>";
 }
 
-std::string GameSimulation::GetPlayerInlineLinkString(int32_t position, double indentEm) const {
+std::string GameRichText::GetPlayerInlineLinkString(int32_t position, double indentEm) const {
   const std::string link = "<link=\"" + Str(position) + "\"><color=white>";
   const int32_t effects = SpeakerEffects();
   if (effects == 2) {
@@ -122,39 +124,39 @@ std::string GameSimulation::GetPlayerInlineLinkString(int32_t position, double i
   return link + GetDisplayName(position) + "</color></link>";
 }
 
-std::string GameSimulation::GetRoleInlineHeadshotString(Role role, double indentEm) const {
+std::string GameRichText::GetRoleInlineHeadshotString(Role role, double indentEm) const {
   if (role == Role::NONE) return {};
   return "<link=\"r" + Num(role) + "\"><color=white><sprite=\"RoleIcons\" name=\"Role" + Num(role) + "\"><indent=" +
          Em(indentEm) + "em></color></link>";
 }
 
-std::string GameSimulation::GetRoleNameLinkString(Role role, FactionType faction) const {
+std::string GameRichText::GetRoleNameLinkString(Role role, FactionType faction) const {
   if (role == Role::NONE) return {};
   return "<link=\"r" + Num(role) + "\"><color=white>" + ClientRoleExtensions::ToColorizedDisplayString(role, faction) +
          "</color></link>";
 }
 
-std::string GameSimulation::GetModIcon(Role role) const {
+std::string GameRichText::GetModIcon(Role role) const {
   if (role == Role::NONE) return {};
   return "<link=\"r" + Num(role) + "\"><color=white><sprite=\"RoleIcons\" name=\"Role" + Num(role) + "\"></color></link>";
 }
 
-std::string GameSimulation::GetRoleIconAndNameInlineString(Role role, FactionType faction) const {
+std::string GameRichText::GetRoleIconAndNameInlineString(Role role, FactionType faction) const {
   if (role == Role::NONE) return {};
   return GetModIcon(role) + GetRoleNameLinkString(role, faction);
 }
 
-std::string GameSimulation::GetZeraTraitorRoleIconAndNameInlineString(Role role) const {
+std::string GameRichText::GetZeraTraitorRoleIconAndNameInlineString(Role role) const {
   return GetRoleIconAndNameInlineString(role, RoleExtensions::GetFaction(role));
 }
 
-std::string GameSimulation::GetVIPRoleIconAndNameInlineString(Role role) const {
+std::string GameRichText::GetVIPRoleIconAndNameInlineString(Role role) const {
   if (role == Role::NONE) return {};
   return GetModIcon(role) + GetRoleNameLinkString(role, RoleExtensions::GetFaction(role)) + GetVIPText();
 }
 
-std::string GameSimulation::GetVIPText() const {
+std::string GameRichText::GetVIPText() const {
   const std::string key = "GUI_ROLENAME_201";
-  const std::string name = context_.settings ? context_.settings->GetLocalizedString(key) : key;
+  const std::string name = sim_.context().settings ? sim_.context().settings->GetLocalizedString(key) : key;
   return "<color=#06E00C> (" + name + ")</color>";
 }
