@@ -5,6 +5,13 @@ set(ZIRE_WARNINGS -Wall -Wextra -Wpedantic)
 if(ZIRE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC sizes its garbage collector to the machine: with plenty of memory a translation unit
+    # grows to twice its live data before a collection, and under the sanitizers the heaviest
+    # took 1.2 GB. Collecting sooner keeps them under 0.9 GB for about 5% more compile time, so
+    # eight compilers at once fit a small machine.
+    add_compile_options(--param=ggc-min-expand=20 --param=ggc-min-heapsize=65536)
+  endif()
 endif()
 
 if(ZIRE_TSAN)
@@ -24,6 +31,78 @@ if(ZIRE_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Precompiled headers (ZIRE_PCH): every library shares one of the standard headers, every test
+# program one of the standard headers and GoogleTest. Each is built once, by a target of its
+# own with the same flags, and reused by the rest. Only headers that change nothing but the
+# compile time go in: the project's own headers stay out, so a file still says what it uses
+# (the ccache development builds, which go without, check that).
+set(ZIRE_PCH_STANDARD <algorithm> <array> <cstddef> <cstdint> <functional> <map> <memory> <optional> <set>
+  <string> <string_view> <unordered_map> <utility> <vector>)
+
+# Whether <target>, or what it links, defines feature-test macros (SDL's _XOPEN_SOURCE, say):
+# they change what the C headers declare, so GCC refuses a header precompiled without them. A
+# package's imported target is seen only in its own folder, so a target found to have them is
+# marked for the targets that link it.
+function(zire_defines_feature_macros out target)
+  get_target_property(pending ${target} LINK_LIBRARIES)
+  set(seen)
+  set(found FALSE)
+  while(pending)
+    list(POP_FRONT pending item)
+    if(NOT TARGET "${item}" OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(marked ${item} ZIRE_FEATURE_MACROS)
+    if(marked)
+      set(found TRUE)
+    endif()
+    foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS)
+      get_target_property(values ${item} ${property})
+      if(values AND "${values}" MATCHES "(^|;)(-D)?_[A-Z0-9]+_SOURCE")
+        set(found TRUE)
+      endif()
+    endforeach()
+    get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND pending ${links})
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# zire_precompiled_headers(<target> LIBRARY|TEST)
+function(zire_precompiled_headers target kind)
+  if(NOT ZIRE_PCH)
+    return()
+  endif()
+  if(kind STREQUAL "TEST")
+    set(owner zire_pch_test)
+    set(headers ${ZIRE_PCH_STANDARD} <gtest/gtest.h>)
+    set(deps GTest::gtest)
+  else()
+    set(owner zire_pch_library)
+    set(headers ${ZIRE_PCH_STANDARD})
+    set(deps)
+  endif()
+  if(NOT TARGET ${owner})
+    # Its flags are the ones every folder inherits from the top one.
+    set(source ${PROJECT_BINARY_DIR}/${owner}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// The object that precompiles ${owner}'s headers.\n")
+    add_library(${owner} OBJECT ${source})
+    target_compile_options(${owner} PRIVATE ${ZIRE_WARNINGS})
+    target_link_libraries(${owner} PRIVATE ${deps})
+    target_precompile_headers(${owner} PRIVATE ${headers})
+  endif()
+  zire_defines_feature_macros(own ${target})
+  if(own)
+    set_property(TARGET ${target} PROPERTY ZIRE_FEATURE_MACROS TRUE)
+    target_precompile_headers(${target} PRIVATE ${headers})
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  endif()
+endfunction()
+
 # zire_library(<target> [DEPS <targets...>])
 # Builds every *.cpp of the calling folder into <target>; a folder that has only headers
 # becomes an INTERFACE library. Include paths are rooted at the repository, so code says
@@ -36,6 +115,7 @@ function(zire_library target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(${target} PRIVATE ${ZIRE_WARNINGS})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    zire_precompiled_headers(${target} LIBRARY)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -58,6 +138,7 @@ function(zire_test_folder name)
   target_compile_options(${target} PRIVATE ${ZIRE_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} zire_test_support GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE ZIRE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  zire_precompiled_headers(${target} TEST)
   set(lock)
   if(ARG_RESOURCE_LOCK)
     set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
@@ -72,11 +153,24 @@ function(zire_bench name source)
   add_executable(${name} ${source})
   target_compile_options(${name} PRIVATE ${ZIRE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  if(ZIRE_SANITIZE)
+    # The sanitizer build compiles the benchmarks only to keep them compiling; their numbers
+    # come from a build of their own.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
 endfunction()
 
-# zire_fuzz(<name> <source> DEPS <targets...>): a libFuzzer target (clang only).
+# zire_fuzz(<name> <source> DEPS <targets...>): a libFuzzer target (clang only). Without
+# ZIRE_FUZZ the source is still compiled, unoptimised and never linked, so a change that breaks
+# a fuzz target shows in every build with the tests.
 function(zire_fuzz name source)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(NOT ZIRE_FUZZ)
+    add_library(${name}_compile_check OBJECT ${source})
+    target_compile_options(${name}_compile_check PRIVATE -O0)
+    target_link_libraries(${name}_compile_check PRIVATE ${ARG_DEPS})
+    return()
+  endif()
   add_executable(${name} ${source})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
