@@ -1,23 +1,14 @@
 #include "client/game/CastService.h"
 
-#include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
-#include "client/game/GameSimulation.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "platform/core/PlatformLog.h"
-
-namespace {
-const GameObservations* CurrentObservations() {
-  const GameSimulation* simulation = GameServices::Instance().Sim().simulation();
-  return simulation ? simulation->observations.get() : nullptr;
-}
-}  // namespace
+#include "rules/observations/PlayerObservations.h"
+#include "rules/records/Customization.h"
 
 std::string CastService::GetPlayerName(int32_t position, bool fallbackToAccountName) const {
-  const GameObservations* observations = CurrentObservations();
-  const DiscussionPlayerState* player = observations ? observations->GetDiscussionPlayer(position) : nullptr;
+  const DiscussionPlayerState* player = discussionPlayer ? discussionPlayer(position) : nullptr;
   if (!player || !player->valid) return "????";
   if (!player->gameName.empty()) return player->gameName;
   if (fallbackToAccountName && !player->accountName.empty()) return player->accountName;
@@ -25,8 +16,7 @@ std::string CastService::GetPlayerName(int32_t position, bool fallbackToAccountN
 }
 
 std::string CastService::GetCharacterName(int32_t position) const {
-  const GameObservations* observations = CurrentObservations();
-  const PlayerCustomizationSelections* selections = observations ? observations->GetCustomizations(position) : nullptr;
+  const PlayerCustomizationSelections* selections = customizations ? customizations(position) : nullptr;
   const int32_t skinId = selections ? selections->skinId : -1;
   return Service::Home().LocalizationService().GetLocalizedString("SKIN_" + std::to_string(skinId));
 }

@@ -4,6 +4,7 @@
 // services ask which characters there are. For now the cast loads no content of its own.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ class ICharacterAnimationSeam {
 
 class AvatarObservation;
 class DeadBodyObservation;
+class DiscussionPlayerState;
+struct PlayerCustomizationSelections;
 class SilhouetteAvatarObservation;
 
 class CastService : public detail::CatalogServiceStandIn {
@@ -135,6 +138,11 @@ class CastService : public detail::CatalogServiceStandIn {
 
   // The local player's character, or none.
   IHxmCharacterSeam* mainCharacter = nullptr;
+
+  // Where the cast reads the current game's seats: asked on every call, since each game has a
+  // store of its own. The game services set them; left empty, no game runs.
+  std::function<const DiscussionPlayerState*(int32_t position)> discussionPlayer;
+  std::function<const PlayerCustomizationSelections*(int32_t position)> customizations;
 
   // The in-game name of the player at a position; when that is empty, the account name if
   // asked; "????" when the position has no player (or no game runs). As the player wrote it:

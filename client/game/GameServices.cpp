@@ -1,5 +1,7 @@
 #include "client/game/GameServices.h"
 
+#include "client/game/GameObservations.h"
+#include "client/game/GameSimulation.h"
 #include "platform/core/PlatformLog.h"
 
 namespace {
@@ -19,7 +21,27 @@ void GameServices::ResetForTests() { Registry().reset(); }
 
 NetworkService& GameServices::Network() { return Get(network_); }
 SimulationService& GameServices::Sim() { return Get(sim_); }
-CastService& GameServices::Cast() { return Get(cast_); }
+CastService& GameServices::Cast() {
+  if (!cast_) {
+    // The cast names characters from the current game's store, which it cannot reach itself:
+    // the store already calls the cast as observations arrive.
+    cast_ = std::make_unique<CastService>();
+    cast_->discussionPlayer = [this](int32_t position) -> const DiscussionPlayerState* {
+      const GameObservations* observations = CurrentObservations();
+      return observations ? observations->GetDiscussionPlayer(position) : nullptr;
+    };
+    cast_->customizations = [this](int32_t position) -> const PlayerCustomizationSelections* {
+      const GameObservations* observations = CurrentObservations();
+      return observations ? observations->GetCustomizations(position) : nullptr;
+    };
+  }
+  return *cast_;
+}
+
+const GameObservations* GameServices::CurrentObservations() {
+  const GameSimulation* simulation = Sim().simulation();
+  return simulation ? simulation->observations.get() : nullptr;
+}
 InteractablesService& GameServices::Interactables() { return Get(interactables_); }
 PlayerEffectsService& GameServices::PlayerEffects() { return Get(playerEffects_); }
 RoleService& GameServices::Roles() { return Get(roles_); }

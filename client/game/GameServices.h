@@ -31,6 +31,8 @@ namespace platform {
 class Scene;
 }
 
+class GameObservations;
+
 class GameServices final : public IGameServicesSeam {
  public:
   using StartParams = GameStartParams;
@@ -71,6 +73,9 @@ class GameServices final : public IGameServicesSeam {
   GameLogger* logger() const { return logger_.get(); }
 
  private:
+  // The current game's observation store, or none.
+  const GameObservations* CurrentObservations();
+
   template <typename T>
   static T& Get(std::unique_ptr<T>& field) {
     if (!field) field = std::make_unique<T>();
