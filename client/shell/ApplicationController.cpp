@@ -701,6 +701,10 @@ void ApplicationController::DisableHeartbeat() {
 
 // ---- lifetime ----
 
+void ApplicationController::ShowHomeScene() {
+  if (navigationController) navigationController->ShowHomeScene();
+}
+
 void ApplicationController::ReturnToHome(const std::string& lobbyCode, CutoutTransitionType cutoutType) {
   StartRoutine(ReturnHome(lobbyCode, cutoutType));
 }

@@ -136,6 +136,8 @@ class ApplicationController : public platform::Component {
   bool IsAdminSceneOpen() const;
   void OnTripleDoubleTap();
 
+  // Straight to the home scene through the navigation controller, when there is one.
+  void ShowHomeScene();
   // Back to the home scene from a game or a side scene, joining `lobbyCode` when not empty.
   void ReturnToHome(const std::string& lobbyCode, CutoutTransitionType cutoutType);
   platform::Routine ReturnHome(std::string lobbyCode, CutoutTransitionType cutoutType);

@@ -4,7 +4,6 @@
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/PlatformService.h"
-#include "client/shell/NavigationController.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/audio/HomeAudioService.h"
 #include "client/shell/input/InputService.h"
@@ -90,8 +89,7 @@ bool Service::Exists() { return TheInstance() != nullptr; }
 
 void Service::LeaveGame() {
   Home().ApplicationService().RaiseOnReturnToHome();
-  if (ApplicationController* context = ApplicationController::ApplicationContext.Get())
-    if (context->navigationController) context->navigationController->ShowHomeScene();
+  if (ApplicationController* context = ApplicationController::ApplicationContext.Get()) context->ShowHomeScene();
 }
 
 void Service::InstallGameServices(GameServicesFactory factory) { Factory() = std::move(factory); }
