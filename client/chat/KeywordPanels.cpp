@@ -162,14 +162,8 @@ void KeywordMenuPopupElementsPanel::Start() {
 
 void KeywordMenuPopupElementsPanel::OnDestroy() { clicks_.Stop(); }
 
-KeywordMenuPopupController* KeywordMenuPopupElementsPanel::openMenu() const {
-  KeywordMenuPopupController* menu = keywordMenuPopupControllerInstance_.Get();
-  return menu && !menu->closed() ? menu : nullptr;
-}
-
 void KeywordMenuPopupElementsPanel::CloseKeywordMenuIfOpen() {
-  if (KeywordMenuPopupController* menu = openMenu()) menu->Close();
-  keywordMenuPopupControllerInstance_.Reset();
+  CloseThenForget([](KeywordMenuPopupController& menu) { menu.Close(); });
 }
 
 void KeywordMenuPopupElementsPanel::HandleOnOtherClicked() { CloseKeywordMenuIfOpen(); }
@@ -185,7 +179,7 @@ void KeywordMenuPopupElementsPanel::HandleOnKeywordClicked(const KeywordClickDat
       OpenOrToggle(KeywordMenuPopupTemplate, m_rectTransform, openMenu() != nullptr, m_keywordClickData, click,
                    [this] { CloseKeywordMenuIfOpen(); });
   if (!menu) return;
-  keywordMenuPopupControllerInstance_ = menu;
+  SetOpenPopup(menu);
   menu->Show(click.id, click.keywordKey, click.keywordTooltipKey, m_rectTransform, false);
 }
 
@@ -267,14 +261,8 @@ void KeywordTooltipElementsPanel::Start() {
 
 void KeywordTooltipElementsPanel::OnDestroy() { clicks_.Stop(); }
 
-KeywordTooltipController* KeywordTooltipElementsPanel::openTooltip() const {
-  KeywordTooltipController* tooltip = keywordTooltipControllerInstance_.Get();
-  return tooltip && !tooltip->closed() ? tooltip : nullptr;
-}
-
 void KeywordTooltipElementsPanel::CloseKeywordTooltipIfOpen() {
-  if (KeywordTooltipController* tooltip = openTooltip()) tooltip->HideInstantly();
-  keywordTooltipControllerInstance_.Reset();
+  CloseThenForget([](KeywordTooltipController& tooltip) { tooltip.HideInstantly(); });
 }
 
 void KeywordTooltipElementsPanel::HandleOnOtherClicked() { CloseKeywordTooltipIfOpen(); }
@@ -289,6 +277,6 @@ void KeywordTooltipElementsPanel::HandleOnKeywordClicked(const KeywordClickData&
       OpenOrToggle(KeywordTooltipTemplate, m_rectTransform, openTooltip() != nullptr, m_keywordClickData, click,
                    [this] { CloseKeywordTooltipIfOpen(); });
   if (!tooltip) return;
-  keywordTooltipControllerInstance_ = tooltip;
+  SetOpenPopup(tooltip);
   tooltip->Show(click, true);
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "client/game/GameInterfaceService.h"
+#include "client/ui/PopupHost.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Math.h"
 #include "platform/core/Event.h"
@@ -81,10 +82,11 @@ class KeywordMenuPopupController : public UIController {
   bool closed_ = false;
 };
 
-class KeywordMenuPopupElementsPanel : public UIController {
+class KeywordMenuPopupElementsPanel
+    : public UIController,
+      public PopupHost<KeywordMenuPopupController, &KeywordMenuPopupController::closed> {
  public:
   KeywordMenuPopupController* KeywordMenuPopupTemplate = nullptr;
-  platform::Ref<KeywordMenuPopupController> keywordMenuPopupControllerInstance_;
   platform::RectTransform* m_rectTransform = nullptr;
   KeywordClickData m_keywordClickData;
 
@@ -96,7 +98,7 @@ class KeywordMenuPopupElementsPanel : public UIController {
   void HandleOnOtherClicked();
   void CloseKeywordMenuIfOpen();
   // The open menu, or null.
-  KeywordMenuPopupController* openMenu() const;
+  KeywordMenuPopupController* openMenu() const { return OpenPopup(); }
 
  private:
   KeywordPanelsDetail::HudClicks clicks_;
@@ -136,10 +138,10 @@ class KeywordTooltipController : public UIController {
   bool closed_ = false;
 };
 
-class KeywordTooltipElementsPanel : public platform::Component {
+class KeywordTooltipElementsPanel : public platform::Component,
+                                    public PopupHost<KeywordTooltipController, &KeywordTooltipController::closed> {
  public:
   KeywordTooltipController* KeywordTooltipTemplate = nullptr;
-  platform::Ref<KeywordTooltipController> keywordTooltipControllerInstance_;
   platform::RectTransform* m_rectTransform = nullptr;
   KeywordClickData m_keywordClickData;
 
@@ -151,7 +153,7 @@ class KeywordTooltipElementsPanel : public platform::Component {
   void HandleOnOtherClicked();
   void CloseKeywordTooltipIfOpen();
   // The open tooltip, or null.
-  KeywordTooltipController* openTooltip() const;
+  KeywordTooltipController* openTooltip() const { return OpenPopup(); }
 
  private:
   KeywordPanelsDetail::HudClicks clicks_;

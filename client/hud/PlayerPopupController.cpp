@@ -428,12 +428,7 @@ void PlayerPopupElementsPanel::Start() {
 void PlayerPopupElementsPanel::OnDestroy() {
   subscriptions_.Clear();
   popupSubscriptions_.Clear();
-  playerPopupControllerInstance_ = nullptr;
-}
-
-PlayerPopupController* PlayerPopupElementsPanel::OpenPopup() const {
-  PlayerPopupController* popup = playerPopupControllerInstance_.Get();
-  return popup && !popup->IsClosed() ? popup : nullptr;
+  SetOpenPopup(nullptr);
 }
 
 void PlayerPopupElementsPanel::HandleOnPlayerClicked(const PlayerClickData& click) {
@@ -445,10 +440,10 @@ void PlayerPopupElementsPanel::HandleOnPlayerClicked(const PlayerClickData& clic
   platform::RectTransform* parent = m_rectTransform.Get();
   PlayerPopupController* popup = parent ? CreateFromTemplate(*PlayerPopupTemplate, *parent) : nullptr;
   if (!popup) return;
-  playerPopupControllerInstance_ = popup;
+  SetOpenPopup(popup);
   popupSubscriptions_ += popup->OnClosed.Subscribe([this] {
     popupSubscriptions_.Clear();
-    playerPopupControllerInstance_ = nullptr;
+    SetOpenPopup(nullptr);
   });
   popupSubscriptions_ += popup->OnClickLastWill.Subscribe([this](int32_t position) { HandleOnClickLastWill(position); });
   popupSubscriptions_ += popup->OnClickDeathNote.Subscribe([this](int32_t position) { HandleOnClickDeathNote(position); });
@@ -456,9 +451,8 @@ void PlayerPopupElementsPanel::HandleOnPlayerClicked(const PlayerClickData& clic
 }
 
 void PlayerPopupElementsPanel::ClosePlayerPopupIfOpen() {
-  if (PlayerPopupController* popup = OpenPopup()) popup->Close();
+  CloseThenForget([](PlayerPopupController& popup) { popup.Close(); });
   popupSubscriptions_.Clear();
-  playerPopupControllerInstance_ = nullptr;
 }
 
 void PlayerPopupElementsPanel::HandleOnClickLastWill(int32_t position) {

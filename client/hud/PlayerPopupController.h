@@ -16,6 +16,7 @@
 #include "client/hud/PlayerPopupRules.h"
 #include "rules/observations/GameObservations.h"
 #include "client/ui/InputMasks.h"
+#include "client/ui/PopupHost.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -121,7 +122,8 @@ class PlayerPopupController final : public UIController {
   platform::SubscriptionSet subscriptions_;
 };
 
-class PlayerPopupElementsPanel final : public UIController {
+class PlayerPopupElementsPanel final : public UIController,
+                                       public PopupHost<PlayerPopupController, &PlayerPopupController::IsClosed> {
  public:
   platform::Ref<PlayerPopupController> PlayerPopupTemplate;
   platform::Ref<LastWillCommonElementsPanel> lastWillCommonElementsPanel;
@@ -138,11 +140,7 @@ class PlayerPopupElementsPanel final : public UIController {
   void HandleOnClickDeathNote(int32_t position);
   void HandleOnClickCloseLastWill();
   void HandleOnClickCloseDeathNote();
-  // The popup now open, or null.
-  PlayerPopupController* OpenPopup() const;
-
  private:
-  platform::Ref<PlayerPopupController> playerPopupControllerInstance_;
   platform::Ref<platform::RectTransform> m_rectTransform;
   platform::SubscriptionSet subscriptions_;
   platform::SubscriptionSet popupSubscriptions_;
