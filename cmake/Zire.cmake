@@ -93,6 +93,11 @@ function(zire_precompiled_headers target kind)
     target_compile_options(${owner} PRIVATE ${ZIRE_WARNINGS})
     target_link_libraries(${owner} PRIVATE ${deps})
     target_precompile_headers(${owner} PRIVATE ${headers})
+    if(kind STREQUAL "TEST")
+      # Built at the test side's level: a header precompiled with other optimisation macros
+      # would be passed over.
+      zire_test_side_optimisation(${owner})
+    endif()
   endif()
   zire_defines_feature_macros(own ${target})
   if(own)
@@ -100,6 +105,17 @@ function(zire_precompiled_headers target kind)
     target_precompile_headers(${target} PRIVATE ${headers})
   else()
     target_precompile_headers(${target} REUSE_FROM ${owner})
+  endif()
+endfunction()
+
+# zire_test_side_optimisation(<target>): in the sanitizer build, code that only drives the
+# checks (test programs, their support libraries, benchmarks compiled to keep them compiling)
+# builds at -O0: it is half the build's compile time, and a third of that goes to optimising
+# test bodies whose run time is spent in the libraries they call, which stay at the build's
+# level. The sanitizers instrument it all the same.
+function(zire_test_side_optimisation target)
+  if(ZIRE_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
   endif()
 endfunction()
 
@@ -139,6 +155,7 @@ function(zire_test_folder name)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} zire_test_support GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE ZIRE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   zire_precompiled_headers(${target} TEST)
+  zire_test_side_optimisation(${target})
   set(lock)
   if(ARG_RESOURCE_LOCK)
     set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
@@ -153,11 +170,9 @@ function(zire_bench name source)
   add_executable(${name} ${source})
   target_compile_options(${name} PRIVATE ${ZIRE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
-  if(ZIRE_SANITIZE)
-    # The sanitizer build compiles the benchmarks only to keep them compiling; their numbers
-    # come from a build of their own.
-    target_compile_options(${name} PRIVATE -O0)
-  endif()
+  # The sanitizer build compiles the benchmarks only to keep them compiling; their numbers
+  # come from a build of their own.
+  zire_test_side_optimisation(${name})
 endfunction()
 
 # zire_fuzz(<name> <source> DEPS <targets...>): a libFuzzer target (clang only). Without

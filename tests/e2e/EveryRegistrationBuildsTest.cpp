@@ -85,14 +85,17 @@ TEST_F(EveryRegistrationBuilds, EverySceneBuildsAndEveryTemplateInstantiatesOnce
       found = true;
       SCOPED_TRACE(key);
       TakeErrors();
-      platform::GameObject* built = platform::Templates::Instantiate(key);
-      ASSERT_NE(built, nullptr);
+      // Held weakly: a template whose object ends itself on its first frame (a popup that
+      // closes when there is nothing to show) is gone by the time the loop comes back to it.
+      platform::Ref<platform::GameObject> built = platform::Templates::Instantiate(key);
+      ASSERT_NE(built.Get(), nullptr);
       Frame();
       EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
       if (canvases.count(key)) {
+        ASSERT_NE(built.Get(), nullptr);
         EXPECT_EQ(built->transform()->childCount() == 0, emptyCanvases.count(key) == 1);
       }
-      platform::Object::Destroy(built);
+      if (platform::GameObject* object = built.Get()) platform::Object::Destroy(object);
       Frame();
     }
   }

@@ -170,7 +170,9 @@ TEST(FramedBytes, FieldsReadTogetherMatchFieldsReadOneByOne) {
     EXPECT_EQ(together.failure, oneByOne.failure);
     EXPECT_EQ(together.fields, oneByOne.fields);
     EXPECT_EQ(together.offset, oneByOne.offset);
-    if (begin == 8) EXPECT_EQ(together.failure, "read of 4 bytes at offset 13 past the end of 15 bytes");
+    if (begin == 8) {
+      EXPECT_EQ(together.failure, "read of 4 bytes at offset 13 past the end of 15 bytes");
+    }
   }
 }
 
