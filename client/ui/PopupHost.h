@@ -8,15 +8,17 @@
 // to close: such a host names the popup's own test as `kIsClosed`, and a closing popup then
 // counts as none.
 
+#include <type_traits>
+
 #include "platform/core/Object.h"
 
-template <typename TPopup, bool (TPopup::*kIsClosed)() const = nullptr>
+template <typename TPopup, auto kIsClosed = nullptr>
 class PopupHost {
  public:
   // The open popup, or null.
   TPopup* OpenPopup() const {
     TPopup* popup = open_.Get();
-    if constexpr (kIsClosed != nullptr) {
+    if constexpr (!std::is_null_pointer_v<decltype(kIsClosed)>) {
       if (popup && (popup->*kIsClosed)()) return nullptr;
     }
     return popup;
