@@ -10,4 +10,5 @@
 inline constexpr std::string_view kDockMenuPopupTemplateKey = "DockMenuPopup";
 
 // Adds the dock or the dock item menu panel to `canvas` when it is theirs.
+void RegisterDockTemplates();
 void BuildDockPanels(HudCanvas canvas, platform::GameObject& root);

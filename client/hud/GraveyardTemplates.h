@@ -10,4 +10,5 @@ inline constexpr std::string_view kGraveyardItemTemplateKey = "GraveyardItem";
 inline constexpr std::string_view kGraveyardDividerTemplateKey = "GraveyardLeftZeraDivider";
 
 // Adds the graveyard to `canvas` when it is the graveyard's.
+void RegisterGraveyardTemplates();
 void BuildGraveyardPanels(HudCanvas canvas, platform::GameObject& root);

@@ -12,6 +12,8 @@ inline constexpr std::string_view kPlayerListRecentItemKey = "Hud/PlayerList/Rec
 inline constexpr std::string_view kPlayerPopupTemplateKey = "Hud/PlayerPopup/PlayerPopup";
 
 // Adds the player list or the popup host to `canvas` when it is theirs.
+void RegisterPlayerListTemplates();
 void BuildPlayerListPanels(HudCanvas canvas, platform::GameObject& root);
 // The popup host with its popup template and the read-only will and death-note views.
+void RegisterPlayerPopupTemplates();
 void BuildPlayerPopupHost(platform::GameObject& root);
