@@ -94,7 +94,6 @@ MentionPanel& BuildMentionMenu(GameObject& parent, FWK_InputField& field, Mentio
 }  // namespace
 
 void BuildChatBoxPanel(GameObject& root) {
-  RegisterMentionMenuItem();
   GameObject& box = Child(root, "ChatInputPanel", Vector2::Zero(), kBoxSize);
   auto* rect = box.GetComponent<platform::RectTransform>();
   rect->SetAnchorPreset(platform::AnchorPresets::BottomLeft);
@@ -148,3 +147,5 @@ void BuildChatBoxPanel(GameObject& root) {
   controller->mentionPanel = &menu;
   field->mentionPanel = &menu.fieldSeam();
 }
+
+void RegisterChatBoxTemplates() { RegisterMentionMenuItem(); }

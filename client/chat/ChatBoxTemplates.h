@@ -12,5 +12,6 @@ class GameObject;
 // The template of one mention menu row; the menu copies it for every candidate.
 inline constexpr std::string_view kMentionMenuItemTemplateKey = "MentionMenuItem";
 
+void RegisterChatBoxTemplates();
 // The chat box under `root` (a chat canvas).
 void BuildChatBoxPanel(platform::GameObject& root);

@@ -18,6 +18,9 @@ constexpr int kWindowOrder = 600;
 }  // namespace
 
 void InstallChat() {
+  RegisterChatBoxTemplates();
+  RegisterPooledChatTemplates();
+  RegisterChatLogRowTemplates();
   AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::KeywordMenuPopupElementsCanvas, BuildKeywordMenuPanel);
   AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::KeywordTooltipElementsCanvas, BuildKeywordTooltipPanel);
   AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::PooledChatElementsCanvas, BuildChatBoxPanel);

@@ -174,7 +174,6 @@ std::string RowKey(const char* name) { return std::string("ChatLogRow.") + name;
 // One window: a scroll bar, a content parent for its rows, its row templates and its own
 // mention engine.
 ChatController* BuildWindow(platform::Transform& parent, const char* name, platform::Vector2 size) {
-  RegisterChatLogRowTemplates();
   platform::GameObject& window = platform::GameObject::Create(name, parent);
   window.AddComponent<platform::RectTransform>()->SetSizeDelta(size);
   platform::GameObject& content = platform::GameObject::Create("Content", *window.transform());

@@ -263,7 +263,6 @@ platform::Scrollbar* BuildScrolling(platform::GameObject& viewport, platform::Re
 // One window: a clipped viewport over the recycled list, its factory with a hidden template row
 // of every kind, and the window's own mention engine.
 PooledChatController* BuildWindow(platform::Transform& parent, const char* name, platform::Vector2 size) {
-  if (!platform::Templates::IsRegistered(RowKey(ChatItemType::ChatItem))) RegisterRowTemplates();
   platform::GameObject& window = platform::GameObject::Create(name, parent);
   window.AddComponent<platform::RectTransform>()->SetSizeDelta(size);
   platform::GameObject& viewport = platform::GameObject::Create("Viewport", *window.transform());
@@ -341,3 +340,5 @@ void BuildPooledChatPanel(platform::GameObject& canvasRoot, bool phoneLayout) {
 
   BuildExpandButton(*switcher, *chat);
 }
+
+void RegisterPooledChatTemplates() { RegisterRowTemplates(); }

@@ -8,6 +8,7 @@ class GameObject;
 
 // Adds one chat window to a root, sized for the layout.
 void BuildPooledChatWindow(platform::GameObject& canvasRoot, bool phoneLayout);
+void RegisterPooledChatTemplates();
 // Adds the HUD's chat panel to a chat canvas root: the chat, the chat log with its filter bar,
 // and the switcher between the two views.
 void BuildPooledChatPanel(platform::GameObject& canvasRoot, bool phoneLayout);

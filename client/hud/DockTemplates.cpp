@@ -173,8 +173,6 @@ void BuildDockMenu(GameObject& root) {
 }
 
 void BuildDockMenuPanel(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kDockMenuPopupTemplateKey))
-    platform::Templates::Register(std::string(kDockMenuPopupTemplateKey), BuildDockMenu);
   GameObject& object = Child(root, "DockMenuPopupElementsPanel", Vector2::Zero(), {1600, 1200});
   auto* panel = object.AddComponent<DockMenuPopupElementsPanel>();
   panel->makeMenu = [](platform::Transform& parent) {
@@ -187,4 +185,8 @@ void BuildDockMenuPanel(GameObject& root) {
 void BuildDockPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::DockElementsCanvas) BuildDock(root);
   if (canvas == HudCanvas::DockMenuPopupElementsCanvas) BuildDockMenuPanel(root);
+}
+
+void RegisterDockTemplates() {
+  platform::Templates::Register(std::string(kDockMenuPopupTemplateKey), BuildDockMenu);
 }

@@ -9,5 +9,6 @@
 
 inline constexpr std::string_view kDockMenuPopupTemplateKey = "DockMenuPopup";
 
+void RegisterDockTemplates();
 // Adds the dock or the dock item menu panel to `canvas` when it is theirs.
 void BuildDockPanels(HudCanvas canvas, platform::GameObject& root);

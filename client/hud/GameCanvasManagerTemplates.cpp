@@ -107,6 +107,12 @@ void RegisterHudCanvasTemplates() {
       });
     }
   RegisterHeaderTemplates();
+  for (void (*registerTemplates)() :
+       {RegisterLobbyStartTemplates, RegisterLobbyInfoTemplates, RegisterGameModifierPopupTemplates,
+        RegisterGraveyardTemplates, RegisterPlayerListTemplates, RegisterPlayerPopupTemplates, RegisterReportPlayerTemplates,
+        RegisterDockTemplates, RegisterPreviousGameTemplates, RegisterNametagTemplates, RegisterLobbyHouseTemplates,
+        RegisterNotepadTemplates})
+    registerTemplates();
   platform::Templates::Register(std::string(kSettingsElementsCanvasKey),
                                 [](platform::GameObject& root) { BuildCanvasRoot(root, GameCanvas::Always); });
 }

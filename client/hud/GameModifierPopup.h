@@ -61,4 +61,5 @@ class GameModifierPopupElementsPanel final : public UIController, public PopupHo
 
 // The modifier popup panel of the modifier-popup canvas.
 enum class HudCanvas : uint8_t;
+void RegisterGameModifierPopupTemplates();
 void BuildGameModifierPopupPanels(HudCanvas canvas, platform::GameObject& root);

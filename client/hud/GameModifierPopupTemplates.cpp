@@ -43,7 +43,6 @@ void BuildPopup(GameObject& popupObject) {
 }
 
 void BuildPopupPanel(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kPopupKey)) platform::Templates::Register(kPopupKey, BuildPopup);
   GameObject& object = Child(root, "GameModifierPopupElementsPanel", Vector2::Zero(), {0, 0});
   GameObject* popup = platform::Templates::Instantiate(kPopupKey, object.transform());
   if (popup) popup->SetActive(false);
@@ -55,4 +54,8 @@ void BuildPopupPanel(GameObject& root) {
 
 void BuildGameModifierPopupPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::GameModifierPopupElementsCanvas) BuildPopupPanel(root);
+}
+
+void RegisterGameModifierPopupTemplates() {
+  platform::Templates::Register(kPopupKey, BuildPopup);
 }

@@ -138,4 +138,5 @@ class HostElements final : public platform::Component {
 // the countdown and the host announcements on the lobby timer canvas, the game-mode tips on
 // the classic lobby canvas. Nothing for the other canvases.
 enum class HudCanvas : uint8_t;
+void RegisterLobbyStartTemplates();
 void BuildLobbyStartPanels(HudCanvas canvas, platform::GameObject& root);

@@ -41,10 +41,6 @@ void BuildDivider(GameObject& root) {
 
 void BuildGraveyardPanels(HudCanvas canvas, GameObject& root) {
   if (canvas != HudCanvas::RoleListAndGraveyardElementsCanvas) return;
-  if (!platform::Templates::IsRegistered(kGraveyardItemTemplateKey))
-    platform::Templates::Register(std::string(kGraveyardItemTemplateKey), BuildGraveyardItem);
-  if (!platform::Templates::IsRegistered(kGraveyardDividerTemplateKey))
-    platform::Templates::Register(std::string(kGraveyardDividerTemplateKey), BuildDivider);
   GameObject& object = Child(root, "HudGraveyardPanel", {560, 0}, {460, 900});
   auto* panel = object.AddComponent<HudGraveyardPanel>();
   panel->itemTemplateKey = std::string(kGraveyardItemTemplateKey);
@@ -57,4 +53,9 @@ void BuildGraveyardPanels(HudCanvas canvas, GameObject& root) {
   GameObject& anchor = Child(object, "RoleListPopupAnchor", {-460, 0}, {10, 10});
   panel->RoleListPopupAnchor = anchor.GetComponent<platform::RectTransform>();
   list.SetActive(false);
+}
+
+void RegisterGraveyardTemplates() {
+  platform::Templates::Register(std::string(kGraveyardItemTemplateKey), BuildGraveyardItem);
+  platform::Templates::Register(std::string(kGraveyardDividerTemplateKey), BuildDivider);
 }

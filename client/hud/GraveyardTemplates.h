@@ -9,5 +9,6 @@
 inline constexpr std::string_view kGraveyardItemTemplateKey = "GraveyardItem";
 inline constexpr std::string_view kGraveyardDividerTemplateKey = "GraveyardLeftZeraDivider";
 
+void RegisterGraveyardTemplates();
 // Adds the graveyard to `canvas` when it is the graveyard's.
 void BuildGraveyardPanels(HudCanvas canvas, platform::GameObject& root);

@@ -109,4 +109,5 @@ class HxmCharacterNametag : public platform::Component {
 
 // The nametag panel and the own-name label of the nametag canvas.
 enum class HudCanvas : uint8_t;
+void RegisterNametagTemplates();
 void BuildNametagPanels(HudCanvas canvas, platform::GameObject& root);

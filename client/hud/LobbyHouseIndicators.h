@@ -96,4 +96,5 @@ class HudLobbyHouseOwnerPanel final : public UIController {
 
 // The indicator panel and the owner panel of their two canvases.
 enum class HudCanvas : uint8_t;
+void RegisterLobbyHouseTemplates();
 void BuildLobbyHousePanels(HudCanvas canvas, platform::GameObject& root);

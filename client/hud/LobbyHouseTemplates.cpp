@@ -44,7 +44,6 @@ void BuildIndicator(GameObject& object) {
   GameObject& occupants = Child(object, "Occupants", {0, -50}, {200, 44});
   occupants.AddComponent<platform::HorizontalLayoutGroup>();
   indicator->occupantContainer = &occupants;
-  if (!platform::Templates::IsRegistered(kOccupantKey)) platform::Templates::Register(kOccupantKey, BuildOccupant);
   GameObject* occupant = platform::Templates::Instantiate(kOccupantKey, occupants.transform());
   indicator->occupantHeadshotTemplate = occupant ? occupant->GetComponent<LobbyHouseIndicatorOccupant>() : nullptr;
 }
@@ -57,7 +56,6 @@ void BuildIndicatorPanel(GameObject& root) {
   layer->SetSizeDelta(Vector2::Zero());
   auto* panel = object.AddComponent<HudLobbyHouseIndicatorPanel>();
   panel->panelCanvas = object.AddComponent<platform::CanvasGroup>();
-  if (!platform::Templates::IsRegistered(kIndicatorKey)) platform::Templates::Register(kIndicatorKey, BuildIndicator);
   GameObject* indicator = platform::Templates::Instantiate(kIndicatorKey, object.transform());
   panel->indicatorTemplate = indicator ? indicator->GetComponent<LobbyHouseIndicator>() : nullptr;
 }
@@ -76,4 +74,9 @@ void BuildOwnerPanel(GameObject& root) {
 void BuildLobbyHousePanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::LobbyHouseIndicatorElementsCanvas) BuildIndicatorPanel(root);
   if (canvas == HudCanvas::LobbyHouseOwnerElementsCanvas) BuildOwnerPanel(root);
+}
+
+void RegisterLobbyHouseTemplates() {
+  platform::Templates::Register(kOccupantKey, BuildOccupant);
+  platform::Templates::Register(kIndicatorKey, BuildIndicator);
 }

@@ -127,4 +127,5 @@ class LobbyPlayerListItem final : public UIController {
 // The lobby information panels of a HUD canvas: the hosted-lobby panel with its icon picker on
 // the lobby information canvas, the classic panel on the classic lobby canvas.
 enum class HudCanvas : uint8_t;
+void RegisterLobbyInfoTemplates();
 void BuildLobbyInfoPanels(HudCanvas canvas, platform::GameObject& root);

@@ -32,7 +32,6 @@ void BuildIconRow(GameObject& row) {
 }
 
 LobbyIconPanel* BuildIconPicker(GameObject& parent, LobbyIcons& icons) {
-  if (!platform::Templates::IsRegistered(kIconRowKey)) platform::Templates::Register(kIconRowKey, BuildIconRow);
   GameObject& object = Child(parent, "LobbyIconPanel", {0, -200}, {600, 300});
   auto* picker = object.AddComponent<LobbyIconPanel>();
   picker->lobbyIcons = &icons;
@@ -119,4 +118,8 @@ void BuildLobbyInfoPanels(HudCanvas canvas, GameObject& root) {
     default:
       return;
   }
+}
+
+void RegisterLobbyInfoTemplates() {
+  platform::Templates::Register(kIconRowKey, BuildIconRow);
 }

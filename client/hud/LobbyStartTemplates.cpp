@@ -84,13 +84,6 @@ void BuildTip(GameObject& tip) {
   tip.AddComponent<GameModeTip>()->DescriptionText = Label(tip, "DescriptionText", Vector2::Zero(), {440, 40});
 }
 
-void RegisterRowTemplates() {
-  if (!platform::Templates::IsRegistered(kOptionRowKey)) platform::Templates::Register(kOptionRowKey, BuildOptionRow);
-  if (!platform::Templates::IsRegistered(kHostOptionRowKey))
-    platform::Templates::Register(kHostOptionRowKey, BuildHostOptionRow);
-  if (!platform::Templates::IsRegistered(kTipKey)) platform::Templates::Register(kTipKey, BuildTip);
-}
-
 template <typename T>
 T* RowTemplate(const char* key, platform::Component& parent) {
   GameObject* row = platform::Templates::Instantiate(key, parent.gameObject()->transform());
@@ -181,7 +174,6 @@ void BuildGameModeTips(GameObject& root) {
 }  // namespace
 
 void BuildLobbyStartPanels(HudCanvas canvas, GameObject& root) {
-  RegisterRowTemplates();
   switch (canvas) {
     case HudCanvas::LobbyRoleDeckElementsCanvas:
       BuildGameOptionsColumn(root);
@@ -198,4 +190,10 @@ void BuildLobbyStartPanels(HudCanvas canvas, GameObject& root) {
     default:
       return;
   }
+}
+
+void RegisterLobbyStartTemplates() {
+  platform::Templates::Register(kOptionRowKey, BuildOptionRow);
+  platform::Templates::Register(kHostOptionRowKey, BuildHostOptionRow);
+  platform::Templates::Register(kTipKey, BuildTip);
 }

@@ -36,7 +36,6 @@ void BuildNametagPanel(GameObject& root) {
   layer->SetAnchorMin(Vector2::Zero());
   layer->SetAnchorMax({1, 1});
   layer->SetSizeDelta(Vector2::Zero());
-  if (!platform::Templates::IsRegistered(kTagKey)) platform::Templates::Register(kTagKey, BuildTag);
   GameObject* tagObject = platform::Templates::Instantiate(kTagKey, object.transform());
   auto* panel = object.AddComponent<HudNametagPanel>();
   panel->tagTemplate = tagObject ? tagObject->GetComponent<HudNametag>() : nullptr;
@@ -49,4 +48,8 @@ void BuildNametagPanel(GameObject& root) {
 
 void BuildNametagPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::PersistentElementsCanvas) BuildNametagPanel(root);
+}
+
+void RegisterNametagTemplates() {
+  platform::Templates::Register(kTagKey, BuildTag);
 }

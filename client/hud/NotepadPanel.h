@@ -139,4 +139,5 @@ class NotepadPanel final : public UIController, public IInputMask {
 
 // The notepad of the notepad canvas.
 enum class HudCanvas : uint8_t;
+void RegisterNotepadTemplates();
 void BuildNotepadPanels(HudCanvas canvas, platform::GameObject& root);

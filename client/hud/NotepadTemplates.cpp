@@ -42,7 +42,6 @@ void BuildRow(GameObject& row) {
 }
 
 void BuildNotepad(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kRowKey)) platform::Templates::Register(kRowKey, BuildRow);
   GameObject& object = Child(root, "NotepadPanel", {0, 0}, {700, 1000});
   object.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
   auto* panel = object.AddComponent<NotepadPanel>();
@@ -73,4 +72,8 @@ void BuildNotepad(GameObject& root) {
 
 void BuildNotepadPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::NotepadElementsCanvas) BuildNotepad(root);
+}
+
+void RegisterNotepadTemplates() {
+  platform::Templates::Register(kRowKey, BuildRow);
 }

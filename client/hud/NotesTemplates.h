@@ -22,5 +22,6 @@ void BuildNotesPanels(HudCanvas canvas, platform::GameObject& root);
 
 void BuildLastWillEditor(platform::GameObject& root);
 void BuildDeathNoteEditor(platform::GameObject& root);
+void RegisterReportPlayerTemplates();
 void BuildReportPlayerHost(platform::GameObject& root);
 

@@ -40,8 +40,6 @@ FWK_Button* Tab(GameObject& parent, const char* name, Vector2 position, FWK_Butt
 }
 
 void BuildPlayerList(GameObject& root) {
-  for (auto [key, builder] : {std::pair{kPlayerListPlayerItemKey, &BuildPlayerRow}, {kPlayerListRecentItemKey, &BuildRecentRow}})
-    if (!platform::Templates::IsRegistered(key)) platform::Templates::Register(std::string(key), builder);
   GameObject& object = Child(root, "PlayerListPanel", {560, 0}, {480, 1000});
   object.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
   auto* group = object.AddComponent<FWK_ButtonGroup>();
@@ -72,4 +70,9 @@ void BuildPlayerList(GameObject& root) {
 void BuildPlayerListPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::PlayerListElementsCanvas) BuildPlayerList(root);
   if (canvas == HudCanvas::PlayerPopupElementsCanvas) BuildPlayerPopupHost(root);
+}
+
+void RegisterPlayerListTemplates() {
+  platform::Templates::Register(std::string(kPlayerListPlayerItemKey), BuildPlayerRow);
+  platform::Templates::Register(std::string(kPlayerListRecentItemKey), BuildRecentRow);
 }

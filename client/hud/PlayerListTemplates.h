@@ -11,7 +11,9 @@ inline constexpr std::string_view kPlayerListPlayerItemKey = "Hud/PlayerList/Pla
 inline constexpr std::string_view kPlayerListRecentItemKey = "Hud/PlayerList/RecentPlayerItem";
 inline constexpr std::string_view kPlayerPopupTemplateKey = "Hud/PlayerPopup/PlayerPopup";
 
+void RegisterPlayerListTemplates();
 // Adds the player list or the popup host to `canvas` when it is theirs.
 void BuildPlayerListPanels(HudCanvas canvas, platform::GameObject& root);
+void RegisterPlayerPopupTemplates();
 // The popup host with its popup template and the read-only will and death-note views.
 void BuildPlayerPopupHost(platform::GameObject& root);

@@ -91,8 +91,6 @@ void BuildPopup(GameObject& root) {
 }  // namespace
 
 void BuildPlayerPopupHost(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kPlayerPopupTemplateKey))
-    platform::Templates::Register(std::string(kPlayerPopupTemplateKey), BuildPopup);
   GameObject& object = Child(root, "PlayerPopupElementsPanel", Vector2::Zero(), {1600, 1200});
   auto* host = object.AddComponent<PlayerPopupElementsPanel>();
   host->lastWillCommonElementsPanel = BuildNoteView<LastWillCommonElementsPanel>(object);
@@ -101,4 +99,8 @@ void BuildPlayerPopupHost(GameObject& root) {
   if (!popup) return;
   popup->SetActive(false);
   host->PlayerPopupTemplate = popup->GetComponent<PlayerPopupController>();
+}
+
+void RegisterPlayerPopupTemplates() {
+  platform::Templates::Register(std::string(kPlayerPopupTemplateKey), BuildPopup);
 }

@@ -68,4 +68,5 @@ class HudLobbyPreviousGamePanel final : public UIController {
 
 // The previous-game popup of the previous-game canvas.
 enum class HudCanvas : uint8_t;
+void RegisterPreviousGameTemplates();
 void BuildPreviousGamePanels(HudCanvas canvas, platform::GameObject& root);

@@ -36,7 +36,6 @@ void BuildRow(GameObject& row) {
 }
 
 void BuildPopupPanel(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kRowKey)) platform::Templates::Register(kRowKey, BuildRow);
   GameObject& object = Child(root, "HudLobbyPreviousGamePanel", Vector2::Zero(), {0, 0});
   auto* panel = object.AddComponent<HudLobbyPreviousGamePanel>();
   GameObject& popup = Child(object, "Popup", {0, 0}, {700, 900});
@@ -56,4 +55,8 @@ void BuildPopupPanel(GameObject& root) {
 
 void BuildPreviousGamePanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::LobbyPreviousGameViewElementsCanvas) BuildPopupPanel(root);
+}
+
+void RegisterPreviousGameTemplates() {
+  platform::Templates::Register(kRowKey, BuildRow);
 }

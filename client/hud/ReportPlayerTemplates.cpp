@@ -41,12 +41,14 @@ void BuildReportPlayerPanel(GameObject& root) {
 }  // namespace
 
 void BuildReportPlayerHost(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kReportPlayerPanelTemplateKey))
-    platform::Templates::Register(std::string(kReportPlayerPanelTemplateKey), BuildReportPlayerPanel);
   GameObject& object = Child(root, "ReportPlayerPopupElementsPanel", Vector2::Zero(), {1600, 1200});
   auto* host = object.AddComponent<ReportPlayerPopupElementsPanel>();
   GameObject* templ = platform::Templates::Instantiate(kReportPlayerPanelTemplateKey, object.transform());
   if (!templ) return;
   templ->SetActive(false);
   host->reportPlayerPopupTemplate = templ->GetComponent<ReportPlayerPanel>();
+}
+
+void RegisterReportPlayerTemplates() {
+  platform::Templates::Register(std::string(kReportPlayerPanelTemplateKey), BuildReportPlayerPanel);
 }

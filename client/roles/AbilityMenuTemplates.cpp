@@ -82,7 +82,6 @@ void BuildEffectPopup(GameObject& parent, HxmAbilityPanel& panel) {
   GameObject& object = Panel(parent, "PlayerEffectPopup", {-10, -60}, {240, 200}, UiPalette::Panel);
   auto* popup = object.AddComponent<PlayerEffectPopup>();
   // Badges are fresh builds of the template the hidden one came from.
-  if (!platform::Templates::IsRegistered(kBadgeKey)) platform::Templates::Register(kBadgeKey, BuildBadge);
   GameObject& badge = *platform::Templates::Instantiate(kBadgeKey, object.transform());
   badge.SetName("EffectTemplate");
   popup->effectTemplate = &badge;
@@ -93,8 +92,6 @@ void BuildEffectPopup(GameObject& parent, HxmAbilityPanel& panel) {
 
 void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   if (canvas != HudCanvas::AbilityMenuCanvas) return;
-  if (!platform::Templates::IsRegistered(kPlayerListRowTemplateKey))
-    platform::Templates::Register(std::string(kPlayerListRowTemplateKey), BuildRow);
   GameObject& frameObject = Child(root, "AbilityMenuElementsPanel", {0, 0}, {540, 900});
   auto* frame = frameObject.AddComponent<AbilityMenuElementsPanel>();
   frame->panelCanvas = frameObject.AddComponent<platform::CanvasGroup>();
@@ -125,4 +122,9 @@ void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   GameObject& night = *Label(object, "NightTutorialTip", {0, 470}, {500, 40})->gameObject();
   panel->nightTutorialTip = &night;
   BuildEffectPopup(object, *panel);
+}
+
+void RegisterAbilityMenuTemplates() {
+  platform::Templates::Register(kBadgeKey, BuildBadge);
+  platform::Templates::Register(std::string(kPlayerListRowTemplateKey), BuildRow);
 }

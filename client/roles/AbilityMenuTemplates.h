@@ -9,4 +9,5 @@
 
 inline constexpr std::string_view kPlayerListRowTemplateKey = "HxmAbilityPanelListItem";
 
+void RegisterAbilityMenuTemplates();
 void BuildAbilityMenuPanels(HudCanvas canvas, platform::GameObject& root);

@@ -103,5 +103,6 @@ enum class HudCanvas : uint8_t;
 namespace platform {
 class GameObject;
 }
+void RegisterGhostPlayTemplates();
 // The ghost-play canvas's window, marker and explainer.
 void BuildGhostPlayPanels(HudCanvas canvas, platform::GameObject& root);

@@ -232,7 +232,6 @@ void BuildExplainer(GameObject& root) {
 }
 
 void BuildGhostPlay(GameObject& root) {
-  RegisterRowTemplates();
   GameObject& window = Panel(root, "GhostPlayMainUI", {0, 0}, {780, 940}, UiPalette::Panel);
   auto* main = window.AddComponent<GhostPlayMainUI>();
   main->canvasGroup = window.AddComponent<platform::CanvasGroup>();
@@ -254,4 +253,8 @@ void BuildGhostPlay(GameObject& root) {
 
 void BuildGhostPlayPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::GhostPlayElementsCanvas) BuildGhostPlay(root);
+}
+
+void RegisterGhostPlayTemplates() {
+  RegisterRowTemplates();
 }

@@ -117,5 +117,6 @@ class RoleListPopupElementsPanel final : public UIController,
   platform::SubscriptionSet subs_;
 };
 
+void RegisterRandomRoleListTemplates();
 // The random-role list's container and its hidden popup on the popup canvas.
 void BuildRandomRoleListPanels(HudCanvas canvas, platform::GameObject& root);

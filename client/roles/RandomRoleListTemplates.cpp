@@ -31,7 +31,6 @@ void BuildRow(GameObject& root) {
 }
 
 void BuildPopup(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kRowKey)) platform::Templates::Register(kRowKey, BuildRow);
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({300, 520});
   root.AddComponent<platform::Image>()->SetColor({0.1f, 0.1f, 0.13f, 0.96f});
   auto* popup = root.AddComponent<RoleListPopupController>();
@@ -49,7 +48,6 @@ void BuildPopup(GameObject& root) {
 }
 
 void BuildContainer(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kPopupKey)) platform::Templates::Register(kPopupKey, BuildPopup);
   GameObject& object = Child(root, "RoleListPopupElementsPanel", Vector2::Zero(), {0, 0});
   auto* panel = object.AddComponent<RoleListPopupElementsPanel>();
   panel->RoleListPopupTemplate = platform::Templates::Instantiate<RoleListPopupController>(kPopupKey, object.transform());
@@ -64,4 +62,9 @@ void BuildContainer(GameObject& root) {
 
 void BuildRandomRoleListPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::RoleListPopupElementsCanvas) BuildContainer(root);
+}
+
+void RegisterRandomRoleListTemplates() {
+  platform::Templates::Register(kRowKey, BuildRow);
+  platform::Templates::Register(kPopupKey, BuildPopup);
 }

@@ -274,5 +274,6 @@ class GoodEvilImageSwapper final : public UIController {
   platform::SubscriptionSet subs_;
 };
 
+void RegisterRoleCardTemplates();
 // The card and its container on the role card canvas.
 void BuildRoleCardPanels(HudCanvas canvas, platform::GameObject& root);

@@ -88,7 +88,6 @@ void BuildCardFace(GameObject& cardObject, TCard& card) {
   for (size_t n = 0; n < kInfoButtonTemplates; ++n)
     card.infoSlots.push_back(platform::Sprite::Create("RoleCard/InfoSlots" + std::to_string(n), {300, 60}));
   for (size_t uses = 0; uses < kInfoButtonTemplates; ++uses) {
-    RegisterInfoButton(uses);
     card.roleInfoButtonTemplates.push_back(
         platform::Templates::Instantiate<RoleCardInfoButton>(InfoButtonKey(uses), slots.transform()));
   }
@@ -113,7 +112,6 @@ void BuildPopup(GameObject& root) {
 }
 
 void BuildPopupContainer(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kPopupKey)) platform::Templates::Register(kPopupKey, BuildPopup);
   GameObject& object = Child(root, "RoleCardPopupElementsPanel", {200, 100}, {0, 0});
   auto* panel = object.AddComponent<RoleCardPopupElementsPanel>();
   panel->RoleCardPopupTemplate = platform::Templates::Instantiate<RoleCardPopupController>(kPopupKey, object.transform());
@@ -121,7 +119,6 @@ void BuildPopupContainer(GameObject& root) {
 }
 
 void BuildCard(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kBackgroundKey)) platform::Templates::Register(kBackgroundKey, BuildBackground);
   GameObject& container = Child(root, "RoleCardElementsPanel", {-560, -380}, {420, 320});
   auto* elements = container.AddComponent<RoleCardElementsPanel>();
   elements->panelCanvas = container.AddComponent<platform::CanvasGroup>();
@@ -155,4 +152,10 @@ void BuildRoleCardPopupPanels(HudCanvas canvas, GameObject& root) {
 
 void BuildRoleCardPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::RoleCardElementsCanvas) BuildCard(root);
+}
+
+void RegisterRoleCardTemplates() {
+  platform::Templates::Register(kPopupKey, BuildPopup);
+  platform::Templates::Register(kBackgroundKey, BuildBackground);
+  for (size_t uses = 0; uses < kInfoButtonTemplates; ++uses) RegisterInfoButton(uses);
 }

@@ -98,6 +98,7 @@ class RoleDeckController final : public UIController, public IBlockElement {
   void Apply(bool visible);
 };
 
+void RegisterRoleDeckPanelTemplates();
 // The deck view in the role deck slot of the lobby's game-options column.
 enum class HudCanvas : uint8_t;
 void BuildRoleDeckPanels(HudCanvas canvas, platform::GameObject& root);

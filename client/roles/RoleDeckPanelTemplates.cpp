@@ -71,7 +71,6 @@ void BuildDeckView(GameObject& slot) {
   GameObject& view = TemplateParts::Panel(deck, "DeckView", {0, -20}, {440, 500}, UiPalette::Panel);
   panel->deckView = &view;
   panel->cardDeckLayoutGroup = Child(view, "Rows", Vector2::Zero(), {440, 500}).AddComponent<platform::VerticalLayoutGroup>();
-  if (!platform::Templates::IsRegistered(kRowKey)) platform::Templates::Register(kRowKey, BuildRow);
   panel->deckListItemTemplate =
       platform::Templates::Instantiate<RoleDeckListItem>(kRowKey, panel->cardDeckLayoutGroup->gameObject()->transform());
   panel->startButton = MakeButton(deck, "StartButton", "Start", {0, -260}, {300, 60});
@@ -99,4 +98,8 @@ void BuildRoleDeckPanels(HudCanvas canvas, GameObject& root) {
   // The game-options column keeps a slot for the deck view; without the column there is none.
   IGameOptionsColumnSeam* options = root.GetComponentInChildren<IGameOptionsColumnSeam>(true);
   if (options && options->RoleDeckBody()) BuildDeckView(*options->RoleDeckBody());
+}
+
+void RegisterRoleDeckPanelTemplates() {
+  platform::Templates::Register(kRowKey, BuildRow);
 }

@@ -93,6 +93,7 @@ class RoleDeckSavePanel final : public UIController {
   platform::Subscription deleteAnswer_;
 };
 
+void RegisterRoleDeckSaveTemplates();
 enum class HudCanvas : uint8_t;
 // The saved-deck panel on the lobby's deck canvas.
 void BuildRoleDeckSavePanels(HudCanvas canvas, platform::GameObject& root);

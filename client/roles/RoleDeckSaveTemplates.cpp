@@ -53,8 +53,6 @@ void BuildRow(GameObject& row) {
 }
 
 void BuildPanel(GameObject& root) {
-  for (const auto& [key, build] : {std::pair<const char*, void (*)(GameObject&)>{kIconKey, BuildIcon}, {kRowKey, BuildRow}})
-    if (!platform::Templates::IsRegistered(key)) platform::Templates::Register(key, build);
   GameObject& object = Child(root, "RoleDeckSavePanel", Vector2::Zero(), {700, 760});
   auto* panel = object.AddComponent<RoleDeckSavePanel>();
   GameObject& main = Panel(object, "MainPanel", Vector2::Zero(), {700, 760}, UiPalette::Panel);
@@ -84,4 +82,9 @@ void BuildPanel(GameObject& root) {
 
 void BuildRoleDeckSavePanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::LobbyRoleDeckElementsCanvas) BuildPanel(root);
+}
+
+void RegisterRoleDeckSaveTemplates() {
+  platform::Templates::Register(kIconKey, BuildIcon);
+  platform::Templates::Register(kRowKey, BuildRow);
 }

@@ -144,7 +144,10 @@ void BuildRoleSelection(GameObject& root) {
 }  // namespace
 
 void BuildRoleGridPanels(HudCanvas canvas, GameObject& root) {
-  RegisterParts();
   if (canvas == HudCanvas::LobbyRoleDeckElementsCanvas) BuildRoleOptions(root);
   if (canvas == HudCanvas::LobbyRoleDeckBuilderElementsCanvas) BuildRoleSelection(root);
+}
+
+void RegisterRoleGridTemplates() {
+  RegisterParts();
 }

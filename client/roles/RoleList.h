@@ -115,5 +115,6 @@ class HudRoleListAndGraveyardController final : public UIController {
   platform::SubscriptionSet subs_;
 };
 
+void RegisterRoleListTemplates();
 // The role list and its controller on the role-list-and-graveyard canvas.
 void BuildRoleListPanels(HudCanvas canvas, platform::GameObject& root);

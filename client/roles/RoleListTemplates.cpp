@@ -28,7 +28,6 @@ void BuildRow(GameObject& root) {
 }
 
 void BuildLists(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kRowKey)) platform::Templates::Register(kRowKey, BuildRow);
   GameObject& area = Child(root, "RoleListAndGraveyardPanel", {380, 0}, {800, 900});
   auto* controller = area.AddComponent<HudRoleListAndGraveyardController>();
   controller->panelCanvas = area.AddComponent<platform::CanvasGroup>();
@@ -72,4 +71,8 @@ void BuildLists(GameObject& root) {
 
 void BuildRoleListPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::RoleListAndGraveyardElementsCanvas) BuildLists(root);
+}
+
+void RegisterRoleListTemplates() {
+  platform::Templates::Register(kRowKey, BuildRow);
 }

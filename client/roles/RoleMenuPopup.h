@@ -170,5 +170,6 @@ class RoleMenuPopupElementsPanel final : public UIController, public PopupHost<R
   platform::SubscriptionSet subs_;
 };
 
+void RegisterRoleMenuTemplates();
 // The role menu's container and its hidden menu on the role menu canvas.
 void BuildRoleMenuPanels(HudCanvas canvas, platform::GameObject& root);

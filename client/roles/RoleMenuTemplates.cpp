@@ -71,7 +71,6 @@ void BuildMenu(GameObject& root) {
 }
 
 void BuildMenuContainer(GameObject& root) {
-  if (!platform::Templates::IsRegistered(kMenuKey)) platform::Templates::Register(kMenuKey, BuildMenu);
   GameObject& object = Child(root, "RoleMenuPopupElementsPanel", Vector2::Zero(), {0, 0});
   auto* panel = object.AddComponent<RoleMenuPopupElementsPanel>();
   panel->RoleMenuPopupTemplate = platform::Templates::Instantiate<RoleMenuPopupController>(kMenuKey, object.transform());
@@ -82,4 +81,8 @@ void BuildMenuContainer(GameObject& root) {
 
 void BuildRoleMenuPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::RoleMenuPopupElementsCanvas) BuildMenuContainer(root);
+}
+
+void RegisterRoleMenuTemplates() {
+  platform::Templates::Register(kMenuKey, BuildMenu);
 }

@@ -190,6 +190,7 @@ class RoleOptionsListItem final : public UIController {
   platform::SubscriptionSet subs_;
 };
 
+void RegisterRoleGridTemplates();
 // The role grids: the role options grid inside the game options column, with the expanded role
 // card there; the role picker on the deck builder canvas.
 void BuildRoleGridPanels(HudCanvas canvas, platform::GameObject& root);

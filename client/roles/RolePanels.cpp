@@ -22,6 +22,11 @@ constexpr int kRoleFamiliesOrder = 500;
 }  // namespace
 
 void InstallRoles() {
+  for (void (*registerTemplates)() :
+       {RegisterTrialTemplates, RegisterRandomRoleListTemplates, RegisterAbilityMenuTemplates, RegisterRoleGridTemplates,
+        RegisterRoleMenuTemplates, RegisterRoleCardTemplates, RegisterRoleDeckSaveTemplates, RegisterRoleDeckPanelTemplates,
+        RegisterGhostPlayTemplates, RegisterRoleListTemplates, RegisterSpecialAbilityTemplates})
+    registerTemplates();
   // One AddHudPanelBuilder(order, Build<Family>Panels) line per family.
   AddHudPanelBuilder(kRoleFamiliesOrder, BuildAbilityMenuPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, BuildTrialPanels);

@@ -134,7 +134,6 @@ SpecialAbilityPanel& BuildPanel(GameObject& object, GameObject& popupParent) {
   panel->tutorialTip = &tip;
   GameObject& buttons = Child(object, "UseButtons", Vector2::Zero(), {64, 64});
   for (int32_t uses = 0; uses <= kSpecialAbilityMaxUses; ++uses) {
-    RegisterUseButton(uses);
     panel->roleInfoButtonTemplates.push_back(
         platform::Templates::Instantiate<SpecialAbilityUseButton>(UseButtonKey(uses), buttons.transform()));
   }
@@ -227,8 +226,12 @@ std::optional<SpecialAbilityPopupKind> SpecialAbilityPopupFor(Role role) {
 }
 
 void BuildSpecialAbilityPanels(HudCanvas canvas, GameObject& root) {
-  RegisterSpecialAbilityPopupTemplates();
   if (canvas == HudCanvas::RoleCardElementsCanvas) BuildOnRoleCard(root);
   if (canvas == HudCanvas::DockElementsCanvas) BuildOnDock(root);
   if (canvas == HudCanvas::PirateDuelElementsCanvas) BuildDuel(root);
+}
+
+void RegisterSpecialAbilityTemplates() {
+  RegisterSpecialAbilityPopupTemplates();
+  for (int32_t uses = 0; uses <= kSpecialAbilityMaxUses; ++uses) RegisterUseButton(uses);
 }

@@ -28,4 +28,5 @@ std::optional<SpecialAbilityPopupKind> SpecialAbilityPopupFor(Role role);
 // The largest total number of uses a use-button template exists for.
 inline constexpr int32_t kSpecialAbilityMaxUses = 5;
 
+void RegisterSpecialAbilityTemplates();
 void BuildSpecialAbilityPanels(HudCanvas canvas, platform::GameObject& root);

@@ -133,4 +133,5 @@ class TrialPanel final : public UIController {
   platform::SubscriptionSet subscriptions_;
 };
 
+void RegisterTrialTemplates();
 void BuildTrialPanels(HudCanvas canvas, platform::GameObject& root);

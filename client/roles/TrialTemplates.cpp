@@ -69,7 +69,6 @@ void BuildTrialPanel(GameObject& root) {
   GameObject& elements = Panel(object, "TrialElements", {0, 300}, {600, 160}, UiPalette::Panel);
   panel->trialElements = &elements;
   // Bubbles are fresh builds of the template the hidden one came from.
-  if (!platform::Templates::IsRegistered(kBubbleKey)) platform::Templates::Register(kBubbleKey, BuildBubble);
   GameObject& bubble = *platform::Templates::Instantiate(kBubbleKey, elements.transform());
   bubble.SetName("SpeechBubbleTemplateDefense");
   auto* templateBubble = bubble.GetComponent<HudTrialSpeechBubble>();
@@ -89,4 +88,8 @@ void BuildTrialPanel(GameObject& root) {
 void BuildTrialPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::JudgmentElementsCanvas) BuildJudgmentPanel(root);
   if (canvas == HudCanvas::TrialElementsCanvas) BuildTrialPanel(root);
+}
+
+void RegisterTrialTemplates() {
+  platform::Templates::Register(kBubbleKey, BuildBubble);
 }

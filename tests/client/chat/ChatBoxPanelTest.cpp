@@ -33,7 +33,7 @@ namespace {
 
 using platform::input::KeyCode;
 
-struct ChatBoxPanelTest : chattest::ChatFixture {
+struct ChatBoxPanelTest : chattest::InstalledChatFixture {
   ChatBoxPanelTest() {
     // The player's settings, which the box follows.
     Service::Home().UserService().Init(0, Service::Home().NetworkService(), &homeLog,

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int32_t kMe = 4;
 
-struct ChatWindow : chattest::ChatFixture {
+struct ChatWindow : chattest::InstalledChatFixture {
   ChatWindow() {
     SeatAnnAndMeInTheDiscussion(kMe);
     platform::GameObject& canvas = WindowCanvas();

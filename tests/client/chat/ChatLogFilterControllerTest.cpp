@@ -32,7 +32,7 @@ namespace {
 
 constexpr int32_t kMe = 4;
 
-struct ChatPanel : chattest::ChatFixture {
+struct ChatPanel : chattest::InstalledChatFixture {
   ChatPanel() {
     sim()->myPosition = kMe;
     const char* names[] = {"Ann", "Bob", "Cid", "Dee", "Me"};

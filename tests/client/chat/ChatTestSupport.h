@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "client/chat/ChatInstall.h"
 #include "client/game/GameServices.h"
 #include "client/ui/FontControllers.h"
 #include "client/ui/MentionsProvider.h"
@@ -100,6 +101,12 @@ struct ChatFixture : testsupport::ScreenFixture {
 
   FakeMentionSettings fake;
   FWK_FontControllerSource* fonts = nullptr;
+};
+
+// The chat fixture with the chat folder installed, for the tests that build the chat's panels
+// and rows from their templates.
+struct InstalledChatFixture : ChatFixture {
+  InstalledChatFixture() { InstallChat(); }
 };
 
 // The mention list of one text box, as the note editors and the chat box hold it.

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int32_t kMe = 4;
 
-struct PooledChat : chattest::ChatFixture {
+struct PooledChat : chattest::InstalledChatFixture {
   // Rows size themselves to their text, which needs the shipped fonts.
   static void SetUpTestSuite() {
     platform::FontLibrary::Global().RegisterBundledFonts(testsupport::ShippedContentRoot().string());

@@ -45,7 +45,7 @@ TEST(FilterDropdownOptions, OptionsLineUpTheirNumbersAndFilterTheSeatTheyName) {
   EXPECT_EQ(options.mapper[12], FilterDropdownMapper{14});
 }
 
-struct LogFilter : chattest::ChatFixture {
+struct LogFilter : chattest::InstalledChatFixture {
   LogFilter() {
     Seat(2, "Ann", "ann");
     Seat(5, "Bo", "bo");

@@ -32,7 +32,7 @@ namespace {
 
 using K = ChatItemType;
 
-struct RowTemplates : chattest::ChatFixture {
+struct RowTemplates : chattest::InstalledChatFixture {
   // Rows size themselves to their text, which needs the shipped fonts.
   static void SetUpTestSuite() {
     platform::FontLibrary::Global().RegisterBundledFonts(testsupport::ShippedContentRoot().string());

@@ -25,7 +25,7 @@
 
 namespace {
 
-struct ChatScrolling : chattest::ChatFixture {
+struct ChatScrolling : chattest::InstalledChatFixture {
   // Rows size themselves to their text, which needs the shipped fonts.
   static void SetUpTestSuite() {
     platform::FontLibrary::Global().RegisterBundledFonts(testsupport::ShippedContentRoot().string());

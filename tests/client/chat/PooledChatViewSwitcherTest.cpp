@@ -23,7 +23,7 @@
 
 namespace {
 
-struct ViewSwitcher : chattest::ChatFixture {
+struct ViewSwitcher : chattest::InstalledChatFixture {
   ViewSwitcher() {
     SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
     platform::GameObject& panel = platform::GameObject::Create("ChatPanel");
@@ -115,7 +115,7 @@ struct FollowingRoleListPopup final : IRoleListPopupSeam {
 };
 
 TEST(PooledChatPanel, AnOpenRoleListPopupMovesBesideTheLogAndBack) {
-  struct Hud : chattest::ChatFixture {
+  struct Hud : chattest::InstalledChatFixture {
     void TestBody() override {}
   } world;
   world.SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
@@ -145,7 +145,7 @@ TEST(PooledChatPanel, AnOpenRoleListPopupMovesBesideTheLogAndBack) {
 }
 
 TEST(PooledChatPanel, TheHudPanelWiresBothWindowsToTheirSources) {
-  struct Panel : chattest::ChatFixture {
+  struct Panel : chattest::InstalledChatFixture {
     void TestBody() override {}
   } world;
   world.Seat(2, "Ann", "ann");
