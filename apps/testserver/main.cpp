@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
   script.teamAndBetLines = true;
   // Once dead, the person can bet with the house.
   script.ghostBets.enabled = true;
+  // and now and then a dead bot challenges the person to a guess or a duel.
+  script.ghostBets.botChallengeChance = 0.5;
   std::string keyPath = ZIRE_DEFAULT_HOME_KEY;
 
   for (int i = 1; i < argc; ++i) {
