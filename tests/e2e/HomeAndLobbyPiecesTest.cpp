@@ -21,6 +21,7 @@
 #include "client/shell/Homewise.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/shell/catalogs/CatalogSeams.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
@@ -139,6 +140,34 @@ TEST_F(HomeAndLobbyPiecesTest, TheHomeFacadeCountsNamesAndPicturesShopItemsFromT
   EXPECT_EQ(Homewise::GetDisplayName(Category::DeathAnimation, 1), texts.GetLocalizedString("DEATH_ANIMATION_1"));
   EXPECT_EQ(Homewise::GetDisplayName(Category::CharacterSkin, 101), texts.GetLocalizedString("SKIN_101"));
   EXPECT_EQ(Homewise::GetDisplayName(Category::Scroll, 1).find("%role%"), std::string::npos) << "the role is filled in";
+  EXPECT_EQ(Homewise::GetDisplayName(Category::Pet, 1), "Missing Pet 1") << "a cast that has not loaded knows no pet";
+  EXPECT_EQ(Homewise::GetHeadshot(Category::CharacterSkin, 101), nullptr);
+
+  // With a cast that knows its models: a simple model's picture comes through the shop record's
+  // model id (0 for every shipped item), its name through the item's own id.
+  struct Cast final : ICastSkinsSeam {
+    int32_t GetCharacterIdBySkinId(int32_t skin) const override { return skin == 101 ? 1 : 0; }
+    int32_t GetBaseCharacterSkinId(int32_t character) const override { return character == 1 ? 101 : -1; }
+    std::optional<CastSimpleCharacter> GetSimpleCharacter(int32_t id) const override {
+      return CastSimpleCharacter{"SIMPLE_" + std::to_string(id), platform::Sprite::Create("Simple" + std::to_string(id), {64, 64})};
+    }
+    std::shared_ptr<platform::Sprite> GetPetHeadshot(int32_t id) const override {
+      return platform::Sprite::Create("Pet" + std::to_string(id), {64, 64});
+    }
+    std::optional<std::string> GetPetNameKey(int32_t id) const override { return "PET_" + std::to_string(id); }
+  } cast;
+  CatalogSeams::SetCastSkins(&cast);
+  struct PutBack {
+    ~PutBack() { CatalogSeams::SetCastSkins(nullptr); }
+  } putBack;
+  EXPECT_EQ(Homewise::GetHeadshot(Category::AccountItem, 1)->name(), "Simple0");
+  EXPECT_EQ(Homewise::GetDisplayName(Category::AccountItem, 1), texts.GetLocalizedString("SIMPLE_1"));
+  EXPECT_EQ(Homewise::GetHeadshot(Category::Pet, 2)->name(), "Pet2");
+  EXPECT_EQ(Homewise::GetDisplayName(Category::Pet, 2), texts.GetLocalizedString("PET_2"));
+  EXPECT_EQ(Homewise::GetDisplayName(Category::Character, 1), texts.GetLocalizedString("SKIN_101")) << "named after its own skin";
+  EXPECT_EQ(Homewise::GetItemOwnedCount(item(Category::Character, 101)), 0) << "counted under the skin's character";
+  inventory.SetAmount(Category::Character, 1, 1);
+  EXPECT_EQ(Homewise::GetItemOwnedCount(item(Category::Character, 101)), 1);
 }
 
 TEST_F(HomeAndLobbyPiecesTest, TheHostsLobbyHasOneStartButtonAndItsHudPiecesFollowTheGame) {
