@@ -2,7 +2,8 @@
 // servers: the home scene's banner and the popup a login message asks for; the home facade's
 // ownership counts, pictures and names over the catalogs the client loaded; and in a custom
 // lobby the host's one start button, the game options kept to the lobby, the console's
-// achievement commands, a seat's nametag and the stackable notification.
+// achievement commands, a seat's nametag and the stackable notification; and, once the player
+// is a ghost, a dead bot's challenge arriving in the client's bets.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "client/game/GameServices.h"
+#include "client/game/GameObservations.h"
+#include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/home/HomePopupsController.h"
 #include "client/hud/GameOptionsController.h"
@@ -227,6 +230,37 @@ TEST_F(HomeAndLobbyPiecesTest, TheHostsLobbyHasOneStartButtonAndItsHudPiecesFoll
   EXPECT_FALSE(notification->GlowGO->activeSelf());
   EXPECT_FALSE(notification->TextLabelGO->activeSelf());
   GameServices::Instance().Interface().FullScreenUIRemoveAll();
+}
+
+// Once the player is a ghost, a dead bot challenges it, and the challenge reaches the
+// client's bets as the ghost play window lists them.
+TEST_F(HomeAndLobbyPiecesTest, ADeadBotsChallengeReachesTheGhostsBets) {
+  testserver::ScriptedGameOptions options;
+  options.bots = 4;
+  options.seed = 5;
+  options.SetAllPhaseSeconds(0.7);
+  options.votingDays = 2;
+  options.botsJudgeGuilty = true;
+  options.killHumanAtFirstNight = true;
+  options.ghostBets.enabled = true;
+  options.ghostBets.botChallengeChance = 1;
+  options.ghostBets.botChallengeSeconds = 0.5;
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
+  ASSERT_TRUE(Pump([&] { return HasLine("login: completed"); })) << Dump();
+  HomeUserService& user = Service::Home().UserService();
+  const platform::Subscription handOver = HandOverToGameServer(user);
+  user.RequestGame("", GameType::Classic, false);
+  const auto challenged = [] {
+    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    if (!sim) return false;
+    for (const auto& [guid, observation] : sim->observations->betObservationsByGuid)
+      if (observation && observation->Data && observation->Data->opponentPosition == Gamewise::GetMyPosition() &&
+          observation->Data->ownerPosition != Gamewise::GetMyPosition())
+        return true;
+    return false;
+  };
+  ASSERT_TRUE(Pump(challenged, 60000)) << Dump();
+  EXPECT_FALSE(Gamewise::GetMyDiscussionPlayer()->alive);
 }
 
 }  // namespace
