@@ -1,6 +1,7 @@
 // Kept apart from the registry so that only code which installs the registry needs the
 // locator's definitions.
 
+#include "client/game/ConnectDisconnectListener.h"
 #include "client/game/GameCinematics.h"
 #include "client/game/GameModeMapController.h"
 #include "client/game/GameSceneController.h"
@@ -20,6 +21,9 @@ class GameServicesHandle final : public IGameServicesSeam {
   std::vector<ServiceBase*> PreloadServices() override { return GameServices::Instance().PreloadServices(); }
   void Init() override { GameServices::Instance().Init(); }
   void Shutdown() override { GameServices::Instance().Shutdown(); }
+  void AddConnectionWatch(platform::GameObject& host) override {
+    if (host.GetComponent<ConnectDisconnectListener>() == nullptr) host.AddComponent<ConnectDisconnectListener>();
+  }
 };
 
 // The local player of the current game, for the routines that wait until it has a position.

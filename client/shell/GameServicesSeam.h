@@ -24,6 +24,10 @@ class IGameServicesSeam {
   // Puts the per-frame pump of the game-server connection on the persistent host object, so the
   // connection is served in every scene. The application service calls it once at start-up.
   virtual void AddCellServerConnection(platform::GameObject& /*host*/) {}
+  // Puts the game layer's run-long watchers on the persistent host: the home connection watch,
+  // which tells the player of a lost home connection, reconnects and, failing that, goes back to
+  // the login scene. The application service calls it once at start-up.
+  virtual void AddConnectionWatch(platform::GameObject& /*host*/) {}
 };
 
 class StandInGameServices final : public IGameServicesSeam {

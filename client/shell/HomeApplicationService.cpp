@@ -28,7 +28,10 @@ HomeApplicationService& HomeApplicationService::Init(SharedInfoProfile& profile,
   subscriptions_ += network.OnClientConnectionLost.Subscribe([this] { HandleOnClientConnectionLost(); });
   // The game-server connection is pumped from the persistent host from now on, in every scene.
   if (Service::Exists() && platform::Engine::TryCurrent())
-    if (platform::GameObject* host = ServiceRunner::Instance().gameObject()) Service::GameSeam().AddCellServerConnection(*host);
+    if (platform::GameObject* host = ServiceRunner::Instance().gameObject()) {
+      Service::GameSeam().AddCellServerConnection(*host);
+      Service::GameSeam().AddConnectionWatch(*host);
+    }
   return *this;
 }
 
