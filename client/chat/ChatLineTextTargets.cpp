@@ -79,9 +79,9 @@ std::string AbilityKey(Window window, Role myRole, MenuChoiceType menuChoiceType
     key += "_BERSERKER_TWO_KILLS";
   }
   if (isCancel) {
-    key += "_CANCEL";
+    key += TextKeys::kCancelledPick;
   } else if (isChangingTarget) {
-    key += "_INSTEAD";
+    key += TextKeys::kChangedPick;
   }
   if (window == Window::ChatLog) platform::PlatformLog(platform::LogLevel::Info, "myRole: " + ToString(myRole));
   const OverrideAbilityType form = local.abilityOverride;
@@ -322,9 +322,9 @@ std::string HudFactionTargetSelectionChatLogShared::GetTargetSelectionMessage(Me
     if (teammateRole == Role::MEDUSA && specialData <= 0) key += "_2";
   }
   if (isCancel) {
-    key += "_CANCEL";
+    key += TextKeys::kCancelledPick;
   } else if (isChangingTarget) {
-    key += "_INSTEAD";
+    key += TextKeys::kChangedPick;
   }
   if (teammateRole == Role::POTIONMASTER) {
     if (specialData == 2) key += "_ALT1";

@@ -21,7 +21,8 @@ std::vector<std::string> Composed() {
       }
   for (const auto& entry : platform::kEnumTable<ReportReason>)
     if (entry.value != ReportReason::Count)
-      keys.push_back(std::string(ReportPlayerRules::kReasonKeyStem) + std::to_string(static_cast<int32_t>(entry.value)));
+      keys.push_back(std::string(ReportPlayerRules::kReasonKeyStem) +
+                     std::to_string(static_cast<int32_t>(entry.value)));
   return keys;
 }
 

@@ -4,6 +4,7 @@
 
 #include "client/shell/navigation/TransitionOverlay.h"
 #include "platform/core/EnumNames.h"
+#include "protocol/home/HomeEnums.h"
 #include "protocol/home/HomeMessageEnums.h"
 #include "rules/chatlog/ChatLogEnums.h"
 #include "rules/decks/HostOptions.h"
@@ -37,6 +38,11 @@ void AddNumbered(std::vector<std::string>& keys, std::string_view stem) {
   AddNumbered<E>(keys, stem, [](E) { return true; });
 }
 
+#define ZIRE_TEXT_KEYS_VALUE(name, value) value,
+// Why the home server could not seat the player in a game.
+constexpr int32_t kConnectReasons[] = {ZIRE_HOME_CONNECT_MESSAGE_REASON(ZIRE_TEXT_KEYS_VALUE)};
+#undef ZIRE_TEXT_KEYS_VALUE
+
 bool IsDealtOrListed(Role role) {
   return RoleExtensions::IsResolved(role) || RoleExtensions::IsBucket(role) || RoleExtensions::IsModifierCard(role);
 }
@@ -53,10 +59,18 @@ std::vector<std::string> Composed() {
     if (IsDealtOrListed(entry.value)) keys.push_back(Named(kRoleDescription, entry.name));
   }
   // The plain line of one's own night pick for every role that can be dealt, and the teammates'
-  // lines of the factions that see each other's picks.
-  AddNumbered<Role>(keys, kRoleTargeting, [](Role role) { return RoleExtensions::IsResolved(role); });
-  AddNumbered<Role>(keys, kFactionTargeting,
-                    [](Role role) { return RoleExtensions::IsCovenAligned(role) || role == Role::VAMPIRE; });
+  // lines of the factions that see each other's picks, each also taken back and changed.
+  for (const auto& entry : platform::kEnumTable<Role>) {
+    const Role role = entry.value;
+    for (const std::string_view stem : {kRoleTargeting, kFactionTargeting}) {
+      const bool seen = stem == kRoleTargeting ? RoleExtensions::IsResolved(role)
+                                               : RoleExtensions::IsCovenAligned(role) || role == Role::VAMPIRE;
+      if (!seen) continue;
+      const std::string key = Numbered(stem, Number(role));
+      for (const std::string_view suffix : {std::string_view(), kCancelledPick, kChangedPick})
+        keys.push_back(key + std::string(suffix));
+    }
+  }
 
   AddNumbered<KilledByReason>(keys, kKilledByReason);
   AddNumbered<KilledByReason>(keys, kKilledByMention);
@@ -81,6 +95,7 @@ std::vector<std::string> Composed() {
   AddNumbered<Home::Shop::ResultCode>(keys, kPurchaseFailure);
   AddNumbered<Home::Shared::Enums::ReconnectStatus>(keys, kReconnectMessage);
   keys.push_back(Numbered(kConnectReason, 0));
+  for (const int32_t reason : kConnectReasons) keys.push_back(Numbered(kConnectReason, reason));
   keys.push_back(Numbered(kLoadingTip, 1));
   AddNumbered<CutoutTransitionType>(keys, kLoadingCutout,
                                     [](CutoutTransitionType type) { return Number(type) > 0; });

@@ -23,6 +23,9 @@ inline constexpr std::string_view kGameTypeDescription = "GUI_GAME_TYPE_DESC_";
 inline constexpr std::string_view kGameStartReason = "GUI_GAME_START_REASON_";
 inline constexpr std::string_view kRoleTargeting = "GUI_ROLE_TARGETING_";
 inline constexpr std::string_view kFactionTargeting = "GUI_FACTION_TARGETING_";
+// Appended to a targeting line's key when the pick was taken back or changed.
+inline constexpr std::string_view kCancelledPick = "_CANCEL";
+inline constexpr std::string_view kChangedPick = "_INSTEAD";
 inline constexpr std::string_view kPurchaseFailure = "GUI_FAILURE_PURCHASE_";
 inline constexpr std::string_view kReconnectMessage = "GUI_RECONNECT_MESSAGE_";
 inline constexpr std::string_view kLoadingTip = "GUI_LOADINGTIP_";

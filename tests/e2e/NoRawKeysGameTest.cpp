@@ -70,7 +70,8 @@ TEST_P(NoRawKeysGame, NoPrintedLineOrLabelShowsAKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, NoRawKeysGame,
-                         ::testing::Values(GameCase{"PlayedToTheEnd", false}, GameCase{"AsAGhostFromTheFirstNight", true}),
+                         ::testing::Values(GameCase{"PlayedToTheEnd", false},
+                                           GameCase{"AsAGhostFromTheFirstNight", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The check itself: what it must catch and what it must let through.
