@@ -44,8 +44,7 @@ std::string Named(std::string_view stem, std::string_view name);
 inline std::string RoleName(Role role) { return Numbered(kRoleName, static_cast<int64_t>(role)); }
 
 // Every key the shell and the layers below it compose, for every value they compose it from
-// (only the keys a screen shows without asking first whether the table has them, and the first
-// of the counted families such as the loading tips).
+// (of the loading tips, which count up to the first missing number, only the first).
 std::vector<std::string> Composed();
 
 }  // namespace TextKeys
