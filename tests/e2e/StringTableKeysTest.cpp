@@ -54,10 +54,10 @@ void Add(KeySources& keys, const std::vector<std::string>& found, const std::str
   for (const std::string& key : found) keys.emplace(key, source);
 }
 
-// String literals that are whole keys ("GUI_PLAY", "GAME_12"), outside comments. A literal
-// ending in "_" is a stem; the folder exports complete those.
-void AddSourceLiterals(KeySources& keys) {
-  static const std::regex literal(R"re("((?:GUI|GAME|BET)_[A-Z0-9_]*[A-Z0-9])")re");
+// Every match of `literal`'s first group on the client's source lines outside comments, with
+// the file and line of its first occurrence.
+KeySources ScanSources(const std::regex& literal) {
+  KeySources found;
   for (const char* folder : {"client", "rules", "foundation", "protocol", "apps"}) {
     const fs::path root = fs::path(ZIRE_SOURCE_ROOT) / folder;
     for (const auto& file : fs::recursive_directory_iterator(root)) {
@@ -69,10 +69,18 @@ void AddSourceLiterals(KeySources& keys) {
         const size_t code = line.find_first_not_of(" \t");
         if (code != std::string::npos && line.compare(code, 2, "//") == 0) continue;
         for (std::sregex_iterator it(line.begin(), line.end(), literal), end; it != end; ++it)
-          keys.emplace((*it)[1], fs::relative(file.path(), ZIRE_SOURCE_ROOT).string() + ":" + std::to_string(number));
+          found.emplace((*it)[1], fs::relative(file.path(), ZIRE_SOURCE_ROOT).string() + ":" + std::to_string(number));
       }
     }
   }
+  return found;
+}
+
+// String literals that are whole keys ("GUI_PLAY", "GAME_12"). A literal ending in "_" is a
+// stem; the folder exports complete those.
+void AddSourceLiterals(KeySources& keys) {
+  static const std::regex literal(R"re("((?:GUI|GAME|BET)_[A-Z0-9_]*[A-Z0-9])")re");
+  keys.merge(ScanSources(literal));
 }
 
 // The members of the catalogs' records that hold a localisation key.
@@ -118,9 +126,9 @@ void AddContentKeys(KeySources& keys) {
   }
 }
 
-TEST(StringTableKeys, EveryKeyTheClientAsksForHasAnEnglishText) {
-  std::vector<std::string> duplicates;
-  const auto table = LoadTable(duplicates);
+// Every key the client asks for: whole in the sources, composed by the folders, named by the
+// catalogs.
+KeySources AllKeys() {
   KeySources keys;
   AddSourceLiterals(keys);
   Add(keys, TextKeys::Composed(), "client/shell/TextKeys");
@@ -128,6 +136,13 @@ TEST(StringTableKeys, EveryKeyTheClientAsksForHasAnEnglishText) {
   Add(keys, HudTextKeys::Composed(), "client/hud/HudTextKeys");
   Add(keys, RolesTextKeys::Composed(), "client/roles/RolesTextKeys");
   AddContentKeys(keys);
+  return keys;
+}
+
+TEST(StringTableKeys, EveryKeyTheClientAsksForHasAnEnglishText) {
+  std::vector<std::string> duplicates;
+  const auto table = LoadTable(duplicates);
+  const KeySources keys = AllKeys();
   // The walk finds the families it must: a broken export or scan would pass vacuously.
   ASSERT_GT(keys.size(), 1500u);
   ASSERT_TRUE(keys.count("GUI_ROLENAME_52")) << "the role names are not walked";
@@ -143,6 +158,31 @@ TEST(StringTableKeys, EveryKeyTheClientAsksForHasAnEnglishText) {
   }
   EXPECT_EQ(count, 0) << count << " keys have no English text:" << missing;
   EXPECT_TRUE(duplicates.empty()) << "keys written twice (the first wins): " << ::testing::PrintToString(duplicates);
+}
+
+// A stem in the sources ("GUI_ROLENAME_") that no export walks would let a family of keys go
+// unchecked: every stem must begin at least one key the check above walks, except the few whose
+// values only the server knows, which the screens look up only when the table has them.
+TEST(StringTableKeys, EveryKeyStemInTheSourcesIsWalked) {
+  const std::map<std::string, std::string> unwalked = {
+      {"GUI_GENERAL_NOTIFICATION_MESSAGE_", "the home server's notice numbers; shown only when the table has one"},
+      {"GUI_DISCONNECTED_", "the home server's disconnect statuses; any status without a text is the server's to name"},
+      {"GUI_ABILITY_EFFECT_KEYWORD_", "an effect's keyword; its popup opens only when the table has one"},
+      {"ITEM_", "the shop's item captions, which no screen shows yet"},
+  };
+  static const std::regex stem(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*_)")re");
+  const KeySources stems = ScanSources(stem);
+  ASSERT_TRUE(stems.count("GUI_ROLENAME_")) << "the scan finds no stems";
+  const KeySources keys = AllKeys();
+  std::string lonely;
+  for (const auto& [prefix, source] : stems) {
+    if (unwalked.count(prefix)) continue;
+    const auto next = keys.lower_bound(prefix);
+    if (next == keys.end() || next->first.rfind(prefix, 0) != 0) lonely += "\n  " + prefix + "  (" + source + ")";
+  }
+  EXPECT_TRUE(lonely.empty()) << "stems whose keys no export walks:" << lonely;
+  for (const auto& [prefix, reason] : unwalked)
+    EXPECT_TRUE(stems.count(prefix)) << prefix << " is no longer in the sources; drop it from the list";
 }
 
 }  // namespace
