@@ -12,6 +12,7 @@
 #include "client/game/ProfanityFilterService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/input/InputService.h"
 #include "client/ui/FWK_InputField.h"
@@ -169,7 +170,7 @@ void ChatInputController::Start() {
   });
   subscriptions_ += Hub().OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData& click) {
     if (!click.isMention || click.role == Role::NONE || click.role == Role::UNKNOWN) return;
-    Hub().insertMentionToChat.ForceSet("#" + l10n("GUI_ROLENAME_" + std::to_string(static_cast<int32_t>(click.role))));
+    Hub().insertMentionToChat.ForceSet("#" + l10n(TextKeys::RoleName(click.role)));
   });
   subscriptions_ += Hub().OnKeywordClicked.OnChanged.Subscribe([this](const KeywordClickData& click) {
     if (!click.isMention || click.id < 0) return;

@@ -14,6 +14,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/MentionsProvider.h"
 #include "foundation/extensions/ClientExtensions.h"
@@ -412,7 +413,7 @@ class WhoKilledDecoder final : public TypedDecoder<ChatLogWhoDiedEntry, ChatType
     std::string text;
     for (size_t i = 0; i < record.killedByReasons.size(); ++i) {
       const std::string number = std::to_string(static_cast<int32_t>(record.killedByReasons[i]));
-      const std::string key = (i == 0 ? "GUI_GAME_KILLED_BY_MENTION_" : "GUI_GAME_ALSO_KILLED_BY_MENTION_") + number;
+      const std::string key = TextKeys::Named(i == 0 ? TextKeys::kKilledByMention : TextKeys::kAlsoKilledByMention, number);
       if (i > 0) text += ' ';
       text += Replace(L10n(key), "%name%", name);
     }
@@ -432,7 +433,7 @@ class GameMessageDecoderBase : public TypedDecoder<ChatLogGameMessageEntry, Chat
          ToString(entry.gameMessageType) + " | playerNumber1: " + std::to_string(entry.playerNumber1) +
          " | playerNumber2: " + std::to_string(entry.playerNumber2) + " | playerNumber3: " +
          std::to_string(entry.playerNumber3) + " | role1: " + ToString(entry.role1));
-    std::string key = "GAME_" + std::to_string(static_cast<int32_t>(entry.messageId));
+    std::string key = TextKeys::Numbered(TextKeys::kGameFeedback, static_cast<int32_t>(entry.messageId));
     if (entry.gameMessageType == ChatLogGameMessageType::SPY) key += "_SPY";
     std::string text = L10nIfExists(key);
     if (text.empty() && entry.gameMessageType == ChatLogGameMessageType::STANDARD) {
@@ -486,7 +487,7 @@ class BetDecoder final : public TypedDecoder<ChatLogBetFeedbackEntry, ChatType::
     Info("Received ChatLogBetFeedbackEntry - messageId: " + ToString(entry.feedbackMessage) +
          " | ownerPosition: " + std::to_string(entry.ownerPosition) +
          " | opponentPosition: " + std::to_string(entry.opponentPosition));
-    std::string text = L10nIfExists("BET_" + std::to_string(static_cast<int32_t>(entry.feedbackMessage)));
+    std::string text = L10nIfExists(TextKeys::Numbered(TextKeys::kBetFeedback, static_cast<int32_t>(entry.feedbackMessage)));
     if (entry.ownerPosition >= 0) {
       text = Replace(std::move(text), "%number%", std::to_string(entry.ownerPosition));
       text = Replace(std::move(text), "%name%", PlayerCode(entry.ownerPosition));

@@ -1,10 +1,11 @@
 #include "client/chat/ChatLineTextTargets.h"
 
-#include "client/game/Gamewise.h"
 #include "client/game/GameSimulation.h"
+#include "client/game/Gamewise.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "platform/core/PlatformLog.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"
@@ -66,7 +67,7 @@ std::string VoteKey(Window window, int32_t player1, bool isChangingTarget, bool 
 std::string AbilityKey(Window window, Role myRole, MenuChoiceType menuChoiceType, int32_t player2,
                        bool isChangingTarget, bool isCancel) {
   const LocalState local = ReadLocalState();
-  std::string key = "GUI_ROLE_TARGETING_" + RoleNumber(myRole);
+  std::string key = TextKeys::Named(TextKeys::kRoleTargeting, RoleNumber(myRole));
   if (RoleExtensions::IsCovenAligned(myRole) && local.powerUp == POWER_UP_TYPE::NECRONOMICON) {
     key += "_NOMICON";
     if (myRole == Role::MEDUSA && local.normalAbilityRemaining <= 0) key += "_2";
@@ -78,9 +79,9 @@ std::string AbilityKey(Window window, Role myRole, MenuChoiceType menuChoiceType
     key += "_BERSERKER_TWO_KILLS";
   }
   if (isCancel) {
-    key += "_CANCEL";
+    key += TextKeys::kCancelledPick;
   } else if (isChangingTarget) {
-    key += "_INSTEAD";
+    key += TextKeys::kChangedPick;
   }
   if (window == Window::ChatLog) platform::PlatformLog(platform::LogLevel::Info, "myRole: " + ToString(myRole));
   const OverrideAbilityType form = local.abilityOverride;
@@ -315,15 +316,15 @@ std::string HudFactionTargetSelectionChatLogShared::GetTargetSelectionMessage(Me
     isValidMessage = false;
     return {};
   }
-  std::string key = "GUI_FACTION_TARGETING_" + RoleNumber(teammateRole);
+  std::string key = TextKeys::Named(TextKeys::kFactionTargeting, RoleNumber(teammateRole));
   if (hasNecronomicon) {
     key += "_NOMICON";
     if (teammateRole == Role::MEDUSA && specialData <= 0) key += "_2";
   }
   if (isCancel) {
-    key += "_CANCEL";
+    key += TextKeys::kCancelledPick;
   } else if (isChangingTarget) {
-    key += "_INSTEAD";
+    key += TextKeys::kChangedPick;
   }
   if (teammateRole == Role::POTIONMASTER) {
     if (specialData == 2) key += "_ALT1";

@@ -13,6 +13,7 @@
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/Homewise.h"
+#include "client/shell/TextKeys.h"
 #include "client/ui/FontControllers.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/MentionsProvider.h"
@@ -462,7 +463,7 @@ bool HudCustomTextChatLogListItem::Involves(int32_t, int32_t filter) const {
 namespace {
 std::string GameMessageKey(const ChatLogEntryBase& entry) {
   const auto* game = dynamic_cast<const ChatLogGameMessageEntry*>(&entry);
-  std::string key = "GAME_" + std::to_string(game ? static_cast<int32_t>(game->messageId) : 0);
+  std::string key = TextKeys::Numbered(TextKeys::kGameFeedback, game ? static_cast<int32_t>(game->messageId) : 0);
   if (game && game->gameMessageType == ChatLogGameMessageType::SPY) key += "_SPY";
   return key;
 }
@@ -491,7 +492,7 @@ Line HudBetMessageChatLogListItem::BuildLine(const ChatLogEntryBase&) {
 }
 void HudBetMessageChatLogListItem::Colour(const ChatLogEntryBase& entry) {
   const auto* bet = As<ChatLogBetFeedbackEntry>(entry);
-  ApplyLocalizedStyle("BET_" + std::to_string(bet ? static_cast<int32_t>(bet->feedbackMessage) : 0));
+  ApplyLocalizedStyle(TextKeys::Numbered(TextKeys::kBetFeedback, bet ? static_cast<int32_t>(bet->feedbackMessage) : 0));
 }
 bool HudBetMessageChatLogListItem::Involves(int32_t, int32_t) const { return false; }
 

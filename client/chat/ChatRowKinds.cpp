@@ -1,6 +1,7 @@
 #include "client/chat/ChatRowKinds.h"
 
 #include "client/game/Gamewise.h"
+#include "client/shell/TextKeys.h"
 #include "client/ui/MentionsProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -229,7 +230,7 @@ void HudCustomLookupPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
 
 void HudGameMessagePoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
   const auto* game = dynamic_cast<const ChatLogGameMessageEntry*>(&entry);
-  std::string id = "GAME_" + std::to_string(game ? static_cast<int32_t>(game->messageId) : 0);
+  std::string id = TextKeys::Numbered(TextKeys::kGameFeedback, game ? static_cast<int32_t>(game->messageId) : 0);
   if (game && game->gameMessageType == ChatLogGameMessageType::SPY) id += "_SPY";
   if (!ApplyLocalizedStyle(id)) ReapplyColor();
 }
@@ -241,7 +242,7 @@ bool HudGameMessagePoolItem::Concerns(const ChatLogEntryBase&, int32_t p) const 
 
 void HudBetMessagePoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
   const auto* bet = dynamic_cast<const ChatLogBetFeedbackEntry*>(&entry);
-  const std::string id = "BET_" + std::to_string(bet ? static_cast<int32_t>(bet->feedbackMessage) : 0);
+  const std::string id = TextKeys::Numbered(TextKeys::kBetFeedback, bet ? static_cast<int32_t>(bet->feedbackMessage) : 0);
   if (!ApplyLocalizedStyle(id)) ReapplyColor();
 }
 

@@ -1,10 +1,12 @@
 #include "client/game/CellServerConnection.h"
 
 #include "client/game/GameServices.h"
+#include "client/game/GameTextKeys.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/extensions/ServiceRunner.h"
 #include "platform/core/GameObject.h"
@@ -67,7 +69,7 @@ void CellServerConnection::HandleDisconnect(const RemovePlayerFromCellMessage& m
   HomeLog().Log("Disconnected!  Reason: " + ToString(message.reason));
   HomeLog().Log(std::string("Can reconnect? ") + (message.canReconnect ? "True" : "False"));
   pendingHomeSceneUiMessage = HomeServicesSeams::Localization().GetLocalizedString(
-      "GUI_DISCONNECT_" + std::to_string(static_cast<uint32_t>(message.reason)));
+      TextKeys::Numbered(GameTextKeys::kRemovedFromCell, static_cast<uint32_t>(message.reason)));
   NavigationController* navigation = Navigation();
   if (navigation && navigation->CurrentSceneName() == "HomeScene") {
     if (navigation->OnFailedToJoinGame) navigation->OnFailedToJoinGame();

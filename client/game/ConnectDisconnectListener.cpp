@@ -6,6 +6,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "platform/core/Engine.h"
@@ -160,7 +161,7 @@ void ConnectDisconnectListener::HandleOnReconnectStatusReceived(ReconnectStatus 
   connectionAttempts = 0;
   if (ILogger* logger = HomeLogging().GetLogger())
     logger->LogVerbose("HandleOnReconnectStatusReceived : " + Home::Shared::Enums::ToString(status));
-  const std::string text = l10n("GUI_RECONNECT_MESSAGE_" + std::to_string(static_cast<int>(status)));
+  const std::string text = l10n(TextKeys::Numbered(TextKeys::kReconnectMessage, static_cast<int>(status)));
   if (status == ReconnectStatus::Success) {
     if (playSound) playSound("Audio/UI/Ding.wav");
     if (enableHeartbeat) enableHeartbeat();

@@ -8,6 +8,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/PlatformService.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/analytics/AnalyticsService.h"
 #include "foundation/extensions/WaitConditions.h"
@@ -125,7 +126,7 @@ void GameSceneController::HandleOnGeneralNotification(int32_t messageCode, int32
 void GameSceneController::HandleOnProductPurchaseResult(const Home::Shop::ProductPurchaseResult& result) {
   auto text = [this](std::string_view key) { return localize ? localize(key) : std::string(key); };
   std::string title = text("GUI_ERROR");
-  std::string message = text("GUI_FAILURE_PURCHASE_" + std::to_string(static_cast<int32_t>(result.Code)));
+  std::string message = text(TextKeys::Numbered(TextKeys::kPurchaseFailure, static_cast<int32_t>(result.Code)));
   DialogIcon icon = DialogIcon::ERROR;
   if (result.Code == Home::Shop::ResultCode::Eligible) {
     const std::shared_ptr<const CommonItemData> item = commonItem ? commonItem(result.ProductID) : nullptr;

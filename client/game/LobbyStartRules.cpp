@@ -1,5 +1,7 @@
 #include "client/game/LobbyStartRules.h"
 
+#include "client/shell/TextKeys.h"
+
 namespace LobbyStartRules {
 
 namespace {
@@ -30,7 +32,7 @@ std::string NonStartableReason(const std::vector<GameStartBlockedReason>& blocke
   std::string text;
   for (size_t i = 0; i < blockedReasons.size(); ++i) {
     const GameStartBlockedReason reason = blockedReasons[i];
-    std::string line = localize("GUI_GAME_START_REASON_" + std::to_string(static_cast<int32_t>(reason)));
+    std::string line = localize(TextKeys::Numbered(TextKeys::kGameStartReason, static_cast<int32_t>(reason)));
     if (reason == GameStartBlockedReason::NOT_ENOUGH_PLAYERS) line = ReplaceAll(line, "%num%", std::to_string(minPlayers));
     if (i > 0) text += '\n';
     text += "\xE2\x80\xA2 ";

@@ -185,7 +185,7 @@ void GameOptions::HandleOnReturnToHomeClicked() {
 void OptionListItem::SetData(const HostOptions::Data& choice, int32_t option) {
   optionData = choice;
   if (optionLabel)
-    optionLabel->SetText(l10n("GUI_GAME_OPTIONS_DESC_" + std::to_string(static_cast<int32_t>(choice.type))));
+    optionLabel->SetText(l10n(HostOptions::GetTitle(choice.type)));
   if (option == -1 && optionDropdown) {
     std::vector<platform::Dropdown::OptionData> entries;
     for (const auto& pair : choice.options) entries.push_back({pair ? pair->key : std::string(), nullptr});

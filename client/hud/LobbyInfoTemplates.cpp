@@ -7,6 +7,7 @@
 #include "client/hud/LobbyInfoTemplateParts.h"
 #include "client/hud/LobbyInfoPanels.h"
 #include "client/hud/NotesTemplates.h"
+#include "client/ui/LocalizedLabels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Animator.h"
@@ -96,7 +97,10 @@ void BuildClassicPanel(GameObject& root) {
   MakeButton(*code->gameObject(), "CopyCodeButton", "Copy", {160, 0}, {80, 40}, [panel] { panel->HandleOnClickLobbyCodeCopy(); });
   MakeButton(*code->gameObject(), "HideCodeButton", "Hide", {250, 0}, {80, 40}, [panel] { panel->HandleClickHideCodeButton(); });
   platform::CanvasGroup* waiting = Group(object, "RankedWaitingText", Vector2::Zero(), {600, 40});
-  Label(*waiting->gameObject(), "Text", Vector2::Zero(), {600, 40})->SetText("GUI_RANKED_WAITING");
+  Label(*waiting->gameObject(), "Text", Vector2::Zero(), {600, 40})
+      ->gameObject()
+      ->AddComponent<NativeLocalizedTextController>()
+      ->LocalizationKey = "GUI_RANKED_WAITING";
   panel->rankedWaitingTextCanvasGroup = waiting;
   GameObject& notice = Child(object, "NotificationPanel", {0, -70}, {600, 40});
   panel->notificationPanel = &notice;

@@ -5,6 +5,7 @@
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/GameModeService.h"
 #include "client/ui/DialogController.h"
@@ -116,7 +117,7 @@ void PartyLobbyPanel::SetSelectedGameMode(GameType type) {
     ShowPreview(true);
     if (type != GameType::QuickPlay && gameModeListView) gameModeListView->SetData(deck);
   }
-  if (gameModDescText) gameModDescText->SetText(l10n("GUI_GAME_TYPE_DESC_" + std::to_string(static_cast<int32_t>(type))));
+  if (gameModDescText) gameModDescText->SetText(l10n(TextKeys::Numbered(TextKeys::kGameTypeDescription, static_cast<int32_t>(type))));
 }
 
 void PartyLobbyPanel::OnClickChangeGameType() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/shell/TextKeys.h"
 #include "rules/decks/RoleDeckBuilder.h"
 #include "rules/records/GamePhases.h"
 
@@ -25,6 +26,6 @@ inline bool CustomGameIdFits(int32_t gameId) { return gameId >= 0 && gameId <= 2
 template <typename Exists>
 std::string PartyLobbyRules::FailureKey(int32_t reason, Exists exists) {
   if (reason == 12) return "GUI_NOTIFICATION_GAME_NO_LONGER_EXISTS";
-  std::string key = "GUI_CONNECT_REASON_" + std::to_string(reason);
-  return exists(std::string_view(key)) ? key : "GUI_CONNECT_REASON_0";
+  std::string key = TextKeys::Numbered(TextKeys::kConnectReason, reason);
+  return exists(std::string_view(key)) ? key : TextKeys::Numbered(TextKeys::kConnectReason, 0);
 }

@@ -5,6 +5,7 @@
 
 #include "client/game/RichText.h"
 #include "client/game/UIRoleData.h"
+#include "client/shell/TextKeys.h"
 #include "platform/text/Utf.h"
 #include "rules/records/KillReasons.h"
 
@@ -109,7 +110,7 @@ std::string KilledByText(const KillRecord& record, const Localize& localize) {
   for (KilledByReason reason : record.killedByReasons) {
     text += first ? " " : ", ";
     first = false;
-    text += localize("GUI_GAME_KILLED_BY_REASON_ROLE_" + std::to_string(static_cast<int32_t>(reason)));
+    text += localize(TextKeys::Numbered(TextKeys::kKilledByReason, static_cast<int32_t>(reason)));
   }
   return text;
 }

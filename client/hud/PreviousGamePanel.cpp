@@ -11,6 +11,7 @@
 #include "client/shell/HomeApplicationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "client/ui/Tooltips.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/core/EnumNames.h"
@@ -169,7 +170,7 @@ void HudLobbyPreviousGamePanel::PopulateListItems() {
   const PreviousGameData* data = sim ? sim->observations->previousGameInfo.Data.get() : nullptr;
   const FactionType winner = data ? data->winningFaction : FactionType::NONE;
   if (winningFactionTitle)
-    winningFactionTitle->SetText(l10n("GUI_FACTION_WINS_" + std::to_string(static_cast<int32_t>(winner))));
+    winningFactionTitle->SetText(l10n(TextKeys::Numbered(TextKeys::kFactionWins, static_cast<int32_t>(winner))));
   if (!data || !playerItemTemplate) return;
   platform::Transform* parent = playerItemTemplate->gameObject()->transform()->parent();
   if (!parent) return;

@@ -29,7 +29,7 @@ std::vector<ReasonOption> OfferedReasons(const std::function<bool(const std::str
   std::vector<ReasonOption> offered;
   for (int32_t n = 0; n < static_cast<int32_t>(ReportReason::Count); ++n) {
     std::string text;
-    if (tryGet("GUI_REPORT_REASON" + std::to_string(n), text)) offered.push_back({static_cast<ReportReason>(n), text});
+    if (tryGet(std::string(kReasonKeyStem) + std::to_string(n), text)) offered.push_back({static_cast<ReportReason>(n), text});
   }
   return offered;
 }

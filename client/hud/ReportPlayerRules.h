@@ -29,6 +29,8 @@ struct ReasonOption {
   ReportReason reason{};
   std::string text;
 };
+// A reason's text: this stem and its number, without a separator.
+inline constexpr std::string_view kReasonKeyStem = "GUI_REPORT_REASON";
 // Every reason below Count whose "GUI_REPORT_REASON{n}" text exists, in value order.
 std::vector<ReasonOption> OfferedReasons(const std::function<bool(const std::string& key, std::string& text)>& tryGet);
 

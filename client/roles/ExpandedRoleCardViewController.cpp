@@ -4,6 +4,7 @@
 #include "client/game/Gamewise.h"
 #include "client/roles/RoleCardListItem.h"
 #include "client/shell/ClientRoleExtensions.h"
+#include "client/shell/TextKeys.h"
 #include "platform/core/EnumNames.h"
 #include "rules/roles/RoleExtensions.h"
 
@@ -77,7 +78,7 @@ void ExpandedRoleCardViewController::UpdateRoleCardPreview(Role role) {
     previewRoleAlignment->SetColor(roleNameColor);
   }
   if (previewRoleExplanation)
-    previewRoleExplanation->SetText(l10n("GUI_ROLE_DESC_" + std::string(RoleName(info.role))));
+    previewRoleExplanation->SetText(l10n(TextKeys::Named(TextKeys::kRoleDescription, RoleName(info.role))));
   HideBackingsAndBackgrounds();
   if (previewRoleImageTraitor) previewRoleImageTraitor->SetSprite(CardPicture(info.sprite));
   SetActive(previewTraitorBacking, true);

@@ -15,6 +15,7 @@
 #include "client/shell/FTUEService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "client/ui/Tooltips.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/core/PlatformLog.h"
@@ -268,7 +269,7 @@ void HxmAbilityPanelListItem::Iconify(platform::Image* image, const PlayerEffect
   image->gameObject()->SetActive(true);
   TooltipTrigger* tooltip = image->gameObject()->GetComponent<TooltipTrigger>();
   if (!tooltip) tooltip = image->gameObject()->AddComponent<TooltipTrigger>();
-  tooltip->LookupKey = "GUI_ABILITY_EFFECT_TOOLTIP_" + std::to_string(static_cast<int32_t>(effect.effectType));
+  tooltip->LookupKey = TextKeys::Numbered(TextKeys::kEffectTooltip, static_cast<int32_t>(effect.effectType));
 }
 
 void HxmAbilityPanelListItem::SetEffects(const PlayerEffects& effects) {

@@ -6,6 +6,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/KeywordService.h"
 #include "client/game/PlayerEffectsService.h"
+#include "client/shell/TextKeys.h"
 #include "platform/core/Templates.h"
 #include "platform/input/InputSource.h"
 #include "platform/ui/Button.h"
@@ -21,7 +22,7 @@ std::string Lower(std::string text) {
 }  // namespace
 
 const KeywordInfo* EffectKeyword(const UIController& texts, int32_t effectId, const std::vector<KeywordInfo>& keywords) {
-  const std::string key = "GUI_ABILITY_EFFECT_KEYWORD_" + std::to_string(effectId);
+  const std::string key = TextKeys::Numbered(TextKeys::kEffectKeyword, effectId);
   if (!texts.l10nStringExists(key)) return nullptr;
   const std::string title = Lower(texts.l10n(key));
   for (const KeywordInfo& keyword : keywords)
@@ -54,7 +55,7 @@ void PlayerEffectPopup::AddEffect(const PlayerEffectInfo& playerEffect) {
   effectImages.emplace_back(playerEffect, badge);
   const auto id = static_cast<int32_t>(playerEffect.effectType);
   if (auto* label = badge->GetComponentInChildren<platform::TextLabel>(true)) {
-    label->SetText(l10n("GUI_ABILITY_EFFECT_TOOLTIP_" + std::to_string(id)));
+    label->SetText(l10n(TextKeys::Numbered(TextKeys::kEffectTooltip, id)));
     label->ForceMeshUpdate();
     if (auto* rect = label->gameObject()->GetComponent<platform::RectTransform>())
       rect->SetSizeDelta({label->preferredWidth() + 5, rect->sizeDelta().y});

@@ -5,6 +5,7 @@
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/shell/ClientRoleExtensions.h"
+#include "client/shell/TextKeys.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "platform/core/EnumNames.h"
@@ -71,7 +72,7 @@ void RoleCardPopupPanel::SetRole(Role role) {
   }
   if (roleNameText)
     roleNameText->SetText("<color=" + std::string(ClientRoleExtensions::GetFactionColor(RoleExtensions::GetFaction(myData->role))) +
-                          ">" + l10n("GUI_ROLENAME_" + std::to_string(roleCardData.roleId)) + "</color>");
+                          ">" + l10n(TextKeys::Numbered(TextKeys::kRoleName, roleCardData.roleId)) + "</color>");
   if (roleDescText) roleDescText->SetText(l10n(myData->roleDesc));
   ShowIcon();
 }

@@ -1,6 +1,7 @@
 #include "client/roles/RoleCardRules.h"
 
 #include "client/shell/ClientRoleExtensions.h"
+#include "client/shell/TextKeys.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/PlatformLog.h"
 #include "rules/roles/RoleExtensions.h"
@@ -71,7 +72,7 @@ std::string_view PopupDefenseTooltipKey(const RoleCardData& card) {
 std::string Title(const RoleCardData& card, const Localize& l10n) {
   const Role role = static_cast<Role>(card.roleId);
   const std::string_view color = ClientRoleExtensions::GetFactionColor(RoleExtensions::GetFaction(role));
-  std::string title = Colored(color, l10n("GUI_ROLENAME_" + std::to_string(card.roleId)));
+  std::string title = Colored(color, l10n(TextKeys::Numbered(TextKeys::kRoleName, card.roleId)));
   auto secondLine = [&](std::string_view lineColor, std::string_view key) {
     title += "<br><color=" + std::string(lineColor) + "><size=85%>(" + l10n(key) + ")</size></color>";
   };
@@ -84,7 +85,7 @@ std::string Title(const RoleCardData& card, const Localize& l10n) {
 
 std::string PlainTitle(Role role, const Localize& l10n) {
   return Colored(ClientRoleExtensions::GetFactionColor(RoleExtensions::GetFaction(role)),
-                 l10n("GUI_ROLENAME_" + std::to_string(static_cast<int32_t>(role))));
+                 l10n(TextKeys::RoleName(role)));
 }
 
 size_t AbilityTemplateIndex(int32_t normalAbilityTotal) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/shell/TextKeys.h"
 #include "rules/roles/SharedRoleData.h"
 
 namespace RoleDeckPanelRules {
@@ -100,7 +101,7 @@ StartState StartButton(const GameMode& mode, bool inHostedLobby, bool amIHost, c
     state.interactable = !guestOfHost;
   } else {
     const GameStartBlockedReason reason = mode.blockedReasons.front();
-    const std::string key = "GUI_GAME_START_REASON_" + std::to_string(static_cast<int32_t>(reason));
+    const std::string key = TextKeys::Numbered(TextKeys::kGameStartReason, static_cast<int32_t>(reason));
     state.splatText = localize ? localize(key) : key;
     if (reason == GameStartBlockedReason::NOT_ENOUGH_PLAYERS)
       state.splatText = LobbyStartRules::ReplaceAll(state.splatText, "%num%", std::to_string(mode.minPlayers));

@@ -18,6 +18,7 @@
 #include "client/roles/SpecialAbilityPopupRitualist.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/LocalizedLabels.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
@@ -47,6 +48,12 @@ platform::Button* Control(GameObject& parent, const char* name, Vector2 at, Vect
   auto* button = object.AddComponent<platform::Button>();
   Label(object, "Text", Vector2::Zero(), size, platform::TextAnchor::MiddleCenter)->SetText(caption);
   return button;
+}
+
+// A caption given as a localisation key shows the key's text, in the interface language.
+void LocalizeCaption(GameObject& button, const char* key) {
+  if (auto* label = button.GetComponentInChildren<platform::TextLabel>(true))
+    label->gameObject()->AddComponent<NativeLocalizedTextController>()->LocalizationKey = key;
 }
 
 void CloseButton(GameObject& root, std::function<void()> onClick) {
@@ -204,6 +211,7 @@ void BuildRitualist(GameObject& root) {
   root.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   popup->buttonData = RoleTable().get();
   popup->choosePlayerButton = Control(root, "ChoosePlayerButton", {-150, 280}, {220, 44}, "GUI_CHOOSE_PLAYER");
+  LocalizeCaption(*popup->choosePlayerButton->gameObject(), "GUI_CHOOSE_PLAYER");
   popup->choosePlayerButton->onClick.AddPersistentListener([popup] { popup->OnClickPlayerChoose(); });
   popup->roleGuessButton = Control(root, "RoleGuessButton", {110, 280}, {220, 44}, "?");
   Picker(root, *popup, {0, -10});
@@ -241,6 +249,7 @@ void BuildDoomsayer(GameObject& root) {
     const float y = 130.0f - static_cast<float>(slot - 1) * 70.0f;
     const auto at = static_cast<size_t>(slot - 1);
     FWK_Button* player = StickyButton(root, "ChoosePlayerButton", {-130, y}, {220, 48}, "GUI_CHOOSE_PLAYER");
+    LocalizeCaption(*player->gameObject(), "GUI_CHOOSE_PLAYER");
     player->onClick().AddPersistentListener([popup, slot] { popup->OnClickPlayerChoose(slot); });
     popup->choosePlayerButtons[at] = player;
     FWK_Button* role = StickyButton(root, "RoleGuessButton", {130, y}, {220, 48}, "?");

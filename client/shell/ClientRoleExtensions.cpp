@@ -1,16 +1,17 @@
 #include "client/shell/ClientRoleExtensions.h"
 
+#include "client/shell/TextKeys.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "rules/roles/RoleExtensions.h"
 
 std::string ClientRoleExtensions::GetBucketDisplayString(Role role) {
   const int n = static_cast<int>(role);
   if (n < 100 || n > 115) return {};
-  return HomeServicesSeams::Localization().GetLocalizedString("GUI_ROLE_LIST_BUCKET_" + std::string(RoleName(role)));
+  return HomeServicesSeams::Localization().GetLocalizedString(TextKeys::Named(TextKeys::kBucketName, RoleName(role)));
 }
 
 std::string ClientRoleExtensions::ToDisplayString(Role role) {
-  return HomeServicesSeams::Localization().GetLocalizedString("GUI_ROLENAME_" + std::to_string(static_cast<int>(role)));
+  return HomeServicesSeams::Localization().GetLocalizedString(TextKeys::RoleName(role));
 }
 
 std::string_view ClientRoleExtensions::GetFactionColor(FactionType faction) {

@@ -1,8 +1,10 @@
 #include "client/ui/DisconnectedFromCellPopup.h"
 
 #include "client/game/GameServices.h"
+#include "client/game/GameTextKeys.h"
 #include "client/game/Gamewise.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -88,7 +90,7 @@ void DisconnectedFromCellPopup::CheckDeadline() {
 void DisconnectedFromCellPopup::HandleRemovedFromCell(const RemovePlayerFromCellMessage& msg) {
   Log("DisconnectedFromCellPopup:: HandleRemovedFromCell msg reason: " + platform::EnumToString(msg.reason) +
       " canReconnect " + (msg.canReconnect ? "True" : "False"));
-  SetText(l10n("GUI_DISCONNECT_" + std::to_string(static_cast<int32_t>(msg.reason))));
+  SetText(l10n(TextKeys::Numbered(GameTextKeys::kRemovedFromCell, static_cast<int32_t>(msg.reason))));
   ShowReconnectButton(msg.canReconnect, true);
   Network().IsReconnecting.Set(false);
   if (msg.reason == RemovedFromGameReason::GAME_SHUTTING_DOWN) ExitToHome();

@@ -184,6 +184,6 @@ void HostOptionIcon::SetData(const LobbyIcons& iconData, const std::vector<HostO
       if (choice) value = choice->key;
     }
     tooltip->NonLocalizedString =
-        l10n("GUI_GAME_OPTIONS_DESC_" + std::to_string(static_cast<int32_t>(option.type))) + " " + value;
+        l10n(HostOptions::GetTitle(option.type)) + " " + value;
   }
 }

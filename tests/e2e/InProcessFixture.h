@@ -16,6 +16,7 @@
 
 #include "apps/client/ClientApp.h"
 #include "client/game/GameServices.h"
+#include "client/shell/HomeServices.h"
 #include "client/shell/LocalConfig.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
@@ -39,6 +40,7 @@ class InProcessFixture : public ::testing::Test {
     GameServices::ResetForTests();
   }
   ~InProcessFixture() override {
+    handOver.Reset();
     if (app) app->Shutdown();
     app.reset();
     if (scripted) scripted.reset();
@@ -90,6 +92,14 @@ class InProcessFixture : public ::testing::Test {
       GameServices::Instance().Login(params);
     });
   }
+  // Waits for the sign-in, then asks the home server for a classic game, whose answer the
+  // hand-over takes to the game login.
+  void SignInAndRequestClassicGame() {
+    ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
+    HomeUserService& user = Service::Home().UserService();
+    handOver = HandOverToGameServer(user);
+    user.RequestGame("", GameType::Classic, false);
+  }
   bool HasLine(const std::string& prefix) const {
     for (const auto& l : lines)
       if (l.rfind(prefix, 0) == 0) return true;
@@ -114,6 +124,7 @@ class InProcessFixture : public ::testing::Test {
   std::unique_ptr<testserver::ScriptedGame> scripted;
   std::unique_ptr<clientapp::ClientApp> app;
   std::vector<std::string> lines;
+  platform::Subscription handOver;
 };
 
 }  // namespace e2e

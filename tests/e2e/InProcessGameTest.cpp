@@ -150,10 +150,7 @@ TEST_F(InProcessGameTest, TheChatWindowPrintsItsLinesInOrder) {
   options.botsJudgeGuilty = true;
   options.SetAllPhaseSeconds(0.7);
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
-  ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
-  HomeUserService& user = Service::Home().UserService();
-  const platform::Subscription handOver = HandOverToGameServer(user);
-  user.RequestGame("", GameType::Classic, false);
+  ASSERT_NO_FATAL_FAILURE(SignInAndRequestClassicGame());
   ASSERT_TRUE(WaitForLine("phase: LOBBY")) << Dump();
   ASSERT_NO_FATAL_FAILURE(NameAndSayHello(scripted->HumanSeat()));
   ASSERT_TRUE(WaitForLine("results: ")) << Dump();

@@ -5,6 +5,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/audio/HomeAudioService.h"
 #include "platform/core/Engine.h"
@@ -62,7 +63,7 @@ void TransitionOverlayController::InitializeTipText() {
   std::vector<std::string> keys;
   if (HomeLocalizationService* l10n = ReadyLocalization())
     for (int i = 1;; ++i) {
-      std::string key = "GUI_LOADINGTIP_" + std::to_string(i);
+      std::string key = TextKeys::Numbered(TextKeys::kLoadingTip, i);
       if (!l10n->StringExists(key)) break;
       keys.push_back(std::move(key));
     }
@@ -91,7 +92,7 @@ void TransitionOverlayController::EnableCutoutTransitionOverlay(CutoutTransition
 
 void TransitionOverlayController::InitializeJoinText(CutoutTransitionType state, const std::string& overrideMessage) {
   if (static_cast<int32_t>(state) > 0) {
-    JoinText.text = overrideMessage.empty() ? L10n("GUI_LOADING_CUTOUT_TEXT_" + std::to_string(static_cast<int32_t>(state))) : overrideMessage;
+    JoinText.text = overrideMessage.empty() ? L10n(TextKeys::Numbered(TextKeys::kLoadingCutout, static_cast<int32_t>(state))) : overrideMessage;
     JoinText.visible = true;
   } else {
     JoinText.visible = false;
