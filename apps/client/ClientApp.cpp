@@ -60,6 +60,9 @@ ClientSettings ClientSettings::Read(const LocalConfig& config) {
   s.proxy = LaunchFlags::IsProxy();
   s.testScene = LaunchFlags::GetArg("test-scene");
   s.proxyGameServer = config.Get("ProxyGameServer");
+  s.proxyAccountName = config.Get("ProxyAccountName");
+  if (s.proxyAccountName.empty())
+    if (const char* account = std::getenv("ZIRE_PLAY_ACCOUNT")) s.proxyAccountName = account;
   const std::string port = config.Get("ProxyGamePort");
   if (!port.empty()) {
     char* end = nullptr;
@@ -175,6 +178,14 @@ void ClientApp::StartProxyClient() {
   HomeUserService& user = Service::Home().UserService();
   user.CellUrl = settings_.proxyGameServer;
   user.CellPort = settings_.proxyGamePort;
+  // No home login named the player, so the game would call them "InvalidAccountName". The
+  // identity stays the same across runs, so the game server seats a returning player again.
+  Home::Data::UserInformation& info = user.UserInfo();
+  if (!info.IsValid() && !settings_.proxyAccountName.empty()) {
+    info.AccountName = settings_.proxyAccountName;
+    info.AccountID = 0;
+    info.UUID = "proxy-" + settings_.proxyAccountName;
+  }
   platform::GameObject::Create("LocalClient").AddComponent<LocalClient>()->ProxyLogin();
 }
 

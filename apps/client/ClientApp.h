@@ -12,7 +12,8 @@
 // Launch flags read here: "headless" (no window; lines on standard output),
 // "exit-after-home" (end once the home scene is up, for tests and scripts), "proxy" (no home
 // login: the game scene's client logs in to the game server named by "ProxyGameServer" and
-// "ProxyGamePort" in the configuration) and "test-scene" (a toolkit test scene shown alone in
+// "ProxyGamePort" in the configuration, as the player named by "ProxyAccountName" or else the
+// environment's ZIRE_PLAY_ACCOUNT) and "test-scene" (a toolkit test scene shown alone in
 // place of the login: "ChatPoolTestScene", the recycled list, or "InputFieldDemoScene", a text
 // box).
 
@@ -49,6 +50,7 @@ struct ClientSettings {
   bool proxy = false;
   std::string proxyGameServer;
   int32_t proxyGamePort = 0;
+  std::string proxyAccountName;  // the player's name in proxy mode, where no home login gives one
   std::string testScene;
 
   // From the process's launch flags (CommandLineArgs) and the configuration.

@@ -309,12 +309,13 @@ class JudgmentVoteDecoder final : public BaseDecoder {
         return {};
     }
     const bool me = entry->position == Gamewise::GetMyPosition();
-    const bool anonymous = !me && entry->isAnonymous;
-    if (anonymous) key += "_ANONYMOUS";
+    // The player's own anonymous vote reads as their own ("You voted ..."), but it stays
+    // anonymous: the voter's name is never filled in, whatever the text holds.
+    if (!me && entry->isAnonymous) key += "_ANONYMOUS";
     if (entry->isChanged) key += "_CHANGED";
     if (me) key += "_ME";
     std::string text = L10n(key);
-    if (!anonymous) text = Replace(std::move(text), "%name%", PlayerCode(entry->position));
+    if (!entry->isAnonymous) text = Replace(std::move(text), "%name%", PlayerCode(entry->position));
     return Replace(std::move(text), "%name2%", PlayerCode(entry->defendantPosition));
   }
   std::string Decode(const ChatLogMessage& message, const ChatLineContext& context, std::string& encodedText) override {

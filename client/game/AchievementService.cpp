@@ -7,13 +7,13 @@
 std::optional<AchievementBook> AchievementBook::FromCatalog(const nlohmann::json& json) {
   return detail::ReadCatalog<AchievementBook>(json, "Achievements", "AchievementBook", [&]() -> std::optional<AchievementBook> {
     AchievementBook book;
-    for (const nlohmann::json& e : detail::ArrayMember(json, "Achievements")) {
+    detail::ForEachEntry(json, "Achievements", [&](const nlohmann::json& e) {
       Achievement a;
       detail::Read(e, "id", a.id);
       detail::Read(e, "roleImage", a.roleImage);
       detail::Read(e, "zeraPointImage", a.zeraPointImage);
       book.Achievements.push_back(std::move(a));
-    }
+    });
     return book;
   });
 }

@@ -58,6 +58,11 @@ std::optional<PlayerEffectInfo> ReadEffect(const nlohmann::json& row) {
   return info;
 }
 
+// One bad row of a catalog's list is dropped alone: the rest of the catalog still loads.
+void DropRow(std::string_view list, size_t index, std::string_view why) {
+  Warn("Catalog list " + std::string(list) + " dropped entry " + std::to_string(index) + ": " + std::string(why));
+}
+
 }  // namespace
 
 // ---- Catalog records -------------------------------------------------------------------------
@@ -66,12 +71,14 @@ std::optional<RoleInfoList> RoleInfoList::FromCatalog(const nlohmann::json& cata
   const nlohmann::json* rows = ListOf(catalog, "roleInfoList");
   if (!rows) return std::nullopt;
   RoleInfoList list;
-  for (const nlohmann::json& row : *rows) {
+  for (size_t index = 0; index < rows->size(); ++index) {
+    const nlohmann::json& row = (*rows)[index];
     RoleInfo info;
     const auto role = ReadEnum<Role>(row, "role");
     if (!row.is_object() || !role || !ReadString(row, "sprite", info.sprite) ||
         !ReadString(row, "shortRoleName", info.shortRoleName)) {
-      return std::nullopt;
+      DropRow("roleInfoList", index, "it needs a known role number, a sprite and a short role name");
+      continue;
     }
     info.role = *role;
     list.roleInfoList.push_back(std::move(info));
@@ -83,11 +90,13 @@ std::optional<KeywordList> KeywordList::FromCatalog(const nlohmann::json& catalo
   const nlohmann::json* rows = ListOf(catalog, "keywordList");
   if (!rows) return std::nullopt;
   KeywordList list;
-  for (const nlohmann::json& row : *rows) {
+  for (size_t index = 0; index < rows->size(); ++index) {
+    const nlohmann::json& row = (*rows)[index];
     KeywordInfo info;
     if (!row.is_object() || !ReadString(row, "Title", info.Title) || !ReadInt(row, "KeywordId", info.KeywordId) ||
         !ReadString(row, "KeywordKey", info.KeywordKey) || !ReadString(row, "KeywordTooltipKey", info.KeywordTooltipKey)) {
-      return std::nullopt;
+      DropRow("keywordList", index, "it needs a Title, a KeywordId, a KeywordKey and a KeywordTooltipKey");
+      continue;
     }
     list.keywordList.push_back(std::move(info));
   }
@@ -103,9 +112,12 @@ std::optional<CatalogOfPlayerEffects> CatalogOfPlayerEffects::FromCatalog(const 
   auto collapsedEffect = ReadEffect(*collapsed);
   if (!collapsedEffect) return std::nullopt;
   result.collapsedEffect = *collapsedEffect;
-  for (const nlohmann::json& row : *rows) {
-    auto effect = ReadEffect(row);
-    if (!effect) return std::nullopt;
+  for (size_t index = 0; index < rows->size(); ++index) {
+    auto effect = ReadEffect((*rows)[index]);
+    if (!effect) {
+      DropRow("playerEffects", index, "it needs a known effectType, a priority and a sprite");
+      continue;
+    }
     result.playerEffects.push_back(*effect);
   }
   return result;

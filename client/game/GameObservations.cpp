@@ -6,6 +6,7 @@
 #include "client/game/CastService.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/InteractablesService.h"
+#include "foundation/containers/RecordProperty.h"
 #include "platform/core/Clock.h"
 #include "platform/core/TypeTable.h"
 #include "protocol/game/EventMessages.h"
@@ -209,7 +210,8 @@ void GameObservations::HandlePlayerIdentity(const std::shared_ptr<IObservation>&
   const auto* incoming = dynamic_cast<const PlayerIdentityObservation*>(observation.get());
   if (!incoming || !simulation) return;
   const PlayerIdentityData& data = *incoming->Data;
-  if (data.position == simulation->myPosition) simulation->myIdentity.Set(incoming->Data);
+  // The server repeats the identity; only a new role, faction or memory replays the role card.
+  if (data.position == simulation->myPosition) RecordProperties::SetByValue(simulation->myIdentity, incoming->Data);
   if (!IsValidPosition(data.position)) {
     logger_.LogWarning("Player identity for position " + Str(data.position) + " is outside the player list");
     return;

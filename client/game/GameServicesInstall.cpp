@@ -46,7 +46,7 @@ void BuildGameSceneControllers(platform::Scene& /*scene*/) {
 
 void InstallGameServices() {
   static CurrentGameLocalPlayer localPlayer;
-  Service::InstallGameServices([] { return std::make_unique<GameServicesHandle>(); });
+  Service::InstallGameServices([] { return std::make_unique<GameServicesHandle>(); }, [] { GameServices::ResetForTests(); });
   WaitConditionSeams::SetLocalPlayer(&localPlayer);
   AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneControllers);
 }

@@ -11,6 +11,7 @@
 #include "client/game/HudMessageService.h"
 #include "client/game/ProfanityFilterService.h"
 #include "client/game/RichText.h"
+#include "foundation/containers/RecordProperty.h"
 #include "rules/records/KillReasons.h"
 #include "rules/roles/RoleExtensions.h"
 
@@ -387,7 +388,9 @@ void GameSimulation::HandlePlayerName(const PlayerNameMessage& message) {
 }
 
 void GameSimulation::HandleHostOptions(const HostOptionsMessage& message) {
-  hostOptions.Set(std::make_shared<HostOptions>(message.hostOptions));
+  // A repeat of the options the lobby holds changes nothing it shows.
+  RecordProperties::SetByValue(hostOptions, std::make_shared<HostOptions>(message.hostOptions),
+                                      [](const HostOptions& a, const HostOptions& b) { return a.selections == b.selections; });
 }
 
 void GameSimulation::HandleWhoDiedAndHowPhaseMessage(const WhoDiedAndHowPhaseMessage& message) {

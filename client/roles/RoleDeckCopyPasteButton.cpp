@@ -33,8 +33,13 @@ bool RoleDeckCopyPasteButton::PasteList() {
   std::optional<RoleDeckJsonChecks::CheckedDeck> deck;
   std::string why = "the clipboard holds no deck";
   try {
-    if (const std::optional<RoleDeckJson> json = RoleDeckJson::Write(FWK_Clipboard::Clipboard()))
-      deck = RoleDeckJsonChecks::Check(json->Roles, json->Bans, json->HostOptions, &why);
+    const std::string text = FWK_Clipboard::Clipboard();
+    if (const std::optional<RoleDeckJson> json = RoleDeckJson::Write(text)) {
+      if (RoleDeckJson::HasRoleList(text))
+        deck = RoleDeckJsonChecks::Check(json->Roles, json->Bans, json->HostOptions, &why);
+      else
+        why = "the clipboard's deck has no role list";
+    }
   } catch (const std::exception& error) {
     why = error.what();
   }

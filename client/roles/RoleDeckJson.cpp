@@ -4,6 +4,19 @@
 #include "rules/decks/RoleDeckResolver.h"
 #include "rules/roles/RoleExtensions.h"
 
+namespace {
+// Reads the one list; a missing member leaves it empty where an empty list holds a value.
+struct RoleListOnly {
+  std::optional<std::vector<int32_t>> Roles;
+  ZIRE_JSON_FIELDS(Roles)
+};
+}  // namespace
+
+bool RoleDeckJson::HasRoleList(std::string_view text) {
+  const std::optional<RoleListOnly> probe = JsonSerialization::Deserialize<RoleListOnly>(text);
+  return probe && probe->Roles.has_value();
+}
+
 namespace RoleDeckJsonChecks {
 
 namespace {

@@ -27,6 +27,10 @@ class RoleDeckJson {
   static std::optional<RoleDeckJson> Write(std::string_view text) {
     return JsonSerialization::Deserialize<RoleDeckJson>(text);
   }
+  // Whether the text names a role list at all. Any JSON object reads as a deck (missing lists
+  // stay empty), so without this some other object on the clipboard would send an empty deck.
+  // Throws JsonError on malformed text.
+  static bool HasRoleList(std::string_view text);
 };
 
 namespace RoleDeckJsonChecks {

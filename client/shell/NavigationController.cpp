@@ -60,6 +60,16 @@ class Stopwatch {
 
 void RaiseLoaded(SceneType type, platform::LoadSceneMode mode) { Service::Home().ApplicationService().OnSceneLoaded.Raise(type, mode); }
 
+// A load the engine or the content system refused: the navigation ends where it was, with no
+// loaded event, so nothing starts on a scene that is not there.
+bool LoadFailed(const SceneOperation& op, const std::string& name) {
+  if (!op.Failed()) return false;
+  platform::SceneManager* scenes = Scenes();
+  const std::string current = scenes ? scenes->GetActiveScene().name() : std::string();
+  LogError("Scene " + name + " could not be loaded; staying in " + (current.empty() ? "the current scene" : current) + ".");
+  return true;
+}
+
 }  // namespace
 
 void NavigationController::Initialize() {
@@ -155,6 +165,7 @@ platform::Routine NavigationController::LoadNewSceneAsync(SceneType type, LoadSc
   Stopwatch watch;
   std::shared_ptr<SceneOperation> op = Service::Home().Scenes().LoadSceneAsync(name, mode);
   co_await op->WaitUntilDone("Loading scene {scene}");
+  if (LoadFailed(*op, name)) co_return;
   std::shared_ptr<platform::AsyncOperation> unload = Service::Home().HomeFetchablesService().UnloadUnusedAssets();
   while (unload && !unload->IsDone()) {
     Log("Unload Assets after scene " + name + " progress: " + FormatPercent(unload->Progress()) + "%");
@@ -223,6 +234,12 @@ platform::Routine NavigationController::LoadMapScenePair(std::string baseSceneNa
     std::shared_ptr<SceneOperation> op =
         Service::Home().Scenes().LoadSceneAsync(name, isBase ? LoadSceneMode::Single : LoadSceneMode::Additive);
     co_await op->WaitUntilDone("Loading " + name);
+    if (LoadFailed(*op, name)) {
+      // The player stays where they were, not behind the overlay that covered the change.
+      if (ApplicationController* context = ApplicationController::ApplicationContext.Get())
+        context->EnableTransitionOverlay(false, false, "");
+      co_return;
+    }
     Log(name + " took " + std::to_string(watch.ElapsedMilliseconds()) + "ms to load.");
     watch.Restart();
     std::shared_ptr<platform::AsyncOperation> unload = Service::Home().HomeFetchablesService().UnloadUnusedAssets();
@@ -265,6 +282,7 @@ platform::Routine NavigationController::LoadNewMapSceneAsync(std::string scene, 
   Stopwatch watch;
   std::shared_ptr<SceneOperation> op = Service::Home().Scenes().LoadSceneAsync(scene, mode);
   co_await op->WaitUntilDone("Loading scene " + scene);
+  if (LoadFailed(*op, scene)) co_return;
   Log("Switched async to scene " + scene);
   Log("Scene " + scene + " took " + std::to_string(watch.ElapsedMilliseconds()) + "ms to load.");
   RaiseLoaded(SceneType::MAP, mode);

@@ -24,6 +24,11 @@ Service::GameServicesFactory& Factory() {
   return factory;
 }
 
+std::function<void()>& GameReset() {
+  static std::function<void()> reset;
+  return reset;
+}
+
 // Start-up's state for the foundation's wait conditions.
 class ShellServiceStartup final : public WaitConditionSeams::IServiceStartupSeam {
  public:
@@ -92,9 +97,13 @@ void Service::LeaveGame() {
   if (ApplicationController* context = ApplicationController::ApplicationContext.Get()) context->ShowHomeScene();
 }
 
-void Service::InstallGameServices(GameServicesFactory factory) { Factory() = std::move(factory); }
+void Service::InstallGameServices(GameServicesFactory factory, std::function<void()> resetForTests) {
+  Factory() = std::move(factory);
+  GameReset() = std::move(resetForTests);
+}
 
 void Service::ResetForTests() {
   TheInstance().reset();
+  if (GameReset()) GameReset()();
   WaitConditionSeams::SetServiceStartup(nullptr);
 }

@@ -29,10 +29,12 @@ class Service {
   static void LeaveGame();
 
   using GameServicesFactory = std::function<std::unique_ptr<IGameServicesSeam>()>;
-  static void InstallGameServices(GameServicesFactory factory);
+  // `resetForTests` drops the game layer's own registry, which outlives the locator's handle.
+  static void InstallGameServices(GameServicesFactory factory, std::function<void()> resetForTests = nullptr);
 
-  // Tests only: forgets the locator and every service, so the next request builds anew. The
-  // installed game-services factory stays (InstallGameServices(nullptr) removes it).
+  // Tests only: forgets the locator and every service of both registries, home and game, so
+  // the next request builds anew and no catalog loaded by one test is still loaded in the
+  // next. The installed game-services factory stays (InstallGameServices(nullptr) removes it).
   static void ResetForTests();
   // A service put in place of another (HomeServices::Install) takes the other's place in the
   // preload list too, so the list never holds a replaced service.

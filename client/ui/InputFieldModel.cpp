@@ -247,11 +247,24 @@ void InputFieldModel::SetTextInternal(std::u16string value, bool notify) {
   } else if (focus_ > size) {
     focus_ = size;
   }
-  Redraw();
-  if (notify) SendOnValueChanged();
+  if (notify && notifyingRedraws_ == 0) {
+    RedrawAndNotify();
+  } else {
+    // Inside a redraw whose caller announces the change: that one event carries this text.
+    Redraw();
+  }
 }
 
 void InputFieldModel::SendOnValueChanged() { onValueChanged.Raise(text()); }
+
+void InputFieldModel::RedrawAndNotify() {
+  // The redraw may mend the text it was given (an unclosed mention tag, a line past the limit);
+  // owners that save or clean on every change hear of the edit once, with the mended text.
+  ++notifyingRedraws_;
+  Redraw();
+  --notifyingRedraws_;
+  SendOnValueChanged();
+}
 
 void InputFieldModel::ReplaceRange(int32_t start, int32_t count, std::u16string_view replacement) {
   text_.replace(static_cast<size_t>(start), static_cast<size_t>(count), replacement);
@@ -746,10 +759,7 @@ bool InputFieldModel::BackspaceFails(int32_t start, int32_t count, bool topPath)
   return true;
 }
 
-void InputFieldModel::AfterDeletion() {
-  Redraw();
-  SendOnValueChanged();
-}
+void InputFieldModel::AfterDeletion() { RedrawAndNotify(); }
 
 void InputFieldModel::Backspace() {
   if (readOnly) return;
@@ -835,8 +845,7 @@ void InputFieldModel::DeleteByStringPositions() {
 
 void InputFieldModel::ProcessCut() {
   Delete();
-  Redraw();
-  SendOnValueChanged();
+  RedrawAndNotify();
 }
 
 // ---- clipboard -------------------------------------------------------------------------------

@@ -270,6 +270,7 @@ class InputFieldModel {
  private:
   void SetTextInternal(std::u16string value, bool notify);
   void SendOnValueChanged();
+  void RedrawAndNotify();
   void ReplaceRange(int32_t start, int32_t count, std::u16string_view replacement);
   int32_t Clamp(int32_t position) const;
   int32_t CaretIndexOf(int32_t position) const;
@@ -324,6 +325,7 @@ class InputFieldModel {
   bool selectAllMark_ = false;
   bool hadSelection_ = false;
   bool cuttingForLineLimit_ = false;
+  int32_t notifyingRedraws_ = 0;  // redraws whose caller raises onValueChanged after them
   bool labelDirty_ = false;
   std::string originalText_;
   InputFieldLayout layout_;

@@ -15,6 +15,8 @@ struct ClientConfig {
   int homePort = 0;
   std::string playerId = "e2e-player";
   std::string newAccountName;
+  int proxyGamePort = 0;  // written with ProxyGameServer when set
+  std::string proxyAccountName;
 
   static ClientConfig ForPort(int port, std::string playerId = "e2e-player", std::string newAccountName = {}) {
     ClientConfig c;
@@ -39,6 +41,8 @@ inline std::filesystem::path WriteClientConfig(const std::filesystem::path& fold
       << "DataFolder=" << (folder / "data").string() << "\n"
       << "LogFolder=" << (folder / "logs").string() << "\n";
   if (!c.newAccountName.empty()) out << "NewAccountName=" << c.newAccountName << "\n";
+  if (c.proxyGamePort > 0) out << "ProxyGameServer=127.0.0.1\nProxyGamePort=" << c.proxyGamePort << "\n";
+  if (!c.proxyAccountName.empty()) out << "ProxyAccountName=" << c.proxyAccountName << "\n";
   return path;
 }
 

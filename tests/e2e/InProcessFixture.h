@@ -52,7 +52,9 @@ class InProcessFixture : public ::testing::Test {
     unsetenv("ZIRE_CLIENT_CONFIG");
   }
 
-  void StartServersAndClient(const testserver::ScriptedGameOptions& options) {
+  // `adjust` changes the client's configuration before it is written (proxy mode's keys).
+  void StartServersAndClient(const testserver::ScriptedGameOptions& options,
+                             const std::function<void(e2e::ClientConfig&)>& adjust = {}) {
     gameServer = std::make_unique<testserver::GameTestServer>(serverLog, game);
     ASSERT_TRUE(gameServer->Start());
     home.gameServerPort = gameServer->Port();
@@ -60,7 +62,9 @@ class InProcessFixture : public ::testing::Test {
     ASSERT_TRUE(homeServer->Start());
     scripted = std::make_unique<testserver::ScriptedGame>(*gameServer, serverLog, realClock, options);
 
-    const auto config = e2e::WriteClientConfig(dir.Path(), e2e::ClientConfig::ForPort(homeServer->Port()));
+    e2e::ClientConfig clientConfig = e2e::ClientConfig::ForPort(homeServer->Port());
+    if (adjust) adjust(clientConfig);
+    const auto config = e2e::WriteClientConfig(dir.Path(), clientConfig);
     setenv("ZIRE_CLIENT_CONFIG", config.string().c_str(), 1);
     clientapp::ClientSettings settings = clientapp::ClientSettings::Read(LocalConfig::Load(config));
     settings.headless = true;

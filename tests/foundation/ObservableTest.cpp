@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/containers/RecordProperty.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +62,41 @@ TEST(StateProperty, ObjectReferencesCompareByIdentity) {
   p.Set(twin);
   ASSERT_EQ(r.seen.size(), 1u);
   EXPECT_EQ(r.seen[0], twin);
+}
+
+struct Record {
+  int value = 0;
+  bool operator==(const Record&) const = default;
+};
+
+TEST(StateProperty, SetByValueIgnoresANewRecordEqualToTheHeldOne) {
+  // Every server message brings a fresh record; only a different one is a change.
+  const auto held = std::make_shared<Record>(Record{1});
+  struct Case {
+    const char* what;
+    std::shared_ptr<Record> next;
+    bool raises;
+  };
+  const Case cases[] = {
+      {"the same record", held, false},
+      {"a new record equal to the held one", std::make_shared<Record>(Record{1}), false},
+      {"a new record that differs", std::make_shared<Record>(Record{2}), true},
+      {"no record", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    StateProperty<std::shared_ptr<Record>> p(held);
+    Recorder<std::shared_ptr<Record>> r(p);
+    RecordProperties::SetByValue(p, c.next);
+    EXPECT_EQ(r.seen.size(), c.raises ? 1u : 0u) << c.what;
+    EXPECT_EQ(p.Data(), c.raises ? c.next : held) << c.what;  // an equal record is not stored either
+  }
+  // From no record, any record is a change; a given test of equality replaces the record's own.
+  StateProperty<std::shared_ptr<Record>> empty;
+  Recorder<std::shared_ptr<Record>> r(empty);
+  RecordProperties::SetByValue(empty, std::make_shared<Record>());
+  RecordProperties::SetByValue(empty, std::make_shared<Record>(Record{5}), [](const Record&, const Record&) { return true; });
+  EXPECT_EQ(r.seen.size(), 1u);
+  EXPECT_EQ(empty.Data()->value, 0);
 }
 
 TEST(StateProperty, AbsentValueAlwaysRaises) {

@@ -3,8 +3,10 @@
 // locator exists, the platform log before) and the readers of catalog JSON.
 //
 // Catalog JSON is our own editor data, but it still comes from a file: a member of the wrong
-// type is reported as a CatalogFormatError naming the member, which each catalog's FromCatalog turns
-// into one error line and a refused catalog. Absent members keep their defaults.
+// type is reported as a CatalogFormatError naming the member. Inside one entry of a catalog's
+// list that drops the entry alone, with a warning naming it, so one bad row never empties a
+// catalog; outside the lists it refuses the catalog with one error line. Absent members keep
+// their defaults.
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +42,21 @@ void Read(const nlohmann::json& object, std::string_view name, std::string& out)
 void Read(const nlohmann::json& object, std::string_view name, std::optional<std::string>& out);
 // An array member (absent reads as empty); anything else throws.
 const nlohmann::json& ArrayMember(const nlohmann::json& object, std::string_view name);
+
+// Runs `read` on each entry of the array member `name` of `object` (absent reads as empty). An
+// entry `read` refuses (a CatalogFormatError or a JSON error) is dropped with the warning
+// "Catalog list <name> dropped entry <index>: <reason>"; the entries around it are kept.
+template <typename F>
+void ForEachEntry(const nlohmann::json& object, std::string_view name, F&& read) {
+  const nlohmann::json& entries = ArrayMember(object, name);
+  for (size_t index = 0; index < entries.size(); ++index) {
+    try {
+      read(entries[index]);
+    } catch (const std::exception& e) {
+      CatalogWarning("Catalog list " + std::string(name) + " dropped entry " + std::to_string(index) + ": " + e.what());
+    }
+  }
+}
 
 // Reads a catalog that must be an object holding `member` (any object when empty): without it
 // the catalog does not hold a T (none, which the service base logs). Otherwise runs `read`; a

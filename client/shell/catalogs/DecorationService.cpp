@@ -112,12 +112,12 @@ std::optional<CatalogOfDecorationsFlatpacked> CatalogOfDecorationsFlatpacked::Fr
   using Catalog = CatalogOfDecorationsFlatpacked;
   return detail::ReadCatalog<Catalog>(json, "decorationDefinitions", "CatalogOfDecorationsFlatpacked", [&]() -> std::optional<Catalog> {
         CatalogOfDecorationsFlatpacked c;
-        for (const nlohmann::json& e : detail::ArrayMember(json, "decorationDefinitions")) {
+        detail::ForEachEntry(json, "decorationDefinitions", [&](const nlohmann::json& e) {
           DecorationAsset asset;
           Read(e, "templateKey", asset.templateKey);
           if (const nlohmann::json* b = detail::Member(e, "baseDecoration")) ReadBase(*b, asset.baseDecoration);
           c.decorationDefinitions.push_back(std::move(asset));
-        }
+        });
         return c;
       });
 }

@@ -31,7 +31,7 @@ void WarnRepeatedGameTypes(const std::vector<T>& rows, const char* what) {
 std::optional<GameModeData> GameModeData::FromCatalog(const nlohmann::json& json) {
   return detail::ReadCatalog<GameModeData>(json, "displayData", "GameModeData", [&]() -> std::optional<GameModeData> {
     GameModeData c;
-    for (const nlohmann::json& e : detail::ArrayMember(json, "displayData")) {
+    detail::ForEachEntry(json, "displayData", [&](const nlohmann::json& e) {
       GameModeDisplayData d;
       int32_t type = 0;
       Read(e, "gameType", type);
@@ -40,9 +40,9 @@ std::optional<GameModeData> GameModeData::FromCatalog(const nlohmann::json& json
       Read(e, "menuL10n", d.menuL10n);
       Read(e, "sprite", d.sprite);
       c.displayData.push_back(std::move(d));
-    }
+    });
     if (const nlohmann::json* coll = detail::Member(json, "roleListDataCollection")) {
-      for (const nlohmann::json& e : detail::ArrayMember(*coll, "roleLists")) {
+      detail::ForEachEntry(*coll, "roleLists", [&](const nlohmann::json& e) {
         RoleListData r;
         int32_t type = 0;
         Read(e, "gameType", type);
@@ -52,7 +52,7 @@ std::optional<GameModeData> GameModeData::FromCatalog(const nlohmann::json& json
         r.bans = ReadRoles(e, "bans");
         r.hostOptions = ReadRoles(e, "hostOptions");
         c.roleListDataCollection.roleLists.push_back(std::move(r));
-      }
+      });
     }
     return c;
   });

@@ -13,7 +13,7 @@ const PotionEntry* CatalogOfPotions::GetPotion(int32_t id) const {
 std::optional<CatalogOfPotions> CatalogOfPotions::FromCatalog(const nlohmann::json& json) {
   return detail::ReadCatalog<CatalogOfPotions>(json, "Potions", "CatalogOfPotions", [&]() -> std::optional<CatalogOfPotions> {
     CatalogOfPotions c;
-    for (const nlohmann::json& e : detail::ArrayMember(json, "Potions")) {
+    detail::ForEachEntry(json, "Potions", [&](const nlohmann::json& e) {
       PotionEntry p;
       Read(e, "id", p.id);
       Read(e, "l10nNameKey", p.l10nNameKey);
@@ -21,10 +21,10 @@ std::optional<CatalogOfPotions> CatalogOfPotions::FromCatalog(const nlohmann::js
       // The first potion of an id is the one found; a second could never be shown.
       if (c.GetPotion(p.id)) {
         detail::CatalogWarning("Skipped duplicate potion " + std::to_string(p.id) + ".");
-        continue;
+        return;
       }
       c.Potions.push_back(std::move(p));
-    }
+    });
     return c;
   });
 }

@@ -11,7 +11,7 @@ using detail::Read;
 std::optional<CatalogOfRanks> CatalogOfRanks::FromCatalog(const nlohmann::json& json) {
   return detail::ReadCatalog<CatalogOfRanks>(json, "Ranks", "CatalogOfRanks", [&]() -> std::optional<CatalogOfRanks> {
     CatalogOfRanks c;
-    for (const nlohmann::json& e : detail::ArrayMember(json, "Ranks")) {
+    detail::ForEachEntry(json, "Ranks", [&](const nlohmann::json& e) {
       RankManifest r;
       Read(e, "MinimumElo", r.MinimumElo);
       Read(e, "MaximumElo", r.MaximumElo);
@@ -20,7 +20,7 @@ std::optional<CatalogOfRanks> CatalogOfRanks::FromCatalog(const nlohmann::json& 
       Read(e, "RankIndex", r.RankIndex);
       Read(e, "Template", r.Template);
       c.Ranks.push_back(std::move(r));
-    }
+    });
     return c;
   });
 }

@@ -7,7 +7,7 @@ using detail::Read;
 std::optional<CatalogOfScrolls> CatalogOfScrolls::FromCatalog(const nlohmann::json& json) {
   return detail::ReadCatalog<CatalogOfScrolls>(json, "scrolls", "CatalogOfScrolls", [&]() -> std::optional<CatalogOfScrolls> {
     CatalogOfScrolls c;
-    for (const nlohmann::json& e : detail::ArrayMember(json, "scrolls")) {
+    detail::ForEachEntry(json, "scrolls", [&](const nlohmann::json& e) {
       GameScroll s;
       Read(e, "name", s.name);
       Read(e, "sprite", s.sprite);
@@ -23,7 +23,7 @@ std::optional<CatalogOfScrolls> CatalogOfScrolls::FromCatalog(const nlohmann::js
         s.gameScrollInfo.scrollType = static_cast<ScrollType>(type);
       }
       c.scrolls.push_back(std::move(s));
-    }
+    });
     return c;
   });
 }

@@ -72,12 +72,12 @@ void ReadList(const nlohmann::json& shopJson, XMLShop::Shop& shop, std::string_v
   slot.emplace();
   auto& items = (*slot).*ListField;
   using Item = typename std::remove_reference_t<decltype(items)>::value_type;
-  for (const nlohmann::json& entry : detail::ArrayMember(shopJson, name)) {
+  detail::ForEachEntry(shopJson, name, [&](const nlohmann::json& entry) {
     Item item;
     ReadBase(entry, item);
     ReadOwn(entry, item);
     items.push_back(std::move(item));
-  }
+  });
 }
 
 using Shop = XMLShop::Shop;
@@ -169,7 +169,7 @@ const PackCatalogEntry* CatalogOfPacks::GetCatalogEntry(int32_t packInfoId) cons
 std::optional<CatalogOfPacks> CatalogOfPacks::FromCatalog(const nlohmann::json& json) {
   return detail::ReadCatalog<CatalogOfPacks>(json, "Packs", "CatalogOfPacks", [&]() -> std::optional<CatalogOfPacks> {
     CatalogOfPacks c;
-    for (const nlohmann::json& e : detail::ArrayMember(json, "Packs")) {
+    detail::ForEachEntry(json, "Packs", [&](const nlohmann::json& e) {
       PackCatalogEntry entry;
       Read(e, "Name", entry.Name);
       Read(e, "Sprite", entry.Sprite);
@@ -184,7 +184,7 @@ std::optional<CatalogOfPacks> CatalogOfPacks::FromCatalog(const nlohmann::json& 
         entry.PreviewItems.push_back(item);
       }
       c.Packs.push_back(std::move(entry));
-    }
+    });
     return c;
   });
 }

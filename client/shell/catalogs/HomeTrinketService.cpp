@@ -13,7 +13,7 @@ std::optional<CatalogOfTrinkets> CatalogOfTrinkets::FromCatalog(const nlohmann::
     CatalogOfTrinkets c;
     Read(json, "TrinketChainedAsset", c.TrinketChainedAsset);
     Read(json, "TrinketChainedFlourishAsset", c.TrinketChainedFlourishAsset);
-    for (const nlohmann::json& e : detail::ArrayMember(json, "Trinkets")) {
+    detail::ForEachEntry(json, "Trinkets", [&](const nlohmann::json& e) {
       TrinketManifest m;
       Read(e, "Tier", m.Tier);
       Read(e, "TrinketClosedAsset", m.TrinketClosedAsset);
@@ -21,7 +21,7 @@ std::optional<CatalogOfTrinkets> CatalogOfTrinkets::FromCatalog(const nlohmann::
       Read(e, "TrinketEvolvingClosedAsset", m.TrinketEvolvingClosedAsset);
       Read(e, "TrinketEvolvingOpenAsset", m.TrinketEvolvingOpenAsset);
       c.Trinkets.push_back(std::move(m));
-    }
+    });
     return c;
   });
 }

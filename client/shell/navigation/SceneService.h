@@ -35,6 +35,9 @@ class SceneOperation {
   virtual platform::Routine WaitUntilDone();
   // The same, writing "<progressString> [<percent>%]" to the engine log on every frame it waits.
   virtual platform::Routine WaitUntilDone(std::string progressString);
+  // Done without the scene: the engine or the content system refused or failed the load, so
+  // whoever waited must not carry on as if the scene were there.
+  virtual bool Failed() const { return false; }
 };
 
 // Nothing to wait for: done at once, at 100 %.
@@ -44,11 +47,12 @@ class CompletedSceneOperation final : public SceneOperation {
   float PercentComplete() const override { return 1; }
 };
 
-// A load or unload by the engine itself. An operation the engine refused counts as done.
+// A load or unload by the engine itself. An operation the engine refused is done and failed.
 class PackagedSceneOperation final : public SceneOperation {
  public:
   explicit PackagedSceneOperation(std::shared_ptr<platform::AsyncOperation> operation) : asyncOperation(std::move(operation)) {}
   bool IsDone() const override { return !asyncOperation || asyncOperation->IsDone(); }
+  bool Failed() const override { return !asyncOperation; }
   float PercentComplete() const override { return asyncOperation ? asyncOperation->Progress() : 1; }
   std::shared_ptr<platform::AsyncOperation> asyncOperation;
 };
@@ -60,6 +64,10 @@ class FetchableSceneLoadOperation final : public SceneOperation {
       : asyncOperationHandle(std::move(handle)) {}
   bool IsDone() const override { return !asyncOperationHandle || asyncOperationHandle->IsDone(); }
   float PercentComplete() const override { return asyncOperationHandle ? asyncOperationHandle->PercentComplete() : 1; }
+  bool Failed() const override {
+    return !asyncOperationHandle ||
+           (asyncOperationHandle->IsDone() && asyncOperationHandle->Status() != platform::content::OperationStatus::Succeeded);
+  }
   platform::Routine WaitUntilDone() override;
   platform::Routine WaitUntilDone(std::string progressString) override;
   std::shared_ptr<platform::content::SceneLoadHandle> asyncOperationHandle;

@@ -208,8 +208,9 @@ TEST_F(ChatLogRowsTest, VotesAndTrials) {
       {"another's anonymous vote names only the defendant", "JudgmentVoteChatLogTemplate",
        Entry<ChatLogJudgmentVoteEntry>(1, 6, false, V::GUILTY, true, 1),
        "{GUI_GAME_VOTED_GUILTY_SINGLE_ANONYMOUS=%name%>[[@7]]}", kFirstStyle},
-      {"my own anonymous vote is mine, not anonymous", "JudgmentVoteChatLogTemplate",
-       myAnonymousVote, "{GUI_GAME_VOTED_GUILTY_SINGLE_ME=[[@5]]>[[@7]]}"},
+      // It reads as mine, but an anonymous vote never fills in the voter's name.
+      {"my own anonymous vote is mine and names only the defendant", "JudgmentVoteChatLogTemplate",
+       myAnonymousVote, "{GUI_GAME_VOTED_GUILTY_SINGLE_ME=%name%>[[@7]]}"},
       {"a changed vote", "JudgmentVoteChatLogTemplate", Entry<ChatLogJudgmentVoteEntry>(1, 6, true, V::INNOCENT, false, 1),
        "{GUI_GAME_VOTED_INNOCENT_SINGLE_CHANGED=[[@2]]>[[@7]]}"},
       {"no vote: no row", "JudgmentVoteChatLogTemplate", Entry<ChatLogJudgmentVoteEntry>(1, 6, false, V::NONE, false, 1),

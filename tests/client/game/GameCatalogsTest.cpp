@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,10 +127,31 @@ TEST_F(GameCatalogsTest, ARepeatedRoleOrKeywordKeepsTheFirstWithOneWarning) {
   EXPECT_EQ(CountLines(logs, platform::LogLevel::Warning, "Duplicate keyword at 1 when adding SAME_KEY"), 1u);
 }
 
+TEST_F(GameCatalogsTest, OneBadRowIsDroppedWithAWarningAndTheRestOfTheCatalogKept) {
+  struct Case {
+    const char* json;
+    std::function<size_t(const nlohmann::json&)> rowsRead;
+    size_t rowsKept;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {R"({"roleInfoList":[{"role":1,"sprite":"a","shortRoleName":"A"},{"role":300,"sprite":"b","shortRoleName":"B"},
+                           {"role":2,"sprite":"c","shortRoleName":"C"}]})",
+       [](const nlohmann::json& j) { return RoleInfoList::FromCatalog(j).value().roleInfoList.size(); }, 2,
+       "Catalog list roleInfoList dropped entry 1: "},
+      {R"({"keywordList":[{"Title":"t"},{"Title":"T","KeywordId":2,"KeywordKey":"K","KeywordTooltipKey":"TT"}]})",
+       [](const nlohmann::json& j) { return KeywordList::FromCatalog(j).value().keywordList.size(); }, 1,
+       "Catalog list keywordList dropped entry 0: "},
+  };
+  for (const Case& c : cases) {
+    logs.lines.clear();
+    EXPECT_EQ(c.rowsRead(nlohmann::json::parse(c.json)), c.rowsKept) << c.json;
+    EXPECT_EQ(CountLines(logs, platform::LogLevel::Warning, c.warning), 1u) << c.json;
+  }
+}
+
 TEST_F(GameCatalogsTest, CatalogsOfTheWrongShapeAreRefusedWhole) {
-  EXPECT_FALSE(RoleInfoList::FromCatalog(nlohmann::json::parse(R"({"roleInfoList":[{"role":300,"sprite":"a","shortRoleName":"b"}]})")));
   EXPECT_FALSE(RoleInfoList::FromCatalog(nlohmann::json::parse(R"({"roleInfoList":{}})")));
-  EXPECT_FALSE(KeywordList::FromCatalog(nlohmann::json::parse(R"({"keywordList":[{"Title":"t"}]})")));
   EXPECT_FALSE(CatalogOfPlayerEffects::FromCatalog(
       nlohmann::json::parse(R"({"collapsedEffect":{"priority":0,"effectType":11,"sprite":"x"},"playerEffects":[]})")));
   // The data file key goes through the content system, which refuses a path outside it.

@@ -305,6 +305,26 @@ TEST_F(GameObservationsTest, GameInfoStartedResetsAfterThePhaseHandlingAndUpdate
   EXPECT_EQ(store().silhouettesByGuid.size(), 1u) << "silhouettes are not part of the reset";
 }
 
+TEST_F(GameObservationsTest, OwnIdentityRaisesOnlyWhenItChanges) {
+  // The server sends the identity again at phase changes; the role card must not replay for it.
+  FeedOwnInfo(2);
+  Counter identity(sim->myIdentity.OnChanged);
+  const auto feed = [&](Role role) {
+    Feed<PlayerIdentityObservation>(ObservationStatus::STARTED, [role](PlayerIdentityData& d) {
+      d.position = 2;
+      d.role = role;
+      d.faction = FactionType::COVEN;
+    });
+  };
+  feed(static_cast<Role>(3));
+  EXPECT_EQ(identity.count, 1);
+  feed(static_cast<Role>(3));
+  EXPECT_EQ(identity.count, 1);
+  feed(static_cast<Role>(4));
+  EXPECT_EQ(identity.count, 2);
+  EXPECT_EQ(sim->myIdentity.Data()->role, static_cast<Role>(4));
+}
+
 TEST_F(GameObservationsTest, IdentityAndMapTriggersWriteTheSimulation) {
   FeedOwnInfo(2);
   Counter known(sim->knownRolesAndFactions.OnChanged);

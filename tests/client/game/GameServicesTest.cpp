@@ -10,6 +10,7 @@
 
 #include "client/game/CoroutineRunner.h"
 #include "client/game/ServiceCallTrace.h"
+#include "client/shell/Service.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/EngineScope.h"
 
@@ -68,6 +69,22 @@ TEST_F(GameServicesTest, ThePreloadListHoldsTheCatalogServicesInTheirOrder) {
   for (ServiceBase* service : r.PreloadServices()) EXPECT_TRUE(service->IsPreloaded()) << service->ServiceTypeName();
   r.Init();
   for (ServiceBase* service : r.PreloadServices()) EXPECT_TRUE(service->IsReady());
+}
+
+TEST_F(GameServicesTest, TheLocatorsResetForgetsTheGameRegistryAsWell) {
+  // A catalog one test loaded must not stay loaded for the next, where it could hide a broken one.
+  InstallGameServices();
+  RoleService& roles = Registry().Roles();
+  ASSERT_EQ(roles.Preload(), 0);
+  for (int frame = 0; frame < 200 && !roles.IsPreloaded(); ++frame) engine.engine.Step();
+  ASSERT_TRUE(roles.IsPreloaded());
+  Registry().Init();
+  ASSERT_NE(Registry().Logging().GetLogger(), nullptr);
+
+  Service::ResetForTests();
+  EXPECT_FALSE(Registry().Roles().IsPreloaded());
+  EXPECT_EQ(Registry().Logging().GetLogger(), nullptr);
+  Service::InstallGameServices(nullptr);
 }
 
 TEST_F(GameServicesTest, InitRunsEveryServiceInItsOrderAndCanRunAgain) {

@@ -43,8 +43,14 @@ TEST_F(GameSimulationHandlersTest, RecordHandlersSetTheirPropertyAndRaiseItOnce)
        },
        [](GameSimulation& s) { return Counter(s.gameResults.OnChanged); },
        [](GameSimulation& s) { return s.gameResults.Data()->winningFaction == FactionType::COVEN; }},
-      {"HOST_OPTIONS", [] { return std::make_unique<HostOptionsMessage>(); },
-       [](GameSimulation& s) { return Counter(s.hostOptions.OnChanged); }, [](GameSimulation&) { return true; }},
+      {"HOST_OPTIONS",
+       [] {
+         HostOptions options;
+         options.selections[0] = 7;
+         return std::make_unique<HostOptionsMessage>(options);
+       },
+       [](GameSimulation& s) { return Counter(s.hostOptions.OnChanged); },
+       [](GameSimulation& s) { return s.hostOptions.Data()->selections[0] == 7; }},
       {"CHAT_STATUS", [] { return std::make_unique<ChatStatusMessage>(); },
        [](GameSimulation& s) { return Counter(s.chatStatusMessage.OnChanged); }, [](GameSimulation&) { return true; }},
       {"REPICK_ALLOWED invalid",
@@ -93,6 +99,41 @@ TEST_F(GameSimulationHandlersTest, RecordHandlersSetTheirPropertyAndRaiseItOnce)
     EXPECT_TRUE(Route(*message)) << row.name;
     EXPECT_EQ(counter.count, 1) << row.name;
     EXPECT_TRUE(row.check(*sim)) << row.name;
+  }
+}
+
+// The server repeats state; a repeat of the held record is no change, while an announcement
+// that happens to equal the last one (a second doom of the same player) is a new event.
+TEST_F(GameSimulationHandlersTest, ARepeatedStateRecordRaisesNothingAndARepeatedAnnouncementRaisesAgain) {
+  struct Row {
+    const char* name;
+    std::function<std::unique_ptr<GameMessage>()> make;
+    std::function<Counter(GameSimulation&)> watch;
+    int raisedByTheRepeat;
+  };
+  const std::vector<Row> rows = {
+      {"HOST_OPTIONS",
+       [] {
+         HostOptions options;
+         options.selections[0] = 1;
+         return std::make_unique<HostOptionsMessage>(options);
+       },
+       [](GameSimulation& s) { return Counter(s.hostOptions.OnChanged); }, 0},
+      {"DOOM",
+       [] {
+         PlayerDoom doom;
+         doom.playerPosition = 2;
+         return std::make_unique<DoomMessage>(doom);
+       },
+       [](GameSimulation& s) { return Counter(s.playerDoom.OnChanged); }, 1},
+  };
+  for (const Row& row : rows) {
+    auto first = row.make();
+    ASSERT_TRUE(Route(*first)) << row.name;
+    Counter counter = row.watch(*sim);
+    auto repeat = row.make();
+    EXPECT_TRUE(Route(*repeat)) << row.name;
+    EXPECT_EQ(counter.count, row.raisedByTheRepeat) << row.name;
   }
 }
 

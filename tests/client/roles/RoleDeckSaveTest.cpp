@@ -225,14 +225,22 @@ TEST_F(RoleDeckCopyPasteTest, PasteSendsTheClearAndTheFullDeckOnlyForAGoodDeck) 
   const ByteArray& full = gameMessages.sent.back().bytes;
   EXPECT_EQ(ByteArray(full.begin() + 14, full.end()), (ByteArray{2, 17, 100, 1, 9, 1, 201, 0}));
 
-  for (const char* bad : {"", "not json", R"({"Roles":[13,99]})", R"({"Roles":[],"Bans":[1,2,3,4]})"}) {
+  // Every refused paste sounds and shows alike; an object that parses but has no role list
+  // (or a null one) is refused too, rather than sending an empty deck over the lobby's.
+  std::optional<std::vector<std::string>> refusedSounds;
+  for (const char* bad : {"", "not json", R"({"Roles":[13,99]})", R"({"Roles":[],"Bans":[1,2,3,4]})", R"({"x":1})",
+                          R"({"Bans":[9],"HostOptions":[201]})", R"({"Roles":null})"}) {
     SCOPED_TRACE(bad);
     gameMessages.Clear();
+    sounds.Clear();
     clipboard.contents = bad;
     EXPECT_FALSE(button->PasteList());
     EXPECT_TRUE(Sent().empty());  // the lobby's deck stays as it was
+    if (!refusedSounds) refusedSounds = sounds.Played();
+    EXPECT_EQ(sounds.Played(), *refusedSounds);
   }
-  EXPECT_GE(EngineLogCount("Error pasting list of roles: "), 4u);
+  EXPECT_GE(EngineLogCount("Error pasting list of roles: "), 7u);
+  EXPECT_EQ(EngineLogCount("Error pasting list of roles: the clipboard's deck has no role list"), 3u);
 }
 
 }  // namespace

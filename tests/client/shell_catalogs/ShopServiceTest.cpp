@@ -222,13 +222,16 @@ TEST_F(ShopTest, TheResultReachesShopListenersBeforeLaterHandlers) {
   EXPECT_EQ(order, (std::vector<std::string>{"shop", "account"}));
 }
 
-TEST_F(ShopTest, ACatalogWithAWrongTypeIsRefusedWithItsMember) {
+TEST_F(ShopTest, AnEntryWithAWrongTypeIsDroppedWithItsMemberAndTheRestKept) {
   HomeShopService other;
-  content.AddCatalog("ShopData", {{"shop", {{"shopPets", {{{"id", "seven"}}}}}}});
+  content.AddCatalog("ShopData", {{"shop", {{"shopPets", {{{"id", "seven"}}, {{"id", 8}}}}}}});
   other.Preload();
   env.engine.StepFrames(6);
-  EXPECT_FALSE(other.shop.has_value());
-  EXPECT_TRUE(Has(Level::Error, "Catalog ShopDataController refused: member \"id\" is not an integer"));
+  ASSERT_TRUE(other.shop.has_value());
+  ASSERT_TRUE(other.shop->shopPets.has_value());
+  ASSERT_EQ(other.shop->shopPets->Pets.size(), 1u);
+  EXPECT_EQ(other.shop->shopPets->Pets[0].id, 8);
+  EXPECT_TRUE(Has(Level::Warning, "Catalog list shopPets dropped entry 0: member \"id\" is not an integer"));
 }
 
 }  // namespace

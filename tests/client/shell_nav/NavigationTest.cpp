@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "client/shell/Homewise.h"
 #include "client/shell/navigation/MapSceneRoot.h"
@@ -183,6 +184,49 @@ TEST_F(Navigation, MapSwapAnnouncesTheLoadAndNotTheUnload) {
   EXPECT_FALSE(Nav().ShowMapSceneAdditive("Map3Assets").IsValid());
   EXPECT_EQ(announced.size(), 2u);
   EXPECT_EQ(Nav().GetMapSceneRoot("Nowhere"), nullptr);
+}
+
+TEST_F(Navigation, ALoadTheContentRefusesEndsTheNavigationWhereItWas) {
+  ApplicationController& app = StartClient();
+  SetMap(2);
+  struct Case {
+    const char* what;
+    std::function<void()> navigate;
+    std::string scene;
+  };
+  const Case cases[] = {
+      // Named here: the map's name would come from the content that fails.
+      {"a scene pair behind the overlay",
+       [&] {
+         app.EnableTransitionOverlay(true, false, "");
+         Nav().ShowProxyGameScene("HomeScene", "Map2Assets");
+       },
+       "HomeScene"},
+      {"an additive scene", [&] { Nav().ShowSceneAdditive(SceneType::SHOP); }, "ShopScene"},
+      {"a map swap", [&] { Nav().StartRoutine(Nav().ShowMapSceneAdditive("Map3Assets")); }, "Map3Assets"},
+  };
+  content.Fail(platform::content::ContentStep::Load, "the disk is gone");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    announced.clear();
+    homeLog.Clear();
+    c.navigate();
+    Run(1.0);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(Active(), "LoginScene");
+    EXPECT_FALSE(Loaded(c.scene));
+    EXPECT_TRUE(homeLog.Has(Level::Error, "Scene " + c.scene + " could not be loaded; staying in LoginScene."))
+        << homeLog.Dump();
+    EXPECT_FALSE(app.TransitionOverlay->isActive()) << "the player is not left behind the overlay";
+  }
+
+  // Nothing is left half done: once the content loads again, so does the same navigation.
+  content.Heal(platform::content::ContentStep::Load);
+  announced.clear();
+  Service::Home().UserService().OnLoginCompleted.Raise();
+  Run(1.0);
+  EXPECT_EQ(announced, (std::vector<Announcement>{{SceneType::HOME, LoadSceneMode::Single}}));
+  EXPECT_EQ(Active(), "HomeScene");
 }
 
 TEST_F(Navigation, UnloadingAnAdminSceneThatWasNeverLoadedDoesNothing) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/client/ui_input/InputFieldFixture.h"
 
 namespace uitest {
@@ -102,6 +104,46 @@ TEST_F(InputFieldTest, AnOpeningTagWithoutItsClosingTagLosesOnlyThatTag) {
   field.SetText(kOpen + "x " + kOpen + "y");
   EXPECT_EQ(field.text(), "x y");
   EXPECT_EQ(env.log.Count(testsupport::Level::Warning), 1u) << env.log.Dump();
+}
+
+TEST_F(InputFieldTest, AnEditTheRedrawMendsRaisesOneChangeWithTheMendedText) {
+  // Owners save or clean on every change, so a mended edit must reach them once.
+  WithMentions();
+  struct Case {
+    const char* what;
+    std::function<void()> edit;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"an unclosed tag given as the text", [&] { field.SetText("a " + kOpen + "Ann"); }, "a Ann"},
+      {"two unclosed tags", [&] { field.SetText(kOpen + "x " + kOpen + "y"); }, "x y"},
+      {"a Backspace that unpairs a tag",
+       [&] {
+         field.isRichTextEditingAllowed = true;
+         SetState(field, kBob + "|x");
+         valueChanges = 0;
+         Press(field, "{Backspace}");
+       },
+       "Bob</font></stylex"},
+      {"a text past the line limit",
+       [&] {
+         field.SetLineType(LineType::MultiLineNewline);
+         field.lineLimit = 2;
+         field.SetText("one\ntwo\nthree");
+       },
+       "one\ntwo"},
+  };
+  for (const Case& c : cases) {
+    field.SetLineType(LineType::SingleLine);
+    field.lineLimit = 0;
+    field.isRichTextEditingAllowed = false;
+    field.SetTextWithoutNotify("");
+    valueChanges = 0;
+    c.edit();
+    EXPECT_EQ(field.text(), c.expected) << c.what;
+    EXPECT_EQ(valueChanges, 1) << c.what;
+    EXPECT_EQ(lastValue, c.expected) << c.what;
+  }
 }
 
 TEST_F(InputFieldTest, TheCaretKeepsItsPlaceWhenAnUnclosedTagIsDropped) {
