@@ -246,7 +246,10 @@ const PlayerEffectInfo* PlayerEffectsService::GetEffect(EffectType type) const {
 int64_t ProfanityFilterService::Preload() {
   LoadCatalogAsync<ProfanityFilterDataController>(
       kCatalogKey, [this](LoadResult result, std::optional<ProfanityFilterDataController> controller) {
-        if (result != LoadResult::Succeeded || !controller) return;
+        if (result != LoadResult::Succeeded || !controller) {
+          MarkPreloadFailed();  // start-up must hear of it rather than wait
+          return;
+        }
         profanityFilter = std::move(controller->profanityFilter);
         isPreloaded_ = true;
       });

@@ -17,6 +17,7 @@ struct ClientConfig {
   std::string newAccountName;
   int proxyGamePort = 0;  // written with ProxyGameServer when set
   std::string proxyAccountName;
+  std::string contentFolder;  // the repository's content when empty
 
   static ClientConfig ForPort(int port, std::string playerId = "e2e-player", std::string newAccountName = {}) {
     ClientConfig c;
@@ -37,7 +38,7 @@ inline std::filesystem::path WriteClientConfig(const std::filesystem::path& fold
       << "HomeServerPort=" << c.homePort << "\n"
       << "PlatformAuthCode=" << kAuthCode << "\n"
       << "PlatformPlayerId=" << c.playerId << "\n"
-      << "ContentFolder=" << ZIRE_CONTENT_ROOT << "\n"
+      << "ContentFolder=" << (c.contentFolder.empty() ? std::string(ZIRE_CONTENT_ROOT) : c.contentFolder) << "\n"
       << "DataFolder=" << (folder / "data").string() << "\n"
       << "LogFolder=" << (folder / "logs").string() << "\n";
   if (!c.newAccountName.empty()) out << "NewAccountName=" << c.newAccountName << "\n";

@@ -107,6 +107,36 @@ TEST_F(ClientProcessTest, APlayerWithoutAnAccountRegistersUnderTheConfiguredName
   ExpectNoSecretInTheLog();
 }
 
+// A content folder that is empty, or lacks one catalog, ends start-up at the step that needs it:
+// the failure is printed with what failed, and a headless client exits with 1 instead of waiting.
+TEST_F(ClientProcessTest, ContentThatCannotBeLoadedEndsStartUpWithItsErrorAndExitCodeOne) {
+  struct Case {
+    const char* name;
+    const char* removed;  // from a copy of the content; nullptr: an empty folder
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"an empty folder", nullptr, "startup: failed: Preload failed for "},
+      {"no word list", "ProfanityFilter.json", "startup: failed: Preload failed for ProfanityFilterService."},
+      {"no scroll catalog", "CatalogOfScrolls.json", "startup: failed: Preload failed for HomeScrollService."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto content = dir.Path() / (std::string("content-") + (c.removed ? c.removed : "empty"));
+    std::filesystem::create_directories(content);
+    if (c.removed) {
+      std::filesystem::copy(ZIRE_CONTENT_ROOT, content, std::filesystem::copy_options::recursive);
+      std::filesystem::remove(content / c.removed);
+    }
+    e2e::ClientConfig config = e2e::ClientConfig::ForPort(1);
+    config.contentFolder = content.string();
+    auto client = StartClient(config, {"--headless"});
+    ASSERT_TRUE(client->Started());
+    EXPECT_TRUE(client->WaitForLineStartingWith(c.failure)) << c.failure;
+    EXPECT_EQ(client->WaitForExit(), 1);
+  }
+}
+
 TEST_F(ClientProcessTest, WithoutADisplayItSaysThereIsNoWindowAndRunsHeadless) {
   // No server and no usable video driver: start-up alone, then a signal.
   const auto path = e2e::WriteClientConfig(dir.Path(), e2e::ClientConfig::ForPort(1));

@@ -30,7 +30,10 @@ std::optional<CatalogOfScrolls> CatalogOfScrolls::FromCatalog(const nlohmann::js
 
 int64_t HomeScrollService::Preload() {
   LoadCatalogAsync<CatalogOfScrolls>("CatalogOfScrolls", [this](LoadResult result, std::optional<CatalogOfScrolls> c) {
-    if (result != LoadResult::Succeeded || !c) return;
+    if (result != LoadResult::Succeeded || !c) {
+      MarkPreloadFailed();  // start-up must hear of it rather than wait
+      return;
+    }
     catalogOfScrolls_ = std::move(c);
     isPreloaded_ = true;
   });

@@ -201,12 +201,18 @@ int64_t HomeShopService::Preload() {
     if (shop && Packs) isPreloaded_ = true;
   };
   LoadCatalogAsync<ShopDataController>("ShopData", [this, checkPair](LoadResult result, std::optional<ShopDataController> c) {
-    if (result != LoadResult::Succeeded || !c) return;
+    if (result != LoadResult::Succeeded || !c) {
+      MarkPreloadFailed();  // start-up must hear of it rather than wait
+      return;
+    }
     shop = std::move(c->shop);
     checkPair();
   });
   LoadCatalogAsync<CatalogOfPacks>("CatalogOfPacks", [this, checkPair](LoadResult result, std::optional<CatalogOfPacks> c) {
-    if (result != LoadResult::Succeeded || !c) return;
+    if (result != LoadResult::Succeeded || !c) {
+      MarkPreloadFailed();  // start-up must hear of it rather than wait
+      return;
+    }
     Packs = std::move(c);
     checkPair();
   });

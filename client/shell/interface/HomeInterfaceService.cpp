@@ -66,13 +66,19 @@ int64_t HomeInterfaceService::Preload() {
       Content(), kCatalogKey, logger_, "HomeInterfaceService", "CatalogOfCommonInterfaceElements", loads_,
       [](const nlohmann::json& json) { return CatalogOfCommonInterfaceElements::FromJson(json).has_value(); },
       [this](Status status, const nlohmann::json* json) {
-        if (status != Status::Succeeded || !json) return;
+        if (status != Status::Succeeded || !json) {
+          MarkPreloadFailed();  // start-up must hear of it rather than wait
+          return;
+        }
         catalog_ = CatalogOfCommonInterfaceElements::FromJson(*json);
         TestPreloaded();
       });
   return ServiceContentLoads::DownloadDependenciesAsync(Content(), {kSpriteDependencyKey}, logger_,
                                                         "HomeInterfaceService", loads_, [this](Status status) {
-                                                          if (status != Status::Succeeded) return;
+                                                          if (status != Status::Succeeded) {
+                                                            MarkPreloadFailed();
+                                                            return;
+                                                          }
                                                           spriteDependenciesDownloaded_ = true;
                                                           TestPreloaded();
                                                         });
