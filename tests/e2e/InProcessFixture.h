@@ -39,6 +39,7 @@ class InProcessFixture : public ::testing::Test {
     GameServices::ResetForTests();
   }
   ~InProcessFixture() override {
+    handOver.Reset();
     if (app) app->Shutdown();
     app.reset();
     if (scripted) scripted.reset();
@@ -90,6 +91,14 @@ class InProcessFixture : public ::testing::Test {
       GameServices::Instance().Login(params);
     });
   }
+  // Signs in and joins the scripted game's lobby as the home scene would.
+  void JoinLobby(GameType type) {
+    ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
+    HomeUserService& user = Service::Home().UserService();
+    handOver = HandOverToGameServer(user);
+    user.RequestGame("", type, false);
+    ASSERT_TRUE(WaitForLine("phase: LOBBY")) << Dump();
+  }
   bool HasLine(const std::string& prefix) const {
     for (const auto& l : lines)
       if (l.rfind(prefix, 0) == 0) return true;
@@ -114,6 +123,7 @@ class InProcessFixture : public ::testing::Test {
   std::unique_ptr<testserver::ScriptedGame> scripted;
   std::unique_ptr<clientapp::ClientApp> app;
   std::vector<std::string> lines;
+  platform::Subscription handOver;
 };
 
 }  // namespace e2e

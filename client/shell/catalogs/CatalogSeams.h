@@ -36,6 +36,7 @@ class ICastSkinsSeam {
   virtual int32_t GetCharacterIdBySkinId(int32_t skinId) const = 0;
 };
 
+// The town's cast service replaces it with its skin table once the world's screens exist.
 class StandInCastSkins final : public ICastSkinsSeam {
  public:
   int32_t GetCharacterIdBySkinId(int32_t) const override { return 0; }
