@@ -9,7 +9,6 @@
 #include "client/hud/NotesTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/MentionMenuTemplates.h"
-#include "client/ui/MentionPanel.h"
 #include "client/ui/MentionsProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -27,13 +26,6 @@ constexpr const char* kRowKey = "Hud/NotepadPlayerListPlayerItem";
 constexpr int32_t kPlayerNoteLength = 60;
 constexpr int32_t kGeneralNoteLength = 1000;
 
-// A note's mention menu, which opens at the caret like the chat box's.
-IMentionPanelSeam& NoteMentionMenu(GameObject& parent, FWK_InputField& field, MentionsProvider& provider, Vector2 position) {
-  MentionPanel& menu = BuildMentionMenu(parent, field, provider, position);
-  menu.SetMentionPanelType(MentionPanelType::NOTEPAD);
-  return menu.fieldSeam();
-}
-
 void BuildRow(GameObject& row) {
   row.AddComponent<platform::RectTransform>()->SetSizeDelta({640, 48});
   auto* item = row.AddComponent<NotepadPlayerListPlayerItem>();
@@ -48,7 +40,7 @@ void BuildRow(GameObject& row) {
   item->inputField = field;
   item->inputFieldSelectable = field;
   auto* provider = row.AddComponent<LWDNNP_MentionsProvider>();
-  item->mentionsPanel.Set(&NoteMentionMenu(row, *field, *provider, {0, 140}), provider);
+  item->mentionsPanel.Set(&BuildNoteMentionMenu(row, *field, *provider, MentionPanelType::NOTEPAD, {0, 140}), provider);
 }
 
 void BuildNotepad(GameObject& root) {
@@ -61,7 +53,7 @@ void BuildNotepad(GameObject& root) {
   field->SetLineType(InputFieldModel::LineType::MultiLineNewline);
   field->characterLimit = kGeneralNoteLength;
   panel->inputField = field;
-  panel->mentionsPanel.Set(&NoteMentionMenu(object, *field, *provider, {0, 0}), provider);
+  panel->mentionsPanel.Set(&BuildNoteMentionMenu(object, *field, *provider, MentionPanelType::NOTEPAD, {0, 0}), provider);
   panel->closeButton = ButtonObject(object, "CloseButton", {310, 460}, {60, 60}, "X").AddComponent<platform::Button>();
   GameObject& send = ButtonObject(object, "SendToChatButton", {-220, 30}, {200, 50}, "Send to chat");
   panel->SendToChatButton = send.AddComponent<FWK_Button>();

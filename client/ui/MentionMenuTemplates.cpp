@@ -68,3 +68,10 @@ MentionPanel& BuildMentionMenu(GameObject& parent, FWK_InputField& field, Mentio
   positioner->mentionPanel = menu;
   return *menu;
 }
+
+IMentionPanelSeam& BuildNoteMentionMenu(GameObject& parent, FWK_InputField& field, MentionsProvider& provider,
+                                        MentionPanelType type, Vector2 position) {
+  MentionPanel& menu = BuildMentionMenu(parent, field, provider, position);
+  menu.SetMentionPanelType(type);
+  return menu.fieldSeam();
+}

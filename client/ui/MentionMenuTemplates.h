@@ -5,9 +5,11 @@
 
 #include <string_view>
 
+#include "client/ui/MentionCodecSeam.h"
 #include "platform/core/Math.h"
 
 class FWK_InputField;
+class IMentionPanelSeam;
 class MentionPanel;
 class MentionsProvider;
 namespace platform {
@@ -22,3 +24,6 @@ void RegisterMentionMenuTemplates();
 // A menu under `parent` for `field`, listing what `provider` offers.
 MentionPanel& BuildMentionMenu(platform::GameObject& parent, FWK_InputField& field, MentionsProvider& provider,
                                platform::Vector2 position = {0, 200});
+// The menu of a note box of the kind `type`, as its field sees it.
+IMentionPanelSeam& BuildNoteMentionMenu(platform::GameObject& parent, FWK_InputField& field, MentionsProvider& provider,
+                                        MentionPanelType type, platform::Vector2 position);

@@ -1,6 +1,6 @@
-// The notepad of the client the program builds has a mention menu of its own: in a scripted
+// The notepad of the client the program builds has mention menus of its own: in a scripted
 // game, typing the start of a player's name after "@" in the general note or a player's note
-// opens the menu with that player, and picking writes the mention into the note.
+// opens that note's menu with the player, and picking writes the mention into the note.
 
 #include <gtest/gtest.h>
 
