@@ -3,14 +3,11 @@
 // with its input checker, mention provider and mention menu, the send button and the whisper
 // and elder-tell panels. The chat window on the same canvas is built by its own family.
 
-#include <string_view>
+#include "client/ui/MentionMenuTemplates.h"
 
 namespace platform {
 class GameObject;
 }
-
-// The template of one mention menu row; the menu copies it for every candidate.
-inline constexpr std::string_view kMentionMenuItemTemplateKey = "MentionMenuItem";
 
 void RegisterChatBoxTemplates();
 // The chat box under `root` (a chat canvas).

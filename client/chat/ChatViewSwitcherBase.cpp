@@ -8,6 +8,7 @@
 #include "client/game/Gamewise.h"
 #include "client/ui/FontControllers.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -23,6 +24,8 @@ IChatLogPopupAnchorsSeam*& AnchorsSlot() {
   static IChatLogPopupAnchorsSeam* anchors = nullptr;
   return anchors;
 }
+
+const SeamSlots::Slot anchorsSlot{"IChatLogPopupAnchorsSeam", "StandInChatLogPopupAnchors", [] { return !AnchorsSlot(); }};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/GameSimulationSeams.h"
 #include "client/game/GameStreamerLink.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
@@ -40,6 +41,8 @@ class SimulationService {
   StandInGameAudio standInAudio_;
   StandInGameSettings standInSettings_;
   GameStreamerLink streamerLink_;
+  const SeamSlots::Slot audioSlot_{"IGameAudioSeam", "StandInGameAudio", [this] { return audio == &standInAudio_; }};
+  const SeamSlots::Slot settingsSlot_{"IGameSettingsSeam", "StandInGameSettings", [this] { return settings == &standInSettings_; }};
   std::unique_ptr<GameSimulation> gameSimulation_;
   bool isSimulationReady_ = false;
   platform::Ref<CharacterDirector> characterDirector_;

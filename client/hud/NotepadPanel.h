@@ -16,6 +16,7 @@
 #include "client/ui/InputMasks.h"
 #include "client/ui/MentionCodecSeam.h"
 #include "client/ui/UIController.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Animator.h"
@@ -46,6 +47,8 @@ class NotepadMentions {
   IMentionCodecSeam* codec_ = nullptr;
   mutable StandInMentionPanel standInPanel_;
   mutable StandInMentionCodec standInCodec_;
+  const SeamSlots::Slot panelSlot_{"IMentionPanelSeam", "StandInMentionPanel", [this] { return !panel_; }};
+  const SeamSlots::Slot codecSlot_{"IMentionCodecSeam", "StandInMentionCodec", [this] { return !codec_; }};
 };
 
 class NotepadPlayerListPlayerItem final : public UIController, public IInputMask {

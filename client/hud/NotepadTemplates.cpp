@@ -8,6 +8,7 @@
 #include "client/hud/NotepadPanel.h"
 #include "client/hud/NotesTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
+#include "client/ui/MentionMenuTemplates.h"
 #include "client/ui/MentionsProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -38,7 +39,8 @@ void BuildRow(GameObject& row) {
   field->SetLineType(InputFieldModel::LineType::SingleLine);
   item->inputField = field;
   item->inputFieldSelectable = field;
-  item->mentionsPanel.Set(nullptr, row.AddComponent<LWDNNP_MentionsProvider>());
+  auto* provider = row.AddComponent<LWDNNP_MentionsProvider>();
+  item->mentionsPanel.Set(&BuildNoteMentionMenu(row, *field, *provider, MentionPanelType::NOTEPAD, {0, 140}), provider);
 }
 
 void BuildNotepad(GameObject& root) {
@@ -46,11 +48,12 @@ void BuildNotepad(GameObject& root) {
   object.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
   auto* panel = object.AddComponent<NotepadPanel>();
   panel->canvasGroup = object.AddComponent<platform::CanvasGroup>();
-  panel->mentionsPanel.Set(nullptr, object.AddComponent<LWDNNP_MentionsProvider>());
+  auto* provider = object.AddComponent<LWDNNP_MentionsProvider>();
   FWK_InputField* field = Field(object, "InputField", {0, 260}, {640, 400});
   field->SetLineType(InputFieldModel::LineType::MultiLineNewline);
   field->characterLimit = kGeneralNoteLength;
   panel->inputField = field;
+  panel->mentionsPanel.Set(&BuildNoteMentionMenu(object, *field, *provider, MentionPanelType::NOTEPAD, {0, 0}), provider);
   panel->closeButton = ButtonObject(object, "CloseButton", {310, 460}, {60, 60}, "X").AddComponent<platform::Button>();
   GameObject& send = ButtonObject(object, "SendToChatButton", {-220, 30}, {200, 50}, "Send to chat");
   panel->SendToChatButton = send.AddComponent<FWK_Button>();

@@ -21,6 +21,7 @@
 #include "client/game/UIRoleData.h"
 #include "client/ui/GameCanvasTable.h"
 #include "client/ui/InputMasks.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "client/ui/PipController.h"
 #include "client/ui/SpecialAbilityPanelSeam.h"
 #include "client/roles/RoleCardRules.h"
@@ -74,6 +75,10 @@ class StandInSpecialAbilityPanel final : public platform::Component, public ISpe
   RoleCardData data;
   int timesSet = 0;
   ISpecialAbilityPanelSeam* button = nullptr;  // on the same object
+
+ private:
+  // Only a stand-in while no role panel has attached its button.
+  const SeamSlots::Slot slot_{"ISpecialAbilityPanelSeam", "StandInSpecialAbilityPanel", [this] { return !button; }};
 };
 
 // The scene behind the card: the role's silhouette in the character frame and the faction's
@@ -85,7 +90,8 @@ class IRolecardBackgroundSeam {
   virtual void SetColor(platform::Color color) = 0;
 };
 
-// The silhouette as a sprite named after the role, tinted.
+// The silhouette as a sprite named after the role, tinted; the town's card scene replaces it
+// once the world's screens exist.
 class StandInRolecardBackground final : public platform::Component, public IRolecardBackgroundSeam {
  public:
   platform::Ref<platform::Image> image;
@@ -93,6 +99,9 @@ class StandInRolecardBackground final : public platform::Component, public IRole
   void SetColor(platform::Color color) override {
     if (image) image->SetColor(color);
   }
+
+ private:
+  const SeamSlots::Slot slot_{"IRolecardBackgroundSeam", "StandInRolecardBackground"};
 };
 
 class RoleCardPanelBackground final : public UIController {

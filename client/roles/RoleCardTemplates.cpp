@@ -8,6 +8,7 @@
 #include "client/roles/RoleCardPanel.h"
 #include "client/roles/RoleCardPopup.h"
 #include "client/roles/RoleTable.h"
+#include "client/roles/SpecialAbilityTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"
@@ -106,6 +107,7 @@ void BuildPopup(GameObject& root) {
   auto* card = cardObject.AddComponent<RoleCardPopupPanel>();
   card->rolecardBG = background;
   BuildCardFace(cardObject, *card);
+  BuildSpecialAbilityOnRoleCardPopup(*card);
   popup->roleCardPopupPanel = card;
   GameObject& close = Panel(root, "CloseButton", {190, 140}, {36, 36}, {0.4f, 0.2f, 0.2f, 1});
   close.AddComponent<platform::Button>()->onClick.AddPersistentListener([popup] { popup->OnClickClose(); });

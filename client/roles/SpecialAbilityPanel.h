@@ -121,7 +121,7 @@ class SpecialAbilityPanel final : public UIController, public ISpecialAbilityPan
   platform::SubscriptionSet subs_;
 };
 
-class SpecialAbilityPopupPanel final : public UIController {
+class SpecialAbilityPopupPanel final : public UIController, public ISpecialAbilityPanelSeam {
  public:
   ISpecialAbilityHoverSeam* roleCardPanel = nullptr;
   platform::Ref<platform::TextLabel> abilityText;
@@ -133,7 +133,7 @@ class SpecialAbilityPopupPanel final : public UIController {
   std::optional<RoleCardData> myRoleData;
 
   void Start() override;
-  void SetData(const UIRoleDataInstance* data, const RoleCardData& roleCardData);
+  void SetData(const UIRoleDataInstance* data, const RoleCardData& roleCardData) override;
   void Show();
   void Hide();
   void OnRollOver();

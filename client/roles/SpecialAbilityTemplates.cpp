@@ -13,6 +13,7 @@
 #include "client/ui/PipController.h"
 #include "client/roles/DuelPopup.h"
 #include "client/roles/RoleCardPanel.h"
+#include "client/roles/RoleCardPopup.h"
 #include "client/roles/RoleTable.h"
 #include "client/roles/SpecialAbilityPanel.h"
 #include "client/roles/SpecialAbilityPopupDayConfirm.h"
@@ -101,17 +102,21 @@ void RegisterUseButton(int32_t uses) {
   });
 }
 
-// Tells the role card what to show while the pointer is over its special.
-class RoleCardSpecialHover final : public platform::Component, public ISpecialAbilityHoverSeam {
+// Tells the card (the role card or the role card popup's) what to show while the pointer is over
+// its special.
+template <typename Card>
+class SpecialHoverOn final : public platform::Component, public ISpecialAbilityHoverSeam {
  public:
-  platform::Ref<RoleCardPanel> card;
+  platform::Ref<Card> card;
   void OnRollOverSpecialAbility(const std::string& description) override {
-    if (RoleCardPanel* c = card.Get()) c->OnRollOverSpecialAbility(description);
+    if (Card* c = card.Get()) c->OnRollOverSpecialAbility(description);
   }
   void OnRollOut() override {
-    if (RoleCardPanel* c = card.Get()) c->OnRollOut();
+    if (Card* c = card.Get()) c->OnRollOut();
   }
 };
+using RoleCardSpecialHover = SpecialHoverOn<RoleCardPanel>;
+using RoleCardPopupSpecialHover = SpecialHoverOn<RoleCardPopupPanel>;
 
 // The panel's parts on `object`: its effects and tip, its use-button templates, and one popup
 // template per kind the map names, under `popupParent`.
@@ -172,6 +177,28 @@ void BuildOnRoleCard(GameObject& root) {
     card->specialAbilityPanel = &panel;
 }
 
+void BuildOnRoleCardPopup(RoleCardPopupPanel& card) {
+  if (!card.specialAbilityPanelGO) return;
+  GameObject& host = *card.specialAbilityPanelGO.Get();
+  auto* panel = host.AddComponent<SpecialAbilityPopupPanel>();
+  panel->panelCanvas = host.AddComponent<platform::CanvasGroup>();
+  panel->abilityText = Label(host, "AbilityText", {0, -44}, {140, 28}, platform::TextAnchor::MiddleCenter);
+  GameObject& effect = Panel(host, "InsaneEffect", Vector2::Zero(), {72, 72}, {0.8f, 0.2f, 0.8f, 0.4f});
+  effect.GetComponent<platform::Image>()->SetRaycastTarget(false);
+  panel->buttonEffect = &effect;
+  GameObject& buttons = Child(host, "UseButtons", Vector2::Zero(), {64, 64});
+  for (int32_t uses = 0; uses <= kSpecialAbilityMaxUses; ++uses)
+    panel->roleInfoButtonTemplates.push_back(
+        platform::Templates::Instantiate<SpecialAbilityUseButton>(UseButtonKey(uses), buttons.transform()));
+  auto* hover = host.AddComponent<RoleCardPopupSpecialHover>();
+  hover->card = &card;
+  panel->roleCardPanel = hover;
+  if (auto* standIn = host.GetComponent<StandInSpecialAbilityPanel>())
+    standIn->button = panel;
+  else
+    card.specialAbilityPanel = panel;
+}
+
 void BuildOnDock(GameObject& root) {
   auto* dock = root.GetComponentInChildren<ISpecialAbilityDockSeam>(true);
   if (!dock) return;
@@ -230,6 +257,8 @@ void BuildSpecialAbilityPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::DockElementsCanvas) BuildOnDock(root);
   if (canvas == HudCanvas::PirateDuelElementsCanvas) BuildDuel(root);
 }
+
+void BuildSpecialAbilityOnRoleCardPopup(RoleCardPopupPanel& card) { BuildOnRoleCardPopup(card); }
 
 void RegisterSpecialAbilityTemplates() {
   RegisterSpecialAbilityPopupTemplates();

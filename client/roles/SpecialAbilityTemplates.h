@@ -29,4 +29,7 @@ std::optional<SpecialAbilityPopupKind> SpecialAbilityPopupFor(Role role);
 inline constexpr int32_t kSpecialAbilityMaxUses = 5;
 
 void RegisterSpecialAbilityTemplates();
+// The display-only face of the special-ability button on the role card popup's card.
+class RoleCardPopupPanel;
+void BuildSpecialAbilityOnRoleCardPopup(RoleCardPopupPanel& card);
 void BuildSpecialAbilityPanels(HudCanvas canvas, platform::GameObject& root);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/extensions/SeamSlots.h"
 #include "foundation/logging/Logging.h"
 #include "platform/core/Event.h"
 #include "platform/device/PhoneServices.h"
@@ -94,4 +95,12 @@ class AndroidPlatformService : public PlatformServiceBase {
   std::optional<platform::device::ReviewInfo> _reviewInfo;
   bool _reviewRequested = false;
   int _pendingNotificationId = -1;
+  // The desktop has no phone platform behind these; they stay on their stand-ins here.
+  const SeamSlots::Slot signInSlot_{"IGameSignIn", "StandInGameSignIn",
+                                    [this] { return dynamic_cast<platform::device::StandInGameSignIn*>(signIn_.get()) != nullptr; }};
+  const SeamSlots::Slot reviewSlot_{"IReviewService", "StandInReviewService",
+                                    [this] { return dynamic_cast<platform::device::StandInReviewService*>(review_.get()) != nullptr; }};
+  const SeamSlots::Slot notificationsSlot_{
+      "INotifications", "StandInNotifications",
+      [this] { return dynamic_cast<platform::device::StandInNotifications*>(notifications_.get()) != nullptr; }};
 };

@@ -8,6 +8,8 @@
 #include "client/shell/audio/HomeAudioService.h"
 #include "client/shell/input/InputService.h"
 #include "client/shell/interface/HomeInterfaceService.h"
+#include "foundation/extensions/HomeServicesSeams.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "foundation/extensions/ServiceRunner.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "platform/core/Engine.h"
@@ -43,6 +45,19 @@ class ShellServiceStartup final : public WaitConditionSeams::IServiceStartupSeam
 };
 ShellServiceStartup shellStartup;
 
+// The application service's platform flag for the foundation (the settings' default text size,
+// the role screens' phone layout). Without a locator it answers as the stand-in would.
+class ShellApplication final : public HomeServicesSeams::IApplicationSeam {
+ public:
+  bool IsMobilePlatform() const override {
+    return Service::Exists() && Service::Home().HasApplicationService() && Service::Home().ApplicationService().IsMobilePlatform();
+  }
+};
+ShellApplication shellApplication;
+
+const SeamSlots::Slot gameServicesSlot{"IGameServicesSeam", "StandInGameServices",
+                                       [] { return Service::Exists() && dynamic_cast<StandInGameServices*>(&Service::GameSeam()); }};
+
 }  // namespace
 
 Service& Service::Instance() {
@@ -58,6 +73,7 @@ Service& Service::Instance() {
 
 void Service::Build() {
   WaitConditionSeams::SetServiceStartup(&shellStartup);
+  HomeServicesSeams::SetApplication(&shellApplication);
   if (platform::Engine::TryCurrent()) ServiceRunner::Instance().Init();
   _homeServices = std::make_unique<HomeServices>();
   homeLogger_ = std::make_unique<HomeLogger>();

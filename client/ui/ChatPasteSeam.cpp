@@ -1,9 +1,11 @@
 #include "client/ui/ChatPasteSeam.h"
 
+#include "foundation/extensions/SeamSlots.h"
 #include "platform/core/PlatformLog.h"
 
 namespace {
 IChatPasteSeam* installed = nullptr;
+const SeamSlots::Slot slot{"IChatPasteSeam", "StandInChatPaste", [] { return !installed; }};
 }
 
 IChatPasteSeam& IChatPasteSeam::Current() {

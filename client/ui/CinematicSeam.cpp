@@ -1,7 +1,10 @@
 #include "client/ui/CinematicSeam.h"
 
+#include "foundation/extensions/SeamSlots.h"
+
 namespace {
 ICinematicUiSeam* installed = nullptr;
+const SeamSlots::Slot slot{"ICinematicUiSeam", "StandInCinematicUi", [] { return !installed; }};
 }
 
 ICinematicUiSeam& ICinematicUiSeam::Current() {

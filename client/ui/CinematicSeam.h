@@ -24,6 +24,7 @@ class ICinematicUiSeam {
   static void Install(ICinematicUiSeam* seam);
 };
 
+// The cinematics screens replace it with theirs once they exist.
 class StandInCinematicUi final : public ICinematicUiSeam {
  public:
   bool IsCinematicPlaying() const override { return playing_; }

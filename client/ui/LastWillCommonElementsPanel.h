@@ -17,6 +17,7 @@
 #include "client/ui/MentionCodecSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiElements.h"
@@ -58,6 +59,7 @@ class BaseLWDNCommonElementsPanel : public UIController {
   void ApplyStyleTag();
   StandInMentionCodec standIn_;
   IMentionCodecSeam* mentions_ = &standIn_;
+  const SeamSlots::Slot codecSlot_{"IMentionCodecSeam", "StandInMentionCodec", [this] { return mentions_ == &standIn_; }};
 };
 
 class LastWillCommonElementsPanel final : public BaseLWDNCommonElementsPanel {

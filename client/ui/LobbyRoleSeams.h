@@ -6,6 +6,7 @@
 #include "client/game/Gamewise.h"
 #include "client/game/LobbyStartRules.h"
 #include "client/ui/UIController.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
@@ -26,7 +27,10 @@ class IExpandedRoleCardSeam : public UIController {
 };
 
 // A card that only shows and hides, for a column without the role screens.
-class StandInExpandedRoleCard final : public IExpandedRoleCardSeam {};
+class StandInExpandedRoleCard final : public IExpandedRoleCardSeam {
+ private:
+  const SeamSlots::Slot slot_{"IExpandedRoleCardSeam", "StandInExpandedRoleCard"};
+};
 
 // The game-options column as the role screens fill it while the lobby's canvases are built:
 // the bodies it keeps for the role options, the role deck and the enlarged card, the card it

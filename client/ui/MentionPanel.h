@@ -17,6 +17,7 @@
 #include "client/ui/MentionsProvider.h"
 #include "client/ui/UIController.h"
 #include "foundation/containers/Observable.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -140,6 +141,7 @@ class MentionPanel : public UIController, public IInputMask {
   int32_t _highlightedMentionIdx = 0;
   float _timeTillRepeat = 0;
   StandInMentionsProvider standIn_;
+  const SeamSlots::Slot providerSlot_{"IMentionsProviderSeam", "StandInMentionsProvider", [this] { return !mentionsProvider.Get(); }};
   FieldSeam seam_{*this};
   platform::Subscription gameInfoChanged_;
   platform::SubscriptionSet listeners_;

@@ -17,6 +17,7 @@
 #include "client/ui/DisconnectedFromCellPopup.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/ui/UIController.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -35,11 +36,15 @@ class ISettingsPopupSeam {
 };
 
 // A settings popup that is only a panel: shown by ShowPopup, destroyed by Close. The layout
-// templates "SettingsPopup" and "MobileSettingsPopup" carry it until the settings screen does.
+// templates "SettingsPopup" and "MobileSettingsPopup" carry it until the home screens' settings
+// popup replaces it.
 class StandInSettingsPopup final : public platform::Component, public ISettingsPopupSeam {
  public:
   void ShowPopup(platform::RectTransform*, bool) override { gameObject()->SetActive(true); }
   void Close() override { platform::Object::Destroy(gameObject()); }
+
+ private:
+  const SeamSlots::Slot slot_{"ISettingsPopupSeam", "StandInSettingsPopup"};
 };
 
 // The role-list popup, which moves under the anchor it is given.

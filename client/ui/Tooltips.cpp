@@ -11,6 +11,7 @@
 #include "client/ui/CanvasGroupFader.h"
 #include "client/ui/MainCamera.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -288,6 +289,7 @@ void TooltipTextTrigger::StartHover(platform::GameObject* target) {
 
 namespace {
 IPointerRaySeam* installedRay = nullptr;
+const SeamSlots::Slot raySlot{"IPointerRaySeam", "StandInPointerRay", [] { return !installedRay; }};
 }
 
 IPointerRaySeam& IPointerRaySeam::Current() {

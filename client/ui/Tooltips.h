@@ -173,6 +173,7 @@ class IPointerRaySeam {
   static void Install(IPointerRaySeam* seam);
 };
 
+// The town's physics replaces it with the real ray once the world's screens exist.
 class StandInPointerRay final : public IPointerRaySeam {
  public:
   platform::GameObject* ObjectUnderPointer() const override { return hit.Get(); }

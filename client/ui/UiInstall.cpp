@@ -1,6 +1,7 @@
 #include "client/ui/UiInstall.h"
 
 #include "client/ui/InputFieldDemo.h"
+#include "client/ui/MentionMenuTemplates.h"
 #include "client/ui/RecycledListExample.h"
 #include "platform/core/Engine.h"
 
@@ -8,4 +9,6 @@ void InstallUi() {
   platform::SceneManager& scenes = platform::Engine::Current().scenes();
   FWK::Pooling::Examples::RegisterChatPoolTestScene(scenes);
   RegisterInputFieldDemoScene(scenes);
+  // Every text box with mentions builds its menu from the one row template.
+  RegisterMentionMenuTemplates();
 }

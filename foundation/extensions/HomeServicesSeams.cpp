@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "foundation/extensions/SeamSlots.h"
 #include "platform/text/Utf.h"
 
 namespace HomeServicesSeams {
@@ -44,6 +45,8 @@ class StandInApplication final : public IApplicationSeam {
 
 int g_appliedQuality = -1;
 
+// The engine has no quality levels of its own yet: these six names are the client's levels until
+// the renderer grows settings for them to switch.
 class StandInGraphicsQuality final : public IGraphicsQualitySeam {
  public:
   int LevelCount() const override { return static_cast<int>(kNames.size()); }
@@ -80,6 +83,11 @@ Slot<IGraphicsQualitySeam, StandInGraphicsQuality>& QualitySlot() {
   static Slot<IGraphicsQualitySeam, StandInGraphicsQuality> slot;
   return slot;
 }
+
+const SeamSlots::Slot localizationSlot{"ILocalizationSeam", "StandInLocalization", [] { return !LocalizationSlot().installed; }};
+const SeamSlots::Slot hotkeysSlot{"IHotkeysSeam", "StandInHotkeys", [] { return !HotkeysSlot().installed; }};
+const SeamSlots::Slot applicationSlot{"IApplicationSeam", "StandInApplication", [] { return !ApplicationSlot().installed; }};
+const SeamSlots::Slot qualitySlot{"IGraphicsQualitySeam", "StandInGraphicsQuality", [] { return !QualitySlot().installed; }};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "foundation/extensions/WaitConditions.h"
 
+#include "foundation/extensions/SeamSlots.h"
+
 namespace WaitConditionSeams {
 namespace {
 
@@ -17,6 +19,9 @@ class StandInLocalPlayer final : public ILocalPlayerSeam {
 
 IServiceStartupSeam* g_startup = nullptr;
 ILocalPlayerSeam* g_player = nullptr;
+
+const SeamSlots::Slot startupSlot{"IServiceStartupSeam", "StandInServiceStartup", [] { return !g_startup; }};
+const SeamSlots::Slot playerSlot{"ILocalPlayerSeam", "StandInLocalPlayer", [] { return !g_player; }};
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/extensions/SeamSlots.h"
 #include "foundation/logging/Logging.h"
 #include "platform/core/Event.h"
 #include "protocol/home/HomeMessage.h"
@@ -141,6 +142,7 @@ class HomeNetworkService : public IHomeNetworkService {
   ILogger* _logger = nullptr;
   int32_t networkLogLevel_ = 0;
   IHomeShellSeam* shell_ = &StandInHomeShell::Instance();
+  const SeamSlots::Slot shellSlot_{"IHomeShellSeam", "StandInHomeShell", [this] { return shell_ == &StandInHomeShell::Instance(); }};
   platform::SubscriptionSet socketSubscriptions_;
 };
 

@@ -96,13 +96,18 @@ class InProcessFixture : public ::testing::Test {
       GameServices::Instance().Login(params);
     });
   }
-  // Waits for the sign-in, then asks the home server for a classic game, whose answer the
+  // Waits for the sign-in, then asks the home server for a game of `type`, whose answer the
   // hand-over takes to the game login.
-  void SignInAndRequestClassicGame() {
+  void SignInAndRequestClassicGame(GameType type = GameType::Classic) {
     ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
     HomeUserService& user = Service::Home().UserService();
     handOver = HandOverToGameServer(user);
-    user.RequestGame("", GameType::Classic, false);
+    user.RequestGame("", type, false);
+  }
+  // Signs in and joins the scripted game's lobby as the home scene would.
+  void JoinLobby(GameType type) {
+    ASSERT_NO_FATAL_FAILURE(SignInAndRequestClassicGame(type));
+    ASSERT_TRUE(WaitForLine("phase: LOBBY")) << Dump();
   }
   bool HasLine(const std::string& prefix) const {
     for (const auto& l : lines)

@@ -36,6 +36,7 @@
 #include "protocol/home/OutgoingStaffMessages.h"
 #include "protocol/home/ShopRecords.h"
 #include "rules/records/GamePhases.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "rules/roles/AchievementData.h"
 
 // Whether and since when the user waits in the ranked queue.
@@ -320,6 +321,11 @@ class HomeUserService {
   IAccountPlatformSeam* platformSeam_ = &standInPlatform_;
   IAccountApplicationSeam* application_ = &standInApplication_;
   IAccountHomeServicesSeam* homeServices_ = &standInHomeServices_;
+  const SeamSlots::Slot platformSlot_{"IAccountPlatformSeam", "StandInAccountPlatform", [this] { return platformSeam_ == &standInPlatform_; }};
+  const SeamSlots::Slot applicationSlot_{"IAccountApplicationSeam", "StandInAccountApplication",
+                                         [this] { return application_ == &standInApplication_; }};
+  const SeamSlots::Slot homeServicesSlot_{"IAccountHomeServicesSeam", "StandInAccountHomeServices",
+                                          [this] { return homeServices_ == &standInHomeServices_; }};
 
   // One-shot handlers of logins and registrations still waiting for a connection.
   std::vector<std::shared_ptr<platform::Subscription>> pendingConnectHandlers_;

@@ -4,7 +4,15 @@
 #include "client/shell/LocalConfig.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "platform/device/PhoneServices.h"
+
+namespace {
+// The desktop has no attribution SDK: the stand-in stays.
+const SeamSlots::Slot attributionSlot{"IAttributionSdk", "StandInAttributionSdk", [] {
+  return dynamic_cast<platform::device::StandInAttributionSdk*>(&platform::device::CurrentAttribution()) != nullptr;
+}};
+}  // namespace
 
 std::string AnalyticsService::ReadDevKey(const LocalConfig& config) { return config.Get(kDevKeySetting, kDefaultDevKey); }
 

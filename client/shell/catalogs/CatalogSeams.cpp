@@ -1,5 +1,7 @@
 #include "client/shell/catalogs/CatalogSeams.h"
 
+#include "foundation/extensions/SeamSlots.h"
+
 namespace CatalogSeams {
 
 namespace {
@@ -7,6 +9,8 @@ StandInHomeAccount standInAccount;
 StandInCastSkins standInCast;
 IHomeAccountSeam* account = nullptr;
 ICastSkinsSeam* cast = nullptr;
+const SeamSlots::Slot accountSlot{"IHomeAccountSeam", "StandInHomeAccount", [] { return !account; }};
+const SeamSlots::Slot castSlot{"ICastSkinsSeam", "StandInCastSkins", [] { return !cast; }};
 }  // namespace
 
 IHomeAccountSeam& Account() { return account ? *account : standInAccount; }

@@ -55,6 +55,7 @@ class ICastSkinsSeam {
   virtual std::optional<std::string> GetPetNameKey(int32_t) const { return std::nullopt; }
 };
 
+// The town's cast service replaces it with its skin table once the world's screens exist.
 class StandInCastSkins final : public ICastSkinsSeam {
  public:
   int32_t GetCharacterIdBySkinId(int32_t) const override { return 0; }

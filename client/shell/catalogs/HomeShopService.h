@@ -14,7 +14,9 @@
 #include "client/shell/ServiceBase.h"
 #include "foundation/json/XmlDataTables.h"
 #include "platform/core/Event.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "protocol/home/HomeMessageEnums.h"
+#include "protocol/home/HomeShellSeam.h"
 #include "protocol/home/ShopRecords.h"
 
 namespace Home::Services {
@@ -144,6 +146,8 @@ class HomeShopService : public IShopService {
 
   Home::Services::IHomeNetworkService* networkService_ = nullptr;
   Home::Services::IHomeShellSeam* shell_ = nullptr;
+  const SeamSlots::Slot shellSlot_{"IHomeShellSeam", "StandInHomeShell",
+                                   [this] { return shell_ == &Home::Services::StandInHomeShell::Instance(); }};
   std::map<ItemTypeCategory, CategoryItems> commonData_;
   std::map<int32_t, ItemPtr> productIdMap_;
   platform::Subscription purchaseResultHandler_;
