@@ -74,7 +74,7 @@ TEST_F(ShopTest, PreloadNeedsBothCatalogs) {
   env.engine.StepFrames(6);
   EXPECT_FALSE(alone.IsPreloaded());
   EXPECT_TRUE(alone.shop.has_value());
-  EXPECT_FALSE(alone.HasPreloadFailed());
+  EXPECT_TRUE(alone.HasPreloadFailed()) << "start-up must hear of the bad pack catalog rather than wait";
 }
 
 TEST_F(ShopTest, InitBuildsEveryCategoryWithItsKindsFields) {

@@ -150,12 +150,13 @@ TEST_F(ScrollTest, InitTwiceKeepsOneEntryPerScroll) {
   EXPECT_EQ(service.GetDecreaseScrolls().size(), 2u);
 }
 
-TEST_F(ScrollTest, AFailedLoadOnlyLeavesItNotPreloaded) {
+// Start-up waits for every preload to finish or fail, so a failed load must say so.
+TEST_F(ScrollTest, AFailedLoadLeavesItNotPreloadedAndMarksThePreloadFailed) {
   content.AddCatalog("CatalogOfScrolls", {{"other", 1}});
   service.Preload();
   env.engine.StepFrames(6);
   EXPECT_FALSE(service.IsPreloaded());
-  EXPECT_FALSE(service.HasPreloadFailed());
+  EXPECT_TRUE(service.HasPreloadFailed());
 }
 
 // ---- ranks and the queue timer ----
