@@ -187,10 +187,11 @@ void ClientApp::OpenPlayerLog() {
     write_("client: cannot write the player log in " + settings_.logFolder.string());
     return;
   }
-  platform::SetPlatformLogSink([this](platform::LogLevel level, std::string_view text) {
+  logGuard_ = std::make_unique<platform::LogFloodGuard>([this](platform::LogLevel level, std::string_view text) {
     playerLog_ << (level == platform::LogLevel::Error ? "E " : level == platform::LogLevel::Warning ? "W " : "I ") << text << '\n';
     playerLog_.flush();
   });
+  platform::SetPlatformLogSink([this](platform::LogLevel level, std::string_view text) { logGuard_->Write(level, text); });
 }
 
 void ClientApp::RunFrame() {
@@ -247,6 +248,7 @@ void ClientApp::Shutdown() {
   engine_.reset();
   Utils::Storage::Save();
   platform::SetPlatformLogSink({});
+  if (logGuard_) logGuard_->Flush();
   platform::content::SetCurrentContent(nullptr);
   write_("client: stopped");
 }
