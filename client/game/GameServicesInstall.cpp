@@ -6,6 +6,7 @@
 #include "client/game/GameModeMapController.h"
 #include "client/game/GameSceneController.h"
 #include "client/game/GameServices.h"
+#include "client/game/HomeGameSeams.h"
 #include "client/shell/Service.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -46,6 +47,9 @@ void BuildGameSceneControllers(platform::Scene& /*scene*/) {
 
 void InstallGameServices() {
   static CurrentGameLocalPlayer localPlayer;
+  static HomeGameAudio audio;
+  static HomeGameSettings settings;
+  SimulationService::InstallSeams(&audio, &settings);
   Service::InstallGameServices([] { return std::make_unique<GameServicesHandle>(); }, [] { GameServices::ResetForTests(); });
   WaitConditionSeams::SetLocalPlayer(&localPlayer);
   AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneControllers);

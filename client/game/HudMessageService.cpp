@@ -21,7 +21,12 @@ void HudMessageService::ShowMessage(std::string_view message, float duration, bo
 HudTimer::HudTimer(HudTimerType type, float duration) : Duration(duration), TypeOfTimer(type) {
   const std::string key = LabelKey(type);
   HomeLocalizationService& localization = Service::Home().LocalizationService();
-  if (localization.StringExists(key)) TimerTypeText = localization.GetLocalizedString(key);
+  if (localization.StringExists(key)) {
+    TimerTypeText = localization.GetLocalizedString(key);
+    return;
+  }
+  // The label stays empty rather than showing a key, so the missing text shows in the log.
+  platform::PlatformLog(platform::LogLevel::Warning, "No text for the timer label " + key + "; the label is left empty.");
 }
 
 std::string HudTimer::LabelKey(HudTimerType type) {

@@ -17,10 +17,18 @@ class SimulationService {
   // Raised once the new model exists, before its character director does.
   platform::Event<> OnSimulationReady;
 
-  // Where the model's music, sounds, settings and texts go; the shell sets its own, else these
-  // stand-ins play nothing and answer the settings' defaults.
-  IGameAudioSeam* audio = &standInAudio_;
-  IGameSettingsSeam* settings = &standInSettings_;
+  // Where the model's music, sounds, settings and texts go: those installed with InstallSeams
+  // when the service was made, else stand-ins that play nothing and answer the settings'
+  // defaults.
+  IGameAudioSeam* audio = installedAudio_ ? installedAudio_ : &standInAudio_;
+  IGameSettingsSeam* settings = installedSettings_ ? installedSettings_ : &standInSettings_;
+
+  // For every service made from now on (the registry makes a new one after a reset); null puts
+  // the stand-in back. The seams must outlive those services.
+  static void InstallSeams(IGameAudioSeam* installedAudio, IGameSettingsSeam* installedSettings) {
+    installedAudio_ = installedAudio;
+    installedSettings_ = installedSettings;
+  }
 
   void Init();
   // A new game: a "Game Simulation" object in the active scene, a new model, ready, then the
@@ -38,6 +46,8 @@ class SimulationService {
   void SetCharacterDirector(CharacterDirector* director) { characterDirector_ = director; }
 
  private:
+  static inline IGameAudioSeam* installedAudio_ = nullptr;
+  static inline IGameSettingsSeam* installedSettings_ = nullptr;
   StandInGameAudio standInAudio_;
   StandInGameSettings standInSettings_;
   GameStreamerLink streamerLink_;

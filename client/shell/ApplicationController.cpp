@@ -239,6 +239,12 @@ platform::Routine ApplicationController::InitializeServices() {
           [this](const Home::Messages::Incoming::AccountDeletionProcessedPayload& p) { HandleAccountDeletionProcessed(p); });
     });
   }
+  // The one music and effects channel pair of the run lives on this object; the audio service
+  // plays through it and follows the account's volumes from its Init on.
+  if (HomeAudioService& audio = home.AudioService(); !audio.audioController()) {
+    audio.AddAudioController(*gameObject()).disableSound = disableSound;
+    audio.SetUserSettings(home.UserService().Settings());
+  }
   home.Init();
   if (!coroutineException) {
     co_await ProgressStep("Initializing Application Service");

@@ -34,22 +34,11 @@ class ChatBoxGameTest : public e2e::InProcessFixture {
  protected:
   // Both servers, the client seated in the scripted game's lobby, chat held to its stages.
   void JoinGame(double lobbySeconds) {
-    testserver::ScriptedGameOptions options;
-    options.bots = 3;
-    options.SetAllPhaseSeconds(30);  // long enough to act in; the test moves on by condition
+    testserver::ScriptedGameOptions options = QuickGameOptions();
     options.lobbySeconds = lobbySeconds;
-    options.pickNamesSeconds = 0.3;
-    options.roleRevealSeconds = 0.3;
-    options.firstDaySeconds = 0.3;
     options.chatLinesPerDiscussion = 0;
     options.chatByPhase = true;
-    ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
-    ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
-    HomeUserService& user = Service::Home().UserService();
-    handOver = HandOverToGameServer(user);
-    user.RequestGame("", GameType::Classic, false);
-    // In the game: a short lobby may be over already by the time a loaded machine looks.
-    ASSERT_TRUE(Pump([] { return Gamewise::IsGameInfoAvailable() && !Gamewise::IsNonePhase(); })) << Dump();
+    ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(options));
     ASSERT_TRUE(Pump([&] {
       box = platform::Object::FindObjectOfType<ChatInputController>(false);
       return box != nullptr && box->chatInput != nullptr;
@@ -92,7 +81,6 @@ class ChatBoxGameTest : public e2e::InProcessFixture {
   size_t Taken() const { return scripted->TakenChats().size(); }
 
   ChatInputController* box = nullptr;
-  platform::Subscription handOver;
 };
 
 TEST_F(ChatBoxGameTest, ATypedMentionReachesTheServerAsItsCodeAndTheLineComesBack) {

@@ -16,6 +16,7 @@
 
 #include "apps/client/ClientApp.h"
 #include "client/game/GameServices.h"
+#include "client/game/Gamewise.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/LocalConfig.h"
 #include "client/shell/Service.h"
@@ -70,6 +71,26 @@ class InProcessFixture : public ::testing::Test {
     settings.headless = true;
     app = std::make_unique<clientapp::ClientApp>(settings, [this](const std::string& line) { lines.push_back(line); });
     ASSERT_TRUE(app->Start());
+  }
+
+  // A short road into the game: three bots, phases of 30 seconds that the test leaves by
+  // condition, and the steps before the first discussion quick.
+  static testserver::ScriptedGameOptions QuickGameOptions() {
+    testserver::ScriptedGameOptions options;
+    options.bots = 3;
+    options.SetAllPhaseSeconds(30);
+    options.pickNamesSeconds = 0.3;
+    options.roleRevealSeconds = 0.3;
+    options.firstDaySeconds = 0.3;
+    return options;
+  }
+  // Both servers and the client, signed in and handed over to the game server as the home scene
+  // hands it, until the client has the game's state (a short lobby may be over already by the
+  // time a loaded machine looks).
+  void JoinScriptedGame(const testserver::ScriptedGameOptions& options) {
+    ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
+    ASSERT_NO_FATAL_FAILURE(SignInAndRequestClassicGame());
+    ASSERT_TRUE(Pump([] { return Gamewise::IsGameInfoAvailable() && !Gamewise::IsNonePhase(); })) << Dump();
   }
 
   // One frame of the client and a turn of the game server, until `done` or the long limit.

@@ -40,9 +40,6 @@ const std::set<StandInInUse>& AllowedStandIns() {
       {"IRolecardBackgroundSeam", "StandInRolecardBackground"},
       {"ICinematicUiSeam", "StandInCinematicUi"},
       {"ISettingsPopupSeam", "StandInSettingsPopup"},
-      // Wired on a branch of their own.
-      {"IGameAudioSeam", "StandInGameAudio"},
-      {"IGameSettingsSeam", "StandInGameSettings"},
   };
   return allowed;
 }

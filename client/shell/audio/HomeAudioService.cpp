@@ -1,6 +1,7 @@
 #include "client/shell/audio/HomeAudioService.h"
 
 #include <algorithm>
+#include <random>
 
 #include "client/shell/ServiceContentLoads.h"
 #include "foundation/text/NumberText.h"
@@ -130,6 +131,15 @@ void AudioController::StopMusic(std::string_view sound) {
 HomeAudioService::HomeAudioService(ILogger& logger, platform::audio::IAudioBackend& backend,
                                    platform::content::ContentSystem* content)
     : logger_(logger), backend_(backend), content_(content) {}
+
+AudioController& HomeAudioService::AddAudioController(platform::GameObject& application) {
+  // The controller lives with the application object, which may outlive this service (a
+  // rebuilt registry), so the generator it keeps lives for the process.
+  static SeededRandom pitches{std::random_device{}()};
+  AudioController* controller = application.AddComponent<AudioController>(logger_, backend_, pitches);
+  audioController_ = controller;
+  return *controller;
+}
 
 platform::content::ContentSystem& HomeAudioService::Content() const {
   return content_ ? *content_ : platform::content::CurrentContent();

@@ -25,6 +25,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
 
 enum class AudioChannel : int32_t { Effect = 0, Music = 1 };
 
@@ -94,6 +95,10 @@ class HomeAudioService : public ServiceBase {
 
   // The application's controller, and the account's settings it follows; set before Init.
   void SetAudioController(AudioController* controller) { audioController_ = controller; }
+  // Puts a controller over this service's back end on `application` (the object kept for the
+  // run) and makes it the service's controller; its effect pitches come from a generator seeded
+  // once per run.
+  AudioController& AddAudioController(platform::GameObject& application);
   void SetUserSettings(UserSettings* settings) { settings_ = settings; }
   AudioController* audioController() const { return audioController_.Get(); }
 

@@ -10,9 +10,13 @@
 #include "client/game/GameInterfaceService.h"
 #include "client/game/HudMessageService.h"
 #include "client/game/InteractablesService.h"
+#include "client/shell/HomeLocalizationService.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/EngineScope.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 
@@ -145,6 +149,31 @@ class Sleeper : public platform::Component, public IHxmCharacterSeam {
     if (interactingWith == guid) interactingWith = -1;
   }
 };
+
+TEST(HudServicesTest, ATimerLabelIsItsTextAndAMissingTextIsLoggedByItsKey) {
+  Service::ResetForTests();
+  ASSERT_TRUE(Service::Home().LocalizationService().LoadStringTableText(
+      R"(<StringTable><Entry key="GUI_TIMER_VOTING">Voting</Entry></StringTable>)"));
+  struct Case {
+    HudTimerType type;
+    const char* label;
+    const char* warning;  // empty: none
+  };
+  const Case cases[] = {
+      {HudTimerType::Voting, "Voting", ""},
+      {HudTimerType::HexSpell, "", "No text for the timer label GUI_TIMER_HEXSPELL; the label is left empty."},
+  };
+  for (const Case& c : cases) {
+    testsupport::PlatformLogCapture logs;
+    const HudTimer timer(c.type, 10);
+    EXPECT_EQ(timer.TimerTypeText, c.label) << HudTimer::LabelKey(c.type);
+    std::vector<std::string> warnings;
+    for (const auto& line : logs.lines)
+      if (line.level == platform::LogLevel::Warning) warnings.push_back(line.text);
+    EXPECT_EQ(warnings, *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
+  }
+  Service::ResetForTests();
+}
 
 TEST(InteractablesServiceTest, ABedKeepsOnlyTheOccupantTheServerNames) {
   testsupport::EngineScope engine;

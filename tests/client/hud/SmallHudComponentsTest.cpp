@@ -69,7 +69,8 @@ TEST_F(SmallHudComponentsTest, TheRoosterCrowsOnceAsTheFirstDayBeginsNotAtEveryU
   SetGamePhase(GamePhase::PLAY, PlayPhase::FIRST_DISCUSSION);
   SetGamePhase(GamePhase::LOBBY);
   SetGamePhase(GamePhase::PLAY, PlayPhase::FIRST_DAY);
-  EXPECT_EQ(sounds.Played(), (Sounds{rooster, rooster})) << "the next game's first day";
+  // The discussion's own sound comes from the game model, between the two crows.
+  EXPECT_EQ(sounds.Played(), (Sounds{rooster, "Audio/Sfx/DiscussionSFX.wav", rooster})) << "the next game's first day";
 
   sounds.Clear();
   platform::GameObject::Create("LateSounds").AddComponent<MiscSoundHandler>();

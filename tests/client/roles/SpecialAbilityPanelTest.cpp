@@ -97,9 +97,9 @@ TEST_F(SpecialAbilityPanelTest, ARoleWithAPopupOpensAndClosesItAndSendsNothing) 
   // No longer usable: a shown popup is hidden, and a click only plays the error sound.
   ClickUse(panel);
   ASSERT_TRUE(popup->IsShown());
-  sounds.Clear();
   SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
   EXPECT_FALSE(popup->IsShown());
+  sounds.Clear();  // the discussion's own sound
   panel.OnClickUseAbility();
   EXPECT_FALSE(popup->IsShown());
   EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/UI/Error.wav"});
