@@ -5,6 +5,7 @@
 #include "client/game/GameModeMapController.h"
 #include "client/game/GameSceneController.h"
 #include "client/game/GameServices.h"
+#include "client/game/HudMessageService.h"
 #include "client/shell/Service.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -20,6 +21,11 @@ class GameServicesHandle final : public IGameServicesSeam {
   std::vector<ServiceBase*> PreloadServices() override { return GameServices::Instance().PreloadServices(); }
   void Init() override { GameServices::Instance().Init(); }
   void Shutdown() override { GameServices::Instance().Shutdown(); }
+  void ShowHudMessage(const std::string& text, float seconds, bool interrupt, bool retainUntilNextMessage,
+                      int32_t messageType) override {
+    GameServices::Instance().HudMessage().ShowMessage(text, seconds, interrupt, retainUntilNextMessage,
+                                                      static_cast<HudMessageType>(messageType));
+  }
 };
 
 // The local player of the current game, for the routines that wait until it has a position.

@@ -1,5 +1,6 @@
 #include "client/ui/UiInstall.h"
 
+#include "client/ui/DialogController.h"
 #include "client/ui/InputFieldDemo.h"
 #include "client/ui/RecycledListExample.h"
 #include "platform/core/Engine.h"
@@ -8,4 +9,7 @@ void InstallUi() {
   platform::SceneManager& scenes = platform::Engine::Current().scenes();
   FWK::Pooling::Examples::RegisterChatPoolTestScene(scenes);
   RegisterInputFieldDemoScene(scenes);
+  // The client's one dialog template, which every dialog provider and the application's own
+  // dialogs open.
+  RegisterDialogTemplates();
 }

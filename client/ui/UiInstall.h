@@ -1,5 +1,6 @@
 #pragma once
 
-// The toolkit's own scenes on the current engine: the recycled list's test scene and the text
-// box demo, each loaded by name. Once per engine (a second call registers them anew).
+// The toolkit's own scenes on the current engine (the recycled list's test scene and the text
+// box demo, each loaded by name) and the client's dialog template. Once per engine (a second
+// call registers them anew).
 void InstallUi();
