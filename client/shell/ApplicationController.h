@@ -3,9 +3,9 @@
 // loading panel, sets up the process, runs the initial content download and initialises every
 // home service in a fixed order, announcing each step with a progress text.
 //
-// Headless: the loading panel is plain state (LoadingPanelState) and the dialogs of start-up
-// are DialogRequest records in `dialogs`, which the UI draws and a test answers with
-// PressDialogButton. Platform facilities that a desktop or a test has no use for (the engine's
+// The loading panel is plain state (LoadingPanelState) and the dialogs of start-up and of the
+// game scene are DialogRequest records in `dialogs`; the UI layer draws both (a click on a
+// dialog's button is PressDialogButton) and a headless test answers with PressDialogButton. Platform facilities that a desktop or a test has no use for (the engine's
 // online services, the notification permission, quitting) are function members with
 // stand-in defaults.
 
