@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "foundation/codec/ByteCodec.h"
+#include "platform/core/EnumNames.h"
 
 namespace rules_codec {
 
@@ -21,6 +23,20 @@ inline void RequireItems(const ReadBuffer& reader, int64_t count, int64_t itemSi
                       std::to_string(count * itemSize) + " bytes at offset " + std::to_string(reader.byteOffset()) +
                       " past the end of " + std::to_string(reader.Bytes().size()) + " bytes");
   }
+}
+
+// An enumerated value read off the wire. A number that names no member is refused: it would
+// index a table or name a faction, role or phase that does not exist ("255 wins"), so the
+// message fails to read and its reader's log line names the field.
+template <typename E, typename N>
+E ReadKnown(N number, std::string_view field) {
+  if constexpr (platform::NamedEnum<E>) {
+    if (!platform::IsEnumValueNumber<E>(number)) {
+      throw DecodeError((field.empty() ? std::string() : std::string(field) + ": ") + std::to_string(number) +
+                        " names no value of its kind");
+    }
+  }
+  return static_cast<E>(number);
 }
 
 }  // namespace rules_codec

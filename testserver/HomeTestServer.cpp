@@ -410,6 +410,11 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   LoadHomePagePayload home;
   home.MapSelection = options_.mapSelection;
   SendLocked(IncomingMessageType::LoadHomePage, JsonSerialization::Serialize(home));
+  if (options_.loginPopup) {
+    LoginPopupMesssagePod popup;
+    popup.PopupID = *options_.loginPopup;
+    SendLocked(IncomingMessageType::LoginPopup, JsonSerialization::Serialize(popup));
+  }
 }
 
 bool HomeTestServer::SendLocked(IncomingMessageType type, const std::string& json) {

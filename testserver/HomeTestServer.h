@@ -53,6 +53,8 @@ struct HomeTestServerOptions {
   // suspend and the like); anyone else's is refused with a SystemMessage.
   int32_t staffUserLevel = 3;
   int32_t zeraPoints = 500;
+  // A login popup (its LoginPopupType number) sent after the home page; none by default.
+  std::optional<int32_t> loginPopup;
   // The map id of LoadHomePage: a map decoration whose scene the client knows.
   int32_t mapSelection = 1;
   // Player ids that have no account yet: their Login is answered SteamAccountNotCreated until

@@ -44,6 +44,12 @@ std::vector<std::shared_ptr<BetInfo>> ScriptedBets::Bets() const {
   return bets;
 }
 
+bool ScriptedBets::HasOpenBetWith(int32_t botSeat) const {
+  for (const auto& [guid, entry] : entries_)
+    if (IsOpen(*entry.bet) && (entry.bet->ownerPosition == botSeat || entry.bet->opponentPosition == botSeat)) return true;
+  return false;
+}
+
 bool ScriptedBets::IsOpen(const BetInfo& bet) const {
   return bet.status == BetStatus::Challenge || bet.status == BetStatus::ChallengeAccepted || bet.status == BetStatus::Active;
 }

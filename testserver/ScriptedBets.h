@@ -30,6 +30,12 @@ struct GhostBetsOptions {
   double houseRollDelay = DeathRollInfo::AI_AUTOROLL_TIME;
   double rollSeconds = DeathRollInfo::ROLL_ANIM_TIME;
   int32_t startingRoll = 100;
+  // A dead bot challenges the dead player now and then: every `botChallengeSeconds` of play,
+  // with this chance, one dead bot (drawn at random) offers a death guess or a dice duel. 0
+  // (the default) leaves the bots to the house.
+  double botChallengeChance = 0;
+  double botChallengeSeconds = 20;
+  int32_t botChallengeMaxWager = 20;
 };
 
 class ScriptedBets {
@@ -43,7 +49,7 @@ class ScriptedBets {
 
   // A BET_ACTION of the player: a new challenge, an answer to one, or a roll.
   void Take(const BetInfo& action, double now);
-  // A ghost's challenge to the player (bots challenge nobody on their own).
+  // A ghost's challenge to the player.
   void ChallengeFromBot(int32_t botSeat, BetType kind, int32_t wager, double now);
   // Runs what is due: expiries, the house's rolls, the ends of rolls, the cleanup of settled bets.
   void Update(double now);
@@ -56,6 +62,8 @@ class ScriptedBets {
   std::vector<std::shared_ptr<BetInfo>> Bets() const;
   int32_t Escrow() const { return escrow_; }
   int ActionsRefused() const { return refused_; }
+  // Whether a bet between this bot and the player is still open (a challenge or a running bet).
+  bool HasOpenBetWith(int32_t botSeat) const;
 
  private:
   struct Entry {

@@ -43,7 +43,8 @@ ScriptedGame::ScriptedGame(GameTestServer& server, ILogger& logger, const platfo
       clock_(clock),
       options_(std::move(options)),
       random_(options_.seed),
-      deckRules_(&logger) {
+      deckRules_(&logger),
+      ghostRandom_(options_.seed ^ 0x5eed6057u) {
   options_.bots = std::clamp(options_.bots, 0, 14);
   deck_.roles = options_.customLobby.roles;
   readySubscription_ = server_.OnReady.Subscribe([this](const GameSession& session) { OnReady(session); });
@@ -178,6 +179,7 @@ void ScriptedGame::Update() {
   const double now = Now();
   JoinBotsDue(now);
   if (bets_) bets_->Update(now);
+  ChallengeFromGhostBotsDue(now);
   SendBotLinesDue(now);
   while (now >= stepEndsAt_) {
     const double endedAt = stepEndsAt_;

@@ -286,6 +286,8 @@ class ScriptedGame {
   void StartGhostBets();
   void HandleBetAction(const BetActionMessage& action);
   void SendGhostBets();
+  // Now and then a dead bot challenges the dead player (GhostBetsOptions::botChallengeChance).
+  void ChallengeFromGhostBotsDue(double now);
 
   // ---- the end of the game (ScriptedEnd.cpp) ----------------------------------------------------
   void EnterResults();
@@ -359,6 +361,10 @@ class ScriptedGame {
   // ghost play
   bool ghostBetsSent_ = false;
   std::unique_ptr<ScriptedBets> bets_;
+  // The bots' challenges draw from their own source, so turning them on leaves every other
+  // seeded draw of the game as it was.
+  std::mt19937 ghostRandom_;
+  double nextBotChallengeAt_ = -1;
 };
 
 }  // namespace testserver

@@ -198,10 +198,11 @@ void ClientApp::OpenPlayerLog() {
   }
   // Bug reports are written beside it.
   PlayerLog::SetFolder(settings_.logFolder);
-  platform::SetPlatformLogSink([this](platform::LogLevel level, std::string_view text) {
+  logGuard_ = std::make_unique<platform::LogFloodGuard>([this](platform::LogLevel level, std::string_view text) {
     playerLog_ << (level == platform::LogLevel::Error ? "E " : level == platform::LogLevel::Warning ? "W " : "I ") << text << '\n';
     playerLog_.flush();
   });
+  platform::SetPlatformLogSink([this](platform::LogLevel level, std::string_view text) { logGuard_->Write(level, text); });
 }
 
 void ClientApp::RunFrame() {
@@ -258,6 +259,7 @@ void ClientApp::Shutdown() {
   engine_.reset();
   Utils::Storage::Save();
   platform::SetPlatformLogSink({});
+  if (logGuard_) logGuard_->Flush();
   PlayerLog::SetFolder({});
   platform::content::SetCurrentContent(nullptr);
   write_("client: stopped");

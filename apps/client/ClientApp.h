@@ -28,6 +28,7 @@
 #include "apps/client/GamePrinter.h"
 #include "apps/client/HeadlessPrinter.h"
 #include "apps/client/PrintedLines.h"
+#include "platform/core/LogFloodGuard.h"
 
 class LocalConfig;
 namespace platform {
@@ -109,6 +110,9 @@ class ClientApp {
   std::unique_ptr<platform::content::ContentSystem> content_;
   std::unique_ptr<platform::Engine> engine_;
   std::ofstream playerLog_;
+  // Between the platform log and the player log: a peer that floods the log with alike lines
+  // gets one line a kind and a count a second (see LogFloodGuard).
+  std::unique_ptr<platform::LogFloodGuard> logGuard_;
   platform::SubscriptionSet subscriptions_;
   std::chrono::steady_clock::time_point startedAt_;
   bool homeSceneLoaded_ = false;

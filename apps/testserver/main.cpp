@@ -3,7 +3,7 @@
 //
 //   zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]
 //                   [--voting-days N] [--key PATH] [--account NAME] [--map-id N]
-//                   [--unregistered PLAYER_ID] [--custom-lobby] [--verbose]
+//                   [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--verbose]
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 
 #include <atomic>
@@ -54,7 +54,7 @@ class PrintingLogger : public ILogger {
 void Usage() {
   std::cerr << "usage: zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]\n"
                "                       [--voting-days N] [--key PATH] [--account NAME] [--map-id N]\n"
-               "                       [--unregistered PLAYER_ID] [--custom-lobby] [--verbose]\n"
+               "                       [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--verbose]\n"
                "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n";
 }
 
@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
   script.teamAndBetLines = true;
   // Once dead, the person can bet with the house.
   script.ghostBets.enabled = true;
+  // and now and then a dead bot challenges the person to a guess or a duel.
+  script.ghostBets.botChallengeChance = 0.5;
   std::string keyPath = ZIRE_DEFAULT_HOME_KEY;
 
   for (int i = 1; i < argc; ++i) {
@@ -96,6 +98,12 @@ int main(int argc, char** argv) {
     if (flag == "--custom-lobby") {
       // A custom lobby the player hosts: deck edits, host options, repick votes and the start.
       script.customLobby.enabled = true;
+      continue;
+    }
+    if (flag == "--ghost") {
+      // The player dies the first night and plays on as a ghost: bets with the house and the
+      // dead bots' challenges.
+      script.killHumanAtFirstNight = true;
       continue;
     }
     if (flag == "--help" || flag == "-h") {

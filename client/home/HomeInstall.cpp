@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/home/HomePopupsController.h"
 #include "client/home/LoginSceneController.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -16,4 +17,6 @@ void BuildLoginSceneController(platform::Scene&) {
 
 void InstallHome() {
   AddSceneContent(std::string(SceneNames::LoginScene), SceneContentOrder::Controllers, BuildLoginSceneController);
+  RegisterHomePopupsTemplates();
+  AddSceneContent(std::string(SceneNames::HomeScene), SceneContentOrder::Screens, BuildHomePopups);
 }

@@ -276,9 +276,19 @@ class DisconnectFromQuarnCommand final : public BaseCommand {
   }
 };
 
-class NoEffectCommand final : public BaseCommand {
+// The two achievement commands belong to a desktop store's achievements, which this client
+// does not have: they keep their words and help texts and succeed without doing anything.
+class PurgeAchievementsCommand final : public BaseCommand {
  public:
-  using BaseCommand::BaseCommand;
+  PurgeAchievementsCommand()
+      : BaseCommand("<b>/purgeAchievements #</b> - This command allows you to ungrant all steam achievements") {}
+  bool ExecuteCommand(const Args&) override { return true; }
+};
+
+class GrantAchievementCommand final : public BaseCommand {
+ public:
+  GrantAchievementCommand()
+      : BaseCommand("<b>/grantAchievement #</b> - This command allows you to grant an achievement by numer") {}
   bool ExecuteCommand(const Args&) override { return true; }
 };
 
@@ -321,8 +331,8 @@ void FillDebugCommandTable(DebugCommandTable& table) {
   table.Add("/ghost", std::make_unique<GhostCommand>());
   table.Add("/toggleui", std::make_unique<ToggleUiCommand>());
   table.Add("/yeetquarn", std::make_unique<DisconnectFromQuarnCommand>());
-  table.Add("/purgeAchievements", std::make_unique<NoEffectCommand>("/purgeAchievements - does nothing here"));
-  table.Add("/grantAchievement", std::make_unique<NoEffectCommand>("/grantAchievement - does nothing here"));
+  table.Add("/purgeAchievements", std::make_unique<PurgeAchievementsCommand>());
+  table.Add("/grantAchievement", std::make_unique<GrantAchievementCommand>());
   table.Add("/debugHud", std::make_unique<DebugHudCommand>());
   table.Add("/testchat", std::make_unique<TestChatCommand>());
 }

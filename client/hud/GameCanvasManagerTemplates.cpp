@@ -13,6 +13,7 @@
 #include "client/hud/HudClockTemplates.h"
 #include "client/hud/HudMessageController.h"
 #include "client/hud/HudNametag.h"
+#include "client/hud/HudStackableNotification.h"
 #include "client/hud/LobbyHouseIndicators.h"
 #include "client/hud/LobbyInfoPanels.h"
 #include "client/hud/NotepadPanel.h"
@@ -111,7 +112,7 @@ void RegisterHudCanvasTemplates() {
        {RegisterLobbyStartTemplates, RegisterLobbyInfoTemplates, RegisterGameModifierPopupTemplates,
         RegisterGraveyardTemplates, RegisterPlayerListTemplates, RegisterPlayerPopupTemplates, RegisterReportPlayerTemplates,
         RegisterDockTemplates, RegisterPreviousGameTemplates, RegisterNametagTemplates, RegisterLobbyHouseTemplates,
-        RegisterNotepadTemplates})
+        RegisterNotepadTemplates, RegisterStackableNotificationTemplates})
     registerTemplates();
   platform::Templates::Register(std::string(kSettingsElementsCanvasKey),
                                 [](platform::GameObject& root) { BuildCanvasRoot(root, GameCanvas::Always); });

@@ -22,6 +22,8 @@ platform::Transform* ParentOf(const platform::Component* component) {
 // ---- GameOptions ---------------------------------------------------------------------------
 
 void GameOptions::Start() {
+  // The column starts on the role deck with every other panel closed.
+  SetActive(GameOptionsPanel, false);
   SetActive(RoleOptionsPanel, false);
   SetActive(RoleDeckPanel, true);
   SetActive(ExpandedRoleCardPanel, false);
@@ -55,14 +57,26 @@ void GameOptions::UpdateStartButton() {
   const GameMode& mode = Gamewise::GetCurrentGameMode();
   const LobbyStartRules::StartControls controls =
       LobbyStartRules::StartButton(Gamewise::AmIHost(), mode.blockedReasons, Gamewise::GetCurrentLobby().isStarting);
+  SetActive(saveLoadButton.Get(), CanShowRoleDeckSavePanel());
+  if (startButtonFromDeck_) return;
   if (platform::Button* button = startButton.Get()) {
     SetActive(button, controls.startButtonShown);
     button->SetInteractable(controls.startButtonInteractable);
   }
-  SetActive(saveLoadButton.Get(), CanShowRoleDeckSavePanel());
   // With nothing in the way the marker hides and its tooltip keeps its last text.
   if (controls.blockedMarkerShown && splatTooltipTrigger) splatTooltipTrigger->NonLocalizedString = GetNonStartableReason();
   SetActive(splatImage.Get(), controls.blockedMarkerShown);
+}
+
+void GameOptions::UseStartButton(platform::Button& button, platform::GameObject& marker) {
+  if (platform::Button* own = startButton.Get(); own && own != &button) {
+    own->gameObject()->SetActive(false);
+    platform::Object::Destroy(own->gameObject());
+  }
+  startButton = &button;
+  splatImage = marker.GetComponent<platform::Image>();
+  splatTooltipTrigger = marker.GetComponent<TooltipTrigger>();
+  startButtonFromDeck_ = true;
 }
 
 std::string GameOptions::GetNonStartableReason() const {

@@ -69,6 +69,7 @@ class GameOptions final : public UIController, public IGameOptionsColumnSeam {
   platform::GameObject* RoleDeckBody() const override { return RoleDeckPanel.Get(); }
   platform::GameObject* ExpandedRoleCardBody() const override { return ExpandedRoleCardPanel.Get(); }
   platform::Ref<IExpandedRoleCardSeam>& ExpandedRoleCard() override { return expandedRoleCardPanelController; }
+  void UseStartButton(platform::Button& button, platform::GameObject& marker) override;
   void HandleOnReturnToHomeClicked();
 
   void ValidateScreens();
@@ -90,6 +91,9 @@ class GameOptions final : public UIController, public IGameOptionsColumnSeam {
   void SetCloseButtonShown(bool shown);
 
   platform::Subscription dialogSubscription_;
+  // The start button is the deck view's: it shows and enables it, the column only keeps the
+  // reference.
+  bool startButtonFromDeck_ = false;
 };
 
 class OptionListItem final : public UIController {

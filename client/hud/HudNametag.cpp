@@ -1,5 +1,6 @@
 #include "client/hud/HudNametag.h"
 
+#include "client/game/CinematicService.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -140,7 +141,43 @@ void HudNametagController::SetName() {
 
 // ---- HxmCharacterNametag
 
+namespace CharacterNametagRules {
+
+std::optional<std::string> ReadName(const DiscussionPlayerState* player) {
+  if (!player) return std::nullopt;
+  return player->gameName.empty() ? player->accountName : player->gameName;
+}
+
+std::string WrapCharacterName(const std::string& name, bool lobby, int32_t lobbyIcon) {
+  if (!lobby || lobbyIcon != 1) return name;
+  return "<color=white><sprite=\"LobbyIcons\" name=\"Elder_Star\"></color>" + name;
+}
+
+bool ShouldShowTag(GamePhase gamePhase, PlayPhase playPhase, const TrialData* trial, bool cinematicPlaying) {
+  if (cinematicPlaying) return false;
+  if (gamePhase == GamePhase::LOBBY) return true;
+  if (gamePhase != GamePhase::PLAY) return false;
+  if (playPhase != PlayPhase::TRIAL) return true;
+  if (!trial || trial->IsProsecution() || trial->IsHangman()) return false;
+  return trial->trialPhase == TrialPhase::NONE || trial->trialPhase == TrialPhase::STARTING ||
+         trial->trialPhase == TrialPhase::PRE_DEFENSE;
+}
+
+}  // namespace CharacterNametagRules
+
+void HxmCharacterNametag::FollowSeat() {
+  if (position < 0 || !Gamewise::GetCurrentGameSim()) return;
+  const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(position);
+  if (std::optional<std::string> name = CharacterNametagRules::ReadName(player))
+    characterName = CharacterNametagRules::WrapCharacterName(*name, Gamewise::IsLobbyPhase(), player->lobbyIcon);
+  const GamePhase phase = Gamewise::IsGameInfoAvailable() ? Gamewise::GetGamePhase() : GamePhase::NONE;
+  visible = CharacterNametagRules::ShouldShowTag(phase, Gamewise::GetCurrentPlayPhase(), Gamewise::GetCurrentTrialData(),
+                                                 GameServices::Instance().Cinematic().currentCinematicPlayer != nullptr);
+  color = NametagColor::WHITE;
+}
+
 void HxmCharacterNametag::Update() {
+  FollowSeat();
   if (!nametag) {
     auto* tag = dynamic_cast<HudNametag*>(GameServices::Instance().Interface().CreateNameTag());
     if (!tag) return;

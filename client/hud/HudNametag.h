@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "client/game/GameInterfaceService.h"
@@ -20,6 +21,7 @@
 #include "rules/observations/ObservationEnums.h"
 #include "rules/observations/PlayerObservations.h"
 #include "rules/records/GamePhases.h"
+#include "rules/records/TrialRecords.h"
 #include "rules/roles/RoleEnums.h"
 
 #define ZIRE_NAMETAG_COLORS(X) \
@@ -94,17 +96,37 @@ class HudNametagController final : public platform::Component {
   void HandlePlayerChanged(const DiscussionPlayerState&) { SetName(); }
 };
 
+// What the town's nametag shows for a seat, from the game's state: the discussion player's
+// picked name (its account name until it picks one), with the elder's star in the lobby, and
+// whether the tag shows in the current phase and trial.
+namespace CharacterNametagRules {
+// The name a seat's tag shows; none when the seat has no discussion player.
+std::optional<std::string> ReadName(const DiscussionPlayerState* player);
+// The name as drawn: in the lobby an elder (lobby icon 1) wears the star before it.
+std::string WrapCharacterName(const std::string& name, bool lobby, int32_t lobbyIcon);
+// ShouldShowTag without the town's zones: hidden while a cinematic plays; shown in the lobby;
+// outside play hidden; in play shown except in a trial, where a prosecution or the hangman's
+// hides it and otherwise only its opening phases (none, starting, pre-defence) show it.
+bool ShouldShowTag(GamePhase gamePhase, PlayPhase playPhase, const TrialData* trial, bool cinematicPlaying);
+}  // namespace CharacterNametagRules
+
 // The town's nametag component of a character, until the town lands: it asks the HUD for a tag
 // whenever it has none and keeps the tag's text, colour and visibility. The tag hangs above the
-// component's object.
+// component's object. A character of a seat (`position` 0 to 14) takes its name and visibility
+// from the game as the town's component will; one of no seat shows what it is given.
 class HxmCharacterNametag : public platform::Component {
  public:
+  int32_t position = -1;
   std::string characterName;
   NametagColor color = NametagColor::WHITE;
   bool visible = true;
   platform::Ref<HudNametag> nametag;
 
   void Update() override;
+
+ private:
+  // Name and visibility of a seat's character from the current game.
+  void FollowSeat();
 };
 
 // The nametag panel and the own-name label of the nametag canvas.

@@ -93,6 +93,10 @@ T* RowTemplate(const char* key, platform::Component& parent) {
 // ---- panels
 
 void BuildGameOptionsColumn(GameObject& root) {
+  // Made before the column so that it starts first: it shows the game options for the lobby,
+  // and the column then starts on the role deck with every other panel closed; from then on it
+  // opens them again when the host changes and closes them when the lobby ends.
+  auto* hostElements = Child(root, "HostElements", Vector2::Zero(), {0, 0}).AddComponent<HostElements>();
   GameObject& column = Child(root, "GameOptions", {560, 0}, {480, 1000});
   auto* options = column.AddComponent<GameOptions>();
   options->layoutGroup = column.AddComponent<platform::VerticalLayoutGroup>();
@@ -105,14 +109,16 @@ void BuildGameOptionsColumn(GameObject& root) {
   options->RoleDeckPanel = &Panel(column, "RoleDeckPanel", {0, 100}, {460, 640});
   options->RoleOptionsPanel = &Panel(column, "RoleOptionsPanel", {0, 100}, {460, 640});
 
-  GameObject& gameOptions = Panel(column, "GameOptionsPanel", {0, 100}, {460, 640});
+  // A strip of option rows under the role deck (one row per host option), so it can stay open
+  // beside the deck; the column's buttons and HostElements switch it.
+  GameObject& gameOptions = Panel(column, "GameOptionsPanel", {0, -300}, {460, 64});
   options->GameOptionsPanel = &gameOptions;
   auto* panel = gameOptions.AddComponent<GameOptionsPanel>();
   panel->GameControlsPanel = &gameOptions;
-  panel->layoutGroup = Column(gameOptions, "Options", Vector2::Zero(), {460, 620});
+  panel->layoutGroup = Column(gameOptions, "Options", Vector2::Zero(), {460, 60});
   panel->listTemplate = RowTemplate<OptionListItem>(kOptionRowKey, *panel->layoutGroup);
-  // Closed until the host opens it; the column's buttons switch it.
   gameOptions.SetActive(false);
+  hostElements->optionsPanel = panel;
 
   GameObject& card = Panel(column, "ExpandedRoleCardPanel", {-500, 100}, {420, 640});
   options->ExpandedRoleCardPanel = &card;
@@ -120,7 +126,9 @@ void BuildGameOptionsColumn(GameObject& root) {
   cardView->closeButton = MakeButton(card, "CloseButton", "X", {190, 300}, {40, 40}, [] {})->gameObject();
   options->expandedRoleCardPanelController = cardView;
 
-  options->startButton = MakeButton(column, "StartButton", "Start", {0, -300}, {300, 80}, [options] { options->StartGame(); });
+  // Where the deck view's start button sits: a deck view in the slot brings the lobby's start
+  // button and this one goes (GameOptions::UseStartButton).
+  options->startButton = MakeButton(column, "StartButton", "Start", {0, -160}, {300, 60}, [options] { options->StartGame(); });
   GameObject& splat = Child(*options->startButton->gameObject(), "Splat", {140, 30}, {50, 50});
   options->splatImage = splat.AddComponent<platform::Image>();
   options->splatImage->SetColor(UiPalette::Warning);

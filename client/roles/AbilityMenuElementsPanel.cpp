@@ -9,16 +9,27 @@
 #include "client/shell/HomeApplicationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/shell/TwitchService.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/game/CastService.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "platform/core/PlatformLog.h"
 #include "foundation/settings/UserSettings.h"
 
 void AbilityMenuElementsPanel::Start() {
   GameInterfaceService& hub = GameServices::Instance().Interface();
   subscriptions_ += hub.OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (sim)
     subscriptions_ += sim->observations->gameInfo.OnDataChanged.Subscribe(
         [this](const std::shared_ptr<GameInfo>& info) { HandleOnGameInfoChanged(*info); });
+  if (TwitchService* link = Link()) {
+    TwitchService& twitch = *link;
+    subscriptions_ += twitch.HangVoteStats.OnChanged.Subscribe([this](const TwitchHangVoteStats& s) { HandleHangVoteStatsChanged(s); });
+    subscriptions_ +=
+        twitch.JudgementVoteStats.OnChanged.Subscribe([this](const TwitchJudgementVoteStats& s) { HandleJudgementVoteStatsChanged(s); });
+  }
+  if (sim) subscriptions_ += sim->trialData.OnChanged.Subscribe([this](const auto&) { HandleTrialDataChanged(); });
   ValidateTwitchFeed();
   Show();
 }
@@ -50,8 +61,67 @@ void AbilityMenuElementsPanel::ValidateVisibility() {
 }
 
 void AbilityMenuElementsPanel::ValidateTwitchFeed() {
-  // The feed shows the viewers' tallies, which only a streamer link reports.
-  if (_twitchFeed) _twitchFeed->SetActive(false);
+  const TwitchService* link = Link();
+  const bool wanted = link && (link->ShouldShowHangTwitchElements() || link->ShouldShowJudgementTwitchFeed());
+  if (_twitchFeed) _twitchFeed->SetActive(wanted);
+}
+
+TwitchService* AbilityMenuElementsPanel::Link() const {
+  if (twitch) return twitch;
+  return Service::Exists() && Service::Home().HasTwitch() ? &Service::Home().Twitch() : nullptr;
+}
+
+bool AbilityMenuElementsPanel::ShowPortrait(bool anyVote) {
+  platform::Image* portrait = _hangVotePortrait.Get();
+  if (!anyVote) {
+    if (portrait) {
+      platform::Color faded = portrait->color();
+      faded.a = 0;
+      portrait->SetColor(faded);
+    }
+    return false;
+  }
+  if (portrait && portrait->color().a == 0) portrait->SetColor(platform::Color::White());
+  return true;
+}
+
+void AbilityMenuElementsPanel::HandleHangVoteStatsChanged(const TwitchHangVoteStats& stats) {
+  ValidateTwitchFeed();
+  if (!ShowPortrait(!stats.SortedEntries.empty())) return;
+  const int32_t leader = stats.SortedEntries.front()->PlayerPositon;
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (_hangVotePlayerName) _hangVotePlayerName->SetText(GameServices::Instance().Cast().GetPlayerName(leader, false));
+  const std::string headshot = sim ? sim->GetPlayerHeadshot(leader) : std::string();
+  if (headshot.empty())
+    platform::PlatformLog(platform::LogLevel::Warning, "No headshot for player " + std::to_string(leader + 1) + " in " + GameServices::Instance().Cast().GetCharacterName(leader));
+  else if (_hangVotePortrait)
+    _hangVotePortrait->SetSprite(platform::Sprite::Create(headshot, {96, 96}));
+  // The seat just voted for sends up its own face.
+  const int32_t recent = stats.RecentlyVotedPosition;
+  if (recent < 0 || recent >= static_cast<int32_t>(_particlesPool.size())) return;
+  if (VoteParticleBurst* burst = _particlesPool[static_cast<size_t>(recent)].Get()) {
+    const std::string face = sim ? sim->GetPlayerHeadshot(recent) : std::string();
+    if (!face.empty()) burst->sprite = platform::Sprite::Create(face, {96, 96});
+    burst->Emit(1);
+  }
+}
+
+void AbilityMenuElementsPanel::HandleJudgementVoteStatsChanged(const TwitchJudgementVoteStats& stats) {
+  using Vote = TwitchJudgementVoteStats::Vote;
+  ValidateTwitchFeed();
+  if (!ShowPortrait(!stats.TwitchUniqueJudgementVotes.empty())) return;
+  VoteParticleBurst* burst = stats.RecentJudgementVote == Vote::INNOCENT ? _innocentHeadshotParticleSystem.Get()
+                             : stats.RecentJudgementVote == Vote::GUILTY ? _guiltyHeadshotParticleSystem.Get()
+                             : stats.RecentJudgementVote == Vote::ABSTAIN ? _abstainHeadshotParticleSystem.Get()
+                                                                          : nullptr;
+  if (burst) burst->Emit(1);
+  const auto show = [this](const std::shared_ptr<platform::Sprite>& sprite, const char* name) {
+    if (_hangVotePortrait) _hangVotePortrait->SetSprite(sprite);
+    if (_hangVotePlayerName) _hangVotePlayerName->SetText(name);
+  };
+  if (stats.TopJudgementVote == Vote::ABSTAIN) show(_abstainHeadshotSprite, "Abstain");
+  if (stats.TopJudgementVote == Vote::GUILTY) show(_guiltyHeadshotSprite, "Guilty");
+  if (stats.TopJudgementVote == Vote::INNOCENT) show(_innocentHeadshotSprite, "Innocent");
 }
 
 void AbilityMenuElementsPanel::Apply(AbilityMenuRules::Step step) {

@@ -47,6 +47,14 @@ void BuildRow(GameObject& root) {
   row->playerRoleText = Label(root, "Role", {-10, 0}, {80, 40});
   row->roleIconButton = row->playerRoleText->gameObject()->AddComponent<RightClickable>();
   row->voteTally = Label(root, "VoteTally", {40, 0}, {30, 40});
+  // The viewers' hang-vote bar along the row's bottom edge, grown from the left.
+  GameObject& bar = Child(root, "TwitchVoteBar", {-260, -19}, {0, 6});
+  auto* barRect = bar.GetComponent<platform::RectTransform>();
+  barRect->SetPivot({0, 0.5f});
+  bar.AddComponent<platform::Image>()->SetColor(UiPalette::Night);
+  row->twitchVoteBar = &bar;
+  row->_twitchVoteBarRect = barRect;
+  bar.SetActive(false);
   GameObject& halo = Child(root, "Halo", {-200, 22}, {30, 8});
   halo.AddComponent<platform::Image>()->SetColor({1, 0.9f, 0.5f, 1});
   row->halo = &halo;
@@ -102,6 +110,22 @@ void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   frame->_twitchFeed = &feed;
   frame->_hangVotePortrait = Child(feed, "Portrait", {-60, 0}, {50, 50}).AddComponent<platform::Image>();
   frame->_hangVotePlayerName = Label(feed, "Name", {30, 0}, {120, 40});
+  // A burst over the feed for every seat's hang votes and one for each judgment.
+  for (int seat = 0; seat < 15; ++seat) {
+    const std::string name = "HangVoteParticles" + std::to_string(seat + 1);
+    frame->_particlesPool.emplace_back(Child(feed, name.c_str(), {-60, 0}, {50, 50}).AddComponent<VoteParticleBurst>());
+  }
+  const auto judgment = [&feed](const char* name, platform::Color color) {
+    auto* burst = Child(feed, name, {-60, 0}, {50, 50}).AddComponent<VoteParticleBurst>();
+    burst->color = color;
+    return burst;
+  };
+  frame->_guiltyHeadshotParticleSystem = judgment("GuiltyParticles", UiPalette::Warning);
+  frame->_innocentHeadshotParticleSystem = judgment("InnocentParticles", UiPalette::Button);
+  frame->_abstainHeadshotParticleSystem = judgment("AbstainParticles", UiPalette::Row);
+  frame->_guiltyHeadshotSprite = platform::Sprite::Create("Images/UI/JudgementGuilty", {96, 96});
+  frame->_innocentHeadshotSprite = platform::Sprite::Create("Images/UI/JudgementInnocent", {96, 96});
+  frame->_abstainHeadshotSprite = platform::Sprite::Create("Images/UI/JudgementAbstain", {96, 96});
   GameObject& object = Panel(frameObject, "HxmAbilityPanel", {0, 0}, {540, 900}, UiPalette::Panel);
   auto* panel = object.AddComponent<HxmAbilityPanel>();
   panel->itemTemplateKey = std::string(kPlayerListRowTemplateKey);

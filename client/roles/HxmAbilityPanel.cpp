@@ -1,11 +1,14 @@
 #include "client/roles/HxmAbilityPanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
+#include "foundation/extensions/ClientExtensions.h"
 #include "client/game/PlayerEffectsService.h"
 #include "client/roles/PlayerEffectPopup.h"
 #include "client/shell/ClientRoleExtensions.h"
@@ -82,6 +85,39 @@ void HxmAbilityPanelListItem::Awake() {
     subscriptions_ += sim->deselectNightTarget.OnChanged.Subscribe([this](bool value) { HandleForceDeselect(value); });
   }
   UpdateMyVotingTally();
+  if (const auto* rect = gameObject()->GetComponent<platform::RectTransform>())
+    _twitchVoteBarStartWidth = _twitchVoteBarTargetWidth = rect->sizeDelta().x;
+}
+
+namespace {
+// Equal within a relative 1e-6 of the larger magnitude, and never finer than eight times the
+// smallest positive float.
+bool Approximately(float a, float b) {
+  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8);
+}
+}  // namespace
+
+void HxmAbilityPanelListItem::SetTwitchVoteBar(float pct) {
+  twitchVoteShare_ = pct;
+  SetActive(twitchVoteBar, !Approximately(pct, 0));
+  _twitchVoteBarTargetWidth = _twitchVoteBarStartWidth * pct;
+}
+
+void HxmAbilityPanelListItem::StepTwitchVoteBar(float deltaSeconds) {
+  platform::RectTransform* rect = _twitchVoteBarRect.Get();
+  if (!rect) return;
+  platform::Vector2 size = rect->sizeDelta();
+  if (Approximately(size.x, _twitchVoteBarTargetWidth)) {
+    size.x = _twitchVoteBarTargetWidth;
+  } else {
+    platform::Vector3 width;
+    platform::Vector3 velocity{_twitchVoteCurrentVelocity, 0, 0};
+    ExtensionMethods::SmoothDamp(width, {size.x, 0, 0}, {_twitchVoteBarTargetWidth, 0, 0}, velocity, _twitchVoteInterpTime,
+                                 _twitchVoteInterpMaxSpeed, deltaSeconds);
+    _twitchVoteCurrentVelocity = velocity.x;
+    size.x = width.x;
+  }
+  rect->SetSizeDelta(size);
 }
 
 void HxmAbilityPanelListItem::OnDestroy() {

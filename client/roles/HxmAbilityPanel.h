@@ -20,6 +20,7 @@
 #include "client/ui/FWK_Button.h"
 #include "client/ui/InputMasks.h"
 #include "client/ui/UIController.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
@@ -70,8 +71,22 @@ class HxmAbilityPanelListItem final : public UIController {
                bool isAlive);
   void SetKnownRole(Role role, FactionType faction);
   void SetEffects(const PlayerEffects& effects);
-  void SetTwitchVoteBar(float pct) { twitchVoteShare_ = pct; }
+  // The streamer's hang-vote bar: its object and rectangle, the row's width (the full bar), the
+  // width it heads for and its smoothing (critically damped, 0.1 s, at most 800 units a second).
+  platform::Ref<platform::GameObject> twitchVoteBar;
+  platform::Ref<platform::RectTransform> _twitchVoteBarRect;
+  float _twitchVoteBarStartWidth = 0;
+  float _twitchVoteBarTargetWidth = 0;
+  float _twitchVoteCurrentVelocity = 0;
+  float _twitchVoteInterpTime = 0.1f;
+  float _twitchVoteInterpMaxSpeed = 800;
+
+  // The bar's share of the viewers' hang votes (0 to 1): shown unless about 0, growing or
+  // shrinking towards its width over the next frames.
+  void SetTwitchVoteBar(float pct);
   float TwitchVoteShare() const { return twitchVoteShare_; }
+  void Update() override { StepTwitchVoteBar(static_cast<float>(platform::Time::deltaTime())); }
+  void StepTwitchVoteBar(float deltaSeconds);
 
   void OnClickChoice1();
   void OnClickChoice2();

@@ -51,7 +51,7 @@ void BuildRow(GameObject& root) {
   row->Reset();
 }
 
-void BuildDeckView(GameObject& slot) {
+RoleDeckPanelController* BuildDeckView(GameObject& slot) {
   auto* controller = slot.AddComponent<RoleDeckController>();
   GameObject& deck = Child(slot, "DeckPanel", Vector2::Zero(), {460, 640});
   controller->RoleDeckPanel = &deck;
@@ -89,6 +89,7 @@ void BuildDeckView(GameObject& slot) {
   Label(wait, "Text", Vector2::Zero(), {300, 60})->SetText("Waiting for the host");
   panel->waitText = &wait;
   deck.SetActive(false);
+  return panel;
 }
 
 }  // namespace
@@ -97,7 +98,11 @@ void BuildRoleDeckPanels(HudCanvas canvas, GameObject& root) {
   if (canvas != HudCanvas::LobbyRoleDeckElementsCanvas) return;
   // The game-options column keeps a slot for the deck view; without the column there is none.
   IGameOptionsColumnSeam* options = root.GetComponentInChildren<IGameOptionsColumnSeam>(true);
-  if (options && options->RoleDeckBody()) BuildDeckView(*options->RoleDeckBody());
+  if (!options || !options->RoleDeckBody()) return;
+  RoleDeckPanelController* panel = BuildDeckView(*options->RoleDeckBody());
+  // The deck view's start button (shown to every player who may start or vote to start) is
+  // the lobby's one start button.
+  options->UseStartButton(*panel->startButton, *panel->splatIcon);
 }
 
 void RegisterRoleDeckPanelTemplates() {

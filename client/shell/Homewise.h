@@ -5,8 +5,11 @@
 // report. Holds no state.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "client/shell/catalogs/HomeShopService.h"
+#include "platform/ui/Graphic.h"
 #include "protocol/home/HomeData.h"
 #include "rules/records/Customization.h"
 
@@ -35,6 +38,19 @@ class Homewise {
   static bool CanBecomeZeraElder() { return GetGamesPlayed() >= 50; }
   static bool IsZeraElder();
   static PlayerType GetPlayerType();
+  // How many of a shop item the account owns: a character by its skin's character, a scroll
+  // slot product by its slot item, a pack as 1 when any lasting item of it is owned.
+  static int32_t GetItemOwnedCount(const CommonItemData& item);
+  // Whether any item of a pack that is not used up (points, scrolls) is owned already.
+  static bool OwnsAnyNonConsumableItemInPack(const CommonItemData& item);
+  // Whether no more of the item may be bought: scroll slots stop at 5, other items at their
+  // MaxQuantity (-1 for no limit).
+  static bool IsMaxOwned(const CommonItemData& item);
+  // The item's picture, or none.
+  static std::shared_ptr<platform::Sprite> GetHeadshot(ItemTypeCategory category, int32_t itemId);
+  // The item's localized name; "Missing {0} {1}" with the category's name and the id when it
+  // has no name.
+  static std::string GetDisplayName(ItemTypeCategory category, int32_t itemId);
   static void FileBugReport(const std::string& title, const std::string& description);
   // Has no effect; the ranked queue's acceptance calls it.
   static void SystemAlert() {}

@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Button.h"
 
 // The enlarged role card as the column sees it; the role screens derive the real card from it.
 class IExpandedRoleCardSeam : public UIController {
@@ -40,6 +41,10 @@ class IGameOptionsColumnSeam {
   // The enlarged card: the stand-in until the role screens put the real one in its place.
   virtual platform::Ref<IExpandedRoleCardSeam>& ExpandedRoleCard() = 0;
   virtual void OnClickSaveLoadDeckButton() = 0;
+  // The deck view carries the lobby's start button (with its "cannot start" marker) when it
+  // fills the column: the column drops its own button and shows only that one, which the deck
+  // view drives, so the lobby never shows two start buttons.
+  virtual void UseStartButton(platform::Button& button, platform::GameObject& marker) = 0;
 };
 
 // Whether the saved-decks panel (RoleDeckSavePanel, a role panel above this layer) may open:

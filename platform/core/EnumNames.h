@@ -57,6 +57,25 @@ struct EnumEntry {
 template <typename E>
 inline constexpr auto kEnumTable = ZireEnumTable(EnumTag<E>{});
 
+// An enumeration whose table is visible here.
+template <typename E>
+concept NamedEnum = std::is_enum_v<E> && requires { ZireEnumTable(EnumTag<E>{}); };
+
+// An enumeration whose members are the bits of a set (ZIRE_ENUM_BIT_SET after its table): a
+// value may combine several, so it is known when it has no bit that no member has.
+template <typename E>
+inline constexpr bool kEnumIsBitSet = false;
+#define ZIRE_ENUM_BIT_SET(Type) \
+  template <>                   \
+  inline constexpr bool platform::kEnumIsBitSet<Type> = true;
+// An enumeration that names only some of its values (ZIRE_ENUM_OPEN after its table): every
+// number of its underlying type is one of its values.
+template <typename E>
+inline constexpr bool kEnumIsOpen = false;
+#define ZIRE_ENUM_OPEN(Type) \
+  template <>                \
+  inline constexpr bool platform::kEnumIsOpen<Type> = true;
+
 template <typename E>
 constexpr const auto& EnumEntries() {
   return kEnumTable<E>;
@@ -121,6 +140,25 @@ constexpr bool IsKnownEnumNumber(N number) {
   return IsKnownEnum(static_cast<E>(static_cast<U>(number)));
 }
 
+// Whether a number from outside is a value of E: a member; for a bit set, a combination of its
+// members' bits; for an enumeration that names only some of its values, any number in range.
+template <typename E, typename N>
+constexpr bool IsEnumValueNumber(N number) {
+  static_assert(std::is_integral_v<N>);
+  using U = std::underlying_type_t<E>;
+  if (!std::in_range<U>(number)) return false;
+  if constexpr (kEnumIsOpen<E>) {
+    return true;
+  } else if constexpr (kEnumIsBitSet<E>) {
+    using Bits = std::make_unsigned_t<U>;
+    Bits all = 0;
+    for (const auto& entry : kEnumTable<E>) all |= static_cast<Bits>(entry.value);
+    return (static_cast<Bits>(static_cast<U>(number)) & static_cast<Bits>(~all)) == 0;
+  } else {
+    return IsKnownEnum(static_cast<E>(static_cast<U>(number)));
+  }
+}
+
 template <typename E>
 constexpr std::optional<E> ParseEnum(std::string_view name) {
   for (const auto& entry : kEnumTable<E>) {
@@ -140,11 +178,14 @@ constexpr std::optional<E> ParseEnum(std::string_view name) {
 #define ZIRE_ENUM_COUNT(LIST) (0 LIST(ZIRE_ENUM_PLUS_ONE))
 
 // The table of one enumeration from entries written with ZIRE_ENUM_ENTRY or ZIRE_ENUM_ENTRY_AS.
-// At namespace scope, in the enumeration's namespace.
-#define ZIRE_ENUM_TABLE_OF(Type, ...)                                       \
+// At namespace scope, in the enumeration's namespace. The entries go through a plain array:
+// `std::array{...}`'s deduction guide folds over every entry, and clang refuses a fold of more
+// than 256 (the feedback notices have about 400).
+#define ZIRE_ENUM_TABLE_OF(Type, ...)                                        \
   [[maybe_unused]] constexpr auto ZireEnumTable(::platform::EnumTag<Type>) { \
     using ZireEnumType = Type;                                               \
-    return std::array{__VA_ARGS__};                                          \
+    const ::platform::EnumEntry<ZireEnumType> entries[] = {__VA_ARGS__};     \
+    return std::to_array(entries);                                           \
   }
 #define ZIRE_ENUM_ENTRY(name, ...) ::platform::EnumEntry<ZireEnumType>{ZireEnumType::name, #name},
 #define ZIRE_ENUM_ENTRY_AS(name, value, text) ::platform::EnumEntry<ZireEnumType>{ZireEnumType::name, text},

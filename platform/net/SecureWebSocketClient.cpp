@@ -1,5 +1,6 @@
 #include "platform/net/SecureWebSocketClient.h"
 
+#include <mutex>
 #include <utility>
 
 #include "platform/net/SecureWebSocketClientChannel.h"
@@ -12,8 +13,14 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 
 }  // namespace
 
+// The channel is read by Send, which the socket's own thread calls too (a chat client sends its
+// greeting from the open handler), so it is held under a lock. Open keeps the lock until the
+// channel is stored: a Send from the open handler waits for it instead of finding no channel and
+// dropping the text. Close takes the channel out first and closes it unlocked, since closing joins
+// the socket's thread, which may be waiting in Send.
 struct SecureWebSocketClient::Impl {
-  std::unique_ptr<websocket::Channel> channel;
+  std::mutex mutex;
+  std::shared_ptr<websocket::Channel> channel;
 };
 
 bool IsAllowedChatAddress(const std::string& address) {
@@ -28,6 +35,7 @@ SecureWebSocketClient::SecureWebSocketClient(std::string extraTrustedCertificate
 SecureWebSocketClient::~SecureWebSocketClient() { Close(); }
 
 bool SecureWebSocketClient::Open(const std::string& address, Callbacks callbacks, std::string& error) {
+  std::lock_guard lock(impl_->mutex);
   if (impl_->channel) {
     error = "already open";
     return false;
@@ -45,12 +53,21 @@ bool SecureWebSocketClient::Open(const std::string& address, Callbacks callbacks
 }
 
 void SecureWebSocketClient::Send(const std::string& text) {
-  if (impl_->channel) impl_->channel->Send(text);
+  std::shared_ptr<websocket::Channel> channel;
+  {
+    std::lock_guard lock(impl_->mutex);
+    channel = impl_->channel;
+  }
+  if (channel) channel->Send(text);
 }
 
 void SecureWebSocketClient::Close() {
-  if (impl_->channel) impl_->channel->Close();
-  impl_->channel.reset();
+  std::shared_ptr<websocket::Channel> channel;
+  {
+    std::lock_guard lock(impl_->mutex);
+    channel = std::move(impl_->channel);
+  }
+  if (channel) channel->Close();
 }
 
 }  // namespace platform::net

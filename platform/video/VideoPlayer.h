@@ -1,14 +1,15 @@
 #pragma once
-// Video playback for the UI: a player component that takes a web address, prepares it, plays,
+// Video playback for the UI: a player component that takes an address, prepares it, plays,
 // pauses, stops and seeks, reports its frame count and rate and hands out the texture it draws
 // into, with error, started, prepared and end-reached events. The decoding lives behind
-// IVideoBackend. This build has no decoder: the default back end turns every address down with
-// an error, so the client plays no video. Tests use FixedLengthVideoBackend, a video of a set
-// length that only keeps time.
+// IVideoBackend; the build's own back end is FfmpegVideoBackend (a file path, a file:// address
+// or an http(s) address). Tests use FixedLengthVideoBackend, a video of a set length that only
+// keeps time.
 //
-// Preparation finishes in the player's next frame (as a real decoder does later), so the
-// prepared or error event never arrives inside the call that asked for it. Playback time
-// follows the scaled frame clock. Main thread only.
+// Preparation finishes in a later frame of the player (the back end opens the address off the
+// main thread), so the prepared or error event never arrives inside the call that asked for it.
+// Playback time follows the scaled frame clock; every frame the back end brings the texture up
+// to the frame due at that time. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -27,30 +28,34 @@ struct VideoInfo {
 
 class IVideoBackend {
  public:
-  virtual ~IVideoBackend() = default;
-  // Opens the address for playback; false with `error` set when it cannot be played.
-  virtual bool Open(const std::string& url, VideoInfo& info, std::string& error) = 0;
-  // The texture the frames are drawn into (null: none).
-  virtual std::shared_ptr<UiTexture> Texture() const = 0;
-};
+  enum class Status { Pending, Ready, Ended, Failed };
 
-// The back end of this build: no decoder, every address is refused.
-class UnavailableVideoBackend final : public IVideoBackend {
- public:
-  static constexpr const char* kError = "Video playback is not available in this build.";
-  bool Open(const std::string& url, VideoInfo& info, std::string& error) override;
-  std::shared_ptr<UiTexture> Texture() const override { return nullptr; }
+  virtual ~IVideoBackend() = default;
+  // Starts opening the address (closing what was open); the outcome comes from Poll.
+  virtual void Open(const std::string& url) = 0;
+  // Called every frame on the main thread. While opening: Pending, then Ready with `info` set,
+  // or Failed with `error` set. Once ready: shows the latest frame due at `seconds` in the
+  // texture; Ended once every frame of the video has been shown, Failed with `error` set when
+  // the video breaks off. A back end that failed stays failed until it is opened again.
+  virtual Status Poll(double seconds, VideoInfo& info, std::string& error) = 0;
+  // Frames shown next start at `seconds`.
+  virtual void Seek(double seconds) = 0;
+  // The texture the frames are drawn into (null: none yet).
+  virtual std::shared_ptr<UiTexture> Texture() const = 0;
 };
 
 // A video of a fixed length for tests: every address opens with the given frames and rate.
 class FixedLengthVideoBackend final : public IVideoBackend {
  public:
   FixedLengthVideoBackend(uint64_t frameCount, double frameRate);
-  bool Open(const std::string& url, VideoInfo& info, std::string& error) override;
+  void Open(const std::string&) override { opened_ = true; }
+  Status Poll(double seconds, VideoInfo& info, std::string& error) override;
+  void Seek(double) override {}
   std::shared_ptr<UiTexture> Texture() const override { return texture_; }
 
  private:
   VideoInfo info_;
+  bool opened_ = false;
   std::shared_ptr<UiTexture> texture_;
 };
 
@@ -63,7 +68,7 @@ class VideoPlayer final : public Component {
 
   const std::string& url() const { return url_; }
   void SetUrl(std::string url);
-  // Opens the address; the prepared or error event follows in the next frame.
+  // Opens the address; the prepared or error event follows in a later frame.
   void Prepare();
   bool isPrepared() const { return prepared_; }
   // Plays a prepared video (the first play of it raises started); otherwise nothing.
@@ -74,13 +79,15 @@ class VideoPlayer final : public Component {
   bool isPlaying() const { return playing_; }
 
   // Seconds from the start; a seek is clamped to the video's length. A video that reports no
-  // length (no frames or no frame rate, as streams do) plays on until stopped.
+  // length (no frames or no frame rate, as streams do) plays on until its back end runs out of
+  // frames or it is stopped.
   double time() const { return time_; }
   void SetTime(double seconds);
   uint64_t frameCount() const { return info_.frameCount; }
   double frameRate() const { return info_.frameRate; }
   double length() const;
   std::shared_ptr<UiTexture> texture() const { return backend_->Texture(); }
+  IVideoBackend& backend() { return *backend_; }
 
   void Update() override;
 
@@ -90,11 +97,14 @@ class VideoPlayer final : public Component {
   Event<> loopPointReached;
 
  private:
+  void Forget();
+  void Fail(const std::string& error);
+
   std::unique_ptr<IVideoBackend> backend_;
   std::string url_;
   VideoInfo info_;
   double time_ = 0;
-  bool preparePending_ = false;
+  bool opening_ = false;
   bool prepared_ = false;
   bool playing_ = false;
   bool startedOnce_ = false;

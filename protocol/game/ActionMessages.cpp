@@ -1,4 +1,5 @@
 #include "protocol/game/ActionMessages.h"
+#include "rules/RecordCodec.h"
 
 namespace {
 constexpr int32_t kChoiceBytes = 4;  // type, mode, target, extra-data type
@@ -33,8 +34,8 @@ void MenuChoiceMessage::WriteBody(WriteBuffer& writer) const {
 
 bool MenuChoiceMessage::ReadFromInternal() {
   ReadBuffer reader = CreateReadBuffer();
-  choiceType = static_cast<MenuChoiceType>(reader.ReadByte());
-  choiceMode = static_cast<MenuChoiceMode>(reader.ReadByte());
+  choiceType = rules_codec::ReadKnown<MenuChoiceType>(reader.ReadByte(), "choiceType");
+  choiceMode = rules_codec::ReadKnown<MenuChoiceMode>(reader.ReadByte(), "choiceMode");
   targetIndex = reader.ReadByte();
   std::shared_ptr<MenuChoiceExtraDataBase> extra =
       MenuChoiceExtraDataFactory::CreateExtraData(static_cast<MenuChoiceExtraDataType>(reader.ReadByte()));

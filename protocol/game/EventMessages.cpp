@@ -1,6 +1,7 @@
 #include "protocol/game/EventMessages.h"
 
 #include "rules/observations/ObservationFactory.h"
+#include "rules/RecordCodec.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void PlayCinematicMessage::WriteBody(WriteBuffer& writer) const {
 
 bool PlayCinematicMessage::ReadFromInternal() {
   const int32_t length = ReadInt();
-  const auto type = static_cast<CinematicType>(ReadByte());
+  const auto type = rules_codec::ReadKnown<CinematicType>(ReadByte(), "type");
   // The entry reads its own frame of the message's bytes, as if it had been cut out.
   const ReadBuffer frame = CreateReadBuffer();
   SkipBytes(length);

@@ -6,8 +6,8 @@
 // lobby's public state, repicks, lobby props, the player's look, scrolls and trinket, the
 // away-from-keyboard state, and the developer console's messages.
 //
-// Received values are stored as they came, also numbers that name no enumerator: what a
-// value means is decided where it is used, and a log prints it as its number.
+// An enumerated field refuses a number that names none of its values (a bit set, any
+// combination of its bits): the read fails and its warning names the message and the field.
 
 #include <cstdint>
 #include <string>
@@ -26,6 +26,7 @@
   X(START, 2)                \
   X(TRIAL, 4)
 ZIRE_ENUM(Capability, int32_t, ZIRE_CAPABILITIES)
+ZIRE_ENUM_BIT_SET(Capability)
 
 // Why the server removed the player from the game (12 is reserved).
 #define ZIRE_REMOVED_FROM_GAME_REASONS(X) \

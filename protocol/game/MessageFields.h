@@ -159,13 +159,14 @@ class Reader {
     Finish();
   }
 
-  template <typename T> void Byte(T& v) { Next(); v = static_cast<T>(r_.ReadByte()); }
-  template <typename T> void SByte(T& v) { Next(); v = static_cast<T>(r_.ReadSbyte()); }
+  // An enumerated field refuses a number that names none of its values (see ReadKnown).
+  template <typename T> void Byte(T& v) { Next(); v = Value<T>(r_.ReadByte()); }
+  template <typename T> void SByte(T& v) { Next(); v = Value<T>(r_.ReadSbyte()); }
   void Bool(bool& v) { Next(); v = r_.ReadBool(); }
-  template <typename T> void Short(T& v) { Next(); v = static_cast<T>(r_.ReadShort()); }
-  template <typename T> void UShort(T& v) { Next(); v = static_cast<T>(r_.ReadUShort()); }
-  template <typename T> void Int(T& v) { Next(); v = static_cast<T>(r_.ReadInt()); }
-  template <typename T> void Uint(T& v) { Next(); v = static_cast<T>(r_.ReadUint()); }
+  template <typename T> void Short(T& v) { Next(); v = Value<T>(r_.ReadShort()); }
+  template <typename T> void UShort(T& v) { Next(); v = Value<T>(r_.ReadUShort()); }
+  template <typename T> void Int(T& v) { Next(); v = Value<T>(r_.ReadInt()); }
+  template <typename T> void Uint(T& v) { Next(); v = Value<T>(r_.ReadUint()); }
   void Float(float& v) { Next(); v = r_.ReadFloat(); }
   void String(std::string& s) { Next(); s = r_.ReadString(); }
   // The received text is kept as the field's own limit allows.
@@ -173,16 +174,24 @@ class Reader {
   void FreeText(std::string& s) { String(s); }
   void FreeText(MessageString& s) { Text(s); }
   template <typename T> void ByteList(std::vector<T>& list) {
-    List(list, 1, [this](T& v) { v = static_cast<T>(r_.ReadByte()); });
+    List(list, 1, [this](T& v) { v = Value<T>(r_.ReadByte()); });
   }
   template <typename T> void IntList(std::vector<T>& list) {
-    List(list, 4, [this](T& v) { v = static_cast<T>(r_.ReadInt()); });
+    List(list, 4, [this](T& v) { v = Value<T>(r_.ReadInt()); });
   }
   // A record of the rules model that reads its own body.
   template <typename R> void Record(R& r) { Next(); r.ReadBody(r_); }
 
  private:
   void Next() { ++field_; }
+  template <typename T, typename N>
+  static T Value(N number) {
+    if constexpr (std::is_enum_v<T>) {
+      return rules_codec::ReadKnown<T>(number, {});  // Read names the field
+    } else {
+      return static_cast<T>(number);
+    }
+  }
 
   template <typename T, typename F>
   void List(std::vector<T>& list, int64_t itemSize, F&& readItem) {

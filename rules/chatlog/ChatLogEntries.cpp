@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/TypeTable.h"
+#include "rules/RecordCodec.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ ChatLogWhoDiedEntry::ChatLogWhoDiedEntry(KillRecord record, WhoDiedAndHowSubphas
 
 void ChatLogWhoDiedEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
-  subphase = static_cast<WhoDiedAndHowSubphase>(reader.ReadByte());
+  subphase = rules_codec::ReadKnown<WhoDiedAndHowSubphase>(reader.ReadByte(), "subphase");
   KillRecord record;
   record.ReadBody(reader);
   killRecord = std::move(record);
@@ -75,13 +76,13 @@ int32_t ChatLogWhoDiedEntry::GetByteCount() const {
 
 void ChatLogTargetSelectionFeedbackEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
-  currentRole = static_cast<Role>(reader.ReadByte());
+  currentRole = rules_codec::ReadKnown<Role>(reader.ReadByte(), "currentRole");
   playerNumber1 = reader.ReadShort();
   playerNumber2 = reader.ReadShort();
-  menuChoiceType = static_cast<MenuChoiceType>(reader.ReadByte());
+  menuChoiceType = rules_codec::ReadKnown<MenuChoiceType>(reader.ReadByte(), "menuChoiceType");
   bIsCancel = reader.ReadBool();
   bIsChangingTarget = reader.ReadBool();
-  targetRoleId = static_cast<Role>(reader.ReadByte());
+  targetRoleId = rules_codec::ReadKnown<Role>(reader.ReadByte(), "targetRoleId");
 }
 
 void ChatLogTargetSelectionFeedbackEntry::WriteBody(WriteBuffer& writer) const {
@@ -98,13 +99,13 @@ void ChatLogTargetSelectionFeedbackEntry::WriteBody(WriteBuffer& writer) const {
 void ChatLogFactionTargetSelectionFeedbackEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
   teammatePosition = reader.ReadShort();
-  teammateRole = static_cast<Role>(reader.ReadByte());
+  teammateRole = rules_codec::ReadKnown<Role>(reader.ReadByte(), "teammateRole");
   teammateTargetingPosition1 = reader.ReadShort();
   teammateTargetingPosition2 = reader.ReadShort();
-  menuChoiceType = static_cast<MenuChoiceType>(reader.ReadByte());
+  menuChoiceType = rules_codec::ReadKnown<MenuChoiceType>(reader.ReadByte(), "menuChoiceType");
   bIsCancel = reader.ReadBool();
   bIsChangingTarget = reader.ReadBool();
-  teammatesTargetRole = static_cast<Role>(reader.ReadByte());
+  teammatesTargetRole = rules_codec::ReadKnown<Role>(reader.ReadByte(), "teammatesTargetRole");
   specialData = reader.ReadShort();
   bHasNecronomicon = reader.ReadBool();
 }
@@ -137,7 +138,7 @@ ChatLogTrialVoteEntry::ChatLogTrialVoteEntry(int32_t seat, bool changed, bool fi
 void ChatLogTrialVoteEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
   position = reader.ReadInt();
-  trialVote = static_cast<TrialVote::TrialVoteEnum>(reader.ReadByte());
+  trialVote = rules_codec::ReadKnown<TrialVote::TrialVoteEnum>(reader.ReadByte(), "trialVote");
   voteWeight = reader.ReadInt();
   isChanged = reader.ReadBool();
   isFinal = reader.ReadBool();
@@ -167,7 +168,7 @@ void ChatLogJudgmentVoteEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
   position = reader.ReadInt();
   defendantPosition = reader.ReadInt();
-  judgmentVoteEnum = static_cast<JudgmentVote::JudgmentVoteEnum>(reader.ReadByte());
+  judgmentVoteEnum = rules_codec::ReadKnown<JudgmentVote::JudgmentVoteEnum>(reader.ReadByte(), "judgmentVoteEnum");
   voteWeight = reader.ReadInt();
   isChanged = reader.ReadBool();
   isAnonymous = reader.ReadBool();
@@ -189,7 +190,7 @@ ChatLogTrialVerdictEntry::ChatLogTrialVerdictEntry(int32_t defendant, TrialVerdi
 void ChatLogTrialVerdictEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
   defendantPosition = reader.ReadInt();
-  trialVerdict = static_cast<TrialVerdict>(reader.ReadByte());
+  trialVerdict = rules_codec::ReadKnown<TrialVerdict>(reader.ReadByte(), "trialVerdict");
 }
 
 void ChatLogTrialVerdictEntry::WriteBody(WriteBuffer& writer) const {
@@ -253,12 +254,12 @@ ChatLogGameMessageEntry::ChatLogGameMessageEntry(GameFeedbackMessage message)
 
 void ChatLogGameMessageEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
-  gameMessageType = static_cast<ChatLogGameMessageType>(reader.ReadByte());
-  messageId = static_cast<GameFeedbackMessage>(reader.ReadShort());
+  gameMessageType = rules_codec::ReadKnown<ChatLogGameMessageType>(reader.ReadByte(), "gameMessageType");
+  messageId = rules_codec::ReadKnown<GameFeedbackMessage>(reader.ReadShort(), "messageId");
   playerNumber1 = reader.ReadShort();
   playerNumber2 = reader.ReadShort();
   playerNumber3 = reader.ReadShort();
-  role1 = static_cast<Role>(reader.ReadByte());
+  role1 = rules_codec::ReadKnown<Role>(reader.ReadByte(), "role1");
 }
 
 void ChatLogGameMessageEntry::WriteBody(WriteBuffer& writer) const {
@@ -353,7 +354,7 @@ void ChatLogBetFeedbackEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
   ownerPosition = reader.ReadShort();
   opponentPosition = reader.ReadShort();
-  feedbackMessage = static_cast<BetFeedbackMessage>(reader.ReadShort());
+  feedbackMessage = rules_codec::ReadKnown<BetFeedbackMessage>(reader.ReadShort(), "feedbackMessage");
   wager = reader.ReadShort();
   extraData = reader.ReadShort();
 }
@@ -409,7 +410,7 @@ std::unique_ptr<ChatLogEntryBase> ChatLogEntryFactory::CreateEntry(ChatType type
 }
 
 std::unique_ptr<ChatLogEntryBase> ChatLogEntryFactory::ReadEntry(ReadBuffer& reader) {
-  const auto type = static_cast<ChatType>(reader.ReadByte());
+  const auto type = rules_codec::ReadKnown<ChatType>(reader.ReadByte(), "type");
   std::unique_ptr<ChatLogEntryBase> entry = Entries().Invoke(type, [](ChatType unknown) {
     throw DecodeError("chat-log entry of type " + ToString(unknown) + " has no kind");
   });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/TypeTable.h"
+#include "rules/RecordCodec.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void CinematicSequence::ReadNested(ReadBuffer& reader, int32_t depth) {
   std::vector<std::unique_ptr<ICinematicEntry>> read;
   read.reserve(count);
   for (int i = 0; i < count; ++i) {
-    const auto innerType = static_cast<CinematicType>(reader.ReadByte());
+    const auto innerType = rules_codec::ReadKnown<CinematicType>(reader.ReadByte(), "innerType");
     std::unique_ptr<ICinematicEntry> entry = CreateReadEntry(innerType);
     if (innerType == CinematicType::Sequence) {
       static_cast<CinematicSequence&>(*entry).ReadNested(reader, depth + 1);
@@ -80,7 +81,7 @@ float CinematicSequence::GetDuration() const {
 
 void FactionWinsCinematicEntry::ReadBody(ReadBuffer& reader) {
   Data = FactionWinsCinematicData{};
-  Data.SetFaction(static_cast<FactionType>(reader.ReadByte()));
+  Data.SetFaction(rules_codec::ReadKnown<FactionType>(reader.ReadByte(), "faction"));
   const uint8_t count = reader.ReadByte();
   Data.entries.reserve(count);
   for (int i = 0; i < count; ++i) {
@@ -88,7 +89,7 @@ void FactionWinsCinematicEntry::ReadBody(ReadBuffer& reader) {
     entry.position = reader.ReadByte();
     entry.alive = reader.ReadBool();
     entry.skin = reader.ReadShort();
-    entry.role = static_cast<Role>(reader.ReadByte());
+    entry.role = rules_codec::ReadKnown<Role>(reader.ReadByte(), "role");
     Data.entries.push_back(entry);
   }
 }
@@ -155,7 +156,7 @@ std::unique_ptr<ICinematicEntry> CinematicEntryFactory::CreateEntry(CinematicTyp
 }
 
 std::unique_ptr<ICinematicEntry> CinematicEntryFactory::ReadEntry(ReadBuffer& reader) {
-  std::unique_ptr<ICinematicEntry> entry = CreateReadEntry(static_cast<CinematicType>(reader.ReadByte()));
+  std::unique_ptr<ICinematicEntry> entry = CreateReadEntry(rules_codec::ReadKnown<CinematicType>(reader.ReadByte(), "type"));
   entry->ReadBody(reader);
   return entry;
 }

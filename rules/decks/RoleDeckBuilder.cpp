@@ -1,4 +1,5 @@
 #include "rules/decks/RoleDeckBuilder.h"
+#include "rules/RecordCodec.h"
 
 #include <utility>
 
@@ -12,7 +13,7 @@ void WriteList(WriteBuffer& w, const std::vector<Role>& list) {
 
 void ReadList(ReadBuffer& r, std::vector<Role>& list) {
   const uint8_t count = r.ReadByte();
-  for (uint8_t i = 0; i < count; ++i) list.push_back(static_cast<Role>(r.ReadByte()));
+  for (uint8_t i = 0; i < count; ++i) list.push_back(rules_codec::ReadKnown<Role>(r.ReadByte(), "role"));
 }
 
 }  // namespace

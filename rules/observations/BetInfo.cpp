@@ -1,6 +1,7 @@
 #include "rules/observations/BetInfo.h"
 
 #include "platform/core/TypeTable.h"
+#include "rules/RecordCodec.h"
 
 void BetInfo::WriteBase(WriteBuffer& writer) const {
   writer.WriteByte(static_cast<uint8_t>(betType()));
@@ -38,7 +39,7 @@ void DeathBetInfo::Write(WriteBuffer& writer) const {
 bool DeathBetInfo::Read(ReadBuffer& reader) {
   DeathBetInfo read(*this);
   ReadBase(reader, read);
-  read.status = static_cast<BetStatus>(reader.ReadByte());
+  read.status = rules_codec::ReadKnown<BetStatus>(reader.ReadByte(), "status");
   read.ownerChoicePosition = reader.ReadInt();
   read.opponentChoicePosition = reader.ReadInt();
   *this = read;
@@ -56,8 +57,8 @@ void DeathRollInfo::Write(WriteBuffer& writer) const {
 bool DeathRollInfo::Read(ReadBuffer& reader) {
   DeathRollInfo read(*this);
   ReadBase(reader, read);
-  read.status = static_cast<BetStatus>(reader.ReadByte());
-  read.activeState = static_cast<ActiveState>(reader.ReadByte());
+  read.status = rules_codec::ReadKnown<BetStatus>(reader.ReadByte(), "status");
+  read.activeState = rules_codec::ReadKnown<ActiveState>(reader.ReadByte(), "activeState");
   read.ownerRoll = reader.ReadInt();
   read.opponentRoll = reader.ReadInt();
   *this = read;

@@ -1,6 +1,7 @@
 #include "rules/observations/ChatAvailability.h"
 
 #include "rules/observations/ObservationBodies.h"
+#include "rules/RecordCodec.h"
 
 using observation_bodies::CountedBytesSize;
 using observation_bodies::ReadCountedBytes;
@@ -20,9 +21,9 @@ void ChatAvailableStagesObservation::WriteBody(WriteBuffer& writer) const {
 
 bool ChatAvailableStagesObservation::ReadFromInternal() {
   Data->usablePlayStages.Clear();
-  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usablePlayStages.Add(static_cast<PlayPhase>(phase)); });
+  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usablePlayStages.Add(rules_codec::ReadKnown<PlayPhase>(phase, "usablePlayStages")); });
   Data->usableTrialStages.Clear();
-  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usableTrialStages.Add(static_cast<TrialPhase>(phase)); });
+  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usableTrialStages.Add(rules_codec::ReadKnown<TrialPhase>(phase, "usableTrialStages")); });
   Data->m_bIsVIP = ReadBool();
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/containers/DictionaryExtensions.h"
 #include "rules/observations/ObservationBodies.h"
+#include "rules/RecordCodec.h"
 
 using observation_bodies::CountedBytesSize;
 using observation_bodies::ReadCountedBytes;
@@ -20,9 +21,9 @@ void GameInfoObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool GameInfoObservation::ReadFromInternal() {
-  Data->gamePhase = static_cast<GamePhase>(ReadByte());
-  Data->playPhase = static_cast<PlayPhase>(ReadByte());
-  Data->resultsPhase = static_cast<ResultsPhase>(ReadByte());
+  Data->gamePhase = rules_codec::ReadKnown<GamePhase>(ReadByte(), "gamePhase");
+  Data->playPhase = rules_codec::ReadKnown<PlayPhase>(ReadByte(), "playPhase");
+  Data->resultsPhase = rules_codec::ReadKnown<ResultsPhase>(ReadByte(), "resultsPhase");
   Data->hostPosition = ReadInt();
   Data->playPhaseTimeRemaining = ReadFloat();
   return true;
@@ -42,12 +43,12 @@ void GameModeObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool GameModeObservation::ReadFromInternal() {
-  Data->gameType = static_cast<GameType>(ReadInt());
+  Data->gameType = rules_codec::ReadKnown<GameType>(ReadInt(), "gameType");
   Data->minPlayers = ReadInt();
   Data->blockedReasons.clear();
   Data->canBePublicReason.clear();
-  ReadCountedBytes(*this, [this](uint8_t r) { Data->blockedReasons.push_back(static_cast<GameStartBlockedReason>(r)); });
-  ReadCountedBytes(*this, [this](uint8_t r) { Data->canBePublicReason.push_back(static_cast<GameCanBePublicReason>(r)); });
+  ReadCountedBytes(*this, [this](uint8_t r) { Data->blockedReasons.push_back(rules_codec::ReadKnown<GameStartBlockedReason>(r, "blockedReasons")); });
+  ReadCountedBytes(*this, [this](uint8_t r) { Data->canBePublicReason.push_back(rules_codec::ReadKnown<GameCanBePublicReason>(r, "canBePublicReason")); });
   return true;
 }
 
@@ -117,7 +118,7 @@ void DaytimeObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool DaytimeObservation::ReadFromInternal() {
-  Data->daytimeType = static_cast<DaytimeType>(ReadByte());
+  Data->daytimeType = rules_codec::ReadKnown<DaytimeType>(ReadByte(), "daytimeType");
   Data->daynightNumber = ReadUShort();
   return true;
 }
@@ -129,7 +130,7 @@ void MapTriggerObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool MapTriggerObservation::ReadFromInternal() {
-  Data->triggerType = static_cast<MapTriggerType>(ReadByte());
+  Data->triggerType = rules_codec::ReadKnown<MapTriggerType>(ReadByte(), "triggerType");
   return true;
 }
 
@@ -195,7 +196,7 @@ void PreviousGameDataObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool PreviousGameDataObservation::ReadFromInternal() {
-  Data->winningFaction = static_cast<FactionType>(ReadByte());
+  Data->winningFaction = rules_codec::ReadKnown<FactionType>(ReadByte(), "winningFaction");
   const uint8_t n = ReadByte();
   for (uint8_t i = 0; i < n; ++i) {
     PreviousGameEntry entry;
@@ -205,9 +206,9 @@ bool PreviousGameDataObservation::ReadFromInternal() {
     entry.skin = ReadUShort();
     entry.won = ReadBool();
     entry.alive = ReadBool();
-    entry.role = static_cast<Role>(ReadByte());
-    entry.originalRole = static_cast<Role>(ReadByte());
-    entry.modifier = static_cast<Role>(ReadByte());
+    entry.role = rules_codec::ReadKnown<Role>(ReadByte(), "role");
+    entry.originalRole = rules_codec::ReadKnown<Role>(ReadByte(), "originalRole");
+    entry.modifier = rules_codec::ReadKnown<Role>(ReadByte(), "modifier");
     Data->entries.push_back(std::move(entry));
   }
   return true;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/observations/ObservationBodies.h"
+#include "rules/RecordCodec.h"
 
 using observation_bodies::CountedBytesSize;
 using observation_bodies::ReadCountedBytes;
@@ -32,8 +33,8 @@ void PlayerIdentityObservation::WriteBody(WriteBuffer& writer) const {
 
 bool PlayerIdentityObservation::ReadFromInternal() {
   Data->position = ReadInt();
-  Data->role = static_cast<Role>(ReadByte());
-  Data->faction = static_cast<FactionType>(ReadByte());
+  Data->role = rules_codec::ReadKnown<Role>(ReadByte(), "role");
+  Data->faction = rules_codec::ReadKnown<FactionType>(ReadByte(), "faction");
   return true;
 }
 
@@ -60,7 +61,7 @@ bool DiscussionPlayerObservation::ReadFromInternal() {
   Data->valid = ReadBool();
   Data->connected = ReadBool();
   Data->alive = ReadBool();
-  Data->nametag = static_cast<NameTagState>(ReadByte());
+  Data->nametag = rules_codec::ReadKnown<NameTagState>(ReadByte(), "nametag");
   Data->gameName = ReadString();
   Data->accountName = ReadString();
   return true;
@@ -142,7 +143,7 @@ void MenuChoiceObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool MenuChoiceObservation::ReadFromInternal() {
-  Data->choiceType = static_cast<MenuChoiceType>(ReadByte());
+  Data->choiceType = rules_codec::ReadKnown<MenuChoiceType>(ReadByte(), "choiceType");
   ReadCountedBytes(*this, [this](uint8_t seat) { Data->choices.push_back(seat); });
   return true;
 }
@@ -202,7 +203,7 @@ void PlayerEffectsObservation::WriteBody(WriteBuffer& writer) const {
 
 bool PlayerEffectsObservation::ReadFromInternal() {
   Data->playerPosition = ReadByte();
-  ReadCountedBytes(*this, [this](uint8_t effect) { Data->effects.push_back(static_cast<EffectType>(effect)); });
+  ReadCountedBytes(*this, [this](uint8_t effect) { Data->effects.push_back(rules_codec::ReadKnown<EffectType>(effect, "effects")); });
   return true;
 }
 
@@ -222,7 +223,7 @@ void SpecialAbilityObservation::WriteBody(WriteBuffer& writer) const { WriteCoun
 
 bool SpecialAbilityObservation::ReadFromInternal() {
   Data->usableStages.clear();
-  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usableStages.push_back(static_cast<PlayPhase>(phase)); });
+  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usableStages.push_back(rules_codec::ReadKnown<PlayPhase>(phase, "usableStages")); });
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "rules/observations/ZireObservations.h"
+#include "rules/RecordCodec.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ bool SilhouetteAvatarObservation::ReadFromInternal() {
   Data->zoneId = ReadSByte();
   Data->location = ReadLocation(*this);
   Data->moving = ReadBool();
-  Data->silhouetteRole = static_cast<Role>(ReadByte());
+  Data->silhouetteRole = rules_codec::ReadKnown<Role>(ReadByte(), "silhouetteRole");
   Data->isMe = ReadBool();
   return true;
 }
@@ -78,7 +79,7 @@ void DeadBodyObservation::WriteBody(WriteBuffer& writer) const {
 
 bool DeadBodyObservation::ReadFromInternal() {
   Data->playerPosition = ReadSByte();
-  Data->killType = static_cast<KillType>(ReadByte());
+  Data->killType = rules_codec::ReadKnown<KillType>(ReadByte(), "killType");
   return true;
 }
 
@@ -120,8 +121,8 @@ bool InteractableObservation::ReadFromInternal() {
   Data->guid = ReadInt();
   Data->decorationId = ReadByte();
   Data->interactableId = ReadByte();
-  Data->interactableType = static_cast<InteractableType>(ReadByte());
-  Data->location = static_cast<InteractableLocation>(ReadByte());
+  Data->interactableType = rules_codec::ReadKnown<InteractableType>(ReadByte(), "interactableType");
+  Data->location = rules_codec::ReadKnown<InteractableLocation>(ReadByte(), "location");
   Data->playerPosition = ReadByte();
   Data->state = ReadInt();
   Data->editorOnly = ReadBool();

@@ -1,8 +1,9 @@
 #include "rules/records/MenuChoiceExtraData.h"
+#include "rules/RecordCodec.h"
 
 void MenuChoicePlayerRoleGuessData::ReadBody(ReadBuffer& reader) {
   const uint8_t target = reader.ReadByte();
-  const auto guessed = static_cast<Role>(reader.ReadByte());
+  const auto guessed = rules_codec::ReadKnown<Role>(reader.ReadByte(), "guessed");
   targetId = target;
   role = guessed;
 }
@@ -16,7 +17,7 @@ void MenuChoiceThreePlayersRoleGuessData::ReadBody(ReadBuffer& reader) {
   auto read = choices;
   for (auto& [seat, guessed] : read) {
     seat = reader.ReadByte();
-    guessed = static_cast<Role>(reader.ReadByte());
+    guessed = rules_codec::ReadKnown<Role>(reader.ReadByte(), "guessed");
   }
   choices = read;
 }
@@ -29,7 +30,7 @@ void MenuChoiceThreePlayersRoleGuessData::WriteBody(WriteBuffer& writer) const {
 }
 
 void MenuChoiceForgedRoleAndWillData::ReadBody(ReadBuffer& reader) {
-  const auto forged = static_cast<Role>(reader.ReadByte());
+  const auto forged = rules_codec::ReadKnown<Role>(reader.ReadByte(), "forged");
   std::string will = reader.ReadString();
   role = forged;
   forgedLastWill = std::move(will);

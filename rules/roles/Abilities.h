@@ -18,6 +18,7 @@
   X(AFK, 7)                   \
   X(COUNT, 8)
 ZIRE_ENUM(AbilityType, uint8_t, ZIRE_ABILITY_TYPES)
+ZIRE_ENUM_OPEN(AbilityType)
 
 // Bit flags; ENABLED is HAS_BUTTON and USEABLE together.
 #define ZIRE_ABILITY_STATUSES(X) \
@@ -28,6 +29,7 @@ ZIRE_ENUM(AbilityType, uint8_t, ZIRE_ABILITY_TYPES)
   X(ACTIVE, 4)                   \
   X(REMOVE, 8)
 ZIRE_ENUM(AbilityStatus, uint8_t, ZIRE_ABILITY_STATUSES)
+ZIRE_ENUM_BIT_SET(AbilityStatus)
 
 // Bit flags; a value may combine several.
 #define ZIRE_TARGET_TYPES(X) \
@@ -42,6 +44,7 @@ ZIRE_ENUM(AbilityStatus, uint8_t, ZIRE_ABILITY_STATUSES)
   X(TELEPORTER, 128)         \
   X(SPECIAL, 256)
 ZIRE_ENUM(TargetType, int32_t, ZIRE_TARGET_TYPES)
+ZIRE_ENUM_BIT_SET(TargetType)
 
 constexpr AbilityStatus operator|(AbilityStatus a, AbilityStatus b) {
   return static_cast<AbilityStatus>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));

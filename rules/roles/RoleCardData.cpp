@@ -1,4 +1,5 @@
 #include "rules/roles/RoleCardData.h"
+#include "rules/RecordCodec.h"
 
 void RoleCardData::Write(WriteBuffer& writer) const {
   writer.WriteInt(roleId);
@@ -27,9 +28,9 @@ void RoleCardData::Read(ReadBuffer& reader) {
   card.specialAbilityAvailable = reader.ReadBool();
   card.attack = reader.ReadShort();
   card.defense = reader.ReadShort();
-  card.powerUp = static_cast<POWER_UP_TYPE>(reader.ReadByte());
-  card.deadStatus = static_cast<DEAD_STATUS>(reader.ReadByte());
-  card.modifier = static_cast<ROLE_MODIFIER>(reader.ReadByte());
+  card.powerUp = rules_codec::ReadKnown<POWER_UP_TYPE>(reader.ReadByte(), "powerUp");
+  card.deadStatus = rules_codec::ReadKnown<DEAD_STATUS>(reader.ReadByte(), "deadStatus");
+  card.modifier = rules_codec::ReadKnown<ROLE_MODIFIER>(reader.ReadByte(), "modifier");
   card.powerLevelCurrent = reader.ReadShort();
   card.powerLevelMax = reader.ReadShort();
   *this = card;

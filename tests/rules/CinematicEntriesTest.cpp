@@ -329,7 +329,7 @@ TEST(CinematicEntriesTest, VictoryTypeFollowsTheFactionByteWhicheverTypeChoseThe
       {7, CinematicType::ApocolypseWins, 15.0f},  {8, CinematicType::FactionWins, 10.0f},
       {9, CinematicType::FactionWins, 10.0f},     {10, CinematicType::FactionWins, 10.0f},
       {11, CinematicType::FactionWins, 10.0f},    {12, CinematicType::VampireWins, 15.0f},
-      {0, CinematicType::FactionWins, 10.0f},     {200, CinematicType::FactionWins, 10.0f},
+      {0, CinematicType::FactionWins, 10.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.faction));
@@ -341,6 +341,11 @@ TEST(CinematicEntriesTest, VictoryTypeFollowsTheFactionByteWhicheverTypeChoseThe
     EXPECT_FLOAT_EQ(entry->GetDuration(), Tuning::VICTORY_CINEMATIC_TIME) << "the entry's own length ignores the faction";
     EXPECT_FLOAT_EQ(CinematicFactionWinsTimes::GetWinTimeByFaction(static_cast<FactionType>(c.faction)), c.winTime);
   }
+  // A faction byte that names no faction fails the read; the time table still has a default.
+  const ByteArray unknown{static_cast<uint8_t>(CinematicType::CovenWins), 200, 0};
+  ReadBuffer reader(unknown, 0);
+  EXPECT_THROW(CinematicEntryFactory::ReadEntry(reader), DecodeError);
+  EXPECT_FLOAT_EQ(CinematicFactionWinsTimes::GetWinTimeByFaction(static_cast<FactionType>(200)), 10.0f);
 }
 
 TEST(CinematicEntriesTest, AnEmptySequenceIsOneByteAndLastsNoTime) {

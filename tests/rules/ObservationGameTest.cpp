@@ -190,11 +190,11 @@ TEST(ObservationGame, GameModeBodyReplacesBothLists) {
   GameModeObservation mode;
   mode.Data->blockedReasons = {GameStartBlockedReason::INVALID_BANS};
   mode.Data->canBePublicReason = {GameCanBePublicReason::NOT_ENOUGH_ROLES};
-  ASSERT_TRUE(mode.ReadFrom(Share(Frame(ObservationType::GAME_MODE, "14 00 00 00 01 00 00 00 00 01 63")), 0));
+  ASSERT_TRUE(mode.ReadFrom(Share(Frame(ObservationType::GAME_MODE, "14 00 00 00 01 00 00 00 00 01 02")), 0));
   EXPECT_EQ(mode.Data->gameType, GameType::QuickPlay);
   EXPECT_TRUE(mode.Data->blockedReasons.empty());
   ASSERT_EQ(mode.Data->canBePublicReason.size(), 1u);
-  EXPECT_EQ(static_cast<int>(mode.Data->canBePublicReason[0]), 99) << "unknown reasons are kept as numbers";
+  EXPECT_EQ(mode.Data->canBePublicReason[0], GameCanBePublicReason::NO_OPPOSING_FACTIONS);
 }
 
 TEST(ObservationGame, InteractionIsAllowedInTheLobbyAndAtNight) {

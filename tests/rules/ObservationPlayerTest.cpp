@@ -49,7 +49,7 @@ TEST(ObservationPlayer, EveryKindRoundTripsWithNonDefaultValues) {
   ExpectRoundTrip(exe);
 
   PlayerEffectsObservation effects;
-  *effects.Data = PlayerEffects{5, {EffectType::DOUSED, EffectType::REVEALED_MARSHAL, static_cast<EffectType>(11)}};
+  *effects.Data = PlayerEffects{5, {EffectType::DOUSED, EffectType::REVEALED_MARSHAL, EffectType::TRAPPED}};
   ExpectRoundTrip(effects);
 
   EntertainObservation entertain;
@@ -183,13 +183,13 @@ TEST(ObservationPlayer, EdgeCasesOfTheBodies) {
   EXPECT_EQ(noNames.GetMessageBodyByteCount(), 10);
   EXPECT_EQ(BodyHex(noNames), "00 00 00 00 00 00 00 00 00 00");
 
-  // Any non-zero byte is true; a name tag byte that names no member is kept as its number.
+  // Any non-zero byte is true.
   auto discussion = ReadKind<DiscussionPlayerObservation>(
-      Frame(ObservationType::DISCUSSION_PLAYER, "0E 01 05 00 FF 03 00 00 01 00 7A"));
+      Frame(ObservationType::DISCUSSION_PLAYER, "0E 01 05 00 FF 08 00 00 01 00 7A"));
   ASSERT_NE(discussion, nullptr);
   EXPECT_TRUE(discussion->Data->valid);
   EXPECT_TRUE(discussion->Data->alive);
-  EXPECT_EQ(static_cast<int>(discussion->Data->nametag), 3);
+  EXPECT_EQ(discussion->Data->nametag, NameTagState::DISCONNECTED);
   EXPECT_EQ(discussion->Data->accountName, "z");
 }
 

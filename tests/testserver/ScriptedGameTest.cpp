@@ -13,6 +13,7 @@
 #include "rules/observations/ChatAvailability.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/observations/PlayerObservations.h"
+#include "rules/observations/ZireObservations.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/testserver/GameTestClient.h"
 
@@ -409,6 +410,63 @@ INSTANTIATE_TEST_SUITE_P(
                       TeamAndBetCase{"DeadTownPlayerSeesTheExecutedBotsBets", true, Role::NONE, true, 0, true},
                       TeamAndBetCase{"OffNeither", false, Role::HEXMASTER, true, 0, false}),
     [](const ::testing::TestParamInfo<TeamAndBetCase>& info) { return std::string(info.param.name); });
+bool IsChallengeMade(BetFeedbackMessage notice) {
+  return notice == BetFeedbackMessage::DEATH_BET_CHALLENGE_MADE || notice == BetFeedbackMessage::DEATH_ROLL_CHALLENGE_MADE;
+}
+
+struct GhostChallengeCase {
+  const char* name;
+  double chance;
+  bool humanDies;
+  bool challenged;
+};
+
+class GhostChallenges : public ScriptedGameTest, public ::testing::WithParamInterface<GhostChallengeCase> {};
+
+TEST_P(GhostChallenges, ADeadBotChallengesTheDeadPlayerWhenTheChanceAllows) {
+  const GhostChallengeCase& c = GetParam();
+  ScriptedGameOptions options;
+  options.bots = 4;
+  options.seed = 3;
+  options.chatLinesPerDiscussion = 0;
+  options.botsJudgeGuilty = true;
+  options.killHumanAtFirstNight = c.humanDies;
+  options.ghostBets.enabled = true;
+  options.ghostBets.botChallengeChance = c.chance;
+  options.ghostBets.botChallengeSeconds = 2;
+  options.votingDays = 2;  // a day of ghost play after the first execution
+  ASSERT_NO_FATAL_FAILURE(Start(options));
+  ASSERT_NO_FATAL_FAILURE(JoinAndReady());
+  ASSERT_TRUE(StepUntil([&] { return game->GamesFinished() == 1; }));
+
+  std::vector<std::unique_ptr<GameMessage>> messages;
+  ASSERT_TRUE(HeardTheWholeGame(messages));
+  std::vector<std::shared_ptr<BetInfo>> challenges;
+  int challengeLines = 0;
+  for (const auto& m : messages) {
+    if (const auto* bet = ObservationOf<BetInfoObservation>(*m))
+      if (static_cast<const ObservationMessage&>(*m).status == ObservationStatus::STARTED) challenges.push_back(bet->Data);
+    if (m->MessageId != MessageType::CHAT_LOG) continue;
+    if (const auto* line = dynamic_cast<const ChatLogBetFeedbackEntry*>(static_cast<const ChatLogMessage&>(*m).entry.get()))
+      if (line->opponentPosition == game->HumanSeat()) challengeLines += IsChallengeMade(line->feedbackMessage);
+  }
+  EXPECT_EQ(!challenges.empty(), c.challenged);
+  EXPECT_EQ(challengeLines, static_cast<int>(challenges.size())) << "each challenge has its notice";
+  for (const auto& bet : challenges) {
+    EXPECT_EQ(bet->opponentPosition, game->HumanSeat());
+    EXPECT_NE(bet->ownerPosition, game->HumanSeat());
+    EXPECT_EQ(bet->status, BetStatus::Challenge);
+    EXPECT_GE(bet->wagerAmount, 1);
+    EXPECT_LE(bet->wagerAmount, options.ghostBets.botChallengeMaxWager);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptedGameTest, GhostChallenges,
+    ::testing::Values(GhostChallengeCase{"AlwaysOnceDead", 1.0, true, true}, GhostChallengeCase{"NeverWithoutAChance", 0.0, true, false},
+                      GhostChallengeCase{"NotWhileThePlayerLives", 1.0, false, false}),
+    [](const ::testing::TestParamInfo<GhostChallengeCase>& info) { return std::string(info.param.name); });
+
 namespace {
 
 // What the server answered last: an edit (UPDATE_ROLE_DECK) or the whole deck.

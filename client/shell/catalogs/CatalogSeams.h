@@ -6,9 +6,12 @@
 // that knows no skin.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "protocol/home/HomeMessageEnums.h"
+#include "platform/ui/Graphic.h"
 #include "rules/records/OwnedItems.h"
 
 class IHomeAccountSeam {
@@ -29,11 +32,27 @@ class StandInHomeAccount final : public IHomeAccountSeam {
   std::string GetAccountName() const override { return {}; }
 };
 
+// A cast's simple character (the model of an account item, a feature or a Zire Points offer).
+struct CastSimpleCharacter {
+  std::string L10nNameKey;
+  std::shared_ptr<platform::Sprite> Headshot;
+};
+
 class ICastSkinsSeam {
  public:
   virtual ~ICastSkinsSeam() = default;
   // CastService.GetCharacterIdBySkinId: the character a skin belongs to, 0 when unknown.
   virtual int32_t GetCharacterIdBySkinId(int32_t skinId) const = 0;
+  // The pictures and names the home facade shows of shop items. A cast that has not loaded
+  // answers none, so items show without a picture and with their "Missing" names.
+  // CastService.GetBaseCharacterSkinId: a character's own skin, -1 when unknown.
+  virtual int32_t GetBaseCharacterSkinId(int32_t) const { return -1; }
+  virtual std::optional<CastSimpleCharacter> GetSimpleCharacter(int32_t) const { return std::nullopt; }
+  // CastService.GetBust of a character or skin id.
+  virtual std::shared_ptr<platform::Sprite> GetBust(int32_t) const { return nullptr; }
+  virtual std::shared_ptr<platform::Sprite> GetPetHeadshot(int32_t) const { return nullptr; }
+  // The l10nNameKey of the cast's pet (CastService.GetPetAt); none without such a pet.
+  virtual std::optional<std::string> GetPetNameKey(int32_t) const { return std::nullopt; }
 };
 
 class StandInCastSkins final : public ICastSkinsSeam {

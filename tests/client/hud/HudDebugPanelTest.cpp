@@ -140,6 +140,8 @@ TEST_F(HudDebugPanelTest, CommandLinesAndWhatTheySendOrSay) {
       {"/quality 99", MessageType::NONE, "", notEnough},
       {"/quality high", MessageType::NONE, "", notEnough},
       {"/mapTrigger 3", MessageType::NONE, "", notEnough},
+      {"/purgeAchievements", MessageType::NONE, "", ""},
+      {"/grantAchievement 7", MessageType::NONE, "", ""},
       {"/bogus word", MessageType::NONE, "", "Did you mistype your command? You typed: /bogus word"},
   };
   for (const Row& row : rows) {
@@ -199,6 +201,10 @@ TEST_F(HudDebugPanelTest, SwitchesAndTheHelpText) {
   const std::string help = Service::Home().ChatService().infoText.Data();
   EXPECT_EQ(help.find("/help"), 0u) << "in table order";
   EXPECT_NE(help.find("/testchat"), std::string::npos);
+  EXPECT_NE(help.find("<b>/purgeAchievements #</b> - This command allows you to ungrant all steam achievements\n"),
+            std::string::npos);
+  EXPECT_NE(help.find("<b>/grantAchievement #</b> - This command allows you to grant an achievement by numer\n"),
+            std::string::npos);
   size_t lines = 0;
   for (char c : help) lines += c == '\n';
   EXPECT_EQ(lines, console->commandList.size()) << "one line per command";

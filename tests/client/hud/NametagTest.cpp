@@ -47,6 +47,54 @@ TEST(NametagColorTest, EveryColourComesFromTheTableAndAnythingElseIsWhite) {
   }
 }
 
+TEST(CharacterNametagRulesTest, TheTagShowsInTheLobbyAndInPlayButNotInTheLaterTrialOrAnyCinematic) {
+  TrialData plain;
+  TrialData prosecution;
+  prosecution.prosecutorPosition = 4;
+  TrialData hangman;
+  hangman.prosecutorPosition = TrialData::HangmanProsecutor;
+  struct Case {
+    const char* name;
+    GamePhase game;
+    PlayPhase play;
+    const TrialData* trial;
+    TrialPhase trialPhase;
+    bool cinematic;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"lobby", GamePhase::LOBBY, PlayPhase::NONE, nullptr, TrialPhase::NONE, false, true},
+      {"lobby under a cinematic", GamePhase::LOBBY, PlayPhase::NONE, nullptr, TrialPhase::NONE, true, false},
+      {"name picking", GamePhase::PICK_NAMES, PlayPhase::NONE, nullptr, TrialPhase::NONE, false, false},
+      {"results", GamePhase::RESULTS, PlayPhase::NONE, nullptr, TrialPhase::NONE, false, false},
+      {"discussion", GamePhase::PLAY, PlayPhase::DISCUSSION, nullptr, TrialPhase::NONE, false, true},
+      {"night", GamePhase::PLAY, PlayPhase::NIGHT, nullptr, TrialPhase::NONE, false, true},
+      {"trial starting", GamePhase::PLAY, PlayPhase::TRIAL, &plain, TrialPhase::STARTING, false, true},
+      {"trial before the defence", GamePhase::PLAY, PlayPhase::TRIAL, &plain, TrialPhase::PRE_DEFENSE, false, true},
+      {"defence", GamePhase::PLAY, PlayPhase::TRIAL, &plain, TrialPhase::DEFENSE, false, false},
+      {"judgment", GamePhase::PLAY, PlayPhase::TRIAL, &plain, TrialPhase::VOTING, false, false},
+      {"a prosecution", GamePhase::PLAY, PlayPhase::TRIAL, &prosecution, TrialPhase::STARTING, false, false},
+      {"the hangman", GamePhase::PLAY, PlayPhase::TRIAL, &hangman, TrialPhase::NONE, false, false},
+      {"a trial not known yet", GamePhase::PLAY, PlayPhase::TRIAL, nullptr, TrialPhase::NONE, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.trial) const_cast<TrialData*>(c.trial)->trialPhase = c.trialPhase;
+    EXPECT_EQ(CharacterNametagRules::ShouldShowTag(c.game, c.play, c.trial, c.cinematic), c.shown);
+  }
+
+  DiscussionPlayerState player;
+  EXPECT_EQ(CharacterNametagRules::ReadName(nullptr), std::nullopt);
+  player.accountName = "ada_account";
+  EXPECT_EQ(CharacterNametagRules::ReadName(&player), "ada_account") << "the account name until a name is picked";
+  player.gameName = "Ada";
+  EXPECT_EQ(CharacterNametagRules::ReadName(&player), "Ada");
+  const std::string star = "<color=white><sprite=\"LobbyIcons\" name=\"Elder_Star\"></color>";
+  EXPECT_EQ(CharacterNametagRules::WrapCharacterName("Ada", true, 1), star + "Ada");
+  EXPECT_EQ(CharacterNametagRules::WrapCharacterName("Ada", false, 1), "Ada") << "the star is the lobby's";
+  EXPECT_EQ(CharacterNametagRules::WrapCharacterName("Ada", true, 0), "Ada");
+}
+
 struct NametagTest : hudtest::HudFixture {
   NametagTest() {
     GameServices::Instance().Logging().Init(gameLog);
@@ -162,6 +210,41 @@ TEST_F(NametagTest, ATagGoesWithItsCharacterAndStrangersOnThePanelOnlyWarn) {
   platform::Object::Destroy(panel.gameObject());
   Frame();
   EXPECT_EQ(GameServices::Instance().Interface().CreateNameTag(), nullptr) << "the panel unregisters when it goes";
+}
+
+TEST_F(NametagTest, ASeatsCharacterTakesItsNameAndVisibilityFromTheGame) {
+  Panel({1000, 500});
+  EnterLobby(GameType::Custom, 0, 0, true);
+  auto state = std::make_shared<DiscussionPlayerState>();
+  state->position = 3;
+  state->valid = true;
+  state->accountName = "bo_account";
+  state->lobbyIcon = 1;
+  store().discussionPlayers[3].Data = state;
+  HxmCharacterNametag& bo = Character("Character3", {100, 100, 0});
+  bo.characterName = "a name the seat replaces";
+  bo.position = 3;
+  Frames(2);
+  ASSERT_NE(bo.nametag.Get(), nullptr);
+  EXPECT_EQ(bo.nametag->nameTagText->text(), "<color=white><sprite=\"LobbyIcons\" name=\"Elder_Star\"></color>bo_account");
+  EXPECT_TRUE(bo.nametag->gameObject()->activeSelf());
+
+  state->gameName = "Bo";
+  SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
+  Frame();
+  EXPECT_EQ(bo.nametag->nameTagText->text(), "Bo") << "the picked name, without the lobby's star";
+  EXPECT_TRUE(bo.nametag->gameObject()->activeSelf());
+
+  auto trial = std::make_shared<TrialData>();
+  trial->defendantPosition = 1;
+  trial->trialPhase = TrialPhase::DEFENSE;
+  sim()->trialData.Set(trial);
+  SetGamePhase(GamePhase::PLAY, PlayPhase::TRIAL);
+  Frame();
+  EXPECT_FALSE(bo.nametag->gameObject()->activeSelf()) << "hidden through the defence";
+  SetGamePhase(GamePhase::RESULTS);
+  Frame();
+  EXPECT_FALSE(bo.nametag->gameObject()->activeSelf());
 }
 
 TEST_F(NametagTest, TheOwnNameLabelFollowsTheLocalPlayer) {

@@ -28,6 +28,26 @@ struct PlayerListPanelTest : rolestest::RolesFixture {
                                  [](HxmAbilityPanel& p) { p.uiRoleData = rolestest::ShippedRoleTable(); });
   }
   static bool Shows(const platform::Ref<FWK_Button>& button) { return button && button->gameObject()->activeSelf(); }
+  // Viewers' hang votes during a vote: two for seat 2 and one for seat 4.
+  static void CountViewerVotes(TwitchHangVoteStats& stats) {
+    testsupport::CapturingLogger log;
+    TwitchTallyWindow window;
+    window.connected = true;
+    window.alive = true;
+    window.gamePhase = GamePhase::PLAY;
+    window.playPhase = PlayPhase::VOTING;
+    window.myPosition = 0;
+    window.seatValidAndAlive = [](int32_t seat) { return seat >= 0 && seat < 5; };
+    for (auto [viewer, seat] : {std::pair{"a", 2}, {"b", 2}, {"c", 4}}) ASSERT_TRUE(stats.HandleVote(viewer, seat, window, log));
+  }
+  // The player list reading those votes, with a streamer link connected while `connected` holds.
+  HxmAbilityPanel* MakePanelWithViewerVotes(TwitchHangVoteStats& stats, const bool& connected) {
+    return Make<HxmAbilityPanel>(HudCanvas::AbilityMenuCanvas, [&](HxmAbilityPanel& p) {
+      p.uiRoleData = rolestest::ShippedRoleTable();
+      p.hangVoteStats = &stats;
+      p.streamerLinkConnected = [&connected] { return connected; };
+    });
+  }
   // The seats whose first (or second) button shows.
   static std::vector<int32_t> WithButton(const HxmAbilityPanel& panel, bool first) {
     std::vector<int32_t> seats;
@@ -305,22 +325,10 @@ TEST_F(PlayerListPanelTest, ABadgeOpensTheKeywordWhoseTitleMatchesItsEffectIgnor
 
 // The viewers' hang-vote bars show the streamer link's counts only while that link is connected.
 TEST_F(PlayerListPanelTest, ViewerHangVoteBarsShowOnlyWhileTheStreamerLinkIsConnected) {
-  testsupport::CapturingLogger log;
-  TwitchTallyWindow window;
-  window.connected = true;
-  window.alive = true;
-  window.gamePhase = GamePhase::PLAY;
-  window.playPhase = PlayPhase::VOTING;
-  window.myPosition = 0;
-  window.seatValidAndAlive = [](int32_t seat) { return seat >= 0 && seat < 5; };
   TwitchHangVoteStats stats;
-  for (auto [viewer, seat] : {std::pair{"a", 2}, {"b", 2}, {"c", 4}}) ASSERT_TRUE(stats.HandleVote(viewer, seat, window, log));
+  ASSERT_NO_FATAL_FAILURE(CountViewerVotes(stats));
   bool connected = true;
-  HxmAbilityPanel* panel = Make<HxmAbilityPanel>(HudCanvas::AbilityMenuCanvas, [&](HxmAbilityPanel& p) {
-    p.uiRoleData = rolestest::ShippedRoleTable();
-    p.hangVoteStats = &stats;
-    p.streamerLinkConnected = [&connected] { return connected; };
-  });
+  HxmAbilityPanel* panel = MakePanelWithViewerVotes(stats, connected);
   ASSERT_NE(panel, nullptr);
   auto bars = [panel] {
     std::vector<float> out;
@@ -332,6 +340,37 @@ TEST_F(PlayerListPanelTest, ViewerHangVoteBarsShowOnlyWhileTheStreamerLinkIsConn
   connected = false;
   EnterPhase(PlayPhase::DISCUSSION);
   EXPECT_EQ(bars(), (std::vector<float>(5, 0.0f)));
+}
+
+// Each row draws its share as a bar along its bottom edge, grown from nothing towards the
+// share of the row's width over a few frames, and gone when the share is.
+TEST_F(PlayerListPanelTest, ARowsViewerBarGrowsToItsShareOfTheRowAndGoesWithIt) {
+  TwitchHangVoteStats stats;
+  ASSERT_NO_FATAL_FAILURE(CountViewerVotes(stats));
+  bool connected = true;
+  HxmAbilityPanel* panel = MakePanelWithViewerVotes(stats, connected);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_GE(panel->playerListPlayers.size(), 5u);
+  EnterPhase(PlayPhase::VOTING);
+  RunFor(1);
+  const auto bar = [panel](size_t seat) { return panel->playerListPlayers[seat].Get(); };
+  const float full = bar(2)->_twitchVoteBarStartWidth;
+  EXPECT_GT(full, 0) << "the row's own width";
+  struct Expected {
+    size_t seat;
+    bool shown;
+    float share;
+  };
+  for (const Expected e : {Expected{0, false, 0}, Expected{2, true, 2.0f / 3}, Expected{4, true, 1.0f / 3}}) {
+    SCOPED_TRACE(e.seat);
+    EXPECT_EQ(bar(e.seat)->twitchVoteBar->activeSelf(), e.shown);
+    EXPECT_NEAR(bar(e.seat)->_twitchVoteBarRect->sizeDelta().x, full * e.share, 0.5f);
+  }
+  connected = false;
+  EnterPhase(PlayPhase::DISCUSSION);
+  EXPECT_FALSE(bar(2)->twitchVoteBar->activeSelf());
+  RunFor(1);
+  EXPECT_NEAR(bar(2)->_twitchVoteBarRect->sizeDelta().x, 0, 0.5f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <map>
 #include <thread>
 
+#include "client/roles/AbilityMenuElementsPanel.h"
 #include "client/roles/PlayerListRules.h"
 #include "client/roles/JudgmentRules.h"
 #include "foundation/extensions/HomeServicesSeams.h"
@@ -14,6 +15,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/settings/Storage.h"
 #include "foundation/settings/UserSettings.h"
+#include "platform/core/GameObject.h"
 #include "platform/device/Browser.h"
 #include "tests/support/EngineScope.h"
 #include "tests/client/stream/TwitchTestSupport.h"
@@ -485,6 +487,60 @@ TEST_F(TwitchFixture, ViewerLinesMoveTheHangBarsAndTheJudgementCounts) {
   const auto texts = JudgmentRules::ViewerCountTexts(service.JudgementVoteStats.Get());
   ASSERT_TRUE(texts);
   EXPECT_EQ(*texts, (std::array<std::string, 3>{"Guilty x2", "Innocent x1", "Abstain x0"}));
+}
+
+// The player list's frame shows the viewers' feed while the link is connected and a tally
+// window is open: the leading seat (or judgment) in the portrait, a burst for every new vote,
+// and the portrait faded out once the tallies start again.
+TEST_F(TwitchFixture, TheAbilityMenusFeedFollowsTheViewersVotesWhileConnected) {
+  platform::GameObject& object = platform::GameObject::Create("AbilityMenuElementsPanel");
+  auto* frame = object.AddComponent<AbilityMenuElementsPanel>();
+  frame->twitch = &service;
+  platform::GameObject& feed = platform::GameObject::Create("TwitchFeed", *object.transform());
+  frame->_twitchFeed = &feed;
+  frame->_hangVotePortrait = platform::GameObject::Create("Portrait", *feed.transform()).AddComponent<platform::Image>();
+  frame->_hangVotePlayerName = platform::GameObject::Create("Name", *feed.transform()).AddComponent<platform::TextLabel>();
+  for (int seat = 0; seat < 15; ++seat)
+    frame->_particlesPool.emplace_back(platform::GameObject::Create("Seat", *feed.transform()).AddComponent<VoteParticleBurst>());
+  const auto burst = [&feed] { return platform::GameObject::Create("Judgement", *feed.transform()).AddComponent<VoteParticleBurst>(); };
+  frame->_guiltyHeadshotParticleSystem = burst();
+  frame->_innocentHeadshotParticleSystem = burst();
+  frame->_abstainHeadshotParticleSystem = burst();
+  frame->_guiltyHeadshotSprite = platform::Sprite::Create("Guilty", {96, 96});
+  frame->_innocentHeadshotSprite = platform::Sprite::Create("Innocent", {96, 96});
+  frame->_abstainHeadshotSprite = platform::Sprite::Create("Abstain", {96, 96});
+  scope.engine.Step(0);
+  EXPECT_FALSE(feed.activeSelf()) << "not connected yet";
+
+  SignIn();
+  service.SetGamePhase(GamePhase::PLAY);
+  service.SetPlayPhase(PlayPhase::VOTING);
+  service.SpoofMessageReceived("a", {"a", "streamerone", "5"});
+  EXPECT_TRUE(feed.activeSelf());
+  EXPECT_EQ(frame->_hangVotePortrait->color(), platform::Color::White());
+  EXPECT_EQ(frame->_hangVotePlayerName->text(), "????") << "the leading seat's name, none in this game";
+  EXPECT_EQ(frame->_particlesPool[4]->EmittedCount(), 1) << "seat 5 sends up a face";
+  service.SpoofMessageReceived("b", {"b", "streamerone", "5"});
+  service.SpoofMessageReceived("c", {"c", "streamerone", "3"});
+  EXPECT_EQ(frame->_particlesPool[4]->EmittedCount(), 2);
+  EXPECT_EQ(frame->_particlesPool[2]->EmittedCount(), 1);
+  EXPECT_EQ(frame->_particlesPool[4]->LiveCount(), 2);
+  for (int i = 0; i < 120; ++i) scope.engine.Step(1.0 / 60);
+  EXPECT_EQ(frame->_particlesPool[4]->LiveCount(), 0) << "the bursts fade and go";
+
+  service.SetPlayPhase(PlayPhase::TRIAL);
+  service.SetTrialSubPhase(TrialPhase::VOTING);
+  for (auto [viewer, word] : {std::pair{"a", "guilty"}, {"b", "inno"}, {"c", "guilty"}})
+    service.SpoofMessageReceived(viewer, {viewer, "streamerone", word});
+  EXPECT_TRUE(feed.activeSelf());
+  EXPECT_EQ(frame->_guiltyHeadshotParticleSystem->EmittedCount(), 2);
+  EXPECT_EQ(frame->_innocentHeadshotParticleSystem->EmittedCount(), 1);
+  EXPECT_EQ(frame->_hangVotePlayerName->text(), "Guilty");
+  EXPECT_EQ(frame->_hangVotePortrait->sprite(), frame->_guiltyHeadshotSprite);
+
+  service.SetPlayPhase(PlayPhase::NIGHT);
+  EXPECT_FALSE(feed.activeSelf()) << "no tally window at night";
+  EXPECT_EQ(frame->_hangVotePortrait->color().a, 0) << "the emptied tallies fade the portrait";
 }
 
 // Settings handed over after Init take over the trigger words and the send switch; the ones

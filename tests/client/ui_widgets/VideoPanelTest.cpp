@@ -1,6 +1,6 @@
 // The video panel over a video of a fixed length on the manual clock: the home music around
 // playback, progress and seeking, full screen, a player without a frame rate, and the build's
-// own back end, which refuses every address.
+// own decoder refusing an address.
 
 #include <gtest/gtest.h>
 
@@ -138,12 +138,12 @@ TEST_F(VideoPanelTest, APlayerReportingNoLengthNeverPutsNaNIntoTheSlider) {
   }
 }
 
-TEST_F(VideoPanelTest, ThisBuildHasNoDecoderSoEveryAddressEndsInAnError) {
+TEST_F(VideoPanelTest, AnAddressTheDecoderRefusesEndsInAnErrorAndTheMusicPlaysOn) {
   Make(0, 0);
   audio().PlayMusic(FWK_VideoPlayer::HomeMusic);
-  panel->LoadVideo("https://video.example.com/intro.mp4");
+  panel->LoadVideo("ftp://video.example.com/intro.mp4");
   Frames(2);
-  EXPECT_EQ(EngineLogCount(std::string("Video error: ") + platform::video::UnavailableVideoBackend::kError), 1u);
+  EXPECT_EQ(EngineLogCount("Video error: Cannot play ftp://video.example.com/intro.mp4"), 1u);
   EXPECT_FALSE(panel->IsPlaying());
   EXPECT_TRUE(HomeMusicPlaying());
 
