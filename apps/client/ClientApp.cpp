@@ -11,6 +11,7 @@
 #include "client/hud/GameCanvasManager.h"
 #include "client/home/HomeInstall.h"
 #include "client/roles/RolePanels.h"
+#include "client/ui/ApplicationPanels.h"
 #include "client/ui/InputFieldDemo.h"
 #include "client/ui/RecycledListExample.h"
 #include "client/ui/UiEventSystemAdapter.h"
@@ -20,6 +21,7 @@
 #include "client/shell/LaunchFlags.h"
 #include "client/shell/LocalConfig.h"
 #include "client/shell/NavigationController.h"
+#include "client/shell/PlayerLog.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/chat/PopupControllerChatLogAnchors.h"
 #include "client/game/CellServerConnection.h"
@@ -85,6 +87,8 @@ ClientApp::ClientApp(ClientSettings settings, LineWriter write)
 
 ClientApp::~ClientApp() { Shutdown(); }
 
+void ClientApp::UseContentSystem(std::unique_ptr<platform::content::ContentSystem> content) { content_ = std::move(content); }
+
 bool ClientApp::Start() {
   startedAt_ = std::chrono::steady_clock::now();
   std::error_code error;
@@ -99,7 +103,7 @@ bool ClientApp::Start() {
   }
   OpenPlayerLog();
 
-  content_ = std::make_unique<platform::content::LocalContentSystem>(settings_.contentFolder);
+  if (!content_) content_ = std::make_unique<platform::content::LocalContentSystem>(settings_.contentFolder);
   platform::content::SetCurrentContent(content_.get());
   Utils::Storage::OpenAt(settings_.dataFolder / platform::storage::StoreFileName);
 
@@ -133,6 +137,8 @@ bool ClientApp::Start() {
   subscriptions_ += OnApplicationObjectBuilt().Subscribe([this](ApplicationController& controller) {
     // The one UI event system lives with the application object, across every scene.
     controller.gameObject()->AddComponent<platform::EventSystem>();
+    // The loading panel and the start-up and game dialogs, drawn and answered by clicks.
+    controller.gameObject()->AddComponent<ApplicationPanelsController>();
     printer_.FollowStartup(controller);
     subscriptions_ += controller.OnPreloadFailed.Subscribe([this](std::exception_ptr) {
       // Headless there is no one to press the failure dialog's only button, which closes.
@@ -192,12 +198,17 @@ void ClientApp::StartProxyClient() {
 void ClientApp::OpenPlayerLog() {
   std::error_code error;
   std::filesystem::create_directories(settings_.logFolder, error);
-  playerLog_.open(settings_.logFolder / "Player.log", std::ios::out | std::ios::trunc);
+  // The last run's log is what a player sends after a crash: it survives this start.
+  std::string keepError;
+  if (!PlayerLog::KeepPreviousLog(settings_.logFolder, keepError)) write_("client: " + keepError);
+  playerLog_.open(settings_.logFolder / PlayerLog::FileName, std::ios::out | std::ios::trunc);
   if (!playerLog_) {
     // The lines still reach standard error.
     write_("client: cannot write the player log in " + settings_.logFolder.string());
     return;
   }
+  // Bug reports are written beside it.
+  PlayerLog::SetFolder(settings_.logFolder);
   logGuard_ = std::make_unique<platform::LogFloodGuard>([this](platform::LogLevel level, std::string_view text) {
     playerLog_ << (level == platform::LogLevel::Error ? "E " : level == platform::LogLevel::Warning ? "W " : "I ") << text << '\n';
     playerLog_.flush();
@@ -260,6 +271,7 @@ void ClientApp::Shutdown() {
   Utils::Storage::Save();
   platform::SetPlatformLogSink({});
   if (logGuard_) logGuard_->Flush();
+  PlayerLog::SetFolder({});
   platform::content::SetCurrentContent(nullptr);
   write_("client: stopped");
 }

@@ -74,6 +74,9 @@ class ClientApp {
   // Content, store, player log, the scenes and the first scene with the application
   // controller. False (with a printed line) when the content or data folders are unusable.
   bool Start();
+  // Before Start: the content system to use in place of the content folder's own (a test's
+  // that fails on demand). The content folder must still exist: the fonts come from it.
+  void UseContentSystem(std::unique_ptr<platform::content::ContentSystem> content);
   // One frame of the engine, the presenter (a window draws and swaps), then the checks that
   // may end the run.
   void RunFrame();

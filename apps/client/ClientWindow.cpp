@@ -4,9 +4,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/device/Browser.h"
+#include "platform/device/Display.h"
 #include "platform/input/InputSource.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlClipboard.h"
+#include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlInputSource.h"
 #include "platform/sdl/SdlMixerAudio.h"
@@ -28,11 +30,13 @@ ClientWindow::~ClientWindow() {
   if (installed_) {
     platform::audio::SetCurrentAudio(nullptr);
     platform::device::SetCurrentBrowser(nullptr);
+    platform::device::SetCurrentDisplay(nullptr);
     platform::SetCurrentClipboard(nullptr);
     platform::SetCurrentTextInputHost(nullptr);
     platform::input::SetCurrentInput(nullptr);
   }
   audio_.reset();
+  display_.reset();
   renderer_.reset();  // while the context is still there
   if (window_) window_->Close();
 }
@@ -57,11 +61,13 @@ bool ClientWindow::Open(std::string& error) {
   textInput_ = std::make_unique<platform::sdl::SdlTextInputHost>(*window_);
   clipboard_ = std::make_unique<platform::sdl::SdlClipboard>();
   browser_ = std::make_unique<platform::sdl::SdlBrowser>();
+  display_ = std::make_unique<platform::sdl::SdlDisplay>(*window_);
 
   platform::input::SetCurrentInput(input_.get());
   platform::SetCurrentTextInputHost(textInput_.get());
   platform::SetCurrentClipboard(clipboard_.get());
   platform::device::SetCurrentBrowser(browser_.get());
+  platform::device::SetCurrentDisplay(display_.get());
   audio_ = std::make_unique<platform::sdl::SdlMixerAudio>();
   std::string audioError;
   if (audio_->Open(audioError)) {

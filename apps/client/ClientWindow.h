@@ -1,6 +1,6 @@
 #pragma once
 // The client's window: the SDL2 window and its GL renderer, SDL's input as the process-wide
-// input source, text entry, clipboard, browser opener and the mixer as the process-wide sound
+// input source, text entry, clipboard, browser opener, the screen mode and the mixer as the process-wide sound
 // back end. Open installs them all; destruction puts the defaults back. Each engine frame
 // starts by pumping the window's events into the toolkit's input queue (closing the window asks
 // the engine to quit) and ends with Present, which builds the toolkit's draw list, draws it and
@@ -25,6 +25,7 @@ class SdlTextInputHost;
 class SdlClipboard;
 class SdlBrowser;
 class SdlMixerAudio;
+class SdlDisplay;
 }  // namespace sdl
 }  // namespace platform
 
@@ -58,6 +59,7 @@ class ClientWindow {
   std::unique_ptr<platform::sdl::SdlClipboard> clipboard_;
   std::unique_ptr<platform::sdl::SdlBrowser> browser_;
   std::unique_ptr<platform::sdl::SdlMixerAudio> audio_;
+  std::unique_ptr<platform::sdl::SdlDisplay> display_;
   platform::DrawList drawList_;
   platform::Subscription quitting_;
   bool installed_ = false;

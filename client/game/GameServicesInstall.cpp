@@ -7,6 +7,7 @@
 #include "client/game/GameSceneController.h"
 #include "client/game/GameServices.h"
 #include "client/game/HomeGameSeams.h"
+#include "client/game/HudMessageService.h"
 #include "client/shell/Service.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -24,6 +25,11 @@ class GameServicesHandle final : public IGameServicesSeam {
   void Shutdown() override { GameServices::Instance().Shutdown(); }
   void AddConnectionWatch(platform::GameObject& host) override {
     if (host.GetComponent<ConnectDisconnectListener>() == nullptr) host.AddComponent<ConnectDisconnectListener>();
+  }
+  void ShowHudMessage(const std::string& text, float seconds, bool interrupt, bool retainUntilNextMessage,
+                      int32_t messageType) override {
+    GameServices::Instance().HudMessage().ShowMessage(text, seconds, interrupt, retainUntilNextMessage,
+                                                      static_cast<HudMessageType>(messageType));
   }
 };
 

@@ -11,6 +11,7 @@
 #include "client/shell/FTUEService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/PlatformService.h"
+#include "client/shell/PlayerLog.h"
 #include "client/shell/LaunchFlags.h"
 #include "client/shell/LocalConfig.h"
 #include "client/shell/NavigationController.h"
@@ -29,6 +30,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Transform.h"
+#include "platform/device/Display.h"
 #include "platform/input/InputSource.h"
 #include "protocol/home/HomeNetworkService.h"
 
@@ -106,6 +108,8 @@ void ApplicationController::Initialize() {
   const LocalConfig config = LocalConfig::LoadDefault();
   testingUsername = config.Get("DevLoginUsername");
   testingPassword = config.Get("DevLoginPassword");
+  // Reports go beside the player log, when the program keeps one.
+  if (!BugReportingScript && !PlayerLog::Folder().empty()) BugReportingScript = std::make_shared<BugReportFiles>(PlayerLog::Folder());
 
   Info("ApplicationController: Initializing Profile.");
   Profile = std::make_unique<SharedInfoProfile>();
@@ -134,7 +138,8 @@ void ApplicationController::Initialize() {
 void ApplicationController::InitializeEnvironment() {
   Info("ApplicationController: Initializing Environment.");
   platformConfig_ = PlatformConfig::ForAndroid(platform::content::DefaultContentRoot());
-  fullScreenEnabled = true;
+  // A phone's screen is always full; a desktop keeps the window the player opened it in and
+  // switches from the settings (SetFullscreen).
   auto& languages = platform::GameObject::Create("GameLanguageData", *gameObject()->transform());
   m_GameLanguageDataInstance = languages.AddComponent<GameLanguagesDataController>();
   if (!m_GameLanguageDataInstance) {
@@ -349,14 +354,52 @@ bool ApplicationController::IsReadyServices() {
 
 void ApplicationController::FileAutoBugReport(Home::Shared::Enums::DisconnectErrorReason reason, const std::string& username,
                                               const std::string& description, const std::string& trace) {
+  FileBugReport(reason, username, description, trace);
+}
+
+void ApplicationController::FileAutoBugReport(Home::Shared::Enums::DisconnectErrorReason reason, const std::string& username,
+                                              const std::exception& error) {
+  // Exceptions here carry no trace of their own.
+  FileBugReport(reason, username, error.what(), "");
+}
+
+void ApplicationController::FileBugReport(Home::Shared::Enums::DisconnectErrorReason reason, const std::string& username,
+                                          const std::string& description, const std::string& trace) {
+  ApplicationController* context = ApplicationContext.Get();
+  if (!context || !context->BugReportingScript) {
+    Warn("ApplicationContext or ApplicationContext.BugReportingScript was null. Unable to file AutoBugReport.");
+    return;
+  }
+  // Our error lines never quote a credential, but a server's text inside one might: the
+  // session's own secrets never leave the device in a report.
+  std::vector<std::string> secrets{context->testingPassword};
+  if (Service::Exists() && Service::Home().HasUserService()) secrets.push_back(Service::Home().UserService().UserInfo().UUID);
   Bug bug;
   bug.Username = username;
   bug.Reason = reason;
-  bug.Description = description;
-  bug.StackTrace = trace;
+  bug.Description = PlayerLog::Redact(description, secrets);
+  bug.StackTrace = PlayerLog::Redact(trace, secrets);
   bug.Summary = username.empty() ? "[Auto] Continuing execution" : "[Auto][" + username + "] Continuing execution";
-  // No bug-report submission facility is wired into this build yet.
-  Warn("ApplicationContext or ApplicationContext.BugReportingScript was null. Unable to file AutoBugReport.");
+  if (context->BugReportingScript->Submit(bug)) context->NotifyUserOfBugBeingSubmitted();
+}
+
+void ApplicationController::NotifyUserOfBugBeingSubmitted() {
+  const std::string text = HomeServicesSeams::Localization().GetLocalizedString("GUI_SUBMITTING_AUTOMATED_BUG_REPORT");
+  Service::GameSeam().ShowHudMessage(text, 3.0f, false, false, IGameServicesSeam::CriticalHudMessage);
+}
+
+void ApplicationController::SetFullscreen(bool isFullscreen) {
+  platform::device::IDisplay& display = platform::device::CurrentDisplay();
+  if (isFullscreen && !display.IsFullScreen()) {
+    windowedWidth = display.Width();
+    windowedHeight = display.Height();
+    display.SetFullScreen();
+    Info("Changed display to fullscreen.");
+  } else if (!isFullscreen && display.IsFullScreen()) {
+    display.SetWindowed(windowedWidth, windowedHeight);
+    Info("Changed display to windowed " + std::to_string(windowedWidth) + "x" + std::to_string(windowedHeight) + ".");
+  }
+  fullScreenEnabled = isFullscreen;
 }
 
 platform::Routine ApplicationController::InitialDownload() {
@@ -596,6 +639,10 @@ void ApplicationController::SetScreen() {
   engine->SetVSyncCount(vsync ? 1 : 0);
   engine->SetMaxQueuedFrames(1);
   HandleOnVsyncEnabledChanged(vsync);
+  const platform::device::IDisplay& display = platform::device::CurrentDisplay();
+  fullScreenEnabled = display.IsFullScreen();
+  windowedWidth = display.Width();
+  windowedHeight = display.Height();
 }
 
 void ApplicationController::HandleOnVsyncEnabledChanged(bool enable) {

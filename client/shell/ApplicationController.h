@@ -3,9 +3,9 @@
 // loading panel, sets up the process, runs the initial content download and initialises every
 // home service in a fixed order, announcing each step with a progress text.
 //
-// Headless: the loading panel is plain state (LoadingPanelState) and the dialogs of start-up
-// are DialogRequest records in `dialogs`, which the UI draws and a test answers with
-// PressDialogButton. Platform facilities that a desktop or a test has no use for (the engine's
+// The loading panel is plain state (LoadingPanelState) and the dialogs of start-up and of the
+// game scene are DialogRequest records in `dialogs`; the UI layer draws both (a click on a
+// dialog's button is PressDialogButton) and a headless test answers with PressDialogButton. Platform facilities that a desktop or a test has no use for (the engine's
 // online services, the notification permission, quitting) are function members with
 // stand-in defaults.
 
@@ -32,6 +32,7 @@
 
 class NavigationController;
 class FpsCounter;
+class IBugReportSubmission;
 
 // The table of interface languages, made at start.
 class GameLanguagesDataController final : public platform::Component {
@@ -83,6 +84,9 @@ class ApplicationController : public platform::Component {
   std::string testingUsername;
   std::string testingPassword;
   bool disableSound = false;
+  // Where automatic bug reports go; without one a report is only a warning line. The program
+  // puts the report files beside the player log.
+  std::shared_ptr<IBugReportSubmission> BugReportingScript;
   bool fullScreenEnabled = false;
   int windowedWidth = 0, windowedHeight = 0;
   NavigationController* navigationController = nullptr;
@@ -179,6 +183,14 @@ class ApplicationController : public platform::Component {
   // Files an automatic bug report; without a bug-report facility only a warning is logged.
   static void FileAutoBugReport(Home::Shared::Enums::DisconnectErrorReason reason, const std::string& username,
                                 const std::string& description, const std::string& trace);
+  static void FileAutoBugReport(Home::Shared::Enums::DisconnectErrorReason reason, const std::string& username,
+                                const std::exception& error);
+  static void FileBugReport(Home::Shared::Enums::DisconnectErrorReason reason, const std::string& username,
+                            const std::string& description, const std::string& trace);
+  // Tells the player in the game's HUD that a report is on its way.
+  void NotifyUserOfBugBeingSubmitted();
+  // Between full screen and the remembered window (the settings popup's choice).
+  void SetFullscreen(bool isFullscreen);
 
   // Loading panel.
   void HandlePreloadStarted();

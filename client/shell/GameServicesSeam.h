@@ -4,7 +4,9 @@
 // The game layer installs the real registry with Service::InstallGameServices; until then
 // (and in shell-only tests) a stand-in with no services stands in.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ServiceBase;
@@ -28,6 +30,11 @@ class IGameServicesSeam {
   // which tells the player of a lost home connection, reconnects and, failing that, goes back to
   // the login scene. The application service calls it once at start-up.
   virtual void AddConnectionWatch(platform::GameObject& /*host*/) {}
+  // The HUD message service's message types the shell shows (its Critical).
+  static constexpr int32_t CriticalHudMessage = 1;
+  // A message in the game's HUD, for the shell's notices; nothing without a game layer.
+  virtual void ShowHudMessage(const std::string& /*text*/, float /*seconds*/, bool /*interrupt*/, bool /*retainUntilNextMessage*/,
+                              int32_t /*messageType*/) {}
 };
 
 class StandInGameServices final : public IGameServicesSeam {

@@ -1,5 +1,6 @@
 #include "client/ui/UiInstall.h"
 
+#include "client/ui/DialogController.h"
 #include "client/ui/InputFieldDemo.h"
 #include "client/ui/MentionMenuTemplates.h"
 #include "client/ui/RecycledListExample.h"
@@ -11,4 +12,7 @@ void InstallUi() {
   RegisterInputFieldDemoScene(scenes);
   // Every text box with mentions builds its menu from the one row template.
   RegisterMentionMenuTemplates();
+  // The client's one dialog template, which every dialog provider and the application's own
+  // dialogs open.
+  RegisterDialogTemplates();
 }

@@ -10,7 +10,7 @@
 
 namespace platform::content {
 
-class LocalContentSystem final : public ContentSystem {
+class LocalContentSystem : public ContentSystem {
  public:
   // Assets larger than this are refused rather than read into memory.
   static constexpr uintmax_t kMaxAssetBytes = 64u * 1024u * 1024u;

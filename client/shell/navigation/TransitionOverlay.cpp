@@ -1,5 +1,7 @@
 #include "client/shell/navigation/TransitionOverlay.h"
 
+#include <algorithm>
+
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
@@ -10,6 +12,7 @@
 #include "client/shell/audio/HomeAudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -125,7 +128,63 @@ void TransitionOverlayController::HandleOnClickForceLogout() {
     if (context->navigationController) context->navigationController->ReloadLoginScene();
 }
 
-void TransitionOverlayController::Update() { LogoutTimer.Tick(platform::Time::unscaledDeltaTime()); }
+void TransitionOverlayController::Awake() { BuildFade(); }
+
+void TransitionOverlayController::BuildFade() {
+  platform::GameObject& root = platform::GameObject::Create("TransitionFade", *transform());
+  auto* rect = root.AddComponent<platform::RectTransform>();
+  rect->SetSizeDelta({1600, 1200});
+  auto* canvas = root.AddComponent<platform::Canvas>();
+  canvas->SetSortingOrder(FadeSortingOrder);
+  auto* scaler = root.AddComponent<platform::CanvasScaler>();
+  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1600, 1200});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  fadeGroup = root.AddComponent<platform::CanvasGroup>();
+
+  platform::GameObject& image = platform::GameObject::Create("Fade", *root.transform());
+  auto* imageRect = image.AddComponent<platform::RectTransform>();
+  imageRect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
+  imageRect->SetOffsetMin({0, 0});
+  imageRect->SetOffsetMax({0, 0});
+  fadeImage = image.AddComponent<platform::Image>();
+  fadeImage->SetColor({0.04f, 0.04f, 0.06f, 1});
+
+  platform::GameObject& label = platform::GameObject::Create("Label", *root.transform());
+  label.AddComponent<platform::RectTransform>()->SetSizeDelta({1200, 80});
+  fadeLabel = label.AddComponent<platform::TextLabel>();
+  fadeLabel->SetColor({0.95f, 0.95f, 0.95f, 1});
+  fadeLabel->SetAlignment(platform::TextAnchor::MiddleCenter);
+  StepFade(0);
+}
+
+float TransitionOverlayController::FadeTarget() const {
+  const bool cutout = CutoutTransitionContainer && CutoutTransitionAnimator.currentState != 0;
+  return NormalTransitionContainer || cutout ? 1.0f : 0.0f;
+}
+
+void TransitionOverlayController::StepFade(double seconds) {
+  const float target = FadeTarget();
+  const float step = static_cast<float>(seconds) / FadeSeconds;
+  fadeAlpha_ = target > fadeAlpha_ ? std::min(target, fadeAlpha_ + step) : std::max(target, fadeAlpha_ - step);
+  if (platform::CanvasGroup* group = fadeGroup.Get()) {
+    group->SetAlpha(fadeAlpha_);
+    group->SetBlocksRaycasts(fadeAlpha_ > 0);
+    group->SetInteractable(fadeAlpha_ > 0);
+  }
+  if (platform::TextLabel* label = fadeLabel.Get()) {
+    const std::string& text = NormalTransitionContainer && TransitionLabel.visible ? TransitionLabel.text
+                              : JoinText.visible                                  ? JoinText.text
+                                                                                  : std::string();
+    if (label->text() != text) label->SetText(text);
+  }
+}
+
+void TransitionOverlayController::Update() {
+  const double seconds = platform::Time::unscaledDeltaTime();
+  LogoutTimer.Tick(seconds);
+  StepFade(seconds);
+}
 
 void TransitionOverlayController::OnDisable() { RemoveTimerListeners(); }
 

@@ -2,8 +2,11 @@
 // The full-screen overlay shown while the client changes scene, joins a game or waits for the
 // server, and the small blackout panel the preview scenes fade around a map swap.
 //
-// Headless: what the overlay shows is plain state (which parts are visible, the label texts and
-// their alignment, the cut-out state), which the interface draws. The normal face shows a
+// What the overlay shows is plain state (which parts are visible, the label texts and their
+// alignment, the cut-out state). It draws its fade itself: a full-screen image on a canvas of
+// its own whose alpha eases towards 1 while either face shows and back to 0 when both are gone
+// (FadeSeconds each way), with the normal face's label over it; while any of it shows it takes
+// the pointer, so nothing beneath is clicked mid-transition. The normal face shows a
 // "please wait" label, an optional background picture and a random loading tip, and offers a
 // Force Logout button once it has been up for 20 seconds; the cut-out face shows an animated
 // picture chosen by a CutoutTransitionType, with its join text. Both faces can show at once.
@@ -17,6 +20,10 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextLabel.h"
 
 // The value is also the cut-out animator's state and the suffix of the join-text key.
 #define ZIRE_CUTOUT_TRANSITION_TYPES(X) \
@@ -96,6 +103,16 @@ class TransitionOverlayController : public platform::Component {
   void EnableCutoutTransitionOverlay(CutoutTransitionType state, const std::string& overrideMessage);
   bool isActive() const { return NormalTransitionContainer; }
 
+  // The drawn fade: below the application's dialogs and loading panel, above every screen.
+  static constexpr int32_t FadeSortingOrder = 31000;
+  static constexpr float FadeSeconds = 0.25f;
+  platform::Ref<platform::CanvasGroup> fadeGroup;
+  platform::Ref<platform::Image> fadeImage;
+  platform::Ref<platform::TextLabel> fadeLabel;
+  // 1 while a face shows, 0 once both are gone.
+  float FadeTarget() const;
+  float fadeAlpha() const { return fadeAlpha_; }
+
   void InitializeTipText();
   void InitializeTimerForCountdownToWarning();
   void RemoveTimerListeners();
@@ -104,12 +121,17 @@ class TransitionOverlayController : public platform::Component {
   void HandleOnClickForceLogout();
 
  protected:
+  void Awake() override;
   void Update() override;
   void OnDisable() override;
 
  private:
+  void BuildFade();
+  void StepFade(double seconds);
+
   // One per showing since the last hide: showing twice subscribes twice.
   std::vector<platform::Subscription> countdownListeners_;
+  float fadeAlpha_ = 0;
 };
 
 // The panel the preview scenes fade in and out around a map swap; each fade takes half a

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
+#include "client/shell/PlayerLog.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/audio/HomeAudioService.h"
 #include "client/shell/input/InputService.h"
@@ -15,6 +20,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/content/FakeContentSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Display.h"
 #include "platform/input/InputSource.h"
 #include "tests/client/shell/InstantServices.h"
 #include "tests/support/EngineScope.h"
@@ -190,6 +196,179 @@ TEST_F(StartupTest, AFailedLocalizationIsReportedAndSkipsThePlatformAndGameSteps
   EXPECT_FALSE(testsupport::HasLine(logs, "Initializing Platform Service"));
   EXPECT_FALSE(Service::Home().LocalizationService().isFailed);
   EXPECT_EQ(c.dialogs.size(), 1u);
+}
+
+// The game layer's HUD, as far as the shell's notices reach it.
+class RecordingHud final : public IGameServicesSeam {
+ public:
+  struct Message {
+    std::string text;
+    float seconds;
+    bool interrupt, retain;
+    int32_t type;
+  };
+  std::vector<ServiceBase*> PreloadServices() override { return {}; }
+  void Init() override {}
+  void Shutdown() override {}
+  void ShowHudMessage(const std::string& text, float seconds, bool interrupt, bool retain, int32_t type) override {
+    shown->push_back({text, seconds, interrupt, retain, type});
+  }
+  std::vector<Message>* shown = nullptr;
+};
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::filesystem::path> BugReportsIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> reports;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().rfind("BugReport-", 0) == 0) reports.push_back(entry.path());
+  return reports;
+}
+
+TEST_F(StartupTest, AnAutomaticBugReportIsAFileBesideThePlayerLogWithoutTheSessionsSecrets) {
+  std::vector<RecordingHud::Message> shown;
+  Service::InstallGameServices([&shown] {
+    auto hud = std::make_unique<RecordingHud>();
+    hud->shown = &shown;
+    return hud;
+  });
+  Service::ResetForTests();
+  Service::Home().Install(std::make_unique<InstantInterface>(quiet, platform::input::CurrentInput()));
+  Service::Home().Install(std::make_unique<InstantAudio>(quiet, silent));
+  const std::filesystem::path folder = dir.Path() / "logs";
+  std::filesystem::create_directories(folder);
+  PlayerLog::SetFolder(folder);
+  auto& c = Start();
+  Run();
+  c.testingPassword = "hunter2-dev";
+  Service::Home().UserService().UserInfo().UUID = "5f1c-session-uuid";
+
+  struct Case {
+    const char* name;
+    std::string user, description, trace;
+    const char* summary;
+  };
+  const Case cases[] = {
+      {"named player, a server text quoting both secrets", "alice", "login refused for hunter2-dev (session 5f1c-session-uuid)",
+       "at Login 5f1c-session-uuid", "Summary: [Auto][alice] Continuing execution\n"},
+      {"no player name", "", "socket closed", "", "Summary: [Auto] Continuing execution\n"},
+  };
+  for (const Case& k : cases) {
+    const auto before = BugReportsIn(folder);
+    ApplicationController::FileAutoBugReport(Home::Shared::Enums::DisconnectErrorReason::UnexpectedError, k.user, k.description, k.trace);
+    const auto after = BugReportsIn(folder);
+    ASSERT_EQ(after.size(), before.size() + 1) << k.name;
+    std::filesystem::path added;
+    for (const auto& r : after)
+      if (std::find(before.begin(), before.end(), r) == before.end()) added = r;
+    const std::string text = ReadAll(added);
+    const std::vector<std::string> secrets{"hunter2-dev", "5f1c-session-uuid"};
+    EXPECT_EQ(text, k.summary + std::string("Reason: UnexpectedError\nDescription:\n") + PlayerLog::Redact(k.description, secrets) +
+                        "\nTrace:\n" + PlayerLog::Redact(k.trace, secrets) + "\n")
+        << k.name;
+    EXPECT_EQ(text.find("hunter2-dev"), std::string::npos) << k.name;
+    EXPECT_EQ(text.find("5f1c-session-uuid"), std::string::npos) << k.name;
+  }
+  // Every report told the player in the HUD, for three seconds, as a critical message.
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].seconds, 3.0f);
+  EXPECT_FALSE(shown[0].interrupt);
+  EXPECT_FALSE(shown[0].retain);
+  EXPECT_EQ(shown[0].type, IGameServicesSeam::CriticalHudMessage);
+  EXPECT_FALSE(shown[0].text.empty());
+
+  // Without a folder for them there is only the warning.
+  c.BugReportingScript.reset();
+  ApplicationController::FileAutoBugReport(Home::Shared::Enums::DisconnectErrorReason::None, "bob", "lost", "");
+  EXPECT_EQ(BugReportsIn(folder).size(), 2u);
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(testsupport::HasLine(logs, "ApplicationContext or ApplicationContext.BugReportingScript was null. Unable to file AutoBugReport."));
+  PlayerLog::SetFolder({});
+  Service::InstallGameServices(nullptr);
+}
+
+TEST(PlayerLogTest, TheLastRunsLogIsKeptAsThePreviousOneAtStart) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> current, previous;
+    std::optional<std::string> previousAfter;
+  };
+  const Case cases[] = {
+      {"a crashed run's log replaces the older one", "run 2 crashed", "run 1", "run 2 crashed"},
+      {"the first run with a log", "run 1", std::nullopt, "run 1"},
+      {"no log yet: the older one stays", std::nullopt, "run 0", "run 0"},
+      {"nothing at all", std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Case& k : cases) {
+    testsupport::TempDir dir;
+    if (k.current) std::ofstream(dir.Path() / PlayerLog::FileName) << *k.current;
+    if (k.previous) std::ofstream(dir.Path() / PlayerLog::PreviousFileName) << *k.previous;
+    std::string error;
+    EXPECT_TRUE(PlayerLog::KeepPreviousLog(dir.Path(), error)) << k.name << ": " << error;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / PlayerLog::FileName)) << k.name;
+    const auto previous = dir.Path() / PlayerLog::PreviousFileName;
+    EXPECT_EQ(std::filesystem::exists(previous), k.previousAfter.has_value()) << k.name;
+    if (k.previousAfter) {
+      EXPECT_EQ(ReadAll(previous), *k.previousAfter) << k.name;
+    }
+  }
+}
+
+TEST(PlayerLogTest, RedactCutsEveryOccurrenceOfEachNonEmptySecret) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> secrets;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"pw=abc and abc again", {"abc"}, "pw=[hidden] and [hidden] again"},
+      {"nothing secret", {"", "zzz"}, "nothing secret"},
+      {"a hidden inside [hidden]", {"hidden"}, "a [hidden] inside [[hidden]]"},
+      {"uuid u-1 pw p", {"u-1", "p"}, "uuid [hidden] [hidden]w [hidden]"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(PlayerLog::Redact(k.text, k.secrets), k.expected) << k.text;
+}
+
+TEST_F(StartupTest, SetFullscreenSwitchesTheDisplayAndRemembersTheWindow) {
+  platform::device::StandInDisplay display;
+  display.fullScreen = false, display.width = 1024, display.height = 640;
+  display.displayWidth = 1920, display.displayHeight = 1080;
+  platform::device::SetCurrentDisplay(&display);
+  auto& c = Start();
+  Run(0.1);
+  EXPECT_FALSE(c.fullScreenEnabled);  // the window the client was opened in
+  EXPECT_EQ(c.windowedWidth, 1024);
+
+  struct Step {
+    bool request;
+    bool fullAfter;
+    int32_t widthAfter, heightAfter;
+    const char* line;  // logged, or none
+  };
+  const Step steps[] = {
+      {true, true, 1920, 1080, "Changed display to fullscreen."},
+      {true, true, 1920, 1080, nullptr},  // already full: nothing changes, the choice is still recorded
+      {false, false, 1024, 640, "Changed display to windowed 1024x640."},
+      {false, false, 1024, 640, nullptr},
+  };
+  for (const Step& step : steps) {
+    logs.lines.clear();
+    c.SetFullscreen(step.request);
+    EXPECT_EQ(c.fullScreenEnabled, step.request);
+    EXPECT_EQ(display.fullScreen, step.fullAfter);
+    EXPECT_EQ(display.width, step.widthAfter);
+    EXPECT_EQ(display.height, step.heightAfter);
+    EXPECT_EQ(testsupport::HasLine(logs, "Changed display"), step.line != nullptr);
+    if (step.line) {
+      EXPECT_TRUE(testsupport::HasLine(logs, step.line));
+    }
+  }
+  platform::device::SetCurrentDisplay(nullptr);
 }
 
 TEST(ServiceLocator, BuildsEachServiceOnceAndKeepsThePreloadListInOrder) {

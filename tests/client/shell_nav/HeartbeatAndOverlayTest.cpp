@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "client/shell/navigation/SceneService.h"
 #include "client/shell/navigation/TransitionOverlay.h"
 #include "client/shell/PlatformService.h"
@@ -201,6 +204,42 @@ TEST_F(Overlay, CutoutJoinTextFollowsTheTypeOrTheOverride) {
   app->DisableCutoutTransitionOverlay();
   EXPECT_EQ(overlay.CutoutTransitionAnimator.currentState, 0);
   EXPECT_FALSE(overlay.JoinText.visible);
+}
+
+TEST_F(Overlay, TheFadeEasesInWhileAFaceShowsAndOutWhenBothAreGone) {
+  TransitionOverlayController& overlay = Start();
+  auto* app = ApplicationController::ApplicationContext.Get();
+  ASSERT_TRUE(overlay.fadeGroup);
+  ASSERT_TRUE(overlay.fadeImage);
+  Run(1.0);
+  EXPECT_EQ(overlay.fadeGroup->alpha(), 0);
+  EXPECT_FALSE(overlay.fadeGroup->blocksRaycasts());
+
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    float target;
+    const char* label;
+  };
+  const Step steps[] = {
+      {"the normal face", [app] { app->EnableTransitionOverlay(true, false, "Joining"); }, 1, "Joining"},
+      {"both faces gone", [app] { app->EnableTransitionOverlay(false, false, ""); }, 0, ""},
+      {"a cut-out alone", [app] { app->EnableCutoutTransitionOverlay(CutoutTransitionType::RANKED, "Ranked!"); }, 1, "Ranked!"},
+      {"the cut-out back to its empty state", [app] { app->DisableCutoutTransitionOverlay(); }, 0, ""},
+  };
+  for (const Step& step : steps) {
+    const float from = overlay.fadeAlpha();
+    step.change();
+    EXPECT_EQ(overlay.FadeTarget(), step.target) << step.name;
+    // Half way through the fade the alpha is between the two ends; after it, at the target.
+    Run(TransitionOverlayController::FadeSeconds / 2);
+    EXPECT_GT(overlay.fadeAlpha(), std::min(from, step.target)) << step.name;
+    EXPECT_LT(overlay.fadeAlpha(), std::max(from, step.target)) << step.name;
+    Run(TransitionOverlayController::FadeSeconds);
+    EXPECT_EQ(overlay.fadeGroup->alpha(), step.target) << step.name;
+    EXPECT_EQ(overlay.fadeGroup->blocksRaycasts(), step.target > 0) << step.name;
+    EXPECT_EQ(overlay.fadeLabel->text(), step.label) << step.name;
+  }
 }
 
 TEST_F(Overlay, ForceLogoutReloadsTheLoginSceneWithoutAMessage) {
