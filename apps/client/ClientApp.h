@@ -32,6 +32,9 @@
 class LocalConfig;
 namespace platform {
 class Engine;
+namespace render {
+class SpriteAtlas;
+}
 namespace content {
 class ContentSystem;
 }
@@ -105,6 +108,7 @@ class ClientApp {
   GamePrinter gamePrinter_;
   std::unique_ptr<platform::content::ContentSystem> content_;
   std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<platform::render::SpriteAtlas> atlas_;
   std::ofstream playerLog_;
   platform::SubscriptionSet subscriptions_;
   std::chrono::steady_clock::time_point startedAt_;
