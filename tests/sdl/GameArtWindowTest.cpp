@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,12 +99,15 @@ class GameArtWindowTest : public e2e::InProcessFixture {
     return found;
   }
 
-  // The pixel a fraction across a quad.
-  static Probe At(const FrameImage& image, const DrawQuad& q, float fx, float fy) {
-    const int x = static_cast<int>(q.vertices[0].x + (q.vertices[2].x - q.vertices[0].x) * fx);
-    const int y = static_cast<int>(q.vertices[0].y + (q.vertices[2].y - q.vertices[0].y) * fy);
+  // The pixel a fraction across the part of a quad that is on the screen; none when too little
+  // of it is.
+  static std::optional<Probe> At(const FrameImage& image, const DrawQuad& q, float fx, float fy) {
+    const float x0 = std::max(q.vertices[0].x, 0.0f), x1 = std::min(q.vertices[2].x, static_cast<float>(image.width));
+    const float y0 = std::max(q.vertices[0].y, 0.0f), y1 = std::min(q.vertices[2].y, static_cast<float>(image.height));
+    if (x1 - x0 < 4 || y1 - y0 < 4) return std::nullopt;
+    const int x = static_cast<int>(x0 + (x1 - x0) * fx), y = static_cast<int>(y0 + (y1 - y0) * fy);
     const uint32_t p = image.At(x, y);
-    return {x, y, static_cast<uint8_t>(p & 0xff), static_cast<uint8_t>(p >> 8 & 0xff), static_cast<uint8_t>(p >> 16 & 0xff)};
+    return Probe{x, y, static_cast<uint8_t>(p & 0xff), static_cast<uint8_t>(p >> 8 & 0xff), static_cast<uint8_t>(p >> 16 & 0xff)};
   }
 
   // Some quad of `file` (within `region`) shows, at the fraction probed, a pixel that is neither
@@ -115,7 +119,9 @@ class GameArtWindowTest : public e2e::InProcessFixture {
     bool seen = false;
     std::string probes;
     for (const DrawQuad* q : quads) {
-      const Probe p = At(image, *q, fx, fy);
+      const std::optional<Probe> probe = At(image, *q, fx, fy);
+      if (!probe) continue;
+      const Probe& p = *probe;
       probes += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")=" + std::to_string(p.r) + "/" +
                 std::to_string(p.g) + "/" + std::to_string(p.b);
       EXPECT_FALSE(p.Magenta()) << what << " at " << p.x << "," << p.y;
