@@ -31,6 +31,7 @@
 #include "platform/content/LocalContentSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/KeyValueStore.h"
@@ -148,6 +149,11 @@ bool ClientApp::Start() {
   UiEventSystemAdapter::Install();
   // Every label measures and draws with the fonts that ship in the content folder.
   platform::FontLibrary::Global().RegisterBundledFonts(settings_.contentFolder.string());
+  // Sprites named by the templates and catalogs take their pixels from the atlas; it must be in
+  // place before the first template is built.
+  atlas_ = std::make_unique<platform::render::SpriteAtlas>();
+  atlas_->Load(content_.get());
+  platform::SetCurrentSpriteSource(atlas_.get());
   RegisterShellScenes();
   if (!settings_.testScene.empty()) return StartTestScene();
   // The game connection is pumped every frame from start-up on.
@@ -268,6 +274,7 @@ void ClientApp::Shutdown() {
   subscriptions_.Clear();
   UiEventSystemAdapter::Uninstall();
   engine_.reset();
+  if (platform::CurrentSpriteSource() == atlas_.get()) platform::SetCurrentSpriteSource(nullptr);
   Utils::Storage::Save();
   platform::SetPlatformLogSink({});
   if (logGuard_) logGuard_->Flush();

@@ -34,6 +34,9 @@
 class LocalConfig;
 namespace platform {
 class Engine;
+namespace render {
+class SpriteAtlas;
+}
 namespace content {
 class ContentSystem;
 }
@@ -111,6 +114,7 @@ class ClientApp {
   GamePrinter gamePrinter_;
   std::unique_ptr<platform::content::ContentSystem> content_;
   std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<platform::render::SpriteAtlas> atlas_;
   std::ofstream playerLog_;
   // Between the platform log and the player log: a peer that floods the log with alike lines
   // gets one line a kind and a count a second (see LogFloodGuard).

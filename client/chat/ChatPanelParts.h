@@ -90,8 +90,12 @@ template <typename Window>
 platform::GameObject& BuildExpandButton(ChatViewSwitcherBase<Window>& switcher, Window& chat) {
   platform::GameObject& expand = platform::GameObject::Create("ChatLogExpandButton", *chat.gameObject()->transform());
   AtCorner(expand, {1, 1}, {-4, -4}, {48, 48});
-  switcher.buttonImage = expand.AddComponent<platform::Image>();
+  auto* image = expand.AddComponent<platform::Image>();
+  switcher.buttonImage = image;
   switcher.ExpandButtonGO = &expand;
+  switcher.ChatLogExpand = "Chat/LogExpand";
+  switcher.ChatLogCollapse = "Chat/LogCollapse";
+  image->SetSprite(platform::Sprite::Create(switcher.ChatLogExpand, {48, 48}));
   return expand;
 }
 

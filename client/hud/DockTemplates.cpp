@@ -101,6 +101,12 @@ constexpr Vector2 kButtonSize{96, 96};
 void BuildDockButton(HudDockPanel& panel, GameObject& bar, const DockButtonSpec& spec) {
   GameObject& object = Child(bar, spec.name, Vector2::Zero(), kButtonSize);
   object.AddComponent<platform::Image>()->SetColor(spec.color);
+  // The button's symbol over its colour, when the content has one.
+  if (auto symbol = platform::Sprite::Create(std::string("Dock/") + spec.name, {48, 48}); symbol->texture()) {
+    auto* icon = Child(object, "Icon", Vector2::Zero(), {64, 64}).AddComponent<platform::Image>();
+    icon->SetSprite(std::move(symbol));
+    icon->SetRaycastTarget(false);
+  }
   auto* button = object.AddComponent<platform::Button>();
   const platform::Ref<HudDockPanel> owner(&panel);
   if (spec.click)

@@ -98,12 +98,22 @@ void BuildCardFace(GameObject& cardObject, TCard& card) {
   special.SetActive(false);
 }
 
+// The card's face: a framed card that the face colour tints (white shows it as drawn). Without
+// art the panel keeps its plain colour.
+void GiveCardFace(platform::Image& image) {
+  auto face = platform::Sprite::Create("RoleCard/Face", {64, 64});
+  if (!face->texture()) return;
+  image.SetSprite(std::move(face));
+  image.SetType(platform::Image::Type::Sliced);
+}
+
 void BuildPopup(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({420, 320});
   auto* popup = root.AddComponent<RoleCardPopupController>();
   GameObject& cardObject = Panel(root, "RoleCardPopupPanel", Vector2::Zero(), {420, 320}, {0.1f, 0.1f, 0.13f, 0.96f});
   auto* background = cardObject.AddComponent<RoleCardPopupPanelBackground>();
   background->stillBackgroundImage = cardObject.GetComponent<platform::Image>();
+  GiveCardFace(*cardObject.GetComponent<platform::Image>());
   auto* card = cardObject.AddComponent<RoleCardPopupPanel>();
   card->rolecardBG = background;
   BuildCardFace(cardObject, *card);
@@ -128,6 +138,7 @@ void BuildCard(GameObject& root) {
   GameObject& cardObject = Panel(container, "RoleCardPanel", Vector2::Zero(), {420, 320}, {0.1f, 0.1f, 0.13f, 0.96f});
   auto* background = cardObject.AddComponent<RoleCardPanelBackground>();
   background->mainImage = cardObject.GetComponent<platform::Image>();
+  GiveCardFace(*cardObject.GetComponent<platform::Image>());
   background->rolecardBackgroundTemplate = kBackgroundKey;
   GameObject& dead = Panel(cardObject, "DeadStamp", {0, 0}, {300, 80}, {0.6f, 0.1f, 0.1f, 0.85f});
   Label(dead, "Text", Vector2::Zero(), {300, 80})->SetText("DEAD");

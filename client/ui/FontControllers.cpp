@@ -1,5 +1,6 @@
 #include "client/ui/FontControllers.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -41,8 +42,29 @@ platform::RoutineHandle SetupWhenReady(platform::Component& host, std::function<
 
 struct FontListDocument {
   std::vector<FWK_FontData> fonts;
-  ZIRE_JSON_FIELDS(fonts)
+  std::vector<FWK_FallbackFontData> fallbacks;
+  ZIRE_JSON_FIELDS(fonts, fallbacks)
 };
+
+// Where fallback files may come from: the system's fonts, nothing the list could point elsewhere.
+constexpr std::string_view kSystemFonts = "/usr/share/fonts/";
+
+// Registers the fallbacks whose files are installed, in the list's order, as the chain every
+// face hands missing characters to.
+void RegisterFallbacks(const std::vector<FWK_FallbackFontData>& fallbacks) {
+  std::vector<std::string> names;
+  for (const FWK_FallbackFontData& font : fallbacks) {
+    if (font.fontName.empty() || font.file.rfind(kSystemFonts, 0) != 0 || font.file.find("..") != std::string::npos) {
+      platform::PlatformLog(platform::LogLevel::Warning,
+                            "FWK_FontControllerSource: fallback font \"" + font.fontName + "\" has no usable file; skipped");
+      continue;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(font.file, error)) continue;  // the package is not installed
+    if (platform::FontLibrary::Global().RegisterFile(font.fontName, font.file)) names.push_back(font.fontName);
+  }
+  if (!names.empty()) platform::FontLibrary::Global().SetFallbacks(std::move(names));
+}
 
 }  // namespace
 
@@ -109,6 +131,7 @@ bool FWK_FontControllerSource::LoadFontList(const std::string& contentRoot) {
     }
     platform::FontLibrary::Global().RegisterFile(font.rtx_FontAsset, contentRoot + "/Fonts/" + font.file);
   }
+  RegisterFallbacks(list->fallbacks);
   fonts = std::move(list->fonts);
   return true;
 }

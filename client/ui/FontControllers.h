@@ -38,6 +38,16 @@ struct FWK_FontData {
   friend bool operator==(const FWK_FontData&, const FWK_FontData&) = default;
 };
 
+// A font that draws the characters the list's own fonts lack (scripts DejaVu does not cover),
+// taken from a Debian font package when it is installed; a missing one is skipped.
+struct FWK_FallbackFontData {
+  std::string fontName;  // the registered name
+  std::string file;      // an absolute path under the system's font folder
+  std::string package;   // the Debian package that installs it
+  std::string licence;   // that package's licence
+  ZIRE_JSON_FIELDS(fontName, file, package, licence)
+};
+
 class FWK_FontControllerSource : public platform::Component {
  public:
   static constexpr const char* FontListFile = "Fonts/FontList.json";

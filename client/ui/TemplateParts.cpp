@@ -1,5 +1,7 @@
 #include "client/ui/TemplateParts.h"
 
+#include "client/ui/UiPalette.h"
+
 namespace TemplateParts {
 
 platform::GameObject& Child(platform::GameObject& parent, const char* name, platform::Vector2 position,
@@ -28,8 +30,24 @@ platform::TextLabel* Label(platform::GameObject& parent, const char* name, platf
 platform::GameObject& Panel(platform::GameObject& parent, const char* name, platform::Vector2 position,
                             platform::Vector2 size, platform::Color color) {
   platform::GameObject& panel = Child(parent, name, position, size);
-  panel.AddComponent<platform::Image>()->SetColor(color);
+  Frame(*panel.AddComponent<platform::Image>(), color);
   return panel;
+}
+
+void Frame(platform::Image& image, platform::Color color) {
+  // The frame sprites carry the ground's colour in their pixels, so the image draws them
+  // untinted; without art (headless, or a test without an atlas) the plain colour stays.
+  const char* key = color == UiPalette::Panel ? "UI/PanelFrame" : color == UiPalette::ChatPanel ? "UI/ChatPanelFrame"
+                    : color == UiPalette::Button  ? "UI/Button"
+                    : color == UiPalette::Close   ? "UI/CloseButton"
+                                                  : nullptr;
+  image.SetColor(color);
+  if (!key) return;
+  auto sprite = platform::Sprite::Create(key, {48, 48});
+  if (!sprite->texture()) return;
+  image.SetSprite(std::move(sprite));
+  image.SetType(platform::Image::Type::Sliced);
+  image.SetColor(platform::Color::White());
 }
 
 }  // namespace TemplateParts

@@ -20,8 +20,12 @@ platform::TextLabel* Label(platform::GameObject& parent, const char* name, platf
 // The same, aligned.
 platform::TextLabel* Label(platform::GameObject& parent, const char* name, platform::Vector2 position,
                            platform::Vector2 size, platform::TextAnchor alignment);
-// A child with a plain image of `color` behind it.
+// A child with an image of `color` behind it: framed (Frame) when the colour is a palette
+// ground that has a frame sprite.
 platform::GameObject& Panel(platform::GameObject& parent, const char* name, platform::Vector2 position,
                             platform::Vector2 size, platform::Color color);
+// Gives `image` the nine-sliced frame of a palette ground (panels, the chat, buttons, close
+// buttons) when the sprite source has one; any other colour, or no art, stays a plain colour.
+void Frame(platform::Image& image, platform::Color color);
 
 }  // namespace TemplateParts

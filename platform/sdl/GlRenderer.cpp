@@ -43,6 +43,9 @@ void main() {
     fragColor = vColor * texture(uTexture, vUv);
   } else if (vMode == 2) {
     fragColor = vColor * texture(uTexture, vUv).r;
+  } else if (vMode == 3) {
+    // A picture that failed to load: magenta whatever the tint, faded only by its alpha.
+    fragColor = vec4(1.0, 0.0, 1.0, 1.0) * vColor.a;
   } else {
     fragColor = vColor;
   }
@@ -107,18 +110,26 @@ GlRenderer::GlRenderer(content::ContentSystem* content) : content_(content) {
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, mode)));
   glBindVertexArray(0);
 
-  // Stands in for an image that failed to load, so its quads still show their colour.
+  // What solid quads sample (the shader ignores it, but a texture must be bound).
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
   SetSampling(false);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  // Bound for an image file that failed to load (the shader draws it magenta, so a missing
+  // picture is seen as one rather than passing for a white panel).
+  const uint8_t magenta[4] = {255, 0, 255, 255};
+  glGenTextures(1, &placeholder_);
+  glBindTexture(GL_TEXTURE_2D, placeholder_);
+  SetSampling(false);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, magenta);
 }
 
 GlRenderer::~GlRenderer() {
   for (auto& [id, entry] : textures_)
-    if (entry.name != white_) glDeleteTextures(1, &entry.name);
+    if (entry.name != white_ && entry.name != placeholder_) glDeleteTextures(1, &entry.name);
   if (white_) glDeleteTextures(1, &white_);
+  if (placeholder_) glDeleteTextures(1, &placeholder_);
   if (ibo_) glDeleteBuffers(1, &ibo_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -190,7 +201,7 @@ void GlRenderer::DrawUi(const DrawList& list) {
       continue;
     }
     const CachedTexture& t = Texture(*b.texture);
-    plans.push_back({t.name, t.failed ? 1.0f : t.alphaOnly ? 2.0f : 1.0f});
+    plans.push_back({t.name, t.placeholder ? 3.0f : t.failed ? 1.0f : t.alphaOnly ? 2.0f : 1.0f});
   }
 
   vertices_.clear();
@@ -282,7 +293,7 @@ const GlRenderer::CachedTexture& GlRenderer::Texture(const UiTexture& texture) {
   entry.lastUsed = frame_;
   if (entry.name != 0 && (texture.isFile() || entry.version == texture.version())) return entry;
   if (texture.isFile()) {
-    if (!UploadFile(entry, texture)) entry.name = white_, entry.failed = true;
+    if (!UploadFile(entry, texture)) entry.name = placeholder_, entry.failed = entry.placeholder = true;
   } else {
     UploadMemory(entry, texture);
   }
@@ -297,7 +308,7 @@ void GlRenderer::UploadMemory(CachedTexture& entry, const UiTexture& texture) {
   if (pixels == 0 || texture.pixels().size() < want) {
     PlatformLog(LogLevel::Warning, "A UI texture of " + std::to_string(texture.width()) + "x" +
                                        std::to_string(texture.height()) + " holds " +
-                                       std::to_string(texture.pixels().size()) + " bytes; drawn blank.");
+                                       std::to_string(texture.pixels().size()) + " bytes; drawn as the placeholder.");
     if (entry.name == 0) entry.name = white_;
     entry.failed = true;
     return;
@@ -324,19 +335,19 @@ bool GlRenderer::UploadFile(CachedTexture& entry, const UiTexture& texture) {
   // The content system maps the key to a file inside the content and refuses anything else.
   const std::optional<std::string> bytes = system.LoadText(texture.path());
   if (!bytes) {
-    PlatformLog(LogLevel::Warning, "The image " + texture.path() + " is not in the content; drawn blank.");
+    PlatformLog(LogLevel::Warning, "The image " + texture.path() + " is not in the content; drawn as the placeholder.");
     return false;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!loaded) {
-    PlatformLog(LogLevel::Warning, "The image " + texture.path() + " cannot be decoded (" + IMG_GetError() + "); drawn blank.");
+    PlatformLog(LogLevel::Warning, "The image " + texture.path() + " cannot be decoded (" + IMG_GetError() + "); drawn as the placeholder.");
     return false;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
-    PlatformLog(LogLevel::Warning, "The image " + texture.path() + " cannot be converted to RGBA; drawn blank.");
+    PlatformLog(LogLevel::Warning, "The image " + texture.path() + " cannot be converted to RGBA; drawn as the placeholder.");
     return false;
   }
   const int w = rgba->w, h = rgba->h;
@@ -364,7 +375,7 @@ bool GlRenderer::UploadFile(CachedTexture& entry, const UiTexture& texture) {
 void GlRenderer::EvictIdle() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastUsed > kTextureIdleFrames) {
-      if (it->second.name != white_) glDeleteTextures(1, &it->second.name);
+      if (it->second.name != white_ && it->second.name != placeholder_) glDeleteTextures(1, &it->second.name);
       it = textures_.erase(it);
     } else {
       ++it;

@@ -5,7 +5,8 @@
 // half-transparent edges filter without dark fringes; each batch is cut by its clip with the
 // scissor. Textures live in a cache keyed by the UiTexture's id: memory textures re-upload when
 // their version changes, image files are read through the content system and decoded by
-// SDL2_image once; a texture unused for a while is freed.
+// SDL2_image once (a file that cannot be read or decoded logs once and draws magenta); a
+// texture unused for a while is freed.
 //
 // Needs the window's context current for its whole life (construct after SdlWindow::Open,
 // destroy before Close).
@@ -46,16 +47,17 @@ class GlRenderer final : public render::IRenderer {
 
  private:
   struct CachedTexture {
-    uint32_t name = 0;  // GL texture; the white one for a file that failed
+    uint32_t name = 0;  // GL texture; the magenta placeholder for one that failed
     uint32_t version = 0;
     bool alphaOnly = false;
     bool failed = false;
+    bool placeholder = false;  // an image file that failed: drawn magenta
     uint64_t lastUsed = 0;
   };
   struct GpuVertex {
     float x, y, u, v;
     uint32_t rgba;
-    float mode;  // 0 solid, 1 RGBA texture, 2 coverage texture
+    float mode;  // 0 solid, 1 RGBA texture, 2 coverage texture, 3 the missing-image placeholder
   };
 
   bool BuildProgram();
@@ -66,7 +68,7 @@ class GlRenderer final : public render::IRenderer {
   void EvictIdle();
 
   content::ContentSystem* content_;
-  uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+  uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0, placeholder_ = 0;
   int32_t screenUniform_ = -1;
   size_t indexQuads_ = 0;  // quads the index buffer covers
   std::unordered_map<uint32_t, CachedTexture> textures_;

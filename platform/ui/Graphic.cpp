@@ -20,8 +20,19 @@ void UiMesh::AddRect(const UiRect& rect, Color color, const UiTexture* texture, 
   quads_.push_back(MakeRectQuad(rect, color, texture, uv));
 }
 
+namespace {
+ISpriteSource* g_spriteSource = nullptr;
+}  // namespace
+
+ISpriteSource* CurrentSpriteSource() { return g_spriteSource; }
+void SetCurrentSpriteSource(ISpriteSource* source) { g_spriteSource = source; }
+
 std::shared_ptr<Sprite> Sprite::Create(std::string name, Vector2 size, std::shared_ptr<UiTexture> texture, UiRect uv) {
   auto s = std::make_shared<Sprite>();
+  if (!texture && g_spriteSource && !name.empty()) {
+    SpriteFrame frame = g_spriteSource->Find(name);
+    texture = std::move(frame.texture), uv = frame.uv, s->border_ = frame.border;
+  }
   s->name_ = std::move(name), s->size_ = size, s->texture_ = std::move(texture), s->uv_ = uv;
   return s;
 }
@@ -203,7 +214,32 @@ void Image::OnPopulateMesh(UiMesh& mesh) {
       r.height = h, uv.height = uh;
     }
   }
+  if (type_ == Type::Sliced && s && s->texture() && !s->border().Empty()) {
+    AddSliced(mesh, r, *s);
+    return;
+  }
   mesh.AddRect(r, color(), mainTexture(), uv);
+}
+
+void Image::AddSliced(UiMesh& mesh, const UiRect& r, const Sprite& s) const {
+  // Nine quads: the corners keep their size, the edges stretch one way, the middle both. The
+  // border is in the texture's pixels; a rect too small for both edges shrinks them alike.
+  const UiTexture& texture = *s.texture();
+  const float texW = static_cast<float>(std::max(texture.width(), 1)), texH = static_cast<float>(std::max(texture.height(), 1));
+  const SpriteBorder& b = s.border();
+  const float scaleX = b.left + b.right > r.width && b.left + b.right > 0 ? r.width / (b.left + b.right) : 1.0f;
+  const float scaleY = b.bottom + b.top > r.height && b.bottom + b.top > 0 ? r.height / (b.bottom + b.top) : 1.0f;
+  const float xs[4] = {r.xMin(), r.xMin() + b.left * scaleX, r.xMax() - b.right * scaleX, r.xMax()};
+  const float ys[4] = {r.yMin(), r.yMin() + b.bottom * scaleY, r.yMax() - b.top * scaleY, r.yMax()};
+  const UiRect uv = s.uv();
+  const float us[4] = {uv.xMin(), uv.xMin() + b.left / texW, uv.xMax() - b.right / texW, uv.xMax()};
+  const float vs[4] = {uv.yMin(), uv.yMin() + b.bottom / texH, uv.yMax() - b.top / texH, uv.yMax()};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const UiRect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      if (part.width <= 0 || part.height <= 0) continue;
+      mesh.AddRect(part, color(), &texture, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]});
+    }
 }
 
 // ---- RawImage ----

@@ -40,23 +40,51 @@ class UiMesh {
   std::vector<DrawQuad> quads_;
 };
 
+// The edges a sliced image keeps at their size, in the texture's pixels (zero: not sliced).
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool Empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+};
+
+// Where a named sprite's pixels are: a texture, its region and the slicing border.
+struct SpriteFrame {
+  std::shared_ptr<UiTexture> texture;
+  UiRect uv{0, 0, 1, 1};
+  SpriteBorder border;
+};
+
+// Finds the pixels of sprites created by name alone. The window installs its atlas; headless
+// nothing is installed and a sprite stays a name and a size (drawn as its image's colour).
+class ISpriteSource {
+ public:
+  virtual ~ISpriteSource() = default;
+  // The frame for `name`; a source that does not know it answers its placeholder.
+  virtual SpriteFrame Find(const std::string& name) = 0;
+};
+// The installed source (null: none). Main thread only; the caller keeps it alive.
+ISpriteSource* CurrentSpriteSource();
+void SetCurrentSpriteSource(ISpriteSource* source);
+
 // A named region of a texture, of a size in pixels. The pixels come with the window; headless,
 // a sprite is only a name and a size.
 class Sprite {
  public:
-  // uv: the region of the texture, in 0..1 (the whole texture when not told).
+  // uv: the region of the texture, in 0..1 (the whole texture when not told). Without a texture
+  // the installed sprite source, if any, supplies the texture, region and border by name.
   static std::shared_ptr<Sprite> Create(std::string name, Vector2 size, std::shared_ptr<UiTexture> texture = nullptr,
                                         UiRect uv = {0, 0, 1, 1});
   const std::string& name() const { return name_; }
   Vector2 size() const { return size_; }
   const std::shared_ptr<UiTexture>& texture() const { return texture_; }
   UiRect uv() const { return uv_; }
+  const SpriteBorder& border() const { return border_; }
 
  private:
   std::string name_;
   Vector2 size_;
   std::shared_ptr<UiTexture> texture_;
   UiRect uv_{0, 0, 1, 1};
+  SpriteBorder border_;
 };
 
 class Graphic : public Component {
@@ -159,6 +187,8 @@ class Image : public Graphic {
   void OnPopulateMesh(UiMesh& mesh) override;
 
  private:
+  void AddSliced(UiMesh& mesh, const UiRect& rect, const Sprite& sprite) const;
+
   std::shared_ptr<Sprite> sprite_, overrideSprite_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;

@@ -36,7 +36,9 @@ class InlineSpriteAssets {
  public:
   InlineSpriteAssets() = delete;
 
-  // A sheet of a name already registered replaces it.
+  // A sheet of a name already registered replaces it. A sheet without a texture takes its
+  // sprites from the installed sprite source, named "<sheet>/<sprite>", when they all sit on
+  // one texture there.
   static void AddGlobal(InlineSpriteAsset asset);
   static const InlineSpriteAsset* Find(std::string_view name);
   static const std::vector<InlineSpriteAsset>& Globals();

@@ -124,18 +124,29 @@ TEST_F(RendererTest, ImageFilesAreReadThroughTheContentAndKeepTheirUpsideUp) {
   EXPECT_PIXEL(frame, 32, 4, 0, 0, 255);
 }
 
-TEST_F(RendererTest, AMissingImageIsLoggedOnceAndDrawsItsColour) {
-  testsupport::PlatformLogCapture log;
-  UiTexture missing = UiTexture::FromFile("Images/UI/Nowhere.png", 4, 4);
-  list.AddRect(Screen(), {0, 1, 0, 1}, &missing, kUv, Screen(), 0);
-  FrameImage frame = Draw();
-  EXPECT_PIXEL(frame, 10, 10, 0, 255, 0);
-  frame = Draw();
-  size_t warnings = 0;
-  for (const auto& line : log.lines)
-    if (line.text.find("Images/UI/Nowhere.png") != std::string::npos && line.text.find("drawn blank") != std::string::npos)
-      ++warnings;
-  EXPECT_EQ(warnings, 1u);
+TEST_F(RendererTest, AMissingOrBrokenImageIsLoggedOnceAndDrawsMagentaWhateverItsTint) {
+  content.AddText("Images/UI/Broken.png", "not a picture");
+  struct Case {
+    const char* path;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"Images/UI/Nowhere.png", "is not in the content"}, Case{"Images/UI/Broken.png", "cannot be decoded"}}) {
+    SCOPED_TRACE(c.path);
+    testsupport::PlatformLogCapture log;
+    UiTexture missing = UiTexture::FromFile(c.path, 4, 4);
+    list.Clear(window.widthPixels(), window.heightPixels());
+    list.AddRect(Screen(), {0, 1, 0, 1}, &missing, kUv, Screen(), 0);
+    FrameImage frame = Draw();
+    EXPECT_PIXEL(frame, 10, 10, 255, 0, 255);
+    frame = Draw();
+    EXPECT_PIXEL(frame, 10, 10, 255, 0, 255);
+    size_t warnings = 0;
+    for (const auto& line : log.lines)
+      if (line.text.find(c.path) != std::string::npos && line.text.find(c.logged) != std::string::npos &&
+          line.text.find("drawn as the placeholder") != std::string::npos)
+        ++warnings;
+    EXPECT_EQ(warnings, 1u);
+  }
 }
 
 TEST_F(RendererTest, AMemoryTextureUploadsAgainOnlyWhenItsVersionChanges) {

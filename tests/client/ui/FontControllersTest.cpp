@@ -1,8 +1,11 @@
 // The chat font and text size: controllers waiting for the services, following the setting
 // and catching up when enabled again, the tiers, an out-of-range font, the shipped font list,
-// the font list's row and the dropdown's scroll to its chosen option.
+// the font list's fallbacks, the font list's row and the dropdown's scroll to its chosen option.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/FontControllers.h"
@@ -12,9 +15,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/text/FontLibrary.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/ShippedContent.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 
@@ -159,6 +164,33 @@ TEST_F(FontControllersTest, TheShippedFontListLoadsWithItsLicences) {
   }
   EXPECT_FALSE(source->LoadFontList(root + "/nowhere"));
   EXPECT_GE(source->fonts.size(), 2u) << "a failed load keeps the list";
+}
+
+TEST_F(FontControllersTest, TheListsFallbacksDrawWhatTheBundledFontsLackAndOnlyFromTheSystemFonts) {
+  const std::string devanagari = "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf";
+  if (!std::filesystem::exists(devanagari)) GTEST_SKIP() << "fonts-noto-core is not installed";
+  platform::FontLibrary& fonts = platform::FontLibrary::Global();
+  fonts.RegisterBundledFonts(testsupport::ShippedContentRoot().string());
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "Fonts");
+  std::ofstream(dir.Path() / "Fonts" / "FontList.json") << R"({"fonts": [], "fallbacks": [
+      {"fontName": "Outside", "file": "/etc/hosts"},
+      {"fontName": "Climber", "file": "/usr/share/fonts/../../etc/hosts"},
+      {"fontName": "NotInstalled", "file": "/usr/share/fonts/truetype/none/Nothing-Regular.ttf"},
+      {"fontName": "NotoSansDevanagari", "file": ")" + devanagari + R"("}]})";
+  ASSERT_TRUE(source->LoadFontList(dir.Path().string()));
+  const platform::FontFace* primary = fonts.Find("DejaVuSans");
+  ASSERT_NE(primary, nullptr);
+  const platform::FontFace* ka = fonts.FaceFor(primary, U'\u0915');
+  ASSERT_NE(ka, nullptr);
+  EXPECT_EQ(ka->name(), "NotoSansDevanagari");
+  EXPECT_EQ(fonts.FaceFor(primary, U'A'), primary);
+  EXPECT_EQ(fonts.Find("Outside"), nullptr);
+  EXPECT_EQ(fonts.Find("Climber"), nullptr);
+  for (const char* refused : {"Outside", "Climber"})
+    EXPECT_TRUE(testsupport::HasLine(engineLog, std::string("fallback font \"") + refused + "\" has no usable file")) << refused;
+  EXPECT_FALSE(testsupport::HasLine(engineLog, "NotInstalled")) << "a package that is not installed is no fault";
+  fonts.SetFallbacks({});
 }
 
 TEST_F(FontControllersTest, FontListItemShowsTheName) {

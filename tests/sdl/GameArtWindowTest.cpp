@@ -1,0 +1,193 @@
+// The client's art in its window during a scripted game: the lobby and the day's role card draw
+// the atlas's pictures (role icons, the role card, the panels' frames), and no picture the game
+// asks for is missing. Probe pixels are read where the draw list puts those sprites: neither
+// white (a sprite that never got its pixels) nor magenta (the missing-picture placeholder).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/game/GameServices.h"
+#include "client/shell/HomeServices.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/SdlInputSource.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/ui/UiFrame.h"
+#include "tests/e2e/InProcessFixture.h"
+
+namespace {
+
+using platform::DrawList;
+using platform::DrawQuad;
+using platform::render::FrameImage;
+
+struct Probe {
+  int x, y;
+  uint8_t r, g, b;
+  bool White() const { return r > 240 && g > 240 && b > 240; }
+  bool Magenta() const { return r > 200 && g < 60 && b > 200; }
+};
+
+class GameArtWindowTest : public e2e::InProcessFixture {
+ protected:
+  ~GameArtWindowTest() override {
+    // The client first (it reads the screen through the input), then the window.
+    if (app) app->Shutdown();
+    app.reset();
+    platform::input::SetCurrentInput(nullptr);
+    input.reset();
+    renderer.reset();
+    if (window) window->Close();
+  }
+
+  // The window the client's screen is measured from, as the client program opens it.
+  bool OpenWindow() {
+    platform::sdl::WindowOptions options;
+    options.width = 1280, options.height = 720, options.hidden = true, options.vsync = false;
+    window = std::make_unique<platform::sdl::SdlWindow>();
+    std::string error;
+    if (!window->Open(options, error)) return false;
+    renderer = std::make_unique<platform::sdl::GlRenderer>();
+    if (!renderer->ready()) return false;
+    input = std::make_unique<platform::sdl::SdlInputSource>(window.get());
+    platform::input::SetCurrentInput(input.get());
+    return true;
+  }
+
+  // Draws the current UI and reads it back.
+  FrameImage DrawFrame() {
+    platform::UiFrame::BuildDrawList(list);
+    if (!renderer->BeginFrame(window->widthPixels(), window->heightPixels(), {0, 0, 0, 1})) return {};
+    renderer->DrawUi(list);
+    renderer->EndFrame();
+    return renderer->ReadPixels();
+  }
+
+  // With ZIRE_SCREENSHOT_DIR set, the frame goes to "<dir>/<name>.png" for a person to look at.
+  static void Keep(const FrameImage& image, const char* name) {
+    const char* dir = std::getenv("ZIRE_SCREENSHOT_DIR");
+    if (!dir || image.rgba.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) return;
+    for (int y = 0; y < image.height; ++y)  // the image's rows run bottom up, a file's top down
+      std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                  image.rgba.data() + static_cast<size_t>(image.height - 1 - y) * static_cast<size_t>(image.width) * 4,
+                  static_cast<size_t>(image.width) * 4);
+    IMG_SavePNG(surface, (std::string(dir) + "/" + name + ".png").c_str());
+    SDL_FreeSurface(surface);
+  }
+
+  // The quads that sample the sheet `file`, within `region` of its uv when one is given, whole
+  // and on the screen, the last drawn first (what is on top).
+  std::vector<const DrawQuad*> QuadsOf(const std::string& file, const platform::UiRect* region = nullptr) const {
+    std::vector<const DrawQuad*> found;
+    for (const DrawQuad& q : list.quads()) {
+      if (!q.texture || q.texture->path() != file) continue;
+      const float u = (q.vertices[0].u + q.vertices[2].u) / 2, v = (q.vertices[0].v + q.vertices[2].v) / 2;
+      if (region && !(u >= region->xMin() && u <= region->xMax() && v >= region->yMin() && v <= region->yMax())) continue;
+      if (q.vertices[2].x - q.vertices[0].x < 6 || q.vertices[2].y - q.vertices[0].y < 6) continue;
+      found.push_back(&q);
+    }
+    std::reverse(found.begin(), found.end());
+    return found;
+  }
+
+  // The pixel a fraction across the part of a quad that is on the screen; none when too little
+  // of it is.
+  static std::optional<Probe> At(const FrameImage& image, const DrawQuad& q, float fx, float fy) {
+    const float x0 = std::max(q.vertices[0].x, 0.0f), x1 = std::min(q.vertices[2].x, static_cast<float>(image.width));
+    const float y0 = std::max(q.vertices[0].y, 0.0f), y1 = std::min(q.vertices[2].y, static_cast<float>(image.height));
+    if (x1 - x0 < 4 || y1 - y0 < 4) return std::nullopt;
+    const int x = static_cast<int>(x0 + (x1 - x0) * fx), y = static_cast<int>(y0 + (y1 - y0) * fy);
+    const uint32_t p = image.At(x, y);
+    return Probe{x, y, static_cast<uint8_t>(p & 0xff), static_cast<uint8_t>(p >> 8 & 0xff), static_cast<uint8_t>(p >> 16 & 0xff)};
+  }
+
+  // Some quad of `file` (within `region`) shows, at the fraction probed, a pixel that is neither
+  // white nor magenta.
+  void ExpectDrawn(const FrameImage& image, const std::string& file, const platform::UiRect* region, float fx, float fy,
+                   const char* what) {
+    const auto quads = QuadsOf(file, region);
+    ASSERT_FALSE(quads.empty()) << "no " << what << " is drawn";
+    bool seen = false;
+    std::string probes;
+    for (const DrawQuad* q : quads) {
+      const std::optional<Probe> probe = At(image, *q, fx, fy);
+      if (!probe) continue;
+      const Probe& p = *probe;
+      probes += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")=" + std::to_string(p.r) + "/" +
+                std::to_string(p.g) + "/" + std::to_string(p.b);
+      EXPECT_FALSE(p.Magenta()) << what << " at " << p.x << "," << p.y;
+      if (!p.White() && !p.Magenta()) seen = true;
+    }
+    EXPECT_TRUE(seen) << what << " probes:" << probes;
+  }
+
+  platform::render::SpriteAtlas* Atlas() const {
+    return dynamic_cast<platform::render::SpriteAtlas*>(platform::CurrentSpriteSource());
+  }
+
+  DrawList list;
+  std::unique_ptr<platform::sdl::SdlWindow> window;
+  std::unique_ptr<platform::sdl::GlRenderer> renderer;
+  std::unique_ptr<platform::sdl::SdlInputSource> input;
+};
+
+TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
+  if (!OpenWindow()) GTEST_SKIP() << "no window with GL can be opened here";
+  testserver::ScriptedGameOptions options;
+  options.bots = 4;
+  options.seed = 11;
+  options.votingDays = 1;
+  // Long enough that the lobby and the first day stay up while they are drawn.
+  options.SetAllPhaseSeconds(3);
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
+  ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
+  HomeUserService& user = Service::Home().UserService();
+  const platform::Subscription handOver = HandOverToGameServer(user);
+  user.RequestGame("", GameType::Classic, false);
+  ASSERT_TRUE(WaitForLine("phase: LOBBY")) << Dump();
+  ASSERT_NE(Atlas(), nullptr) << "the client installs no sprite atlas";
+
+  // A few frames, so the lobby's lists have filled in.
+  for (int i = 0; i < 10; ++i) app->RunFrame();
+  FrameImage lobby = DrawFrame();
+  ASSERT_FALSE(lobby.rgba.empty());
+  Keep(lobby, "lobby");
+  const platform::UiRect frame = Atlas()->Find("UI/PanelFrame").uv;
+  // The frame's middle is the panel's ground; a player number's badge is parchment, a chat
+  // line's icon its state's colour.
+  ExpectDrawn(lobby, "Images/Interface.png", &frame, 0.5f, 0.5f, "a lobby panel's frame");
+  const platform::UiRect number = Atlas()->Find("PlayerNumbers/PlayerNumbers_1").uv;
+  ExpectDrawn(lobby, "Images/Interface.png", &number, 0.5f, 0.3f, "a lobby player number");
+
+  ASSERT_TRUE(Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::FIRST_DISCUSSION; }, 60000)) << Dump();
+  for (int i = 0; i < 10; ++i) app->RunFrame();
+  const FrameImage day = DrawFrame();
+  Keep(day, "day");
+  ExpectDrawn(day, "Images/RoleCards.png", nullptr, 0.5f, 0.6f, "the role card");
+  ExpectDrawn(day, "Images/Interface.png", &frame, 0.5f, 0.5f, "a day panel's frame");
+
+  // The vote and the night, for the screenshots.
+  if (Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::VOTING; }, 60000)) {
+    for (int i = 0; i < 10; ++i) app->RunFrame();
+    Keep(DrawFrame(), "vote");
+  }
+  if (Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::NIGHT; }, 60000)) {
+    for (int i = 0; i < 10; ++i) app->RunFrame();
+    Keep(DrawFrame(), "night");
+  }
+
+  std::string missing;
+  for (const std::string& name : Atlas()->missing()) missing += " " + name;
+  EXPECT_TRUE(Atlas()->missing().empty()) << "sprites the game asked for and the atlas lacks:" << missing;
+}
+
+}  // namespace
