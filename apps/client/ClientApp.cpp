@@ -46,6 +46,10 @@ constexpr const char* kLoginScene = "LoginScene";
 constexpr const char* kHomeScene = "HomeScene";
 constexpr const char* kGameScene = "GameSceneBase";
 constexpr int kDefaultFrameRate = 60;
+constexpr const char* kProxyNeedsServer =
+    "client: proxy mode needs ProxyGameServer and ProxyGamePort (1 to 65535) in the configuration";
+
+bool NamesProxyServer(const ClientSettings& s) { return !s.proxyGameServer.empty() && s.proxyGamePort > 0; }
 
 std::filesystem::path FolderSetting(const LocalConfig& config, const char* key, const std::filesystem::path& fallback) {
   const std::string value = config.Get(key);
@@ -92,6 +96,11 @@ void ClientApp::UseContentSystem(std::unique_ptr<platform::content::ContentSyste
 
 bool ClientApp::Start() {
   startedAt_ = std::chrono::steady_clock::now();
+  // Found out only in the game scene, this would leave the player waiting there for nothing.
+  if (settings_.proxy && !NamesProxyServer(settings_)) {
+    write_(kProxyNeedsServer);
+    return false;
+  }
   std::error_code error;
   if (!std::filesystem::is_directory(settings_.contentFolder, error)) {
     write_("client: the content folder " + settings_.contentFolder.string() + " does not exist");
@@ -182,8 +191,8 @@ bool ClientApp::StartTestScene() {
 }
 
 void ClientApp::StartProxyClient() {
-  if (settings_.proxyGameServer.empty() || settings_.proxyGamePort <= 0) {
-    write_("client: proxy mode needs ProxyGameServer and ProxyGamePort (1 to 65535) in the configuration");
+  if (!NamesProxyServer(settings_)) {
+    write_(kProxyNeedsServer);
     return;
   }
   // The address the account service would have from the home server's hand-over.

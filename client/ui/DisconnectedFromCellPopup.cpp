@@ -3,11 +3,16 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameTextKeys.h"
 #include "client/game/Gamewise.h"
+#include "client/game/HudMessageService.h"
+#include "client/shell/ApplicationController.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
+#include "protocol/home/HomeNetworkService.h"
 
 namespace {
 
@@ -54,6 +59,11 @@ void DisconnectedFromCellPopup::SetDisconnected(const NetworkService::Disconnect
   const std::string reasonLine =
       "DisconnectedFromCellPopup:: SetDisconnected reason: " + platform::EnumToString(info.disconnectReason);
   Log(reasonLine);
+  if (timedOut_) {
+    // The connection was given up at the deadline; only the way out is left.
+    Log("DisconnectedFromCellPopup:: Already timed out, not reconnecting");
+    return;
+  }
   if (info.removePlayerFromCellMessage) {
     HandleRemovedFromCell(*info.removePlayerFromCellMessage);
     return;
@@ -79,12 +89,41 @@ void DisconnectedFromCellPopup::AttemptReconnect() {
 }
 
 void DisconnectedFromCellPopup::CheckDeadline() {
+  const platform::DateTime now = platform::CurrentClock().UtcNow();
+  if (timedOut_) {
+    if (now > leaveAt_) LeaveLostGame();
+    return;
+  }
   NetworkService& network = Network();
-  if (!network.IsReconnecting.Data() || !(platform::CurrentClock().UtcNow() > reconnectByTime)) return;
+  if (!network.IsReconnecting.Data() || !(now > reconnectByTime)) return;
   Log("DisconnectedFromCellPopup:: Failed to recconect in time");
   network.IsReconnecting.Set(false);
+  // The connection attempt still under way would fail later and its loss would start yet another
+  // attempt, round and round: close it for good here.
+  network.Shutdown();
+  timedOut_ = true;
+  leaveAt_ = now.AddSeconds(kLeaveAfterFailureSeconds);
   ShowReconnectButton(false, false);
-  SetText(l10n("GUI_YOU_HAVE_BEEN_DISCONNECTED"));
+  const std::string text = l10n("GUI_YOU_HAVE_BEEN_DISCONNECTED");
+  SetText(text);
+  // The banner outlasts the popup, which goes with the game scene.
+  GameServices::Instance().HudMessage().ShowMessage(text, kLeaveAfterFailureSeconds, true, true, HudMessageType::Critical);
+}
+
+void DisconnectedFromCellPopup::LeaveLostGame() {
+  if (closing_) return;
+  if (Service::Home().NetworkService().IsConnected()) {
+    Log("DisconnectedFromCellPopup:: Leaving the lost game for the home scene");
+    ExitToHome();
+    return;
+  }
+  // Without a home connection (proxy mode, or the home server lost as well) there is no home
+  // scene to go to.
+  Log("DisconnectedFromCellPopup:: Leaving the lost game for the login scene");
+  ApplicationController* context = ApplicationController::ApplicationContext.Get();
+  if (context && context->navigationController) context->navigationController->ShowScene(SceneType::LOGIN);
+  Network().IsReconnecting.Set(false);
+  Close();
 }
 
 void DisconnectedFromCellPopup::HandleRemovedFromCell(const RemovePlayerFromCellMessage& msg) {

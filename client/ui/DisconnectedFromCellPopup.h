@@ -3,7 +3,10 @@
 // lobby it reconnects at once by itself and gives the attempt 24 seconds; in the lobby it only
 // says why the connection ended. A removal by the server shows the server's reason and offers a
 // reconnect only when the server allows it; a server shutting down takes the player home at
-// once. The server's LOGIN, which follows a successful reconnect, closes it.
+// once. The server's LOGIN, which follows a successful reconnect, closes it. An attempt that
+// outlives its deadline ends for good: the connection is closed, the popup says so, and a few
+// seconds later takes the player home (or to the login scene when there is no home connection,
+// as in proxy mode).
 //
 // The network service's IsReconnecting is true exactly while an attempt runs; every path that
 // ends an attempt or the popup clears it.
@@ -22,6 +25,8 @@
 class DisconnectedFromCellPopup final : public UIController {
  public:
   static constexpr float RECONNECT_TIME = 24.0f;
+  // How long the failure stays on screen before the player is taken away from the lost game.
+  static constexpr float kLeaveAfterFailureSeconds = 3.0f;
 
   platform::Ref<platform::Button> AttemptReconnectButton;
   platform::Ref<platform::TextLabel> desc;
@@ -37,8 +42,10 @@ class DisconnectedFromCellPopup final : public UIController {
   void ExitToHome();
   static bool CanWeHeuristicallyReconnect();
   void HandleMessage(GameMessage& message);
-  // The per-frame deadline check.
+  // The per-frame deadline check, and past the deadline the way out of the lost game.
   void CheckDeadline();
+  // True once an attempt has run out of time; no disconnection starts another after that.
+  bool TimedOut() const { return timedOut_; }
 
   // What the popup shows.
   std::string Text() const { return desc ? desc->text() : std::string(); }
@@ -49,9 +56,13 @@ class DisconnectedFromCellPopup final : public UIController {
   void SetText(const std::string& text);
   void ShowReconnectButton(bool shown, bool clickable);
   void Close();
+  // Home when the home connection holds, else the login scene.
+  void LeaveLostGame();
 
   platform::Subscription messages_;
   bool closing_ = false;
+  bool timedOut_ = false;
+  platform::DateTime leaveAt_{0};
 };
 
 // Builds the popup's template content under `root`.

@@ -15,11 +15,6 @@ namespace {
 
 class HomeConnectionLossTest : public e2e::InProcessFixture {
  protected:
-  size_t CountLines(const std::string& part) const {
-    size_t n = 0;
-    for (const auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
   size_t Banners() const { return CountLines("banner: "); }
   void SignIn() {
     ASSERT_NO_FATAL_FAILURE(StartServersAndClient(testserver::ScriptedGameOptions{}));

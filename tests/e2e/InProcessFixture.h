@@ -135,6 +135,12 @@ class InProcessFixture : public ::testing::Test {
       if (l.rfind(prefix, 0) == 0) return true;
     return false;
   }
+  // Printed lines that hold `part` anywhere.
+  size_t CountLines(const std::string& part) const {
+    size_t n = 0;
+    for (const auto& l : lines) n += l.find(part) != std::string::npos;
+    return n;
+  }
   bool WaitForLine(const std::string& prefix) {
     return Pump([&] { return HasLine(prefix); });
   }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 
 #include "tests/e2e/ChildProcess.h"
 #include "tests/e2e/E2ESupport.h"
@@ -134,6 +136,27 @@ TEST_F(ClientProcessTest, ContentThatCannotBeLoadedEndsStartUpWithItsErrorAndExi
     ASSERT_TRUE(client->Started());
     EXPECT_TRUE(client->WaitForLineStartingWith(c.failure)) << c.failure;
     EXPECT_EQ(client->WaitForExit(), 1);
+
+TEST_F(ClientProcessTest, ProxyModeWithoutAGameServerToReachSaysSoAndExitsNonZero) {
+  const struct {
+    const char* what;
+    const char* keys;  // added to the configuration
+  } cases[] = {
+      {"neither key", ""},
+      {"a server but no port", "ProxyGameServer=127.0.0.1\n"},
+      {"a port out of range", "ProxyGameServer=127.0.0.1\nProxyGamePort=70000\n"},
+      {"a port that is no number", "ProxyGameServer=127.0.0.1\nProxyGamePort=game\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto path = e2e::WriteClientConfig(dir.Path(), e2e::ClientConfig::ForPort(1));
+    std::ofstream(path, std::ios::app) << c.keys;
+    ChildProcess client(ZIRE_CLIENT_EXE, {"--headless", "--proxy"}, {"ZIRE_CLIENT_CONFIG=" + path.string()});
+    ASSERT_TRUE(client.Started());
+    EXPECT_TRUE(client.WaitForLineStartingWith("client: proxy mode needs ProxyGameServer and ProxyGamePort"));
+    const std::optional<int> status = client.WaitForExit();
+    ASSERT_TRUE(status.has_value()) << "it must end by itself, not wait in the game scene";
+    EXPECT_NE(*status, 0);
   }
 }
 

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "client/game/GameServices.h"
+#include "client/game/HudMessageService.h"
 #include "client/ui/PopupController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "platform/core/GameObject.h"
 #include "protocol/game/LobbyMessages.h"
+#include "protocol/home/HomeNetworkService.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace {
@@ -135,8 +137,53 @@ TEST_F(PopupTest, TheReconnectDeadlineHoldsThroughASecondLossAndEndsTheAttempt) 
   EXPECT_FALSE(popup()->ReconnectButtonShown());
   EXPECT_FALSE(network().IsReconnecting.Data());
   EXPECT_EQ(EngineLogCount("Failed to recconect in time"), 1u);
-  RunFor(30);
-  EXPECT_EQ(Text(), "GUI_YOU_HAVE_BEEN_DISCONNECTED") << "the popup stays";
+  // The given-up attempt's own failure comes in afterwards and starts nothing.
+  Disconnect(Lost(DisconnectReason::ConnectionFailed));
+  EXPECT_EQ(Attempts(), 2u);
+  EXPECT_FALSE(network().IsReconnecting.Data());
+  EXPECT_EQ(Text(), "GUI_YOU_HAVE_BEEN_DISCONNECTED") << "the failure stays on screen a moment";
+  RunFor(DisconnectedFromCellPopup::kLeaveAfterFailureSeconds + 0.2);
+  EXPECT_EQ(popups(), 0u) << "and then the player leaves the lost game";
+  EXPECT_EQ(Attempts(), 2u);
+}
+
+TEST_F(PopupTest, PastTheDeadlineThePlayerIsToldAndLeavesForHomeOrElseTheLoginScene) {
+  std::vector<std::string> banners;
+  const platform::Subscription shown = GameServices::Instance().HudMessage().OnHudMessageSent.Subscribe(
+      [&](const HudMessage& m) { banners.push_back(m.Text); });
+  const struct {
+    const char* what;
+    bool homeConnected;
+    int home;
+    const char* line;
+  } rows[] = {
+      {"with the home connection up the player goes home", true, 1, "Leaving the lost game for the home scene"},
+      {"without one (proxy mode) to the login scene", false, 0, "Leaving the lost game for the login scene"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto& home = static_cast<Home::Services::HomeNetworkService&>(Service::Home().NetworkService());
+    if (r.homeConnected) {
+      home.HandleOnConnected(false);
+    } else {
+      home.HandleOnConnectionFailed("gone");
+    }
+    SetGamePhase(GamePhase::PLAY, PlayPhase::NIGHT);
+    wentHome = 0;
+    banners.clear();
+    Disconnect(Lost(DisconnectReason::Timeout));
+    ASSERT_NE(popup(), nullptr);
+    RunFor(DisconnectedFromCellPopup::RECONNECT_TIME + 0.2);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_TRUE(popup()->TimedOut());
+    EXPECT_EQ(banners, std::vector<std::string>{"GUI_YOU_HAVE_BEEN_DISCONNECTED"});
+    EXPECT_EQ(EngineLogCount(r.line), 0u) << "not before the player could read it";
+    RunFor(DisconnectedFromCellPopup::kLeaveAfterFailureSeconds + 0.2);
+    EXPECT_EQ(popups(), 0u);
+    EXPECT_EQ(wentHome, r.home);
+    EXPECT_EQ(EngineLogCount(r.line), 1u);
+    EXPECT_FALSE(network().IsReconnecting.Data());
+  }
 }
 
 TEST_F(PopupTest, ARemovalStopsTheAttemptAndAManualReconnectStartsAFreshDeadline) {

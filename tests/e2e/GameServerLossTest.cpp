@@ -1,0 +1,109 @@
+// A signed-in client in a game in progress whose game server goes away: the disconnection
+// popup reconnects by itself, and either the server comes back on its address and takes the
+// player in again, or it stays away and at the 24-second deadline the client gives up, tells the
+// player and goes back to the home scene. On the real clock: the waits are the popup's own
+// deadline and the transport's connection time-out.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "client/ui/DisconnectedFromCellPopup.h"
+#include "platform/core/Object.h"
+#include "tests/e2e/InProcessFixture.h"
+
+namespace {
+
+class GameServerLossTest : public e2e::InProcessFixture {
+ protected:
+  std::string PlayerLog() const { return e2e::ReadFile(dir.Path() / "logs" / "Player.log"); }
+  size_t CountInPlayerLog(const std::string& part) const {
+    const std::string log = PlayerLog();
+    size_t n = 0;
+    for (size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + part.size())) ++n;
+    return n;
+  }
+  static DisconnectedFromCellPopup* Popup() { return platform::Object::FindObjectOfType<DisconnectedFromCellPopup>(); }
+  static bool Reconnecting() { return GameServices::Instance().Network().IsReconnecting.Data(); }
+
+  // A port nothing listens on now, so a stopped game server can come back on its address.
+  int FreePort() {
+    testserver::GameTestServer probe(serverLog);
+    if (!probe.Start()) return 0;
+    const int port = probe.Port();
+    probe.Stop();
+    return port;
+  }
+
+  // Signs in, reaches the home scene and joins the scripted game, on until its first day.
+  void PlayUntilTheFirstDay() {
+    game.port = FreePort();
+    ASSERT_GT(game.port, 0);
+    options.bots = 4;
+    options.seed = 7;
+    options.SetAllPhaseSeconds(1.0);
+    ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
+    ASSERT_NO_FATAL_FAILURE(SignInAndRequestClassicGame());
+    ASSERT_TRUE(Pump([&] { return HasLine("scene: HomeScene") && HasLine("phase: PLAY"); })) << Dump();
+    ASSERT_EQ(CountLines("scene: HomeScene"), 1u) << Dump();
+  }
+
+  testserver::ScriptedGameOptions options;
+};
+
+TEST_F(GameServerLossTest, AServerThatStaysAwayEndsTheRetriesAtTheDeadlineAndTheClientGoesHome) {
+  ASSERT_NO_FATAL_FAILURE(PlayUntilTheFirstDay());
+  gameServer->Stop();
+  ASSERT_TRUE(Pump([&] { return Popup() != nullptr && Reconnecting(); })) << Dump();
+  EXPECT_EQ(Popup()->Text(), "Reconnecting...");
+
+  // The deadline, then the failure on screen and in a banner for a moment, then home.
+  ASSERT_TRUE(Pump([&] { return Popup() != nullptr && Popup()->TimedOut(); }, 40000)) << Dump();
+  EXPECT_EQ(Popup()->Text(), "You have been disconnected from the game.");
+  EXPECT_FALSE(Popup()->ReconnectButtonShown());
+  EXPECT_FALSE(Reconnecting());
+  EXPECT_EQ(CountLines("banner: You have been disconnected from the game."), 1u) << Dump();
+  const size_t attempts = CountInPlayerLog("Attempt Reconnect");
+  EXPECT_GE(attempts, 1u) << PlayerLog();
+  ASSERT_TRUE(Pump([&] { return CountLines("scene: HomeScene") == 2; }, 20000)) << Dump();
+  EXPECT_EQ(Popup(), nullptr);
+  EXPECT_EQ(CountInPlayerLog("Failed to recconect in time"), 1u) << PlayerLog();
+  EXPECT_EQ(CountInPlayerLog("Leaving the lost game for the home scene"), 1u) << PlayerLog();
+
+  // At home nothing goes on trying to reach the lost game; the home connection holds.
+  const size_t startsAtHome = CountInPlayerLog("NetworkService Start for url");
+  ASSERT_FALSE(Pump([] { return false; }, 3000));
+  EXPECT_EQ(CountInPlayerLog("NetworkService Start for url"), startsAtHome) << PlayerLog();
+  EXPECT_EQ(CountInPlayerLog("Attempt Reconnect"), attempts) << PlayerLog();
+  EXPECT_FALSE(Reconnecting());
+  EXPECT_TRUE(Service::Home().NetworkService().IsConnected());
+}
+
+TEST_F(GameServerLossTest, AServerRestartedOnItsAddressTakesThePlayerBackIn) {
+  ASSERT_NO_FATAL_FAILURE(PlayUntilTheFirstDay());
+  gameServer->Stop();
+  ASSERT_TRUE(Pump([&] { return Popup() != nullptr && Reconnecting(); })) << Dump();
+
+  // A new server process on the same port, with no memory of the old one, while the attempt runs.
+  scripted.reset();
+  gameServer.reset();
+  gameServer = std::make_unique<testserver::GameTestServer>(serverLog, game);
+  ASSERT_TRUE(gameServer->Start());
+  scripted = std::make_unique<testserver::ScriptedGame>(*gameServer, serverLog, realClock, options);
+  const size_t leftBefore = CountLines("game: left");
+  ASSERT_TRUE(Pump([&] { return Popup() == nullptr; }, 20000)) << Dump() << serverLog.Dump();
+  EXPECT_FALSE(Reconnecting());
+  ASSERT_EQ(gameServer->Sessions().size(), 1u);
+  EXPECT_TRUE(gameServer->Sessions().back().isReconnect);
+  // The client sends READY again and follows the new server's game from its lobby on.
+  ASSERT_TRUE(Pump([&] { return gameServer->Sessions().back().ready; })) << Dump() << serverLog.Dump();
+  ASSERT_TRUE(Pump([&] { return scripted->HumanSeat() >= 0 && scripted->Phase() == GamePhase::PLAY; }, 20000))
+      << Dump() << serverLog.Dump();
+  ASSERT_TRUE(Pump([&] { return CountLines("phase: PLAY FIRST_DAY") == 2; })) << Dump();
+  EXPECT_EQ(CountLines("game: left"), leftBefore) << Dump();
+  EXPECT_EQ(CountLines("scene: HomeScene"), 1u) << "the player stayed in the game\n" << Dump();
+  EXPECT_EQ(CountInPlayerLog("Failed to recconect in time"), 0u) << PlayerLog();
+}
+
+}  // namespace
