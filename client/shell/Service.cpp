@@ -45,12 +45,18 @@ class ShellServiceStartup final : public WaitConditionSeams::IServiceStartupSeam
 };
 ShellServiceStartup shellStartup;
 
-// The application service's platform flag for the foundation (the settings' default text size,
-// the role screens' phone layout). Without a locator it answers as the stand-in would.
+// The platform flag for the foundation (the settings' default text size, the role screens' phone
+// layout): the device this build runs on. The desktop build lays its screens out for its
+// landscape window, so it answers no even though the shell's own services treat the client as
+// the phone client it is.
 class ShellApplication final : public HomeServicesSeams::IApplicationSeam {
  public:
   bool IsMobilePlatform() const override {
+#if defined(__ANDROID__)
     return Service::Exists() && Service::Home().HasApplicationService() && Service::Home().ApplicationService().IsMobilePlatform();
+#else
+    return false;
+#endif
   }
 };
 ShellApplication shellApplication;

@@ -136,6 +136,8 @@ TEST_F(ClientProcessTest, ContentThatCannotBeLoadedEndsStartUpWithItsErrorAndExi
     ASSERT_TRUE(client->Started());
     EXPECT_TRUE(client->WaitForLineStartingWith(c.failure)) << c.failure;
     EXPECT_EQ(client->WaitForExit(), 1);
+  }
+}
 
 TEST_F(ClientProcessTest, ProxyModeWithoutAGameServerToReachSaysSoAndExitsNonZero) {
   const struct {
