@@ -1,9 +1,11 @@
 #pragma once
 // Plain loopback TCP for the fuzz targets that play the far end of a connection: a connected
-// client socket, a listening one, and whole writes and reads with a time limit.
+// client socket, a listening one, and whole writes and reads with a time limit. libFuzzer's
+// timer signal interrupts waits now and then; they are taken up again.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -37,7 +39,19 @@ inline int Connect(uint16_t port) {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
   if (fd < 0) return -1;
   const sockaddr_in address = Loopback(port);
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  int failed = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  if (failed != 0 && errno == EINTR) {
+    // libFuzzer's timer signal cut the wait short; the connection goes on being made.
+    pollfd wait{fd, POLLOUT, 0};
+    while (poll(&wait, 1, 5000) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    socklen_t length = sizeof error;
+    getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
+    failed = error == 0 && (wait.revents & POLLOUT) != 0 ? 0 : -1;
+    errno = error;
+  }
+  if (failed != 0) {
     const int error = errno;
     close(fd);
     errno = error;
@@ -67,9 +81,18 @@ inline int Listen(uint16_t& port) {
   return fd;
 }
 
+// The next connection on a listening socket, or -1 when none came within its wait.
+inline int Accept(int listening) {
+  for (;;) {
+    const int fd = accept(listening, nullptr, nullptr);
+    if (fd >= 0 || errno != EINTR) return fd;
+  }
+}
+
 inline bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent < 0 && errno == EINTR) continue;
     if (sent <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(sent));
   }
@@ -80,7 +103,12 @@ inline bool WriteAll(int fd, std::string_view bytes) {
 inline std::string ReadToEnd(int fd) {
   std::string all;
   char buffer[4096];
-  for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) all.append(buffer, static_cast<size_t>(got));
+  for (;;) {
+    const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    all.append(buffer, static_cast<size_t>(got));
+  }
   return all;
 }
 

@@ -4,8 +4,9 @@
 // is the whole answer to the upgrade. The client must deliver messages or give up, and always
 // report the end of the connection: never crash or hang.
 
-#include <condition_variable>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,7 +29,12 @@ namespace {
 std::string ReadRequestHead(int fd) {
   std::string head;
   char c = 0;
-  while (head.size() < 16384 && head.find("\r\n\r\n") == std::string::npos && recv(fd, &c, 1, 0) == 1) head += c;
+  while (head.size() < 16384 && head.find("\r\n\r\n") == std::string::npos) {
+    const ssize_t got = recv(fd, &c, 1, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got != 1) break;
+    head += c;
+  }
   return head;
 }
 
@@ -69,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::net::SecureWebSocketClient client;
   std::string error;
   if (!client.Open("ws://127.0.0.1:" + std::to_string(port) + "/", std::move(callbacks), error)) std::abort();
-  const int fd = accept(listening, nullptr, nullptr);
+  const int fd = fuzzsocket::Accept(listening);
   if (fd < 0) std::abort();
   fuzzsocket::LimitWaits(fd, 5);
   const std::string head = ReadRequestHead(fd);
