@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <string_view>
 
 #include <unistd.h>
@@ -56,6 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setenv("ZIRE_CLIENT_CONFIG", path.c_str(), 1);
     return path;
   }();
+  static const bool removedAtExit = [] {
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+    });
+    return true;
+  }();
+  (void)removedAtExit;
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
   const PlatformServiceBase platform;
   (void)platform;

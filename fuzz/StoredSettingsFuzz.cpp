@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <system_error>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A store of its own in memory-backed space when there is one: the settings save as they load.
     const std::filesystem::path shm = "/dev/shm";
     const std::filesystem::path dir = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-    Storage::OpenAt(dir / ("zire_fuzz_settings_" + std::to_string(getpid()) + ".sqlite3"));
+    static const std::filesystem::path file = dir / ("zire_fuzz_settings_" + std::to_string(getpid()) + ".sqlite3");
+    Storage::OpenAt(file);
+    std::atexit([] {
+      Storage::Close();
+      std::error_code ignored;
+      for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(file.string() + suffix, ignored);
+    });
     return StoreKeys();
   }();
 
