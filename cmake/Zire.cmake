@@ -27,7 +27,10 @@ endif()
 if(ZIRE_FUZZ)
   # Instrument everything the fuzz targets reach; the targets add the fuzzer main. The first
   # undefined-behaviour report stops the run, so libFuzzer writes the input as a reproducer.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Without the function-type check: clang 14 cannot emit its prologue data beside the
+  # coverage tables in some files ("Cannot represent a difference across sections").
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -186,8 +189,10 @@ function(zire_fuzz name source)
     target_link_libraries(${name}_compile_check PRIVATE ${ARG_DEPS})
     return()
   endif()
+  set_property(GLOBAL APPEND PROPERTY ZIRE_FUZZ_TARGETS ${name})
   add_executable(${name} ${source})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize=function
+                                           -fno-sanitize-recover=all)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()

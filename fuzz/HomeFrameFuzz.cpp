@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/PlatformLog.h"
+#include "fuzz/FuzzQuietLog.h"
 #include "protocol/home/HomeFrameSplitter.h"
 #include "protocol/home/HomeMessageTable.h"
 
@@ -29,12 +29,7 @@ void Build(const SharedBytes& frame) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    // Refused payloads are logged; keep them off the fuzzer's output.
-    platform::SetPlatformLogSink([](platform::LogLevel, std::string_view) {});
-    return true;
-  }();
-  (void)quiet;
+  fuzzlog::Quiet();
   Home::Services::HomeFrameSplitter splitter(512);
   std::vector<SharedBytes> frames;
   size_t at = 0;

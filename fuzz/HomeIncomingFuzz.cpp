@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/PlatformLog.h"
+#include "fuzz/FuzzQuietLog.h"
 #include "protocol/home/HomeMessageTable.h"
 #include "protocol/home/IncomingShopMessages.h"
 
@@ -16,12 +16,7 @@ using Home::Services::HomeMessageTable;
 using Home::Services::NetworkMessageParseException;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    // The friend list's mismatch line would flood the output.
-    platform::SetPlatformLogSink([](platform::LogLevel, std::string_view) {});
-    return true;
-  }();
-  (void)quiet;
+  fuzzlog::Quiet();
   if (size == 0) return 0;
   auto frame = std::make_shared<ByteArray>(data, data + size);
   try {

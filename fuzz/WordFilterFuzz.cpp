@@ -10,14 +10,10 @@
 #include "foundation/text/ProfanityFilter.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/StringUtils.h"
-#include "platform/core/PlatformLog.h"
+#include "fuzz/FuzzQuietLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    platform::SetPlatformLogSink([](platform::LogLevel, std::string_view) {});
-    return true;
-  }();
-  (void)quiet;
+  fuzzlog::Quiet();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const size_t split = input.find('\x01');
   const std::string_view file = input.substr(0, split);

@@ -6,15 +6,11 @@
 #include <string_view>
 
 #include "foundation/json/XmlDataTables.h"
-#include "platform/core/PlatformLog.h"
+#include "fuzz/FuzzQuietLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Refusals go to the platform log; keep them off the fuzzer's output.
-  static const bool quiet = [] {
-    platform::SetPlatformLogSink([](platform::LogLevel, std::string_view) {});
-    return true;
-  }();
-  (void)quiet;
+  fuzzlog::Quiet();
   std::span<const uint8_t> bytes(data, size);
   (void)XMLStringTable::Load(bytes);
   (void)XMLGameLanguage::Load(bytes);

@@ -102,8 +102,8 @@ template <typename TLabel>
 class TextWarperFor : public TextWarperBase {
  protected:
   void FindComponents() override {
-    textComponent_ = gameObject()->GetComponent<TLabel>();
-    rectTransform_ = gameObject()->GetComponent<platform::RectTransform>();
+    textComponent_ = gameObject()->template GetComponent<TLabel>();
+    rectTransform_ = gameObject()->template GetComponent<platform::RectTransform>();
   }
   bool HasText() const override { return textComponent_.Get() != nullptr; }
   platform::TextInfo* Geometry() override {

@@ -124,8 +124,11 @@ void RoleDeckSavePanel::Start() {
       {GoBackButton.Get(), &RoleDeckSavePanel::OnClickGoBack}, {LoadButton.Get(), &RoleDeckSavePanel::OnClickLoad},
       {SaveButton.Get(), &RoleDeckSavePanel::OnClickSave},     {ImportButton.Get(), &RoleDeckSavePanel::OnClickImport},
       {ExportButton.Get(), &RoleDeckSavePanel::OnClickExport}, {DeleteButton.Get(), &RoleDeckSavePanel::OnClickDelete}};
-  for (const auto& [button, handler] : buttons)
-    if (button) subscriptions_ += button->onClick.Subscribe([this, handler] { (this->*handler)(); });
+  for (const auto& entry : buttons) {
+    // Named apart: clang 14 cannot capture a structured binding.
+    void (RoleDeckSavePanel::*handler)() = entry.second;
+    if (entry.first) subscriptions_ += entry.first->onClick.Subscribe([this, handler] { (this->*handler)(); });
+  }
 }
 
 void RoleDeckSavePanel::HandleGameInterfaceTriggers(InterfaceTrigger trigger) {

@@ -61,8 +61,8 @@ void RoleGridBase::PopulateListItems() {
     tile->SetData(info.role);
     if (onTileMade) onTileMade(*tile);
   }
-  roleRevealRoutine_.reset();
-  roleRevealRoutine_.emplace();
+  // Assigned, not emplaced: clang 14 judges the nested aggregate not default-constructible.
+  roleRevealRoutine_ = Reveal{};
   ShowRoleCardsOverTime();
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/settings/Storage.h"
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -130,7 +131,13 @@ std::string Storage::GetOrMakeInstallationText(std::string_view key, size_t leng
   if (HasKey(key)) {
     const std::u16string plain =
         Home::Utils::StringUtils::SimpleEncryptDecrypt(platform::text::Utf8ToUtf16(GetString(key)), Key::SimpleCrypKey);
-    if (plain.size() == length) return platform::text::Utf16ToUtf8(plain);
+    // Only what NewGuidText makes is kept: any other text of the right length (a damaged store)
+    // would open the developer-login values with a key of '?' bytes, or of the wrong size.
+    const bool lowerHex = std::all_of(plain.begin(), plain.end(),
+                                      [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+    if (plain.size() == length && lowerHex) return platform::text::Utf16ToUtf8(plain);
+    platform::PlatformLog(platform::LogLevel::Warning,
+                          "Stored installation text " + std::string(key) + " is damaged; making a new one.");
   }
   const std::string text = NewGuidText().substr(0, length);
   SetString(key, Home::Utils::StringUtils::SimpleEncryptDecrypt(text, Key::SimpleCrypKey));

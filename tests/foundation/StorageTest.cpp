@@ -139,6 +139,32 @@ TEST(Storage, KeyOrIvOfTheWrongLengthIsReplaced) {
   EXPECT_EQ(Storage::GetKeyGUIDBytes("k\xC3\xA9y"), (ByteArray{'k', '?', 'y'}));
 }
 
+// A stored text of the right length that is not what the store makes (lower-case hex) is
+// replaced too, with a warning naming the key and not the text: kept, it would give a key of
+// '?' bytes, or one longer than 32 bytes.
+TEST(Storage, KeyOrIvOfTheRightLengthButNotHexIsReplaced) {
+  storetest::TempStore store;
+  const std::u16string nonAscii(32, u'\u00e9');
+  const std::string cases[] = {
+      std::string(32, 'z'),
+      "0123456789ABCDEF0123456789ABCDEF",
+      platform::text::Utf16ToUtf8(nonAscii),
+      std::string(31, 'a') + "\n",
+  };
+  for (const std::string& stored : cases) {
+    SCOPED_TRACE(stored);
+    testsupport::PlatformLogCapture log;
+    Storage::SetString(Storage::Key::CrypKey, StringUtils::SimpleEncryptDecrypt(stored, Storage::Key::SimpleCrypKey));
+    const std::string key = Storage::GetKeyGUID();
+    EXPECT_EQ(key.size(), 32u);
+    EXPECT_TRUE(IsLowerHex(key)) << key;
+    EXPECT_EQ(Storage::GetKeyGUIDBytes(key).size(), 32u);
+    EXPECT_EQ(Storage::GetKeyGUID(), key);  // the new one is kept
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text, "Stored installation text DevLogin.C is damaged; making a new one.");
+  }
+}
+
 TEST(Storage, DeveloperPasswordIsNeverStored) {
   storetest::TempStore store;
   testsupport::PlatformLogCapture log;

@@ -187,6 +187,44 @@ TEST(StreamChatClient, ARefusedLoginOrAClosedConnectionIsReported) {
   EXPECT_FALSE(chat.IsConnected());
 }
 
+// A chat server whose answer to the upgrade is not one: the connection ends, reported as
+// closed, and never opens. The status numbers the WebSocket library does not know (4421) once
+// stopped a sanitizer build.
+TEST(SecureWebSocketClient, AnAnswerThatIsNoUpgradeEndsTheConnection) {
+  const char* answers[] = {
+      "HTTP/1.1 4421 OK\r\n\r\n",
+      "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nno",
+      "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n",
+      "not http at all\r\n\r\n",
+  };
+  for (const char* answer : answers) {
+    SCOPED_TRACE(answer);
+    testsupport::LoopbackPeer server;
+    std::atomic<bool> opened = false;
+    std::atomic<bool> closed = false;
+    IChatTransport::Callbacks callbacks;
+    callbacks.opened = [&] { opened = true; };
+    callbacks.closed = [&](const std::string&) { closed = true; };
+    SecureWebSocketClient client;
+    std::string error;
+    ASSERT_TRUE(client.Open("ws://127.0.0.1:" + std::to_string(server.Port()) + "/", std::move(callbacks), error)) << error;
+    server.Accept();
+    std::string request;
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+          const std::vector<uint8_t> more = server.ReadAvailable();
+          request.append(more.begin(), more.end());
+        },
+        [&] { return request.find("\r\n\r\n") != std::string::npos; }));
+    const std::string text(answer);
+    server.Write(std::vector<uint8_t>(text.begin(), text.end()));
+    server.Close();
+    EXPECT_TRUE(testsupport::PumpUntil([] {}, [&] { return closed.load(); }));
+    EXPECT_FALSE(opened);
+    client.Close();
+  }
+}
+
 TEST(StreamWebApi, AddressesAndAnswers) {
   EXPECT_TRUE(IsAllowedWebApiAddress("https://api.example/helix/users"));
   EXPECT_TRUE(IsAllowedWebApiAddress("http://127.0.0.1:8080/helix/users"));

@@ -1,0 +1,1 @@
+zire_fuzz(fuzz_catalogs ${CMAKE_CURRENT_LIST_DIR}/CatalogsFuzz.cpp DEPS zire_client_shell zire_client_game zire_platform_content)
