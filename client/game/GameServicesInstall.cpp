@@ -8,6 +8,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/HomeGameSeams.h"
 #include "client/game/HudMessageService.h"
+#include "client/shell/LaunchFlags.h"
 #include "client/shell/Service.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -24,6 +25,9 @@ class GameServicesHandle final : public IGameServicesSeam {
   void Init() override { GameServices::Instance().Init(); }
   void Shutdown() override { GameServices::Instance().Shutdown(); }
   void AddConnectionWatch(platform::GameObject& host) override {
+    // Proxy mode plays without a home connection: there is nothing to watch, and a watch would
+    // take the player out of the game to the login scene after its last attempt.
+    if (LaunchFlags::IsProxy()) return;
     if (host.GetComponent<ConnectDisconnectListener>() == nullptr) host.AddComponent<ConnectDisconnectListener>();
   }
   void ShowHudMessage(const std::string& text, float seconds, bool interrupt, bool retainUntilNextMessage,
