@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "client/game/ConnectDisconnectListener.h"
 #include "client/shell/HomeServices.h"
 #include "foundation/settings/CommandLineArgs.h"
+#include "platform/core/Object.h"
 #include "tests/e2e/InProcessFixture.h"
 
 namespace {
@@ -58,6 +60,9 @@ TEST_F(ProxyModeGameTest, ThePlayerJoinsTheScriptedGameUnderTheConfiguredName) {
   EXPECT_TRUE(serverLog.HasPrefix(testsupport::Level::Info, "GameTestServer: accepted Ana as player")) << serverLog.Dump();
   EXPECT_EQ(Service::Home().UserService().UserInfo().AccountName, "Ana");
   ASSERT_TRUE(WaitForLine("phase: LOBBY")) << Dump();
+  // Without a home connection there is nothing to watch: a watch would count its failed
+  // attempts and take the player to the login scene in the middle of the game.
+  EXPECT_EQ(platform::Object::FindObjectOfType<ConnectDisconnectListener>(true), nullptr);
 }
 
 }  // namespace
