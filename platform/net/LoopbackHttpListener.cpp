@@ -4,12 +4,16 @@
 
 #include <sys/socket.h>
 
+#include <atomic>
+#include <chrono>
 #include <utility>
 
 namespace platform::net {
 
 struct LoopbackHttpListener::Impl {
   httplib::Server server;
+  // Set by the listening thread when its loop has returned, whether it ever ran or not.
+  std::atomic<bool> listenReturned{false};
 };
 
 LoopbackHttpListener::LoopbackHttpListener() : impl_(std::make_unique<Impl>()) {}
@@ -40,9 +44,19 @@ bool LoopbackHttpListener::Start(uint16_t port, Handler handler) {
     if (!impl_->server.bind_to_port("127.0.0.1", port)) return false;
     port_ = port;
   }
-  thread_ = std::thread([this] { impl_->server.listen_after_bind(); });
-  // Stop only takes effect once the loop runs; wait for it so an early Stop cannot be lost.
-  while (!impl_->server.is_running()) std::this_thread::yield();
+  impl_->listenReturned = false;
+  thread_ = std::thread([this] {
+    impl_->server.listen_after_bind();
+    impl_->listenReturned = true;
+  });
+  // Stop only takes effect once the loop runs; wait for it so an early Stop cannot be lost. A
+  // loop that gives up before it runs ends the wait too, and the wait sleeps rather than spins:
+  // on a starved machine the listening thread may need many time slices to get there.
+  while (!impl_->server.is_running() && !impl_->listenReturned) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!impl_->server.is_running()) {
+    thread_.join();
+    return false;
+  }
   return true;
 }
 
