@@ -68,4 +68,50 @@ float AnimationCurve::Evaluate(float time) const {
   return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
 }
 
+namespace {
+// The spring's decay over a step: 1 / e^x by a cubic fit, close enough for any frame
+// length a game has and cheap.
+float Decay(float x) { return 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x); }
+}  // namespace
+
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed, float deltaTime) {
+  if (!(deltaTime > 0)) return current;
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2 / smoothTime;
+  const float decay = Decay(omega * deltaTime);
+  const float maxChange = maxSpeed * smoothTime;
+  const float change = std::clamp(current - target, -maxChange, maxChange);
+  const float goal = current - change;
+  const float temp = (currentVelocity + omega * change) * deltaTime;
+  currentVelocity = (currentVelocity - omega * temp) * decay;
+  float output = goal + (change + temp) * decay;
+  // Never past the target: land on it and stop.
+  if ((target - current > 0) == (output > target)) {
+    output = target;
+    currentVelocity = (output - target) / deltaTime;
+  }
+  return output;
+}
+
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
+  if (!(deltaTime > 0)) return current;
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2 / smoothTime;
+  const float decay = Decay(omega * deltaTime);
+  const float maxChange = maxSpeed * smoothTime;
+  Vector3 change = current - target;
+  const float length = change.Magnitude();
+  if (length > maxChange) change = change * (maxChange / length);
+  const Vector3 goal = current - change;
+  const Vector3 temp = (currentVelocity + change * omega) * deltaTime;
+  currentVelocity = (currentVelocity - temp * omega) * decay;
+  Vector3 output = goal + (change + temp) * decay;
+  if (Vector3::Dot(target - current, output - target) > 0) {
+    output = target;
+    currentVelocity = Vector3::Zero();
+  }
+  return output;
+}
+
 }  // namespace platform
