@@ -19,6 +19,21 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
   return AnimationCurve({{timeStart, value, 0, 0}, {timeEnd, value, 0, 0}});
 }
 
+AnimationCurve AnimationCurve::Polyline(std::vector<Vector2> points) {
+  std::stable_sort(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
+  std::vector<Keyframe> keys;
+  keys.reserve(points.size());
+  for (Vector2 p : points) keys.push_back({p.x, p.y, 0, 0});
+  for (size_t i = 1; i < keys.size(); ++i) {
+    const float dt = keys[i].time - keys[i - 1].time;
+    // Two keys at one time are a jump: no slope between them.
+    const float slope = dt > 0 ? (keys[i].value - keys[i - 1].value) / dt : 0;
+    keys[i - 1].outTangent = slope;
+    keys[i].inTangent = slope;
+  }
+  return AnimationCurve(std::move(keys));
+}
+
 int32_t AnimationCurve::AddKey(Keyframe key) {
   const auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                    [](const Keyframe& k, float t) { return k.time < t; });

@@ -30,6 +30,9 @@ class AnimationCurve {
   static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
   // One value everywhere.
   static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+  // Straight segments through (time, value) points, given in any order: each key's tangents
+  // are the slopes of the segments beside it, so the Hermite segments are the straight lines.
+  static AnimationCurve Polyline(std::vector<Vector2> points);
 
   // The curve's value at `time`; 0 without keys.
   float Evaluate(float time) const;
