@@ -58,13 +58,12 @@ SplinePath PathMember(const Json& object, const char* name) { return SplinePath{
 AnimationCurve CurveMember(const Json& object, const char* name) {
   const Json& keys = Member(object, name);
   if (!keys.is_array()) throw MapFormatError(std::string("\"") + name + "\" is not a list of keys");
-  AnimationCurve curve;
+  std::vector<platform::Vector2> points;
   for (const Json& key : keys) {
     if (!key.is_array() || key.size() != 2) throw MapFormatError(std::string("\"") + name + "\" holds a key that is not a (time, value) pair");
-    curve.keys.push_back({Number(key[0], name), Number(key[1], name)});
+    points.push_back({Number(key[0], name), Number(key[1], name)});
   }
-  std::stable_sort(curve.keys.begin(), curve.keys.end(), [](auto a, auto b) { return a.x < b.x; });
-  return curve;
+  return AnimationCurve::Polyline(std::move(points));
 }
 
 // Element or none outside the list.
@@ -81,19 +80,6 @@ Vector3 LocationOrOrigin(const std::vector<Vector3>& list, int position, const c
 }
 
 }  // namespace
-
-float AnimationCurve::Evaluate(float time) const {
-  if (keys.empty()) return 0.0f;
-  if (time <= keys.front().x) return keys.front().y;
-  if (time >= keys.back().x) return keys.back().y;
-  for (size_t i = 1; i < keys.size(); ++i) {
-    if (time > keys[i].x) continue;
-    const platform::Vector2 a = keys[i - 1], b = keys[i];
-    const float span = b.x - a.x;
-    return span <= 0.0f ? b.y : a.y + (b.y - a.y) * (time - a.x) / span;
-  }
-  return keys.back().y;
-}
 
 std::optional<MapFeatures> ReadMapFeatures(const std::string& json, std::string& error) {
   try {
@@ -226,11 +212,11 @@ void MapService::ValidateMap() {
 
 const WalkingPath* MapService::GetWalkingPath(int index) const { return ElementOrNone(mapFeatures.walkingPaths.Paths, index); }
 
-const std::vector<Vector3>* MapService::GetTrialPath(int position) const {
+const SplinePath* MapService::GetTrialPath(int position) const {
   const auto& paths = mapFeatures.trialFeatures.trialDefensePaths;
   if (paths.empty()) return nullptr;
   const int last = static_cast<int>(paths.size()) - 1;
-  return &paths[static_cast<size_t>(std::clamp(position, 0, last))].vertices;
+  return &paths[static_cast<size_t>(std::clamp(position, 0, last))];
 }
 
 const HouseSpot* MapService::GetHouseSpot(int spotId) const {

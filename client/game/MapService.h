@@ -17,23 +17,19 @@
 #include <vector>
 
 #include "client/game/ServiceCallTrace.h"
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/render/SplinePath.h"
 
 struct PlayerCustomizationSelections;
 
-// A curve over a walk's progress: (time, value) keys in time order, read piecewise linearly.
-struct AnimationCurve {
-  std::vector<platform::Vector2> keys;
-  float Evaluate(float time) const;
-};
-
-// A path as its vertices in order.
-struct SplinePath {
-  std::vector<platform::Vector3> vertices;
-};
+// The walks' curves are read as straight segments through their (time, value) keys; the paths
+// are their vertices in order.
+using platform::AnimationCurve;
+using platform::SplinePath;
 
 struct WalkingPath {
   platform::Vector3 AtHomePoint;
@@ -139,7 +135,7 @@ class MapService {
   // None outside the list.
   const WalkingPath* GetWalkingPath(int index) const;
   // The position clamped into the list; none when the list is empty.
-  const std::vector<platform::Vector3>* GetTrialPath(int position) const;
+  const SplinePath* GetTrialPath(int position) const;
   // None without registered house spots, without their list, or outside it.
   const HouseSpot* GetHouseSpot(int spotId) const;
   // The origin when the spot or its exit point is missing.

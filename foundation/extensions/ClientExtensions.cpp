@@ -13,6 +13,7 @@
 
 #include "foundation/text/HtmlColor.h"
 #include "foundation/text/TextCompare.h"
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Transform.h"
@@ -297,24 +298,5 @@ void ExtensionMethods::Lerp(platform::Vector3& result, const platform::Vector3& 
 void ExtensionMethods::SmoothDamp(platform::Vector3& result, const platform::Vector3& current,
                                   const platform::Vector3& target, platform::Vector3& velocity, float smoothTime,
                                   float maxSpeed, float deltaTime) {
-  using platform::Vector3;
-  const float s = std::max(0.0001f, smoothTime);
-  Vector3 change = current - target;
-  const float maxChange = maxSpeed * s;
-  const float lengthSq = Vector3::Dot(change, change);
-  if (lengthSq > maxChange * maxChange) change = change / std::sqrt(lengthSq) * maxChange;
-
-  const float omega = 2.0f / s;
-  const float x = omega * deltaTime;
-  const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-  const Vector3 temp = (velocity + change * omega) * deltaTime;
-  velocity = (velocity - temp * omega) * k;
-  Vector3 output = (current - change) + (change + temp) * k;
-
-  if (Vector3::Dot(output - target, target - current) > 0.0f) {
-    output = target;
-    velocity = Vector3::Zero();
-  }
-  result = output;
+  result = platform::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }

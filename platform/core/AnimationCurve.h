@@ -5,7 +5,10 @@
 // modes in use here), Loop and PingPong repeat the range.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
+
+#include "platform/core/Math.h"
 
 namespace platform {
 
@@ -27,6 +30,9 @@ class AnimationCurve {
   static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
   // One value everywhere.
   static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+  // Straight segments through (time, value) points, given in any order: each key's tangents
+  // are the slopes of the segments beside it, so the Hermite segments are the straight lines.
+  static AnimationCurve Polyline(std::vector<Vector2> points);
 
   // The curve's value at `time`; 0 without keys.
   float Evaluate(float time) const;
@@ -44,5 +50,14 @@ class AnimationCurve {
 
   std::vector<Keyframe> keys_;
 };
+
+// The one follower smoothing of the client: a critically damped spring towards a target that
+// gets there in about smoothTime seconds, never faster than maxSpeed, and never overshoots it.
+// Pets, the character follower, the game camera, scroll views and heights that ease in all use
+// this one, so their motion agrees frame by frame. A step of no time moves nothing.
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                 float maxSpeed = std::numeric_limits<float>::infinity(), float deltaTime = 0);
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
+                   float maxSpeed = std::numeric_limits<float>::infinity(), float deltaTime = 0);
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/ui/Animator.h"
 
 #include <cmath>
+#include <utility>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 
@@ -33,6 +35,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
   warned_.clear();
   ResetParameters();
   state_ = -1;
+  time_ = 0;
   if (isActiveAndEnabled() && controller_) Enter(controller_->defaultState);
 }
 
@@ -104,14 +107,73 @@ std::string Animator::currentStateName() const {
   return controller_->states[static_cast<size_t>(state_)].name;
 }
 
-bool Animator::Play(std::string_view stateName) {
+bool Animator::Play(std::string_view stateName, float normalizedTime) {
   const int s = controller_ ? controller_->FindState(stateName) : -1;
   if (s < 0) {
     PlatformLog(LogLevel::Warning, "Animator on '" + gameObject()->name() + "': no state '" + std::string(stateName) + "'");
     return false;
   }
-  Enter(s);
+  Enter(s, normalizedTime);
   return true;
+}
+
+const AnimatorState* Animator::Current() const {
+  if (!controller_ || state_ < 0 || state_ >= static_cast<int>(controller_->states.size())) return nullptr;
+  return &controller_->states[static_cast<size_t>(state_)];
+}
+
+AnimatorStateInfo Animator::InfoOf(const AnimatorState& state) const {
+  AnimatorStateInfo info;
+  info.name = state.name;
+  info.speed = state.speed;
+  if (state.motion && state.motion->length > 0) {
+    info.length = state.motion->length;
+    info.normalizedTime = static_cast<float>(time_ / state.motion->length);
+  }
+  return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
+  const AnimatorState* s = Current();
+  return s ? InfoOf(*s) : AnimatorStateInfo{};
+}
+
+Subscription Animator::AddEventHandler(const std::string& functionName, std::function<void(const AnimationEvent&)> handler) {
+  return handlers_[functionName].Subscribe(std::move(handler));
+}
+
+bool Animator::Fire(const AnimationEvent& event) {
+  const auto at = handlers_.find(event.functionName);
+  if (at == handlers_.end() || at->second.HandlerCount() == 0) {
+    if (warned_.emplace("event:" + event.functionName).second)
+      PlatformLog(LogLevel::Warning, "Animator on '" + gameObject()->name() + "': no handler for animation event '" +
+                                         event.functionName + "'");
+    return true;
+  }
+  at->second.Raise(event);
+  return true;
+}
+
+void Animator::Advance(double deltaTime) {
+  const AnimatorState* state = Current();
+  if (!state) return;
+  // Hooks may bind another controller: hold on to what plays now.
+  const std::shared_ptr<const AnimatorController> controller = controller_;
+  const uint64_t entry = entries_;
+  const bool includeStart = std::exchange(fresh_, false);
+  const double from = time_;
+  time_ += deltaTime * speed_ * state->speed;
+  if (const std::shared_ptr<const AnimationClip> clip = state->motion) {
+    clip->SampleAnimation(*gameObject(), clip->LocalTime(time_));
+    clip->ForEachEventCrossed(from, time_, includeStart, [&](const AnimationEvent& e) {
+      Fire(e);
+      return entries_ == entry && isActiveAndEnabled();
+    });
+  }
+  for (const auto& behaviour : state->behaviours) {
+    if (entries_ != entry || !isActiveAndEnabled()) return;
+    if (behaviour) behaviour->OnStateUpdate(*this, InfoOf(*state));
+  }
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {
@@ -149,22 +211,47 @@ bool Animator::Evaluate() {
   return false;
 }
 
-void Animator::Enter(int state) {
+void Animator::Enter(int state, float normalizedTime) {
+  const std::shared_ptr<const AnimatorController> controller = controller_;
+  const uint64_t entry = ++entries_;
+  if (const AnimatorState* old = Current()) {
+    const AnimatorStateInfo info = InfoOf(*old);
+    for (const auto& behaviour : old->behaviours) {
+      if (behaviour) behaviour->OnStateExit(*this, info);
+      if (entries_ != entry) return;  // the hook played another state itself
+    }
+  }
   if (!controller_ || state < 0 || state >= static_cast<int>(controller_->states.size())) {
     state_ = -1;
     return;
   }
   state_ = state;
-  const std::string name = controller_->states[static_cast<size_t>(state)].name;
-  onStateEnter.Raise(name);
+  const AnimatorState& entered = controller_->states[static_cast<size_t>(state)];
+  const float length = entered.motion ? entered.motion->length : 0;
+  time_ = std::isfinite(normalizedTime) ? static_cast<double>(normalizedTime) * length : 0.0;
+  fresh_ = true;
+  if (entered.motion) entered.motion->SampleAnimation(*gameObject(), entered.motion->LocalTime(time_));
+  const AnimatorStateInfo info = InfoOf(entered);
+  for (const auto& behaviour : entered.behaviours) {
+    if (behaviour) behaviour->OnStateEnter(*this, info);
+    if (entries_ != entry) return;
+  }
+  onStateEnter.Raise(info.name);
 }
 
 void Animator::OnEnable() {
+  if (keepAnimatorStateOnDisable && Current()) return;
   // Like a freshly played animator: parameters back to their defaults, default state entered.
   ResetParameters();
+  state_ = -1;
   if (controller_) Enter(controller_->defaultState);
 }
 
-void Animator::Update() { Evaluate(); }
+void Animator::Update() {
+  // The frame a transition enters a state shows that state's first frame; its time runs from
+  // the next frame on.
+  if (Evaluate()) return;
+  Advance(Time::deltaTime());
+}
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // Animator: a small state machine driven by named parameters. The controller is plain data
-// (parameters with defaults, named states, transitions on parameter conditions); the animator
-// holds the live parameter values and the current state. There are no clips: a screen learns
-// of a state change through onStateEnter and plays its own effects.
+// (parameters with defaults, named states with their clip, speed and behaviours, transitions on
+// parameter conditions); the animator holds the live parameter values, the current state and
+// its play time. A state without a clip only marks a state: a screen learns of it through
+// onStateEnter and plays its own effects.
 //
 // Parameters are the controller's: setting or reading a name the controller does not declare
 // (or any name while no controller is bound) logs a warning once per name and changes nothing,
@@ -12,8 +13,20 @@
 // in the controller's order, whose source is the current state or any state and whose
 // conditions all hold is taken; a trigger that a taken transition tested is consumed. A trigger
 // stays set until a transition consumes it or ResetTrigger clears it.
+//
+// Each frame, after the transitions, the current state's play time advances by the frame time
+// times the animator's and the state's speed; its clip is sampled at that time and the event
+// keys the time crossed call their handlers. Per frame the hooks run in this order: the old
+// state's behaviours' OnStateExit, the new state's OnStateEnter and onStateEnter (the frame a
+// state is entered), then OnStateUpdate on every later frame the state stays current.
+//
+// Disabling keeps nothing by default: enabling again restarts from the parameters' defaults in
+// the default state (the way an object's reactivation restarts its animation). With
+// keepAnimatorStateOnDisable the parameters, state and time stay as they were.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -23,6 +36,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/ui/AnimationClip.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
@@ -55,8 +69,35 @@ struct AnimatorTransition {
   bool canTransitionToSelf = false;
 };
 
+class Animator;
+
+// What a state hook sees of the state it runs for.
+struct AnimatorStateInfo {
+  std::string name;
+  // Play time over the clip's length: past 1 for a looping clip's later laps; 0 without a clip.
+  float normalizedTime = 0;
+  // The clip's length in seconds (0 without a clip) and the state's own speed.
+  float length = 0;
+  float speed = 1;
+  bool IsName(std::string_view n) const { return name == n; }
+};
+
+// Hooks on a state. A behaviour is shared by every animator that plays the controller, so what
+// it keeps per animator it keeps by the animator it is handed.
+class StateBehaviour {
+ public:
+  virtual ~StateBehaviour() = default;
+  virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+  virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+  virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/) {}
+};
+
 struct AnimatorState {
   std::string name;
+  // None: the state only marks a state.
+  std::shared_ptr<const AnimationClip> motion;
+  float speed = 1;
+  std::vector<std::shared_ptr<StateBehaviour>> behaviours;
 };
 
 struct AnimatorController {
@@ -99,8 +140,20 @@ class Animator final : public Component, public IAnimationTriggerTarget {
   // The current state's index and name (-1 and empty without a controller or states).
   int currentStateIndex() const { return state_; }
   std::string currentStateName() const;
-  // Jumps to the named state now (raising onStateEnter); false with a log line when unknown.
-  bool Play(std::string_view stateName);
+  // Jumps to the named state now, at a normalised time of its clip (0 its start, 0.5 half way),
+  // raising its enter hooks; false with a log line when unknown.
+  bool Play(std::string_view stateName, float normalizedTime = 0);
+  // The current state, its play time and length; an empty name without one.
+  AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
+
+  // The animator's speed, multiplying every state's (0 holds the current frame).
+  float speed() const { return speed_; }
+  void SetSpeed(float speed) { speed_ = speed; }
+  bool keepAnimatorStateOnDisable = false;
+
+  // Registers the handler that event keys naming `functionName` call, for as long as the
+  // subscription lives. A key that reaches no handler is logged once per name.
+  Subscription AddEventHandler(const std::string& functionName, std::function<void(const AnimationEvent&)> handler);
 
   // Takes at most one transition; returns whether one was taken.
   bool Evaluate();
@@ -109,14 +162,26 @@ class Animator final : public Component, public IAnimationTriggerTarget {
   void Update() override;
 
  private:
+  const AnimatorState* Current() const;
+  AnimatorStateInfo InfoOf(const AnimatorState& state) const;
+  void Advance(double deltaTime);
+  bool Fire(const AnimationEvent& event);
   std::optional<size_t> Slot(std::string_view name, AnimatorControllerParameterType type, const char* what) const;
   bool Holds(const AnimatorCondition& condition) const;
-  void Enter(int state);
+  void Enter(int state, float normalizedTime = 0);
   void ResetParameters();
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<float> values_;  // parallel to the controller's parameters
   int state_ = -1;
+  double time_ = 0;  // the current state's play time in seconds
+  // Set when a state was entered and has not run a frame: its first frame fires a key at its
+  // start time, and its behaviours get no update that frame.
+  bool fresh_ = false;
+  // Counts state entries, so that an event handler that plays another state ends the firing.
+  uint64_t entries_ = 0;
+  float speed_ = 1;
+  std::map<std::string, Event<const AnimationEvent&>, std::less<>> handlers_;
   mutable std::set<std::string, std::less<>> warned_;
 };
 

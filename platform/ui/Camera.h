@@ -19,6 +19,9 @@ class Camera final : public Component {
   void SetViewportRect(UiRect r) { viewport_ = r; }
   // The viewport in screen pixels (the screen size comes from the input source).
   UiRect pixelRect() const;
+  // The vertical field of view in degrees, for a perspective view (the orthographic one ignores it).
+  float fieldOfView() const { return fieldOfView_; }
+  void SetFieldOfView(float degrees) { fieldOfView_ = degrees > 0 && degrees < 180 ? degrees : fieldOfView_; }
   float nearClipPlane() const { return nearClip_; }
   void SetNearClipPlane(float n) { nearClip_ = n; }
 
@@ -32,6 +35,7 @@ class Camera final : public Component {
   float orthographicSize_ = 5;
   UiRect viewport_{0, 0, 1, 1};
   float nearClip_ = 0.3f;
+  float fieldOfView_ = 60;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/WidgetGeometry.h"
 
@@ -21,20 +22,7 @@ float RubberDelta(float overStretching, float viewSize) {
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2 / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * decay;
-  float output = target + (change + temp) * decay;
-  // Never overshoot the target.
-  if ((target - current > 0) == (output > target)) {
-    output = target;
-    velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
-  }
-  return output;
+  return platform::SmoothDamp(current, target, velocity, smoothTime, std::numeric_limits<float>::infinity(), deltaTime);
 }
 
 }  // namespace detail

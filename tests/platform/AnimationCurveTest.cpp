@@ -1,13 +1,17 @@
 // The key curve: Hermite segments through the keys with their tangents, and what it answers
-// outside its range.
+// outside its range; and the followers' smoothing beside it.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "platform/core/AnimationCurve.h"
 
 namespace {
 
 using platform::AnimationCurve;
+using platform::SmoothDamp;
+using platform::Vector3;
 using platform::WrapMode;
 
 AnimationCurve Arch() { return AnimationCurve({{0, 0, 3.7f, 3.7f}, {0.5f, 1, 0, 0}, {1, 0, -3.7f, -3.7f}}); }
@@ -57,6 +61,53 @@ TEST(AnimationCurveTest, WrapModesOutsideTheRange) {
   line.preWrapMode = line.postWrapMode = WrapMode::Once;
   EXPECT_NEAR(line.Evaluate(-0.5f), 0, 1e-5f);
   EXPECT_NEAR(line.Evaluate(5), 2, 1e-5f);
+}
+
+TEST(SmoothDampTest, OneStepMatchesTheSpringAndFramesFollowTheExactSolution) {
+  // omega 2, x 0.2: decay 1 / 1.22108 (the cubic fit of e^-0.2).
+  float velocity = 0;
+  EXPECT_NEAR(SmoothDamp(0.0f, 10.0f, velocity, 1, INFINITY, 0.1f), 0.172636f, 1e-5f);
+  EXPECT_NEAR(velocity, 3.275791f, 1e-5f);
+
+  // Small frames follow the critically damped spring x(t) = c (1 + omega t) e^(-omega t).
+  float x = 0;
+  velocity = 0;
+  Vector3 p{0, 0, 0}, v{};
+  for (int frame = 1; frame <= 60; ++frame) {
+    x = SmoothDamp(x, 10.0f, velocity, 0.5f, INFINITY, 1.0f / 60);
+    p = SmoothDamp(p, Vector3{0, 10, 0}, v, 0.5f, INFINITY, 1.0f / 60);
+  }
+  const float exact = 10 - 10 * (1 + 4.0f) * std::exp(-4.0f);
+  EXPECT_NEAR(x, exact, 0.01f);
+  EXPECT_NEAR(p.y, x, 1e-4f) << "the vector form moves along the line as the float one";
+  EXPECT_EQ(p.x, 0);
+}
+
+TEST(SmoothDampTest, SpeedLimitNoOvershootAndDegenerateSteps) {
+  struct Case {
+    const char* name;
+    float start, target, smoothTime, maxSpeed;
+  };
+  const Case cases[] = {{"pet", 0, 100, 0.15f, 40}, {"follower", 50, -50, 0.15f, 25}, {"tombstone", 0, 3, 0.25f, 200},
+                        {"camera", -4, 4, 0.3f, INFINITY}};
+  for (const Case& c : cases) {
+    float x = c.start, velocity = 0, previous = c.start;
+    Vector3 p{c.start, 0, 0}, v{};
+    for (int frame = 0; frame < 600; ++frame) {
+      x = SmoothDamp(x, c.target, velocity, c.smoothTime, c.maxSpeed, 1.0f / 60);
+      p = SmoothDamp(p, Vector3{c.target, 0, 0}, v, c.smoothTime, c.maxSpeed, 1.0f / 60);
+      EXPECT_LE(std::abs(x - previous) * 60, c.maxSpeed * 1.001f) << c.name << " frame " << frame;
+      EXPECT_LE((x - c.start) / (c.target - c.start), 1.0f) << c.name << " overshot at frame " << frame;
+      EXPECT_LE((p.x - c.start) / (c.target - c.start), 1.0f) << c.name << " overshot at frame " << frame;
+      previous = x;
+    }
+    EXPECT_NEAR(x, c.target, 1e-3f) << c.name;
+    EXPECT_NEAR(p.x, c.target, 1e-3f) << c.name;
+  }
+  float velocity = 2;
+  EXPECT_EQ(SmoothDamp(1.0f, 5.0f, velocity, 0.2f, INFINITY, 0), 1.0f) << "a frame of no time moves nothing";
+  EXPECT_EQ(velocity, 2);
+  EXPECT_TRUE(std::isfinite(SmoothDamp(1.0f, 5.0f, velocity, 0, INFINITY, 1.0f / 60))) << "no smoothing time";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "client/game/GameServices.h"
 #include "foundation/containers/Observable.h"
 #include "platform/content/FakeContentSystem.h"
@@ -77,6 +79,25 @@ TEST_F(MapServiceTest, EveryShippedMapReadsWholeForFifteenPositions) {
   }
 }
 
+TEST_F(MapServiceTest, CurvesReadAsStraightSegmentsAndPathsWalkByDistance) {
+  nlohmann::json root = nlohmann::json::parse(content.LoadText("Maps/Map1Assets.json").value());
+  root["walkingPaths"]["walkHomeHeightCurve"] = nlohmann::json::parse("[[1, 1], [0, 0], [0.5, 0.8]]");
+  root["trialFeatures"]["crowdPathClose"] = nlohmann::json::parse("[[0, 0, 0], [3, 0, 0], [3, 4, 0]]");
+  std::string error;
+  const std::optional<MapFeatures> f = ReadMapFeatures(root.dump(), error);
+  ASSERT_TRUE(f) << error;
+  const AnimationCurve& height = f->walkingPaths.WalkHomeHeightCurve;
+  struct Case {
+    float t, value;
+  };
+  for (const Case c : {Case{-1, 0}, {0, 0}, {0.25f, 0.4f}, {0.5f, 0.8f}, {0.75f, 0.9f}, {1, 1}, {2, 1}})
+    EXPECT_NEAR(height.Evaluate(c.t), c.value, 1e-6f) << "keys given out of order, at " << c.t;
+  const SplinePath& crowd = f->trialFeatures.crowdPath_Close;
+  EXPECT_FLOAT_EQ(crowd.length(), 7);
+  EXPECT_EQ(crowd.GetPointAtDistance(5), (Vector3{3, 2, 0}));
+  EXPECT_EQ(crowd.GetPointAtTime(0.5f), (Vector3{3, 0.5f, 0}));
+}
+
 TEST_F(MapServiceTest, TheMapFollowsThePlayersChoiceAndAnUnknownMapKeepsTheFeaturesInUse) {
   map.Init();
   EXPECT_EQ(map.features().name, "Map1Features");
@@ -132,9 +153,9 @@ TEST_F(MapServiceTest, PathAndPositionLookupsAtTheirEdges) {
   EXPECT_TRUE(Logged("The map has no dead-body position for position 15."));
 
   ASSERT_NE(map.GetTrialPath(-1), nullptr);
-  EXPECT_EQ(*map.GetTrialPath(-1), f.trialFeatures.trialDefensePaths.front().vertices);
-  EXPECT_EQ(*map.GetTrialPath(99), f.trialFeatures.trialDefensePaths.back().vertices);
-  EXPECT_EQ(*map.GetTrialPath(6), f.trialFeatures.trialDefensePaths[6].vertices);
+  EXPECT_EQ(*map.GetTrialPath(-1), f.trialFeatures.trialDefensePaths.front());
+  EXPECT_EQ(*map.GetTrialPath(99), f.trialFeatures.trialDefensePaths.back());
+  EXPECT_EQ(*map.GetTrialPath(6), f.trialFeatures.trialDefensePaths[6]);
   map.mapFeatures.trialFeatures.trialDefensePaths.clear();
   EXPECT_EQ(map.GetTrialPath(0), nullptr);
 }
