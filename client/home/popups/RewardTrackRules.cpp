@@ -46,7 +46,9 @@ std::string NewUserSubHeaderKey(int32_t rewardedReward, int32_t overItem) {
 }
 
 std::string ReferAFriendSubHeaderKey(int32_t overItem) {
-  return overItem < 0 ? "GUI_RAFHOW_TO" : "GUI_RAFREWARD" + std::to_string(overItem);
+  if (overItem < 0) return "GUI_RAFHOW_TO";
+  std::string key = "GUI_RAFREWARD{0}";
+  return key.replace(key.find("{0}"), 3, std::to_string(overItem));
 }
 
 Markers NewUserMarkers(int32_t rewardNum, int32_t rewardedReward) {
