@@ -317,8 +317,59 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
       acceptedSystemCommands_.push_back(entry);
       break;
     }
+    case OutgoingMessageType::RequestLinkCode:
+      AnswerLinkCodeLocked();
+      break;
+    case OutgoingMessageType::AccountDelete:
+      AnswerAccountDeleteLocked();
+      break;
     default:
       break;  // recorded only
+  }
+}
+
+void HomeTestServer::AnswerLinkCodeLocked() {
+  // A fresh code per request, from the session and a counter: unpredictable enough for a local
+  // server, and never logged (a link code attaches another sign-in to this account).
+  ++linkCodesIssued_;
+  const std::string seed = sessionUuid_ + ":" + std::to_string(linkCodesIssued_);
+  uint32_t hash = 2166136261u;
+  for (char c : seed) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+  static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  std::string code;
+  for (int i = 0; i < 8; ++i, hash /= 32) code += kAlphabet[hash % 32];
+  in::LinkCodeMessagePayload payload;
+  payload.LinkCode = code;
+  logger_.Log("HomeTestServer: sends a link code (" + std::to_string(code.size()) + " characters)");
+  SendLocked(IncomingMessageType::LinkCode, JsonSerialization::Serialize(payload));
+}
+
+void HomeTestServer::AnswerAccountDeleteLocked() {
+  if (sessionAccount_.empty()) {
+    logger_.LogWarning("HomeTestServer: an account delete before any login is ignored");
+    return;
+  }
+  logger_.Log("HomeTestServer: deleted the account " + sessionAccount_);
+  // The account is gone: so is its session.
+  CloseClientLocked("the account was deleted");
+}
+
+void HomeTestServer::SendHomePopupCuesLocked() {
+  if (options_.newUserPackage) {
+    in::PackageGrantResultPod grant;
+    grant.PackageID = *options_.newUserPackage;
+    grant.Quantity = 1;
+    grant.Source = static_cast<int32_t>(Home::Shop::PackageSource::NewUserExperience);
+    logger_.Log("HomeTestServer: grants the new-user package " + std::to_string(grant.PackageID));
+    SendLocked(IncomingMessageType::PackageGrant, JsonSerialization::Serialize(grant));
+  }
+  if (options_.referredFriendPackage) {
+    in::PackageGrantResultPod grant;
+    grant.PackageID = 1;
+    grant.Quantity = 1;
+    grant.Source = static_cast<int32_t>(Home::Shop::PackageSource::ReferAFriend);
+    logger_.Log("HomeTestServer: grants a referred friend's package");
+    SendLocked(IncomingMessageType::PackageGrant, JsonSerialization::Serialize(grant));
   }
 }
 
@@ -368,6 +419,7 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   user.ZeraPoints = options_.zeraPoints;
   user.UUID = sessionUuid_;
   user.MapSelection = options_.mapSelection;
+  user.FriendsReferred = options_.friendsReferred;
   SendLocked(IncomingMessageType::UserInformation, JsonSerialization::Serialize(user));
 
   SendLocked(IncomingMessageType::PurchasedCharacters, JsonSerialization::Serialize(PurchasedCharactersPayload{{1}}));
@@ -415,6 +467,7 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
     popup.PopupID = *options_.loginPopup;
     SendLocked(IncomingMessageType::LoginPopup, JsonSerialization::Serialize(popup));
   }
+  SendHomePopupCuesLocked();
 }
 
 bool HomeTestServer::SendLocked(IncomingMessageType type, const std::string& json) {

@@ -55,6 +55,12 @@ struct HomeTestServerOptions {
   int32_t zeraPoints = 500;
   // A login popup (its LoginPopupType number) sent after the home page; none by default.
   std::optional<int32_t> loginPopup;
+  // The account's referred friends in UserInformation.
+  int32_t friendsReferred = 0;
+  // Cues of the home popups, sent after the home page: a new-user package with this id (the
+  // new-user reward popup), and a package for a newly referred friend (the refer-a-friend popup).
+  std::optional<int32_t> newUserPackage;
+  bool referredFriendPackage = false;
   // The map id of LoadHomePage: a map decoration whose scene the client knows.
   int32_t mapSelection = 1;
   // Player ids that have no account yet: their Login is answered SteamAccountNotCreated until
@@ -146,6 +152,10 @@ class HomeTestServer {
   bool SendLocked(Home::IncomingMessageType type, const std::string& json);
   std::optional<std::string> OpenEnvelopeLocked(const std::string& body);
   void CloseClientLocked(const std::string& why);
+  // The settings popup's requests and the home popups' cues.
+  void AnswerLinkCodeLocked();
+  void AnswerAccountDeleteLocked();
+  void SendHomePopupCuesLocked();
 
   ILogger& logger_;
   HomeTestServerOptions options_;
@@ -158,6 +168,7 @@ class HomeTestServer {
   uint64_t connectionId_ = 0;
   int connections_ = 0;
   bool refuseNextConnection_ = false;
+  uint32_t linkCodesIssued_ = 0;
   std::optional<Home::Shared::Enums::LoginStatus> refuseNextLogin_;
   bool silent_ = false;
   bool stopping_ = false;

@@ -5,6 +5,7 @@
 //                   [--voting-days N] [--key PATH] [--account NAME] [--map-id N]
 //                   [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--verbose]
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
+//                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
 
 #include <atomic>
 #include <chrono>
@@ -55,7 +56,9 @@ void Usage() {
   std::cerr << "usage: zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]\n"
                "                       [--voting-days N] [--key PATH] [--account NAME] [--map-id N]\n"
                "                       [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--verbose]\n"
-               "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n";
+               "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n"
+               "                       [--login-popup TYPE] [--new-user-package ID] [--referred-friend]\n"
+               "                       [--friends-referred N]\n";
 }
 
 bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -106,6 +109,11 @@ int main(int argc, char** argv) {
       script.killHumanAtFirstNight = true;
       continue;
     }
+    if (flag == "--referred-friend") {
+      // A friend the player referred joins: the refer-a-friend popup after the home page.
+      home.referredFriendPackage = true;
+      continue;
+    }
     if (flag == "--help" || flag == "-h") {
       Usage();
       return 0;
@@ -127,6 +135,17 @@ int main(int argc, char** argv) {
     } else if (flag == "--bots") {
       ok = ReadNumber(value, 0, 14, number);
       script.bots = static_cast<int>(number);
+    } else if (flag == "--login-popup") {
+      // The login popup type (100 refer-a-friend, 300 staff package, ...) sent after the home page.
+      ok = ReadNumber(value, 0, 100000, number);
+      home.loginPopup = static_cast<int32_t>(number);
+    } else if (flag == "--new-user-package") {
+      // A new-user reward reached (601800, 603400, 603500, 100700): the new-user popup.
+      ok = ReadNumber(value, 1, 0x7FFFFFFFll, number);
+      home.newUserPackage = static_cast<int32_t>(number);
+    } else if (flag == "--friends-referred") {
+      ok = ReadNumber(value, 0, 1000, number);
+      home.friendsReferred = static_cast<int32_t>(number);
     } else if (flag == "--seed") {
       ok = ReadNumber(value, 0, 0xFFFFFFFFll, number);
       script.seed = static_cast<uint32_t>(number);

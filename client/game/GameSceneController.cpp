@@ -159,6 +159,8 @@ void GameSceneController::HandleOnNotificationsUpdated(NotificationType type) {
 
 void GameSceneController::HandleEscape() {
   GameInterfaceService& ui = GameServices::Instance().Interface();
+  // An open settings popup closes itself on Escape; toggling here as well would close it twice.
+  if (ui.IsSettingsPopupOpen.Data()) return;
   if (ui.IsDevCommandWindowOpen.Data() || ui.IsChatMentionsListOpen.Data() || ui.IsLastWillMentionsListOpen.Data() ||
       ui.IsDeathNoteMentionsListOpen.Data())
     return;

@@ -4,6 +4,7 @@
 
 #include "client/home/HomePopupsController.h"
 #include "client/home/LoginSceneController.h"
+#include "client/home/settings/SettingsController.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "platform/core/GameObject.h"
@@ -18,5 +19,6 @@ void BuildLoginSceneController(platform::Scene&) {
 void InstallHome() {
   AddSceneContent(std::string(SceneNames::LoginScene), SceneContentOrder::Controllers, BuildLoginSceneController);
   RegisterHomePopupsTemplates();
+  RegisterSettingsTemplates();
   AddSceneContent(std::string(SceneNames::HomeScene), SceneContentOrder::Screens, BuildHomePopups);
 }

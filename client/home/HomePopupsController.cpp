@@ -28,19 +28,6 @@ T* MakePopup(const std::string& key, const platform::Ref<platform::RectTransform
 
 // ---- the popups
 
-void ReferAFriendPopupConroller::Show(int32_t numFriends, bool gotNewFriend) {
-  if (progressText) progressText->SetText(std::to_string(numFriends));
-  if (newFriendGO) newFriendGO->SetActive(gotNewFriend);
-  gameObject()->SetActive(true);
-}
-
-void NewUserExperiencePopupController::Show(int32_t id, LoginPopupType type) {
-  packageId = id;
-  popupType = type;
-  if (packageText) packageText->SetText(std::to_string(id));
-  gameObject()->SetActive(true);
-}
-
 void LoginPopupCloseController::OnClose() {
   PlayClickSound();
   gameObject()->SetActive(false);

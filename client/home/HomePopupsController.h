@@ -9,29 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "client/home/popups/RewardTrackPopups.h"
 #include "client/shell/catalogs/HomePopups.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiElements.h"
-
-// The refer-a-friend progress popup.
-class ReferAFriendPopupConroller final : public UIController {
- public:
-  platform::Ref<platform::TextLabel> progressText;
-  platform::Ref<platform::GameObject> newFriendGO;
-
-  void Show(int32_t numFriends, bool gotNewFriend);
-};
-
-// The popup of a granted package: a new player's (NUE) or a staff grant (ADMIN).
-class NewUserExperiencePopupController final : public UIController {
- public:
-  platform::Ref<platform::TextLabel> packageText;
-  int32_t packageId = 0;
-  LoginPopupType popupType = LoginPopupType::None;
-
-  void Show(int32_t id, LoginPopupType type);
-};
 
 // Closes the popup it sits on.
 class LoginPopupCloseController final : public UIController {

@@ -41,23 +41,6 @@ void CloseButton(GameObject& parent, F onClose) {
   close.AddComponent<platform::Button>()->onClick.AddPersistentListener(std::move(onClose));
 }
 
-void BuildReferAFriend(GameObject& root) {
-  GameObject& body = PopupBody(root, "Refer a friend");
-  auto* popup = root.AddComponent<ReferAFriendPopupConroller>();
-  popup->progressText = Label(body, "Progress", {0, 20}, {560, 80});
-  popup->newFriendGO = &TemplateParts::Panel(body, "NewFriend", {0, -100}, {200, 60}, UiPalette::Accent);
-  auto* close = root.AddComponent<LoginPopupCloseController>();
-  CloseButton(body, [close] { close->OnClose(); });
-}
-
-void BuildNewUserExperience(GameObject& root) {
-  GameObject& body = PopupBody(root, "A package for you");
-  auto* popup = root.AddComponent<NewUserExperiencePopupController>();
-  popup->packageText = Label(body, "Package", {0, 0}, {560, 80});
-  auto* close = root.AddComponent<LoginPopupCloseController>();
-  CloseButton(body, [close] { close->OnClose(); });
-}
-
 void BuildReportProcessed(GameObject& root) {
   GameObject& body = PopupBody(root, "Your report was processed");
   auto* close = root.AddComponent<LoginPopupCloseController>();
@@ -80,8 +63,7 @@ void BuildRankedRewards(GameObject& root) {
 }  // namespace
 
 void RegisterHomePopupsTemplates() {
-  platform::Templates::Register(kReferAFriendKey, BuildReferAFriend);
-  platform::Templates::Register(kNewUserExperienceKey, BuildNewUserExperience);
+  RegisterRewardTrackPopupTemplates(kReferAFriendKey, kNewUserExperienceKey);
   platform::Templates::Register(kReportProcessedKey, BuildReportProcessed);
   platform::Templates::Register(kRankedRewardsKey, BuildRankedRewards);
 }

@@ -130,12 +130,14 @@ void PopupAnchorController::Close() { platform::Object::Destroy(gameObject()); }
 
 void RegisterPopupTemplates() {
   platform::Templates::Register(kDisconnectedFromCellPopupTemplate, BuildDisconnectedFromCellPopup);
+  // The stand-in only fills a gap: the home screens' settings popup, once registered, stays.
   for (const char* key : {PopupController::kDesktopSettingsTemplate, PopupController::kPhoneSettingsTemplate})
-    platform::Templates::Register(key, [](platform::GameObject& root) {
-      root.AddComponent<platform::RectTransform>()->SetSizeDelta({900, 700});
-      root.AddComponent<platform::Image>()->SetColor({0.1f, 0.1f, 0.12f, 0.96f});
-      root.AddComponent<StandInSettingsPopup>();
-    });
+    if (!platform::Templates::IsRegistered(key))
+      platform::Templates::Register(key, [](platform::GameObject& root) {
+        root.AddComponent<platform::RectTransform>()->SetSizeDelta({900, 700});
+        root.AddComponent<platform::Image>()->SetColor({0.1f, 0.1f, 0.12f, 0.96f});
+        root.AddComponent<StandInSettingsPopup>();
+      });
 }
 
 void BuildPopupController(platform::GameObject& parent) {

@@ -34,12 +34,11 @@ const std::set<StandInInUse>& AllowedStandIns() {
       {"IAttributionSdk", "StandInAttributionSdk"},
       // The engine has no graphics quality levels of its own to switch.
       {"IGraphicsQualitySeam", "StandInGraphicsQuality"},
-      // The town, the cinematics and the settings screen come with the next screens.
+      // The town and the cinematics come with the next screens.
       {"ICastSkinsSeam", "StandInCastSkins"},
       {"IPointerRaySeam", "StandInPointerRay"},
       {"IRolecardBackgroundSeam", "StandInRolecardBackground"},
       {"ICinematicUiSeam", "StandInCinematicUi"},
-      {"ISettingsPopupSeam", "StandInSettingsPopup"},
   };
   return allowed;
 }

@@ -310,6 +310,21 @@ TEST_F(GameSceneControllerTest, EscapeClosesOneOpenPanelPerPressInOrderThenToggl
   EXPECT_EQ(triggers.size(), 2u);
 }
 
+TEST_F(GameSceneControllerTest, EscapeLeavesAnOpenSettingsPopupToCloseItself) {
+  Started();
+  GameInterfaceService& ui = GameServices::Instance().Interface();
+  std::vector<InterfaceTrigger> triggers;
+  platform::Subscription sub = ui.OnTrigger.Subscribe([&](InterfaceTrigger t) { triggers.push_back(t); });
+  ui.IsSettingsPopupOpen.Set(true);
+  ui.IsNotesOpen.Set(true);
+  PressEscape();
+  EXPECT_TRUE(triggers.empty());
+  EXPECT_TRUE(ui.IsNotesOpen.Data()) << "the popup is on top: the press is its";
+  ui.IsSettingsPopupOpen.Set(false);
+  PressEscape();
+  EXPECT_FALSE(ui.IsNotesOpen.Data());
+}
+
 TEST_F(GameSceneControllerTest, EscapeChangesNothingWhileACommandWindowOrAMentionsListIsOpen) {
   Started();
   GameInterfaceService& ui = GameServices::Instance().Interface();
