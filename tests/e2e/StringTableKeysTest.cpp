@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "client/game/GameTextKeys.h"
+#include "client/home/HomeTextKeys.h"
 #include "client/hud/HudTextKeys.h"
 #include "client/roles/RolesTextKeys.h"
 #include "client/shell/TextKeys.h"
@@ -135,6 +136,7 @@ KeySources AllKeys() {
   Add(keys, GameTextKeys::Composed(), "client/game/GameTextKeys");
   Add(keys, HudTextKeys::Composed(), "client/hud/HudTextKeys");
   Add(keys, RolesTextKeys::Composed(), "client/roles/RolesTextKeys");
+  Add(keys, HomeTextKeys::Composed(), "client/home/HomeTextKeys");
   AddContentKeys(keys);
   return keys;
 }

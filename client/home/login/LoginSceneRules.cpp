@@ -1,5 +1,6 @@
 #include "client/home/login/LoginSceneRules.h"
 
+#include "client/home/HomeTextKeys.h"
 #include "foundation/text/TimeUtils.h"
 
 using Home::Shared::Enums::ConnectionStatus;
@@ -16,7 +17,7 @@ std::string AttemptWarning(int32_t attempt, LoginStatus status, bool retrying) {
          std::to_string(static_cast<int32_t>(status)) + ") received." + (retrying ? " Retrying..." : "");
 }
 
-std::string StatusKey(LoginStatus status) { return "GUI_LOGIN_STATUS_" + std::to_string(static_cast<int32_t>(status)); }
+std::string StatusKey(LoginStatus status) { return HomeTextKeys::Numbered(HomeTextKeys::kLoginStatus, static_cast<int32_t>(status)); }
 
 // A retried status: four silent retries, the fifth failure shows the error and counting starts over.
 LoginStatusAction Retried(LoginStatus status, int32_t& attempts, std::string messageKey, std::string additional) {
@@ -86,9 +87,8 @@ ConnectionStatusDialog OnConnectionStatus(ConnectionStatus status, int32_t statu
                                           const std::string& directMessage, const TryGetText& tryGet) {
   const int32_t number = static_cast<int32_t>(status);
   // No fallback from the reason's key to the plain one: a reason without a text has none.
-  const std::string key = reason != -1
-                              ? "GUI_CONNECTION_STATUS_" + std::to_string(number) + "_REASON_" + std::to_string(reason)
-                              : "GUI_CONNECTION_STATUS_" + std::to_string(number);
+  const std::string plain = HomeTextKeys::Numbered(HomeTextKeys::kConnectionStatus, number);
+  const std::string key = reason != -1 ? plain + "_REASON_" + std::to_string(reason) : plain;
   std::string message;
   if (!tryGet || !tryGet(key, message)) message.clear();
   const auto text = [&tryGet](const std::string& k) {

@@ -1,10 +1,18 @@
 #include "client/home/login/RegistrationRules.h"
 
+#include "client/home/HomeTextKeys.h"
+#include "foundation/text/StringUtils.h"
 #include "foundation/text/TextCompare.h"
 
 using Home::Shared::Enums::RegistrationStatus;
 
 namespace RegistrationRules {
+
+NameCheck SharedNameRule() {
+  return [](std::string_view name, bool numbers, bool spaces, bool other) {
+    return Home::Utils::StringUtils::IsUsernameValidFormat(name, numbers, spaces, other);
+  };
+}
 
 int32_t UsernameCharacterLimit(Language language) {
   switch (language) {
@@ -52,7 +60,7 @@ Submission Submit(REGISTRATION_VIEW view, std::string_view registerUsername, std
 
 StatusAction OnRegistrationStatus(RegistrationStatus status) {
   StatusAction a;
-  a.messageKey = "GUI_ERROR_REG_" + std::to_string(static_cast<int32_t>(status));
+  a.messageKey = HomeTextKeys::Numbered(HomeTextKeys::kRegistrationError, static_cast<int32_t>(status));
   if (status == RegistrationStatus::Success) {
     a.kind = StatusAction::Kind::Registered;
     a.messageKey.clear();

@@ -22,6 +22,8 @@ inline constexpr int32_t kRefererCharacterLimit = 20;
 
 // The shared user-name rule (trimmed length within the language's bounds, allowed characters).
 using NameCheck = std::function<bool(std::string_view name, bool allowNumbers, bool allowSpaces, bool otherAccountNames)>;
+// The rule of the interface language in use (the screens' check; tests pass their own).
+NameCheck SharedNameRule();
 
 struct FormCheck {
   bool usernameValid = false;
