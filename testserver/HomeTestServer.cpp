@@ -288,6 +288,7 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
       } else if (const auto request = ReadBody<out::CreateGamePayload>(entry.body)) {
         gameType = request->GameType;
       }
+      if (RefuseGameRequestLocked(gameType)) break;
       in::ConnectToCellPayload cell;
       cell.Status = in::ConnectToCellPayload::Success;
       cell.Reason = Home::Shared::Enums::ConnectMessageReason{};
@@ -298,6 +299,9 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
       SendLocked(IncomingMessageType::ConnectToCell, JsonSerialization::Serialize(cell));
       break;
     }
+    case OutgoingMessageType::RequestNameChange:
+      AnswerNameChangeLocked(entry.body);
+      break;
     case OutgoingMessageType::RequestCauldronStatus: {
       in::CauldronStatusPayloadPod cauldron;
       cauldron.ProgressTarget = 100;
@@ -462,6 +466,10 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   LoadHomePagePayload home;
   home.MapSelection = options_.mapSelection;
   SendLocked(IncomingMessageType::LoadHomePage, JsonSerialization::Serialize(home));
+  if (options_.demandNameChange) {
+    logger_.Log("HomeTestServer: demands a new account name");
+    SendLocked(IncomingMessageType::ForceNameChange, "{}");
+  }
   if (options_.loginPopup) {
     LoginPopupMesssagePod popup;
     popup.PopupID = *options_.loginPopup;
@@ -595,6 +603,41 @@ bool HomeTestServer::WaitForConnections(int count, int timeoutMs) const {
 bool HomeTestServer::WaitForNoClient(int timeoutMs) const {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return !client_.has_value(); });
+}
+
+// ---- cues: refused game requests and account name changes
+
+bool HomeTestServer::RefuseGameRequestLocked(int32_t gameType) {
+  if (!options_.refuseGameRequests) return false;
+  in::ConnectToCellPayload cell;
+  cell.Status = in::ConnectToCellPayload::Failure;
+  cell.Reason = *options_.refuseGameRequests;
+  cell.GameType = gameType;
+  logger_.Log("HomeTestServer: refuses the game request with reason " + std::to_string(static_cast<int32_t>(cell.Reason)));
+  SendLocked(IncomingMessageType::ConnectToCell, JsonSerialization::Serialize(cell));
+  return true;
+}
+
+void HomeTestServer::AnswerNameChangeLocked(const std::string& body) {
+  using Home::Shared::Enums::NameChangeResultCode;
+  const auto request = ReadBody<out::RequestNameChangePayload>(body);
+  in::NameChangePod answer;
+  if (!request || request->NewUsername.empty())
+    answer.Status = static_cast<int32_t>(NameChangeResultCode::InvalidUsername);
+  else if (options_.takenNames.count(request->NewUsername))
+    answer.Status = static_cast<int32_t>(NameChangeResultCode::NameUnavailable);
+  else if (options_.refusedNames.count(request->NewUsername))
+    answer.Status = static_cast<int32_t>(NameChangeResultCode::UserNameContainsProfanity);
+  else
+    answer.Status = static_cast<int32_t>(NameChangeResultCode::Success);
+  logger_.Log("HomeTestServer: answers a name change with status " + std::to_string(answer.Status));
+  SendLocked(IncomingMessageType::NameChangeResult, JsonSerialization::Serialize(answer));
+  if (answer.Status != static_cast<int32_t>(NameChangeResultCode::Success)) return;
+  options_.demandNameChange = false;
+  sessionAccount_ = request->NewUsername;
+  // One player at a time: the renamed account is the one every later login gets.
+  for (auto& [id, name] : registeredNames_) name = request->NewUsername;
+  options_.accountName = request->NewUsername;
 }
 
 }  // namespace testserver

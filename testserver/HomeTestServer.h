@@ -69,6 +69,15 @@ struct HomeTestServerOptions {
   // Sends ConnectionStatus (with this status) before LoginResult when set.
   std::optional<Home::Shared::Enums::ConnectionStatus> connectionStatus;
   size_t frameLimit = 1 << 20;
+  // Game requests answered by a ConnectToCell "Failure" with this reason when set.
+  std::optional<Home::Shared::Enums::ConnectMessageReason> refuseGameRequests;
+  // Every login ends with a demand for a new account name (ForceNameChange after the home page),
+  // until a change succeeds.
+  bool demandNameChange = false;
+  // Names a change request is refused for: taken (NameUnavailable) or refused outright
+  // (UserNameContainsProfanity). Any other name is changed (Success).
+  std::set<std::string> takenNames;
+  std::set<std::string> refusedNames;
 };
 
 // One frame read from a client. Body is the JSON text; for an envelope it is the opened plain
@@ -149,6 +158,8 @@ class HomeTestServer {
   void HandleFrameLocked(const SharedBytes& frame);
   void HandleLoginLocked(const std::string& playerId, const std::string& accountName);
   void SendAccountStateLocked(const std::string& accountName);
+  bool RefuseGameRequestLocked(int32_t gameType);
+  void AnswerNameChangeLocked(const std::string& body);
   bool SendLocked(Home::IncomingMessageType type, const std::string& json);
   std::optional<std::string> OpenEnvelopeLocked(const std::string& body);
   void CloseClientLocked(const std::string& why);

@@ -10,6 +10,9 @@
 #include "client/chat/ChatInstall.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/home/HomeInstall.h"
+#include "client/home/LoginSceneController.h"
+#include "client/home/home/HomeSceneController.h"
+#include "client/game/Gamewise.h"
 #include "client/roles/RolePanels.h"
 #include "client/ui/ApplicationPanels.h"
 #include "client/ui/InputFieldDemo.h"
@@ -66,6 +69,7 @@ ClientSettings ClientSettings::Read(const LocalConfig& config) {
   s.logFolder = FolderSetting(config, "LogFolder", "logs");
   s.proxy = LaunchFlags::IsProxy();
   s.testScene = LaunchFlags::GetArg("test-scene");
+  s.playMode = LaunchFlags::GetArg("play-mode");
   s.proxyGameServer = config.Get("ProxyGameServer");
   s.proxyAccountName = config.Get("ProxyAccountName");
   if (s.proxyAccountName.empty())
@@ -129,6 +133,11 @@ bool ClientApp::Start() {
   gamePrinter_.FollowHud(GameServices::Instance().HudMessage());
   subscriptions_ += engine_->scenes().OnSceneLoaded.Subscribe([this](platform::Scene& scene, platform::LoadSceneMode) {
     if (scene.name() == kHomeScene) homeSceneLoaded_ = true;
+    // Without a window, or in a run a test or script drives to the home scene, nobody presses
+    // the sign-in button or types a name to register.
+    if (settings_.headless || settings_.exitAfterHome || !settings_.playMode.empty())
+      for (platform::GameObject* root : scene.GetRootGameObjects())
+        if (auto* login = root->GetComponent<LoginSceneController>()) login->signInByItself = true;
     // The game scene's end of the game-server connection: it starts the simulation and sends
     // READY; in proxy mode it also signs in at the game server itself.
     if (scene.name() == kGameScene) {
@@ -236,6 +245,48 @@ void ClientApp::RunFrame() {
   if (present_) present_();
   if (engine_->quitRequested() && endReason_ == EndReason::Running) endReason_ = EndReason::Quit;
   CheckHomeReached();
+  DrivePlayMode();
+}
+
+void ClientApp::DrivePlayMode() {
+  if (settings_.playMode.empty() || !homeReachedAt_) return;
+  switch (playStep_) {
+    case PlayStep::Home: {
+      auto* home = platform::Object::FindObjectOfType<HomeSceneController>(false);
+      if (!homeSceneLoaded_ || !home || !home->started()) return;
+      const auto mode = platform::ParseEnum<GameType>(settings_.playMode);
+      if (!mode) {
+        write_("client: no game mode named " + settings_.playMode);
+        settings_.playMode.clear();
+        return;
+      }
+      write_("home: playing " + settings_.playMode);
+      home->HandleClickPlay();
+      home->SetSelectedGameMode(*mode);
+      home->HandleClickJoinSelectedGameMode();
+      playStep_ = PlayStep::Joining;
+      return;
+    }
+    case PlayStep::Joining:
+      if (Gamewise::IsResultsPhase()) playStep_ = PlayStep::SawResults;
+      return;
+    case PlayStep::SawResults:
+      // The results are over once the game is back in its lobby.
+      if (Gamewise::IsGameInfoAvailable() && Gamewise::GetGamePhase() == GamePhase::LOBBY) {
+        write_("game: leaving after the results");
+        playStep_ = PlayStep::Leaving;
+        Service::LeaveGame();
+      }
+      return;
+    case PlayStep::Leaving:
+      if (!homeSceneLoaded_ || engine_->pendingOperations() != 0) return;
+      write_("home: back as " + Service::Home().UserService().UserInfo().AccountName);
+      playStep_ = PlayStep::Back;
+      if (settings_.exitAfterHome && endReason_ == EndReason::Running) endReason_ = EndReason::HomeReached;
+      return;
+    case PlayStep::Back:
+      return;
+  }
 }
 
 void ClientApp::CheckHomeReached() {
@@ -245,7 +296,9 @@ void ClientApp::CheckHomeReached() {
   homeReachedAt_ = std::chrono::steady_clock::now();
   const std::string name = Service::Home().UserService().UserInfo().AccountName;
   write_("home: reached as " + name);
-  if (settings_.exitAfterHome && endReason_ == EndReason::Running) endReason_ = EndReason::HomeReached;
+  // With a mode to play, the run ends only once it is back home from the game.
+  if (settings_.exitAfterHome && settings_.playMode.empty() && endReason_ == EndReason::Running)
+    endReason_ = EndReason::HomeReached;
 }
 
 std::optional<double> ClientApp::SecondsToHome() const {

@@ -9,8 +9,10 @@
 // ./content), "DataFolder" (the preferences store; else the platform's data folder),
 // "LogFolder" (the player log "Player.log"; else ./logs).
 //
-// Launch flags read here: "headless" (no window; lines on standard output),
-// "exit-after-home" (end once the home scene is up, for tests and scripts), "proxy" (no home
+// Launch flags read here: "headless" (no window; lines on standard output; the login scene
+// signs in and registers by itself), "exit-after-home" (end once the home scene is up, for
+// tests and scripts; signs in by itself too), "play-mode" (the run joins this mode from
+// the home scene and comes back home after the results), "proxy" (no home
 // login: the game scene's client logs in to the game server named by "ProxyGameServer" and
 // "ProxyGamePort" in the configuration, as the player named by "ProxyAccountName" or else the
 // environment's ZIRE_PLAY_ACCOUNT) and "test-scene" (a toolkit test scene shown alone in
@@ -55,6 +57,9 @@ struct ClientSettings {
   int32_t proxyGamePort = 0;
   std::string proxyAccountName;  // the player's name in proxy mode, where no home login gives one
   std::string testScene;
+  // "play-mode": the mode a headless run picks on the home scene, as a player would: Play, the
+  // mode, Join; after the game's results it leaves for home. Empty: no such driving.
+  std::string playMode;
 
   // From the process's launch flags (CommandLineArgs) and the configuration.
   static ClientSettings Read(const LocalConfig& config);
@@ -106,6 +111,8 @@ class ClientApp {
   // Proxy mode: the game scene's client, logging in to the configured game server.
   void StartProxyClient();
   void CheckHomeReached();
+  // The "play-mode" road: join from the home scene, and leave once the game has had its results.
+  void DrivePlayMode();
 
   ClientSettings settings_;
   LineWriter write_;
@@ -124,6 +131,8 @@ class ClientApp {
   bool homeSceneLoaded_ = false;
   std::optional<std::chrono::steady_clock::time_point> homeReachedAt_;
   EndReason endReason_ = EndReason::Running;
+  enum class PlayStep { Home, Joining, SawResults, Leaving, Back };
+  PlayStep playStep_ = PlayStep::Home;
   bool started_ = false;
   bool shutDown_ = false;
 };

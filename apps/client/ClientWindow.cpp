@@ -100,6 +100,15 @@ void ClientWindow::Present() {
   window_->Swap();
 }
 
+platform::render::FrameImage ClientWindow::ReadFrame() {
+  if (!window_ || !renderer_) return {};
+  platform::UiFrame::BuildDrawList(drawList_);
+  if (!renderer_->BeginFrame(window_->widthPixels(), window_->heightPixels(), kBackground)) return {};
+  renderer_->DrawUi(drawList_);
+  renderer_->EndFrame();
+  return renderer_->ReadPixels();
+}
+
 bool ClientWindow::quitRequested() const { return pump_ && pump_->quitRequested(); }
 
 std::string ClientWindow::Describe() const {

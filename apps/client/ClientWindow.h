@@ -11,6 +11,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/UiInput.h"
 
@@ -47,6 +48,11 @@ class ClientWindow {
   void AttachTo(platform::Engine& engine);
   // Draws the frame and shows it.
   void Present();
+  // Draws the current frame again without showing it and reads its pixels back (rows bottom
+  // up), for window tests; empty when the window is not open.
+  platform::render::FrameImage ReadFrame();
+  // The draw list of the last frame drawn.
+  const platform::DrawList& drawList() const { return drawList_; }
 
   bool quitRequested() const;
 

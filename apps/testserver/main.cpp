@@ -4,6 +4,7 @@
 //   zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]
 //                   [--voting-days N] [--key PATH] [--account NAME] [--map-id N]
 //                   [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--verbose]
+//                   [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
 
@@ -56,6 +57,7 @@ void Usage() {
   std::cerr << "usage: zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]\n"
                "                       [--voting-days N] [--key PATH] [--account NAME] [--map-id N]\n"
                "                       [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--verbose]\n"
+               "                       [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]\n"
                "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n"
                "                       [--login-popup TYPE] [--new-user-package ID] [--referred-friend]\n"
                "                       [--friends-referred N]\n";
@@ -114,6 +116,11 @@ int main(int argc, char** argv) {
       home.referredFriendPackage = true;
       continue;
     }
+    if (flag == "--demand-name-change") {
+      // Every login ends with a demand for a new account name, until one is changed.
+      home.demandNameChange = true;
+      continue;
+    }
     if (flag == "--help" || flag == "-h") {
       Usage();
       return 0;
@@ -169,6 +176,14 @@ int main(int argc, char** argv) {
       home.mapSelection = static_cast<int32_t>(number);
     } else if (flag == "--unregistered") {
       home.unregisteredPlayerIds.insert(value);
+    } else if (flag == "--refuse-games") {
+      // Every game request is answered with a failure of this reason (a ConnectMessageReason).
+      ok = ReadNumber(value, 0, 14, number);
+      home.refuseGameRequests = static_cast<Home::Shared::Enums::ConnectMessageReason>(number);
+    } else if (flag == "--taken-name") {
+      home.takenNames.insert(value);
+    } else if (flag == "--refused-name") {
+      home.refusedNames.insert(value);
     } else if (flag == "--special-role") {
       ok = ReadNumber(value, 1, 55, number);
       script.special.role = static_cast<Role>(number);

@@ -1,5 +1,10 @@
 #pragma once
 
-// The home screens' part of the client's scenes: the login scene's controller. Once per engine
-// (a second call adds nothing).
+// The home screens' part of the client's scenes: the login scene's controller, the home
+// scene's screen and popups. Once per engine (a second call adds nothing).
 void InstallHome();
+
+// The login scene's screen: sign-in and the registration panel, in both layouts.
+void RegisterLoginSceneContent();
+// The home scene's screen: the mode choice, joining and the player's corner.
+void RegisterHomeSceneContent();

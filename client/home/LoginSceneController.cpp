@@ -1,9 +1,11 @@
 #include "client/home/LoginSceneController.h"
 
 #include "client/home/LoginScene.h"
+#include "client/home/login/LoginSceneRules.h"
+#include "client/home/login/RegistrationController.h"
 #include "client/shell/ApplicationController.h"
+#include "client/shell/HomeApplicationService.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeLogging.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/LaunchFlags.h"
 #include "client/shell/LocalConfig.h"
@@ -11,21 +13,27 @@
 #include "client/shell/PlatformService.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/shell/interface/HomeInterfaceService.h"
+#include "client/ui/DialogController.h"
+#include "client/ui/FWK_InputField.h"
 #include "foundation/extensions/WaitConditions.h"
-#include "platform/core/EnumNames.h"
-#include "platform/core/PlatformLog.h"
+#include "foundation/settings/Storage.h"
+#include "platform/ui/Toggle.h"
+#include "protocol/home/HomeNetworkService.h"
 
+using Home::Shared::Enums::ConnectionStatus;
 using Home::Shared::Enums::LoginStatus;
 using Home::Shared::Enums::LoginType;
 using Home::Shared::Enums::RegistrationStatus;
+using Kind = LoginSceneRules::LoginStatusAction::Kind;
 
 namespace {
-ILogger* HomeLog() { return Service::Home().LoggingService().logger; }
-void Log(const std::string& text) {
-  if (ILogger* log = HomeLog()) log->Log(text);
-}
-void Warn(const std::string& text) {
-  if (ILogger* log = HomeLog()) log->LogWarning(text);
+constexpr const char* kAutologinKey = "Login.Autologin";
+void Log(const std::string& text) { platform::PlatformLog(platform::LogLevel::Info, text); }
+void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::Warning, text); }
+ApplicationController* App() { return ApplicationController::ApplicationContext.Get(); }
+void Overlay(bool on) {
+  if (ApplicationController* app = App()) app->EnableTransitionOverlay(on, false, "");
 }
 int32_t BuildId() { return Service::Home().ApplicationService().VersionInfo.build; }
 int32_t LanguageId() { return Service::Home().LocalizationService().GetUILanguageId(); }
@@ -33,89 +41,296 @@ int32_t LanguageId() { return Service::Home().LocalizationService().GetUILanguag
 
 void LoginSceneController::Start() {
   configuredName_ = LocalConfig::LoadDefault().Get("NewAccountName");
-  HomeUserService& user = Service::Home().UserService();
-  subscriptions_ += user.OnLoginStatusReceived.Subscribe([this](LoginStatus s) { HandleLoginStatus(s); });
-  subscriptions_ += user.OnRegistrationStatus.Subscribe([this](RegistrationStatus s) { HandleRegistrationStatus(s); });
-  StartRoutine(LoginWhenServicesAreReady());
+  StartRoutine(StartScene());
 }
 
-void LoginSceneController::OnDestroy() { subscriptions_.Clear(); }
+void LoginSceneController::OnDestroy() { Log("BaseLoginSceneController listeners destroyed."); }
 
-platform::Routine LoginSceneController::LoginWhenServicesAreReady() {
+void LoginSceneController::ChooseLayout() {
+  const ScreenMode mode = HomeInterfaceService::GetScreenMode();
+  const bool phone = mode == ScreenMode::Mobile || mode == ScreenMode::IOSOverride;
+  ShowGroup(LoginSceneElementsUI, !phone);
+  ShowGroup(LoginSceneRegistrationElementsUI, !phone);
+  ShowGroup(MobileLoginSceneElementsUI, phone);
+  ShowGroup(MobileLoginSceneRegistrationElementsUI, phone);
+  m_loginSceneElementsUI = phone ? MobileLoginSceneElementsUI : LoginSceneElementsUI;
+  m_registrationElementsUI = phone ? MobileLoginSceneRegistrationElementsUI : LoginSceneRegistrationElementsUI;
+  m_registrationController = phone ? MobileRegistrationController : DesktopRegistrationController;
+  m_autologin = phone ? MobileAutologin : Autologin;
+  m_versionLabel = phone ? MobileVersionLabel : VersionLabel;
+}
+
+platform::Routine LoginSceneController::StartScene() {
+  ChooseLayout();
+  ShowRegistration(false);
+  SetButtonsEnabled(false);
+  if (!ApplicationController::IsReadyServices()) {
+    Log("Disconnect not required as services have not completed initialization.");
+  } else {
+    if (ApplicationController* app = App()) app->DisableHeartbeat();
+    Log("Requesting disconnection during Login Scene start.");
+    Service::Home().NetworkService().Disconnect(false);
+    Service::Home().UserService().SetIsLoggedIn(false);
+  }
+  if (m_autologin) m_autologin->SetIsOnWithoutNotify(Utils::Storage::GetBool(kAutologinKey, false));
   co_await WaitForServiceInitialization{};
-  ApplicationController* app = ApplicationController::ApplicationContext.Get();
-  // Only the first showing of the scene logs in by itself; after a logout the player asks.
-  if (app && !app->IsFirstLogin) co_return;
-  if (app) app->IsFirstLogin = false;
+
+  Log("Initializing LoginSceneController listeners.");
+  HomeUserService& user = Service::Home().UserService();
+  Listen(user.OnLoginStatusReceived, [this](LoginStatus s) { HandleOnLoginStatusReceived(s); });
+  Listen(user.OnConnectionStatusReceived, [this](ConnectionStatus s, int32_t time, int32_t reason, const std::string& message) {
+    HandleOnConnectionStatusReceived(s, time, reason, message);
+  });
+  Listen(user.OnSendMessageToServerFailed, [this](const std::string& reason) { HandleServerOnSendMessageToServerFailed(reason); });
+  Listen(user.OnGeneralNotification, [this](int32_t status, int32_t id) { HandleOnGeneralNotification(status, id); });
+  Listen(Service::Home().ApplicationService().OnDisconnected, [this](auto&&...) { HandleServerOnDisconnected(); });
+  Listen(user.OnRegistrationStatus, [this](RegistrationStatus s) {
+    SetButtonsEnabled(true);
+    if (signInByItself) SubmitRegistrationByItself(s);
+  });
+  if (m_registrationController)
+    Listen(m_registrationController->OnRegistered, [this](const std::string&, const std::string&) { HandleOnRegistered(); });
+  user.ForceLeaveRankedQueue();
+
+  SetButtonsEnabled(true);
+  Overlay(false);
+  UpdateLabels();
+  Service::Home().PlatformService().CancelAuthTicket();
+  if (ApplicationController::IsReadyServices()) PlayMusic(Sounds::LOGIN_MUSIC_LOOP);
+  const bool messageShown = ShowLoginMessage();
+  ApplicationController* app = App();
+  if (!messageShown && app && app->IsFirstLogin) {
+    app->IsFirstLogin = false;
+    if (Utils::Storage::GetBool(kAutologinKey, false)) {
+      Log("Autologin is set to 'ON' and patch notes are not taking precedent. Starting AutoLogin.");
+      Login();
+    } else if (signInByItself) {
+      Login();
+    }
+  }
+}
+
+void LoginSceneController::UpdateLabels() {
+  if (m_versionLabel) m_versionLabel->SetText("Hexmoor 2 v" + Service::Home().ApplicationService().VersionInfo.ToString());
+}
+
+void LoginSceneController::SetButtonsEnabled(bool enabled) {
+  buttonsEnabled_ = enabled;
+  if (platform::CanvasGroup* group = m_loginSceneElementsUI.Get()) {
+    group->SetAlpha(1);
+    group->SetInteractable(enabled);
+    group->SetBlocksRaycasts(true);
+  }
+  Log(std::string("SetButtonsEnabled ") + (enabled ? "True" : "False"));
+}
+
+bool LoginSceneController::registrationShown() const {
+  return m_registrationController && m_registrationController->gameObject()->activeSelf();
+}
+
+void LoginSceneController::ShowRegistration(bool shown) {
+  if (m_registrationController) m_registrationController->gameObject()->SetActive(shown);
+}
+
+void LoginSceneController::CloseDialog() {
+  if (m_dialogInstance) m_dialogInstance->Close();
+  m_dialogInstance = nullptr;
+  Overlay(false);
+}
+
+void LoginSceneController::ShowOwnDialog(DialogController* dialog, bool selfClosing) {
+  if (!dialog) return;
+  m_dialogInstance = selfClosing ? dialog->AutoClose() : dialog;
+}
+
+void LoginSceneController::OnToggleClick(bool isOn) {
+  PlayClickSound();
+  Utils::Storage::SetBool(kAutologinKey, isOn);
+  Utils::Storage::Save();
+}
+
+void LoginSceneController::HandleClickSteamLogin() {
+  PlayClickSound();
   Login();
 }
 
 void LoginSceneController::Login() {
+  if (ApplicationController* app = App()) app->IsFirstLogin = false;
+  SetButtonsEnabled(false);
+  Log("LoginSceneController, starting Login");
   if (LaunchFlags::IsProxy()) {
     // No home login: the game scene logs in to the game server by itself.
-    platform::PlatformLog(platform::LogLevel::Info, "Proxy Login: Showing Game Scene");
-    ApplicationController* app = ApplicationController::ApplicationContext.Get();
+    Log("Proxy Login: Showing Game Scene");
+    ApplicationController* app = App();
     if (app && app->navigationController) app->navigationController->ShowGameScene();
     return;
   }
-  Log("LoginScene: signing in through the platform.");
-  RequestSignInCode(&LoginSceneController::SendLogin);
-}
-
-void LoginSceneController::Register(std::string username) {
-  pendingName_ = std::move(username);
-  RequestSignInCode(&LoginSceneController::SendRegistration);
-}
-
-void LoginSceneController::RequestSignInCode(void (LoginSceneController::*then)(const std::string& code)) {
+  Log("Fetching Auth Ticket Async");
   // The answer may come on a later frame, after this scene is gone.
   platform::Ref<LoginSceneController> self(this);
-  Service::Home().PlatformService().GetAuthTicketAsync([self, then](const std::string& code) {
+  Service::Home().PlatformService().GetAuthTicketAsync([self](const std::string& code) {
     LoginSceneController* controller = self.Get();
     if (!controller) return;
     if (code.empty()) {
-      Warn("LoginScene: the platform gave no sign-in code; not logging in.");
+      platform::PlatformLog(platform::LogLevel::Error, "No android auth code");
+      if (DialogController* d = controller->ShowDialog(controller->l10n("GUI_TARNATION"), controller->l10n("GUI_REGISTER_ERROR_GPGS"),
+                                                       IconType::ERROR, Preset::OK))
+        d->AutoClose();
+      Overlay(false);
+      controller->SetButtonsEnabled(true);
       return;
     }
-    (controller->*then)(code);
+    Overlay(true);
+    const std::string playerId = Service::Home().PlatformService().GetPlayerID();
+    Service::Home().UserService().LoginViaAndroidAuthCode(code, playerId, LoginType::Android, BuildId(), LanguageId(), false);
+    if (controller->m_autologin) Utils::Storage::SetBool(kAutologinKey, controller->m_autologin->isOn());
   });
 }
 
-void LoginSceneController::SendLogin(const std::string& code) {
-  const std::string playerId = Service::Home().PlatformService().GetPlayerID();
-  Service::Home().UserService().LoginViaAndroidAuthCode(code, playerId, LoginType::Android, BuildId(), LanguageId(), false);
+void LoginSceneController::HandleClickCloseRegister() {
+  PlayClickSound();
+  SetButtonsEnabled(true);
+  ShowRegistration(false);
+  Service::Home().NetworkService().Disconnect(true);
 }
 
-void LoginSceneController::SendRegistration(const std::string& code) {
+void LoginSceneController::HandleOnRegistered() {
+  ShowRegistration(false);
+  Service::Home().NetworkService().Disconnect(true);
+  Login();
+}
+
+void LoginSceneController::SubmitRegistrationByItself(RegistrationStatus previous) {
+  // A taken generated name gets another; a configured one is the player's to change.
+  const bool retry = previous == RegistrationStatus::UsernameTaken && configuredName_.empty() &&
+                     registrationAttempts_ < LoginScene::MaxGeneratedNameAttempts;
+  if (!retry) return;
+  RegistrationController* panel = m_registrationController.Get();
+  if (!panel || !panel->RegisterUsername) return;
   ++registrationAttempts_;
-  Log("LoginScene: registering a new account as " + pendingName_ + ".");
-  Service::Home().UserService().RegisterAndroidUser(pendingName_, "", code, "", false);
+  panel->RegisterUsername->SetText(LoginScene::RegistrationName({}, random_));
+  panel->HandleClickSubmitRegistration();
 }
 
-void LoginSceneController::HandleLoginStatus(LoginStatus status) {
-  if (status == LoginStatus::Success || status == LoginStatus::Authenticating) return;
-  if (status == LoginStatus::SteamAccountNotCreated) {
-    if (registrationAttempts_ > 0) {
-      Warn("LoginScene: the account is still not created after registering; giving up.");
+void LoginSceneController::HandleOnLoginStatusReceived(LoginStatus status) {
+  const auto action = LoginSceneRules::OnLoginStatus(status, loginAttempts_);
+  if (!action.warning.empty()) Warn(action.warning);
+  switch (action.kind) {
+    case Kind::Nothing:
+      return;
+    case Kind::ButtonsOn:
+      SetButtonsEnabled(true);
+      return;
+    case Kind::ShowRegistration: {
+      Overlay(false);
+      SetButtonsEnabled(true);
+      ShowRegistration(true);
+      RegistrationController* panel = m_registrationController.Get();
+      if (!signInByItself || !panel || !panel->RegisterUsername) return;
+      if (registrationAttempts_ > 0) {
+        Warn("LoginScene: the account is still not created after registering; giving up.");
+        return;
+      }
+      // Nobody can type in a headless run: the name it registers under is filled in for it.
+      ++registrationAttempts_;
+      panel->HandleClickShowRegistrationForm();
+      panel->RegisterUsername->SetText(LoginScene::RegistrationName(configuredName_, random_));
+      panel->HandleClickSubmitRegistration();
       return;
     }
-    Register(LoginScene::RegistrationName(configuredName_, random_));
-    return;
+    case Kind::Retry:
+      Login();
+      return;
+    case Kind::Error:
+      HandleCommonLoginError("GUI_TARNATION", action.messageKey, action.troubleshooting, action.additionalMessage);
+      return;
   }
-  Warn("LoginScene: login refused: " + platform::EnumToString(status));
 }
 
-void LoginSceneController::HandleRegistrationStatus(RegistrationStatus status) {
-  if (status == RegistrationStatus::Success) {
-    Log("LoginScene: account registered; logging in.");
-    Login();
+void LoginSceneController::HandleCommonLoginError(const std::string& titleKey, const std::string& messageKey,
+                                                  bool troubleshooting, const std::string& additionalMessage) {
+  const std::string title = l10n(titleKey);
+  std::string message = l10n(messageKey);
+  SetButtonsEnabled(true);
+  PlayErrorSound();
+  CloseDialog();
+  if (!additionalMessage.empty()) message += additionalMessage;
+  if (troubleshooting) message += l10n("GUI_LOGIN_ERROR_STEAM_TROUBLESHOOTING");
+  Overlay(false);
+  ShowOwnDialog(ShowDialog(title, message, IconType::ERROR, Preset::OK), true);
+}
+
+void LoginSceneController::HandleOnConnectionStatusReceived(ConnectionStatus status, int32_t statusTime, int32_t reason,
+                                                           const std::string& directMessage) {
+  CloseDialog();
+  const auto d = LoginSceneRules::OnConnectionStatus(status, statusTime, reason, directMessage,
+                                                     [this](const std::string& key, std::string& text) {
+                                                       if (!l10nStringExists(key)) return false;
+                                                       text = l10n(key);
+                                                       return true;
+                                                     });
+  Log("HandleOnConnectionStatusReceived - " + Home::Shared::Enums::ToString(status));
+  Overlay(false);
+  if (d.buttonsOn) SetButtonsEnabled(true);
+  if (!d.show) {
+    Warn(d.warning);
     return;
   }
-  // A taken generated name gets another; a configured one is the player's to change.
-  if (status == RegistrationStatus::UsernameTaken && configuredName_.empty() &&
-      registrationAttempts_ < LoginScene::MaxGeneratedNameAttempts) {
-    Register(LoginScene::RegistrationName({}, random_));
-    return;
+  DialogController* dialog =
+      d.titleKey.empty() ? ShowDialog(d.message, d.icon, d.preset) : ShowDialog(l10n(d.titleKey), d.message, d.icon, d.preset);
+  ShowOwnDialog(dialog, d.selfClosing);
+}
+
+void LoginSceneController::HandleServerOnSendMessageToServerFailed(const std::string& reason) {
+  platform::PlatformLog(platform::LogLevel::Error, "Entered HandleServerOnSendMessageToServerFailed: reason: " + reason);
+  SetButtonsEnabled(true);
+  CloseDialog();
+  PlayErrorSound();
+  Overlay(false);
+  ShowOwnDialog(ShowDialog(reason, IconType::ERROR, Preset::OK), true);
+}
+
+void LoginSceneController::HandleServerOnDisconnected() {
+  Log("Entered HandleServerOnDisconnected. Notifying user of disconnection.");
+  SetButtonsEnabled(true);
+  PlayErrorSound();
+  Overlay(false);
+  ShowLoginMessage();
+}
+
+bool LoginSceneController::ShowLoginMessage() {
+  Overlay(false);
+  HomeApplicationService& application = Service::Home().ApplicationService();
+  bool shown = false;
+  if (!application.LoginMessagel10nKey.empty()) {
+    if (!Service::Home().NetworkService().IsDisconnectNotificationMuted()) {
+      CloseDialog();
+      const std::string text = l10n(application.LoginMessagel10nKey);
+      const std::string& description = application.LoginMessageDescription;
+      if (description.empty()) {
+        Log("Showing error message during login: " + text);
+        ShowOwnDialog(ShowDialog(text, Preset::OK), true);
+      } else {
+        Log("Showing error message during login: " + text + " | " + description);
+        ShowOwnDialog(ShowDialog(text, description, Preset::OK), true);
+      }
+      shown = true;
+    }
+    application.LoginMessagel10nKey.clear();
+    application.LoginMessageDescription.clear();
   }
-  Warn("LoginScene: registration refused: " + platform::EnumToString(status));
+  SetButtonsEnabled(true);
+  return shown;
+}
+
+void LoginSceneController::HandleOnGeneralNotification(int32_t status, int32_t messageID) {
+  const std::string key = "GUI_GENERAL_NOTIFICATION_MESSAGE_" + std::to_string(messageID);
+  if (!l10nStringExists(key)) return;
+  CloseDialog();
+  const std::string text = l10n(key);
+  Log("LOGIN - HandleOnGeneralNotification - " + std::to_string(status) + ": " + text);
+  SetButtonsEnabled(true);
+  Overlay(false);
+  const IconType icon = status == 3 ? IconType::WARNING : status == 2 ? IconType::ERROR : IconType::INFORMATION;
+  ShowOwnDialog(ShowDialog(text, icon, Preset::OK), true);
 }

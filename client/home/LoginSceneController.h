@@ -1,32 +1,70 @@
 #pragma once
-// The login scene's controller. Once start-up has finished it signs the player in through the
-// platform service and hands the sign-in code to the account service's login. When the home
-// server does not know the player yet (SteamAccountNotCreated) it registers an account, under
-// the local configuration's "NewAccountName" or a generated name, with a fresh sign-in code, and
-// logs in again once the registration succeeds. The home scene follows the login's completion
-// (navigation listens for it). The scene's screens (buttons, the registration form, messages)
-// come with the window.
+// The login scene's controller. It lays the screen out for the phone or the desktop, drops a
+// home connection left from before, waits for start-up, shows a message the previous login left,
+// and signs the player in: the platform gives a one-time sign-in code, which goes with the
+// platform player id to the account service's login. Every answer of the home server becomes
+// buttons on or off, a dialog, a retry or the registration panel (LoginSceneRules decides).
+// The home scene follows the login's completion (navigation listens for it).
+//
+// The first showing of the scene logs in by itself when the auto-login box is ticked, and
+// always when signInByItself is set (a run without a window, where nobody can press the
+// button); such a run also fills in and submits the registration panel, under the local
+// configuration's "NewAccountName" or a generated name. In proxy mode ("proxy" launch flag)
+// it shows the game scene instead.
 //
 // Main thread only. The sign-in code is a credential: it is handed on, never logged.
 
 #include <random>
 #include <string>
 
-#include "platform/core/Component.h"
+#include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "protocol/home/HomeEnums.h"
 #include "protocol/home/HomeMessageEnums.h"
 
-class LoginSceneController : public platform::Component {
- public:
-  // Signs in through the platform and logs in with the code it gives; in proxy mode ("proxy"
-  // launch flag) shows the game scene instead, without any home login.
-  void Login();
-  // Signs in again for a fresh code and registers `username` with it.
-  void Register(std::string username);
+class DialogController;
+class RegistrationController;
+namespace platform {
+class Button;
+class CanvasGroup;
+class Toggle;
+}  // namespace platform
 
-  // Registrations sent so far in this scene.
+class LoginSceneController : public UIController {
+ public:
+  // The two layouts: main elements, registration elements, the panel and the auto-login box.
+  platform::Ref<platform::CanvasGroup> LoginSceneElementsUI, LoginSceneRegistrationElementsUI;
+  platform::Ref<platform::CanvasGroup> MobileLoginSceneElementsUI, MobileLoginSceneRegistrationElementsUI;
+  platform::Ref<RegistrationController> DesktopRegistrationController, MobileRegistrationController;
+  platform::Ref<platform::Toggle> Autologin, MobileAutologin;
+  platform::Ref<platform::TextLabel> VersionLabel, MobileVersionLabel;
+  // Set by the program before the scene starts, for a run without a window.
+  bool signInByItself = false;
+
+  void HandleClickSteamLogin();
+  // The auto-login box: stored at once.
+  void OnToggleClick(bool isOn);
+  // Signs in through the platform and logs in with the code it gives.
+  void Login();
+  void HandleClickCloseRegister();
+  void SetButtonsEnabled(bool enabled);
+  void CloseDialog();
+  bool ShowLoginMessage();
+
+  void HandleOnLoginStatusReceived(Home::Shared::Enums::LoginStatus status);
+  void HandleOnConnectionStatusReceived(Home::Shared::Enums::ConnectionStatus status, int32_t statusTime, int32_t reason,
+                                        const std::string& directMessage);
+  void HandleServerOnSendMessageToServerFailed(const std::string& reason);
+  void HandleServerOnDisconnected();
+  void HandleOnGeneralNotification(int32_t status, int32_t messageID);
+
+  int32_t loginAttempts() const { return loginAttempts_; }
+  bool buttonsEnabled() const { return buttonsEnabled_; }
+  bool registrationShown() const;
+  RegistrationController* registration() const { return m_registrationController.Get(); }
+  DialogController* dialog() const { return m_dialogInstance.Get(); }
+  // Registrations a headless run has sent in this scene.
   int registrationAttempts() const { return registrationAttempts_; }
 
  protected:
@@ -34,16 +72,25 @@ class LoginSceneController : public platform::Component {
   void OnDestroy() override;
 
  private:
-  platform::Routine LoginWhenServicesAreReady();
-  void HandleLoginStatus(Home::Shared::Enums::LoginStatus status);
-  void HandleRegistrationStatus(Home::Shared::Enums::RegistrationStatus status);
-  void RequestSignInCode(void (LoginSceneController::*then)(const std::string& code));
-  void SendLogin(const std::string& code);
-  void SendRegistration(const std::string& code);
+  platform::Routine StartScene();
+  void ChooseLayout();
+  void ShowRegistration(bool shown);
+  void HandleCommonLoginError(const std::string& titleKey, const std::string& messageKey, bool troubleshooting,
+                              const std::string& additionalMessage);
+  void HandleOnRegistered();
+  void SubmitRegistrationByItself(Home::Shared::Enums::RegistrationStatus previous);
+  void UpdateLabels();
+  void ShowOwnDialog(DialogController* dialog, bool selfClosing);
 
-  platform::SubscriptionSet subscriptions_;
+  platform::Ref<RegistrationController> m_registrationController;
+  platform::Ref<platform::CanvasGroup> m_loginSceneElementsUI;
+  platform::Ref<platform::CanvasGroup> m_registrationElementsUI;
+  platform::Ref<platform::Toggle> m_autologin;
+  platform::Ref<platform::TextLabel> m_versionLabel;
+  platform::Ref<DialogController> m_dialogInstance;
+  int32_t loginAttempts_ = 0;
+  bool buttonsEnabled_ = false;
   std::mt19937 random_{std::random_device{}()};
   std::string configuredName_;
-  std::string pendingName_;
   int registrationAttempts_ = 0;
 };

@@ -43,6 +43,7 @@ TEST_F(EveryRegistrationBuilds, EverySceneBuildsAndEveryTemplateInstantiatesOnce
   // The objects the folders' contributors put in a scene, beside whatever else it holds.
   const std::map<std::string, std::set<std::string>> layers = {
       {"LoginScene", {"LoginSceneController"}},
+      {"HomeScene", {"HomeSceneCanvas", "HomePopupsCanvas"}},
       {"GameSceneBase", {"GameSceneBase", "GameSceneControllers", "GameCanvasManager"}},
   };
   std::vector<std::string> scenes;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "apps/client/ClientApp.h"
+#include "client/home/home/HomeSceneController.h"
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/shell/HomeServices.h"
@@ -105,10 +106,13 @@ class InProcessFixture : public ::testing::Test {
     }
     return true;
   }
-  // The home scene's part of joining: the ConnectToCell answer goes to the game login.
+  // The home scene's part of joining: the ConnectToCell answer goes to the game login. A home
+  // scene that is up hands over by itself; this stands in for it before it is.
   static platform::Subscription HandOverToGameServer(HomeUserService& user) {
     return user.OnConnectToCell.Subscribe([&user](const Home::Messages::Incoming::ConnectToCellPayload& answer) {
       if (answer.Status != Home::Messages::Incoming::ConnectToCellPayload::Success) return;
+      const auto* home = platform::Object::FindObjectOfType<HomeSceneController>(false);
+      if (home && home->started()) return;
       GameServices::StartParams params;
       params.address = answer.IP;
       params.port = answer.Port;

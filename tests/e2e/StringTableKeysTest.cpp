@@ -19,6 +19,7 @@
 
 #include "client/game/GameTextKeys.h"
 #include "client/home/settings/SettingsTextKeys.h"
+#include "client/home/HomeTextKeys.h"
 #include "client/hud/HudTextKeys.h"
 #include "client/roles/RolesTextKeys.h"
 #include "client/shell/TextKeys.h"
@@ -137,6 +138,7 @@ KeySources AllKeys() {
   Add(keys, HudTextKeys::Composed(), "client/hud/HudTextKeys");
   Add(keys, RolesTextKeys::Composed(), "client/roles/RolesTextKeys");
   Add(keys, SettingsTextKeys::Composed(), "client/home/settings/SettingsTextKeys");
+  Add(keys, HomeTextKeys::Composed(), "client/home/HomeTextKeys");
   AddContentKeys(keys);
   return keys;
 }

@@ -320,3 +320,64 @@ TEST_F(HomeTestServerTest, ScriptedRefusalsDropsAndPushes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeTestServerTest, OnCueGameRequestsAreRefusedWithTheirReason) {
+  HomeTestServerOptions options;
+  options.refuseGameRequests = Shared::Enums::ConnectMessageReason::GameIsFull;
+  ASSERT_NO_FATAL_FAILURE(StartServer(options));
+  HomeClient client(server->Port());
+  Outgoing::RequestGameMessage request;
+  request.Data.GameType = 1;
+  client.Send(request);
+  Outgoing::CreateGameMessage create;
+  create.Data.GameType = 8;
+  client.Send(create);
+  ASSERT_TRUE(client.WaitFor(T::ConnectToCell, 2));
+  for (const SharedBytes& frame : client.frames) {
+    const Incoming::ConnectToCellMessage cell(frame);
+    EXPECT_EQ(cell.Data->Status, "Failure");
+    EXPECT_EQ(cell.Data->Reason, Shared::Enums::ConnectMessageReason::GameIsFull);
+  }
+  EXPECT_EQ(client.Last<Incoming::ConnectToCellMessage>(T::ConnectToCell)->Data->GameType, 8);
+}
+
+TEST_F(HomeTestServerTest, ADemandedNameChangeIsAnsweredTakenRefusedOrDoneAndThenNoLongerDemanded) {
+  using Shared::Enums::NameChangeResultCode;
+  HomeTestServerOptions options;
+  options.demandNameChange = true;
+  options.takenNames = {"Taken"};
+  options.refusedNames = {"Rude"};
+  ASSERT_NO_FATAL_FAILURE(StartServer(options));
+  HomeClient client(server->Port());
+  auto login = PhoneLogin("player-1");
+  client.Send(login);
+  ASSERT_TRUE(client.WaitFor(T::ForceNameChange));
+  // The demand comes after the home page, so the home scene is there to show it.
+  ASSERT_GE(client.Types().size(), 2u);
+  EXPECT_EQ(client.Types()[client.Types().size() - 2], T::LoadHomePage);
+
+  const std::pair<std::string, NameChangeResultCode> answers[] = {
+      {"Taken", NameChangeResultCode::NameUnavailable},
+      {"Rude", NameChangeResultCode::UserNameContainsProfanity},
+      {"Wanderer", NameChangeResultCode::Success},
+  };
+  size_t count = 0;
+  for (const auto& [name, code] : answers) {
+    Outgoing::RequestNameChangeMessage change(name);
+    client.Send(change);
+    ASSERT_TRUE(client.WaitFor(T::NameChangeResult, ++count)) << name;
+    EXPECT_EQ(client.Last<Incoming::NameChangeResultMessage>(T::NameChangeResult)->Data->Status, code) << name;
+  }
+
+  client.frames.clear();
+  auto again = PhoneLogin("player-1");
+  client.Send(again);
+  ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
+  EXPECT_EQ(client.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName, "Wanderer");
+  client.Read();
+  EXPECT_EQ(client.CountOf(T::ForceNameChange), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The home scene's screen in placeholder art: the account line and the logout button along the
+// top, the place of the player's character, pet and house in the middle, the Play button below,
+// and the mode popup with one button per mode, the description, the join button, the lobby-code
+// box and the elder header beside it; the name-change popup as a hidden template.
+
+#include "client/home/HomeInstall.h"
+#include "client/home/home/HomeSceneController.h"
+#include "client/home/popups/NameChangePopupController.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/shell/navigation/SceneManifest.h"
+#include "client/shell/navigation/SceneTemplates.h"
+#include "client/ui/NoteViewTemplates.h"
+#include "client/ui/UiPalette.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+using namespace NotesTemplatesDetail;
+using platform::GameObject;
+using platform::Vector2;
+
+// One mode button: its caption and the mode it selects.
+struct ModeButton {
+  const char* name;
+  const char* caption;
+  GameType mode;
+};
+constexpr ModeButton kModeButtons[] = {
+    {"QuickPlayButton", "Quick Play", GameType::QuickPlay},
+    {"ClassicButton", "Classic", GameType::Classic},
+    {"NewPlayerClassicButton", "New Player Classic", GameType::NewPlayerClassic},
+    {"AllAnyButton", "All Any", GameType::AllAny},
+    {"FourHorsemenButton", "Four Horsemen", GameType::FourHorsemen},
+    {"PartyButton", "Party", GameType::Party},
+    {"RankedPracticeButton", "Ranked Practice", GameType::RankedPractice},
+    {"RankedButton", "Ranked", GameType::Ranked},
+};
+constexpr Vector2 kModeButtonSize{300, 56};
+constexpr float kModeButtonStep = 64;
+
+platform::Button* AddButton(GameObject& parent, const char* name, Vector2 position, Vector2 size, const char* caption) {
+  return ButtonObject(parent, name, position, size, caption).AddComponent<platform::Button>();
+}
+
+NameChangePopupController* BuildNameChangePopup(GameObject& parent) {
+  GameObject& root = TemplateParts::Panel(parent, "NameChangePopup", Vector2::Zero(), {700, 420}, UiPalette::Panel);
+  auto* popup = root.AddComponent<NameChangePopupController>();
+  popup->title = Label(root, "Title", {0, 160}, {640, 60});
+  popup->currentNameText = Label(root, "CurrentName", {0, 100}, {640, 50});
+  popup->instructionText = Label(root, "Instruction", {0, 50}, {640, 40});
+  FWK_InputField* field = Field(root, "NameInput", {0, -10}, {460, 64});
+  field->characterLimit = 20;
+  popup->nameInputField = field;
+  popup->toggleValid = &TemplateParts::Panel(root, "ToggleValid", {270, -10}, {40, 40}, UiPalette::Accent);
+  popup->toggleInvalid = &TemplateParts::Panel(root, "ToggleInvalid", {270, -10}, {40, 40}, UiPalette::Warning);
+  GameObject& action = ButtonObject(root, "ActionButton", {0, -120}, {300, 70}, "");
+  popup->actionButton = action.AddComponent<platform::Button>();
+  popup->actionButtonText = Label(action, "Caption", Vector2::Zero(), {280, 60});
+  popup->ProcessingImage = &TemplateParts::Panel(root, "Processing", {200, -120}, {50, 50}, UiPalette::Row);
+  GameObject& closeRow = Child(root, "CloseButtonCluster", {320, 180}, {60, 60});
+  popup->CloseButtonClusterGo = &closeRow;
+  platform::Button* close = AddButton(closeRow, "CloseButton", Vector2::Zero(), {60, 60}, "X");
+  close->onClick.AddPersistentListener([popup] { popup->OnClickClose(); });
+  popup->actionButton->onClick.AddPersistentListener([popup] { popup->OnActionButtonClick(); });
+  field->onValueChanged.Subscribe([popup](const std::string&) { popup->ValidateName(); }).Release();
+  return popup;
+}
+
+void BuildHomeScreen(platform::Scene&) {
+  GameObject& root = GameObject::Create("HomeSceneCanvas");
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+  root.AddComponent<platform::Canvas>();
+  auto* home = root.AddComponent<HomeSceneController>();
+  home->SafeArea = Child(root, "SafeArea", Vector2::Zero(), {1600, 1200}).GetComponent<platform::RectTransform>();
+
+  home->UsernameLabel = Label(root, "UsernameLabel", {-500, 480}, {560, 50});
+  AddButton(root, "LogoutButton", {680, 480}, {180, 56}, "Log out")->onClick.AddPersistentListener([home] {
+    home->HandleClickLogout();
+  });
+
+  // The player's own corner of the town stands here once the town is built.
+  GameObject& world = TemplateParts::Panel(root, "PersonalizationPlaceholder", {0, 120}, {700, 420}, UiPalette::Row);
+  Label(world, "Caption", {0, 150}, {660, 50})->SetText("Your character, pet and house");
+  world.AddComponent<HomeScenePersonalizations>()->placeholderText = Label(world, "Selections", {0, 0}, {660, 50});
+
+  AddButton(root, "PlayButton", {0, -200}, {320, 90}, "Play")->onClick.AddPersistentListener([home] { home->HandleClickPlay(); });
+
+  GameObject& popup = TemplateParts::Panel(root, "GameModePopup", {-420, -120}, {360, 620}, UiPalette::Panel);
+  home->gameModePopup = &popup;
+  float y = 250;
+  for (const ModeButton& b : kModeButtons) {
+    GameObject& object = ButtonObject(popup, b.name, {0, y}, kModeButtonSize, b.caption);
+    const GameType mode = b.mode;
+    object.AddComponent<platform::Button>()->onClick.AddPersistentListener([home, mode] {
+      home->PlayClickSound();
+      home->SetSelectedGameMode(mode);
+    });
+    if (mode == GameType::Classic) home->playClassicButton = &object;
+    if (mode == GameType::NewPlayerClassic) home->playNewPlayerClassicButton = &object;
+    if (mode == GameType::QuickPlay) home->playQuickPlayButton = &object;
+    y -= kModeButtonStep;
+  }
+  GameObject& rotating = ButtonObject(popup, "DailyRotatingButton", {0, y}, kModeButtonSize, "");
+  auto* rotatingButton = rotating.AddComponent<RotatingGameModeButton>();
+  rotatingButton->canvasGroup = rotating.AddComponent<platform::CanvasGroup>();
+  rotatingButton->labelText = Label(rotating, "Label", Vector2::Zero(), kModeButtonSize);
+  rotating.AddComponent<platform::Button>()->onClick.AddPersistentListener([home] {
+    home->PlayClickSound();
+    home->SetSelectedGameMode(Service::Home().UserService().DailyActiveGameMode.Get());
+  });
+  AddButton(popup, "CloseButton", {150, 290}, {50, 50}, "X")->onClick.AddPersistentListener([home] {
+    home->CloseGameModeSelectionPopup();
+  });
+
+  GameObject& desc = TemplateParts::Panel(root, "GameModeDescPopup", {300, -120}, {620, 620}, UiPalette::Panel);
+  home->gameModDescPopup = &desc;
+  GameObject& elder = Child(desc, "ElderHeader", {0, 260}, {580, 60});
+  home->elderHeaderCanvasGroup = elder.AddComponent<platform::CanvasGroup>();
+  home->elderHeaderText = Label(elder, "Text", {-60, 0}, {440, 56});
+  AddButton(elder, "ElderToggle", {230, 0}, {110, 50}, "Elder")->onClick.AddPersistentListener([home] {
+    home->HandleClickElderToggleButton();
+  });
+  home->gameModDescText = Label(desc, "Description", {0, 100}, {580, 240});
+  home->gameModeListView = &TemplateParts::Panel(desc, "DeckPreview", {0, -80}, {580, 110}, UiPalette::Row);
+  GameObject& join = ButtonObject(desc, "JoinButton", {0, -240}, {300, 80}, "");
+  home->joinSelectedGameModeButton = join.AddComponent<platform::Button>();
+  home->joinSelectedGameModeButtonText = Label(join, "Caption", Vector2::Zero(), {280, 70});
+  home->joinSelectedGameModeButton->onClick.AddPersistentListener([home] { home->HandleClickJoinSelectedGameMode(); });
+
+  AddButton(root, "JoinWithCodeOpenButton", {0, -320}, {320, 60}, "Join with a code")->onClick.AddPersistentListener([home] {
+    home->HandleClickJoinWithCodeButton();
+  });
+  GameObject& codeBox = Child(desc, "JoinWithCodeBox", {0, -240}, {580, 80});
+  home->joinWithCodeObj = &codeBox;
+  FWK_InputField* code = Field(codeBox, "LobbyCodeInput", {-90, 0}, {360, 64});
+  code->characterLimit = 6;
+  home->LobbyCodeInput = code;
+  home->JoinWithCodeButton = AddButton(codeBox, "JoinWithCodeButton", {200, 0}, {160, 64}, "Join");
+  home->JoinWithCodeButton->onClick.AddPersistentListener([home] { home->JoinGameWithCode(home->LobbyCodeInput->text()); });
+
+  GameObject& templates = Child(root, "Templates", Vector2::Zero(), {0, 0});
+  home->nameChangePopup = BuildNameChangePopup(templates);
+  templates.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterHomeSceneContent() {
+  AddSceneContent(std::string(SceneNames::HomeScene), SceneContentOrder::Screens, BuildHomeScreen);
+}

@@ -1,0 +1,151 @@
+// The login scene's screen in placeholder art, in both layouts: the title, the sign-in button,
+// the auto-login box and the version line, and the registration panel with its three views
+// (welcome, link an account, register a new one). The desktop layout keeps everything in a
+// column on the left; the phone layout centres it, larger, for a thumb.
+
+#include "client/home/HomeInstall.h"
+#include "client/home/LoginSceneController.h"
+#include "client/home/login/RegistrationController.h"
+#include "client/shell/navigation/SceneManifest.h"
+#include "client/shell/navigation/SceneTemplates.h"
+#include "client/ui/NoteViewTemplates.h"
+#include "client/ui/UiPalette.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Toggle.h"
+
+namespace {
+
+using namespace NotesTemplatesDetail;
+using platform::GameObject;
+using platform::Vector2;
+
+// Where one layout puts its parts: the column's centre and how large its parts are.
+struct LoginLayout {
+  const char* name;
+  Vector2 column;     // centre of the main column
+  float scale;        // of buttons and fields
+  Vector2 panel;      // centre of the registration panel
+  Vector2 panelSize;
+};
+constexpr LoginLayout kDesktop{"Desktop", {-460, 0}, 1.0f, {300, 0}, {760, 760}};
+constexpr LoginLayout kPhone{"Mobile", {0, 120}, 1.4f, {0, -40}, {1100, 1000}};
+
+Vector2 Scaled(Vector2 size, float scale) { return {size.x * scale, size.y * scale}; }
+
+platform::Button* AddButton(GameObject& parent, const char* name, Vector2 position, Vector2 size, const char* caption) {
+  return ButtonObject(parent, name, position, size, caption).AddComponent<platform::Button>();
+}
+
+// A field with its valid and invalid marks to the right.
+FWK_InputField* MarkedField(GameObject& parent, const char* name, Vector2 position, Vector2 size,
+                            platform::Ref<GameObject>* valid, platform::Ref<GameObject>* invalid) {
+  FWK_InputField* field = Field(parent, name, position, size);
+  const Vector2 mark{position.x + size.x / 2 + 30, position.y};
+  if (valid) *valid = &TemplateParts::Panel(parent, "ToggleValid", mark, {36, 36}, UiPalette::Accent);
+  if (invalid) *invalid = &TemplateParts::Panel(parent, "ToggleInvalid", mark, {36, 36}, UiPalette::Warning);
+  return field;
+}
+
+RegistrationController* BuildRegistrationPanel(GameObject& parent, const LoginLayout& layout, LoginSceneController* login) {
+  GameObject& root = TemplateParts::Panel(parent, "RegistrationPanel", layout.panel, layout.panelSize, UiPalette::Panel);
+  auto* panel = root.AddComponent<RegistrationController>();
+  const float s = layout.scale;
+  const float top = layout.panelSize.y / 2;
+  const Vector2 field = Scaled({420, 56}, s);
+  const Vector2 tab = Scaled({200, 56}, s);
+  Label(root, "Title", {0, top - 50 * s}, {layout.panelSize.x - 40, 60 * s})->SetText("Create your account");
+  AddButton(root, "CloseButton", {layout.panelSize.x / 2 - 40, top - 40}, {56, 56}, "X")->onClick.AddPersistentListener([login] {
+    login->HandleClickCloseRegister();
+  });
+  const float tabsY = top - 130 * s;
+  AddButton(root, "WelcomeTab", {-tab.x - 20, tabsY}, tab, "Welcome")->onClick.AddPersistentListener([panel] {
+    panel->HandleClickShowWelcomeForm();
+  });
+  AddButton(root, "LinkTab", {0, tabsY}, tab, "Link")->onClick.AddPersistentListener([panel] { panel->HandleClickShowLinkForm(); });
+  AddButton(root, "RegisterTab", {tab.x + 20, tabsY}, tab, "Register")->onClick.AddPersistentListener([panel] {
+    panel->HandleClickShowRegistrationForm();
+  });
+
+  const Vector2 viewSize{layout.panelSize.x - 60, layout.panelSize.y * 0.55f};
+  GameObject& welcome = Child(root, "WelcomeView", {0, 0}, viewSize);
+  panel->WelcomeLabel = Label(welcome, "WelcomeLabel", {0, 40}, {viewSize.x, viewSize.y - 80});
+  panel->welcomeGO = &welcome;
+
+  GameObject& link = Child(root, "LinkView", {0, 0}, viewSize);
+  panel->LinkUsername = Field(link, "LinkUsername", {0, 80 * s}, field);
+  panel->LinkCode = Field(link, "LinkCode", {0, 0}, field);
+  AddButton(link, "SubmitLink", {0, -100 * s}, Scaled({240, 64}, s), "Link")->onClick.AddPersistentListener([panel] {
+    panel->HandleClickSubmitLink();
+  });
+  panel->linkGO = &link;
+
+  GameObject& reg = Child(root, "RegisterView", {0, 0}, viewSize);
+  panel->RegisterUsername = MarkedField(reg, "RegisterUsername", {0, 80 * s}, field, &panel->usernameValid, &panel->usernameInvalid);
+  panel->Referer = MarkedField(reg, "Referer", {0, 0}, field, &panel->refererValid, &panel->refererInvalid);
+  for (FWK_InputField* input : {panel->RegisterUsername.Get(), panel->Referer.Get()})
+    input->onValueChanged.Subscribe([panel](const std::string&) { panel->ValidateRegistrationForm(); }).Release();
+  panel->SubmitButton = AddButton(reg, "SubmitButton", {-140 * s, -100 * s}, Scaled({240, 64}, s), "Register");
+  panel->SubmitButton->onClick.AddPersistentListener([panel] { panel->HandleClickSubmitRegistration(); });
+  panel->ResetButton = AddButton(reg, "ResetButton", {140 * s, -100 * s}, Scaled({240, 64}, s), "Reset");
+  panel->ResetButton->onClick.AddPersistentListener([panel] { panel->HandleClickResetRegistration(); });
+  panel->registerGO = &reg;
+
+  panel->AgreementLabel = Label(root, "AgreementLabel", {0, -top + 60 * s}, {layout.panelSize.x - 40, 80 * s});
+  root.SetActive(false);
+  return panel;
+}
+
+// One layout: the main elements group and the registration group, each on its canvas group.
+void BuildLayout(GameObject& root, const LoginLayout& layout, LoginSceneController* login, bool phone) {
+  const std::string mainName = std::string(layout.name) + "LoginSceneElementsUI";
+  const std::string regName = std::string(layout.name) + "LoginSceneRegistrationElementsUI";
+  GameObject& main = Child(root, mainName.c_str(), Vector2::Zero(), {1600, 1200});
+  auto* mainGroup = main.AddComponent<platform::CanvasGroup>();
+  const float s = layout.scale;
+  Label(main, "Title", {layout.column.x, layout.column.y + 300 * s}, Scaled({500, 90}, s))->SetText("Zire");
+  AddButton(main, "LoginButton", layout.column, Scaled({360, 90}, s), "Sign in")->onClick.AddPersistentListener([login] {
+    login->HandleClickSteamLogin();
+  });
+  GameObject& box = TemplateParts::Panel(main, "AutologinToggle", {layout.column.x - 120 * s, layout.column.y - 110 * s},
+                                         Scaled({44, 44}, s), UiPalette::Field);
+  auto* toggle = box.AddComponent<platform::Toggle>();
+  GameObject& tick = TemplateParts::Panel(box, "Checkmark", Vector2::Zero(), Scaled({28, 28}, s), UiPalette::Button);
+  toggle->SetGraphic(tick.GetComponent<platform::Image>());
+  toggle->onValueChanged.AddPersistentListener([login](bool on) { login->OnToggleClick(on); });
+  Label(main, "AutologinLabel", {layout.column.x + 40 * s, layout.column.y - 110 * s}, Scaled({260, 44}, s))
+      ->SetText("Sign in by myself");
+  platform::TextLabel* version = Label(main, "VersionLabel", {layout.column.x, -540}, {600, 40});
+
+  GameObject& reg = Child(root, regName.c_str(), Vector2::Zero(), {1600, 1200});
+  auto* regGroup = reg.AddComponent<platform::CanvasGroup>();
+  RegistrationController* panel = BuildRegistrationPanel(reg, layout, login);
+  if (phone) {
+    login->MobileLoginSceneElementsUI = mainGroup;
+    login->MobileLoginSceneRegistrationElementsUI = regGroup;
+    login->MobileRegistrationController = panel;
+    login->MobileAutologin = toggle;
+    login->MobileVersionLabel = version;
+  } else {
+    login->LoginSceneElementsUI = mainGroup;
+    login->LoginSceneRegistrationElementsUI = regGroup;
+    login->DesktopRegistrationController = panel;
+    login->Autologin = toggle;
+    login->VersionLabel = version;
+  }
+}
+
+void BuildLoginScreen(platform::Scene&) {
+  GameObject& root = GameObject::Create("LoginSceneController");
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+  root.AddComponent<platform::Canvas>();
+  auto* login = root.AddComponent<LoginSceneController>();
+  BuildLayout(root, kDesktop, login, false);
+  BuildLayout(root, kPhone, login, true);
+}
+
+}  // namespace
+
+void RegisterLoginSceneContent() {
+  AddSceneContent(std::string(SceneNames::LoginScene), SceneContentOrder::Controllers, BuildLoginScreen);
+}
