@@ -32,6 +32,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -93,6 +94,14 @@ class StateBehaviour {
 };
 
 struct AnimatorState {
+  // Built from a name alone as often as whole, so the trailing members have defaults here.
+  AnimatorState(std::string stateName = {}, std::shared_ptr<const AnimationClip> stateMotion = {}, float stateSpeed = 1,
+                std::vector<std::shared_ptr<StateBehaviour>> stateBehaviours = {})
+      : name(std::move(stateName)),
+        motion(std::move(stateMotion)),
+        speed(stateSpeed),
+        behaviours(std::move(stateBehaviours)) {}
+
   std::string name;
   // None: the state only marks a state.
   std::shared_ptr<const AnimationClip> motion;
