@@ -9,6 +9,7 @@
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
+#include "client/home/settings/GameGuide.h"
 #include "client/home/settings/SettingsController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"
@@ -107,6 +108,26 @@ TEST_F(SettingsPopupGameTest, TheCopiedPlayerLogHoldsNeitherTheSignInCodeNorTheL
     EXPECT_EQ(line.find(linkCode), std::string::npos) << line;
   }
   EXPECT_EQ(serverLog.Dump().find(linkCode), std::string::npos) << "the server logs the code's length, not the code";
+}
+
+TEST_F(SettingsPopupGameTest, TheGuideShowsARolesOwnCardAndHidesItForOtherEntries) {
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+  ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
+  ASSERT_TRUE(Pump([] { return Homewise::IsHomeScene(); })) << Dump();
+  platform::GameObject& parent = platform::GameObject::Create("SettingsParent");
+  parent.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+  parent.AddComponent<platform::Canvas>();
+  parent.AddComponent<SettingsPopupOpener>()->Toggle(true);
+  ASSERT_TRUE(Pump([] { return Popup() && Popup()->isSetUp(); })) << Dump();
+  SettingsController* popup = Popup();
+  ASSERT_TRUE(popup->rolecardPopup) << "the roles' card template is installed in the client";
+  EXPECT_FALSE(popup->rolecardPopup->activeSelf());
+
+  popup->SelectCategory(GameGuideCategory::ROLES);
+  EXPECT_TRUE(popup->rolecardPopup->activeSelf());
+  EXPECT_EQ(popup->clickText->text().find("%role%"), std::string::npos);
+  popup->SelectCategory(GameGuideCategory::KEYWORDS);
+  EXPECT_FALSE(popup->rolecardPopup->activeSelf());
 }
 
 }  // namespace

@@ -10,12 +10,9 @@
 #include "client/shell/Homewise.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
-#include "platform/sdl/GlRenderer.h"
-#include "platform/sdl/SdlInputSource.h"
-#include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiFrame.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "tests/sdl/ClientWindowProbe.h"
 
 namespace {
 
@@ -26,44 +23,20 @@ class SettingsPopupWindowTest : public e2e::InProcessFixture {
   ~SettingsPopupWindowTest() override {
     if (app) app->Shutdown();
     app.reset();
-    platform::input::SetCurrentInput(nullptr);
-    input.reset();
-    renderer.reset();
-    if (window) window->Close();
-  }
-
-  bool OpenWindow() {
-    platform::sdl::WindowOptions options;
-    options.width = 1280, options.height = 720, options.hidden = true, options.vsync = false;
-    window = std::make_unique<platform::sdl::SdlWindow>();
-    std::string error;
-    if (!window->Open(options, error)) return false;
-    renderer = std::make_unique<platform::sdl::GlRenderer>();
-    if (!renderer->ready()) return false;
-    input = std::make_unique<platform::sdl::SdlInputSource>(window.get());
-    platform::input::SetCurrentInput(input.get());
-    return true;
+    probe.Close();
   }
 
   FrameImage DrawFrame() {
     for (int i = 0; i < 3; ++i) app->RunFrame();
-    platform::UiFrame::BuildDrawList(list);
-    if (!renderer->BeginFrame(window->widthPixels(), window->heightPixels(), {0, 0, 0, 1})) return {};
-    renderer->DrawUi(list);
-    renderer->EndFrame();
-    return renderer->ReadPixels();
+    return probe.Draw();
   }
-
   static uint32_t Rgb(const FrameImage& image, int x, int y) { return image.At(x, y) & 0xffffff; }
 
-  platform::DrawList list;
-  std::unique_ptr<platform::sdl::SdlWindow> window;
-  std::unique_ptr<platform::sdl::GlRenderer> renderer;
-  std::unique_ptr<platform::sdl::SdlInputSource> input;
+  sdltest::ClientWindowProbe probe;
 };
 
 TEST_F(SettingsPopupWindowTest, ThePopupDrawsOverTheHomeSceneAndGoesAgainWhenClosed) {
-  if (!OpenWindow()) GTEST_SKIP() << "no window with GL can be opened here";
+  if (!probe.Open()) GTEST_SKIP() << "no window with GL can be opened here";
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
   ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
   ASSERT_TRUE(Pump([] { return Homewise::IsHomeScene(); })) << Dump();
@@ -71,12 +44,12 @@ TEST_F(SettingsPopupWindowTest, ThePopupDrawsOverTheHomeSceneAndGoesAgainWhenClo
 
   platform::GameObject& parent = platform::GameObject::Create("SettingsParent");
   parent.AddComponent<platform::RectTransform>()->SetSizeDelta(
-      {static_cast<float>(window->widthPixels()), static_cast<float>(window->heightPixels())});
+      {static_cast<float>(probe.window->widthPixels()), static_cast<float>(probe.window->heightPixels())});
   parent.AddComponent<platform::Canvas>();
   auto* opener = parent.AddComponent<SettingsPopupOpener>();
   opener->popupParent = parent.GetComponent<platform::RectTransform>();
 
-  const int x = window->widthPixels() / 2, y = window->heightPixels() / 2;
+  const int x = probe.window->widthPixels() / 2, y = probe.window->heightPixels() / 2;
   const FrameImage before = DrawFrame();
   ASSERT_FALSE(before.rgba.empty());
 

@@ -1,6 +1,7 @@
 #include "client/home/settings/GameGuide.h"
 
 #include "client/shell/ClientRoleExtensions.h"
+#include "client/ui/PopupController.h"
 #include "platform/device/Browser.h"
 
 namespace {
@@ -39,6 +40,7 @@ void GameGuideItemTemplate::RemoveLink() {
 void GameGuideItemTemplate::OnClick() {
   PlayClickSound();
   RemoveLink();
+  SetActive(rolecardPopup, false);
   std::string title, text;
   switch (categoryItemBelongsTo) {
     case GameGuideCategory::INTRO:
@@ -55,6 +57,10 @@ void GameGuideItemTemplate::OnClick() {
     case GameGuideCategory::ROLES:
       title = l10n("GUI_ROLENAME_" + std::to_string(static_cast<int32_t>(role)));
       text = ReplaceFirst(l10n("GUI_SETTINGS_GAME_GUIDE_ROLES_TEXT"), "%role%", ClientRoleExtensions::ToDisplayString(role));
+      if (platform::GameObject* card = rolecardPopup.Get()) {
+        card->SetActive(true);
+        if (auto* panel = card->GetComponentInChildren<IRoleCardPopupPanelSeam>(true)) panel->ShowRole(role, false);
+      }
       break;
     default:
       title = l10n(keywordInfo.KeywordKey);

@@ -21,6 +21,8 @@ class GameGuideItemTemplate : public UIController {
   // The detail pane, shared by every entry.
   platform::Ref<platform::TextLabel> clickTitleText, clickText;
   platform::Ref<platform::Button> clickHandler;
+  // The role card of the detail pane (the roles' own card popup, when its template is there).
+  platform::Ref<platform::GameObject> rolecardPopup;
   Role role = Role::NONE;
   KeywordInfo keywordInfo;
   std::string contentText, titleText;

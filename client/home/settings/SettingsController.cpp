@@ -525,6 +525,22 @@ void SettingsController::OnResetKeybindingsToDefaultButtonClick() {
              });
 }
 
+void SettingsController::OnClearPlayerStorageButtonClick() {
+  PlayClickSound();
+  CloseIfOpen(_dialogController);
+  // Everything stored goes, the sign-in keys and the remembered language too; the settings in
+  // memory are written again when the popup closes.
+  OpenDialog(ShowDialog(l10n("GUI_SETTINGS_CLEAR_PLAYER_PREFS_TITLE"), l10n("GUI_SETTINGS_CLEAR_PLAYER_PREFS_BLURB"), IconType::QUESTION,
+                        Preset::YES_NO),
+             [] { Utils::Storage::DeleteAll(); });
+}
+
+void SettingsController::OnToggleFPSClicked() {
+  PlayClickSound();
+  StateProperty<bool>& fps = Services().Interface().EnableDisplayFPS;
+  fps.Set(!fps.Data());
+}
+
 void SettingsController::OnHelpButtonClick() {
   PlayClickSound();
   platform::device::OpenURL(l10n("GUI_URL_VIEW_HELP"));
@@ -735,6 +751,12 @@ void SettingsController::InitializeGameGuide() {
   std::vector<KeywordInfo> keywords = GameServices::Instance().Keyword().keywordInfo;
   guideEntries_ = GameGuideRules::BuildEntries([](Role role) { return RoleExtensions::GetFaction(role); }, std::move(keywords));
   if (!GameGuideList) return;
+  if (rolecardSlot && platform::Templates::IsRegistered(rolecardTemplate)) {
+    if (platform::GameObject* card = platform::Templates::Instantiate(rolecardTemplate, rolecardSlot.Get())) {
+      rolecardPopup = card;
+      card->SetActive(false);
+    }
+  }
   for (const GameGuideRules::Entry& entry : guideEntries_) {
     const std::string& key = entry.isCategory ? GameGuideCategoryTemplate : GameGuideListItemTemplate;
     auto* item = platform::Templates::Instantiate<GameGuideItemTemplate>(key, GameGuideList.Get());
@@ -742,6 +764,7 @@ void SettingsController::InitializeGameGuide() {
     item->clickTitleText = clickTitleText;
     item->clickText = clickText;
     item->clickHandler = clickHandler;
+    item->rolecardPopup = rolecardPopup;
     item->SetData(entry.category, l10n(entry.labelKey), entry.isCategory, entry.isIntro);
     if (entry.category == GameGuideCategory::ROLES) item->SetRole(entry.role);
     if (entry.category == GameGuideCategory::KEYWORDS) item->SetKeyword(entry.keyword);
@@ -757,6 +780,8 @@ void SettingsController::InitializeGameGuide() {
 
 void SettingsController::SelectCategory(GameGuideCategory category) {
   _currentGameGuideCategory = category;
+  // A category without entries leaves the pane empty rather than showing the last role's card.
+  SetActive(rolecardPopup, false);
   const std::vector<bool> visible = GameGuideRules::Visible(guideEntries_, category);
   const GameGuideRules::Selection selection = GameGuideRules::Select(guideEntries_, category);
   for (size_t i = 0; i < _gameGuideListItems.size() && i < visible.size(); ++i) {

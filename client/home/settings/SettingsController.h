@@ -106,6 +106,10 @@ class SettingsController final : public UIController, public IInputMask, public 
   std::string GameGuideListItemTemplate;
   platform::Ref<platform::TextLabel> clickTitleText, clickText;
   platform::Ref<platform::Button> clickHandler;
+  // Where the guide's role card goes, and the card made there from the roles' card template.
+  platform::Ref<platform::RectTransform> rolecardSlot;
+  std::string rolecardTemplate = "Hud/RoleCardPopup";
+  platform::Ref<platform::GameObject> rolecardPopup;
   std::vector<platform::Ref<GameGuideItemTemplate>> _gameGuideListItems;
 
   // ---- the opening and the frame
@@ -150,6 +154,8 @@ class SettingsController final : public UIController, public IInputMask, public 
   void OnViewPlayerLogButtonClicked();
   void OnRequestLinkCodeButtonClick();
   void OnResetKeybindingsToDefaultButtonClick();
+  void OnClearPlayerStorageButtonClick();
+  void OnToggleFPSClicked();
   void OnHelpButtonClick();
 
   // ---- chat view handlers

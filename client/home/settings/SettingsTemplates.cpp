@@ -172,6 +172,11 @@ void BuildGeneralView(SettingsController& c, GameObject& panel, const Layout& l)
   c.viewPlayerLogButton = MakeButton(panel, "ViewPlayerLog", "Copy the player log", {right - half, y(6)}, button);
   c.viewPlayerLogButton->onClick.AddPersistentListener([&c] { c.OnViewPlayerLogButtonClicked(); });
   MakeButton(panel, "Help", "Help", {right + half, y(6)}, button)->onClick.AddPersistentListener([&c] { c.OnHelpButtonClick(); });
+  MakeButton(panel, "ClearStorage", "Clear stored data", {right - half, y(7)}, button, UiPalette::Warning)
+      ->onClick.AddPersistentListener([&c] { c.OnClearPlayerStorageButtonClick(); });
+  MakeButton(panel, "ToggleFPS", "Frame rate", {right + half, y(7)}, button)->onClick.AddPersistentListener([&c] {
+    c.OnToggleFPSClicked();
+  });
 
   GameObject& linkRow = Child(panel, "LinkCode", {right, bottom + l.rowStep}, l.controlSize);
   c.LinkCodePanel = &linkRow;
@@ -306,6 +311,8 @@ void BuildGuideView(SettingsController& c, GameObject& panel, const Layout& l) {
   c.clickText = text.AddComponent<platform::TextLabel>();
   c.clickText->SetAlignment(platform::TextAnchor::UpperLeft);
   c.clickHandler = text.AddComponent<platform::Button>();
+  // The role card sits under the text; the card is the roles' own, made when the guide is built.
+  c.rolecardSlot = Child(detail, "RoleCard", {0, -size.y * 0.5f + 180}, {420, 320}).GetComponent<platform::RectTransform>();
   (void)l;
 }
 

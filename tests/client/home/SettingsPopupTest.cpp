@@ -21,11 +21,13 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/input/InputService.h"
+#include "platform/input/InputSource.h"
 #include "client/ui/DialogController.h"
 #include "foundation/settings/Storage.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ using List = SettingsRules::DropdownLists::List;
 
 struct SettingsPopupTest : testsupport::ScreenFixture {
   SettingsPopupTest() {
+    // The popup stores what it changes: into this test's own store, never the machine's.
+    Utils::Storage::OpenAt(dir.Path() / "store.db");
     RegisterDialogTemplates();
     RegisterSettingsTemplates();
     Service::Home().ApplicationService().SetIsServiceInitializationComplete(true);
@@ -58,6 +62,14 @@ struct SettingsPopupTest : testsupport::ScreenFixture {
     return dialogs.empty() ? nullptr : dialogs.front();
   }
 
+  ~SettingsPopupTest() override {
+    // A popup still open stores on its way out: let it, while this test's store is the one open.
+    for (SettingsController* popup : platform::Object::FindObjectsOfType<SettingsController>()) popup->Close();
+    Frame();
+    Utils::Storage::Close();
+  }
+
+  testsupport::TempDir dir;
   SettingsPopupOpener* opener = nullptr;
 };
 
@@ -151,6 +163,27 @@ TEST_F(SettingsPopupTest, ChangesTakeEffectAtOnceAndReachTheStoreOnlyOnClose) {
   EXPECT_EQ(popup->qualityText->text(), "2");
 }
 
+TEST_F(SettingsPopupTest, ClearingTheStoreRemovesEverythingAndClosingWritesTheSettingsAgain) {
+  Utils::Storage::SetInt("Login.Autologin", 1);
+  Utils::Storage::SetInt("SelectedLanguageID", 3);
+  SettingsController* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  popup->OnClearPlayerStorageButtonClick();
+  ASSERT_NE(OpenDialog(), nullptr);
+  OpenDialog()->button2->Click();  // NO changes nothing
+  Frame();
+  EXPECT_TRUE(Utils::Storage::HasKey("Login.Autologin"));
+  popup->OnClearPlayerStorageButtonClick();
+  ASSERT_NE(OpenDialog(), nullptr);
+  OpenDialog()->button1->Click();
+  EXPECT_FALSE(Utils::Storage::HasKey("Login.Autologin"));
+  EXPECT_FALSE(Utils::Storage::HasKey("SelectedLanguageID"));
+  popup->Close();
+  Frame();
+  EXPECT_TRUE(Utils::Storage::HasKey("UserSettingV2.MusicVolume")) << "the settings in memory are stored again";
+  EXPECT_FALSE(Utils::Storage::HasKey("Login.Autologin"));
+}
+
 TEST_F(SettingsPopupTest, EscapeClosesThePopupAndItsDialog) {
   SettingsController* popup = Open();
   ASSERT_NE(popup, nullptr);
@@ -161,6 +194,28 @@ TEST_F(SettingsPopupTest, EscapeClosesThePopupAndItsDialog) {
   Frames(2);
   EXPECT_EQ(Popups(), 0u);
   EXPECT_EQ(OpenDialog(), nullptr);
+}
+
+// A scene's Escape as the login and home scenes wire it: open the popup when it is closed; an
+// open popup closes itself.
+class EscapeOpensSettings final : public platform::Component {
+ public:
+  SettingsPopupOpener* opener = nullptr;
+  void Update() override {
+    if (platform::input::CurrentInput().GetKeyDown(KeyCode::Escape) && !opener->IsOpen()) opener->Toggle();
+  }
+};
+
+TEST_F(SettingsPopupTest, OneEscapeOpensTheSceneSettingsAndTheNextClosesThem) {
+  platform::GameObject::Create("Scene").AddComponent<EscapeOpensSettings>()->opener = opener;
+  Frame();
+  Tap(KeyCode::Escape);
+  Frames(3);
+  EXPECT_EQ(Popups(), 1u) << "the press that opened the popup does not also close it";
+  Tap(KeyCode::Escape);
+  Frames(3);
+  EXPECT_EQ(Popups(), 0u);
+  EXPECT_FALSE(opener->IsOpen());
 }
 
 TEST_F(SettingsPopupTest, RowsOutsideTheHomeAndGameScenesLeaveOnlyExit) {

@@ -1,0 +1,61 @@
+#pragma once
+// The client's window as the program opens it, for tests that run the client in this process
+// and read its pixels back: a hidden 1280 x 720 window with its GL renderer and its input (the
+// client reads the screen through it), and one call that draws the current UI and returns the
+// frame. Close order matters: the client goes first (it reads the screen through the input),
+// then this.
+
+#include <memory>
+#include <string>
+
+#include "platform/input/InputSource.h"
+#include "platform/render/Renderer.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/SdlInputSource.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/UiFrame.h"
+
+namespace sdltest {
+
+class ClientWindowProbe {
+ public:
+  ~ClientWindowProbe() { Close(); }
+
+  // False when no window with GL can be had here.
+  bool Open(int width = 1280, int height = 720) {
+    platform::sdl::WindowOptions options;
+    options.width = width, options.height = height, options.hidden = true, options.vsync = false;
+    window = std::make_unique<platform::sdl::SdlWindow>();
+    std::string error;
+    if (!window->Open(options, error)) return false;
+    renderer = std::make_unique<platform::sdl::GlRenderer>();
+    if (!renderer->ready()) return false;
+    input = std::make_unique<platform::sdl::SdlInputSource>(window.get());
+    platform::input::SetCurrentInput(input.get());
+    return true;
+  }
+  void Close() {
+    if (input) platform::input::SetCurrentInput(nullptr);
+    input.reset();
+    renderer.reset();
+    if (window) window->Close();
+    window.reset();
+  }
+
+  // The current UI drawn and read back; empty when the frame could not be begun.
+  platform::render::FrameImage Draw() {
+    platform::UiFrame::BuildDrawList(list);
+    if (!renderer->BeginFrame(window->widthPixels(), window->heightPixels(), {0, 0, 0, 1})) return {};
+    renderer->DrawUi(list);
+    renderer->EndFrame();
+    return renderer->ReadPixels();
+  }
+
+  platform::DrawList list;
+  std::unique_ptr<platform::sdl::SdlWindow> window;
+  std::unique_ptr<platform::sdl::GlRenderer> renderer;
+  std::unique_ptr<platform::sdl::SdlInputSource> input;
+};
+
+}  // namespace sdltest
