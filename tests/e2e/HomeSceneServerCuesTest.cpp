@@ -1,0 +1,91 @@
+// The home scene against the home test server's cues, in this process: a refused game request
+// becomes the reason's critical HUD line and no game login; a name change the server demands
+// at login becomes the warning, then the popup, which stays through a taken name and closes on
+// a done change, after which the account carries the new name.
+
+#include <gtest/gtest.h>
+
+#include "client/home/home/HomeSceneController.h"
+#include "client/home/popups/NameChangePopupController.h"
+#include "client/ui/DialogController.h"
+#include "client/ui/FWK_InputField.h"
+#include "tests/e2e/InProcessFixture.h"
+
+namespace {
+
+class HomeSceneServerCuesTest : public e2e::InProcessFixture {
+ protected:
+  HomeSceneController* StartedHomeScene() {
+    HomeSceneController* home = nullptr;
+    const bool up = Pump([&] {
+      home = platform::Object::FindObjectOfType<HomeSceneController>(false);
+      return home && home->started();
+    });
+    return up ? home : nullptr;
+  }
+  // The dialog opened last, among those open.
+  static DialogController* NewestDialog() {
+    const auto dialogs = platform::Object::FindObjectsOfType<DialogController>(false);
+    return dialogs.empty() ? nullptr : dialogs.back();
+  }
+  // Real-clock waits of the scene's routines (the cut-out's second) pass while pumping.
+  void PumpFor(int ms) {
+    const auto until = e2e::Clock::now() + std::chrono::milliseconds(ms);
+    Pump([&] { return e2e::Clock::now() >= until; });
+  }
+};
+
+TEST_F(HomeSceneServerCuesTest, ARefusedGameRequestShowsItsReasonAndLogsInToNoGame) {
+  home.refuseGameRequests = Home::Shared::Enums::ConnectMessageReason::GameIsFull;
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+  ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
+  HomeSceneController* homeScene = StartedHomeScene();
+  ASSERT_NE(homeScene, nullptr) << Dump();
+
+  homeScene->HandleClickPlay();
+  EXPECT_EQ(homeScene->gameModeSelection, GameType::NewPlayerClassic) << "a new account starts on New Player Classic";
+  homeScene->SetSelectedGameMode(GameType::Classic);
+  homeScene->HandleClickJoinSelectedGameMode();
+  ASSERT_TRUE(WaitForLine("banner: That game is full.")) << Dump();
+  const auto request = homeServer->WaitForReceived(Home::OutgoingMessageType::RequestGame);
+  ASSERT_TRUE(request);
+  EXPECT_NE(request->body.find("\"GameType\":1"), std::string::npos) << request->body;
+  PumpFor(300);
+  EXPECT_FALSE(HasLine("phase: ")) << Dump();
+  EXPECT_TRUE(gameServer->Sessions().empty());
+}
+
+TEST_F(HomeSceneServerCuesTest, ADemandedNameChangeKeepsThePopupThroughATakenNameAndClosesOnceDone) {
+  home.demandNameChange = true;
+  home.takenNames = {"Taken"};
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+  ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
+  HomeSceneController* homeScene = StartedHomeScene();
+  ASSERT_NE(homeScene, nullptr) << Dump();
+
+  // The warning first; any of its buttons opens the popup, demanded: without its close row.
+  ASSERT_TRUE(Pump([] { return NewestDialog() != nullptr; })) << Dump();
+  NewestDialog()->OnButtonActivated.Raise(DialogDetails::Button::OK);
+  NameChangePopupController* popup = homeScene->nameChangePopupInstance();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isNameChangeRequired());
+  ASSERT_TRUE(popup->CloseButtonClusterGo);
+  EXPECT_FALSE(popup->CloseButtonClusterGo->activeSelf());
+  PumpFor(50);
+
+  popup->nameInputField->SetText("  Taken ");
+  EXPECT_EQ(popup->newName(), "Taken") << "trimmed on every keystroke";
+  popup->OnActionButtonClick();
+  ASSERT_NE(homeServer->WaitForReceived(Home::OutgoingMessageType::RequestNameChange), std::nullopt);
+  PumpFor(300);
+  ASSERT_EQ(homeScene->nameChangePopupInstance(), popup) << "a taken name keeps the popup open";
+
+  popup->nameInputField->SetText("Wanderer");
+  popup->OnActionButtonClick();
+  ASSERT_TRUE(WaitForLine("account: Wanderer")) << Dump();
+  ASSERT_TRUE(Pump([&] { return homeScene->nameChangePopupInstance() == nullptr; })) << "done: the popup is gone";
+  EXPECT_EQ(Service::Home().UserService().UserInfo().AccountName, "Wanderer");
+  EXPECT_FALSE(Service::Home().UserService().IsNameChangeRequired());
+}
+
+}  // namespace
