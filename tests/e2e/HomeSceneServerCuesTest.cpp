@@ -55,6 +55,32 @@ TEST_F(HomeSceneServerCuesTest, ARefusedGameRequestShowsItsReasonAndLogsInToNoGa
   EXPECT_TRUE(gameServer->Sessions().empty());
 }
 
+TEST_F(HomeSceneServerCuesTest, ALobbyCodeIsTrimmedBeforeItIsSentAndABlankOneSendsNothing) {
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+  ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
+  HomeSceneController* homeScene = StartedHomeScene();
+  ASSERT_NE(homeScene, nullptr) << Dump();
+
+  homeScene->JoinGameWithCode("   ");
+  ASSERT_TRUE(WaitForLine("banner: Please type a lobby code.")) << Dump();
+  PumpFor(1200);
+  for (const auto& received : homeServer->Received())
+    EXPECT_NE(received.type, Home::OutgoingMessageType::RequestGame) << "a blank code is never sent";
+
+  homeScene->JoinGameWithCode("  ABCD \t");
+  // The request goes after the cut-out's second, on the client's frames.
+  std::optional<testserver::ReceivedHomeMessage> request;
+  ASSERT_TRUE(Pump([&] {
+    for (const auto& received : homeServer->Received())
+      if (received.type == Home::OutgoingMessageType::RequestGame) request = received;
+    return request.has_value();
+  })) << Dump();
+  EXPECT_NE(request->body.find("\"Code\":\"ABCD\""), std::string::npos) << request->body;
+  EXPECT_NE(request->body.find("\"GameType\":0"), std::string::npos) << request->body;
+  // The home server's answer hands the client to the game server from the home scene.
+  ASSERT_TRUE(WaitForLine("phase: LOBBY")) << Dump();
+}
+
 TEST_F(HomeSceneServerCuesTest, ADemandedNameChangeKeepsThePopupThroughATakenNameAndClosesOnceDone) {
   home.demandNameChange = true;
   home.takenNames = {"Taken"};
