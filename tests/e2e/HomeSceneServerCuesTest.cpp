@@ -7,6 +7,7 @@
 
 #include "client/home/home/HomeSceneController.h"
 #include "client/home/popups/NameChangePopupController.h"
+#include "client/shell/ApplicationController.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_InputField.h"
 #include "tests/e2e/InProcessFixture.h"
@@ -27,6 +28,20 @@ class HomeSceneServerCuesTest : public e2e::InProcessFixture {
   static DialogController* NewestDialog() {
     const auto dialogs = platform::Object::FindObjectsOfType<DialogController>(false);
     return dialogs.empty() ? nullptr : dialogs.back();
+  }
+  // Ends the client and the servers of one case, so the next starts afresh.
+  void TearDownClient() {
+    handOver.Reset();
+    if (app) app->Shutdown();
+    app.reset();
+    scripted.reset();
+    gameServer.reset();
+    if (homeServer) homeServer->Stop();
+    homeServer.reset();
+    lines.clear();
+    GameServices::ResetForTests();
+    Service::ResetForTests();
+    Utils::Storage::Close();
   }
   // Real-clock waits of the scene's routines (the cut-out's second) pass while pumping.
   void PumpFor(int ms) {
@@ -79,6 +94,37 @@ TEST_F(HomeSceneServerCuesTest, ALobbyCodeIsTrimmedBeforeItIsSentAndABlankOneSen
   EXPECT_NE(request->body.find("\"GameType\":0"), std::string::npos) << request->body;
   // The home server's answer hands the client to the game server from the home scene.
   ASSERT_TRUE(WaitForLine("phase: LOBBY")) << Dump();
+}
+
+// What the scene's start takes up: a cached game code before a pending ConnectToCell, which
+// stays for a later start; a demanded name change before both, which leaves both waiting.
+TEST_F(HomeSceneServerCuesTest, TheStartTakesUpTheCachedCodeFirstAndANameChangeBeforeEverything) {
+  for (const bool nameChange : {false, true}) {
+    SCOPED_TRACE(nameChange ? "name change demanded" : "no name change");
+    TearDownClient();
+    home.demandNameChange = nameChange;
+    ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+    ApplicationController* context = ApplicationController::ApplicationContext.Get();
+    ASSERT_NE(context, nullptr);
+    context->CachedGameCode = "WXYZ";
+    Home::Messages::Incoming::ConnectToCellPayload pending;
+    pending.Status = "Success";
+    pending.IP = "127.0.0.1";
+    pending.Port = gameServer->Port();
+    context->pendingConnectToCellInfo = pending;
+    ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
+    ASSERT_NE(StartedHomeScene(), nullptr) << Dump();
+    PumpFor(1500);
+    size_t requests = 0;
+    for (const auto& received : homeServer->Received()) {
+      if (received.type != Home::OutgoingMessageType::RequestGame) continue;
+      ++requests;
+      EXPECT_NE(received.body.find("\"Code\":\"WXYZ\""), std::string::npos) << received.body;
+    }
+    EXPECT_EQ(requests, nameChange ? 0u : 1u);
+    EXPECT_EQ(context->CachedGameCode, nameChange ? "WXYZ" : "");
+    EXPECT_TRUE(context->pendingConnectToCellInfo.has_value()) << "the pending ConnectToCell waits for a later start";
+  }
 }
 
 TEST_F(HomeSceneServerCuesTest, ADemandedNameChangeKeepsThePopupThroughATakenNameAndClosesOnceDone) {
