@@ -4,6 +4,12 @@
 // scene's screen and popups. Once per engine (a second call adds nothing).
 void InstallHome();
 
+namespace platform {
+class GameObject;
+}
+// The dialog template on a controller's object, so its dialogs have somewhere to come from.
+void AddDialogProvider(platform::GameObject& object);
+
 // The login scene's screen: sign-in and the registration panel, in both layouts.
 void RegisterLoginSceneContent();
 // The home scene's screen: the mode choice, joining and the player's corner.

@@ -28,7 +28,7 @@ using Home::Shared::Enums::RegistrationStatus;
 using Kind = LoginSceneRules::LoginStatusAction::Kind;
 
 namespace {
-constexpr const char* kAutologinKey = "Login.Autologin";
+constexpr std::string_view kAutologinKey = Utils::Storage::Key::Autologin;
 void Log(const std::string& text) { platform::PlatformLog(platform::LogLevel::Info, text); }
 void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::Warning, text); }
 ApplicationController* App() { return ApplicationController::ApplicationContext.Get(); }

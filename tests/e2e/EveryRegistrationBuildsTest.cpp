@@ -16,19 +16,26 @@
 #include "client/ui/GameCanvasTable.h"
 #include "client/ui/InputFieldDemo.h"
 #include "client/ui/RecycledListExample.h"
+#include "foundation/settings/Storage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 
 struct EveryRegistrationBuilds : testsupport::ScreenFixture {
   EveryRegistrationBuilds() {
+    // A store of its own: what other runs left in the default one (an auto-login box ticked)
+    // would have the login scene sign in here.
+    Utils::Storage::OpenAt(store.Path() / "prefs.sqlite3");
     clientapp::InstallScreens();
     RegisterShellScenes();
     StartGame();
   }
+  ~EveryRegistrationBuilds() override { Utils::Storage::Close(); }
+  testsupport::TempDir store;
   // The error lines logged since the last call.
   std::vector<std::string> TakeErrors() {
     std::vector<std::string> errors;

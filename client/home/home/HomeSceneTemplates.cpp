@@ -14,6 +14,7 @@
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -45,9 +46,13 @@ platform::Button* AddButton(GameObject& parent, const char* name, Vector2 positi
   return ButtonObject(parent, name, position, size, caption).AddComponent<platform::Button>();
 }
 
-NameChangePopupController* BuildNameChangePopup(GameObject& parent) {
-  GameObject& root = TemplateParts::Panel(parent, "NameChangePopup", Vector2::Zero(), {700, 420}, UiPalette::Panel);
+constexpr const char* kNameChangePopupKey = "Home/Popups/NameChange";
+
+void BuildNameChangePopup(GameObject& root) {
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({700, 420});
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   auto* popup = root.AddComponent<NameChangePopupController>();
+  AddDialogProvider(root);
   popup->title = Label(root, "Title", {0, 160}, {640, 60});
   popup->currentNameText = Label(root, "CurrentName", {0, 100}, {640, 50});
   popup->instructionText = Label(root, "Instruction", {0, 50}, {640, 40});
@@ -66,7 +71,6 @@ NameChangePopupController* BuildNameChangePopup(GameObject& parent) {
   close->onClick.AddPersistentListener([popup] { popup->OnClickClose(); });
   popup->actionButton->onClick.AddPersistentListener([popup] { popup->OnActionButtonClick(); });
   field->onValueChanged.Subscribe([popup](const std::string&) { popup->ValidateName(); }).Release();
-  return popup;
 }
 
 void BuildHomeScreen(platform::Scene&) {
@@ -74,6 +78,7 @@ void BuildHomeScreen(platform::Scene&) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
   root.AddComponent<platform::Canvas>();
   auto* home = root.AddComponent<HomeSceneController>();
+  AddDialogProvider(root);
   home->SafeArea = Child(root, "SafeArea", Vector2::Zero(), {1600, 1200}).GetComponent<platform::RectTransform>();
 
   home->UsernameLabel = Label(root, "UsernameLabel", {-500, 480}, {560, 50});
@@ -141,13 +146,16 @@ void BuildHomeScreen(platform::Scene&) {
   home->JoinWithCodeButton = AddButton(codeBox, "JoinWithCodeButton", {200, 0}, {160, 64}, "Join");
   home->JoinWithCodeButton->onClick.AddPersistentListener([home] { home->JoinGameWithCode(home->LobbyCodeInput->text()); });
 
+  // The popup's template row: hidden, copied when the server asks for a new name.
   GameObject& templates = Child(root, "Templates", Vector2::Zero(), {0, 0});
-  home->nameChangePopup = BuildNameChangePopup(templates);
   templates.SetActive(false);
+  if (GameObject* popup = platform::Templates::Instantiate(kNameChangePopupKey, templates.transform()))
+    home->nameChangePopup = popup->GetComponent<NameChangePopupController>();
 }
 
 }  // namespace
 
 void RegisterHomeSceneContent() {
+  platform::Templates::Register(kNameChangePopupKey, BuildNameChangePopup);
   AddSceneContent(std::string(SceneNames::HomeScene), SceneContentOrder::Screens, BuildHomeScreen);
 }

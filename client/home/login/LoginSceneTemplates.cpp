@@ -50,6 +50,7 @@ FWK_InputField* MarkedField(GameObject& parent, const char* name, Vector2 positi
 RegistrationController* BuildRegistrationPanel(GameObject& parent, const LoginLayout& layout, LoginSceneController* login) {
   GameObject& root = TemplateParts::Panel(parent, "RegistrationPanel", layout.panel, layout.panelSize, UiPalette::Panel);
   auto* panel = root.AddComponent<RegistrationController>();
+  AddDialogProvider(root);
   const float s = layout.scale;
   const float top = layout.panelSize.y / 2;
   const Vector2 field = Scaled({420, 56}, s);
@@ -140,6 +141,7 @@ void BuildLoginScreen(platform::Scene&) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
   root.AddComponent<platform::Canvas>();
   auto* login = root.AddComponent<LoginSceneController>();
+  AddDialogProvider(root);
   BuildLayout(root, kDesktop, login, false);
   BuildLayout(root, kPhone, login, true);
 }
