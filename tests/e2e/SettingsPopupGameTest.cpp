@@ -62,7 +62,9 @@ TEST_F(SettingsPopupGameTest, APlayerLeavesARunningGameThroughThePopupAndTheServ
   DialogController* dialog = Dialog();
   ASSERT_NE(dialog, nullptr);
   // Alive in the play phase of a classic game: the question says what leaving costs the town.
-  if (Gamewise::AmIAlive()) EXPECT_NE(dialog->message->text().find("still alive"), std::string::npos) << dialog->message->text();
+  if (Gamewise::AmIAlive()) {
+    EXPECT_NE(dialog->message->text().find("still alive"), std::string::npos) << dialog->message->text();
+  }
   ASSERT_TRUE(dialog->button1->Click());
 
   ASSERT_TRUE(Pump([&] { return LeaveReceived() != nullptr; })) << Dump();

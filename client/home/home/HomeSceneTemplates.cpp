@@ -6,6 +6,7 @@
 #include "client/home/HomeInstall.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/home/popups/NameChangePopupController.h"
+#include "client/home/settings/SettingsController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
@@ -85,6 +86,7 @@ void BuildHomeScreen(platform::Scene&) {
   AddButton(root, "LogoutButton", {680, 480}, {180, 56}, "Log out")->onClick.AddPersistentListener([home] {
     home->HandleClickLogout();
   });
+  AttachSettingsPopup(root, *AddButton(root, "SettingsButton", {480, 480}, {180, 56}, "Settings"));
 
   // The player's own corner of the town stands here once the town is built.
   GameObject& world = TemplateParts::Panel(root, "PersonalizationPlaceholder", {0, 120}, {700, 420}, UiPalette::Row);

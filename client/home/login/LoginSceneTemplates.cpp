@@ -6,6 +6,7 @@
 #include "client/home/HomeInstall.h"
 #include "client/home/LoginSceneController.h"
 #include "client/home/login/RegistrationController.h"
+#include "client/home/settings/SettingsController.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/NoteViewTemplates.h"
@@ -144,6 +145,7 @@ void BuildLoginScreen(platform::Scene&) {
   AddDialogProvider(root);
   BuildLayout(root, kDesktop, login, false);
   BuildLayout(root, kPhone, login, true);
+  AttachSettingsPopup(root, *AddButton(root, "SettingsButton", {680, 540}, {180, 56}, "Settings"));
 }
 
 }  // namespace

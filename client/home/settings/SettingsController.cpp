@@ -802,6 +802,17 @@ void SettingsController::SelectCategory(GameGuideCategory category) {
 
 // ---- the opener of the login and home scenes
 
+SettingsPopupOpener* AttachSettingsPopup(platform::GameObject& root, platform::Button& button) {
+  auto* opener = root.AddComponent<SettingsPopupOpener>();
+  opener->popupParent = root.GetComponent<platform::RectTransform>();
+  button.onClick.AddPersistentListener([opener] { opener->Toggle(); });
+  return opener;
+}
+
+void SettingsPopupOpener::Update() {
+  if (!IsOpen() && platform::input::CurrentInput().GetKeyDown(platform::input::KeyCode::Escape)) Toggle();
+}
+
 void SettingsPopupOpener::Toggle(bool shouldShowVideo) {
   if (SettingsController* open = popup_.Get()) {
     popup_ = nullptr;

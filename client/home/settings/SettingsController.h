@@ -221,10 +221,16 @@ class SettingsPopupOpener final : public UIController {
   void Toggle(bool shouldShowVideo = false);
   bool IsOpen() const { return popup_.Get() != nullptr; }
   SettingsController* popup() const { return popup_.Get(); }
+  // Escape opens the popup; an open one closes itself on Escape.
+  void Update() override;
 
  private:
   platform::Ref<SettingsController> popup_;
 };
+
+// Puts a scene's settings popup behind `button` and Escape; the popup opens over `root`, which
+// must have a rect.
+SettingsPopupOpener* AttachSettingsPopup(platform::GameObject& root, platform::Button& button);
 
 // The templates "SettingsPopup" (desktop) and "MobileSettingsPopup" (phone), and the rows of
 // the hotkeys view and the guide.

@@ -196,18 +196,9 @@ TEST_F(SettingsPopupTest, EscapeClosesThePopupAndItsDialog) {
   EXPECT_EQ(OpenDialog(), nullptr);
 }
 
-// A scene's Escape as the login and home scenes wire it: open the popup when it is closed; an
-// open popup closes itself.
-class EscapeOpensSettings final : public platform::Component {
- public:
-  SettingsPopupOpener* opener = nullptr;
-  void Update() override {
-    if (platform::input::CurrentInput().GetKeyDown(KeyCode::Escape) && !opener->IsOpen()) opener->Toggle();
-  }
-};
-
+// The opener is a scene's Escape too: one press opens the popup, the next closes it (the open
+// popup closes itself).
 TEST_F(SettingsPopupTest, OneEscapeOpensTheSceneSettingsAndTheNextClosesThem) {
-  platform::GameObject::Create("Scene").AddComponent<EscapeOpensSettings>()->opener = opener;
   Frame();
   Tap(KeyCode::Escape);
   Frames(3);
