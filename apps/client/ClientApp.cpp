@@ -37,6 +37,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderLayers.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/text/FontLibrary.h"
@@ -119,6 +120,9 @@ bool ClientApp::Start() {
 
   if (!content_) content_ = std::make_unique<platform::content::LocalContentSystem>(settings_.contentFolder);
   platform::content::SetCurrentContent(content_.get());
+  // The layer and sorting tables before any canvas sorts by them; a missing or broken table is
+  // logged and the built-in lists stay.
+  platform::render::LoadRenderLayers(*content_);
   Utils::Storage::OpenAt(settings_.dataFolder / platform::storage::StoreFileName);
 
   // The in-game registry must be known before the locator is first built.

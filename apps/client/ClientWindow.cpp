@@ -92,8 +92,11 @@ void ClientWindow::AttachTo(platform::Engine& engine) {
 void ClientWindow::Present() {
   if (!window_ || !renderer_) return;
   const int32_t w = window_->widthPixels(), h = window_->heightPixels();
+  // The world first, one list per camera, then the UI over it.
+  platform::render::WorldFrame::BuildDrawLists(worldLists_);
   platform::UiFrame::BuildDrawList(drawList_);
   if (renderer_->BeginFrame(w, h, kBackground)) {
+    for (const platform::render::WorldDrawList& list : worldLists_) renderer_->DrawWorld(list);
     renderer_->DrawUi(drawList_);
     renderer_->EndFrame();
   }

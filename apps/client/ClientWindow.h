@@ -8,10 +8,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/WorldFrame.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/UiInput.h"
 
@@ -67,6 +69,7 @@ class ClientWindow {
   std::unique_ptr<platform::sdl::SdlMixerAudio> audio_;
   std::unique_ptr<platform::sdl::SdlDisplay> display_;
   platform::DrawList drawList_;
+  std::vector<platform::render::WorldDrawList> worldLists_;  // kept from frame to frame
   platform::Subscription quitting_;
   bool installed_ = false;
 };

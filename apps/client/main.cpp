@@ -15,6 +15,7 @@
 #include "apps/client/ClientWindow.h"
 #include "client/shell/LocalConfig.h"
 #include "foundation/settings/CommandLineArgs.h"
+#include "platform/render/WorldRenderers.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -23,6 +24,7 @@ void OnSignal(int) { g_stop.store(true); }
 
 int main(int argc, char** argv) {
   CommandLineArgs::Set(argc, argv);
+  platform::render::QualitySettings::ApplyLaunchArguments(argc, argv);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 

@@ -121,6 +121,13 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
   return p;
 }
 
+Matrix4x4 Transform::localToWorldMatrix() const {
+  Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  for (const Transform* t = parent(); t; t = t->parent())
+    m = Matrix4x4::TRS(t->localPosition_, t->localRotation_, t->localScale_) * m;
+  return m;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Transform* p = parent();
   const Vector3 inParent = p ? p->InverseTransformPoint(world) : world;

@@ -47,6 +47,14 @@ class Transform : public Component {
   Vector3 lossyScale() const;
 
   Vector3 TransformPoint(Vector3 local) const;
+  // The local space to the world: the chain's TRS matrices, root first. The inverse is
+  // the zero matrix while any scale on the way is zero.
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+  // The object's axes in the world: +z, +x and +y through the world rotation.
+  Vector3 forward() const { return rotation() * Vector3::Forward(); }
+  Vector3 right() const { return rotation() * Vector3::Right(); }
+  Vector3 up() const { return rotation() * Vector3::Up(); }
   Vector3 InverseTransformPoint(Vector3 world) const;
 
  private:

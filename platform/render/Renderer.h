@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/WorldFrame.h"
 #include "platform/ui/DrawList.h"
 
 namespace platform::render {
@@ -34,6 +35,9 @@ struct FrameStats {
   int32_t drawCalls = 0;
   int32_t quads = 0;
   int32_t textureUploads = 0;
+  int32_t worldLists = 0;  // camera lists drawn
+  int32_t worldItems = 0;  // meshes, sprites and particle systems among them
+  int32_t meshUploads = 0;
 };
 
 class IRenderer {
@@ -44,6 +48,9 @@ class IRenderer {
   // depth). False when the renderer cannot draw (no context); the frame's other calls then
   // do nothing.
   virtual bool BeginFrame(int32_t width, int32_t height, Color clear) = 0;
+  // Draws one camera's list into its viewport (of its target texture, or the screen), clearing
+  // what it says first. Called between BeginFrame and DrawUi, once per list in their order.
+  virtual void DrawWorld(const WorldDrawList& list) = 0;
   // Draws the toolkit's quads in their order, over everything drawn before in the frame.
   virtual void DrawUi(const DrawList& list) = 0;
   virtual void EndFrame() = 0;
@@ -54,13 +61,18 @@ class IRenderer {
   virtual const FrameStats& LastFrameStats() const = 0;
 };
 
-// A renderer that draws nothing and counts what it was given: one "draw call" per quad, as an
-// upper bound for comparisons. For headless runs and tests above the window.
+// A renderer that draws nothing and counts what it was given: one "draw call" per quad and per
+// world item, as an upper bound for comparisons. For headless runs and tests above the window.
 class NullRenderer final : public IRenderer {
  public:
   bool BeginFrame(int32_t width, int32_t height, Color) override {
     width_ = width, height_ = height, current_ = {};
     return true;
+  }
+  void DrawWorld(const WorldDrawList& list) override {
+    ++current_.worldLists;
+    current_.worldItems += static_cast<int32_t>(list.itemCount());
+    current_.drawCalls += static_cast<int32_t>(list.itemCount());
   }
   void DrawUi(const DrawList& list) override {
     current_.quads += static_cast<int32_t>(list.size());

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 #include "platform/content/ContentSystem.h"
 #include "platform/core/PlatformLog.h"
@@ -52,6 +53,107 @@ void main() {
 }
 )";
 
+// The world's meshes: positions, normals and UVs from the mesh cache, placed by uModel. Lit
+// surfaces take the ambient light plus each light whose bit the item carries.
+const char* const kMeshVertexShader = R"(#version 330 core
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragmentShader = R"(#version 330 core
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform int uTextureMode;
+uniform float uCutoff;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform int uLightBits;
+uniform vec4 uLightVector[8];
+uniform vec3 uLightColor[8];
+uniform float uLightRange[8];
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  // Straight-alpha colour; textures are premultiplied, so the colour is premultiplied first.
+  vec4 color = vec4(uColor.rgb * uColor.a, uColor.a);
+  if (uTextureMode == 1) color *= texture(uTexture, vUv);
+  else if (uTextureMode == 2) color *= texture(uTexture, vUv).r;
+  else if (uTextureMode == 3) color = vec4(1.0, 0.0, 1.0, 1.0) * color.a;
+  if (color.a < uCutoff) discard;
+  if (uLit != 0) {
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient;
+    for (int i = 0; i < uLightCount; ++i) {
+      if ((uLightBits & (1 << i)) == 0) continue;
+      vec3 toLight;
+      float reach = 1.0;
+      if (uLightVector[i].w == 0.0) {
+        toLight = -normalize(uLightVector[i].xyz);
+      } else {
+        vec3 d = uLightVector[i].xyz - vWorld;
+        float dist = length(d);
+        toLight = dist > 0.0 ? d / dist : n;
+        reach = clamp(1.0 - dist / max(uLightRange[i], 0.0001), 0.0, 1.0);
+      }
+      light += uLightColor[i] * max(dot(n, toLight), 0.0) * reach;
+    }
+    color.rgb *= light;
+  }
+  fragColor = color;
+}
+)";
+
+// Sprites and particles: quads already in the world, with their own vertex colours.
+const char* const kQuadVertexShader = R"(#version 330 core
+uniform mat4 uViewProjection;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kQuadFragmentShader = R"(#version 330 core
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform int uTextureMode;
+uniform float uCutoff;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec4 tint = uColor * vColor;
+  vec4 color = vec4(tint.rgb * tint.a, tint.a);
+  if (uTextureMode == 1) color *= texture(uTexture, vUv);
+  else if (uTextureMode == 2) color *= texture(uTexture, vUv).r;
+  else if (uTextureMode == 3) color = vec4(1.0, 0.0, 1.0, 1.0) * color.a;
+  if (color.a < uCutoff) discard;
+  fragColor = color;
+}
+)";
+
 uint32_t Compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -61,11 +163,77 @@ uint32_t Compile(GLenum kind, const char* source) {
   if (!ok) {
     char log[1024] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    PlatformLog(LogLevel::Error, std::string("The UI shader does not compile: ") + log);
+    PlatformLog(LogLevel::Error, std::string("A shader does not compile: ") + log);
     glDeleteShader(shader);
     return 0;
   }
   return shader;
+}
+
+// A program from two shaders; 0 with a log line naming `what` when it does not build.
+uint32_t Link(const char* vertex, const char* fragment, const char* what) {
+  const uint32_t vs = Compile(GL_VERTEX_SHADER, vertex);
+  const uint32_t fs = Compile(GL_FRAGMENT_SHADER, fragment);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return 0;
+  }
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    PlatformLog(LogLevel::Error, std::string("The ") + what + " shader program does not link: " + log);
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+// One vertex layout: a vertex array over a new vertex and index buffer, attribute i at its
+// offset in a vertex of `stride` bytes. Leaves nothing bound.
+struct Attribute {
+  GLint size;
+  GLenum type;
+  GLboolean normalized;
+  size_t offset;
+};
+
+void MakeVertexArray(uint32_t& vao, uint32_t& vbo, uint32_t& ibo, size_t stride, std::initializer_list<Attribute> attributes) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glGenBuffers(1, &ibo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  GLuint index = 0;
+  for (const Attribute& a : attributes) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index++, a.size, a.type, a.normalized, static_cast<GLsizei>(stride), reinterpret_cast<void*>(a.offset));
+  }
+  glBindVertexArray(0);
+}
+
+// Grows the bound index buffer of quads (two triangles of four vertices each) to cover
+// `quads`, doubling, so a frame with a few more quads does not rewrite it each time.
+void CoverQuads(size_t& covered, size_t quads) {
+  if (quads <= covered) return;
+  size_t want = covered ? covered : 256;
+  while (want < quads) want *= 2;
+  std::vector<uint32_t> indices;
+  indices.reserve(want * 6);
+  for (uint32_t q = 0; q < want; ++q)
+    for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + k);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  covered = want;
 }
 
 // Straight-alpha RGBA to premultiplied, in place.
@@ -93,22 +261,15 @@ void SetSampling(bool alphaOnly) {
 
 GlRenderer::GlRenderer(content::ContentSystem* content) : content_(content) {
   if (!BuildProgram()) return;
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ibo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, u)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, rgba)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, mode)));
-  glBindVertexArray(0);
+  MakeVertexArray(vao_, vbo_, ibo_, sizeof(GpuVertex),
+                  {{2, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, x)},
+                   {2, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, u)},
+                   {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(GpuVertex, rgba)},
+                   {1, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, mode)}});
+  MakeVertexArray(quadVao_, quadVbo_, quadIbo_, sizeof(WorldVertexGpu),
+                  {{3, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, x)},
+                   {2, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, u)},
+                   {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(WorldVertexGpu, rgba)}});
 
   // What solid quads sample (the shader ignores it, but a texture must be bound).
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -127,7 +288,14 @@ GlRenderer::GlRenderer(content::ContentSystem* content) : content_(content) {
 
 GlRenderer::~GlRenderer() {
   for (auto& [id, entry] : textures_)
-    if (entry.name != white_ && entry.name != placeholder_) glDeleteTextures(1, &entry.name);
+    if (entry.name != white_ && entry.name != placeholder_ && !entry.borrowed) glDeleteTextures(1, &entry.name);
+  for (auto& [id, mesh] : meshes_) ReleaseMesh(mesh);
+  for (auto& [id, target] : targets_) ReleaseTarget(target);
+  if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
+  if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+  if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+  if (meshProgram_.name) glDeleteProgram(meshProgram_.name);
+  if (quadProgram_.name) glDeleteProgram(quadProgram_.name);
   if (white_) glDeleteTextures(1, &white_);
   if (placeholder_) glDeleteTextures(1, &placeholder_);
   if (ibo_) glDeleteBuffers(1, &ibo_);
@@ -137,33 +305,48 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::BuildProgram() {
-  const uint32_t vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  const uint32_t fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  if (!vs || !fs) {
-    if (vs) glDeleteShader(vs);
-    if (fs) glDeleteShader(fs);
-    return false;
-  }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    PlatformLog(LogLevel::Error, std::string("The UI shader program does not link: ") + log);
-    glDeleteProgram(program);
-    return false;
-  }
+  const uint32_t program = Link(kVertexShader, kFragmentShader, "UI");
+  if (!program) return false;
   program_ = program;
   screenUniform_ = glGetUniformLocation(program_, "uScreen");
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
   glUseProgram(0);
+  return BuildWorldPrograms();
+}
+
+bool GlRenderer::BuildWorldPrograms() {
+  auto locate = [](Program& p) {
+    p.model = glGetUniformLocation(p.name, "uModel");
+    p.viewProjection = glGetUniformLocation(p.name, "uViewProjection");
+    p.normalMatrix = glGetUniformLocation(p.name, "uNormalMatrix");
+    p.color = glGetUniformLocation(p.name, "uColor");
+    p.textureMode = glGetUniformLocation(p.name, "uTextureMode");
+    p.cutoff = glGetUniformLocation(p.name, "uCutoff");
+    p.lit = glGetUniformLocation(p.name, "uLit");
+    p.ambient = glGetUniformLocation(p.name, "uAmbient");
+    p.lightCount = glGetUniformLocation(p.name, "uLightCount");
+    p.lightBits = glGetUniformLocation(p.name, "uLightBits");
+    p.lightVector = glGetUniformLocation(p.name, "uLightVector");
+    p.lightColor = glGetUniformLocation(p.name, "uLightColor");
+    p.lightRange = glGetUniformLocation(p.name, "uLightRange");
+    glUseProgram(p.name);
+    glUniform1i(glGetUniformLocation(p.name, "uTexture"), 0);
+    glUseProgram(0);
+  };
+  meshProgram_.name = Link(kMeshVertexShader, kMeshFragmentShader, "mesh");
+  quadProgram_.name = Link(kQuadVertexShader, kQuadFragmentShader, "sprite");
+  if (!meshProgram_.name || !quadProgram_.name) {
+    // Without both the window draws no world; the UI alone is no use to a player either.
+    if (meshProgram_.name) glDeleteProgram(meshProgram_.name);
+    if (quadProgram_.name) glDeleteProgram(quadProgram_.name);
+    meshProgram_ = {}, quadProgram_ = {};
+    glDeleteProgram(program_);
+    program_ = 0;
+    return false;
+  }
+  locate(meshProgram_);
+  locate(quadProgram_);
   return true;
 }
 
@@ -179,7 +362,6 @@ bool GlRenderer::BeginFrame(int32_t width, int32_t height, Color clear) {
   glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // The world's depth-tested pass goes here, ahead of the UI.
   return true;
 }
 
@@ -220,19 +402,7 @@ void GlRenderer::DrawUi(const DrawList& list) {
   // Orphan last frame's storage, so the driver need not wait for it to be drawn.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data());
-  if (quadCount > indexQuads_) {
-    size_t want = indexQuads_ ? indexQuads_ : 256;
-    while (want < quadCount) want *= 2;
-    std::vector<uint32_t> indices;
-    indices.reserve(want * 6);
-    for (uint32_t q = 0; q < want; ++q) {
-      const uint32_t b = q * 4;
-      for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(b + k);
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
-    indexQuads_ = want;
-  }
+  CoverQuads(indexQuads_, quadCount);
 
   glUseProgram(program_);
   glUniform2f(screenUniform_, static_cast<float>(width_), static_cast<float>(height_));
@@ -291,6 +461,13 @@ render::FrameImage GlRenderer::ReadPixels() {
 const GlRenderer::CachedTexture& GlRenderer::Texture(const UiTexture& texture) {
   CachedTexture& entry = textures_[texture.id()];
   entry.lastUsed = frame_;
+  if (texture.isRenderTarget()) {
+    // What its camera drew (cleared to nothing until one has).
+    const RenderTarget* target = Target(texture);
+    entry.name = target ? target->color : white_;
+    entry.borrowed = target != nullptr, entry.failed = target == nullptr, entry.alphaOnly = false;
+    return entry;
+  }
   if (entry.name != 0 && (texture.isFile() || entry.version == texture.version())) return entry;
   if (texture.isFile()) {
     if (!UploadFile(entry, texture)) entry.name = placeholder_, entry.failed = entry.placeholder = true;
@@ -375,12 +552,253 @@ bool GlRenderer::UploadFile(CachedTexture& entry, const UiTexture& texture) {
 void GlRenderer::EvictIdle() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastUsed > kTextureIdleFrames) {
-      if (it->second.name != white_ && it->second.name != placeholder_) glDeleteTextures(1, &it->second.name);
+      if (it->second.name != white_ && it->second.name != placeholder_ && !it->second.borrowed)
+        glDeleteTextures(1, &it->second.name);
       it = textures_.erase(it);
     } else {
       ++it;
     }
   }
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (frame_ - it->second.lastUsed > kTextureIdleFrames) {
+      ReleaseMesh(it->second);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = targets_.begin(); it != targets_.end();) {
+    if (frame_ - it->second.lastUsed > kTextureIdleFrames) {
+      // A texture entry still naming its colour goes with it.
+      textures_.erase(it->first);
+      ReleaseTarget(it->second);
+      it = targets_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void GlRenderer::ReleaseMesh(CachedMesh& mesh) {
+  if (mesh.ibo) glDeleteBuffers(1, &mesh.ibo);
+  if (mesh.vbo) glDeleteBuffers(1, &mesh.vbo);
+  if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
+  mesh = {};
+}
+
+void GlRenderer::ReleaseTarget(RenderTarget& target) {
+  if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+  if (target.color) glDeleteTextures(1, &target.color);
+  if (target.depth) glDeleteRenderbuffers(1, &target.depth);
+  target = {};
+}
+
+const GlRenderer::CachedMesh* GlRenderer::MeshBuffers(const render::Mesh& mesh) {
+  CachedMesh& entry = meshes_[mesh.id()];
+  entry.lastUsed = frame_;
+  if (entry.vao && entry.version == mesh.version()) return &entry;
+  if (!entry.vao) {
+    glGenVertexArrays(1, &entry.vao);
+    glGenBuffers(1, &entry.vbo);
+    glGenBuffers(1, &entry.ibo);
+  }
+  // Interleaved position, normal, uv: the mesh guarantees the three lists are as long.
+  std::vector<float> data;
+  const auto& p = mesh.vertices();
+  const auto& n = mesh.normals();
+  const auto& uv = mesh.uv();
+  data.reserve(p.size() * 8);
+  for (size_t i = 0; i < p.size(); ++i) data.insert(data.end(), {p[i].x, p[i].y, p[i].z, n[i].x, n[i].y, n[i].z, uv[i].x, uv[i].y});
+  glBindVertexArray(entry.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, entry.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
+               mesh.indices().data(), GL_STATIC_DRAW);
+  const auto stride = static_cast<GLsizei>(8 * sizeof(float));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  entry.version = mesh.version();
+  ++current_.meshUploads;
+  return &entry;
+}
+
+GlRenderer::RenderTarget* GlRenderer::Target(const UiTexture& texture) {
+  RenderTarget& t = targets_[texture.id()];
+  t.lastUsed = frame_;
+  if (t.framebuffer && t.width == texture.width() && t.height == texture.height()) return &t;
+  ReleaseTarget(t);
+  t.lastUsed = frame_;
+  t.width = texture.width(), t.height = texture.height();
+  glGenTextures(1, &t.color);
+  glBindTexture(GL_TEXTURE_2D, t.color);
+  SetSampling(false);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenRenderbuffers(1, &t.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
+  glGenFramebuffers(1, &t.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    PlatformLog(LogLevel::Warning, "A render target of " + std::to_string(t.width) + "x" + std::to_string(t.height) +
+                                       " cannot be made (status " + std::to_string(status) + "); its camera draws nothing.");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ReleaseTarget(t);
+    targets_.erase(texture.id());
+    return nullptr;
+  }
+  // A new target shows nothing until its camera has drawn.
+  glViewport(0, 0, t.width, t.height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width_, height_);
+  return &t;
+}
+
+std::pair<uint32_t, int32_t> GlRenderer::WorldTexture(const UiTexture* texture) {
+  if (!texture) return {white_, 0};
+  const CachedTexture& t = Texture(*texture);
+  return {t.name, t.placeholder ? 3 : t.failed ? 1 : t.alphaOnly ? 2 : 1};
+}
+
+void GlRenderer::DrawWorld(const render::WorldDrawList& list) {
+  if (!inFrame_) return;
+  int32_t surfaceW = width_, surfaceH = height_;
+  if (list.target) {
+    const RenderTarget* target = Target(*list.target);
+    if (!target) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    surfaceW = target->width, surfaceH = target->height;
+  }
+  // The list's viewport is in the surface it was measured against; scale it to the drawable.
+  const float sx = list.surfaceWidth > 0 ? static_cast<float>(surfaceW) / list.surfaceWidth : 1.0f;
+  const float sy = list.surfaceHeight > 0 ? static_cast<float>(surfaceH) / list.surfaceHeight : 1.0f;
+  const auto x0 = static_cast<GLint>(std::lround(list.viewport.xMin() * sx));
+  const auto y0 = static_cast<GLint>(std::lround(list.viewport.yMin() * sy));
+  const auto x1 = static_cast<GLint>(std::lround(list.viewport.xMax() * sx));
+  const auto y1 = static_cast<GLint>(std::lround(list.viewport.yMax() * sy));
+  if (x1 > x0 && y1 > y0) {
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glEnable(GL_SCISSOR_TEST);
+    GLbitfield clear = 0;
+    if (list.clearColor) {
+      const Color c = list.background;
+      glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+      clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (list.clearDepth) {
+      glDepthMask(GL_TRUE);
+      glClearDepth(1.0);
+      clear |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear) glClear(clear);
+
+    // Every quad of the list in one stream; items draw their ranges of it.
+    if (!list.quadVertices.empty()) {
+      worldVertices_.clear();
+      worldVertices_.reserve(list.quadVertices.size());
+      for (const render::WorldVertex& v : list.quadVertices)
+        worldVertices_.push_back({v.position.x, v.position.y, v.position.z, v.u, v.v, v.rgba});
+      glBindVertexArray(quadVao_);
+      glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+      const auto bytes = static_cast<GLsizeiptr>(worldVertices_.size() * sizeof(WorldVertexGpu));
+      glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+      glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, worldVertices_.data());
+      CoverQuads(quadIndexQuads_, worldVertices_.size() / 4);
+      glBindVertexArray(0);
+    }
+
+    const Matrix4x4 viewProjection = list.projection * list.view;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    // Opaque and cut-out items write depth; transparent ones only test it.
+    glDepthMask(GL_TRUE);
+    for (const render::WorldItem& item : list.opaque) DrawWorldItem(list, item, viewProjection);
+    glDepthMask(GL_FALSE);
+    for (const render::WorldItem& item : list.transparent) DrawWorldItem(list, item, viewProjection);
+  }
+  ++current_.worldLists;
+  current_.worldItems += static_cast<int32_t>(list.itemCount());
+
+  // Back to the state the rest of the frame expects.
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  if (list.target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width_, height_);
+}
+
+void GlRenderer::DrawWorldItem(const render::WorldDrawList& list, const render::WorldItem& item,
+                               const Matrix4x4& viewProjection) {
+  const auto [texture, mode] = WorldTexture(item.texture);
+  const bool mesh = item.kind == render::WorldItem::Kind::Mesh;
+  const Program& p = mesh ? meshProgram_ : quadProgram_;
+  const CachedMesh* buffers = nullptr;
+  if (mesh) {
+    if (!item.mesh || item.subMesh < 0 || item.subMesh >= item.mesh->subMeshCount()) return;
+    buffers = MeshBuffers(*item.mesh);
+  } else if (item.quadCount == 0 || (item.firstQuad + item.quadCount) * 4 > list.quadVertices.size()) {
+    return;
+  }
+  glUseProgram(p.name);
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);
+  glUniform4f(p.color, item.color.r, item.color.g, item.color.b, item.color.a);
+  glUniform1i(p.textureMode, mode);
+  glUniform1f(p.cutoff, item.blend == render::BlendMode::Cutout ? std::max(item.alphaCutoff, 1.0f / 255) : 0.0f);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  if (mesh) {
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, item.model.m);
+    // Normals go through the inverse transpose, so a squashed box keeps its faces' normals.
+    const Matrix4x4 n = item.model.Inverse().Transpose();
+    const float normal[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, normal);
+    glUniform1i(p.lit, item.lit ? 1 : 0);
+    if (item.lit) {
+      float vectors[4 * render::WorldDrawList::kMaxLights] = {}, colors[3 * render::WorldDrawList::kMaxLights] = {},
+            ranges[render::WorldDrawList::kMaxLights] = {};
+      const size_t count = std::min(list.lights.size(), render::WorldDrawList::kMaxLights);
+      for (size_t i = 0; i < count; ++i) {
+        const render::WorldLight& l = list.lights[i];
+        const bool point = l.type == render::LightType::Point;
+        const Vector3 v = point ? l.position : l.direction;
+        vectors[i * 4] = v.x, vectors[i * 4 + 1] = v.y, vectors[i * 4 + 2] = v.z, vectors[i * 4 + 3] = point ? 1.0f : 0.0f;
+        colors[i * 3] = l.color.r * l.intensity, colors[i * 3 + 1] = l.color.g * l.intensity, colors[i * 3 + 2] = l.color.b * l.intensity;
+        ranges[i] = l.range;
+      }
+      glUniform3f(p.ambient, list.ambient.r, list.ambient.g, list.ambient.b);
+      glUniform1i(p.lightCount, static_cast<GLint>(count));
+      glUniform1i(p.lightBits, static_cast<GLint>(item.lightBits));
+      glUniform4fv(p.lightVector, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), vectors);
+      glUniform3fv(p.lightColor, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), colors);
+      glUniform1fv(p.lightRange, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), ranges);
+    }
+    const render::Mesh::SubMesh& sub = item.mesh->subMeshes()[static_cast<size_t>(item.subMesh)];
+    glBindVertexArray(buffers->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)));
+  } else {
+    glBindVertexArray(quadVao_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.quadCount * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(item.firstQuad) * 6 * sizeof(uint32_t)));
+  }
+  ++current_.drawCalls;
 }
 
 }  // namespace platform::sdl

@@ -8,12 +8,21 @@
 // SDL2_image once (a file that cannot be read or decoded logs once and draws magenta); a
 // texture unused for a while is freed.
 //
+// The world pass draws each camera's list before the UI: meshes with a lit program (ambient
+// plus up to eight directional or point lights, each limited to the layers it lights) or
+// unlit, sprites and particles with a quad program; opaque and cut-out items test and write
+// depth, transparent ones test it only and blend over. Mesh buffers live in a cache keyed by
+// the mesh's id and version and are freed when unused like textures; a camera with a target
+// texture draws into a framebuffer (colour texture and depth buffer) of that texture's size,
+// which a raw image then shows as any other texture.
+//
 // Needs the window's context current for its whole life (construct after SdlWindow::Open,
 // destroy before Close).
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Renderer.h"
@@ -36,12 +45,15 @@ class GlRenderer final : public render::IRenderer {
   bool ready() const { return program_ != 0; }
 
   bool BeginFrame(int32_t width, int32_t height, Color clear) override;
+  void DrawWorld(const render::WorldDrawList& list) override;
   void DrawUi(const DrawList& list) override;
   void EndFrame() override;
   render::FrameImage ReadPixels() override;
   const render::FrameStats& LastFrameStats() const override { return last_; }
 
   size_t cachedTextures() const { return textures_.size(); }
+  size_t cachedMeshes() const { return meshes_.size(); }
+  size_t renderTargets() const { return targets_.size(); }
   // Frames a texture may go unused before it is freed.
   static constexpr uint64_t kTextureIdleFrames = 600;
 
@@ -52,7 +64,27 @@ class GlRenderer final : public render::IRenderer {
     bool alphaOnly = false;
     bool failed = false;
     bool placeholder = false;  // an image file that failed: drawn magenta
+    bool borrowed = false;     // a render target's colour, owned by its framebuffer entry
     uint64_t lastUsed = 0;
+  };
+  struct CachedMesh {
+    uint32_t vao = 0, vbo = 0, ibo = 0;
+    uint32_t version = 0;
+    uint64_t lastUsed = 0;
+  };
+  struct RenderTarget {
+    uint32_t framebuffer = 0, color = 0, depth = 0;
+    int32_t width = 0, height = 0;
+    uint64_t lastUsed = 0;
+  };
+  struct WorldVertexGpu {
+    float x, y, z, u, v;
+    uint32_t rgba;
+  };
+  struct Program {
+    uint32_t name = 0;
+    int32_t model = -1, viewProjection = -1, normalMatrix = -1, color = -1, textureMode = -1, cutoff = -1, lit = -1,
+            ambient = -1, lightCount = -1, lightBits = -1, lightVector = -1, lightColor = -1, lightRange = -1;
   };
   struct GpuVertex {
     float x, y, u, v;
@@ -61,6 +93,14 @@ class GlRenderer final : public render::IRenderer {
   };
 
   bool BuildProgram();
+  bool BuildWorldPrograms();
+  void ReleaseMesh(CachedMesh& mesh);
+  void ReleaseTarget(RenderTarget& target);
+  const CachedMesh* MeshBuffers(const render::Mesh& mesh);
+  RenderTarget* Target(const UiTexture& texture);
+  // The GL texture and shader mode for an item's texture (white, mode 0, for none).
+  std::pair<uint32_t, int32_t> WorldTexture(const UiTexture* texture);
+  void DrawWorldItem(const render::WorldDrawList& list, const render::WorldItem& item, const Matrix4x4& viewProjection);
   // The cache entry for `texture`, loaded or refreshed as needed.
   const CachedTexture& Texture(const UiTexture& texture);
   void UploadMemory(CachedTexture& entry, const UiTexture& texture);
@@ -72,6 +112,12 @@ class GlRenderer final : public render::IRenderer {
   int32_t screenUniform_ = -1;
   size_t indexQuads_ = 0;  // quads the index buffer covers
   std::unordered_map<uint32_t, CachedTexture> textures_;
+  std::unordered_map<uint32_t, CachedMesh> meshes_;
+  std::unordered_map<uint32_t, RenderTarget> targets_;
+  Program meshProgram_, quadProgram_;
+  uint32_t quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
+  size_t quadIndexQuads_ = 0;
+  std::vector<WorldVertexGpu> worldVertices_;
   std::vector<GpuVertex> vertices_;
   bool inFrame_ = false;
   int32_t width_ = 0, height_ = 0;

@@ -11,6 +11,7 @@
 // (loaded by the window's texture cache on first use) or pixels held in memory (the glyph
 // atlas), re-uploaded whenever its version changes. A headless client never loads any.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +63,14 @@ class UiTexture {
     return t;
   }
 
+  // What a camera draws into and a raw image shows: no pixels here, the window's renderer
+  // keeps them (with a depth buffer of the same size). Headless it is only a size.
+  static UiTexture RenderTarget(int32_t width, int32_t height) {
+    UiTexture t;
+    t.width_ = std::max(width, 1), t.height_ = std::max(height, 1), t.renderTarget_ = true;
+    return t;
+  }
+
   UiTexture(const UiTexture&) = delete;
   UiTexture& operator=(const UiTexture&) = delete;
   UiTexture(UiTexture&& o) noexcept = default;
@@ -71,6 +80,7 @@ class UiTexture {
   uint32_t id() const { return id_; }
   const std::string& path() const { return path_; }
   bool isFile() const { return !path_.empty(); }
+  bool isRenderTarget() const { return renderTarget_; }
   int32_t width() const { return width_; }
   int32_t height() const { return height_; }
   Format format() const { return format_; }
@@ -91,6 +101,7 @@ class UiTexture {
   std::string path_;
   int32_t width_ = 0, height_ = 0;
   Format format_ = Format::RGBA8;
+  bool renderTarget_ = false;
   std::vector<uint8_t> pixels_;
   uint32_t version_ = 1;
 };

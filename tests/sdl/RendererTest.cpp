@@ -20,14 +20,8 @@ using platform::UiRect;
 using platform::UiTexture;
 using platform::render::FrameImage;
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb RgbAt(const FrameImage& image, int x, int y) {
-  const uint32_t p = image.At(x, y);
-  return {static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p >> 16 & 0xff)};
-}
+using sdltest::Rgb;
+using sdltest::RgbAt;
 
 // Within two steps of 255 per channel: rounding in the blend is the driver's.
 #define EXPECT_PIXEL(image, x, y, er, eg, eb)                                        \

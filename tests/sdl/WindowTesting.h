@@ -15,6 +15,16 @@
 
 namespace sdltest {
 
+struct Rgb {
+  int r, g, b;
+};
+
+// The colour of a read-back pixel (origin bottom left).
+inline Rgb RgbAt(const platform::render::FrameImage& image, int x, int y) {
+  const uint32_t p = image.At(x, y);
+  return {static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p >> 16 & 0xff)};
+}
+
 class WindowTest : public testing::Test {
  protected:
   static constexpr int32_t kWidth = 64, kHeight = 48;
