@@ -32,6 +32,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -93,6 +94,12 @@ class StateBehaviour {
 };
 
 struct AnimatorState {
+  AnimatorState() = default;
+  // Not explicit, so that a state list reads {{"Idle"}, {"Run", runClip}}.
+  AnimatorState(std::string stateName, std::shared_ptr<const AnimationClip> clip = nullptr, float stateSpeed = 1,
+                std::vector<std::shared_ptr<StateBehaviour>> stateBehaviours = {})
+      : name(std::move(stateName)), motion(std::move(clip)), speed(stateSpeed), behaviours(std::move(stateBehaviours)) {}
+
   std::string name;
   // None: the state only marks a state.
   std::shared_ptr<const AnimationClip> motion;
