@@ -94,13 +94,11 @@ class StateBehaviour {
 };
 
 struct AnimatorState {
-  // Built from a name alone as often as whole, so the trailing members have defaults here.
-  AnimatorState(std::string stateName = {}, std::shared_ptr<const AnimationClip> stateMotion = {}, float stateSpeed = 1,
+  AnimatorState() = default;
+  // Not explicit, so that a state list reads {{"Idle"}, {"Run", runClip}}.
+  AnimatorState(std::string stateName, std::shared_ptr<const AnimationClip> clip = nullptr, float stateSpeed = 1,
                 std::vector<std::shared_ptr<StateBehaviour>> stateBehaviours = {})
-      : name(std::move(stateName)),
-        motion(std::move(stateMotion)),
-        speed(stateSpeed),
-        behaviours(std::move(stateBehaviours)) {}
+      : name(std::move(stateName)), motion(std::move(clip)), speed(stateSpeed), behaviours(std::move(stateBehaviours)) {}
 
   std::string name;
   // None: the state only marks a state.

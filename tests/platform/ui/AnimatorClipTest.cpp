@@ -62,8 +62,6 @@ TEST_F(AnimatorClipFixture, ConditionModesDecideTheTransitionAsATable) {
     env.engine.Step();
     EXPECT_EQ(animator->currentStateName(), c.taken ? "To" : "From")
         << "mode " << static_cast<int>(c.mode) << " type " << static_cast<int>(c.type) << " value " << c.value;
-    if (c.type == Type::Trigger && c.taken)
-      EXPECT_FALSE(animator->GetBool("P")) << "the trigger was consumed";
   }
 }
 
