@@ -28,6 +28,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/text/FontLibrary.h"
+#include "platform/ui/text/GlyphAtlas.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"
 #include "tests/client/chat/ChatTestSupport.h"
@@ -148,6 +149,7 @@ void MeasureFrames(benchmark::State& state, FrameKind kind) {
   Hud hud;
   if (Refuses(state, hud)) return;
   uint64_t allocations = 0;
+  const uint32_t atlasBefore = platform::GlyphAtlas::Shared().generation();
   for (auto _ : state) {
     if (kind == FrameKind::EverythingDirty) hud.MakeEverythingDirty();
     const uint64_t before = bench::Allocations();
@@ -156,6 +158,9 @@ void MeasureFrames(benchmark::State& state, FrameKind kind) {
     allocations += bench::Allocations() - before;
   }
   Report(state, hud, allocations);
+  // A full glyph atlas starts over and every label re-meshes: a frame that keeps filling it
+  // measures the atlas, not the HUD.
+  state.counters["atlas_resets"] = static_cast<double>(platform::GlyphAtlas::Shared().generation() - atlasBefore);
 }
 
 void BM_GameHudNothingDirty(benchmark::State& state) { MeasureFrames(state, FrameKind::NothingDirty); }
