@@ -6,9 +6,10 @@
 // it, one clock reading per poll (60 polls a second) handed to the messages of that poll.
 //
 // The mixed stream is drawn, with fixed weights and a fixed seed, from filled messages of the kinds a
-// game sends most (avatar and state observations, chat-log lines, positions, target choices,
-// chat-like lines, trial and death events, cinematics), with a share of every other
-// registered type as the factory makes it.
+// game server sends most (avatar and state observations, chat-log lines, chat-like lines, trial
+// and death events, cinematics), with a share of every other type the client takes from the
+// server as the factory makes it. Kinds only the client sends (moves, menu choices, chat) are
+// left out: the client never decodes them.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "client/game/GameMessageRoutes.h"
 #include "platform/core/Clock.h"
 #include "protocol/game/MessageFactory.h"
 #include "protocol/game/Messages.h"
@@ -49,6 +51,10 @@ std::string Words(std::mt19937& rng, int count) {
   }
   return s;
 }
+
+// A type the game's client takes from the server: one with a row in the client's route table.
+// The chat row only warns that chat goes the other way.
+bool FromServer(MessageType type) { return FindGameMessageRoute(type) != nullptr && type != MessageType::CHAT; }
 
 std::vector<Kind> Kinds() {
   std::vector<Kind> kinds;
@@ -91,19 +97,6 @@ std::vector<Kind> Kinds() {
                      e->Data.attackerRole = Role::VETERAN;
                      return std::make_unique<PlayCinematicMessage>(e);
                    }});
-  kinds.push_back({15, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
-                     const float t = static_cast<float>(rng() % 1000) / 10.0f;
-                     return std::make_unique<MoveMessage>(static_cast<uint16_t>(rng()), static_cast<int16_t>(rng() % 12),
-                                                          Location(t, 0.5f, -t), rng() % 2 == 0);
-                   }});
-  kinds.push_back({6, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
-                     auto m = std::make_unique<MenuChoiceMessage>();
-                     m->choiceType = MenuChoiceType::Vote;
-                     m->choiceMode = MenuChoiceMode::TargetPosition;
-                     m->targetIndex = static_cast<int32_t>(rng() % 15);
-                     if (rng() % 4 == 0) m->extraData = std::make_shared<MenuChoicePlayerRoleGuessData>(rng() % 15, Role::SHERIFF);
-                     return m;
-                   }});
   kinds.push_back({4, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
                      return std::make_unique<WhisperMessage>(static_cast<uint8_t>(rng() % 15), Words(rng, 3 + rng() % 12));
                    }});
@@ -132,9 +125,14 @@ std::vector<Kind> Kinds() {
   kinds.push_back({2, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
                      return std::make_unique<GeneralNotificationMessage>(uint8_t{4}, true, "GUI_NOTIFICATION_" + std::to_string(rng() % 40));
                    }});
-  // Every other registered type, as the factory makes it.
+  // Every other type the client takes from the server, as the factory makes it.
   kinds.push_back({3, [](std::mt19937& rng) -> std::unique_ptr<GameMessage> {
-                     const auto types = MessageFactory::GetMessageTypes();
+                     static const std::vector<MessageType> types = [] {
+                       std::vector<MessageType> fromServer;
+                       for (MessageType t : MessageFactory::GetMessageTypes())
+                         if (FromServer(t)) fromServer.push_back(t);
+                       return fromServer;
+                     }();
                      return MessageFactory::Create(types[rng() % types.size()]);
                    }});
   return kinds;
@@ -321,6 +319,44 @@ void BM_CopyBusySecond(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyBusySecond);
 
+
+// ---- Chat lines ----
+
+// The chat lines of a heated day, as the busy second draws them (3 to 17 words): time and heap
+// allocations per line decoded. A line's text longer than fits in place needs its own block.
+void BM_DecodeChatLines(benchmark::State& state) {
+  static const std::vector<SharedBytes> lines = [] {
+    std::vector<SharedBytes> out;
+    std::mt19937 rng(21);
+    for (int i = 0; i < 256; ++i) {
+      ChatLogMessage m(std::make_shared<ChatLogChatMessageEntry>(static_cast<int32_t>(rng() % 15), true,
+                                                                  Words(rng, 3 + static_cast<int>(rng() % 15))));
+      out.push_back(std::make_shared<const ByteArray>(m.Write()));
+    }
+    return out;
+  }();
+  size_t decoded = 0;
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    const uint64_t before = bench::Allocations();
+    for (const auto& p : lines) {
+      bool ok = false;
+      auto m = MessageFactory::ReadMessage(p, nullptr, ok, 0);
+      const auto* line = ok ? dynamic_cast<const ChatLogMessage*>(m.get()) : nullptr;
+      decoded += line && dynamic_cast<const ChatLogChatMessageEntry*>(line->entry.get()) ? 1 : 0;
+      benchmark::DoNotOptimize(m);
+    }
+    allocations += bench::Allocations() - before;
+  }
+  if (decoded != static_cast<size_t>(state.iterations()) * lines.size()) {
+    state.SkipWithError("some chat lines did not decode to chat lines");
+    return;
+  }
+  const double count = static_cast<double>(state.iterations()) * static_cast<double>(lines.size());
+  state.counters["allocations_per_line"] = static_cast<double>(allocations) / count;
+  state.counters["time_per_line"] = benchmark::Counter(count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DecodeChatLines);
 
 // ---- The mixed stream ----
 

@@ -6,6 +6,10 @@
 //   BM_WholeGame       the whole stream into a fresh model: messages per second
 //   BM_FrameAtGameRate one frame's share of the stream at the game's real pace (the stream
 //                      spread over its play time at 60 frames a second): time per frame
+//
+// Both fail the run when the model turned a message away or does not end where the stream
+// leaves it (back in the lobby, its own seat known, the 15 players named): a stream the model
+// ignores would otherwise time how fast it ignores it.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "client/game/CastService.h"
+#include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/InteractablesService.h"
 #include "protocol/game/Messages.h"
@@ -79,7 +84,9 @@ class StreamBuilder {
     }
   }
 
+  // The lobby's phase first, then its players and avatars.
   void Lobby(ObservationStatus status) {
+    Observe<GameInfoObservation>(status, [](GameInfo& d) { d.gamePhase = GamePhase::LOBBY; });
     Observe<OwnInfoObservation>(ObservationStatus::STARTED, [](OwnInfo& d) { d.myPosition = 3; });
     for (int32_t p = 0; p < 15; ++p) {
       Observe<DiscussionPlayerObservation>(ObservationStatus::UPDATED, [&](DiscussionPlayerState& d) {
@@ -94,7 +101,6 @@ class StreamBuilder {
         d.playerPosition = p;
       });
     }
-    Observe<GameInfoObservation>(status, [](GameInfo& d) { d.gamePhase = GamePhase::LOBBY; });
     stream.playSeconds += 30;
   }
 
@@ -170,12 +176,33 @@ struct Model {
   }
 };
 
+// Why the model's state is not the one the whole stream leaves; empty when it is.
+std::string EndStateFault(const GameSimulation& sim, const Stream& stream) {
+  const GameObservations& o = *sim.observations;
+  if (o.gameInfo.Data->gamePhase != GamePhase::LOBBY) return "the model is not back in the lobby";
+  if (o.ownInfoObservation.Data->myPosition != 3) return "the model lost its own position";
+  for (int32_t p = 0; p < 15; ++p)
+    if (o.discussionPlayers[static_cast<size_t>(p)].Data->gameName != "Player" + std::to_string(p))
+      return "player " + std::to_string(p) + " has no name";
+  return {};
+}
+
 void BM_WholeGame(benchmark::State& state) {
   const Stream& stream = GameStream();
+  size_t refused = 0;
+  std::string fault;
   for (auto _ : state) {
     Model model;
-    for (const Packet& packet : stream.packets) model.sim->HandleMessage(*packet.message, packet.delivery);
+    for (const Packet& packet : stream.packets) refused += model.sim->HandleMessage(*packet.message, packet.delivery) ? 0 : 1;
     benchmark::DoNotOptimize(model.sim->chatMessages.Data().size());
+    state.PauseTiming();
+    if (fault.empty()) fault = EndStateFault(*model.sim, stream);
+    state.ResumeTiming();
+  }
+  if (refused > 0) fault = std::to_string(refused) + " messages were turned away";
+  if (!fault.empty()) {
+    state.SkipWithError(fault.c_str());
+    return;
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * stream.packets.size()));
   state.counters["messages"] = static_cast<double>(stream.packets.size());
@@ -188,19 +215,28 @@ void BM_FrameAtGameRate(benchmark::State& state) {
   auto model = std::make_unique<Model>();
   size_t next = 0;
   double owed = 0;
+  size_t refused = 0;
+  std::string fault;
   for (auto _ : state) {
     owed += perFrame;
     while (owed >= 1.0) {
       if (next == stream.packets.size()) {
         state.PauseTiming();
+        if (fault.empty()) fault = EndStateFault(*model->sim, stream);
         model = std::make_unique<Model>();
         next = 0;
         state.ResumeTiming();
       }
       const Packet& packet = stream.packets[next++];
-      model->sim->HandleMessage(*packet.message, packet.delivery);
+      refused += model->sim->HandleMessage(*packet.message, packet.delivery) ? 0 : 1;
       owed -= 1.0;
     }
+  }
+  // A run too short to reach the stream's end still checks the model took every message.
+  if (refused > 0) fault = std::to_string(refused) + " messages were turned away";
+  if (!fault.empty()) {
+    state.SkipWithError(fault.c_str());
+    return;
   }
   state.counters["messages_per_frame"] = perFrame;
   state.counters["play_seconds"] = stream.playSeconds;

@@ -1,7 +1,8 @@
 // The HUD's chat log over 10,000 lines with player, role and keyword mentions: the lines are
 // routed, encoded by their decoders and appended; the rows near the view decode the mentions
-// into rich text and lay themselves out. Each measured frame brings one new line to the bottom.
-// The run fails when a shown line did not decode.
+// into rich text and lay themselves out. Each measured frame brings one new line to the bottom
+// and ends, as the window's frame does, with the UI pass that lays out what is dirty and builds
+// the draw list. The run fails when a shown line did not decode or the log drew nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +17,10 @@
 #include "client/game/GameSimulation.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiFrame.h"
 #include "platform/ui/text/FontLibrary.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"
@@ -25,8 +28,9 @@
 
 namespace {
 
-// The chat tests' world (engine, services, a game, the mention settings) outside a test run.
-struct World : chattest::ChatFixture {
+// The chat tests' world (engine, services, a game, the mention settings, the chat folder
+// installed, so the rows come from their templates) outside a test run.
+struct World : chattest::InstalledChatFixture {
   World() {
     for (int32_t seat = 0; seat < 15; ++seat) Seat(seat, "Player" + std::to_string(seat + 1), "account");
     SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
@@ -54,8 +58,10 @@ void BM_PooledChatLogLineArriving(benchmark::State& state) {
   for (int i = 0; i < 10000; ++i) history.push_back(Line(i));
   world.sim()->chatLogMessages.SetQuietly(history);
 
+  world.input.SetScreen(1600, 1200);
   platform::GameObject& canvas = platform::GameObject::Create("Canvas");
   canvas.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+  canvas.AddComponent<platform::Canvas>();
   BuildPooledChatWindow(canvas, false);
   PooledChatController* log = canvas.GetComponentInChildren<PooledChatController>();
   log->chatWindowType = ChatWindowType::ChatLog;
@@ -64,12 +70,26 @@ void BM_PooledChatLogLineArriving(benchmark::State& state) {
     state.SkipWithError("the history did not fill the log");
     return;
   }
+  if (log->poolItems->LiveCount() == 0) {
+    state.SkipWithError("the log shows no rows (are the row templates registered?)");
+    return;
+  }
+
+  // The rows the history brought out start with the next frame.
+  world.Frame();
+  platform::DrawList list;
+  platform::UiFrame::BuildDrawList(list);
+  if (list.size() < 100) {
+    state.SkipWithError(("the log drew " + std::to_string(list.size()) + " quads; its rows are not on screen").c_str());
+    return;
+  }
 
   int next = 10000;
   const uint64_t allocationsBefore = bench::Allocations();
   for (auto _ : state) {
     world.sim()->incomingChatLogMessage.ForceSet(Line(next++));
     world.Frame();
+    platform::UiFrame::BuildDrawList(list);
     const auto* newest = static_cast<const ChatItemData*>(log->poolItems->itemData().back().get());
     // A shown line holds no mention code any more.
     if (!newest->Exists || newest->decodedText.empty() || newest->decodedText.find("[[") != std::string::npos) {
@@ -79,9 +99,10 @@ void BM_PooledChatLogLineArriving(benchmark::State& state) {
   }
   const uint64_t allocations = bench::Allocations() - allocationsBefore;
   state.counters["live_rows"] = static_cast<double>(log->poolItems->LiveCount());
+  state.counters["quads"] = static_cast<double>(list.size());
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_PooledChatLogLineArriving)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PooledChatLogLineArriving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

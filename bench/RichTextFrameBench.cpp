@@ -52,14 +52,14 @@ struct Hud {
   std::vector<Image*> images;
   DrawList list;
   int variant = 0;
+  bool fontsFound = false;
 
   Hud() {
     SetCurrentClock(&clock);
     input.SetScreen(1600, 1200);
     input::SetCurrentInput(&input);
     engine = std::make_unique<Engine>(Engine::Manual(clock));
-    static const bool fonts = FontLibrary::Global().RegisterBundledFonts(content::DefaultContentRoot()) == 2;
-    (void)fonts;
+    fontsFound = FontLibrary::Global().RegisterBundledFonts(content::DefaultContentRoot()) == 2;
     InlineSpriteAsset sheet{"PlayerNumbers", {}, nullptr, {}};
     for (int i = 1; i <= 15; ++i) sheet.sprites.push_back("PlayerNumbers_" + std::to_string(i));
     InlineSpriteAssets::AddGlobal(sheet);
@@ -121,6 +121,20 @@ struct Hud {
   }
 };
 
+// Without the shipped fonts every label lays out empty and the frame measures nothing; the
+// run stops instead of printing figures for a screen without text.
+bool Refuses(benchmark::State& state, Hud& hud) {
+  if (!hud.fontsFound) {
+    state.SkipWithError(("the shipped fonts are missing from " + platform::content::DefaultContentRoot()).c_str());
+    return true;
+  }
+  if (hud.Glyphs() < 1000) {
+    state.SkipWithError(("the labels laid out " + std::to_string(hud.Glyphs()) + " glyphs, not the HUD's 1,900").c_str());
+    return true;
+  }
+  return false;
+}
+
 void Report(benchmark::State& state, Hud& hud, uint64_t allocations) {
   state.counters["elements"] = static_cast<double>(hud.images.size() + hud.labels.size());
   state.counters["quads"] = static_cast<double>(hud.list.size());
@@ -132,6 +146,7 @@ void Report(benchmark::State& state, Hud& hud, uint64_t allocations) {
 
 void BM_HudFrameEverythingDirty(benchmark::State& state) {
   Hud hud;
+  if (Refuses(state, hud)) return;
   uint64_t allocations = 0;
   for (auto _ : state) {
     hud.MakeEverythingDirty();
@@ -145,6 +160,7 @@ BENCHMARK(BM_HudFrameEverythingDirty)->Unit(benchmark::kMicrosecond);
 
 void BM_HudFrameNothingDirty(benchmark::State& state) {
   Hud hud;
+  if (Refuses(state, hud)) return;
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t before = bench::Allocations();

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -93,6 +95,41 @@ struct Record {
   std::shared_ptr<PeerCounters> counters;
 };
 
+// Blocks for received packets, recycled: a packet's bytes are copied out of ENet's packet into a
+// block the caller shares (and a decoded message may keep), and making a new shared vector for
+// each packet cost two allocations, most of what a small message's trip paid above raw ENet.
+// A block is taken again once every other holder let go of it: with the pool the only owner,
+// nobody else can reach it, so refilling it races with no reader. Blocks still held are passed
+// over, and a slot whose block stays held too long gets a new one (the old lives on with its
+// holders).
+class ReceiveBlocks {
+ public:
+  std::shared_ptr<const std::vector<uint8_t>> Copy(const uint8_t* bytes, size_t length) {
+    for (size_t tried = 0; tried < kLook; ++tried) {
+      std::shared_ptr<std::vector<uint8_t>>& slot = slots_[next_];
+      next_ = (next_ + 1) % kSlots;
+      if (slot && slot.use_count() == 1 && slot->capacity() <= kKeptCapacity) {
+        // The last holder's release (an acquire-release decrement) is ordered before this.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        slot->assign(bytes, bytes + length);
+        return slot;
+      }
+    }
+    std::shared_ptr<std::vector<uint8_t>>& slot = slots_[next_];
+    next_ = (next_ + 1) % kSlots;
+    slot = std::make_shared<std::vector<uint8_t>>(bytes, bytes + length);
+    return slot;
+  }
+
+ private:
+  static constexpr size_t kSlots = 256;
+  static constexpr size_t kLook = 4;
+  // A block grown past this by a big packet is let go rather than kept for small ones.
+  static constexpr size_t kKeptCapacity = 16 * 1024;
+  std::array<std::shared_ptr<std::vector<uint8_t>>, kSlots> slots_;
+  size_t next_ = 0;
+};
+
 }  // namespace
 
 struct RudpHost::Impl {
@@ -129,6 +166,7 @@ struct RudpHost::Impl {
     uint64_t packets = 0;
   };
   std::vector<PendingCount> outboxCounts;
+  ReceiveBlocks receiveBlocks;
   int lastErrorCode = 0;
   SteadyClock::time_point lastErrorTime;
 
@@ -758,7 +796,7 @@ void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* 
   event.kind = HostEvent::Kind::Receive;
   event.peerId = record.id;
   event.channel = channel;
-  event.data = std::make_shared<const std::vector<uint8_t>>(bytes, bytes + length);
+  event.data = receiveBlocks.Copy(bytes, length);
   if (record.phase == Phase::Connected) {
     Emit(std::move(event));
     // Counted when the round's events are handed over (see HandOver), so a caller that reads

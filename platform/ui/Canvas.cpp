@@ -65,7 +65,7 @@ UiRect Canvas::pixelRect() const {
     case RenderMode::ScreenSpaceOverlay: return Screen();
     case RenderMode::ScreenSpaceCamera: return camera ? camera->pixelRect() : Screen();
     case RenderMode::WorldSpace: {
-      auto* rt = dynamic_cast<RectTransform*>(transform());
+      auto* rt = AsRectTransform(transform());
       if (!rt) return {};
       return const_cast<Canvas*>(this)->CanvasToScreen().MapBounds(rt->rect());
     }
@@ -99,7 +99,7 @@ const std::vector<std::string>& Canvas::SortingLayers() { return Layers(); }
 
 void Canvas::UpdateRootRect() {
   if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
-  auto* rt = dynamic_cast<RectTransform*>(transform());
+  auto* rt = AsRectTransform(transform());
   if (!rt) return;
   const UiRect px = pixelRect();
   const float f = scaleFactor();
@@ -113,7 +113,7 @@ void Canvas::UpdateRootRect() {
 }
 
 UiMatrix Canvas::CanvasToScreen() {
-  auto* rt = dynamic_cast<RectTransform*>(transform());
+  auto* rt = AsRectTransform(transform());
   if (!rt) return {};
   if (renderMode_ != RenderMode::WorldSpace) {
     UpdateRootRect();

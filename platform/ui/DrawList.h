@@ -145,6 +145,7 @@ class DrawList {
     screenWidth_ = screenWidth, screenHeight_ = screenHeight;
   }
   void Add(const DrawQuad& quad) { quads_.push_back(quad); }
+  void Add(const std::vector<DrawQuad>& quads) { quads_.insert(quads_.end(), quads.begin(), quads.end()); }
   // An axis-aligned quad over `rect` with one colour and the uv rectangle `uv`.
   void AddRect(const UiRect& rect, Color color, const UiTexture* texture, const UiRect& uv, const UiRect& clip,
                uint64_t sortKey) {

@@ -115,6 +115,7 @@ const UiMesh& Graphic::GetMesh() {
 
 void Graphic::Rebuild() {
   meshDirty_ = false;
+  ++meshVersion_;
   mesh_.Clear();
   OnPopulateMesh(mesh_);
 }

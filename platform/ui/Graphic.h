@@ -100,7 +100,7 @@ class Graphic : public Component {
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool v) { raycastTarget_ = v; }
 
-  RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+  RectTransform* rectTransform() const { return AsRectTransform(transform()); }
   // The nearest enabled canvas at or above the object.
   Canvas* canvas() const;
   // The texture the mesh samples (none: solid colour).
@@ -120,6 +120,8 @@ class Graphic : public Component {
   void SetAllDirty() { SetVerticesDirty(); }
   bool meshDirty() const { return meshDirty_; }
   const UiMesh& GetMesh();
+  // Bumps with every rebuild of the mesh.
+  uint64_t meshVersion() const { return meshVersion_; }
   // Rebuilds now (rich text forcing its layout).
   void Rebuild();
 
@@ -142,7 +144,22 @@ class Graphic : public Component {
   bool raycastTarget_ = true;
   bool meshDirty_ = true;
   uint64_t meshRectVersion_ = 0;
+  uint64_t meshVersion_ = 0;
   UiMesh mesh_;
+
+  // The draw pass's last output for this graphic: the mesh mapped to the screen, tinted and
+  // clipped. A frame that finds the mesh, the mapping, the clip and the tint as they were
+  // copies it as it is; most graphics of a HUD stand still most frames.
+  friend class UiFrame;
+  struct ScreenQuads {
+    std::vector<DrawQuad> quads;
+    uint64_t meshVersion = ~uint64_t{0};
+    UiMatrix toScreen;
+    UiRect clip;
+    Color tint;
+    uint64_t sortKey = 0;
+  };
+  ScreenQuads screen_;
   RoutineHandle fade_;
   Color fadeTarget_ = Color::White();
   bool fading_ = false;

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace detail {
 void MarkLayoutDirty(const Component& component) {
-  if (auto* rect = dynamic_cast<RectTransform*>(component.transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+  if (auto* rect = AsRectTransform(component.transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 }  // namespace detail
 
@@ -67,7 +67,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   size_t active = 0;
   for (int i = 0; i < t->childCount(); ++i) {
     Transform* child = t->GetChild(i);
-    auto* rect = dynamic_cast<RectTransform*>(child);
+    auto* rect = AsRectTransform(child);
     if (!child->gameObject()->activeInHierarchy()) continue;
     ++active;
     if (!rect || IgnoredByLayout(*child->gameObject())) continue;
@@ -276,12 +276,12 @@ void ContentSizeFitter::SetVerticalFit(FitMode m) {
 }
 
 void ContentSizeFitter::OnDisable() {
-  if (auto* rect = dynamic_cast<RectTransform*>(transform())) rect->ClearDrivenProperties();
+  if (auto* rect = AsRectTransform(transform())) rect->ClearDrivenProperties();
   detail::MarkLayoutDirty(*this);
 }
 
 void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
-  auto* rect = dynamic_cast<RectTransform*>(transform());
+  auto* rect = AsRectTransform(transform());
   if (!rect) return;
   const FitMode fit = fit_[static_cast<size_t>(axis)];
   const auto sizeBit = axis == 0 ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY;

@@ -143,7 +143,7 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 
 // ---- RectTransform: the computed layout ----
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return AsRectTransform(parent()); }
 
 UiRect RectTransform::rect() const {
   Ensure();

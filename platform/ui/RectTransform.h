@@ -51,6 +51,7 @@ struct UiMatrix {
   // Axis-aligned bounds of a local rectangle's image.
   UiRect MapBounds(const UiRect& r) const;
   bool IsAxisAligned() const { return b == 0 && c == 0; }
+  friend bool operator==(const UiMatrix&, const UiMatrix&) = default;
 };
 
 // Anchor presets: where SetAnchorPreset puts the anchors (StretchAll spreads over the parent;
@@ -215,5 +216,15 @@ class RectTransform final : public Transform {
   mutable bool takePositionFromTransform_ = true;
   mutable bool notifying_ = false;
 };
+
+// The transform as a RectTransform, or null. A check of the component's family, not a
+// dynamic_cast: the draw pass and the rect's own settling ask it for every graphic and each of
+// its ancestors every frame.
+inline RectTransform* AsRectTransform(Transform* t) {
+  return t && (t->families() & detail::kRectTransformFamily) ? static_cast<RectTransform*>(t) : nullptr;
+}
+inline const RectTransform* AsRectTransform(const Transform* t) {
+  return t && (t->families() & detail::kRectTransformFamily) ? static_cast<const RectTransform*>(t) : nullptr;
+}
 
 }  // namespace platform

@@ -29,7 +29,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport_.Get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return AsRectTransform(transform());
 }
 
 void ScrollRect::SetDecelerationRate(float rate) {

@@ -26,7 +26,7 @@ void ForEachCandidate(const Selectable& self, F&& f) {
 }
 
 Vector2 ScreenCenter(const Selectable& s) {
-  auto* rt = dynamic_cast<RectTransform*>(s.transform());
+  auto* rt = AsRectTransform(s.transform());
   if (!rt) {
     const Vector3 p = s.transform()->position();
     return {p.x, p.y};

@@ -30,7 +30,7 @@ VerticalAlignment Vertical(TextAnchor a) {
 }
 
 UiMatrix LocalMatrix(const Transform& t) {
-  if (auto* rt = dynamic_cast<const RectTransform*>(&t)) (void)rt->pivotPositionInParent();  // settles localPosition
+  if (auto* rt = AsRectTransform(&t)) (void)rt->pivotPositionInParent();  // settles localPosition
   return UiMatrix::FromLocal(t.localPosition(), t.localRotation(), t.localScale());
 }
 }  // namespace

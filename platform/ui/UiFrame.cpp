@@ -149,11 +149,27 @@ void UiFrame::BuildDrawList(DrawList& out) {
   const auto& in = input::CurrentInput();
   out.Clear(in.ScreenWidth(), in.ScreenHeight());
   ForEachGraphic([&](const Visit& v) {
-    const Color tint = v.graphic.tintColor();
+    Graphic& g = v.graphic;
+    const Color tint = g.tintColor();
     const Color m{tint.r, tint.g, tint.b, tint.a * v.alpha};
     if (m.a <= 0 || v.clip.Empty()) return;
+    const UiMesh& mesh = g.GetMesh();
+    Graphic::ScreenQuads& screen = g.screen_;
+    if (screen.meshVersion == g.meshVersion() && screen.toScreen == v.toScreen && screen.clip == v.clip &&
+        screen.tint == m) {
+      // Only the graphic's place in the draw order moved (one before it came or went).
+      if (screen.sortKey != v.sortKey) {
+        for (DrawQuad& q : screen.quads) q.sortKey = v.sortKey;
+        screen.sortKey = v.sortKey;
+      }
+      out.Add(screen.quads);
+      return;
+    }
+    screen.quads.clear();
+    screen.meshVersion = g.meshVersion(), screen.toScreen = v.toScreen, screen.clip = v.clip, screen.tint = m;
+    screen.sortKey = v.sortKey;
     const bool white = m == Color::White();
-    for (const DrawQuad& local : v.graphic.GetMesh().quads()) {
+    for (const DrawQuad& local : mesh.quads()) {
       DrawQuad q = local;
       float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
       for (UiVertex& vert : q.vertices) {
@@ -164,8 +180,9 @@ void UiFrame::BuildDrawList(DrawList& out) {
       }
       if (x1 <= v.clip.xMin() || x0 >= v.clip.xMax() || y1 <= v.clip.yMin() || y0 >= v.clip.yMax()) continue;
       q.clip = v.clip, q.sortKey = v.sortKey;
-      out.Add(q);
+      screen.quads.push_back(q);
     }
+    out.Add(screen.quads);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "protocol/game/EventMessages.h"
 
+#include "foundation/codec/DecodePool.h"
+
 #include "rules/observations/ObservationFactory.h"
 #include "rules/RecordCodec.h"
 
@@ -73,6 +75,9 @@ bool ChatLogMessage::ReadFromInternal() {
   ReadBuffer reader = CreateReadBuffer();
   std::unique_ptr<ChatLogEntryBase> received = ChatLogEntryFactory::ReadEntry(reader);
   AdvanceTo(reader);
-  entry = std::move(received);
+  // The share count comes from the decoder's recycled blocks: a chat line then costs the heap
+  // only its entry and the text that does not fit in place.
+  entry = std::shared_ptr<ChatLogEntryBase>(received.release(), std::default_delete<ChatLogEntryBase>(),
+                                            decode_pool::Allocator<ChatLogEntryBase>());
   return true;
 }

@@ -751,6 +751,49 @@ TEST_F(RudpTransportTest, RepliesSentFromHandlersArriveInOrder) {
   echo.Stop();
 }
 
+// Received bytes are shared with whoever keeps them (a decoded message may hold its packet's
+// bytes): packets kept by the receiver stay as they arrived while many more arrive after them,
+// and those let go at once are read whole too.
+TEST_F(RudpTransportTest, KeptPacketsStayIntactWhileMoreArrive) {
+  struct Keeper : RecordingListener {
+    void OnNetworkReceive(NetPeer& peer, PacketReader& reader, uint8_t channel, DeliveryMethod method) override {
+      RecordingListener::OnNetworkReceive(peer, reader, channel, method);
+      if (entries.size() % 3 == 0) kept.push_back(reader.SharedData());
+    }
+    std::vector<std::shared_ptr<const std::vector<uint8_t>>> kept;
+  } keeper;
+  NetManager server{keeper};
+  ASSERT_TRUE(server.Start("127.0.0.1", 0));
+  ASSERT_TRUE(client.Start());
+  clientPeer = client.Connect("127.0.0.1", server.LocalPort(), TextBytes("hello"));
+  ASSERT_TRUE(clientPeer);
+  const auto pump = [&](const std::function<bool()>& done) {
+    return testsupport::PumpUntil({{&server, &keeper}, {&client, &clientEvents}}, done, std::chrono::seconds(20));
+  };
+  ASSERT_TRUE(pump([&] { return clientEvents.Count(Kind::Connected) == 1; }));
+
+  constexpr int kMessages = 1200;  // several times what the receiving side keeps in reserve
+  std::vector<std::vector<uint8_t>> expected;
+  for (int i = 0; i < kMessages; ++i) {
+    // Small and large, so a block that held a small packet is refilled with a large one.
+    expected.push_back(PatternBytes(i % 5 == 0 ? 3000 : 1 + static_cast<size_t>(i % 90), static_cast<uint8_t>(i)));
+    ASSERT_TRUE(clientPeer->Send(expected.back(), DeliveryMethod::ReliableOrdered));
+    if (i % 50 == 0) clientEvents.Poll(client);
+  }
+  ASSERT_TRUE(pump([&] { return keeper.Count(Kind::Receive) == expected.size(); }));
+  EXPECT_EQ(keeper.Received(), expected);
+  // Entry 0 is the connection; every third entry's packet was kept.
+  std::vector<std::vector<uint8_t>> keptNow, keptWhenRead;
+  for (size_t k = 0; k < keeper.kept.size(); ++k) {
+    keptNow.push_back(*keeper.kept[k]);
+    keptWhenRead.push_back(keeper.entries[3 * (k + 1) - 1].data);
+  }
+  ASSERT_FALSE(keptNow.empty());
+  EXPECT_EQ(keptNow, keptWhenRead);
+  client.Stop();
+  server.Stop();
+}
+
 // With sends held for a flush, a burst sent outside a poll leaves in one go: ENet packs the
 // small packets into as few datagrams as fit. A send nobody flushes still goes with the next
 // poll, and Connect goes at once.

@@ -5,6 +5,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include <hb.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -177,6 +178,29 @@ void FontLibrary::SetScriptFallbacks(std::string_view script, std::vector<std::s
 void FontLibrary::Shape(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out) {
   out.clear();
   if (count == 0) return;
+  if (shapeCache_.empty()) shapeCache_.resize(kShapeCacheSlots);
+  // FNV-1a over the face and the code points.
+  uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+  mix(reinterpret_cast<uintptr_t>(&face));
+  for (size_t i = 0; i < count; ++i) mix(cps[i]);
+  ShapeCacheSlot& slot = shapeCache_[(hash ^ (hash >> 29)) % kShapeCacheSlots];
+  if (slot.face == &face && slot.generation == generation_ && slot.codePoints.size() == count &&
+      std::equal(cps, cps + count, slot.codePoints.begin())) {
+    out.assign(slot.glyphs.begin(), slot.glyphs.end());
+    ++cachedRuns_;
+    return;
+  }
+  ShapeWithHarfBuzz(face, cps, count, out);
+  ++shapedRuns_;
+  slot.face = &face;
+  slot.generation = generation_;
+  slot.codePoints.assign(cps, cps + count);
+  slot.glyphs.assign(out.begin(), out.end());
+}
+
+void FontLibrary::ShapeWithHarfBuzz(const FontFace& face, const char32_t* cps, size_t count,
+                                    std::vector<ShapedGlyph>& out) {
   hb_buffer_clear_contents(buffer_);
   hb_buffer_set_cluster_level(buffer_, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
   static_assert(sizeof(char32_t) == sizeof(uint32_t));

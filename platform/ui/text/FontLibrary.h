@@ -103,8 +103,12 @@ class FontLibrary {
   // Bumps whenever faces change, so cached layouts know to redo their shaping.
   uint32_t generation() const { return generation_; }
 
-  // Shapes `count` code points with one face, left to right.
+  // Shapes `count` code points with one face, left to right. Runs shaped before are answered
+  // from a cache (see ShapeCacheSlot).
   void Shape(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out);
+  // How many runs HarfBuzz shaped, and how many the cache answered (tests and benchmarks).
+  uint64_t shapedRuns() const { return shapedRuns_; }
+  uint64_t cachedRuns() const { return cachedRuns_; }
 
   FT_LibraryRec_* ftLibrary() const { return ft_; }
   void Clear();
@@ -119,7 +123,21 @@ class FontLibrary {
   std::vector<std::pair<uint32_t, std::vector<std::string>>> scriptFallbacks_;  // by HarfBuzz script tag
   std::string defaultFont_ = "DejaVuSans";
   uint32_t generation_ = 1;
+  // The runs shaped lately, by a hash of face and code points, one run a slot (a run that
+  // hashes to a taken slot replaces it). A label's text changes mostly in a few characters
+  // (a count, a name), and the runs it keeps are answered without HarfBuzz; shaping is a
+  // function of face and code points alone, the size is applied by the caller.
+  struct ShapeCacheSlot {
+    const FontFace* face = nullptr;
+    uint32_t generation = 0;
+    std::vector<char32_t> codePoints;
+    std::vector<ShapedGlyph> glyphs;
+  };
+  static constexpr size_t kShapeCacheSlots = 2048;
+  std::vector<ShapeCacheSlot> shapeCache_;
+  uint64_t shapedRuns_ = 0, cachedRuns_ = 0;
 
+  void ShapeWithHarfBuzz(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out);
   void LinkBoldVariants();
 };
 

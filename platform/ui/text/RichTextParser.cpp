@@ -159,15 +159,22 @@ struct RawSpan {
 
 class Parser {
  public:
-  Parser(bool rich, const TextStyleSheet& styles) : rich_(rich), styles_(styles) {}
+  Parser(bool rich, const TextStyleSheet& styles, ParsedText& out) : rich_(rich), styles_(styles), out_(out) {
+    out_.elements.clear();
+    out_.formats.clear();
+    out_.sprites.clear();
+    out_.links.clear();
+    out_.fonts.clear();
+    out_.parsedText.clear();
+    out_.rawUtf16Length = out_.rawUtf8Length = 0;
+  }
 
-  ParsedText Run(std::string_view text) {
+  void Run(std::string_view text) {
     out_.formats.push_back(format_);
     Scan(text, 0, true, 0, 0);
     // A link still open at the end runs to the last element.
     CloseLink();
     out_.rawUtf8Length = static_cast<int32_t>(text.size());
-    return std::move(out_);
   }
 
  private:
@@ -369,7 +376,7 @@ class Parser {
 
   bool rich_;
   const TextStyleSheet& styles_;
-  ParsedText out_;
+  ParsedText& out_;
   TextFormat format_;
   int bold_ = 0, italic_ = 0, underline_ = 0;
   std::vector<Color> colors_;
@@ -410,8 +417,14 @@ bool RichTextParser::ParseColor(std::string_view v, Color& out) {
 }
 
 ParsedText RichTextParser::Parse(std::string_view text, bool richText, const TextStyleSheet* styles) {
-  Parser parser(richText, styles ? *styles : TextStyleSheet::Default());
-  return parser.Run(text);
+  ParsedText out;
+  Parse(text, out, richText, styles);
+  return out;
+}
+
+void RichTextParser::Parse(std::string_view text, ParsedText& out, bool richText, const TextStyleSheet* styles) {
+  Parser parser(richText, styles ? *styles : TextStyleSheet::Default(), out);
+  parser.Run(text);
 }
 
 }  // namespace platform

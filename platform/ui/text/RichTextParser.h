@@ -96,6 +96,9 @@ class RichTextParser {
  public:
   // `richText` off takes every character literally. `styles` null: the default sheet.
   static ParsedText Parse(std::string_view text, bool richText = true, const TextStyleSheet* styles = nullptr);
+  // The same into `out`, whose tables keep their capacity: a label that parses its changed
+  // text again allocates only when the new text needs more room than the old.
+  static void Parse(std::string_view text, ParsedText& out, bool richText = true, const TextStyleSheet* styles = nullptr);
 
   // Colour by name (black, blue, green, orange, purple, red, white, yellow) or #RGB, #RGBA,
   // #RRGGBB, #RRGGBBAA. False for anything else.

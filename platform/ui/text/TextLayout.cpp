@@ -29,13 +29,18 @@ bool BreaksAround(char32_t c) {
 
 bool IsInvisible(char32_t c) {
   if (c <= 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD || c == 0xFEFF) return true;
+  // Printable ASCII, most of any text, without asking ICU.
+  if (c < 0x7F) return false;
   const UChar32 u = static_cast<UChar32>(c);
   if (u_isUWhiteSpace(u)) return true;
   const int8_t type = u_charType(u);
   return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
 }
 
-bool IsWordCharacter(char32_t c) { return c == '_' || u_isalnum(static_cast<UChar32>(c)); }
+bool IsWordCharacter(char32_t c) {
+  if (c < 0x80) return c == '_' || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+  return u_isalnum(static_cast<UChar32>(c));
+}
 
 float PointSizeOf(const TextFormat& f, float base) {
   return std::clamp(base * f.sizeScale + f.sizeOffset, 0.0f, kMaxPointSize);
@@ -59,6 +64,35 @@ int32_t SpriteIndexIn(const InlineSpriteAsset& sheet, const ParsedSprite& s) {
   return index >= 0 && static_cast<size_t>(index) < sheet.sprites.size() ? index : -1;
 }
 
+// Meshes a layout let go of, kept for their vectors' capacity: the next mesh built takes one
+// back instead of growing new vectors quad by quad.
+std::vector<MeshInfo>& SpareMeshes() {
+  thread_local std::vector<MeshInfo> spare;
+  return spare;
+}
+
+void RetireMeshes(std::vector<MeshInfo>& meshes) {
+  constexpr size_t kMaxSpare = 64;
+  std::vector<MeshInfo>& spare = SpareMeshes();
+  for (MeshInfo& m : meshes)
+    if (spare.size() < kMaxSpare) spare.push_back(std::move(m));
+  meshes.clear();
+}
+
+MeshInfo& AddMesh(std::vector<MeshInfo>& meshes, const std::string& material, const UiTexture* texture) {
+  std::vector<MeshInfo>& spare = SpareMeshes();
+  if (spare.empty()) {
+    meshes.push_back({material, texture, {}, {}});
+  } else {
+    meshes.push_back(std::move(spare.back()));
+    spare.pop_back();
+    MeshInfo& m = meshes.back();
+    m.material = material, m.texture = texture;
+    m.vertices.clear(), m.quadCharacter.clear();
+  }
+  return meshes.back();
+}
+
 // Bold without a bold face of its own is drawn emboldened.
 bool Synthetic(const FontFace* face, const TextFormat& f) { return f.bold && face && !face->isBoldFace(); }
 
@@ -73,8 +107,9 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
   out.fontGeneration = library.generation();
   if (!out.baseFace) return;
 
-  std::vector<char32_t> run;
-  std::vector<ShapedGlyph> shaped;
+  // Scratch kept between calls for its capacity: a label's relayout should not allocate.
+  thread_local std::vector<char32_t> run;
+  thread_local std::vector<ShapedGlyph> shaped;
   const size_t n = text.elements.size();
   size_t i = 0;
   while (i < n) {
@@ -146,7 +181,7 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
   out.lineInfo.clear();
   out.wordInfo.clear();
   out.linkInfo.clear();
-  out.meshInfo.clear();
+  RetireMeshes(out.meshInfo);
   out.glyphs.clear();
   out.parsedText = text.parsedText;
   out.rawLength = text.rawUtf16Length;
@@ -172,8 +207,8 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
   struct Span {
     size_t start, end;
   };
-  std::vector<Span> lines;
-  std::vector<float> unwrappedWidths;
+  thread_local std::vector<Span> lines;
+  lines.clear();
   {
     size_t start = 0;
     size_t lastBreak = 0;  // first character of the next line when breaking at the last opportunity
@@ -389,11 +424,11 @@ TextInfo TextLayout::Build(const ParsedText& text, const TextLayoutSettings& set
 
 void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextLayoutSettings& settings,
                              GlyphAtlas& atlas) {
-  info.meshInfo.clear();
+  RetireMeshes(info.meshInfo);
   auto meshFor = [&](const std::string& material, const UiTexture* texture) -> int32_t {
     for (size_t m = 0; m < info.meshInfo.size(); ++m)
       if (info.meshInfo[m].material == material && info.meshInfo[m].texture == texture) return static_cast<int32_t>(m);
-    info.meshInfo.push_back({material, texture, {}, {}});
+    AddMesh(info.meshInfo, material, texture);
     return static_cast<int32_t>(info.meshInfo.size()) - 1;
   };
   auto addQuad = [&](MeshInfo& mesh, int32_t character, const UiRect& rect, const UiRect& uv, uint32_t rgba, float slant) {
@@ -431,12 +466,12 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
     if (!c.face || (!c.isVisible && !c.underline)) continue;
     // The material: a font tag's, else the label's, else the face's own.
     const TextFormat& f = text.formats[static_cast<size_t>(text.elements[i].formatIndex)];
-    std::string named = settings.material.empty() ? c.face->name() : settings.material;
+    const std::string* named = settings.material.empty() ? &c.face->name() : &settings.material;
     if (f.fontIndex >= 0) {
       const ParsedFont& font = text.fonts[static_cast<size_t>(f.fontIndex)];
-      named = font.material.empty() ? font.name : font.material;
+      named = font.material.empty() ? &font.name : &font.material;
     }
-    const int32_t m = meshFor(named, &atlas.texture());
+    const int32_t m = meshFor(*named, &atlas.texture());
     MeshInfo& mesh = info.meshInfo[static_cast<size_t>(m)];
     c.materialReferenceIndex = m;
     c.vertexIndex = static_cast<int32_t>(mesh.vertices.size());

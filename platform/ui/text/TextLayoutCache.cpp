@@ -4,7 +4,7 @@ namespace platform {
 
 void TextLayoutCache::SetText(std::string_view text) {
   if (text == text_) return;
-  text_ = std::string(text);
+  text_.assign(text);
   parseDirty_ = true;
 }
 
@@ -55,7 +55,7 @@ void TextLayoutCache::SetLineSpacing(float em) {
 
 void TextLayoutCache::UpdateShaping(FontLibrary& library) {
   if (parseDirty_) {
-    parsed_ = RichTextParser::Parse(text_, richText_, sheet_);
+    RichTextParser::Parse(text_, parsed_, richText_, sheet_);
     parseDirty_ = false;
     shapeDirty_ = true;
     ++parses_;

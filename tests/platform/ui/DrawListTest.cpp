@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,67 @@ TEST_F(DrawListBuild, MeshesAreRebuiltOnlyWhenSomethingChanged) {
   (void)Draw();
   EXPECT_EQ(g.populated, 3);
   EXPECT_EQ(Bounds(list.quads()[0]).width, 40) << "20 units at a scale of 2";
+}
+
+// A frame that finds a graphic as it was reuses its screen quads; each change that moves,
+// tints, clips or reorders it must show in the next frame exactly as a pass that maps every
+// mesh anew draws it.
+TEST_F(DrawListBuild, AGraphicsQuadsFollowEveryChangeBetweenFrames) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  RectTransform& viewport = Box(canvas, "Viewport", {100, 100}, {300, 200});
+  viewport.gameObject()->AddComponent<RectClip>();
+  RectTransform& panel = Box(viewport, "Panel", {10, 10}, {200, 100});
+  auto* group = panel.gameObject()->AddComponent<CanvasGroup>();
+  Image& image = BoxWith<Image>(panel, "Image", {5, 5}, {50, 50});
+  Image& other = BoxWith<Image>(panel, "Other", {80, 5}, {50, 50});
+  std::vector<Graphic*> graphics = {&image, &other};
+
+  const auto quads = [&] { return std::vector<DrawQuad>(Draw().quads()); };
+  // The same frame drawn with every mesh rebuilt, so no graphic reuses what it drew before.
+  const auto fresh = [&] {
+    for (Graphic* g : graphics) g->SetVerticesDirty();
+    return quads();
+  };
+  const auto same = [](const std::vector<DrawQuad>& a, const std::vector<DrawQuad>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      for (int k = 0; k < 4; ++k)
+        if (a[i].vertices[k].x != b[i].vertices[k].x || a[i].vertices[k].y != b[i].vertices[k].y ||
+            a[i].vertices[k].rgba != b[i].vertices[k].rgba)
+          return false;
+      if (a[i].clip != b[i].clip || a[i].sortKey != b[i].sortKey || a[i].texture != b[i].texture) return false;
+    }
+    return true;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"a parent moves", [&] { panel.SetAnchoredPosition({40, 30}); }},
+      {"the panel scales", [&] { panel.SetLocalScale({1.5f, 1.5f, 1}); }},
+      {"the canvas scale factor changes", [&] { canvas.SetScaleFactor(2); }},
+      {"the tint changes", [&] { image.CrossFadeColor(Color{1, 0, 0, 1}, 0, true, true); }},
+      {"a canvas group fades", [&] { group->SetAlpha(0.5f); }},
+      {"the clip shrinks", [&] { viewport.SetSizeDelta({120, 200}); }},
+      {"the colour changes", [&] { image.SetColor(Color{0, 0, 1, 1}); }},
+      {"a graphic comes before it", [&] {
+         Image& first = BoxWith<Image>(panel, "First", {0, 0}, {5, 5});
+         first.transform()->SetSiblingIndex(0);
+         graphics.push_back(&first);
+       }},
+      {"the one before it goes", [&] { graphics.back()->gameObject()->SetActive(false); }},
+  };
+  (void)quads();
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const std::vector<DrawQuad> before = quads();
+    change.apply();
+    const std::vector<DrawQuad> reused = quads();
+    EXPECT_FALSE(same(reused, before)) << "the change shows";
+    EXPECT_TRUE(same(reused, fresh())) << "as a pass that maps every mesh anew draws it";
+    EXPECT_TRUE(same(quads(), reused)) << "and stays so while nothing changes";
+  }
 }
 
 TEST_F(DrawListBuild, AFilledImageDrawsItsFilledPart) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "platform/ui/text/FontLibrary.h"
 #include "platform/ui/text/TextLayoutCache.h"
 #include "tests/support/ShippedContent.h"
@@ -55,6 +59,81 @@ TEST_F(TextLayoutCacheTest, RedoesOnlyTheStagesAChangeReaches) {
   // New faces make old shaping stale.
   FontLibrary::Global().SetBoldVariant("DejaVuSans", "DejaVuSans-Bold");
   EXPECT_TRUE(cache.Update());
+}
+
+// Shaping answered from the library's cache must be what HarfBuzz answers: for the same code
+// points with another face (the bold one has wider glyphs), for a run that differs in one
+// character, and after the faces change under the same name.
+TEST_F(TextLayoutCacheTest, CachedShapingIsWhatShapingAnswers) {
+  FontLibrary& library = FontLibrary::Global();
+  const FontFace* regular = library.Find("DejaVuSans");
+  const FontFace* bold = library.Find("DejaVuSans-Bold");
+  ASSERT_NE(regular, nullptr);
+  ASSERT_NE(bold, nullptr);
+  const auto shape = [&](const FontFace& face, std::u32string_view run) {
+    std::vector<ShapedGlyph> out;
+    library.Shape(face, run.data(), run.size(), out);
+    std::vector<std::tuple<uint32_t, uint32_t, float, float, float>> flat;
+    for (const ShapedGlyph& g : out) flat.emplace_back(g.glyph, g.cluster, g.xAdvance, g.xOffset, g.yOffset);
+    return flat;
+  };
+  const std::u32string runs[] = {U"Player 12", U"Player 13", U"fi ffl AV To", U"W", U"Sheriff voted guilty"};
+  struct Answer {
+    const FontFace* face;
+    std::u32string run;
+    std::vector<std::tuple<uint32_t, uint32_t, float, float, float>> glyphs;
+  };
+  std::vector<Answer> first;
+  for (const FontFace* face : {regular, bold})
+    for (const std::u32string& run : runs) first.push_back({face, run, shape(*face, run)});
+  EXPECT_NE(first[0].glyphs, first[5].glyphs) << "the bold face shapes the same run wider";
+  EXPECT_NE(first[0].glyphs, first[1].glyphs) << "one character apart";
+
+  const uint64_t shapedBefore = library.shapedRuns(), cachedBefore = library.cachedRuns();
+  for (const Answer& a : first) EXPECT_EQ(shape(*a.face, a.run), a.glyphs);
+  EXPECT_EQ(library.shapedRuns(), shapedBefore) << "every run again came from the cache";
+  EXPECT_EQ(library.cachedRuns(), cachedBefore + first.size());
+
+  // The bold file under the regular name: the same face name now shapes as bold does.
+  ASSERT_TRUE(library.RegisterFile("DejaVuSans", testsupport::ShippedContentRoot().string() + "/Fonts/DejaVuSans-Bold.ttf"));
+  const FontFace* replaced = library.Find("DejaVuSans");
+  EXPECT_EQ(shape(*replaced, runs[4]), first[9].glyphs);
+  library.RegisterBundledFonts(testsupport::ShippedContentRoot().string());
+  EXPECT_EQ(shape(*library.Find("DejaVuSans"), runs[4]), first[4].glyphs);
+}
+
+// A label that parses its changed text into the parse it keeps ends with the parse a fresh
+// parser makes of the new text, whatever the old text held (links, sprites, fonts, styles).
+TEST_F(TextLayoutCacheTest, AParseIntoAnOldParseEqualsAFreshOne) {
+  const std::string texts[] = {
+      "<link=\"7\"><sprite=\"Sheet\" name=\"Icon_1\"><color=#FFBE00><b>Player 7</b></color></link> voted",
+      "plain words",
+      "<font=\"Round\" material=\"Glow\"><size=60%>(10s left)</size></font> <u>details</u>",
+      "",
+      "<link=\"a\">one</link><link=\"b\">two</link> <i>three</i> <sprite=2>",
+  };
+  const auto describe = [](const ParsedText& p) {
+    std::string d = p.parsedText + "|" + std::to_string(p.rawUtf16Length) + "," + std::to_string(p.rawUtf8Length) + "|";
+    for (const ParsedElement& e : p.elements)
+      d += std::to_string(e.codePoint) + ":" + std::to_string(e.formatIndex) + ":" + std::to_string(e.spriteIndex) + ":" +
+           std::to_string(e.rawIndex) + ":" + std::to_string(e.utf8Offset) + " ";
+    for (const TextFormat& f : p.formats)
+      d += "f" + std::to_string(f.bold) + std::to_string(f.italic) + std::to_string(f.underline) + std::to_string(f.linkIndex) +
+           std::to_string(f.fontIndex) + std::to_string(f.sizeScale) + " ";
+    for (const ParsedSprite& s : p.sprites) d += "s" + s.sheet + "/" + s.name + "/" + std::to_string(s.index) + " ";
+    for (const ParsedLink& l : p.links)
+      d += "l" + l.id + "/" + std::to_string(l.firstElement) + "/" + std::to_string(l.elementCount) + " ";
+    for (const ParsedFont& f : p.fonts) d += "F" + f.name + "/" + f.material + " ";
+    return d;
+  };
+  ParsedText kept;
+  for (const std::string& before : texts)
+    for (const std::string& after : texts) {
+      SCOPED_TRACE(before + " -> " + after);
+      RichTextParser::Parse(before, kept);
+      RichTextParser::Parse(after, kept);
+      EXPECT_EQ(describe(kept), describe(RichTextParser::Parse(after)));
+    }
 }
 
 TEST_F(TextLayoutCacheTest, PreferredSizesComeFromTheCachedShaping) {
