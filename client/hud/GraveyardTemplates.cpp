@@ -41,11 +41,12 @@ void BuildDivider(GameObject& root) {
 
 void BuildGraveyardPanels(HudCanvas canvas, GameObject& root) {
   if (canvas != HudCanvas::RoleListAndGraveyardElementsCanvas) return;
-  GameObject& object = Child(root, "HudGraveyardPanel", {560, 0}, {460, 900});
+  // Placed by the layout table over its background in the role list's column.
+  GameObject& object = Child(root, "HudGraveyardPanel", Vector2::Zero(), {460, 352});
   auto* panel = object.AddComponent<HudGraveyardPanel>();
   panel->itemTemplateKey = std::string(kGraveyardItemTemplateKey);
   panel->leftZeraDividerTemplateKey = std::string(kGraveyardDividerTemplateKey);
-  GameObject& list = Child(object, "List", Vector2::Zero(), {460, 900});
+  GameObject& list = Child(object, "List", Vector2::Zero(), {460, 352});
   list.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
   panel->childTransform = &list;
   GameObject& empty = Child(list, "EmptyGYInfo", Vector2::Zero(), {440, 50});

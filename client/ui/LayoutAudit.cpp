@@ -27,7 +27,7 @@ std::string PathOf(const GameObject& object, const Transform* stopAt = nullptr) 
 }
 
 bool NamesAnOverlay(const std::string& name) {
-  for (const char* word : {"Popup", "Dialog", "Menu", "Tooltip"})
+  for (const char* word : {"Popup", "Dialog", "Tooltip"})
     if (name.find(word) != std::string::npos) return true;
   return false;
 }
@@ -59,10 +59,17 @@ std::string RectText(const UiRect& r) {
   return buf;
 }
 
+bool Inside(const UiRect& inner, const UiRect& outer, float slack) {
+  return inner.xMin() >= outer.xMin() - slack && inner.yMin() >= outer.yMin() - slack &&
+         inner.xMax() <= outer.xMax() + slack && inner.yMax() <= outer.yMax() + slack;
+}
+
 struct Panel {
+  const GameObject* canvas = nullptr;
   std::string name;  // canvas/panel
   UiRect extent{};
   bool any = false;
+  bool overlay = false;
 };
 
 }  // namespace
@@ -72,7 +79,7 @@ std::string LayoutFinding::Describe() const {
   return std::string(k) + ": " + what + (detail.empty() ? "" : " " + detail);
 }
 
-std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options) {
+std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options, std::vector<LayoutPanel>* shown) {
   std::vector<LayoutFinding> findings;
   const auto& in = platform::input::CurrentInput();
   const UiRect screen{0, 0, static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())};
@@ -103,11 +110,13 @@ std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options) {
     while (t && t->parent() && t->parent() != rootTransform) t = t->parent();
     if (t && t->parent() == rootTransform) {
       const GameObject& panelObject = *t->gameObject();
-      if (!IsOverlay(panelObject, *root->gameObject())) {
+      {
         auto [it, fresh] = panels.try_emplace(&panelObject);
         Panel& p = it->second;
         if (fresh) {
+          p.canvas = root->gameObject();
           p.name = root->gameObject()->name() + "/" + panelObject.name();
+          p.overlay = IsOverlay(panelObject, *root->gameObject());
           panelOrder.push_back(&panelObject);
         }
         p.extent = !p.any ? onScreen
@@ -140,9 +149,19 @@ std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options) {
     for (size_t j = i + 1; j < panelOrder.size(); ++j) {
       const Panel& a = panels[panelOrder[i]];
       const Panel& b = panels[panelOrder[j]];
+      if (a.overlay || b.overlay) continue;
       const UiRect shared = UiRect::Intersect(a.extent, b.extent);
       if (shared.width <= options.overlapSlack || shared.height <= options.overlapSlack) continue;
+      // A panel of a canvas drawn wholly inside another of the same canvas is a part of it (a
+      // list on its frame, a button on its card), not a panel in its way.
+      if (a.canvas == b.canvas && (Inside(a.extent, b.extent, options.overlapSlack) || Inside(b.extent, a.extent, options.overlapSlack)))
+        continue;
       findings.push_back({LayoutFinding::Kind::Overlap, a.name + " x " + b.name, RectText(a.extent) + " " + RectText(b.extent)});
+    }
+  if (shown)
+    for (const GameObject* object : panelOrder) {
+      const Panel& p = panels[object];
+      shown->push_back({p.name, p.extent, p.overlay});
     }
   return findings;
 }

@@ -6,8 +6,9 @@
 //   union of the on-screen rects of the graphics drawn under it, clipped to the screen. An
 //   overlay (a popup, a dialog, a menu, a tooltip, a banner meant to cover what it covers) is no
 //   panel: it carries LayoutOverlay on itself or on its canvas, or its own or its canvas's name
-//   says Popup, Dialog, Menu or Tooltip. Panels of world-space canvases (name tags over the
-//   characters) are not screen panels either;
+//   says Popup, Dialog or Tooltip. A panel drawn wholly inside another panel of its own canvas
+//   is a part of that one (a list on its frame). Panels of world-space canvases (name tags over
+//   the characters) are not screen panels either;
 // - a shown text whose laid-out extent runs out of its rect, unless it is set to truncate,
 //   wraps, or sits in a scroll view or a clipped area (which cut it by design);
 // - a shown image whose sprite the installed atlas does not hold.
@@ -19,6 +20,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/DrawList.h"
 
 // Marks a panel (or a whole canvas) that is meant to cover the panels under it.
 class LayoutOverlay final : public platform::Component {};
@@ -42,5 +44,14 @@ struct LayoutAuditOptions {
   std::function<bool(const std::string&)> hasSprite;
 };
 
+// A panel as the audit sees it: "Canvas/Panel", its extent on screen (pixels, origin lower
+// left) and whether it is an overlay.
+struct LayoutPanel {
+  std::string name;
+  platform::UiRect extent;
+  bool overlay = false;
+};
+
 // What the screen shows now, audited. Runs the layout pass first.
-std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options = {});
+// `panels`, when given, receives every panel and overlay shown, in draw order.
+std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options = {}, std::vector<LayoutPanel>* panels = nullptr);

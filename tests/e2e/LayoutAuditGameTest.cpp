@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -39,50 +41,7 @@ struct KnownFailure {
   const char* part;
 };
 const std::vector<KnownFailure> kKnownFailures = {
-    {"", "MobilePooledChatElementsCanvas/ChatInputPanel x MobilePooledChatElementsCanvas/PooledChatPanel"},
-    {"", "MobileRoleCardElementsCanvas/RoleCardElementsPanel x MobilePooledChatElementsCanvas/ChatInputPanel"},
-    {"", "MobileRoleCardElementsCanvas/RoleCardElementsPanel x MobilePooledChatElementsCanvas/PooledChatPanel"},
-    {"", "MobileRoleListAndGraveyardElementsCanvas/RoleListAndGraveyardPanel x MobilePooledChatElementsCanvas/ChatInputPanel"},
-    {"", "MobileRoleListAndGraveyardElementsCanvas/RoleListAndGraveyardPanel x MobilePooledChatElementsCanvas/PooledChatPanel"},
-    {"", "MobileDockElementsCanvas/HudDockPanel x MobilePooledChatElementsCanvas/ChatInputPanel"},
-    {"", "MobileDockElementsCanvas/HudDockPanel x MobileRoleCardElementsCanvas/RoleCardElementsPanel"},
-    {"", "MobilePersistentElementsCanvas/HudNametagController x MobileDockElementsCanvas/HudDockPanel"},
-    {"", "MobilePersistentElementsCanvas/HudNametagController x MobilePooledChatElementsCanvas/ChatInputPanel"},
-    {"", "MobileLobbyRoleDeckElementsCanvas/GameOptions x MobilePooledChatElementsCanvas/PooledChatPanel"},
-    {"", "MobileDebugElementsCanvas/DebugInfoPanel x MobileLobbyClassicElementsCanvas/LobbyInfoClassicPanel"},
-    {"", "MobilePooledChatElementsCanvas/PooledChatPanel x MobilePickNamesCanvas/PickNamesPanel"},
-    {"", "MobileRoleListAndGraveyardElementsCanvas/RoleListAndGraveyardPanel x MobileTimerElementsCanvas/HudTimeChangePanel"},
-    {"", "MobilePooledChatElementsCanvas/PooledChatPanel x MobileTrialElementsCanvas/TrialPanel"},
-    {"", "MobileRoleListAndGraveyardElementsCanvas/HudGraveyardPanel x MobilePooledChatElementsCanvas/PooledChatPanel"},
-    {"", "MobileRoleListAndGraveyardElementsCanvas/HudGraveyardPanel x MobileRoleListAndGraveyardElementsCanvas/RoleListAndGraveyardPanel"},
-    {"", "MobileRoleListAndGraveyardElementsCanvas/RoleListAndGraveyardPanel x MobileTrialElementsCanvas/TrialPanel"},
-    {"", "MobileDebugElementsCanvas/DebugInfoPanel x MobileHeaderElementsCanvas/HeaderAnnouncements"},
 };
-
-// The phase as a player names it, from what the client knows.
-std::string PhaseName() {
-  if (!Gamewise::IsGameInfoAvailable()) return {};
-  if (Gamewise::IsLobbyPhase()) return "lobby";
-  if (Gamewise::IsPickNamesPhase()) return "names";
-  if (Gamewise::IsRoleRevealPhase()) return "role-reveal";
-  if (Gamewise::IsResultsPhase()) return "results";
-  if (!Gamewise::IsGamePhasePlay()) return {};
-  if (Gamewise::IsWhoDiedAndHowPhase()) return "who-died";
-  switch (Gamewise::GetCurrentPlayPhase()) {
-    case PlayPhase::FIRST_DAY:
-    case PlayPhase::FIRST_DISCUSSION:
-    case PlayPhase::DISCUSSION:
-      return "day";
-    case PlayPhase::VOTING:
-      return "voting";
-    case PlayPhase::TRIAL:
-      return "trial";
-    case PlayPhase::NIGHT:
-      return "night";
-    default:
-      return {};
-  }
-}
 
 class LayoutAuditGameTest : public e2e::InProcessFixture {
  protected:
@@ -109,7 +68,10 @@ class LayoutAuditGameTest : public e2e::InProcessFixture {
       screen.SetSafeArea({0, 0, static_cast<float>(r.width), static_cast<float>(r.height)});
       screen.SetDisplayHeight(r.height);
       for (int i = 0; i < 3; ++i) app->RunFrame();
-      for (const LayoutFinding& f : AuditLayout(options)) {
+      std::vector<LayoutPanel> panels;
+      const std::vector<LayoutFinding> found = AuditLayout(options, &panels);
+      if (std::getenv("ZIRE_LAYOUT_PANELS")) PrintPanels(phase + " @" + r.name, panels);
+      for (const LayoutFinding& f : found) {
         const std::string line = f.Describe();
         if (Known(phase, line)) continue;
         findings[phase + " @" + r.name].insert(line);
@@ -118,6 +80,14 @@ class LayoutAuditGameTest : public e2e::InProcessFixture {
     screen.SetScreen(1280, 800);
     screen.SetSafeArea({0, 0, 1280, 800});
     audited.insert(phase);
+  }
+
+  // Where each panel sits, for a person reading the layout without the window.
+  static void PrintPanels(const std::string& where, const std::vector<LayoutPanel>& panels) {
+    std::printf("%s\n", where.c_str());
+    for (const LayoutPanel& p : panels)
+      std::printf("  %-70s %5.0f,%5.0f %5.0fx%-5.0f%s\n", p.name.c_str(), p.extent.xMin(), p.extent.yMin(), p.extent.width,
+                  p.extent.height, p.overlay ? " overlay" : "");
   }
 
   bool Known(const std::string& phase, const std::string& line) {
@@ -136,14 +106,8 @@ class LayoutAuditGameTest : public e2e::InProcessFixture {
 };
 
 TEST_F(LayoutAuditGameTest, EveryPhaseOfAFifteenPlayerGameLaysOutCleanly) {
-  testserver::ScriptedGameOptions options;
-  options.bots = 14;
-  options.seed = 5;
-  options.votingDays = 1;
-  options.botsJudgeGuilty = true;
-  options.targetLists = true;
-  // Long enough that each phase has settled frames to audit in.
-  options.SetAllPhaseSeconds(1.5);
+  // Long enough that each phase has settled frames to look at.
+  const testserver::ScriptedGameOptions options = FullGameOptions(1.5);
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
   ASSERT_NO_FATAL_FAILURE(SignInAndRequestClassicGame());
 
@@ -151,7 +115,7 @@ TEST_F(LayoutAuditGameTest, EveryPhaseOfAFifteenPlayerGameLaysOutCleanly) {
   std::string current;
   int framesIn = 0;
   ASSERT_TRUE(Pump([&] {
-    const std::string phase = PhaseName();
+    const std::string phase = e2e::PhaseName();
     if (phase != current) current = phase, framesIn = 0;
     if (!phase.empty() && !audited.contains(phase) && ++framesIn == 8) AuditAt(phase);
     return scripted->GamesFinished() == 1 && audited.contains("results");

@@ -48,16 +48,24 @@ struct LayoutAuditTest : uitest::ScreenCanvasFixture {
 };
 
 TEST_F(LayoutAuditTest, PanelsThatShareMoreThanAnEdgeOverlap) {
+  // A second canvas over the whole screen, for panels of another canvas.
+  GameObject& other = GameObject::Create("Other");
+  other.AddComponent<platform::Canvas>();
+  other.GetOrAddComponent<platform::RectTransform>();
   struct Case {
     const char* name;
     Vector2 secondCorner;
+    bool onOtherCanvas;
     bool overlaps;
   };
-  for (const Case& c : {Case{"apart", {300, 0}, false}, Case{"touching", {200, 0}, false},
-                        Case{"one pixel in", {199, 0}, false}, Case{"across a corner", {150, 150}, true},
-                        Case{"inside", {50, 50}, true}}) {
+  for (const Case& c : {Case{"apart", {300, 0}, false, false}, Case{"touching", {200, 0}, false, false},
+                        Case{"one pixel in", {199, 0}, false, false}, Case{"across a corner", {150, 150}, false, true},
+                        Case{"across a corner, another canvas", {150, 150}, true, true},
+                        // Wholly inside a panel of its own canvas it is a part of that panel.
+                        Case{"inside", {50, 50}, false, false}, Case{"inside, another canvas", {50, 50}, true, true}}) {
     GameObject& a = Panel("A", {0, 0}, {200, 200});
-    GameObject& b = Panel("B", c.secondCorner, {100, 100});
+    GameObject& b = testsupport::PlaceRect("B", c.secondCorner, {100, 100}, c.onOtherCanvas ? *other.transform() : *canvas->transform());
+    b.AddComponent<platform::Image>();
     EXPECT_EQ(Lines(LayoutFinding::Kind::Overlap).size(), c.overlaps ? 1u : 0u) << c.name;
     GameObject::DestroyImmediate(&a);
     GameObject::DestroyImmediate(&b);
@@ -72,7 +80,7 @@ TEST_F(LayoutAuditTest, OnlyWhatDrawsMakesAPanel) {
   EXPECT_TRUE(Lines(LayoutFinding::Kind::Overlap).empty());
 
   // A hidden panel, one faded out by its group, and an invisible one cover nothing.
-  GameObject& hidden = Panel("Hidden", {0, 0}, {800, 600});
+  GameObject& hidden = Panel("Hidden", {100, 100}, {600, 300});
   hidden.SetActive(false);
   GameObject& faded = Panel("Faded", {0, 0}, {800, 600});
   faded.AddComponent<platform::CanvasGroup>()->SetAlpha(0);
@@ -80,7 +88,7 @@ TEST_F(LayoutAuditTest, OnlyWhatDrawsMakesAPanel) {
   clear.GetComponent<platform::Image>()->SetColor({1, 1, 1, 0});
   EXPECT_TRUE(Lines(LayoutFinding::Kind::Overlap).empty());
 
-  // Shown, it covers both sides; a popup covers them by design.
+  // Shown, it covers a part of both sides; a popup covers them by design.
   hidden.SetActive(true);
   EXPECT_EQ(Lines(LayoutFinding::Kind::Overlap).size(), 2u);
   hidden.AddComponent<LayoutOverlay>();
