@@ -3,6 +3,7 @@
 #include <array>
 
 #include "client/ui/LayoutAudit.h"
+#include "client/ui/PopupDim.h"
 #include "client/ui/UiStyle.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/ui/RectTransform.h"
@@ -97,6 +98,10 @@ constexpr HudCanvas kOverlayCanvases[] = {HudCanvas::DebugElementsCanvas, HudCan
                                           HudCanvas::LastWillElementsCanvas, HudCanvas::NotepadElementsCanvas,
                                           HudCanvas::DeathNoteElementsCanvas};
 
+// Canvases whose popups are dialogs: they open over a dimmed screen that takes the clicks.
+constexpr HudCanvas kDimmedCanvases[] = {HudCanvas::ReportPlayerPopupElementsCanvas, HudCanvas::RoleCardPopupElementsCanvas,
+                                         HudCanvas::GameModifierPopupElementsCanvas};
+
 platform::Vector2 HoldPoint(Hold hold) {
   static constexpr std::array<platform::Vector2, 9> points{{{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f},
                                                            {0, 0}, {0.5f, 0}, {1, 0}}};
@@ -148,6 +153,8 @@ void ApplyPlace(const Place& place, platform::GameObject& panel) {
 void ApplyHudLayout(HudCanvas canvas, platform::GameObject& root) {
   for (HudCanvas overlay : kOverlayCanvases)
     if (overlay == canvas) root.AddComponent<LayoutOverlay>();
+  for (HudCanvas dimmed : kDimmedCanvases)
+    if (dimmed == canvas) PopupDim::AddTo(root);
   platform::Transform* transform = root.transform();
   for (const Place& place : PlacesOf(canvas))
     for (int i = 0; i < transform->childCount(); ++i) {

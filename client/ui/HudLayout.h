@@ -36,7 +36,8 @@ struct Place {
 // The canvas's table (empty: the canvas places nothing).
 std::span<const Place> PlacesOf(HudCanvas canvas);
 // Places the top-level panels of a canvas `root` by its table; a row whose panel the canvas
-// does not have is passed over (a panel the game mode leaves out).
+// does not have is passed over (a panel the game mode leaves out). Marks the overlay canvases
+// and gives the dialog canvases their dim (PopupDim.h).
 void ApplyHudLayout(HudCanvas canvas, platform::GameObject& root);
 // One row applied to one object.
 void ApplyPlace(const Place& place, platform::GameObject& panel);
