@@ -1,11 +1,14 @@
 #include "client/ui/HudLayout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "client/ui/LayoutAudit.h"
 #include "client/ui/PopupDim.h"
 #include "client/ui/UiStyle.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/input/InputSource.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace HudLayout {
@@ -132,7 +135,7 @@ std::span<const Place> PlacesOf(HudCanvas canvas) {
   }
 }
 
-void ApplyPlace(const Place& place, platform::GameObject& panel) {
+void ApplyPlace(const Place& place, platform::GameObject& panel, const SafeInsets& insets) {
   auto* rect = panel.GetComponent<platform::RectTransform>();
   if (!rect) {
     platform::PlatformLog(platform::LogLevel::Warning, "The panel " + panel.name() + " has no rect to place");
@@ -144,8 +147,8 @@ void ApplyPlace(const Place& place, platform::GameObject& panel) {
   rect->SetAnchorMax(at);
   rect->SetPivot(at);
   // Inward from a held edge, along from the middle of a held middle.
-  const float x = at.x == 1 ? -place.inset.x : place.inset.x;
-  const float y = at.y == 1 ? -place.inset.y : place.inset.y;
+  const float x = at.x == 1 ? -(place.inset.x + insets.right) : at.x == 0 ? place.inset.x + insets.left : place.inset.x;
+  const float y = at.y == 1 ? -(place.inset.y + insets.top) : at.y == 0 ? place.inset.y + insets.bottom : place.inset.y;
   rect->SetAnchoredPosition({x, y});
   rect->SetLocalScale({place.scale, place.scale, 1});
 }
@@ -156,11 +159,34 @@ void ApplyHudLayout(HudCanvas canvas, platform::GameObject& root) {
   for (HudCanvas dimmed : kDimmedCanvases)
     if (dimmed == canvas) PopupDim::AddTo(root);
   platform::Transform* transform = root.transform();
+  HudSafeArea* safeArea = nullptr;
   for (const Place& place : PlacesOf(canvas))
     for (int i = 0; i < transform->childCount(); ++i) {
       platform::GameObject* child = transform->GetChild(i)->gameObject();
-      if (child->name() == place.panel) ApplyPlace(place, *child);
+      if (child->name() != place.panel) continue;
+      ApplyPlace(place, *child);
+      if (!safeArea) safeArea = root.AddComponent<HudSafeArea>();
+      safeArea->placed.push_back({child, place});
     }
+}
+
+SafeInsets HudSafeArea::CurrentInsets() const {
+  const auto& in = platform::input::CurrentInput();
+  const platform::input::ScreenRect area = in.SafeArea();
+  const auto width = static_cast<float>(in.ScreenWidth()), height = static_cast<float>(in.ScreenHeight());
+  if (area.width <= 0 || area.height <= 0 || width <= 0 || height <= 0) return {};
+  auto* canvas = GetComponent<platform::Canvas>();
+  const float factor = canvas ? canvas->scaleFactor() : 1;
+  auto units = [factor](float px) { return std::max(px, 0.0f) / factor; };
+  return {units(area.x), units(area.y), units(width - area.x - area.width), units(height - area.yMax())};
+}
+
+void HudSafeArea::Refresh() {
+  const SafeInsets insets = CurrentInsets();
+  if (placedOnce_ && insets == applied_) return;
+  applied_ = insets, placedOnce_ = true;
+  for (const Placed& p : placed)
+    if (p.panel) ApplyPlace(p.place, *p.panel, insets);
 }
 
 }  // namespace HudLayout

@@ -12,10 +12,13 @@
 // after they are built (ApplyHudLayout), so no position of a panel is written anywhere else.
 
 #include <span>
+#include <vector>
 #include <string_view>
 
 #include "client/ui/GameCanvasTable.h"
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
 #include "platform/core/Math.h"
 
 namespace HudLayout {
@@ -39,7 +42,33 @@ std::span<const Place> PlacesOf(HudCanvas canvas);
 // does not have is passed over (a panel the game mode leaves out). Marks the overlay canvases
 // and gives the dialog canvases their dim (PopupDim.h).
 void ApplyHudLayout(HudCanvas canvas, platform::GameObject& root);
-// One row applied to one object.
-void ApplyPlace(const Place& place, platform::GameObject& panel);
+// How far the safe area lies in from each edge of the screen, in canvas units.
+struct SafeInsets {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  friend bool operator==(const SafeInsets&, const SafeInsets&) = default;
+};
+// One row applied to one object, its held edges moved in by the insets.
+void ApplyPlace(const Place& place, platform::GameObject& panel, const SafeInsets& insets = {});
+
+// Keeps the placed panels of its canvas inside the screen's safe area (notches, rounded
+// corners): whenever the area or the canvas's scale changes, each panel is placed again with
+// the edges it holds moved in by the part of the screen the area leaves out.
+class HudSafeArea final : public platform::Component {
+ public:
+  void LateUpdate() override { Refresh(); }
+  void Refresh();
+  // The insets of the current screen in the canvas's units (zero while the area is unknown).
+  SafeInsets CurrentInsets() const;
+
+  struct Placed {
+    platform::Ref<platform::GameObject> panel;
+    Place place;
+  };
+  std::vector<Placed> placed;
+
+ private:
+  SafeInsets applied_{};
+  bool placedOnce_ = false;
+};
 
 }  // namespace HudLayout
