@@ -28,6 +28,7 @@
 #include "client/ui/HudLayout.h"
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/Tooltips.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 
@@ -53,7 +54,7 @@ void BuildFriendsPanel(platform::GameObject& root) {
   object.AddComponent<platform::RectTransform>()->SetSizeDelta({520, 1000});
   auto* panel = object.AddComponent<FriendsAndNotificationsElementsPanel>();
   panel->panelCanvas = object.AddComponent<platform::CanvasGroup>();
-  object.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
 }
 
 void BuildAfkPanel(platform::GameObject& root) {
