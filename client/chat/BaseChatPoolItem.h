@@ -9,6 +9,7 @@
 #include "client/chat/ChatItemData.h"
 #include "client/chat/ChatRowStyle.h"
 #include "client/ui/PoolItemsContainer.h"
+#include "client/ui/UiStyle.h"
 #include "platform/core/Event.h"
 
 namespace platform {
@@ -22,10 +23,10 @@ class BaseChatPoolItem : public FWK::Pooling::PoolItem, public ChatRowStyle {
   platform::TextLabel* textField = nullptr;
 
   // Font sizes of the four text-size settings.
-  int32_t SmallTextSize = 20;
-  int32_t NormalTextSize = 26;
-  int32_t LargeTextSize = 32;
-  int32_t ExtraLargeTextSize = 38;
+  int32_t SmallTextSize = static_cast<int32_t>(UiStyle::Type::Small);
+  int32_t NormalTextSize = static_cast<int32_t>(UiStyle::Type::Chat);
+  int32_t LargeTextSize = static_cast<int32_t>(UiStyle::Type::Heading);
+  int32_t ExtraLargeTextSize = static_cast<int32_t>(UiStyle::Type::Title);
 
   std::string chatStyleKey;
   const PooledChatStyles* chatStyles = nullptr;

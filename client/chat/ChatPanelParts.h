@@ -6,6 +6,7 @@
 #include "client/chat/ChatRowTypes.h"
 #include "client/chat/ChatViewSwitcherBase.h"
 #include "client/ui/InputMasks.h"
+#include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -22,6 +23,8 @@ template <typename Switcher>
 Switcher& BuildPanelRoot(platform::GameObject& canvasRoot, const char* name, platform::Vector2 size) {
   platform::GameObject& panel = platform::GameObject::Create(name, *canvasRoot.transform());
   panel.AddComponent<platform::RectTransform>()->SetSizeDelta({size.x, size.y * 2});
+  // The window's ground, under the lines: the chat's own framed purple.
+  TemplateParts::Frame(*panel.AddComponent<platform::Image>(), UiPalette::ChatPanel);
   auto* switcher = panel.AddComponent<Switcher>();
   switcher->panelCanvas = panel.AddComponent<platform::CanvasGroup>();
   return *switcher;

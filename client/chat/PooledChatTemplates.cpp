@@ -318,7 +318,8 @@ void BuildPooledChatPanel(platform::GameObject& canvasRoot, bool phoneLayout) {
   platform::GameObject& background = platform::GameObject::Create("Background", *panel.transform());
   switcher->BackgroundRect = background.AddComponent<platform::RectTransform>();
   switcher->BackgroundRect->SetSizeDelta({size.x, size.y});
-  background.AddComponent<platform::Image>()->SetColor({0.06f, 0.06f, 0.08f, 0.6f});
+  // The switcher sizes this rect; the window's framed ground is the panel's own image.
+  background.AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
 
   PooledChatController* chat = BuildWindow(*panel.transform(), "PooledChat", size);
   switcher->ChatRect = chat->gameObject()->GetComponent<platform::RectTransform>();

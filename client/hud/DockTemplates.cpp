@@ -143,11 +143,16 @@ void BuildDockButton(HudDockPanel& panel, GameObject& bar, const DockButtonSpec&
 }
 
 void BuildDock(GameObject& root) {
-  GameObject& object = Child(root, "HudDockPanel", {0, -540}, {1560, 110});
+  // As wide as its buttons at most, which the row centres when the phase shows fewer; the
+  // layout table places the dock.
+  constexpr float kGap = UiStyle::Space::Gap;
+  const Vector2 size{static_cast<float>(kDockButtons.size()) * (kButtonSize.x + kGap) - kGap, kButtonSize.y};
+  GameObject& object = Child(root, "HudDockPanel", Vector2::Zero(), size);
   auto* panel = object.AddComponent<HudDockPanel>();
-  GameObject& bar = Child(object, "Buttons", Vector2::Zero(), {1560, 110});
+  GameObject& bar = Child(object, "Buttons", Vector2::Zero(), size);
   auto* row = bar.AddComponent<platform::HorizontalLayoutGroup>();
-  row->SetSpacing(8);
+  row->SetSpacing(kGap);
+  row->SetChildAlignment(platform::TextAnchor::MiddleCenter);
   row->SetChildForceExpandWidth(false);
   row->SetChildControlWidth(false);
   row->SetChildControlHeight(false);

@@ -25,15 +25,26 @@
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/CanvasGroupFader.h"
 #include "client/ui/CanvasPanelRegistry.h"
+#include "client/ui/HudLayout.h"
+#include "client/ui/ScreenLayout.h"
 #include "client/ui/Tooltips.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 
 namespace {
 
+// A canvas scales from the reference resolution of the screen mode and expands to the window's
+// shape: it is never smaller than the reference in either direction, so the layout tables
+// (HudLayout.h) fit every window from 1024 x 640 up.
 void BuildCanvasRoot(platform::GameObject& root, uint32_t appearanceBehavior) {
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
   root.AddComponent<platform::Canvas>();
+  auto* scaler = root.AddComponent<platform::CanvasScaler>();
+  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
+  scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
+  root.AddComponent<FWK_ReferenceResolutionScaler>();
   root.AddComponent<platform::CanvasGroup>();
   root.AddComponent<GameCanvas>()->appearanceBehavior = appearanceBehavior;
 }
@@ -43,7 +54,7 @@ void BuildFriendsPanel(platform::GameObject& root) {
   object.AddComponent<platform::RectTransform>()->SetSizeDelta({520, 1000});
   auto* panel = object.AddComponent<FriendsAndNotificationsElementsPanel>();
   panel->panelCanvas = object.AddComponent<platform::CanvasGroup>();
-  object.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
 }
 
 void BuildAfkPanel(platform::GameObject& root) {
@@ -105,6 +116,7 @@ void RegisterHudCanvasTemplates() {
       platform::Templates::Register(HudCanvasKey(entry.canvas, phone), [flags, canvas, phone](platform::GameObject& root) {
         BuildCanvasRoot(root, flags);
         BuildCanvasPanels(canvas, root, phone);
+        HudLayout::ApplyHudLayout(canvas, root);
       });
     }
   RegisterHeaderTemplates();

@@ -6,6 +6,7 @@
 #include "client/hud/HudGraveyardPanel.h"
 #include "client/hud/NotesTemplates.h"
 #include "client/ui/InputMasks.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
 
 namespace {
@@ -18,7 +19,7 @@ void BuildGraveyardItem(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({440, 50});
   auto* item = root.AddComponent<GraveyardItem>();
   GameObject& button = Child(root, "GraveyardItemButton", Vector2::Zero(), {440, 50});
-  button.AddComponent<platform::Image>()->SetColor({0.2f, 0.2f, 0.24f, 1});
+  button.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
   button.AddComponent<RightClickable>();
   item->graveyardItemButtonGO = &button;
   item->playerAndRoleLabel = Label(button, "PlayerAndRoleLabel", Vector2::Zero(), {420, 50});
@@ -41,12 +42,13 @@ void BuildDivider(GameObject& root) {
 
 void BuildGraveyardPanels(HudCanvas canvas, GameObject& root) {
   if (canvas != HudCanvas::RoleListAndGraveyardElementsCanvas) return;
-  GameObject& object = Child(root, "HudGraveyardPanel", {560, 0}, {460, 900});
+  // Placed by the layout table over its background in the role list's column.
+  GameObject& object = Child(root, "HudGraveyardPanel", Vector2::Zero(), {460, 352});
   auto* panel = object.AddComponent<HudGraveyardPanel>();
   panel->itemTemplateKey = std::string(kGraveyardItemTemplateKey);
   panel->leftZeraDividerTemplateKey = std::string(kGraveyardDividerTemplateKey);
-  GameObject& list = Child(object, "List", Vector2::Zero(), {460, 900});
-  list.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
+  GameObject& list = Child(object, "List", Vector2::Zero(), {460, 352});
+  list.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   panel->childTransform = &list;
   GameObject& empty = Child(list, "EmptyGYInfo", Vector2::Zero(), {440, 50});
   panel->emptyGYInfo = &empty;

@@ -100,6 +100,9 @@ void BuildGameOptionsColumn(GameObject& root) {
   GameObject& column = Child(root, "GameOptions", {560, 0}, {480, 1000});
   auto* options = column.AddComponent<GameOptions>();
   options->layoutGroup = column.AddComponent<platform::VerticalLayoutGroup>();
+  // The column's parts sit where this builder puts them (the three buttons share a row); the
+  // group stays for the controller, idle.
+  options->layoutGroup->SetEnabled(false);
   options->dialogProvider = column.AddComponent<DialogProvider>();
   // The dialog template may be registered after this one; the column then looks it up on use.
   if (platform::Templates::IsRegistered(DialogController::TemplateKey))

@@ -10,6 +10,7 @@
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/MentionMenuTemplates.h"
 #include "client/ui/MentionsProvider.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Animator.h"
@@ -45,7 +46,7 @@ void BuildRow(GameObject& row) {
 
 void BuildNotepad(GameObject& root) {
   GameObject& object = Child(root, "NotepadPanel", {0, 0}, {700, 1000});
-  object.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   auto* panel = object.AddComponent<NotepadPanel>();
   panel->canvasGroup = object.AddComponent<platform::CanvasGroup>();
   auto* provider = object.AddComponent<LWDNNP_MentionsProvider>();

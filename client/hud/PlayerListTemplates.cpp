@@ -5,6 +5,7 @@
 
 #include "client/hud/NotesTemplates.h"
 #include "client/hud/PlayerListPanel.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroups.h"
@@ -17,7 +18,7 @@ using platform::Vector2;
 
 void BuildPlayerRow(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({440, 56});
-  root.AddComponent<platform::Image>()->SetColor({0.2f, 0.2f, 0.24f, 1});
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
   auto* item = root.AddComponent<PlayerListPlayerItem>();
   item->playerButton = root.AddComponent<RightClickable>();
   GameObject& image = Child(root, "PlayerImage", {-190, 0}, {48, 48});
@@ -41,7 +42,7 @@ FWK_Button* Tab(GameObject& parent, const char* name, Vector2 position, FWK_Butt
 
 void BuildPlayerList(GameObject& root) {
   GameObject& object = Child(root, "PlayerListPanel", {560, 0}, {480, 1000});
-  object.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
+  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   auto* group = object.AddComponent<FWK_ButtonGroup>();
   auto* panel = object.AddComponent<PlayerListPanel>();
   panel->panelCanvas = object.AddComponent<platform::CanvasGroup>();

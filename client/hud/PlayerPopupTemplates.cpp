@@ -8,6 +8,7 @@
 #include "client/hud/PlayerListTemplates.h"
 #include "client/hud/PlayerPopupController.h"
 #include "client/ui/DialogController.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroups.h"
@@ -45,7 +46,7 @@ GameObject& Line(GameObject& parent, const char* name, platform::Ref<platform::T
 
 void BuildPopup(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({380, 640});
-  root.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   root.AddComponent<platform::VerticalLayoutGroup>()->SetSpacing(4);
   auto* p = root.AddComponent<PlayerPopupController>();
   p->roleData = RoleDisplayTable();

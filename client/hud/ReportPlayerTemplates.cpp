@@ -2,6 +2,7 @@
 
 #include "client/hud/NotesTemplates.h"
 #include "client/hud/ReportPlayerController.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
 
 namespace {
@@ -20,7 +21,7 @@ platform::Dropdown* MakeDropdown(GameObject& parent, const char* name, Vector2 p
 
 void BuildReportPlayerPanel(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({800, 700});
-  root.AddComponent<platform::Image>()->SetColor({0.12f, 0.12f, 0.16f, 0.96f});
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
   auto* dialog = root.AddComponent<ReportPlayerPanel>();
   dialog->TitleText = Label(root, "TitleText", {0, 300}, {760, 60});
   dialog->ReportsProcessedText = Label(root, "ReportsProcessedText", {0, 240}, {760, 40});

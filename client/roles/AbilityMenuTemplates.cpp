@@ -17,53 +17,66 @@ using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Panel;
 
+// A row of the player list, left to right: number, headshot, name, role, votes, effects and the
+// two target buttons. The row's texts are small: fifteen rows share the column.
+constexpr float kRowWidth = 600, kRowHeight = 44;
+constexpr Vector2 kTargetButton{94, 38};
+
+platform::TextLabel* RowLabel(GameObject& row, const char* name, float x, float width) {
+  platform::TextLabel* label = Label(row, name, {x, 0}, {width, kRowHeight - 4}, platform::TextAnchor::MiddleLeft);
+  label->SetFontSize(UiStyle::Type::Small);
+  label->SetEnableWordWrapping(false);
+  return label;
+}
+
 FWK_Button* TargetButton(GameObject& row, const char* name, float x, platform::Ref<platform::CanvasGroup>& group,
                          platform::Ref<platform::TextLabel>& text, platform::Ref<platform::Image>& sprite) {
-  GameObject& holder = Child(row, name, {x, 0}, {110, 40});
+  GameObject& holder = Child(row, name, {x, 0}, kTargetButton);
   group = holder.AddComponent<platform::CanvasGroup>();
-  GameObject& object = Child(holder, "Button", Vector2::Zero(), {110, 40});
+  GameObject& object = Child(holder, "Button", Vector2::Zero(), kTargetButton);
   auto* image = object.AddComponent<platform::Image>();
   image->SetColor(UiPalette::Button);
   auto* button = object.AddComponent<FWK_Button>();
   button->SetTargetGraphic(image);
   // A second tap on the picked seat cancels the pick.
   button->allowDeselect = true;
-  GameObject& icon = Child(object, "Icon", {-40, 0}, {30, 30});
+  GameObject& icon = Child(object, "Icon", {-36, 0}, {20, 20});
   sprite = icon.AddComponent<platform::Image>();
-  text = Label(object, "Verb", {15, 0}, {70, 36});
+  text = RowLabel(object, "Verb", 10, 74);
+  text->SetAlignment(platform::TextAnchor::MiddleCenter);
   return button;
 }
 
 void BuildRow(GameObject& root) {
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta({520, 44});
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({kRowWidth, kRowHeight});
   root.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
   auto* row = root.AddComponent<HxmAbilityPanelListItem>();
-  row->playerNumber = Label(root, "Number", {-240, 0}, {36, 40});
-  GameObject& headshot = Child(root, "Headshot", {-200, 0}, {40, 40});
+  row->playerNumber = RowLabel(root, "Number", -278, 40);
+  GameObject& headshot = Child(root, "Headshot", {-236, 0}, {40, 40});
   row->playerHeadshot = headshot.AddComponent<platform::Image>();
   row->playerHeadshotButton = headshot.AddComponent<RightClickable>();
-  row->playerName = Label(root, "Name", {-110, 0}, {140, 40});
+  row->playerName = RowLabel(root, "Name", -152, 120);
   row->playerNameButton = row->playerName->gameObject()->AddComponent<RightClickable>();
-  row->playerRoleText = Label(root, "Role", {-10, 0}, {80, 40});
+  row->playerRoleText = RowLabel(root, "Role", -33, 110);
   row->roleIconButton = row->playerRoleText->gameObject()->AddComponent<RightClickable>();
-  row->voteTally = Label(root, "VoteTally", {40, 0}, {30, 40});
+  row->voteTally = RowLabel(root, "VoteTally", 37, 26);
   // The viewers' hang-vote bar along the row's bottom edge, grown from the left.
-  GameObject& bar = Child(root, "TwitchVoteBar", {-260, -19}, {0, 6});
+  GameObject& bar = Child(root, "TwitchVoteBar", {-kRowWidth / 2, -19}, {0, 6});
   auto* barRect = bar.GetComponent<platform::RectTransform>();
   barRect->SetPivot({0, 0.5f});
   bar.AddComponent<platform::Image>()->SetColor(UiPalette::Night);
   row->twitchVoteBar = &bar;
   row->_twitchVoteBarRect = barRect;
   bar.SetActive(false);
-  GameObject& halo = Child(root, "Halo", {-200, 22}, {30, 8});
-  halo.AddComponent<platform::Image>()->SetColor({1, 0.9f, 0.5f, 1});
+  GameObject& halo = Child(root, "Halo", {-236, 22}, {30, 8});
+  halo.AddComponent<platform::Image>()->SetColor(UiPalette::Accent);
   row->halo = &halo;
-  for (auto [slot, x] : {std::pair{&row->effectImage1, 70.0f}, {&row->effectImage2, 100.0f}}) {
-    GameObject& effect = Child(root, slot == &row->effectImage1 ? "Effect1" : "Effect2", {x, 0}, {28, 28});
+  for (auto [slot, x] : {std::pair{&row->effectImage1, 66.0f}, {&row->effectImage2, 92.0f}}) {
+    GameObject& effect = Child(root, slot == &row->effectImage1 ? "Effect1" : "Effect2", {x, 0}, {24, 24});
     *slot = effect.AddComponent<platform::Image>();
   }
-  row->choice1Button = TargetButton(root, "Choice1", 160, row->choice1ButtonCanvasGroup, row->choice1Text, row->choice1Sprite);
-  row->choice2Button = TargetButton(root, "Choice2", 260, row->choice2ButtonCanvasGroup, row->choice2Text, row->choice2Sprite);
+  row->choice1Button = TargetButton(root, "Choice1", 155, row->choice1ButtonCanvasGroup, row->choice1Text, row->choice1Sprite);
+  row->choice2Button = TargetButton(root, "Choice2", 251, row->choice2ButtonCanvasGroup, row->choice2Text, row->choice2Sprite);
 }
 
 FWK_Button* FilterButton(GameObject& parent, const char* name, float x, FWK_ButtonGroup& group) {
@@ -100,7 +113,7 @@ void BuildEffectPopup(GameObject& parent, HxmAbilityPanel& panel) {
 
 void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   if (canvas != HudCanvas::AbilityMenuCanvas) return;
-  GameObject& frameObject = Child(root, "AbilityMenuElementsPanel", {0, 0}, {540, 900});
+  GameObject& frameObject = Child(root, "AbilityMenuElementsPanel", {0, 0}, {kRowWidth + 20, 900});
   auto* frame = frameObject.AddComponent<AbilityMenuElementsPanel>();
   frame->panelCanvas = frameObject.AddComponent<platform::CanvasGroup>();
   GameObject& maximize = Panel(root, "Maximize", {-230, 470}, {80, 40}, UiPalette::Button);
@@ -126,7 +139,7 @@ void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   frame->_guiltyHeadshotSprite = platform::Sprite::Create("Images/UI/JudgementGuilty", {96, 96});
   frame->_innocentHeadshotSprite = platform::Sprite::Create("Images/UI/JudgementInnocent", {96, 96});
   frame->_abstainHeadshotSprite = platform::Sprite::Create("Images/UI/JudgementAbstain", {96, 96});
-  GameObject& object = Panel(frameObject, "HxmAbilityPanel", {0, 0}, {540, 900}, UiPalette::Panel);
+  GameObject& object = Panel(frameObject, "HxmAbilityPanel", {0, 0}, {kRowWidth + 20, 900}, UiPalette::Panel);
   auto* panel = object.AddComponent<HxmAbilityPanel>();
   panel->itemTemplateKey = std::string(kPlayerListRowTemplateKey);
   auto* filters = object.AddComponent<FWK_ButtonGroup>();
@@ -138,7 +151,7 @@ void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   GameObject& groups = Child(object, "TargetGroups", Vector2::Zero(), {1, 1});
   panel->choice1Group = groups.AddComponent<FWK_ButtonGroup>();
   panel->choice2Group = Child(groups, "Second", Vector2::Zero(), {1, 1}).AddComponent<FWK_ButtonGroup>();
-  GameObject& list = Child(object, "List", {0, -20}, {520, 800});
+  GameObject& list = Child(object, "List", {0, -20}, {kRowWidth, 800});
   list.AddComponent<platform::VerticalLayoutGroup>();
   panel->listParent = &list;
   GameObject& voting = *Label(object, "VotingTutorialTip", {0, 470}, {500, 40})->gameObject();

@@ -27,36 +27,44 @@ void BuildRow(GameObject& root) {
   row->roleLabel = Label(root, "RoleLabel", Vector2::Zero(), {290, 36});
 }
 
+// The column's size and its two parts, one over the other; the graveyard panel (built by the
+// HUD) is placed over its background by the layout table.
+constexpr float kWidth = 460, kHeight = 900, kListHeight = 540, kGraveyardHeight = kHeight - kListHeight - 8;
+constexpr Vector2 kListAt{0, kHeight / 2 - kListHeight / 2};
+constexpr Vector2 kGraveyardAt{0, -kHeight / 2 + kGraveyardHeight / 2};
+
 void BuildLists(GameObject& root) {
-  GameObject& area = Child(root, "RoleListAndGraveyardPanel", {380, 0}, {800, 900});
+  // The role list over the graveyard, their buttons above both: one column of the screen.
+  GameObject& area = Child(root, "RoleListAndGraveyardPanel", Vector2::Zero(), {kWidth, kHeight});
   auto* controller = area.AddComponent<HudRoleListAndGraveyardController>();
   controller->panelCanvas = area.AddComponent<platform::CanvasGroup>();
   controller->ownBackground = area.AddComponent<platform::Image>();
   controller->ownBackground->SetColor({0.1f, 0.1f, 0.12f, 0.9f});
   controller->roleListPanelBackground =
-      Panel(area, "RoleListPanelBackground", {-200, 0}, {320, 900}, {0.1f, 0.1f, 0.12f, 0.9f}).GetComponent<platform::Image>();
+      Panel(area, "RoleListPanelBackground", kListAt, {kWidth, kListHeight}, UiPalette::Panel).GetComponent<platform::Image>();
   controller->graveyardPanelBackground =
-      Panel(area, "GraveyardPanelBackground", {180, 0}, {460, 900}, {0.1f, 0.1f, 0.12f, 0.9f}).GetComponent<platform::Image>();
-  controller->maximizeRoleListButtonGO = &Panel(area, "MaximizeRoleListButton", {-200, 470}, {48, 48}, {0.3f, 0.3f, 0.4f, 1});
-  controller->maximizeGraveyardButtonGO = &Panel(area, "MaximizeGraveyardButton", {180, 470}, {48, 48}, {0.3f, 0.3f, 0.4f, 1});
+      Panel(area, "GraveyardPanelBackground", kGraveyardAt, {kWidth, kGraveyardHeight}, UiPalette::Panel).GetComponent<platform::Image>();
+  controller->maximizeRoleListButtonGO = &Panel(area, "MaximizeRoleListButton", {-kWidth / 4, kHeight / 2 + 24}, {48, 48}, UiPalette::Button);
+  controller->maximizeGraveyardButtonGO = &Panel(area, "MaximizeGraveyardButton", {kWidth / 4, kHeight / 2 + 24}, {48, 48}, UiPalette::Button);
   controller->maximizeRoleListButtonGO->AddComponent<platform::Button>()->onClick.AddPersistentListener(
       [controller] { controller->RoleListToggle(); });
   controller->maximizeGraveyardButtonGO->AddComponent<platform::Button>()->onClick.AddPersistentListener(
       [controller] { controller->GraveyardToggle(); });
 
-  GameObject& listObject = Child(area, "HudRoleListPanel", {-200, 0}, {320, 900});
+  GameObject& listObject = Child(area, "HudRoleListPanel", kListAt, {kWidth, kListHeight});
   auto* list = listObject.AddComponent<HudRoleListPanel>();
-  GameObject& panel = Child(listObject, "Panel", Vector2::Zero(), {320, 900});
+  GameObject& panel = Child(listObject, "Panel", Vector2::Zero(), {kWidth, kListHeight});
+  const float top = kListHeight / 2;
   list->panel = &panel;
-  list->titleText = Label(panel, "TitleText", {0, 420}, {300, 40});
-  GameObject& rolesTab = Panel(panel, "RolesTab", {-80, 380}, {140, 32}, {0.25f, 0.25f, 0.3f, 1});
+  list->titleText = Label(panel, "TitleText", {0, top - 30}, {kWidth - 20, 40});
+  GameObject& rolesTab = Panel(panel, "RolesTab", {-80, top - 72}, {140, 32}, UiPalette::Row);
   Label(rolesTab, "Text", Vector2::Zero(), {140, 32})->SetText("Roles");
   rolesTab.AddComponent<platform::Button>()->onClick.AddPersistentListener([list] { list->OnShowRolesClick(); });
-  GameObject& modsTab = Panel(panel, "GameModifiersTab", {80, 380}, {140, 32}, {0.25f, 0.25f, 0.3f, 1});
+  GameObject& modsTab = Panel(panel, "GameModifiersTab", {80, top - 72}, {140, 32}, UiPalette::Row);
   Label(modsTab, "Text", Vector2::Zero(), {140, 32})->SetText("Modifiers");
   modsTab.AddComponent<platform::Button>()->onClick.AddPersistentListener([list] { list->OnShowGameModifiersClick(); });
-  list->noModifiersText = Label(panel, "NoModifiersText", {0, 320}, {300, 36});
-  GameObject& rows = Child(panel, "Rows", {0, -20}, {300, 760});
+  list->noModifiersText = Label(panel, "NoModifiersText", {0, top - 120}, {kWidth - 20, 36});
+  GameObject& rows = Child(panel, "Rows", {0, -50}, {kWidth - 20, kListHeight - 120});
   rows.AddComponent<platform::VerticalLayoutGroup>();
   list->itemTemplate = platform::Templates::Instantiate<RoleListItem>(kRowKey, rows.transform());
   list->separatorItem = platform::Templates::Instantiate<RoleListItem>(kRowKey, rows.transform());

@@ -17,6 +17,7 @@ platform::TextLabel* Label(platform::GameObject& parent, const char* name, platf
                            platform::Vector2 size) {
   auto* label = Child(parent, name, position, size).AddComponent<platform::TextLabel>();
   label->SetColor(kText);
+  label->SetFontSize(UiStyle::Type::Body);
   return label;
 }
 

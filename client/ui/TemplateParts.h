@@ -3,18 +3,19 @@
 // label on one, a coloured panel. Every template builder of the client draws from these, so the
 // placeholder art stays one style.
 
+#include "client/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/ui/UiElements.h"
 
 namespace TemplateParts {
 
-inline constexpr platform::Color kText{0.95f, 0.95f, 0.95f, 1};
+inline constexpr platform::Color kText = UiPalette::Text;
 
 // A child of `parent` with a rectangle of `size` at `position` from its anchor.
 platform::GameObject& Child(platform::GameObject& parent, const char* name, platform::Vector2 position,
                             platform::Vector2 size);
-// A rich-text label in the placeholder text colour on a new child.
+// A rich-text label in the text colour at body size on a new child.
 platform::TextLabel* Label(platform::GameObject& parent, const char* name, platform::Vector2 position,
                            platform::Vector2 size);
 // The same, aligned.

@@ -19,6 +19,18 @@ inline constexpr platform::Color Field{0.92f, 0.92f, 0.92f, 1};
 inline constexpr platform::Color Close{0.55f, 0.20f, 0.20f, 1};
 // Markers: a splat on a chosen option, the line above the banned entries.
 inline constexpr platform::Color Warning{0.75f, 0.18f, 0.18f, 1};
+// Text on a panel, and the quieter text of captions, hints and the dead.
+inline constexpr platform::Color Text{0.95f, 0.95f, 0.95f, 1};
+inline constexpr platform::Color TextDim{0.66f, 0.66f, 0.70f, 1};
+// The gold line of frames and dividers.
+inline constexpr platform::Color Frame{0.78f, 0.64f, 0.36f, 1};
+// What a popup dims the screen under it with.
+inline constexpr platform::Color Dim{0, 0, 0, 0.55f};
+// The factions, as their names read in the chat and on the cards: the town, the coven and
+// the lone roles between them.
+inline constexpr platform::Color Town{0.02f, 0.88f, 0.05f, 1};
+inline constexpr platform::Color Coven{0.71f, 0.27f, 1.0f, 1};
+inline constexpr platform::Color Neutral{0.58f, 0.59f, 0.59f, 1};
 // Gold: the day, pips and other small accents.
 inline constexpr platform::Color Accent{0.98f, 0.80f, 0.30f, 1};
 // The night's blue.

@@ -35,6 +35,32 @@ namespace e2e {
 
 using Clock = std::chrono::steady_clock;
 
+// The phase as a player names it ("lobby", "names", "role-reveal", "day", "voting",
+// "trial", "night", "who-died", "results"), from what the client knows; empty between them.
+inline std::string PhaseName() {
+  if (!Gamewise::IsGameInfoAvailable()) return {};
+  if (Gamewise::IsLobbyPhase()) return "lobby";
+  if (Gamewise::IsPickNamesPhase()) return "names";
+  if (Gamewise::IsRoleRevealPhase()) return "role-reveal";
+  if (Gamewise::IsResultsPhase()) return "results";
+  if (!Gamewise::IsGamePhasePlay()) return {};
+  if (Gamewise::IsWhoDiedAndHowPhase()) return "who-died";
+  switch (Gamewise::GetCurrentPlayPhase()) {
+    case PlayPhase::FIRST_DAY:
+    case PlayPhase::FIRST_DISCUSSION:
+    case PlayPhase::DISCUSSION:
+      return "day";
+    case PlayPhase::VOTING:
+      return "voting";
+    case PlayPhase::TRIAL:
+      return "trial";
+    case PlayPhase::NIGHT:
+      return "night";
+    default:
+      return {};
+  }
+}
+
 class InProcessFixture : public ::testing::Test {
  protected:
   InProcessFixture() {
@@ -83,6 +109,18 @@ class InProcessFixture : public ::testing::Test {
     options.pickNamesSeconds = 0.3;
     options.roleRevealSeconds = 0.3;
     options.firstDaySeconds = 0.3;
+    return options;
+  }
+  // A whole game at its fullest: fourteen bots beside the player, a day with a vote and a trial
+  // that ends in an execution, the server's target lists; every phase `phaseSeconds` long.
+  static testserver::ScriptedGameOptions FullGameOptions(double phaseSeconds) {
+    testserver::ScriptedGameOptions options;
+    options.bots = 14;
+    options.seed = 5;
+    options.votingDays = 1;
+    options.botsJudgeGuilty = true;
+    options.targetLists = true;
+    options.SetAllPhaseSeconds(phaseSeconds);
     return options;
   }
   // Both servers and the client, signed in and handed over to the game server as the home scene

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -14,6 +17,9 @@
 #include <vector>
 
 #include "client/game/GameServices.h"
+#include "client/game/Gamewise.h"
+#include "client/ui/LayoutAudit.h"
+#include "client/ui/UiPalette.h"
 #include "client/shell/HomeServices.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/sdl/GlRenderer.h"
@@ -48,9 +54,9 @@ class GameArtWindowTest : public e2e::InProcessFixture {
   }
 
   // The window the client's screen is measured from, as the client program opens it.
-  bool OpenWindow() {
+  bool OpenWindow(int width = 1280, int height = 720) {
     platform::sdl::WindowOptions options;
-    options.width = 1280, options.height = 720, options.hidden = true, options.vsync = false;
+    options.width = width, options.height = height, options.hidden = true, options.vsync = false;
     window = std::make_unique<platform::sdl::SdlWindow>();
     std::string error;
     if (!window->Open(options, error)) return false;
@@ -160,7 +166,7 @@ TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
   for (int i = 0; i < 10; ++i) app->RunFrame();
   FrameImage lobby = DrawFrame();
   ASSERT_FALSE(lobby.rgba.empty());
-  Keep(lobby, "lobby");
+  Keep(lobby, "art-lobby");
   const platform::UiRect frame = Atlas()->Find("UI/PanelFrame").uv;
   // The frame's middle is the panel's ground; a player number's badge is parchment, a chat
   // line's icon its state's colour.
@@ -171,23 +177,113 @@ TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
   ASSERT_TRUE(Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::FIRST_DISCUSSION; }, 60000)) << Dump();
   for (int i = 0; i < 10; ++i) app->RunFrame();
   const FrameImage day = DrawFrame();
-  Keep(day, "day");
+  Keep(day, "art-day");
   ExpectDrawn(day, "Images/RoleCards.png", nullptr, 0.5f, 0.6f, "the role card");
   ExpectDrawn(day, "Images/Interface.png", &frame, 0.5f, 0.5f, "a day panel's frame");
 
   // The vote and the night, for the screenshots.
   if (Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::VOTING; }, 60000)) {
     for (int i = 0; i < 10; ++i) app->RunFrame();
-    Keep(DrawFrame(), "vote");
+    Keep(DrawFrame(), "art-vote");
   }
   if (Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::NIGHT; }, 60000)) {
     for (int i = 0; i < 10; ++i) app->RunFrame();
-    Keep(DrawFrame(), "night");
+    Keep(DrawFrame(), "art-night");
   }
 
   std::string missing;
   for (const std::string& name : Atlas()->missing()) missing += " " + name;
   EXPECT_TRUE(Atlas()->missing().empty()) << "sprites the game asked for and the atlas lacks:" << missing;
+}
+
+// The phases of a game as a player names them, in the order they come, with the file each one's
+// screenshot goes to.
+struct PhaseShot {
+  const char* phase;
+  const char* file;
+};
+constexpr PhaseShot kPhaseShots[] = {
+    {"lobby", "01-lobby"},         {"names", "02-names"},  {"role-reveal", "03-role-reveal"},
+    {"day", "04-day"},             {"voting", "05-day-voting"}, {"trial", "06-day-trial"},
+    {"night", "07-night"},         {"who-died", "08-who-died"}, {"results", "09-results"},
+};
+
+// A panel's ground as drawn: its palette colour, or (for panels drawn from their own art) any
+// colour that is neither the cleared window, white nor the placeholder.
+struct PanelProbe {
+  const char* panel;  // the panel's name, the end of "Canvas/Panel"
+  const char* what;
+  std::optional<platform::Color> ground;
+};
+
+bool Near(const Probe& p, platform::Color c) {
+  auto close = [](uint8_t v, float f) { return std::abs(static_cast<int>(v) - static_cast<int>(f * 255 + 0.5f)) <= 24; };
+  return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
+}
+
+TEST_F(GameArtWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
+  if (!OpenWindow(1280, 800)) GTEST_SKIP() << "no window with GL can be opened here";
+  // Long enough that each phase has settled frames to look at.
+  const testserver::ScriptedGameOptions options = FullGameOptions(2);
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
+  ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
+  HomeUserService& user = Service::Home().UserService();
+  const platform::Subscription handOver = HandOverToGameServer(user);
+  user.RequestGame("", GameType::Classic, false);
+
+  // The chat window shows in every phase; the player list and the role card from the day on.
+  const PanelProbe chat{"PooledChatPanel", "the chat window", UiPalette::ChatPanel};
+  const PanelProbe list{"AbilityMenuElementsPanel", "the player list", UiPalette::Panel};
+  const PanelProbe card{"RoleCardElementsPanel", "the role card", std::nullopt};
+  const std::map<std::string, std::vector<PanelProbe>> probes{
+      {"lobby", {chat}}, {"names", {chat}},       {"day", {chat, list, card}}, {"voting", {chat, list, card}},
+      {"night", {chat, list, card}}, {"results", {chat}},
+  };
+
+  std::set<std::string> seen;
+  std::string current;
+  int framesIn = 0;
+  ASSERT_TRUE(Pump([&] {
+    const std::string phase = e2e::PhaseName();
+    if (phase != current) current = phase, framesIn = 0;
+    if (phase.empty() || seen.contains(phase) || ++framesIn < 12) return scripted->GamesFinished() == 1;
+    seen.insert(phase);
+    const FrameImage image = DrawFrame();
+    for (const PhaseShot& shot : kPhaseShots)
+      if (phase == shot.phase) Keep(image, shot.file);
+    std::vector<LayoutPanel> panels;
+    AuditLayout({}, &panels);
+    const auto wanted = probes.find(phase);
+    if (wanted == probes.end()) return scripted->GamesFinished() == 1;
+    for (const PanelProbe& probe : wanted->second) {
+      const LayoutPanel* panel = nullptr;
+      for (const LayoutPanel& p : panels)
+        if (p.name.ends_with(std::string("/") + probe.panel)) panel = &p;
+      if (!panel) {
+        ADD_FAILURE() << phase << ": " << probe.what << " is not shown";
+        continue;
+      }
+      // A 5 x 5 grid over the panel: text and icons cover some points, the ground shows at others.
+      bool ground = false;
+      std::string seenColours;
+      for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 5; ++j) {
+          const int x = static_cast<int>(panel->extent.xMin() + panel->extent.width * static_cast<float>(i) / 6);
+          const int y = static_cast<int>(panel->extent.yMin() + panel->extent.height * static_cast<float>(j) / 6);
+          const uint32_t px = image.At(x, y);
+          const Probe p{x, y, static_cast<uint8_t>(px & 0xff), static_cast<uint8_t>(px >> 8 & 0xff),
+                        static_cast<uint8_t>(px >> 16 & 0xff)};
+          EXPECT_FALSE(p.Magenta()) << phase << ": " << probe.what << " shows the placeholder at " << x << "," << y;
+          const bool cleared = p.r < 6 && p.g < 6 && p.b < 6;
+          ground = ground || (probe.ground ? Near(p, *probe.ground) : !cleared && !p.White() && !p.Magenta());
+          seenColours += " " + std::to_string(p.r) + "/" + std::to_string(p.g) + "/" + std::to_string(p.b);
+        }
+      EXPECT_TRUE(ground) << phase << ": " << probe.what << " at " << panel->extent.xMin() << "," << panel->extent.yMin()
+                          << " does not show its ground:" << seenColours;
+    }
+    return scripted->GamesFinished() == 1;
+  }, 120000)) << Dump();
+  for (const PhaseShot& shot : kPhaseShots) EXPECT_TRUE(seen.contains(shot.phase)) << "the game never showed " << shot.phase;
 }
 
 }  // namespace

@@ -81,19 +81,21 @@ TEST_F(ChatRows, FontAndSizeFollowTheSettings) {
   settings().ChatFont = 1;
   auto& row = MakeRow<HudCustomTextPoolItem>();
   row.Activate(Line(std::make_shared<ChatLogCustomTextEntry>("a line", ""), "a line"), events, 24);
-  EXPECT_EQ(row.textField->fontSize(), 38);
+  EXPECT_EQ(row.textField->fontSize(), UiStyle::Type::Title);
   EXPECT_EQ(row.textField->font(), "Round");
   EXPECT_EQ(row.textField->text(), "a line");
 
   const float before = row.rectTransform()->sizeDelta().y;
   const int reportsBefore = reports;
   settings().RaiseOnTextSizeSettingChanged(0);
-  EXPECT_EQ(row.textField->fontSize(), 20);
+  EXPECT_EQ(row.textField->fontSize(), UiStyle::Type::Small);
   EXPECT_LT(row.rectTransform()->sizeDelta().y, before);
   EXPECT_EQ(reports, reportsBefore + 1);
-  for (auto [setting, size] : std::vector<std::pair<int32_t, int32_t>>{{1, 26}, {2, 32}, {7, 26}}) {
+  // Normal (and anything unknown) is the chat's body size, large the heading's.
+  for (auto [setting, size] : std::vector<std::pair<int32_t, float>>{
+           {1, UiStyle::Type::Chat}, {2, UiStyle::Type::Heading}, {7, UiStyle::Type::Chat}}) {
     row.SetTextSize(setting, false);
-    EXPECT_EQ(row.setToSize, size) << setting;
+    EXPECT_EQ(static_cast<float>(row.setToSize), size) << setting;
   }
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+// The layout audit: a walk over what the screen shows now (the same walk that draws it) that
+// names what a player would call a broken screen:
+// - two panels that cover each other by accident. A panel is the top-level object of a
+//   screen-space canvas (a direct child of its root) that draws something; its extent is the
+//   union of the on-screen rects of the graphics drawn under it, clipped to the screen. An
+//   overlay (a popup, a dialog, a menu, a tooltip, a banner meant to cover what it covers) is no
+//   panel: it carries LayoutOverlay on itself or on its canvas, or its own or its canvas's name
+//   says Popup, Dialog or Tooltip. A panel drawn wholly inside another panel of its own canvas
+//   is a part of that one (a list on its frame). Panels of world-space canvases (name tags over
+//   the characters) are not screen panels either;
+// - a shown text whose laid-out extent runs out of its rect, unless it is set to truncate,
+//   wraps, or sits in a scroll view or a clipped area (which cut it by design);
+// - a shown image whose sprite the installed atlas does not hold.
+// Only what draws counts: an active, enabled graphic with some alpha, inside its clip.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/ui/DrawList.h"
+
+// Marks a panel (or a whole canvas) that is meant to cover the panels under it.
+class LayoutOverlay final : public platform::Component {};
+
+struct LayoutFinding {
+  enum class Kind { Overlap, TextOverflow, MissingSprite };
+  Kind kind;
+  // "Canvas/Panel" for overlaps (both, " x " between), the object's path for the others.
+  std::string what;
+  std::string detail;
+  // One line for a report: kind, what, detail.
+  std::string Describe() const;
+};
+
+struct LayoutAuditOptions {
+  // Rects that share less than this many pixels across (either way) only touch.
+  float overlapSlack = 2;
+  // A text may run this far past its rect (a glyph's side bearing) before it overflows.
+  float textSlack = 2;
+  // Whether the atlas holds a sprite of this name (none: sprites are not checked).
+  std::function<bool(const std::string&)> hasSprite;
+};
+
+// A panel as the audit sees it: "Canvas/Panel", its extent on screen (pixels, origin lower
+// left) and whether it is an overlay.
+struct LayoutPanel {
+  std::string name;
+  platform::UiRect extent;
+  bool overlay = false;
+};
+
+// What the screen shows now, audited. Runs the layout pass first.
+// `panels`, when given, receives every panel and overlay shown, in draw order.
+std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options = {}, std::vector<LayoutPanel>* panels = nullptr);

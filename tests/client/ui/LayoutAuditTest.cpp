@@ -1,0 +1,132 @@
+// The layout audit on hand-built canvases: which objects count as panels, when two of them
+// overlap, which texts overflow and which images lack their sprite.
+
+#include "client/ui/LayoutAudit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/text/FontLibrary.h"
+#include "platform/ui/TextLabel.h"
+#include "tests/client/ui/ScreenCanvas.h"
+#include "tests/support/ShippedContent.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+
+struct LayoutAuditTest : uitest::ScreenCanvasFixture {
+  static void SetUpTestSuite() {
+    platform::FontLibrary::Global().RegisterBundledFonts(testsupport::ShippedContentRoot().string());
+  }
+  LayoutAuditTest() { input.SetScreen(800, 600); }
+
+  // The findings of one kind, as lines.
+  std::vector<std::string> Lines(LayoutFinding::Kind kind, const LayoutAuditOptions& options = {}) {
+    std::vector<std::string> lines;
+    for (const LayoutFinding& f : AuditLayout(options))
+      if (f.kind == kind) lines.push_back(f.what);
+    return lines;
+  }
+  GameObject& Panel(const std::string& name, Vector2 corner, Vector2 size) {
+    GameObject& object = testsupport::PlaceRect(name, corner, size, *canvas->transform());
+    object.AddComponent<platform::Image>();
+    return object;
+  }
+  platform::TextLabel& Label(GameObject& parent, const std::string& text, Vector2 size, bool wrap) {
+    GameObject& object = testsupport::PlaceRect("Label", {0, 0}, size, *parent.transform());
+    auto* label = object.AddComponent<platform::TextLabel>();
+    label->SetFontSize(20);
+    label->SetEnableWordWrapping(wrap);
+    label->SetText(text);
+    return *label;
+  }
+};
+
+TEST_F(LayoutAuditTest, PanelsThatShareMoreThanAnEdgeOverlap) {
+  // A second canvas over the whole screen, for panels of another canvas.
+  GameObject& other = GameObject::Create("Other");
+  other.AddComponent<platform::Canvas>();
+  other.GetOrAddComponent<platform::RectTransform>();
+  struct Case {
+    const char* name;
+    Vector2 secondCorner;
+    bool onOtherCanvas;
+    bool overlaps;
+  };
+  for (const Case& c : {Case{"apart", {300, 0}, false, false}, Case{"touching", {200, 0}, false, false},
+                        Case{"one pixel in", {199, 0}, false, false}, Case{"across a corner", {150, 150}, false, true},
+                        Case{"across a corner, another canvas", {150, 150}, true, true},
+                        // Wholly inside a panel of its own canvas it is a part of that panel.
+                        Case{"inside", {50, 50}, false, false}, Case{"inside, another canvas", {50, 50}, true, true}}) {
+    GameObject& a = Panel("A", {0, 0}, {200, 200});
+    GameObject& b = testsupport::PlaceRect("B", c.secondCorner, {100, 100}, c.onOtherCanvas ? *other.transform() : *canvas->transform());
+    b.AddComponent<platform::Image>();
+    EXPECT_EQ(Lines(LayoutFinding::Kind::Overlap).size(), c.overlaps ? 1u : 0u) << c.name;
+    GameObject::DestroyImmediate(&a);
+    GameObject::DestroyImmediate(&b);
+  }
+}
+
+TEST_F(LayoutAuditTest, OnlyWhatDrawsMakesAPanel) {
+  // A container that draws nothing is no panel: its children are, each on its own.
+  GameObject& holder = testsupport::PlaceRect("Holder", {0, 0}, {800, 600}, *canvas->transform());
+  testsupport::PlaceRect("Left", {0, 0}, {200, 600}, *holder.transform()).AddComponent<platform::Image>();
+  GameObject& right = Panel("Right", {600, 0}, {200, 600});
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::Overlap).empty());
+
+  // A hidden panel, one faded out by its group, and an invisible one cover nothing.
+  GameObject& hidden = Panel("Hidden", {100, 100}, {600, 300});
+  hidden.SetActive(false);
+  GameObject& faded = Panel("Faded", {0, 0}, {800, 600});
+  faded.AddComponent<platform::CanvasGroup>()->SetAlpha(0);
+  GameObject& clear = Panel("Clear", {0, 0}, {800, 600});
+  clear.GetComponent<platform::Image>()->SetColor({1, 1, 1, 0});
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::Overlap).empty());
+
+  // Shown, it covers a part of both sides; a popup covers them by design.
+  hidden.SetActive(true);
+  EXPECT_EQ(Lines(LayoutFinding::Kind::Overlap).size(), 2u);
+  hidden.AddComponent<LayoutOverlay>();
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::Overlap).empty());
+  Panel("ConfirmPopup", {0, 0}, {800, 600});
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::Overlap).empty());
+  (void)right;
+}
+
+TEST_F(LayoutAuditTest, ATextOverflowsUnlessItWrapsTruncatesOrScrolls) {
+  GameObject& panel = Panel("Panel", {0, 0}, {400, 400});
+  const std::string longLine = "a line far too long for the narrow box it was given to sit in";
+  platform::TextLabel& fits = Label(panel, "Fits", {200, 40}, false);
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::TextOverflow).empty());
+
+  fits.SetText(longLine);  // one line, wider than its rect
+  EXPECT_EQ(Lines(LayoutFinding::Kind::TextOverflow).size(), 1u);
+  fits.SetEnableWordWrapping(true);  // wrapped, it runs out of the bottom
+  EXPECT_EQ(Lines(LayoutFinding::Kind::TextOverflow).size(), 1u);
+  fits.SetOverflowMode(platform::TextOverflowMode::Truncate);
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::TextOverflow).empty());
+
+  // In a scroll view the text runs on under its viewport's edge by design.
+  fits.SetOverflowMode(platform::TextOverflowMode::Overflow);
+  panel.AddComponent<platform::ScrollRect>();
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::TextOverflow).empty());
+}
+
+TEST_F(LayoutAuditTest, AnImageWhoseSpriteTheAtlasLacksIsNamed) {
+  GameObject& panel = Panel("Panel", {0, 0}, {100, 100});
+  panel.GetComponent<platform::Image>()->SetSprite(platform::Sprite::Create("UI/Nowhere", {10, 10}));
+  GameObject& icon = Panel("Icon", {200, 0}, {100, 100});
+  icon.GetComponent<platform::Image>()->SetSprite(platform::Sprite::Create("UI/Here", {10, 10}));
+  LayoutAuditOptions options;
+  options.hasSprite = [](const std::string& name) { return name == "UI/Here"; };
+  EXPECT_EQ(Lines(LayoutFinding::Kind::MissingSprite, options), std::vector<std::string>{"Canvas/Panel"});
+  // Without an atlas to ask there is nothing to check.
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::MissingSprite).empty());
+}
+
+}  // namespace

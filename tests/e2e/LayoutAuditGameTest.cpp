@@ -1,0 +1,136 @@
+// A scripted 15-player game in the headless client, its screen audited at every phase (lobby,
+// names, role reveal, day, voting, trial, night, who died, results) at the window's landscape
+// size, the phone's reference resolution, the desktop's, the smallest window we support and a
+// large one: no two panels cover each other by accident, no text runs out of its rect, and
+// every image shown has its sprite in the atlas.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "client/game/Gamewise.h"
+#include "client/ui/LayoutAudit.h"
+#include "platform/input/InputSource.h"
+#include "platform/render/SpriteAtlas.h"
+#include "tests/e2e/InProcessFixture.h"
+
+namespace {
+
+struct Resolution {
+  const char* name;
+  int32_t width, height;
+};
+constexpr Resolution kResolutions[] = {
+    {"1280x800", 1280, 800},    // the window the client opens on a desktop
+    {"1600x1200", 1600, 1200},  // the phone's reference resolution
+    {"2048x1536", 2048, 1536},  // the desktop's reference resolution
+    {"1024x640", 1024, 640},    // the smallest window we keep readable
+    {"2560x1440", 2560, 1440},  // a large one
+};
+
+// Findings still open, by phase (empty: any phase) and a part of the finding's line. The table
+// shrinks to nothing as the layouts are mended; a fixed entry that still matches nothing is
+// reported too, so that it goes.
+struct KnownFailure {
+  const char* phase;
+  const char* part;
+};
+const std::vector<KnownFailure> kKnownFailures = {
+};
+
+class LayoutAuditGameTest : public e2e::InProcessFixture {
+ protected:
+  LayoutAuditGameTest() {
+    screen.SetScreen(1280, 800);
+    screen.SetSafeArea({0, 0, 1280, 800});
+    screen.SetDisplayHeight(800);
+    platform::input::SetCurrentInput(&screen);
+  }
+  ~LayoutAuditGameTest() override {
+    if (app) app->Shutdown();
+    app.reset();
+    platform::input::SetCurrentInput(nullptr);
+  }
+
+  // Every resolution in turn, a few frames each so that the canvases and their layouts follow,
+  // then the window's size again.
+  void AuditAt(const std::string& phase) {
+    auto* atlas = dynamic_cast<platform::render::SpriteAtlas*>(platform::CurrentSpriteSource());
+    LayoutAuditOptions options;
+    if (atlas) options.hasSprite = [atlas](const std::string& name) { return atlas->Contains(name); };
+    for (const Resolution& r : kResolutions) {
+      screen.SetScreen(r.width, r.height);
+      screen.SetSafeArea({0, 0, static_cast<float>(r.width), static_cast<float>(r.height)});
+      screen.SetDisplayHeight(r.height);
+      for (int i = 0; i < 3; ++i) app->RunFrame();
+      std::vector<LayoutPanel> panels;
+      const std::vector<LayoutFinding> found = AuditLayout(options, &panels);
+      if (std::getenv("ZIRE_LAYOUT_PANELS")) PrintPanels(phase + " @" + r.name, panels);
+      for (const LayoutFinding& f : found) {
+        const std::string line = f.Describe();
+        if (Known(phase, line)) continue;
+        findings[phase + " @" + r.name].insert(line);
+      }
+    }
+    screen.SetScreen(1280, 800);
+    screen.SetSafeArea({0, 0, 1280, 800});
+    audited.insert(phase);
+  }
+
+  // Where each panel sits, for a person reading the layout without the window.
+  static void PrintPanels(const std::string& where, const std::vector<LayoutPanel>& panels) {
+    std::printf("%s\n", where.c_str());
+    for (const LayoutPanel& p : panels)
+      std::printf("  %-70s %5.0f,%5.0f %5.0fx%-5.0f%s\n", p.name.c_str(), p.extent.xMin(), p.extent.yMin(), p.extent.width,
+                  p.extent.height, p.overlay ? " overlay" : "");
+  }
+
+  bool Known(const std::string& phase, const std::string& line) {
+    for (const KnownFailure& k : kKnownFailures)
+      if ((!*k.phase || phase == k.phase) && line.find(k.part) != std::string::npos) {
+        usedKnown.insert(k.part);
+        return true;
+      }
+    return false;
+  }
+
+  platform::input::ScriptedInputSource screen;
+  std::map<std::string, std::set<std::string>> findings;
+  std::set<std::string> audited;
+  std::set<std::string> usedKnown;
+};
+
+TEST_F(LayoutAuditGameTest, EveryPhaseOfAFifteenPlayerGameLaysOutCleanly) {
+  // Long enough that each phase has settled frames to look at.
+  const testserver::ScriptedGameOptions options = FullGameOptions(1.5);
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
+  ASSERT_NO_FATAL_FAILURE(SignInAndRequestClassicGame());
+
+  // A phase is audited once, after it has shown for a few frames.
+  std::string current;
+  int framesIn = 0;
+  ASSERT_TRUE(Pump([&] {
+    const std::string phase = e2e::PhaseName();
+    if (phase != current) current = phase, framesIn = 0;
+    if (!phase.empty() && !audited.contains(phase) && ++framesIn == 8) AuditAt(phase);
+    return scripted->GamesFinished() == 1 && audited.contains("results");
+  }, 90000)) << Dump();
+
+  for (const char* phase : {"lobby", "names", "role-reveal", "day", "voting", "trial", "night", "who-died", "results"})
+    EXPECT_TRUE(audited.contains(phase)) << "the game never showed " << phase;
+  std::string report;
+  for (const auto& [where, lines] : findings) {
+    report += where + ":\n";
+    for (const std::string& line : lines) report += "  " + line + "\n";
+  }
+  EXPECT_TRUE(findings.empty()) << report;
+  for (const KnownFailure& k : kKnownFailures)
+    EXPECT_TRUE(usedKnown.contains(k.part)) << "mended, take it out of the table: " << k.part;
+}
+
+}  // namespace
