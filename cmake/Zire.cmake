@@ -41,6 +41,11 @@ endif()
 # (the ccache development builds, which go without, check that).
 set(ZIRE_PCH_STANDARD <algorithm> <array> <cstddef> <cstdint> <functional> <map> <memory> <optional> <set>
   <string> <string_view> <unordered_map> <utility> <vector>)
+# The JSON header takes seconds to parse, and the content system's catalogs bring it into four
+# of five files of the client and of the home protocol (and their tests), but into hardly any
+# below them: the folders matched here get precompiled headers with it, the rest go without
+# (a file that does not use it would still pay for the instantiations it leaves pending).
+set(ZIRE_PCH_JSON_FOLDERS "^(client|protocol/home|apps/client|tests/client|tests/e2e)(/|$)")
 
 # Whether <target>, or what it links, defines feature-test macros (SDL's _XOPEN_SOURCE, say):
 # they change what the C headers declare, so GCC refuses a header precompiled without them. A
@@ -87,6 +92,12 @@ function(zire_precompiled_headers target kind)
     set(owner zire_pch_library)
     set(headers ${ZIRE_PCH_STANDARD})
     set(deps)
+  endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder MATCHES "${ZIRE_PCH_JSON_FOLDERS}")
+    string(APPEND owner _json)
+    list(APPEND headers <nlohmann/json.hpp>)
+    list(APPEND deps nlohmann_json::nlohmann_json)
   endif()
   if(NOT TARGET ${owner})
     # Its flags are the ones every folder inherits from the top one.
