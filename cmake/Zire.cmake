@@ -137,8 +137,9 @@ endfunction()
 # translation unit (a unity build). The headers of a test file cost it more than its own tests
 # do, and in a batch they are parsed, and their templates instantiated, once. TestBatches.py
 # picks the batches: only files whose file-local names cannot meet share one, so a helper never
-# clashes with, or silently overloads, a neighbour's. Batches of four keep every compiler under a
-# gigabyte. Editing a test file re-runs the configuration (its names may have changed).
+# clashes with, or silently overloads, a neighbour's. A batch of four takes a compiler up to
+# 1.07 GB under the sanitizers (the largest single file took 0.94 GB). Editing a test file
+# re-runs the configuration (its names may have changed).
 set(ZIRE_UNITY_BATCH_SIZE 4 CACHE STRING "Files per translation unit in the test programs' unity builds")
 if(ZIRE_UNITY)
   find_package(Python3 COMPONENTS Interpreter)
