@@ -138,7 +138,7 @@ endfunction()
 # do, and in a batch they are parsed, and their templates instantiated, once. TestBatches.py
 # picks the batches: only files whose file-local names cannot meet share one, so a helper never
 # clashes with, or silently overloads, a neighbour's. A batch of four takes a compiler up to
-# 1.07 GB under the sanitizers (the largest single file took 0.94 GB). Editing a test file
+# 1.1 GB under the sanitizers (the largest single file took 0.94 GB). Editing a test file
 # re-runs the configuration (its names may have changed).
 set(ZIRE_UNITY_BATCH_SIZE 4 CACHE STRING "Files per translation unit in the test programs' unity builds")
 if(ZIRE_UNITY)
