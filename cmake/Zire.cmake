@@ -41,6 +41,11 @@ endif()
 # (the ccache development builds, which go without, check that).
 set(ZIRE_PCH_STANDARD <algorithm> <array> <cstddef> <cstdint> <functional> <map> <memory> <optional> <set>
   <string> <string_view> <unordered_map> <utility> <vector>)
+# The JSON header takes seconds to parse, and the content system's catalogs bring it into four
+# of five files of the client and of the home protocol (and their tests), but into hardly any
+# below them: the folders matched here get precompiled headers with it, the rest go without
+# (a file that does not use it would still pay for the instantiations it leaves pending).
+set(ZIRE_PCH_JSON_FOLDERS "^(client|protocol/home|apps/client|tests/client|tests/e2e)(/|$)")
 
 # Whether <target>, or what it links, defines feature-test macros (SDL's _XOPEN_SOURCE, say):
 # they change what the C headers declare, so GCC refuses a header precompiled without them. A
@@ -88,6 +93,12 @@ function(zire_precompiled_headers target kind)
     set(headers ${ZIRE_PCH_STANDARD})
     set(deps)
   endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder MATCHES "${ZIRE_PCH_JSON_FOLDERS}")
+    string(APPEND owner _json)
+    list(APPEND headers <nlohmann/json.hpp>)
+    list(APPEND deps nlohmann_json::nlohmann_json)
+  endif()
   if(NOT TARGET ${owner})
     # Its flags are the ones every folder inherits from the top one.
     set(source ${PROJECT_BINARY_DIR}/${owner}.cpp)
@@ -120,6 +131,50 @@ function(zire_test_side_optimisation target)
   if(ZIRE_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
   endif()
+endfunction()
+
+# zire_test_batches(<target>): with ZIRE_UNITY, a test program compiles its files a few to a
+# translation unit (a unity build). The headers of a test file cost it more than its own tests
+# do, and in a batch they are parsed, and their templates instantiated, once. TestBatches.py
+# picks the batches: only files whose file-local names cannot meet share one, so a helper never
+# clashes with, or silently overloads, a neighbour's. A batch of four takes a compiler up to
+# 1.1 GB under the sanitizers (the largest single file took 0.94 GB). Editing a test file
+# re-runs the configuration (its names may have changed).
+set(ZIRE_UNITY_BATCH_SIZE 4 CACHE STRING "Files per translation unit in the test programs' unity builds")
+if(ZIRE_UNITY)
+  find_package(Python3 COMPONENTS Interpreter)
+  if(NOT Python3_Interpreter_FOUND)
+    message(STATUS "No Python 3: the test programs compile file by file")
+  endif()
+endif()
+function(zire_test_batches target)
+  if(NOT ZIRE_UNITY OR NOT Python3_Interpreter_FOUND)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/TestBatches.py)
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${script} ${ZIRE_UNITY_BATCH_SIZE} ${PROJECT_SOURCE_DIR} ${sources}
+    OUTPUT_VARIABLE lines RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "TestBatches.py could not batch ${target}'s files")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script} ${sources})
+  string(REPLACE "\n" ";" lines "${lines}")
+  set(batches)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([0-9]+) (.+)$")
+      set(batch ${CMAKE_MATCH_1})
+      string(APPEND batch_${batch} "#include \"${CMAKE_MATCH_2}\"\n")
+      list(APPEND batches ${batch})
+      set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES HEADER_FILE_ONLY ON)
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES batches)
+  foreach(batch IN LISTS batches)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_batch_${batch}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Test files compiled together (see zire_test_batches).\n${batch_${batch}}")
+    target_sources(${target} PRIVATE ${source})
+  endforeach()
 endfunction()
 
 # zire_library(<target> [DEPS <targets...>])
@@ -159,6 +214,7 @@ function(zire_test_folder name)
   target_compile_definitions(${target} PRIVATE ZIRE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   zire_precompiled_headers(${target} TEST)
   zire_test_side_optimisation(${target})
+  zire_test_batches(${target})
   set(lock)
   if(ARG_RESOURCE_LOCK)
     set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
