@@ -177,7 +177,7 @@ struct Model {
 };
 
 // Why the model's state is not the one the whole stream leaves; empty when it is.
-std::string EndStateFault(const GameSimulation& sim, const Stream& stream) {
+std::string EndStateFault(const GameSimulation& sim) {
   const GameObservations& o = *sim.observations;
   if (o.gameInfo.Data->gamePhase != GamePhase::LOBBY) return "the model is not back in the lobby";
   if (o.ownInfoObservation.Data->myPosition != 3) return "the model lost its own position";
@@ -196,7 +196,7 @@ void BM_WholeGame(benchmark::State& state) {
     for (const Packet& packet : stream.packets) refused += model.sim->HandleMessage(*packet.message, packet.delivery) ? 0 : 1;
     benchmark::DoNotOptimize(model.sim->chatMessages.Data().size());
     state.PauseTiming();
-    if (fault.empty()) fault = EndStateFault(*model.sim, stream);
+    if (fault.empty()) fault = EndStateFault(*model.sim);
     state.ResumeTiming();
   }
   if (refused > 0) fault = std::to_string(refused) + " messages were turned away";
@@ -222,7 +222,7 @@ void BM_FrameAtGameRate(benchmark::State& state) {
     while (owed >= 1.0) {
       if (next == stream.packets.size()) {
         state.PauseTiming();
-        if (fault.empty()) fault = EndStateFault(*model->sim, stream);
+        if (fault.empty()) fault = EndStateFault(*model->sim);
         model = std::make_unique<Model>();
         next = 0;
         state.ResumeTiming();
