@@ -3,15 +3,12 @@
 // asks for is missing. Probe pixels are read where the draw list puts those sprites: neither
 // white (a sprite that never got its pixels) nor magenta (the missing-picture placeholder).
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +24,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/UiFrame.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "tests/sdl/Screenshot.h"
 
 namespace {
 
@@ -76,19 +74,7 @@ class GameArtWindowTest : public e2e::InProcessFixture {
     return renderer->ReadPixels();
   }
 
-  // With ZIRE_SCREENSHOT_DIR set, the frame goes to "<dir>/<name>.png" for a person to look at.
-  static void Keep(const FrameImage& image, const char* name) {
-    const char* dir = std::getenv("ZIRE_SCREENSHOT_DIR");
-    if (!dir || image.rgba.empty()) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface) return;
-    for (int y = 0; y < image.height; ++y)  // the image's rows run bottom up, a file's top down
-      std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
-                  image.rgba.data() + static_cast<size_t>(image.height - 1 - y) * static_cast<size_t>(image.width) * 4,
-                  static_cast<size_t>(image.width) * 4);
-    IMG_SavePNG(surface, (std::string(dir) + "/" + name + ".png").c_str());
-    SDL_FreeSurface(surface);
-  }
+  static void Keep(const FrameImage& image, const char* name) { sdltest::KeepScreenshot(image, name); }
 
   // The quads that sample the sheet `file`, within `region` of its uv when one is given, whole
   // and on the screen, the last drawn first (what is on top).

@@ -16,6 +16,7 @@
 #include "client/shell/ApplicationController.h"
 #include "client/ui/UiPalette.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "tests/sdl/Screenshot.h"
 
 namespace {
 
@@ -107,7 +108,9 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
   // The loading panel's fade goes on the real clock.
   const auto loaded = e2e::Clock::now() + std::chrono::milliseconds(1500);
   Pump([&] { return e2e::Clock::now() >= loaded; });
-  ExpectButtonsDrawn(window->ReadFrame(), "login screen");
+  const FrameImage loginFrame = window->ReadFrame();
+  sdltest::KeepScreenshot(loginFrame, "00-login");
+  ExpectButtonsDrawn(loginFrame, "login screen");
   EXPECT_FALSE(HasLine("login: ")) << "nothing signs in before the button is pressed";
 
   login->HandleClickSteamLogin();
@@ -119,7 +122,9 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
   // The scene change's fade goes on the real clock.
   const auto settled = e2e::Clock::now() + std::chrono::milliseconds(1500);
   Pump([&] { return e2e::Clock::now() >= settled; });
-  ExpectButtonsDrawn(window->ReadFrame(), "home screen");
+  const FrameImage homeFrame = window->ReadFrame();
+  sdltest::KeepScreenshot(homeFrame, "00-home");
+  ExpectButtonsDrawn(homeFrame, "home screen");
 }
 
 }  // namespace
