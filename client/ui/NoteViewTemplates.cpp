@@ -8,7 +8,9 @@ using platform::Vector2;
 GameObject& ButtonObject(GameObject& parent, const char* name, Vector2 position, Vector2 size, const char* caption) {
   GameObject& object = Child(parent, name, position, size);
   object.AddComponent<platform::Image>()->SetColor(UiPalette::Button);
-  Label(object, "Text", Vector2::Zero(), size)->SetText(caption);
+  platform::TextLabel* text = Label(object, "Text", Vector2::Zero(), size);
+  text->SetAlignment(platform::TextAnchor::MiddleCenter);
+  text->SetText(caption);
   return object;
 }
 

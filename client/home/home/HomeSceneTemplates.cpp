@@ -78,6 +78,12 @@ void BuildHomeScreen(platform::Scene&) {
   GameObject& root = GameObject::Create("HomeSceneCanvas");
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
   root.AddComponent<platform::Canvas>();
+  // Scales from the reference and expands to the window's shape, so the whole reference area
+  // (its corners hold the account line and the buttons) shows in every window.
+  auto* scaler = root.AddComponent<platform::CanvasScaler>();
+  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
+  scaler->SetReferenceResolution({1600, 1200});
   auto* home = root.AddComponent<HomeSceneController>();
   AddDialogProvider(root);
   home->SafeArea = Child(root, "SafeArea", Vector2::Zero(), {1600, 1200}).GetComponent<platform::RectTransform>();

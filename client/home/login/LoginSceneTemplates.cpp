@@ -11,6 +11,7 @@
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/UiPalette.h"
+#include "client/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
@@ -105,7 +106,10 @@ void BuildLayout(GameObject& root, const LoginLayout& layout, LoginSceneControll
   GameObject& main = Child(root, mainName.c_str(), Vector2::Zero(), {1600, 1200});
   auto* mainGroup = main.AddComponent<platform::CanvasGroup>();
   const float s = layout.scale;
-  Label(main, "Title", {layout.column.x, layout.column.y + 300 * s}, Scaled({500, 90}, s))->SetText("Zire");
+  platform::TextLabel* title = Label(main, "Title", {layout.column.x, layout.column.y + 250 * s}, Scaled({500, 90}, s));
+  title->SetAlignment(platform::TextAnchor::MiddleCenter);
+  title->SetFontSize(UiStyle::Type::Title * s);
+  title->SetText("Zire");
   AddButton(main, "LoginButton", layout.column, Scaled({360, 90}, s), "Sign in")->onClick.AddPersistentListener([login] {
     login->HandleClickSteamLogin();
   });
@@ -118,6 +122,7 @@ void BuildLayout(GameObject& root, const LoginLayout& layout, LoginSceneControll
   Label(main, "AutologinLabel", {layout.column.x + 40 * s, layout.column.y - 110 * s}, Scaled({260, 44}, s))
       ->SetText("Sign in by myself");
   platform::TextLabel* version = Label(main, "VersionLabel", {layout.column.x, -540}, {600, 40});
+  version->SetAlignment(platform::TextAnchor::MiddleCenter);
 
   GameObject& reg = Child(root, regName.c_str(), Vector2::Zero(), {1600, 1200});
   auto* regGroup = reg.AddComponent<platform::CanvasGroup>();
@@ -141,6 +146,12 @@ void BuildLoginScreen(platform::Scene&) {
   GameObject& root = GameObject::Create("LoginSceneController");
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
   root.AddComponent<platform::Canvas>();
+  // Scales from the reference and expands to the window's shape, so the whole reference area
+  // (its corners hold the account line and the buttons) shows in every window.
+  auto* scaler = root.AddComponent<platform::CanvasScaler>();
+  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
+  scaler->SetReferenceResolution({1600, 1200});
   auto* login = root.AddComponent<LoginSceneController>();
   AddDialogProvider(root);
   BuildLayout(root, kDesktop, login, false);
