@@ -11,6 +11,7 @@
 #include "client/roles/SpecialAbilityTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"
+#include "client/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
@@ -71,12 +72,23 @@ void BuildBackground(GameObject& root) {
   background->image = root.AddComponent<platform::Image>();
 }
 
+// The card's title row: the role's icon in the card's upper left corner and its name beside it,
+// clear of the popup's close button in the upper right corner.
+constexpr float kCardWidth = 420;
+constexpr float kCloseSize = 36;
+constexpr float kIconSize = 56;
+constexpr float kTitleY = 130;
+constexpr float kIconX = -kCardWidth / 2 + UiStyle::Space::Inset + kIconSize / 2;
+constexpr float kNameLeft = kIconX + kIconSize / 2 + UiStyle::Space::Gap;
+constexpr float kNameRight = kCardWidth / 2 - UiStyle::Space::Inset - kCloseSize;
+
 // The parts both cards share: title, icon, gauges, description box, frame and info buttons.
 template <typename TCard>
 void BuildCardFace(GameObject& cardObject, TCard& card) {
   card.roleData = RoleTable();
-  card.roleNameText = Label(cardObject, "RoleNameText", {-40, 130}, {320, 48});
-  card.roleIcon = Child(cardObject, "RoleIcon", {-170, 130}, {56, 56}).AddComponent<platform::Image>();
+  card.roleIcon = Child(cardObject, "RoleIcon", {kIconX, kTitleY}, {kIconSize, kIconSize}).AddComponent<platform::Image>();
+  card.roleNameText = Label(cardObject, "RoleNameText", {(kNameLeft + kNameRight) / 2, kTitleY},
+                            {kNameRight - kNameLeft, 48});
   card.attackIcon = Gauge(cardObject, "AttackIcon", {-120, 80}, {0.85f, 0.2f, 0.2f, 1});
   card.attackGlow = Gauge(cardObject, "AttackGlow", {-120, 64}, {1, 0.5f, 0.5f, 0.5f});
   card.defenseIcon = Gauge(cardObject, "DefenseIcon", {60, 80}, {0.2f, 0.4f, 0.85f, 1});
@@ -108,9 +120,9 @@ void GiveCardFace(platform::Image& image) {
 }
 
 void BuildPopup(GameObject& root) {
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta({420, 320});
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({kCardWidth, 320});
   auto* popup = root.AddComponent<RoleCardPopupController>();
-  GameObject& cardObject = Panel(root, "RoleCardPopupPanel", Vector2::Zero(), {420, 320}, {0.1f, 0.1f, 0.13f, 0.96f});
+  GameObject& cardObject = Panel(root, "RoleCardPopupPanel", Vector2::Zero(), {kCardWidth, 320}, {0.1f, 0.1f, 0.13f, 0.96f});
   auto* background = cardObject.AddComponent<RoleCardPopupPanelBackground>();
   background->stillBackgroundImage = cardObject.GetComponent<platform::Image>();
   GiveCardFace(*cardObject.GetComponent<platform::Image>());
@@ -119,7 +131,7 @@ void BuildPopup(GameObject& root) {
   BuildCardFace(cardObject, *card);
   BuildSpecialAbilityOnRoleCardPopup(*card);
   popup->roleCardPopupPanel = card;
-  GameObject& close = Panel(root, "CloseButton", {190, 140}, {36, 36}, {0.4f, 0.2f, 0.2f, 1});
+  GameObject& close = Panel(root, "CloseButton", {190, 140}, {kCloseSize, kCloseSize}, {0.4f, 0.2f, 0.2f, 1});
   close.AddComponent<platform::Button>()->onClick.AddPersistentListener([popup] { popup->OnClickClose(); });
 }
 
@@ -131,11 +143,11 @@ void BuildPopupContainer(GameObject& root) {
 }
 
 void BuildCard(GameObject& root) {
-  GameObject& container = Child(root, "RoleCardElementsPanel", {-560, -380}, {420, 320});
+  GameObject& container = Child(root, "RoleCardElementsPanel", {-560, -380}, {kCardWidth, 320});
   auto* elements = container.AddComponent<RoleCardElementsPanel>();
   elements->panelCanvas = container.AddComponent<platform::CanvasGroup>();
 
-  GameObject& cardObject = Panel(container, "RoleCardPanel", Vector2::Zero(), {420, 320}, {0.1f, 0.1f, 0.13f, 0.96f});
+  GameObject& cardObject = Panel(container, "RoleCardPanel", Vector2::Zero(), {kCardWidth, 320}, {0.1f, 0.1f, 0.13f, 0.96f});
   auto* background = cardObject.AddComponent<RoleCardPanelBackground>();
   background->mainImage = cardObject.GetComponent<platform::Image>();
   GiveCardFace(*cardObject.GetComponent<platform::Image>());

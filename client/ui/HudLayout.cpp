@@ -101,9 +101,14 @@ constexpr HudCanvas kOverlayCanvases[] = {HudCanvas::DebugElementsCanvas, HudCan
                                           HudCanvas::LastWillElementsCanvas, HudCanvas::NotepadElementsCanvas,
                                           HudCanvas::DeathNoteElementsCanvas};
 
-// Canvases whose popups are dialogs: they open over a dimmed screen that takes the clicks.
+// Canvases whose popups cover the screen: they open over a dimmed screen that takes the clicks
+// beside them. The player popup closes itself on a press beside it; the keyword menu has no such
+// close, so a click on its dim closes it. The role-list popup stays undimmed: the role cards a
+// player opens from its rows come up beside it on the canvas below, and must stay in reach.
 constexpr HudCanvas kDimmedCanvases[] = {HudCanvas::ReportPlayerPopupElementsCanvas, HudCanvas::RoleCardPopupElementsCanvas,
-                                         HudCanvas::GameModifierPopupElementsCanvas};
+                                         HudCanvas::GameModifierPopupElementsCanvas, HudCanvas::PlayerPopupElementsCanvas,
+                                         HudCanvas::KeywordMenuPopupElementsCanvas};
+constexpr HudCanvas kDimClosesCanvases[] = {HudCanvas::KeywordMenuPopupElementsCanvas};
 
 platform::Vector2 HoldPoint(Hold hold) {
   static constexpr std::array<platform::Vector2, 9> points{{{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f},
@@ -157,7 +162,7 @@ void ApplyHudLayout(HudCanvas canvas, platform::GameObject& root) {
   for (HudCanvas overlay : kOverlayCanvases)
     if (overlay == canvas) root.AddComponent<LayoutOverlay>();
   for (HudCanvas dimmed : kDimmedCanvases)
-    if (dimmed == canvas) PopupDim::AddTo(root);
+    if (dimmed == canvas) PopupDim::AddTo(root, std::ranges::find(kDimClosesCanvases, canvas) != std::end(kDimClosesCanvases));
   platform::Transform* transform = root.transform();
   HudSafeArea* safeArea = nullptr;
   for (const Place& place : PlacesOf(canvas))

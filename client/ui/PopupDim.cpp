@@ -2,9 +2,10 @@
 
 #include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
-PopupDim& PopupDim::AddTo(platform::GameObject& root) {
+PopupDim& PopupDim::AddTo(platform::GameObject& root, bool closesOnClick) {
   platform::GameObject& object = platform::GameObject::Create("PopupDim", *root.transform());
   auto* rect = object.AddComponent<platform::RectTransform>();
   rect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
@@ -14,17 +15,48 @@ PopupDim& PopupDim::AddTo(platform::GameObject& root) {
   self->dim = object.AddComponent<platform::Image>();
   self->dim->SetColor(UiPalette::Dim);
   self->dim->SetEnabled(false);
+  self->closesOnClick = closesOnClick;
+  object.AddComponent<PopupDimClickCatcher>()->owner = self;
   return *self;
+}
+
+template <class Visit>
+void PopupDim::ForEachOpen(Visit&& visit) {
+  platform::Transform* root = transform();
+  for (int i = 0; i < root->childCount(); ++i) {
+    platform::Transform* host = root->GetChild(i);
+    if ((dim && host == dim->transform()) || !host->gameObject()->activeInHierarchy()) continue;
+    for (int j = 0; j < host->childCount(); ++j) {
+      platform::GameObject* popup = host->GetChild(j)->gameObject();
+      if (!popup->activeSelf()) continue;
+      // A view kept built but faded out (the player popup's read-only will) is not open.
+      const platform::CanvasGroup* group = popup->GetComponent<platform::CanvasGroup>();
+      if (group && group->enabled() && group->alpha() <= 0) continue;
+      if (!visit(*popup)) return;
+    }
+  }
 }
 
 void PopupDim::Refresh() {
   if (!dim) return;
-  platform::Transform* root = transform();
   bool open = false;
-  for (int i = 0; i < root->childCount() && !open; ++i) {
-    platform::Transform* host = root->GetChild(i);
-    if (host == dim->transform() || !host->gameObject()->activeInHierarchy()) continue;
-    for (int j = 0; j < host->childCount() && !open; ++j) open = host->GetChild(j)->gameObject()->activeSelf();
-  }
+  ForEachOpen([&open](platform::GameObject&) {
+    open = true;
+    return false;
+  });
   if (dim->enabled() != open) dim->SetEnabled(open);
+}
+
+void PopupDim::CloseOpenPopups() {
+  ForEachOpen([](platform::GameObject& popup) {
+    // Out of sight at once; the destroy (which unsubscribes the popup) follows at the frame's end.
+    popup.SetActive(false);
+    platform::Object::Destroy(popup);
+    return true;
+  });
+  Refresh();
+}
+
+void PopupDimClickCatcher::OnPointerClick(platform::PointerEventData&) {
+  if (PopupDim* dim = owner.Get(); dim && dim->closesOnClick) dim->CloseOpenPopups();
 }

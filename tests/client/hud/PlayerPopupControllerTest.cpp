@@ -16,6 +16,7 @@
 #include "client/shell/friends/FriendsService.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/ui/DialogController.h"
+#include "client/ui/PopupDim.h"
 #include "rules/chatlog/ChatLogEntries.h"
 #include "rules/records/KillReasons.h"
 #include "rules/roles/RoleExtensions.h"
@@ -267,6 +268,27 @@ TEST_F(PlayerPopupControllerTest, ReadingAWillShowsItReadOnly) {
   EXPECT_EQ(view.readOnlyText->text(), "I was the doctor");
   view.OnClickCloseReadOnly.Raise();
   EXPECT_EQ(view.canvasGroup->alpha(), 0.0f);
+}
+
+// The popup and a will read from it open over the canvas's dim; the read-only views the host
+// keeps built but faded out between uses leave the screen undimmed.
+TEST_F(PlayerPopupControllerTest, TheScreenDimsWhileThePopupOrAWillReadFromItIsUp) {
+  ASSERT_NE(host, nullptr);
+  const PopupDim* dim = host->transform()->parent()->GetComponent<PopupDim>();
+  ASSERT_NE(dim, nullptr);
+  Frame();
+  EXPECT_FALSE(dim->shown()) << "nothing open";
+  Seat(2, [](DiscussionPlayerState& s) { s.alive = false; });
+  sim()->playerLastWills[2] = "I was the doctor";
+  PlayerPopupController& popup = Open(2);
+  Frame();
+  EXPECT_TRUE(dim->shown()) << "the popup";
+  popup.OnClickLastWillButton();
+  Frame();
+  EXPECT_TRUE(dim->shown()) << "the will read from it";
+  host->lastWillCommonElementsPanel->OnClickCloseReadOnly.Raise();
+  Frame();
+  EXPECT_FALSE(dim->shown()) << "all closed";
 }
 
 TEST_F(PlayerPopupControllerTest, AddFriendChecksThenAsksAndSendsOnlyOnOk) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/ui/LayoutAudit.h"
+#include "client/ui/PopupDim.h"
 #include "tests/client/ui/ScreenCanvas.h"
 
 namespace {
@@ -72,6 +73,36 @@ TEST_F(HudLayoutTest, TheSafeAreaMovesTheHeldEdgesIn) {
   input.SetSafeArea({0, 0, 0, 0});
   safe->Refresh();
   EXPECT_EQ(Drawn("Corner"), (UiRect{10, 490, 100, 100}));
+}
+
+// Which popup canvases open over a dimmed screen, and which of those close their menu on a click
+// on the dim; the role-list popup stays undimmed so the role cards opened from it stay in reach.
+TEST_F(HudLayoutTest, ThePopupsThatCoverTheScreenDimItBehindThem) {
+  struct Case {
+    HudCanvas canvas;
+    bool dimmed;
+    bool closesOnClick;
+  };
+  const Case cases[] = {
+      {HudCanvas::ReportPlayerPopupElementsCanvas, true, false},
+      {HudCanvas::RoleCardPopupElementsCanvas, true, false},
+      {HudCanvas::GameModifierPopupElementsCanvas, true, false},
+      {HudCanvas::PlayerPopupElementsCanvas, true, false},
+      {HudCanvas::KeywordMenuPopupElementsCanvas, true, true},
+      {HudCanvas::RoleListPopupElementsCanvas, false, false},
+      {HudCanvas::KeywordTooltipElementsCanvas, false, false},
+      {HudCanvas::ChatElementsCanvas, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.canvas));
+    GameObject& root = GameObject::Create("Canvas");
+    root.AddComponent<platform::RectTransform>();
+    HudLayout::ApplyHudLayout(c.canvas, root);
+    const PopupDim* dim = root.GetComponent<PopupDim>();
+    EXPECT_EQ(dim != nullptr, c.dimmed);
+    if (dim) EXPECT_EQ(dim->closesOnClick, c.closesOnClick);
+    platform::Object::DestroyImmediate(root);
+  }
 }
 
 }  // namespace
