@@ -100,7 +100,9 @@ TEST_F(HudLayoutTest, ThePopupsThatCoverTheScreenDimItBehindThem) {
     HudLayout::ApplyHudLayout(c.canvas, root);
     const PopupDim* dim = root.GetComponent<PopupDim>();
     EXPECT_EQ(dim != nullptr, c.dimmed);
-    if (dim) EXPECT_EQ(dim->closesOnClick, c.closesOnClick);
+    if (dim) {
+      EXPECT_EQ(dim->closesOnClick, c.closesOnClick);
+    }
     platform::Object::DestroyImmediate(root);
   }
 }
