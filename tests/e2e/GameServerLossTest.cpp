@@ -13,7 +13,7 @@
 #include "client/ui/DisconnectedFromCellPopup.h"
 #include "platform/core/Object.h"
 #include "tests/e2e/InProcessFixture.h"
-#include "tests/support/TestEnv.h"
+#include "tests/support/SkippableRealClock.h"
 
 namespace {
 
