@@ -51,7 +51,7 @@ void BuildHostedPanel(GameObject& root) {
   icons->sprites.push_back(nullptr);
   panel->lobbyIcons = icons;
   panel->lobbyTypeText = Label(object, "LobbyTypeText", {0, 80}, {600, 40});
-  panel->hostName = Label(object, "HostName", {0, 40}, {600, 40});
+  panel->hostName = TemplateParts::NameLabel(object, "HostName", {0, 40}, {600, 40});
   panel->lobbyDescriptionInput = Field(object, "LobbyDescriptionInput", {0, 0}, {600, 40});
   MakeButton(object, "QuillIcon", "Edit", {340, 0}, {60, 40}, [panel] { panel->HandleOnClickQuillIcon(); });
   GameObject& icon = ButtonObject(object, "CurrentLobbyIcon", {-400, 40}, {80, 80}, "");

@@ -23,13 +23,14 @@ void BuildPlayerRow(GameObject& root) {
   item->playerButton = root.AddComponent<RightClickable>();
   GameObject& image = Child(root, "PlayerImage", {-190, 0}, {48, 48});
   item->playerImage = image.AddComponent<platform::Image>();
-  item->playerName = Label(root, "PlayerName", {30, 0}, {360, 50});
+  item->playerName = TemplateParts::NameLabel(root, "PlayerName", {30, 0}, {360, 50});
 }
 
 void BuildRecentRow(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({440, 56});
   root.AddComponent<platform::Image>()->SetColor({0.16f, 0.16f, 0.2f, 1});
-  root.AddComponent<PlayerListRecentPlayerItem>()->playerName = Label(root, "PlayerName", Vector2::Zero(), {420, 50});
+  root.AddComponent<PlayerListRecentPlayerItem>()->playerName =
+      TemplateParts::NameLabel(root, "PlayerName", Vector2::Zero(), {420, 50});
 }
 
 FWK_Button* Tab(GameObject& parent, const char* name, Vector2 position, FWK_ButtonGroup& group) {

@@ -58,7 +58,7 @@ void BuildPopup(GameObject& root) {
   p->PositionPanelGO = &seat;
   p->PositionCircleImage = seat.AddComponent<platform::Image>();
   p->PositionLabel = Label(seat, "PositionLabel", Vector2::Zero(), {40, 40});
-  p->PlayerNameLabel = Label(header, "PlayerNameLabel", {40, 0}, {220, 50});
+  p->PlayerNameLabel = TemplateParts::NameLabel(header, "PlayerNameLabel", {40, 0}, {220, 50});
   p->PlayerIsHostPanelGO = &Child(header, "PlayerIsHostPanel", {140, 0}, {30, 30});
   p->PlayerIsHostPanelGO->AddComponent<platform::Image>()->SetColor({1, 0.75f, 0, 1});
   p->DisconnectedPanelGO = &Child(header, "DisconnectedPanel", {170, 0}, {30, 30});

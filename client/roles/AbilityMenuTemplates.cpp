@@ -56,6 +56,7 @@ void BuildRow(GameObject& root) {
   row->playerHeadshot = headshot.AddComponent<platform::Image>();
   row->playerHeadshotButton = headshot.AddComponent<RightClickable>();
   row->playerName = RowLabel(root, "Name", -152, 120);
+  row->playerName->SetOverflowMode(platform::TextOverflowMode::Ellipsis);
   row->playerNameButton = row->playerName->gameObject()->AddComponent<RightClickable>();
   row->playerRoleText = RowLabel(root, "Role", -33, 110);
   row->roleIconButton = row->playerRoleText->gameObject()->AddComponent<RightClickable>();
@@ -122,7 +123,7 @@ void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   GameObject& feed = Child(root, "TwitchFeed", {0, 500}, {200, 60});
   frame->_twitchFeed = &feed;
   frame->_hangVotePortrait = Child(feed, "Portrait", {-60, 0}, {50, 50}).AddComponent<platform::Image>();
-  frame->_hangVotePlayerName = Label(feed, "Name", {30, 0}, {120, 40});
+  frame->_hangVotePlayerName = TemplateParts::NameLabel(feed, "Name", {30, 0}, {120, 40});
   // A burst over the feed for every seat's hang votes and one for each judgment.
   for (int seat = 0; seat < 15; ++seat) {
     const std::string name = "HangVoteParticles" + std::to_string(seat + 1);

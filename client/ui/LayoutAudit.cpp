@@ -127,7 +127,7 @@ std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options, std::v
     }
 
     if (auto* label = dynamic_cast<platform::TextLabel*>(&g)) {
-      if (label->text().empty() || label->overflowMode() == platform::TextOverflowMode::Truncate || InClippedArea(object))
+      if (label->text().empty() || label->overflowMode() != platform::TextOverflowMode::Overflow || InClippedArea(object))
         return;
       const platform::Vector2 drawn = label->GetRenderedValues();
       const bool wide = !label->enableWordWrapping() && drawn.x > local.width + options.textSlack;

@@ -28,6 +28,14 @@ platform::TextLabel* Label(platform::GameObject& parent, const char* name, platf
   return label;
 }
 
+platform::TextLabel* NameLabel(platform::GameObject& parent, const char* name, platform::Vector2 position,
+                               platform::Vector2 size) {
+  platform::TextLabel* label = Label(parent, name, position, size);
+  label->SetEnableWordWrapping(false);
+  label->SetOverflowMode(platform::TextOverflowMode::Ellipsis);
+  return label;
+}
+
 platform::GameObject& Panel(platform::GameObject& parent, const char* name, platform::Vector2 position,
                             platform::Vector2 size, platform::Color color) {
   platform::GameObject& panel = Child(parent, name, position, size);

@@ -21,6 +21,10 @@ platform::TextLabel* Label(platform::GameObject& parent, const char* name, platf
 // The same, aligned.
 platform::TextLabel* Label(platform::GameObject& parent, const char* name, platform::Vector2 position,
                            platform::Vector2 size, platform::TextAnchor alignment);
+// A one-line label for a name a player chose: it never wraps, and a name too long for it ends
+// with an ellipsis instead of running past the rect.
+platform::TextLabel* NameLabel(platform::GameObject& parent, const char* name, platform::Vector2 position,
+                               platform::Vector2 size);
 // A child with an image of `color` behind it: framed (Frame) when the colour is a palette
 // ground that has a frame sprite.
 platform::GameObject& Panel(platform::GameObject& parent, const char* name, platform::Vector2 position,

@@ -96,6 +96,7 @@ void TextLabel::SetEnableWordWrapping(bool on) {
 void TextLabel::SetOverflowMode(TextOverflowMode mode) {
   if (mode == overflow_) return;
   overflow_ = mode;
+  cache_.SetEllipsis(mode == TextOverflowMode::Ellipsis);
   SetVerticesDirty();
 }
 

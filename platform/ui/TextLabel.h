@@ -36,8 +36,9 @@ enum class TextAnchor {
   LowerRight
 };
 
-// What happens to lines past the bottom of the rect: drawn anyway, or left out.
-enum class TextOverflowMode : int32_t { Overflow = 0, Truncate = 1 };
+// What happens to text past the rect: drawn anyway, lines past the bottom left out, or the
+// last line that fits ends with an ellipsis (a one-line label's long name, say).
+enum class TextOverflowMode : int32_t { Overflow = 0, Truncate = 1, Ellipsis = 2 };
 
 class TextLabel : public Graphic, public ILayoutElement {
  public:

@@ -79,6 +79,19 @@ struct MeshInfo {
   std::vector<int32_t> quadCharacter;  // the character each quad draws
 };
 
+// The ellipsis a layout that did not fit ends with. Characters from `cut` on are hidden; the
+// ellipsis's quads count as character `cut`'s, so a reveal shows it after the last kept one.
+struct EllipsisInfo {
+  int32_t cut = -1;  // -1: the text fits, no ellipsis
+  int32_t lineNumber = 0;
+  float x = 0, baseLine = 0, pointSize = 0;
+  Color color = Color::White();
+  const FontFace* face = nullptr;
+  int32_t firstGlyph = 0, glyphCount = 0;  // into TextInfo::glyphs
+
+  bool active() const { return cut >= 0; }
+};
+
 struct TextInfo {
   std::vector<CharacterInfo> characterInfo;
   std::vector<LineInfo> lineInfo;
@@ -91,6 +104,7 @@ struct TextInfo {
   float preferredWidth = 0;  // the widest line without wrapping
   float renderedWidth = 0, renderedHeight = 0;
   UiRect textBounds;  // the lines' box
+  EllipsisInfo ellipsis;
   uint32_t atlasGeneration = 0;  // of the glyph atlas the meshes were built against
 
   int32_t characterCount() const { return static_cast<int32_t>(characterInfo.size()); }

@@ -172,6 +172,20 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
     }
     i = end;
   }
+
+  // The ellipsis, shaped once here so a layout that cuts needs no library.
+  const FontFace* withEllipsis = library.FaceFor(out.baseFace, U'\u2026');
+  static constexpr char32_t kEllipsis[] = {U'\u2026'};
+  static constexpr char32_t kDots[] = {'.', '.', '.'};
+  const bool hasEllipsis = withEllipsis && withEllipsis->HasCharacter(U'\u2026');
+  out.ellipsisFace = hasEllipsis ? withEllipsis : out.baseFace;
+  library.Shape(*out.ellipsisFace, hasEllipsis ? kEllipsis : kDots, hasEllipsis ? 1 : 3, shaped);
+  out.ellipsisGlyphs.clear();
+  out.ellipsisAdvance = 0;
+  for (const ShapedGlyph& g : shaped) {
+    out.ellipsisGlyphs.push_back({g.glyph, g.cluster, g.xAdvance * out.baseSize, g.xOffset * out.baseSize, g.yOffset * out.baseSize});
+    out.ellipsisAdvance += g.xAdvance * out.baseSize;
+  }
 }
 
 void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const TextLayoutSettings& settings,
@@ -296,7 +310,60 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
     line.baseline = lineY;
     out.lineInfo.push_back(line);
   }
-  const float totalHeight = lines.empty() ? 0 : -(out.lineInfo.back().baseline + out.lineInfo.back().descender);
+  // Ellipsis: keep the lines that fit the height (at least one) and cut the last of them where
+  // its ink and the ellipsis fit the width. x is still from the line's start here.
+  out.ellipsis = {};
+  size_t shownLines = out.lineInfo.size();
+  if (settings.ellipsis && shaped.ellipsisFace && !out.lineInfo.empty()) {
+    constexpr float kSlack = 0.5f;
+    size_t fit = 1;
+    while (fit < out.lineInfo.size() &&
+           -(out.lineInfo[fit].baseline + out.lineInfo[fit].descender) <= settings.rect.height + kSlack)
+      ++fit;
+    bool hidden = false;
+    for (size_t li = fit; li < out.lineInfo.size() && !hidden; ++li) hidden = out.lineInfo[li].visibleCharacterCount > 0;
+    LineInfo& last = out.lineInfo[fit - 1];
+    const float lineStart = last.firstCharacterIndex < static_cast<int32_t>(n) ? indentOf(static_cast<size_t>(last.firstCharacterIndex)) : 0;
+    auto inkRightBefore = [&](int32_t j) {  // the ink's right edge of the line's characters before j
+      for (int32_t k = j - 1; k >= last.firstCharacterIndex; --k)
+        if (out.characterInfo[static_cast<size_t>(k)].isVisible) return out.characterInfo[static_cast<size_t>(k)].xAdvance;
+      return lineStart;
+    };
+    const int32_t end = last.lastCharacterIndex + 1;
+    const bool wide = inkRightBefore(end) > settings.rect.width + kSlack;
+    if (hidden || wide) {
+      // A cut never falls inside a cluster: its later code points own no glyph of their own.
+      auto startsCluster = [&](int32_t j) {
+        const ParsedElement& e = text.elements[static_cast<size_t>(j)];
+        return j == end || e.kind == TextElementKind::Sprite || IsLineBreak(e.codePoint) ||
+               shaped.elements[static_cast<size_t>(j)].glyphCount > 0;
+      };
+      const float limit = settings.rect.width + kSlack - shaped.ellipsisAdvance;
+      int32_t cut = end;
+      while (cut > last.firstCharacterIndex && !(startsCluster(cut) && inkRightBefore(cut) <= limit)) --cut;
+      out.ellipsis.cut = cut;
+      out.ellipsis.lineNumber = static_cast<int32_t>(fit - 1);
+      out.ellipsis.x = inkRightBefore(cut);
+      out.ellipsis.face = shaped.ellipsisFace;
+      out.ellipsis.pointSize = base;
+      for (size_t i = static_cast<size_t>(cut); i < n; ++i) out.characterInfo[i].isVisible = false;
+      for (size_t li = fit - 1; li < out.lineInfo.size(); ++li) {
+        LineInfo& line = out.lineInfo[li];
+        line.firstVisibleCharacterIndex = line.lastVisibleCharacterIndex = -1;
+        line.visibleCharacterCount = 0;
+        for (int32_t i = line.firstCharacterIndex; i <= line.lastCharacterIndex; ++i)
+          if (out.characterInfo[static_cast<size_t>(i)].isVisible) {
+            if (line.firstVisibleCharacterIndex < 0) line.firstVisibleCharacterIndex = i;
+            line.lastVisibleCharacterIndex = i;
+            ++line.visibleCharacterCount;
+          }
+      }
+      last.width = out.ellipsis.x + shaped.ellipsisAdvance - lineStart;
+      shownLines = fit;
+    }
+  }
+  const float totalHeight =
+      shownLines == 0 ? 0 : -(out.lineInfo[shownLines - 1].baseline + out.lineInfo[shownLines - 1].descender);
 
   // Alignment: shift each line and the block into the rectangle.
   const UiRect& r = settings.rect;
@@ -306,15 +373,20 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
   float minX = 0, maxX = 0;
   for (size_t li = 0; li < out.lineInfo.size(); ++li) {
     LineInfo& line = out.lineInfo[li];
-    const float lineWidth = line.lastVisibleCharacterIndex >= 0
+    const bool ellipsisLine = out.ellipsis.active() && static_cast<int32_t>(li) == out.ellipsis.lineNumber;
+    const float lineWidth = ellipsisLine ? out.ellipsis.x + shaped.ellipsisAdvance
+                            : line.lastVisibleCharacterIndex >= 0
                                 ? out.characterInfo[static_cast<size_t>(line.lastVisibleCharacterIndex)].xAdvance
                                 : 0.0f;
     float dx = r.x;
     if (settings.horizontal == HorizontalAlignment::Center) dx = r.x + (r.width - lineWidth) * 0.5f;
     else if (settings.horizontal == HorizontalAlignment::Right) dx = r.x + r.width - lineWidth;
     line.baseline += top;
-    if (li == 0 || dx < minX) minX = dx;
-    if (li == 0 || dx + lineWidth > maxX) maxX = dx + lineWidth;
+    if (ellipsisLine) out.ellipsis.x += dx, out.ellipsis.baseLine = line.baseline;
+    if (li < shownLines) {
+      if (li == 0 || dx < minX) minX = dx;
+      if (li == 0 || dx + lineWidth > maxX) maxX = dx + lineWidth;
+    }
     for (int32_t i = line.firstCharacterIndex; i <= line.lastCharacterIndex; ++i) {
       CharacterInfo& c = out.characterInfo[static_cast<size_t>(i)];
       c.origin += dx, c.xAdvance += dx;
@@ -364,6 +436,18 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
     const FontFace* face = se.face;
     c.bottomLeft = {inkLeft, c.baseLine + (face ? face->descender() * se.pointSize : 0)};
     c.topRight = {inkRight, c.baseLine + (face ? face->ascender() * se.pointSize : se.pointSize)};
+  }
+
+  if (out.ellipsis.active()) {
+    const int32_t from = std::max(out.ellipsis.cut - 1, 0);
+    out.ellipsis.color = out.characterInfo[static_cast<size_t>(from)].color;
+    out.ellipsis.firstGlyph = static_cast<int32_t>(out.glyphs.size());
+    out.ellipsis.glyphCount = static_cast<int32_t>(shaped.ellipsisGlyphs.size());
+    float pen = out.ellipsis.x;
+    for (const ShapedGlyph& g : shaped.ellipsisGlyphs) {
+      out.glyphs.push_back({g.glyph, pen + g.xOffset, out.ellipsis.baseLine + g.yOffset});
+      pen += g.xAdvance;
+    }
   }
 
   // Words: runs of letters, digits and underscores.
@@ -463,7 +547,7 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
               sheet->FrameAt(index).uv, PackColor(color), 0);
       continue;
     }
-    if (!c.face || (!c.isVisible && !c.underline)) continue;
+    if (!c.face || (!c.isVisible && !c.underline) || (info.ellipsis.active() && ci >= info.ellipsis.cut)) continue;
     // The material: a font tag's, else the label's, else the face's own.
     const TextFormat& f = text.formats[static_cast<size_t>(text.elements[i].formatIndex)];
     const std::string* named = settings.material.empty() ? &c.face->name() : &settings.material;
@@ -496,6 +580,20 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
       ++c.quadCount;
     }
     if (c.quadCount == 0) c.materialReferenceIndex = -1, c.vertexIndex = -1;
+  }
+  const EllipsisInfo& e = info.ellipsis;
+  const int32_t px = e.active() && e.face ? static_cast<int32_t>(std::lround(e.pointSize)) : 0;
+  if (px > 0) {
+    const int32_t m = meshFor(settings.material.empty() ? e.face->name() : settings.material, &atlas.texture());
+    MeshInfo& mesh = info.meshInfo[static_cast<size_t>(m)];
+    const float scale = e.pointSize / static_cast<float>(px);
+    for (int32_t g = 0; g < e.glyphCount; ++g) {
+      const PlacedGlyph& pg = info.glyphs[static_cast<size_t>(e.firstGlyph + g)];
+      const AtlasGlyph* ag = atlas.Get(*e.face, pg.glyph, px, false);
+      if (!ag || ag->width <= 0) continue;
+      const float x0 = pg.x + ag->left * scale, y1 = pg.y + ag->top * scale;
+      addQuad(mesh, e.cut, {x0, y1 - ag->height * scale, ag->width * scale, ag->height * scale}, ag->uv, PackColor(e.color), 0);
+    }
   }
   // A reset of the atlas part way through leaves the first quads pointing at lost glyphs.
   info.atlasGeneration = atlas.generation() == generation ? generation : 0;

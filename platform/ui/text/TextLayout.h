@@ -33,6 +33,9 @@ struct TextLayoutSettings {
   HorizontalAlignment horizontal = HorizontalAlignment::Left;
   VerticalAlignment vertical = VerticalAlignment::Top;
   float lineSpacing = 0;  // extra space between lines, in em
+  // Text that does not fit the rectangle (its width on one line, its height on several) ends
+  // its last line that fits with an ellipsis; what follows is hidden.
+  bool ellipsis = false;
 };
 
 // Per element: the face that draws it, its size and advance in pixels, its glyphs.
@@ -51,6 +54,10 @@ struct ShapedText {
   const FontFace* baseFace = nullptr;
   float baseSize = 0;
   uint32_t fontGeneration = 0;
+  // The ellipsis at the base face and size: U+2026, or "..." when no face has it.
+  const FontFace* ellipsisFace = nullptr;
+  std::vector<ShapedGlyph> ellipsisGlyphs;
+  float ellipsisAdvance = 0;
 };
 
 class TextLayout {

@@ -41,6 +41,10 @@ void TextLayoutCache::SetRect(const UiRect& rect) {
   layoutDirty_ = true;
 }
 
+void TextLayoutCache::SetEllipsis(bool on) {
+  if (on != settings_.ellipsis) settings_.ellipsis = on, layoutDirty_ = true;
+}
+
 void TextLayoutCache::SetWordWrap(bool on) {
   if (on != settings_.wordWrap) settings_.wordWrap = on, layoutDirty_ = true, preferredHeightWidth_ = -1;
 }
@@ -111,7 +115,9 @@ float TextLayoutCache::PreferredWidth(FontLibrary& library) {
 float TextLayoutCache::PreferredHeight(float width, FontLibrary& library) {
   UpdateShaping(library);
   if (width < 0) width = settings_.rect.width;
-  if (preferredHeightWidth_ != width && width == settings_.rect.width) {
+  // A layout that ends in an ellipsis is cut to the rect's height; the preferred height is the
+  // whole text's, from a layout of its own.
+  if (preferredHeightWidth_ != width && width == settings_.rect.width && !settings_.ellipsis) {
     // At the current width the drawing layout is the answer; it is needed anyway.
     Update(library);
     preferredHeight_ = info_.renderedHeight;
@@ -119,6 +125,7 @@ float TextLayoutCache::PreferredHeight(float width, FontLibrary& library) {
   } else if (preferredHeightWidth_ != width) {
     TextLayoutSettings s = settings_;
     s.rect.width = width;
+    s.ellipsis = false;
     TextLayout::Arrange(parsed_, shaped_, s, scratch_);
     preferredHeight_ = scratch_.renderedHeight;
     preferredHeightWidth_ = width;

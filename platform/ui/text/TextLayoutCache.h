@@ -34,6 +34,7 @@ class TextLayoutCache {
   void SetWordWrap(bool on);
   void SetAlignment(HorizontalAlignment h, VerticalAlignment v);
   void SetLineSpacing(float em);
+  void SetEllipsis(bool on);
   const TextLayoutSettings& settings() const { return settings_; }
 
   // Brings parse, shaping and layout up to date. True when the layout was redone.

@@ -16,7 +16,9 @@
 #include "client/ui/PopupController.h"
 #include "platform/core/Templates.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/text/FontLibrary.h"
 #include "tests/client/hud/HudTestSupport.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -69,6 +71,26 @@ struct PlayerListPanelTest : hudtest::HudFixture {
  private:
   platform::Subscription clicks_;
 };
+
+TEST_F(PlayerListPanelTest, ALongNameEndsWithAnEllipsisInsideItsRow) {
+  ASSERT_NE(panel, nullptr);
+  platform::FontLibrary::Global().RegisterBundledFonts(testsupport::ShippedContentRoot().string());
+  const std::string longName = "Bartholomew Maximilian Featherstonehaugh the Third of Many";
+  Seat(0, true, longName);
+  SetRecent({{0, longName, "bart"}});
+  panel->ShowRecentPlayers();
+  ASSERT_EQ(RecentRows().size(), 1u);
+  std::vector<platform::TextLabel*> labels = {panel->playersListItems[0]->playerName.Get(),
+                                              panel->recentPlayerItems[0]->playerName.Get()};
+  for (platform::TextLabel* label : labels) {
+    ASSERT_NE(label, nullptr);
+    SCOPED_TRACE(label->text());
+    const platform::TextInfo& info = label->textInfo();
+    EXPECT_TRUE(info.ellipsis.active());
+    EXPECT_EQ(info.lineCount(), 1);
+    EXPECT_LE(label->GetRenderedValues().x, label->rectTransform()->rect().width + 0.5f);
+  }
+}
 
 TEST_F(PlayerListPanelTest, RowsFollowTheValidSeatsAndTheRecentTabListsWhoLeft) {
   ASSERT_NE(panel, nullptr);

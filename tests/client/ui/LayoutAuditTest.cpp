@@ -110,6 +110,14 @@ TEST_F(LayoutAuditTest, ATextOverflowsUnlessItWrapsTruncatesOrScrolls) {
   EXPECT_EQ(Lines(LayoutFinding::Kind::TextOverflow).size(), 1u);
   fits.SetOverflowMode(platform::TextOverflowMode::Truncate);
   EXPECT_TRUE(Lines(LayoutFinding::Kind::TextOverflow).empty());
+  // With an ellipsis the drawn text really stays inside, wrapped or on one line.
+  fits.SetOverflowMode(platform::TextOverflowMode::Ellipsis);
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::TextOverflow).empty());
+  EXPECT_LE(fits.GetRenderedValues().y, 40.5f);
+  fits.SetEnableWordWrapping(false);
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::TextOverflow).empty());
+  EXPECT_LE(fits.GetRenderedValues().x, 200.5f);
+  EXPECT_TRUE(fits.textInfo().ellipsis.active());
 
   // In a scroll view the text runs on under its viewport's edge by design.
   fits.SetOverflowMode(platform::TextOverflowMode::Overflow);

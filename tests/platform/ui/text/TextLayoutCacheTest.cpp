@@ -158,4 +158,31 @@ TEST_F(TextLayoutCacheTest, PreferredSizesComeFromTheCachedShaping) {
   }
 }
 
+TEST_F(TextLayoutCacheTest, AnEllipsisIsCutAgainForEachRectAndLeavesThePreferredSizesWhole) {
+  TextLayoutCache cache;
+  cache.SetFontSize(20);
+  cache.SetText("Hello world Hello world");
+  cache.SetRect({0, 0, 60, 50});
+  const float wholeHeight = cache.PreferredHeight();
+  ASSERT_GT(wholeHeight, 60);  // four lines
+  cache.SetEllipsis(true);
+  ASSERT_TRUE(cache.Update());
+  EXPECT_EQ(cache.textInfo().ellipsis.cut, 9);
+  EXPECT_FLOAT_EQ(cache.PreferredHeight(), wholeHeight) << "not the cut layout's height";
+
+  // A taller rect keeps more lines; the preferred height stays the whole text's.
+  cache.SetRect({0, 0, 60, 100});
+  ASSERT_TRUE(cache.Update());
+  EXPECT_FALSE(cache.textInfo().ellipsis.active());
+  cache.SetRect({0, 0, 60, 75});
+  ASSERT_TRUE(cache.Update());
+  EXPECT_EQ(cache.textInfo().ellipsis.cut, 12 + 4);  // "Hell" and the ellipsis
+  EXPECT_FLOAT_EQ(cache.PreferredHeight(), wholeHeight);
+
+  cache.SetEllipsis(false);
+  ASSERT_TRUE(cache.Update());
+  EXPECT_FALSE(cache.textInfo().ellipsis.active());
+  EXPECT_TRUE(cache.textInfo().characterInfo[20].isVisible);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,94 @@ TEST_F(TextLayoutTest, AFullAtlasStartsOverAndTellsItsUsers) {
   GlyphAtlas tiny(16);
   EXPECT_EQ(tiny.Get(*face, 36, 200, false), nullptr);
   EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+// Text past its rect ends with an ellipsis on the last line that fits: the characters before
+// the cut stay, the rest are hidden, and the ellipsis's ink stays inside the rect. The ellipsis
+// is 20 px wide at 20 px; "Hello w" ends at 73.41, "Hello wo" at 85.64.
+TEST_F(TextLayoutTest, TextThatDoesNotFitEndsWithAnEllipsisInsideTheRect) {
+  struct Case {
+    const char* name;
+    const char* text;
+    float width, height;
+    bool wrap;
+    int32_t cut;  // -1: fits, no ellipsis
+    uint32_t ellipsisRgba = 0;  // 0: not checked
+  };
+  const uint32_t red = PackColor({1, 0, 0, 1}), white = PackColor(Color::White());
+  const std::vector<Case> cases = {
+      {"fits", "Hello world", 1000, 500, false, -1},
+      {"fits its width, not one line's height", "Hello", 1000, 5, true, -1},
+      {"only an empty line is past the bottom", "Hello\n", 1000, 24, true, -1},
+      {"one line too long", "Hello world", 80, 500, false, 6, white},
+      {"one line, two pixels too long", "Hello world", 110, 500, false, 8},
+      {"several lines, two fit", "Hello world Hello world", 60, 50, true, 9},
+      {"several lines, the last one fitting cut for the ellipsis", "Hello Hello Hello", 60, 50, true, 10},
+      {"a colour tag around the cut", "<color=#FF0000>Hello world</color> more", 80, 500, false, 6, red},
+      {"the cut just after a colour tag closes", "Hello <color=#FF0000>world</color>", 80, 500, false, 6, white},
+      {"one wide glyph", "<size=200%>W</size>", 30, 500, false, 0},
+      {"a rect narrower than the ellipsis alone", "W", 10, 500, false, 0},
+      {"combining marks stay with their letter", "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81", 40, 500, false, 2},
+  };
+  GlyphAtlas atlas(512);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    parsed = RichTextParser::Parse(c.text);
+    TextLayoutSettings s;
+    s.fontSize = 20;
+    s.rect = {0, -c.height, c.width, c.height};
+    s.wordWrap = c.wrap;
+    s.ellipsis = true;
+    TextInfo info = TextLayout::Build(parsed, s);
+    const EllipsisInfo& e = info.ellipsis;
+    ASSERT_EQ(e.cut, c.cut);
+    TextLayout::BuildMeshes(parsed, info, s, atlas);
+    std::vector<UiVertex> ellipsisQuads;
+    int32_t drawnPastCut = 0;
+    for (const MeshInfo& m : info.meshInfo)
+      for (size_t q = 0; q < m.quadCharacter.size(); ++q) {
+        if (e.active() && m.quadCharacter[q] == e.cut && !info.characterInfo[static_cast<size_t>(e.cut)].isVisible)
+          ellipsisQuads.push_back(m.vertices[q * 4]), ellipsisQuads.push_back(m.vertices[q * 4 + 2]);
+        else if (e.active() && m.quadCharacter[q] >= e.cut) ++drawnPastCut;
+      }
+    if (!e.active()) {
+      EXPECT_TRUE(ellipsisQuads.empty());
+      continue;
+    }
+    EXPECT_EQ(drawnPastCut, 0) << "nothing past the cut is drawn";
+    for (int32_t i = 0; i < info.characterCount(); ++i) {
+      const CharacterInfo& ch = info.characterInfo[static_cast<size_t>(i)];
+      if (i >= e.cut) EXPECT_FALSE(ch.isVisible) << i;
+      else if (ch.isVisible && ch.lineNumber == e.lineNumber) EXPECT_LE(ch.xAdvance, e.x + 0.01f) << i;
+    }
+    ASSERT_FALSE(ellipsisQuads.empty()) << "the ellipsis is drawn";
+    for (const UiVertex& v : ellipsisQuads) {
+      EXPECT_LE(v.x, std::max(c.width, 20.0f) + 0.5f);
+      EXPECT_GE(v.y, -c.height - 0.5f);
+      if (c.ellipsisRgba) EXPECT_EQ(v.rgba, c.ellipsisRgba);
+    }
+    if (c.cut > 0) EXPECT_LE(info.textBounds.xMax(), c.width + 0.5f);
+    EXPECT_EQ(e.lineNumber, info.characterInfo[static_cast<size_t>(std::max(e.cut - 1, 0))].lineNumber);
+    EXPECT_LE(info.renderedHeight, std::max(c.height, info.lineInfo[0].lineHeight) + 0.5f);
+  }
+}
+
+TEST_F(TextLayoutTest, AnEllipsisFollowsTheAlignment) {
+  parsed = RichTextParser::Parse("Hello world");
+  TextLayoutSettings s;
+  s.fontSize = 20;
+  s.rect = {0, -100, 80, 100};
+  s.wordWrap = false;
+  s.ellipsis = true;
+  for (HorizontalAlignment h : {HorizontalAlignment::Left, HorizontalAlignment::Center, HorizontalAlignment::Right}) {
+    s.horizontal = h;
+    const TextInfo info = TextLayout::Build(parsed, s);
+    ASSERT_TRUE(info.ellipsis.active());
+    EXPECT_GE(info.textBounds.xMin(), -0.01f);
+    EXPECT_LE(info.textBounds.xMax(), 80.5f);
+    if (h == HorizontalAlignment::Right) EXPECT_NEAR(info.textBounds.xMax(), 80, 0.01f);
+    EXPECT_NEAR(info.characterInfo[0].origin, info.textBounds.xMin(), 0.01f);
+  }
 }
 
 }  // namespace
