@@ -328,16 +328,23 @@ TEST_F(TextLayoutTest, TextThatDoesNotFitEndsWithAnEllipsisInsideTheRect) {
     EXPECT_EQ(drawnPastCut, 0) << "nothing past the cut is drawn";
     for (int32_t i = 0; i < info.characterCount(); ++i) {
       const CharacterInfo& ch = info.characterInfo[static_cast<size_t>(i)];
-      if (i >= e.cut) EXPECT_FALSE(ch.isVisible) << i;
-      else if (ch.isVisible && ch.lineNumber == e.lineNumber) EXPECT_LE(ch.xAdvance, e.x + 0.01f) << i;
+      if (i >= e.cut) {
+        EXPECT_FALSE(ch.isVisible) << i;
+      } else if (ch.isVisible && ch.lineNumber == e.lineNumber) {
+        EXPECT_LE(ch.xAdvance, e.x + 0.01f) << i;
+      }
     }
     ASSERT_FALSE(ellipsisQuads.empty()) << "the ellipsis is drawn";
     for (const UiVertex& v : ellipsisQuads) {
       EXPECT_LE(v.x, std::max(c.width, 20.0f) + 0.5f);
       EXPECT_GE(v.y, -c.height - 0.5f);
-      if (c.ellipsisRgba) EXPECT_EQ(v.rgba, c.ellipsisRgba);
+      if (c.ellipsisRgba) {
+        EXPECT_EQ(v.rgba, c.ellipsisRgba);
+      }
     }
-    if (c.cut > 0) EXPECT_LE(info.textBounds.xMax(), c.width + 0.5f);
+    if (c.cut > 0) {
+      EXPECT_LE(info.textBounds.xMax(), c.width + 0.5f);
+    }
     EXPECT_EQ(e.lineNumber, info.characterInfo[static_cast<size_t>(std::max(e.cut - 1, 0))].lineNumber);
     EXPECT_LE(info.renderedHeight, std::max(c.height, info.lineInfo[0].lineHeight) + 0.5f);
   }
@@ -356,7 +363,9 @@ TEST_F(TextLayoutTest, AnEllipsisFollowsTheAlignment) {
     ASSERT_TRUE(info.ellipsis.active());
     EXPECT_GE(info.textBounds.xMin(), -0.01f);
     EXPECT_LE(info.textBounds.xMax(), 80.5f);
-    if (h == HorizontalAlignment::Right) EXPECT_NEAR(info.textBounds.xMax(), 80, 0.01f);
+    if (h == HorizontalAlignment::Right) {
+      EXPECT_NEAR(info.textBounds.xMax(), 80, 0.01f);
+    }
     EXPECT_NEAR(info.characterInfo[0].origin, info.textBounds.xMin(), 0.01f);
   }
 }
