@@ -1,9 +1,8 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
+#include <string>
 
 #include "platform/content/FakeContentSystem.h"
 #include "platform/render/UiBatches.h"
@@ -98,18 +97,15 @@ TEST_F(RendererTest, StraightAlphaTexturesBlendAsPremultiplied) {
 }
 
 TEST_F(RendererTest, ImageFilesAreReadThroughTheContentAndKeepTheirUpsideUp) {
-  // A 1x4 image: red in the top half, blue in the bottom one, as an image file stores it (top
-  // row first).
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 4, 32, SDL_PIXELFORMAT_ABGR8888);
-  ASSERT_NE(surface, nullptr);
-  auto* px = static_cast<uint8_t*>(surface->pixels);
-  const uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
-  for (int row = 0; row < 4; ++row) std::copy_n(row < 2 ? red : blue, 4, px + row * surface->pitch);
-  testsupport::TempDir dir;
-  const std::filesystem::path file = dir.Path() / "TwoRows.png";
-  ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0) << IMG_GetError();
-  SDL_FreeSurface(surface);
-  content.AddText("Images/UI/TwoRows.png", testsupport::ReadFile(file));
+  // A 1x4 RGBA PNG file: red in the top half, blue in the bottom one, stored top row first as
+  // every image file is. The bytes stand here whole so that the test reads a real file without
+  // writing one.
+  static constexpr unsigned char kTwoRowsPng[] = {
+      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
+      0x01, 0x00, 0x00, 0x00, 0x04, 0x08, 0x06, 0x00, 0x00, 0x00, 0x4f, 0xd8, 0x55, 0x3a, 0x00, 0x00, 0x00, 0x13, 0x49,
+      0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x9f, 0x01, 0x4c, 0x00, 0x31, 0x84, 0x00, 0x00, 0x4b,
+      0xc8, 0x07, 0xf9, 0x3d, 0xab, 0x01, 0x48, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+  content.AddText("Images/UI/TwoRows.png", std::string(reinterpret_cast<const char*>(kTwoRowsPng), sizeof kTwoRowsPng));
 
   UiTexture image = UiTexture::FromFile("Images/UI/TwoRows.png", 1, 4);
   list.AddRect(Screen(), {1, 1, 1, 1}, &image, kUv, Screen(), 0);
