@@ -242,9 +242,12 @@ platform::Vector2 FWK_InputField::GetCursorScreenPosition() const {
   }
   const platform::Camera* camera =
       canvas->renderMode() == platform::RenderMode::ScreenSpaceOverlay ? nullptr : canvas->worldCamera();
+  // Where the caret stands now, not where it was last drawn: text typed since the last frame
+  // (the keystroke that opens the mention menu) has already moved it.
+  const platform::UiRect caret = caretDrawn_ ? CaretRect() : platform::UiRect{};
   platform::Vector2 screen;
   if ((canvas->renderMode() != platform::RenderMode::ScreenSpaceOverlay && !camera) || !caretDrawn_ ||
-      !textComponent->LocalPointToScreen({lastCaret_.x, lastCaret_.y}, camera, screen)) {
+      !textComponent->LocalPointToScreen({caret.x, caret.y}, camera, screen)) {
     environment().logger().LogError("FWK_InputField::GetCursorScreenPosition has null m_CachedInputRenderer or m_CursorVerts");
     return {};
   }
@@ -587,9 +590,8 @@ void FWK_InputField::Draw(platform::DrawList& list, float now) const {
   }
   const float period = caretBlinkRate > 0 ? 1.0f / caretBlinkRate : 0;
   const bool on = period <= 0 || std::fmod(std::max(0.0f, now - blinkStart_), period) < period / 2;
-  lastCaret_ = CaretRect();
   caretDrawn_ = true;
-  if (on) add(lastCaret_, caretColor, 1);
+  if (on) add(CaretRect(), caretColor, 1);
 }
 
 void FWK_InputField::UpdateHighlight(float now) {

@@ -181,7 +181,6 @@ class FWK_InputField : public platform::Selectable,
   platform::IScreenKeyboard* touchKeyboard_ = nullptr;
   bool textInputStarted_ = false;
   mutable bool caretDrawn_ = false;
-  mutable platform::UiRect lastCaret_;
 
   bool activatePending_ = false;
   bool dragging_ = false;

@@ -26,8 +26,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiElements.h"
+#include "platform/ui/text/FontLibrary.h"
 #include "protocol/game/ActionMessages.h"
 #include "tests/client/chat/ChatTestSupport.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -389,6 +391,9 @@ TEST_F(ChatBoxPanelTest, AMentionSettingReRendersTheTypedText) {
 namespace {
 
 TEST_F(ChatBoxPanelTest, TheMenuOpensAtTheCaret) {
+  // With the shipped fonts the typed text has real widths: the caret the menu opens at is the
+  // one after the keystroke, not the one last drawn.
+  platform::FontLibrary::Global().RegisterBundledFonts(testsupport::ShippedContentRoot().string());
   box->gameObject()->transform()->parent()->gameObject()->AddComponent<platform::Canvas>();
   TypeIntoBox("hello there @An");
   ASSERT_TRUE(menu->isOpen());
