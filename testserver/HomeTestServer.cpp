@@ -463,13 +463,15 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   SendLocked(IncomingMessageType::LinkCode, JsonSerialization::Serialize(LinkCodeMessagePayload{}));
   SendLocked(IncomingMessageType::FriendListMessage, JsonSerialization::Serialize(FriendListMessagePayload{}));
   SendLocked(IncomingMessageType::LoginNotifications, JsonSerialization::Serialize(LoginNotificationMessagePayload{}));
-  LoadHomePagePayload home;
-  home.MapSelection = options_.mapSelection;
-  SendLocked(IncomingMessageType::LoadHomePage, JsonSerialization::Serialize(home));
+  // A demanded name change goes before the home page, so the client knows of it when its home
+  // scene starts (the two frames may be read a poll apart).
   if (options_.demandNameChange) {
     logger_.Log("HomeTestServer: demands a new account name");
     SendLocked(IncomingMessageType::ForceNameChange, "{}");
   }
+  LoadHomePagePayload home;
+  home.MapSelection = options_.mapSelection;
+  SendLocked(IncomingMessageType::LoadHomePage, JsonSerialization::Serialize(home));
   if (options_.loginPopup) {
     LoginPopupMesssagePod popup;
     popup.PopupID = *options_.loginPopup;

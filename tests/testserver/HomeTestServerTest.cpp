@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -353,10 +354,12 @@ TEST_F(HomeTestServerTest, ADemandedNameChangeIsAnsweredTakenRefusedOrDoneAndThe
   HomeClient client(server->Port());
   auto login = PhoneLogin("player-1");
   client.Send(login);
-  ASSERT_TRUE(client.WaitFor(T::ForceNameChange));
-  // The demand comes after the home page, so the home scene is there to show it.
-  ASSERT_GE(client.Types().size(), 2u);
-  EXPECT_EQ(client.Types()[client.Types().size() - 2], T::LoadHomePage);
+  ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
+  // The demand comes just before the home page, so the home scene knows of it when it starts.
+  const auto types = client.Types();
+  const auto page = std::find(types.begin(), types.end(), T::LoadHomePage);
+  ASSERT_NE(page, types.begin());
+  EXPECT_EQ(*(page - 1), T::ForceNameChange);
 
   const std::pair<std::string, NameChangeResultCode> answers[] = {
       {"Taken", NameChangeResultCode::NameUnavailable},
