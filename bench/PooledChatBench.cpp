@@ -15,9 +15,13 @@
 #include "client/chat/PooledChatTemplates.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/interface/HomeInterfaceService.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InlineSprites.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiFrame.h"
@@ -32,6 +36,8 @@ namespace {
 // installed, so the rows come from their templates) outside a test run.
 struct World : chattest::InstalledChatFixture {
   World() {
+    // The inline sprite sheets the lines' speaker numbers name, as the client loads them.
+    Service::Home().Interface().Init();
     for (int32_t seat = 0; seat < 15; ++seat) Seat(seat, "Player" + std::to_string(seat + 1), "account");
     SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
   }
@@ -54,6 +60,10 @@ void BM_PooledChatLogLineArriving(benchmark::State& state) {
     return;
   }
   World world;
+  if (!platform::InlineSpriteAssets::Find("PlayerNumbers")) {
+    state.SkipWithError("the inline sprite sheets did not load");
+    return;
+  }
   std::vector<std::shared_ptr<ChatLogMessage>> history;
   for (int i = 0; i < 10000; ++i) history.push_back(Line(i));
   world.sim()->chatLogMessages.SetQuietly(history);
@@ -85,9 +95,15 @@ void BM_PooledChatLogLineArriving(benchmark::State& state) {
   }
 
   int next = 10000;
-  const uint64_t allocationsBefore = bench::Allocations();
+  // The arriving line is made outside the timing and the count: in the client the decoder makes
+  // it, and the decode bench measures that.
+  uint64_t allocations = 0;
   for (auto _ : state) {
-    world.sim()->incomingChatLogMessage.ForceSet(Line(next++));
+    state.PauseTiming();
+    std::shared_ptr<ChatLogMessage> line = Line(next++);
+    state.ResumeTiming();
+    const uint64_t before = bench::Allocations();
+    world.sim()->incomingChatLogMessage.ForceSet(std::move(line));
     world.Frame();
     platform::UiFrame::BuildDrawList(list);
     const auto* newest = static_cast<const ChatItemData*>(log->poolItems->itemData().back().get());
@@ -96,8 +112,8 @@ void BM_PooledChatLogLineArriving(benchmark::State& state) {
       state.SkipWithError("a line arrived without its decoded mentions");
       break;
     }
+    allocations += bench::Allocations() - before;
   }
-  const uint64_t allocations = bench::Allocations() - allocationsBefore;
   state.counters["live_rows"] = static_cast<double>(log->poolItems->LiveCount());
   state.counters["quads"] = static_cast<double>(list.size());
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());

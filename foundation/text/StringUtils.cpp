@@ -1,5 +1,6 @@
 #include "foundation/text/StringUtils.h"
 
+#include <algorithm>
 #include <map>
 
 #include "foundation/extensions/HomeServicesSeams.h"
@@ -40,9 +41,14 @@ std::string StringUtils::BytesToString(std::span<const uint8_t> bytes, int32_t o
 }
 
 bool StringUtils::ContainsLink(std::string_view text) {
-  const std::u32string folded = TextCompare::FoldCase(text);
+  // Every chat line is checked: the text is folded once into a buffer of the thread's own, and
+  // the patterns, lower-case ASCII that folding leaves as it is, are compared as they stand.
+  thread_local std::u32string folded;
+  TextCompare::FoldCaseInto(text, folded);
   for (std::string_view pattern : LinkPatterns) {
-    if (folded.find(TextCompare::FoldCase(pattern)) != std::u32string::npos) return true;
+    const auto at = std::search(folded.begin(), folded.end(), pattern.begin(), pattern.end(),
+                                [](char32_t c, char p) { return c == static_cast<unsigned char>(p); });
+    if (at != folded.end()) return true;
   }
   return false;
 }

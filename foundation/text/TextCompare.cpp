@@ -11,10 +11,15 @@ char32_t Fold(char32_t cp) { return static_cast<char32_t>(u_foldCase(static_cast
 
 }  // namespace
 
-std::u32string FoldCase(std::string_view text) {
-  std::u32string out;
+void FoldCaseInto(std::string_view text, std::u32string& out) {
+  out.clear();
   out.reserve(text.size());
   for (size_t pos = 0; pos < text.size();) out.push_back(Fold(platform::text::DecodeUtf8(text, pos)));
+}
+
+std::u32string FoldCase(std::string_view text) {
+  std::u32string out;
+  FoldCaseInto(text, out);
   return out;
 }
 
@@ -28,7 +33,13 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
-  return FoldCase(text).find(FoldCase(part)) != std::u32string::npos;
+  // Chat lines and names pass through here on every message: the folded forms live in buffers
+  // of the thread's own.
+  thread_local std::u32string foldedText;
+  thread_local std::u32string foldedPart;
+  FoldCaseInto(text, foldedText);
+  FoldCaseInto(part, foldedPart);
+  return foldedText.find(foldedPart) != std::u32string::npos;
 }
 
 std::optional<size_t> MatchPrefixIgnoreCase(std::string_view text, std::string_view prefix) {

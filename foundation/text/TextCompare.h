@@ -11,6 +11,9 @@
 namespace TextCompare {
 
 std::u32string FoldCase(std::string_view text);
+// The folded text into a buffer the caller keeps, so that repeated checks allocate nothing once
+// the buffer has grown.
+void FoldCaseInto(std::string_view text, std::u32string& out);
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);

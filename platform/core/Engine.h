@@ -228,6 +228,14 @@ class Engine {
   int buildDepth_ = 0;
   std::vector<Scene*> buildScenes_;  // scenes whose builders are running, innermost last
   std::vector<GameObject*> builtObjects_;  // made while building; awoken when building ends
+  // Reconcile's lists, kept between calls and one pair per nesting level: an OnEnable that
+  // activates another object reconciles that one inside the outer call.
+  struct ReconcileScratch {
+    std::vector<GameObject*> order;
+    std::vector<Component*> components;
+  };
+  std::vector<std::unique_ptr<ReconcileScratch>> reconcileScratch_;
+  size_t reconcileDepth_ = 0;
   std::vector<Component*> startQueue_;
   std::vector<Ref<Object>> pendingDestroys_;
   std::vector<std::shared_ptr<AsyncOperation>> operations_;

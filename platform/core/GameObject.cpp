@@ -172,7 +172,15 @@ void Engine::EndBuild() {
 
 void Engine::Reconcile(GameObject& root) {
   if (root.destroying_ || Dead(root)) return;
-  std::vector<GameObject*> order;
+  if (reconcileDepth_ == reconcileScratch_.size()) reconcileScratch_.push_back(std::make_unique<ReconcileScratch>());
+  ReconcileScratch& scratch = *reconcileScratch_[reconcileDepth_];
+  struct Level {
+    size_t& depth;
+    explicit Level(size_t& d) : depth(d) { ++depth; }
+    ~Level() { --depth; }
+  } level(reconcileDepth_);
+  std::vector<GameObject*>& order = scratch.order;
+  order.clear();
   const bool parentActive = !root.parent_ || root.parent_->activeInHierarchy_;
   UpdateHierarchyFlags(root, parentActive, order);
   if (Building()) {
@@ -180,7 +188,7 @@ void Engine::Reconcile(GameObject& root) {
     return;
   }
   Dispatch d(*this);
-  std::vector<Component*> components;
+  std::vector<Component*>& components = scratch.components;
   for (GameObject* g : order) {
     if (g->destroying_ || Dead(*g)) continue;
     components.clear();

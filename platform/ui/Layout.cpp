@@ -11,6 +11,13 @@ std::vector<Ref<RectTransform>>& Pending() {
   return pending;
 }
 
+// The roots a pass lays out, kept between passes with its capacity (and the queue keeps its
+// own): a frame that lays out a new chat line allocates nothing for the queue.
+std::vector<Ref<RectTransform>>& Batch() {
+  static std::vector<Ref<RectTransform>> batch;
+  return batch;
+}
+
 template <typename I>
 bool HasActive(const GameObject& object) {
   for (size_t i = 0; i < object.componentCount(); ++i) {
@@ -121,18 +128,33 @@ void LayoutRebuilder::RunPending() {
   auto& pending = Pending();
   // A pass may queue more (a group resizing a child that is a root of its own); bounded, so a
   // pair of controllers that keep marking each other cannot hang the frame.
+  // A layout controller that runs the queue from inside a pass gets a list of its own.
+  static bool running = false;
+  std::vector<Ref<RectTransform>> nested;
+  std::vector<Ref<RectTransform>>& batch = running ? nested : Batch();
+  const bool outermost = !running;
+  running = true;
+  struct Done {
+    bool outermost;
+    std::vector<Ref<RectTransform>>& batch;
+    ~Done() {
+      batch.clear();
+      if (outermost) running = false;
+    }
+  } done{outermost, batch};
   for (int round = 0; round < 8 && !pending.empty(); ++round) {
-    std::vector<Ref<RectTransform>> batch;
-    batch.swap(pending);
-    // Parents before children: a root inside another root is laid out after it.
-    std::stable_sort(batch.begin(), batch.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
-      auto depth = [](const Ref<RectTransform>& r) {
-        int d = 0;
-        for (const Transform* t = r.Get(); t; t = t->parent()) ++d;
-        return d;
-      };
-      return depth(a) < depth(b);
-    });
+    batch.assign(pending.begin(), pending.end());
+    pending.clear();
+    // Parents before children: a root inside another root is laid out after it. An insertion
+    // sort keeps the queue's order among equals without the buffer a stable sort takes; a
+    // frame queues a handful of roots.
+    auto depth = [](const Ref<RectTransform>& r) {
+      int d = 0;
+      for (const Transform* t = r.Get(); t; t = t->parent()) ++d;
+      return d;
+    };
+    for (size_t i = 1; i < batch.size(); ++i)
+      for (size_t j = i; j > 0 && depth(batch[j]) < depth(batch[j - 1]); --j) std::swap(batch[j], batch[j - 1]);
     for (const auto& r : batch)
       if (RectTransform* rt = r.Get()) ForceRebuildLayoutImmediate(*rt);
   }

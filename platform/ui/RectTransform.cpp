@@ -209,9 +209,14 @@ void RectTransform::Notify() const {
   notifying_ = true;
   auto* self = const_cast<RectTransform*>(this);
   onRectChanged.Raise(*self);
-  for (IRectTransformDimensionsHandler* h : gameObject()->GetComponents<IRectTransformDimensionsHandler>()) {
-    auto* c = dynamic_cast<Component*>(h);
-    if (c && c->isActiveAndEnabled()) h->OnRectTransformDimensionsChange();
+  // By index rather than over a gathered list: this runs for every moved rect of every frame,
+  // and a handler that adds a component to the object only moves the list under the index.
+  const GameObject* object = gameObject();
+  for (size_t i = 0; i < object->componentCount(); ++i) {
+    Component* c = object->GetComponentAt(i);
+    if (!c || !c->IsAlive()) continue;
+    auto* h = dynamic_cast<IRectTransformDimensionsHandler*>(c);
+    if (h && c->isActiveAndEnabled()) h->OnRectTransformDimensionsChange();
   }
   notifying_ = false;
 }

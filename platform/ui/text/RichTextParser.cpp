@@ -1,6 +1,7 @@
 #include "platform/ui/text/RichTextParser.h"
 
 #include <charconv>
+#include <memory>
 #include <optional>
 
 #include "platform/text/Utf.h"
@@ -157,8 +158,23 @@ struct RawSpan {
   int32_t u16 = 0, units = 0, u8 = 0, bytes = 0;
 };
 
+// The tag stacks of a parse, kept between parses with their capacity: every label that changes
+// its text parses it again. A parse that starts inside another gets stacks of its own.
+struct ParserStacks {
+  std::vector<Color> colors;
+  std::vector<SizeSpec> sizes;
+  std::vector<int32_t> fonts;
+  std::vector<const TextStyle*> openStyles;
+  bool inUse = false;
+};
+
 class Parser {
  public:
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
+  ~Parser() {
+    if (!own_) stacks_->inUse = false;
+  }
   Parser(bool rich, const TextStyleSheet& styles, ParsedText& out) : rich_(rich), styles_(styles), out_(out) {
     out_.elements.clear();
     out_.formats.clear();
@@ -379,10 +395,22 @@ class Parser {
   ParsedText& out_;
   TextFormat format_;
   int bold_ = 0, italic_ = 0, underline_ = 0;
-  std::vector<Color> colors_;
-  std::vector<SizeSpec> sizes_;
-  std::vector<int32_t> fonts_;
-  std::vector<const TextStyle*> openStyles_;
+  ParserStacks* TakeStacks() {
+    thread_local ParserStacks shared;
+    if (shared.inUse) {
+      own_ = std::make_unique<ParserStacks>();
+      return own_.get();
+    }
+    shared.inUse = true;
+    shared.colors.clear(), shared.sizes.clear(), shared.fonts.clear(), shared.openStyles.clear();
+    return &shared;
+  }
+  std::unique_ptr<ParserStacks> own_;
+  ParserStacks* stacks_ = TakeStacks();
+  std::vector<Color>& colors_ = stacks_->colors;
+  std::vector<SizeSpec>& sizes_ = stacks_->sizes;
+  std::vector<int32_t>& fonts_ = stacks_->fonts;
+  std::vector<const TextStyle*>& openStyles_ = stacks_->openStyles;
   float pendingSpace_ = 0;
   bool pendingSpaceInPixels_ = false;
 };
