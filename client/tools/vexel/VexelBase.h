@@ -89,7 +89,8 @@ class VexelIterator : public VexelBase, public IVexelContainer<T> {
 
   // Replaces the children. An empty list fails the node (and leaves the current child as it
   // was); otherwise the first child becomes current. Empty entries are logged and left out.
-  VexelIterator& SetChildren(const std::vector<T*>& list) {
+  // The list is taken by value, so handing a node its own children() starts it over.
+  VexelIterator& SetChildren(std::vector<T*> list) {
     _children.clear();
     for (T* child : list) AppendChild(child);
     if (_children.empty()) {
@@ -99,7 +100,6 @@ class VexelIterator : public VexelBase, public IVexelContainer<T> {
     }
     return *this;
   }
-  VexelIterator& SetChildren(std::initializer_list<T*> list) { return SetChildren(std::vector<T*>(list)); }
   template <typename... C>
     requires(std::is_convertible_v<C*, T*> && ...)
   VexelIterator& SetChildren(C&... list) {

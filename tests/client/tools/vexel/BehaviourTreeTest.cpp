@@ -152,6 +152,11 @@ TEST(VexelIterator, NextChildWalksToTheEndAndThenClears) {
   iterator.SetChildren({&c, &a});
   EXPECT_EQ(iterator.currentChild(), &c) << "a new list starts at its first child";
   EXPECT_EQ(iterator.NextChild(), &a);
+
+  iterator.SetChildren(iterator.children());
+  EXPECT_EQ(iterator.children(), (std::vector<VexelBase*>{&c, &a})) << "its own list, handed back, is kept";
+  EXPECT_EQ(iterator.currentChild(), &c);
+  EXPECT_EQ(iterator.status(), Status::Wait);
 }
 
 TEST(VexelIterator, APlainIteratorTicksNoChild) {
