@@ -260,13 +260,15 @@ TEST_F(NetworkServiceTest, ShutdownLeavesNoThreadOrSocketBehind) {
   network.Shutdown();
   EXPECT_FALSE(network.HasManager());
   EXPECT_FALSE(network.IsReconnecting.Data());
-  EXPECT_EQ(ThreadCount(), threads);
-  EXPECT_EQ(SocketCount(), sockets);
   // Closing is not a loss the game has to handle.
   network.Update();
   EXPECT_TRUE(recorder.disconnects.empty());
-  // The server hears the close.
+  // The server hears the close; the in-process server's side of the connection may take a
+  // moment longer to let its own thread go, which is why the counts are waited for.
   ASSERT_TRUE(Pump([&] { return !server->Sessions()[0].connected; }));
+  Pump([&] { return ThreadCount() == threads && SocketCount() == sockets; });
+  EXPECT_EQ(ThreadCount(), threads);
+  EXPECT_EQ(SocketCount(), sockets);
 }
 
 TEST_F(NetworkServiceTest, AHostThatCannotBeResolvedEndsStartWithAnUnknownHostReport) {
