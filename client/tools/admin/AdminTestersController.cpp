@@ -12,7 +12,7 @@ void AdminTestersController::Start() { StartRoutine(StartScene()); }
 platform::Routine AdminTestersController::StartScene() { co_await WaitForServiceInitialization{}; }
 
 void AdminTestersController::TestDrawer(HudMessageType type) {
-  Service::Game().HudMessage().ShowMessage(kTestMessage, kDrawerSeconds, false, false, type);
+  GameServices::Instance().HudMessage().ShowMessage(kTestMessage, kDrawerSeconds, false, false, type);
 }
 
 void AdminTestersController::TestDialogWithTimer() {
