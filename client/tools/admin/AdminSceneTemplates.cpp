@@ -99,6 +99,13 @@ platform::Dropdown* Dropdown(GameObject& parent, const char* name, Vector2 at, V
   return dropdown;
 }
 
+// Each tab that opens dialogs carries its own provider.
+void AddDialogProvider(GameObject& object) {
+  auto* provider = object.AddComponent<DialogProvider>();
+  if (platform::Templates::IsRegistered(DialogController::TemplateKey))
+    provider->Template = platform::Templates::Get(DialogController::TemplateKey);
+}
+
 platform::Toggle* Checkbox(GameObject& parent, const char* name, Vector2 at, const char* caption) {
   GameObject& row = Child(parent, name, at, {kLayout.field.x, kLayout.field.y});
   Label(row, "Label", {40, 0}, {kLayout.field.x - 80, kLayout.field.y}, platform::TextAnchor::MiddleLeft)->SetText(caption);
@@ -113,6 +120,7 @@ platform::Toggle* Checkbox(GameObject& parent, const char* name, Vector2 at, con
 
 void BuildLoginView(GameObject& view) {
   auto* login = view.AddComponent<AdminLoginController>();
+  AddDialogProvider(view);
   const float x = -300;
   login->UsernameField = FieldWithPrompt(view, "UsernameField", {x, 300}, kLayout.field, "Username");
   login->PasswordField = FieldWithPrompt(view, "PasswordField", {x, 300 - kLayout.rowStep}, kLayout.field, "Password");
@@ -126,6 +134,7 @@ void BuildLoginView(GameObject& view) {
 
 void BuildTestersView(GameObject& view) {
   auto* testers = view.AddComponent<AdminTestersController>();
+  AddDialogProvider(view);
   const float x = -400;
   auto y = [](int row) { return 300 - kLayout.rowStep * static_cast<float>(row); };
   Button(view, "CriticalDrawer", {x, y(0)}, kLayout.button, "Critical message", [testers] { testers->TestOpeningCriticalMessageDrawer(); });
@@ -163,6 +172,7 @@ void BuildPackageRow(GameObject& root) {
 
 void BuildCsrView(GameObject& view) {
   auto* csr = view.AddComponent<AdminCsrController>();
+  AddDialogProvider(view);
   const float left = -460;
   csr->CSRSelectionDropdown = Dropdown(view, "CSRSelectionDropdown", {left, 400}, {440, 52},
                                        [csr](int i) { csr->HandleCSRDropdownSelected(i); });
@@ -231,9 +241,6 @@ void BuildAdminSceneUI(platform::Scene&) {
   scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
   scaler->SetReferenceResolution(kLayout.reference);
-  auto* provider = root.AddComponent<DialogProvider>();
-  if (platform::Templates::IsRegistered(DialogController::TemplateKey))
-    provider->Template = platform::Templates::Get(DialogController::TemplateKey);
 
   GameObject& window = Child(root, "AdminWindow", Vector2::Zero(), kLayout.window);
   window.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);

@@ -23,6 +23,8 @@ ToggleCustomClick* AdminSceneUIController::ToggleOf(int32_t index) const {
 
 platform::Routine AdminSceneUIController::StartScene() {
   co_await WaitForServiceInitialization{};
+  // The strip beside this component sets itself up in its own Start; switch its tabs after.
+  co_await platform::NextFrame{};
   TabViewController* tabs = Tabs.Get();
   if (!tabs) {
     platform::PlatformLog(platform::LogLevel::Warning, "Admin scene: no tab strip.");
