@@ -66,6 +66,12 @@ platform::Button* Button(GameObject& parent, const char* name, Vector2 at, Vecto
 FWK_InputField* FieldWithPrompt(GameObject& parent, const char* name, Vector2 at, Vector2 size, const char* prompt,
                                 platform::TextLabel** placeholder = nullptr) {
   FWK_InputField* field = Field(parent, name, at, size);
+  // Dark typed text on the light field, one line, inset like its prompt.
+  if (platform::TextLabel* typed = field->textComponent) {
+    typed->SetColor({0.1f, 0.1f, 0.1f, 1});
+    typed->SetAlignment(platform::TextAnchor::MiddleLeft);
+    if (auto* rect = dynamic_cast<platform::RectTransform*>(typed->gameObject()->transform())) rect->SetSizeDelta({size.x - 16, size.y - 8});
+  }
   platform::TextLabel* hint = Label(*field->gameObject(), "Placeholder", Vector2::Zero(), {size.x - 16, size.y - 8},
                                     platform::TextAnchor::MiddleLeft);
   hint->SetColor(UiPalette::TextDim);
@@ -243,7 +249,8 @@ void BuildAdminSceneUI(platform::Scene&) {
   scaler->SetReferenceResolution(kLayout.reference);
 
   GameObject& window = Child(root, "AdminWindow", Vector2::Zero(), kLayout.window);
-  window.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
+  // Opaque: the scene under the tool window must not show through its forms.
+  window.AddComponent<platform::Image>()->SetColor({UiPalette::Panel.r, UiPalette::Panel.g, UiPalette::Panel.b, 1});
   auto* admin = window.AddComponent<AdminSceneUIController>();
   Label(window, "Title", {-560, 520}, {340, 50}, platform::TextAnchor::MiddleLeft)->SetText("<b>Staff tools</b>");
   GameObject& close = ButtonObject(window, "CloseButton", {kLayout.window.x * 0.5f - 40, kLayout.window.y * 0.5f - 40}, {56, 56}, "X");
