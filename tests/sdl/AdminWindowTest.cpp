@@ -11,29 +11,14 @@
 #include "client/tools/admin/AdminSceneUIController.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/Object.h"
-#include "tests/e2e/InProcessFixture.h"
-#include "tests/sdl/ClientWindowProbe.h"
+#include "tests/sdl/InProcessWindowFixture.h"
 #include "tests/sdl/Screenshot.h"
 
 namespace {
 
 using platform::render::FrameImage;
 
-class AdminWindowTest : public e2e::InProcessFixture {
- protected:
-  ~AdminWindowTest() override {
-    if (app) app->Shutdown();
-    app.reset();
-    probe.Close();
-  }
-  FrameImage DrawFrame() {
-    for (int i = 0; i < 3; ++i) app->RunFrame();
-    return probe.Draw();
-  }
-  static uint32_t Rgb(const FrameImage& image, int x, int y) { return image.At(x, y) & 0xffffff; }
-
-  sdltest::ClientWindowProbe probe;
-};
+class AdminWindowTest : public sdltest::InProcessWindowFixture {};
 
 TEST_F(AdminWindowTest, TheAdminWindowDrawsOverTheHomeSceneAndGoesAgainWhenClosed) {
   if (!probe.Open()) GTEST_SKIP() << "no window with GL can be opened here";
