@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "client/shell/ApplicationController.h"
+#include "client/shell/HomeApplicationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
@@ -80,6 +82,13 @@ void AdminLoginController::HandleClickDevLogin() {
   const std::string password = AdminCsrRules::Trimmed(Password);
   if (username.empty() || password.empty()) {
     ShowError(l10n("GUI_DUDIRORE"), l10n("GUI_LOGIN_ERROR_EMPTYERROR"));
+    return;
+  }
+  ApplicationController* app = ApplicationController::ApplicationContext.Get();
+  if (app && app->IsSteamPlatform() && !Service::Home().ApplicationService().IsServiceInitializationComplete()) {
+    CloseDialog();
+    platform::PlatformLog(platform::LogLevel::Error, "HandleClickLogin: SteamService not initialized.");
+    ShowError(l10n("GUI_TARNATION"), l10n("GUI_LOGIN_ERROR_NOT_ON_STEAM"));
     return;
   }
   // A platform id that is not a number would log in as account 0 of the platform; refuse it
