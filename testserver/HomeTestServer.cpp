@@ -46,7 +46,12 @@ std::optional<T> ReadBody(const std::string& body) {
 }  // namespace
 
 HomeTestServer::HomeTestServer(ILogger& logger, HomeTestServerOptions options)
-    : logger_(logger), options_(std::move(options)), splitter_(options_.frameLimit) {}
+    : logger_(logger),
+      options_(std::move(options)),
+      splitter_(options_.frameLimit),
+      staff_(logger, options_.staffAccounts, options_.staffUserLevel) {
+  staff_.AddPlayer(options_.accountName, options_.accountId, options_.userLevel);
+}
 
 HomeTestServer::~HomeTestServer() { Stop(); }
 
@@ -245,13 +250,22 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
         logger_.LogWarning("HomeTestServer: a Login body does not read");
         return;
       }
+      sessionLevel_ = options_.userLevel;
       HandleLoginLocked(login->PlayerID, "");
       break;
     }
     case OutgoingMessageType::DeveloperLogin: {
       const auto login = ReadBody<out::DeveloperLoginPayload>(entry.body);
       if (!login) return;
-      HandleLoginLocked("", login->Username);
+      const std::optional<StaffAccount> staff = staff_.CheckDeveloperLogin(login->Username, login->Password);
+      if (!staff) {
+        in::LoginResultsPod result;
+        result.Status = static_cast<int32_t>(Home::Shared::Enums::LoginStatus::GenericFailure);
+        SendLocked(IncomingMessageType::LoginResult, JsonSerialization::Serialize(result));
+        break;
+      }
+      sessionLevel_ = staff->level;
+      HandleLoginLocked("", staff->name);
       break;
     }
     case OutgoingMessageType::RegisterAccount: {
@@ -308,17 +322,23 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
       SendLocked(IncomingMessageType::CauldronStatus, JsonSerialization::Serialize(cauldron));
       break;
     }
+    case OutgoingMessageType::TrialInfo:
     case OutgoingMessageType::SystemCommand: {
-      if (sessionAccount_.empty() || options_.userLevel < options_.staffUserLevel) {
-        logger_.LogWarning("HomeTestServer: refused a system command from an account that is not staff");
+      const std::optional<std::string> reply =
+          type == OutgoingMessageType::TrialInfo
+              ? (staff_.MayRequestReports(sessionAccount_, sessionLevel_) ? std::optional<std::string>("") : std::nullopt)
+              : staff_.Answer(sessionAccount_, sessionLevel_, entry.body);
+      if (!reply) {
         in::SystemMessagePayload refusal;
         refusal.Message = "You are not allowed to use system commands.";
         refusal.Status = "Error";
         SendLocked(IncomingMessageType::SystemMessage, JsonSerialization::Serialize(refusal));
         break;
       }
+      if (type == OutgoingMessageType::TrialInfo) break;  // recorded only: no report table here
       logger_.Log("HomeTestServer: carried out a system command of " + sessionAccount_);
       acceptedSystemCommands_.push_back(entry);
+      SendLocked(IncomingMessageType::ModeratorMessage, *reply);
       break;
     }
     case OutgoingMessageType::RequestLinkCode:
@@ -418,8 +438,9 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
 
   UserInformationPayload user;
   user.AccountName = accountName;
-  user.AccountID = options_.accountId;
-  user.UserLevel = options_.userLevel;
+  const int32_t staffAccountId = staff_.AccountIdOf(accountName);
+  user.AccountID = staffAccountId != 0 ? staffAccountId : options_.accountId;
+  user.UserLevel = sessionLevel_;
   user.ZeraPoints = options_.zeraPoints;
   user.UUID = sessionUuid_;
   user.MapSelection = options_.mapSelection;

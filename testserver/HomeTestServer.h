@@ -33,6 +33,7 @@
 #include "platform/net/TcpSocket.h"
 #include "protocol/home/HomeEnums.h"
 #include "protocol/home/HomeFrameSplitter.h"
+#include "testserver/HomeStaffCommands.h"
 
 namespace testserver {
 
@@ -52,6 +53,8 @@ struct HomeTestServerOptions {
   // From this user level on an account is staff: only staff may run system commands (ban,
   // suspend and the like); anyone else's is refused with a SystemMessage.
   int32_t staffUserLevel = 3;
+  // The accounts a developer login may use, each with its own level; none by default.
+  std::vector<StaffAccount> staffAccounts;
   int32_t zeraPoints = 500;
   // A login popup (its LoginPopupType number) sent after the home page; none by default.
   std::optional<int32_t> loginPopup;
@@ -190,6 +193,8 @@ class HomeTestServer {
   std::vector<ReceivedHomeMessage> received_;
   std::vector<SentHomeMessage> sent_;
   std::vector<ReceivedHomeMessage> acceptedSystemCommands_;
+  HomeStaffCommands staff_;
+  int32_t sessionLevel_ = 0;  // the signed-in account's own level
   std::thread thread_;
 };
 

@@ -18,6 +18,7 @@
 #include "client/ui/InputFieldDemo.h"
 #include "client/ui/RecycledListExample.h"
 #include "client/ui/UiEventSystemAdapter.h"
+#include "client/tools/ToolsInstall.h"
 #include "client/ui/UiInstall.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
@@ -90,6 +91,7 @@ void InstallScreens() {
   InstallChat();
   InstallRoles();
   InstallHud();
+  InstallTools();
 }
 
 ClientApp::ClientApp(ClientSettings settings, LineWriter write)

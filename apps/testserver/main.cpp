@@ -7,6 +7,7 @@
 //                   [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
+//                   [--staff-file PATH] [--user-level N]
 
 #include <atomic>
 #include <chrono>
@@ -60,7 +61,8 @@ void Usage() {
                "                       [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]\n"
                "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n"
                "                       [--login-popup TYPE] [--new-user-package ID] [--referred-friend]\n"
-               "                       [--friends-referred N]\n";
+               "                       [--friends-referred N] [--staff-file PATH]\n"
+               "                       [--user-level N]\n";
 }
 
 bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -184,6 +186,26 @@ int main(int argc, char** argv) {
       home.takenNames.insert(value);
     } else if (flag == "--refused-name") {
       home.refusedNames.insert(value);
+    } else if (flag == "--user-level") {
+      // The level of the account a platform login gets (staff from 3 on this server).
+      ok = ReadNumber(value, 0, 100, number);
+      home.userLevel = static_cast<int32_t>(number);
+    } else if (flag == "--staff-file") {
+      // The accounts the admin scene's developer login may use, one NAME:PASSWORD:LEVEL a line
+      // ('#' starts a comment), read from a file so no password stands on a command line.
+      std::ifstream file(value);
+      ok = static_cast<bool>(file);
+      std::string line;
+      int lineNumber = 0;
+      while (ok && std::getline(file, line)) {
+        ++lineNumber;
+        if (line.empty() || line[0] == '#') continue;
+        const std::optional<testserver::StaffAccount> account = testserver::ParseStaffAccount(line);
+        if (account)
+          home.staffAccounts.push_back(*account);
+        else
+          std::cerr << value << ":" << lineNumber << ": not NAME:PASSWORD:LEVEL; skipped\n";
+      }
     } else if (flag == "--special-role") {
       ok = ReadNumber(value, 1, 55, number);
       script.special.role = static_cast<Role>(number);

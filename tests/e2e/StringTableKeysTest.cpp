@@ -19,6 +19,7 @@
 
 #include "client/game/GameTextKeys.h"
 #include "client/home/settings/SettingsTextKeys.h"
+#include "client/tools/ToolsTextKeys.h"
 #include "client/home/HomeTextKeys.h"
 #include "client/hud/HudTextKeys.h"
 #include "client/roles/RolesTextKeys.h"
@@ -139,6 +140,7 @@ KeySources AllKeys() {
   Add(keys, RolesTextKeys::Composed(), "client/roles/RolesTextKeys");
   Add(keys, SettingsTextKeys::Composed(), "client/home/settings/SettingsTextKeys");
   Add(keys, HomeTextKeys::Composed(), "client/home/HomeTextKeys");
+  Add(keys, ToolsTextKeys::Composed(), "client/tools/ToolsTextKeys");
   AddContentKeys(keys);
   return keys;
 }

@@ -11,29 +11,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
-#include "tests/e2e/InProcessFixture.h"
-#include "tests/sdl/ClientWindowProbe.h"
+#include "tests/sdl/InProcessWindowFixture.h"
 
 namespace {
 
 using platform::render::FrameImage;
 
-class SettingsPopupWindowTest : public e2e::InProcessFixture {
- protected:
-  ~SettingsPopupWindowTest() override {
-    if (app) app->Shutdown();
-    app.reset();
-    probe.Close();
-  }
-
-  FrameImage DrawFrame() {
-    for (int i = 0; i < 3; ++i) app->RunFrame();
-    return probe.Draw();
-  }
-  static uint32_t Rgb(const FrameImage& image, int x, int y) { return image.At(x, y) & 0xffffff; }
-
-  sdltest::ClientWindowProbe probe;
-};
+class SettingsPopupWindowTest : public sdltest::InProcessWindowFixture {};
 
 TEST_F(SettingsPopupWindowTest, ThePopupDrawsOverTheHomeSceneAndGoesAgainWhenClosed) {
   if (!probe.Open()) GTEST_SKIP() << "no window with GL can be opened here";

@@ -271,7 +271,9 @@ TEST_F(HomeTestServerTest, EnvelopeUnderAnotherKeyIsAnsweredAsUnreadable) {
 }
 
 TEST_F(HomeTestServerTest, DeveloperLoginIsOpenedAndLogsInTheStaffAccount) {
-  ASSERT_NO_FATAL_FAILURE(StartServer());
+  HomeTestServerOptions options;
+  options.staffAccounts = {{"staff", "pa55", 5}};
+  ASSERT_NO_FATAL_FAILURE(StartServer(options));
   HomeClient client(server->Port());
   Outgoing::DeveloperLoginMessage login("staff", "pa55", 0, 1);
   client.Send(login);

@@ -1,0 +1,12 @@
+#pragma once
+// The keys the staff tools compose (the reply status lines by status number), for every value
+// they compose them from; see client/shell/TextKeys.h.
+
+#include <string>
+#include <vector>
+
+namespace ToolsTextKeys {
+
+std::vector<std::string> Composed();
+
+}  // namespace ToolsTextKeys

@@ -1,0 +1,93 @@
+#pragma once
+// The local home server's staff side: staff accounts (name, password, level) given by its
+// configuration and its flags, the developer login checked against them, and the system
+// commands answered from small in-memory tables (accounts, bans, packages, redeem codes) as
+// moderator replies.
+//
+// Every account has its own level; below the staff level a system command, a developer login
+// or a report request is refused and logged. Texts a staff member types are values only: they
+// are compared with and stored in the tables, never used as a query, a command or a path, and a
+// configuration reload names one of a fixed list. No password is ever logged, and no account is
+// built in: without configured staff accounts no developer login succeeds.
+//
+// Not thread-safe: the home server calls it under its own lock.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/logging/Logging.h"
+
+namespace testserver {
+
+struct StaffAccount {
+  std::string name;
+  std::string password;
+  int32_t level = 0;
+};
+
+// "NAME:PASSWORD:LEVEL" (the password may hold ':'; the level is the text after the last one).
+// Nothing for a malformed entry.
+std::optional<StaffAccount> ParseStaffAccount(std::string_view text);
+
+class HomeStaffCommands {
+ public:
+  // The configuration files a reload may name.
+  static const std::set<std::string>& ReloadableConfigs();
+
+  HomeStaffCommands(ILogger& logger, std::vector<StaffAccount> staff, int32_t staffUserLevel);
+
+  // The player account every platform login gets, so queries find it too.
+  void AddPlayer(const std::string& name, int32_t accountId, int32_t level);
+  bool IsStaff(int32_t level) const { return level >= staffUserLevel_; }
+
+  // The staff account the name and password belong to; nothing (logged, without the password)
+  // for an unknown name, a wrong password or an account below the staff level.
+  std::optional<StaffAccount> CheckDeveloperLogin(const std::string& name, const std::string& password);
+  // The account id of a name in the account table (made for staff accounts at start).
+  int32_t AccountIdOf(const std::string& name) const;
+
+  // The moderator reply (ModeratorMessage JSON) to a system command of `account`; nothing when
+  // it is refused (below the staff level, logged) or the body does not read (logged).
+  std::optional<std::string> Answer(const std::string& account, int32_t level, const std::string& body);
+  // False, logged, for a report request below the staff level.
+  bool MayRequestReports(const std::string& account, int32_t level);
+
+  struct Ban {
+    int32_t accountId = 0;
+    int32_t reason = 0;
+    std::string message;
+    bool suspension = false;
+  };
+  const std::vector<Ban>& Bans() const { return bans_; }
+
+ private:
+  struct Account {
+    int32_t id = 0;
+    std::string name;
+    int32_t level = 0;
+  };
+  struct RedeemCode {
+    std::string code;
+    int32_t packageId = 0;
+  };
+  const Account* Find(int32_t accountId, const std::string& name) const;
+  std::string NewRedeemCode();
+  void Refuse(const std::string& what, const std::string& account, int32_t level);
+
+  ILogger& logger_;
+  std::vector<StaffAccount> staff_;
+  int32_t staffUserLevel_;
+  std::vector<Account> accounts_;
+  std::vector<Ban> bans_;
+  std::map<int32_t, std::string> packages_;
+  std::vector<RedeemCode> redeemCodes_;
+  bool developerOnlyLogin_ = false;
+  int32_t nextAccountId_ = 1000;
+};
+
+}  // namespace testserver
