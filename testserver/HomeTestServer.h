@@ -53,6 +53,11 @@ struct HomeTestServerOptions {
   // suspend and the like); anyone else's is refused with a SystemMessage.
   int32_t staffUserLevel = 3;
   int32_t zeraPoints = 500;
+  // What the account owns besides its first character (1) and its map, so the shop shows owned
+  // tiles beside those it can and cannot afford.
+  std::set<int32_t> ownedCharacters;
+  std::set<int32_t> ownedSkins;
+  std::map<int32_t, int32_t> ownedScrolls;  // scroll id to quantity
   // A login popup (its LoginPopupType number) sent after the home page; none by default.
   std::optional<int32_t> loginPopup;
   // The account's referred friends in UserInformation.

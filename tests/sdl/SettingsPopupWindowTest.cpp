@@ -11,28 +11,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
-#include "tests/e2e/InProcessFixture.h"
-#include "tests/sdl/ClientWindowProbe.h"
+#include "tests/sdl/ProbedClientFixture.h"
 
 namespace {
 
 using platform::render::FrameImage;
 
-class SettingsPopupWindowTest : public e2e::InProcessFixture {
+class SettingsPopupWindowTest : public sdltest::ProbedClientFixture {
  protected:
-  ~SettingsPopupWindowTest() override {
-    if (app) app->Shutdown();
-    app.reset();
-    probe.Close();
-  }
-
-  FrameImage DrawFrame() {
-    for (int i = 0; i < 3; ++i) app->RunFrame();
-    return probe.Draw();
-  }
   static uint32_t Rgb(const FrameImage& image, int x, int y) { return image.At(x, y) & 0xffffff; }
-
-  sdltest::ClientWindowProbe probe;
 };
 
 TEST_F(SettingsPopupWindowTest, ThePopupDrawsOverTheHomeSceneAndGoesAgainWhenClosed) {

@@ -1,5 +1,6 @@
 #include "client/shop/store/HxmShop.h"
 
+#include "client/shell/ApplicationController.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
@@ -13,6 +14,9 @@ std::string Localize(std::string_view key) { return Service::Home().Localization
 }  // namespace
 
 void HxmShop::Start() {
+  // The home scene's cut-out picture covered the way here; navigation lowers only the plain
+  // overlay once the scene is in.
+  if (ApplicationController* app = ApplicationController::ApplicationContext.Get()) app->DisableCutoutTransitionOverlay();
   HxmShopState& state = *hxmShopState_;
   if (auto* p = leftButtons.Get()) p->Init(state);
   if (auto* p = itemsPanel.Get()) p->Init(state);

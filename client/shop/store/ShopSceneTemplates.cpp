@@ -115,8 +115,9 @@ void BuildTile(GameObject& root, float height, float textSize) {
   const float width = 620;
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({width, height});
   root.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
-  AddFwkButton(root);
+  FWK_Button* button = AddFwkButton(root);
   auto* tile = root.AddComponent<HxmShopItemButton>();
+  button->onClick().AddPersistentListener([tile] { tile->PlayClickSound(); });
   const float left = -width / 2;
   GameObject& picture = Panel(root, "Headshot", {left + height / 2, 0}, {height - 16, height - 16}, UiPalette::Panel);
   tile->headhsot = picture.GetComponent<platform::Image>();
@@ -132,7 +133,7 @@ void BuildTile(GameObject& root, float height, float textSize) {
   tile->ownedAmtText = Label(canBuy, "OwnedAmount", {20, -height / 4}, {160, height / 2 - 8}, platform::TextAnchor::MiddleRight);
   GameObject& owned = Child(root, "AlreadyOwned", {200, 0}, {200, height});
   tile->alreadyOwnedPurchaseElements = &owned;
-  Panel(owned, "OwnedMark", {0, 0}, {180, height - 30}, UiPalette::Town);
+  Panel(owned, "OwnedMark", {0, 0}, {180, height - 30}, UiPalette::Neutral);
   Label(owned, "Caption", {0, 0}, {170, height - 30})->SetText("Owned");
 
   GameObject& badge = Panel(root, "MostPopular", {left + 70, height / 2 - 14}, {140, 28}, UiPalette::Warning);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/home/home/HomeSceneController.h"
 #include "client/home/settings/SettingsController.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeApplicationService.h"
@@ -386,21 +387,44 @@ TEST_F(ShopSceneTest, EscapeAndTheSettingsButtonToggleThePopup) {
   EXPECT_EQ(popups(), 0u);
 }
 
-TEST_F(ShopSceneTest, TheCloseButtonCoversTheShopAndGoesHomeASecondLater) {
-  // The home scene comes with the account's map, which the shipped decorations name.
-  testsupport::AddShippedCatalogs(content);
-  Service::Home().Decorations().Preload();
-  Frames(6);
-  Service::Home().Decorations().Init();
-  platform::GameObject& appObject = platform::GameObject::Create("ApplicationController");
-  platform::Object::DontDestroyOnLoad(appObject);
-  appObject.SetActive(false);
-  auto* app = appObject.AddComponent<ApplicationController>();
-  app->TransitionOverlay = appObject.AddComponent<TransitionOverlayController>();
-  platform::GameObject& navObject = platform::GameObject::Create("Navigation");
-  platform::Object::DontDestroyOnLoad(navObject);
-  app->navigationController = navObject.AddComponent<NavigationController>();
-  ApplicationController::ApplicationContext = app;
+// The application's overlay and navigation, kept across loads as the client keeps them.
+struct ShopRoadTest : ShopSceneTest {
+  ShopRoadTest() {
+    // The home scene comes with the account's map, which the shipped decorations name.
+    testsupport::AddShippedCatalogs(content);
+    Service::Home().Decorations().Preload();
+    Frames(6);
+    Service::Home().Decorations().Init();
+    platform::GameObject& appObject = platform::GameObject::Create("ApplicationController");
+    platform::Object::DontDestroyOnLoad(appObject);
+    appObject.SetActive(false);
+    app = appObject.AddComponent<ApplicationController>();
+    app->TransitionOverlay = appObject.AddComponent<TransitionOverlayController>();
+    platform::GameObject& navObject = platform::GameObject::Create("Navigation");
+    platform::Object::DontDestroyOnLoad(navObject);
+    app->navigationController = navObject.AddComponent<NavigationController>();
+    ApplicationController::ApplicationContext = app;
+  }
+  ~ShopRoadTest() override { ApplicationController::ApplicationContext = nullptr; }
+  ApplicationController* app = nullptr;
+};
+
+TEST_F(ShopRoadTest, TheHomeScenesShopButtonOpensTheShopASecondLater) {
+  platform::GameObject& homeObject = platform::GameObject::Create("Home");
+  auto* home = homeObject.AddComponent<HomeSceneController>();
+  home->HandleClickShop();
+  EXPECT_EQ(Count(engineLog, "User clicked Shop button."), 1);
+  EXPECT_EQ(app->TransitionOverlay->CutoutTransitionAnimator.currentState, static_cast<int32_t>(CutoutTransitionType::SHOP));
+  RunFor(0.9);
+  EXPECT_EQ(platform::Object::FindObjectsOfType<HxmShop>().size(), 0u);
+  RunFor(0.3);
+  EXPECT_EQ(env.engine.scenes().GetActiveScene().name(), "ShopScene");
+  EXPECT_EQ(platform::Object::FindObjectsOfType<HxmShop>().size(), 1u);
+  // The shop takes the home scene's picture down when it starts.
+  EXPECT_EQ(app->TransitionOverlay->CutoutTransitionAnimator.currentState, static_cast<int32_t>(CutoutTransitionType::NONE));
+}
+
+TEST_F(ShopRoadTest, TheCloseButtonCoversTheShopAndGoesHomeASecondLater) {
   Open();
 
   platform::Button* close = shop->bannerPanel.Get()->closeButton.Get();
@@ -421,7 +445,6 @@ TEST_F(ShopSceneTest, TheCloseButtonCoversTheShopAndGoesHomeASecondLater) {
   EXPECT_EQ(shown(), 1);
   EXPECT_EQ(Count(engineLog, "NormalTransitionOverlay | enable: True | showBackgroundTexture: False"), 1);
   EXPECT_EQ(env.engine.scenes().GetActiveScene().name(), "HomeScene");
-  ApplicationController::ApplicationContext = nullptr;
 }
 
 }  // namespace
