@@ -8,7 +8,9 @@
 #include <string>
 
 #include "client/home/home/HomeSceneController.h"
+#include "client/shell/ApplicationController.h"
 #include "client/shell/Homewise.h"
+#include "client/shell/navigation/TransitionOverlay.h"
 #include "client/shop/store/HxmShop.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -59,8 +61,13 @@ TEST_F(ShopWindowTest, TheShopOpensFromHomeAndDrawsItsListAndTheInformationPanel
     shop = platform::Object::FindObjectOfType<HxmShop>(false);
     return shop && shop->itemsPanel.Get() && !shop->itemsPanel.Get()->shopListItems.Get()->items().empty();
   })) << Dump();
-  // The scene change's fade goes on the real clock.
-  Pump([] { return false; }, 1500);
+  // The shop takes the scene change's overlay down a moment after it shows; its fade goes on
+  // the real clock.
+  ASSERT_TRUE(Pump([] {
+    const ApplicationController* context = ApplicationController::ApplicationContext.Get();
+    return context && context->TransitionOverlay && !context->TransitionOverlay->isActive();
+  })) << Dump();
+  Pump([] { return false; }, 500);
   const FrameImage frame = DrawFrame();
   ASSERT_FALSE(frame.rgba.empty());
   sdltest::KeepScreenshot(frame, "00-shop");

@@ -15,6 +15,7 @@
 #include "client/shop/ShopInstall.h"
 #include "client/shop/store/HxmShop.h"
 #include "client/ui/NoteViewTemplates.h"
+#include "client/ui/ScreenLayout.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
@@ -157,7 +158,11 @@ void BuildBanner(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
   Panel(balance, "ZeraPointsIcon", {-150, 0}, {36, 36}, UiPalette::Accent);
   panel->balanceText = Label(balance, "BalanceText", {20, 0}, {300, 56});
   GameObject& settings = ButtonObject(banner, "SettingsButton", {half - 300, 0}, {180, 64}, "Settings");
-  panel->settings = AttachSettingsPopup(root, *settings.AddComponent<platform::Button>());
+  // The settings popup opens in the safe area, over every panel of the shop; the safe area also
+  // takes the scene change's overlay down once the shop shows.
+  GameObject& safeArea = Child(root, "SafeArea", Vector2::Zero(), kReference);
+  safeArea.AddComponent<SafeAreaController>();
+  panel->settings = AttachSettingsPopup(safeArea, *settings.AddComponent<platform::Button>());
   GameObject& close = ButtonObject(banner, "CloseButton", {half - 90, 0}, {140, 64}, "Home");
   panel->closeButton = close.AddComponent<platform::Button>();
 }
