@@ -23,6 +23,7 @@
 #include "client/hud/HudTextKeys.h"
 #include "client/roles/RolesTextKeys.h"
 #include "client/shell/TextKeys.h"
+#include "client/shop/ShopTextKeys.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ KeySources AllKeys() {
   Add(keys, RolesTextKeys::Composed(), "client/roles/RolesTextKeys");
   Add(keys, SettingsTextKeys::Composed(), "client/home/settings/SettingsTextKeys");
   Add(keys, HomeTextKeys::Composed(), "client/home/HomeTextKeys");
+  Add(keys, ShopTextKeys::Composed(), "client/shop/ShopTextKeys");
   AddContentKeys(keys);
   return keys;
 }

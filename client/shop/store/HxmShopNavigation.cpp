@@ -3,6 +3,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/interface/HomeInterfaceService.h"
+#include "client/shop/ShopTextKeys.h"
 #include "client/shop/store/HxmShopRules.h"
 #include "platform/core/GameObject.h"
 
@@ -137,7 +138,7 @@ void HxmShopSubviewTitleHeader::SetViewMode(HxmShopViewMode viewMode) {
     return;
   }
   if (platform::TextLabel* text = headerText.Get())
-    text->SetText(l10n("GUI_SHOP_VIEW_" + std::to_string(static_cast<int32_t>(viewMode))));
+    text->SetText(l10n(ShopTextKeys::ViewKey(viewMode)));
   gameObject()->SetActive(true);
   if (hxmShopState_) hxmShopState_->shopSubview.Set(it->second);
 }

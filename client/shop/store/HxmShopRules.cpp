@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "client/shop/ShopTextKeys.h"
+
 
 ItemTypeCategory HxmShopSubviewExtnsions::ToItemTypeCategory(HxmShopSubview subview) {
   using S = HxmShopSubview;
@@ -185,8 +187,7 @@ std::optional<HxmShopSubview> TitleSubview(HxmShopViewMode viewMode) {
 }
 
 std::string SubcategoryHeaderText(HxmShopViewMode viewMode, HxmShopSubview subview, const Localize& localize) {
-  return localize("GUI_SHOP_VIEW_" + std::to_string(static_cast<int32_t>(viewMode))) + "\n<color=white>" +
-         localize("GUI_SHOP_SUBVIEW_" + std::to_string(static_cast<int32_t>(subview))) + "</color>";
+  return localize(ShopTextKeys::ViewKey(viewMode)) + "\n<color=white>" + localize(ShopTextKeys::SubviewKey(subview)) + "</color>";
 }
 
 }  // namespace ShopRules
