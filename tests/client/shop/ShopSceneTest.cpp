@@ -171,6 +171,25 @@ TEST_F(ShopSceneTest, OpensOnTheDefaultViewWithWhatCanStillBeBoughtFirstAndItSel
   EXPECT_FALSE(List().templateItem.Get()->gameObject()->activeSelf());
 }
 
+TEST_F(ShopSceneTest, PanelsTakeTheStateInOrderSoTheListDrawsForTheFinalSubview) {
+  // The scene is built now and starts at the next frame: listen before it does.
+  ASSERT_TRUE(env.engine.scenes().LoadScene("ShopScene", platform::LoadSceneMode::Single));
+  shop = platform::Object::FindObjectOfType<HxmShop>(false);
+  ASSERT_NE(shop, nullptr);
+  std::vector<std::string> changes;
+  platform::Subscription view = State().shopViewMode.OnChanged.Subscribe(
+      [&](const V& v) { changes.push_back("view " + ToString(v)); });
+  platform::Subscription subview = State().shopSubview.OnChanged.Subscribe([&](const S& s) {
+    changes.push_back("subview " + ToString(s) + (List().items().empty() ? "" : " (list drawn)"));
+  });
+  Frames(2);
+  // The left-hand buttons choose the view, each subcategory group its default (exteriors,
+  // interiors, scrolls), the title header the view's own subview, and only then the list draws.
+  EXPECT_EQ(changes, (std::vector<std::string>{"view Characters", "subview Houses", "subview Walls", "subview Scrolls",
+                                               "subview Characters"}));
+  EXPECT_EQ(Tiles(), (std::vector<std::string>{"CHARACTER_NEW", "CHARACTER_OWNED"}));
+}
+
 TEST_F(ShopSceneTest, TheOpeningItemIsShownOnceAndThenForgotten) {
   struct Case {
     const char* what;
@@ -368,6 +387,20 @@ TEST_F(ShopSceneTest, TheBalanceFollowsEveryCurrencyChange) {
   User().OnCurrencyUpdated.Raise(0, Server::Shared::State::CurrencySource{}, Server::Shared::State::CurrencyType{});
   EXPECT_EQ(balance->text(), "1250 ZP");
   EXPECT_EQ(HxmShop::GetSelectedItemCostString(State().selectedItem.Get().get(), 3), "2100 ZP");
+}
+
+TEST_F(ShopSceneTest, TheBlackoutFollowsOnlyTheStatesLaterWishes) {
+  Open();
+  SceneChangeUiBlackout* blackout = shop->sceneChangeUiBlackout.Get()->sceneChangeUiBlackout.Get();
+  ASSERT_NE(blackout, nullptr);
+  // The state starts wanting it shown; the cover starts as its template left it.
+  EXPECT_EQ(State().sceneChangeBlackoutBehavior.Get(), SceneChangeUiBlackout::Behavior::Shown);
+  EXPECT_EQ(blackout->behavior, SceneChangeUiBlackout::Behavior::Hidden);
+  for (auto wish : {SceneChangeUiBlackout::Behavior::Showing, SceneChangeUiBlackout::Behavior::Hiding,
+                    SceneChangeUiBlackout::Behavior::Hidden}) {
+    State().sceneChangeBlackoutBehavior.Set(wish);
+    EXPECT_EQ(blackout->behavior, wish);
+  }
 }
 
 TEST_F(ShopSceneTest, EscapeAndTheSettingsButtonToggleThePopup) {
