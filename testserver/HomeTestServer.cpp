@@ -43,6 +43,28 @@ std::optional<T> ReadBody(const std::string& body) {
   }
 }
 
+// ---- the account's shop items
+
+in::PurchasedCharactersPayload OwnedCharacters(const HomeTestServerOptions& options) {
+  in::PurchasedCharactersPayload payload;
+  payload.CharactersOwned.push_back(1);  // every account starts with the first character
+  for (int32_t id : options.ownedCharacters)
+    if (id != 1) payload.CharactersOwned.push_back(id);
+  return payload;
+}
+
+in::PurchasedCharacterSkinsPayload OwnedSkins(const HomeTestServerOptions& options) {
+  in::PurchasedCharacterSkinsPayload payload;
+  payload.CharacterSkinsOwned.assign(options.ownedSkins.begin(), options.ownedSkins.end());
+  return payload;
+}
+
+Home::Data::PurchasedScrolls OwnedScrolls(const HomeTestServerOptions& options) {
+  Home::Data::PurchasedScrolls payload;
+  for (const auto& [id, quantity] : options.ownedScrolls) payload.ScrollsOwned.push_back({id, quantity});
+  return payload;
+}
+
 }  // namespace
 
 HomeTestServer::HomeTestServer(ILogger& logger, HomeTestServerOptions options)
@@ -447,8 +469,8 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   user.FriendsReferred = options_.friendsReferred;
   SendLocked(IncomingMessageType::UserInformation, JsonSerialization::Serialize(user));
 
-  SendLocked(IncomingMessageType::PurchasedCharacters, JsonSerialization::Serialize(PurchasedCharactersPayload{{1}}));
-  SendLocked(IncomingMessageType::PurchasedCharacterSkins, JsonSerialization::Serialize(PurchasedCharacterSkinsPayload{}));
+  SendLocked(IncomingMessageType::PurchasedCharacters, JsonSerialization::Serialize(OwnedCharacters(options_)));
+  SendLocked(IncomingMessageType::PurchasedCharacterSkins, JsonSerialization::Serialize(OwnedSkins(options_)));
   SendLocked(IncomingMessageType::PurchasedPets, JsonSerialization::Serialize(PurchasedPetsPayload{}));
   SendLocked(IncomingMessageType::PurchasedAccountItems, JsonSerialization::Serialize(Home::Data::PurchasedAccountItems{}));
   SendLocked(IncomingMessageType::LawnDecorationsOwned, JsonSerialization::Serialize(PurchasedLawnDecorationsPayload{}));
@@ -460,7 +482,7 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   SendLocked(IncomingMessageType::FloorDecorationOwned, JsonSerialization::Serialize(PurchasedFloorDecorationsPayload{}));
   SendLocked(IncomingMessageType::CornerDecorationOwned, JsonSerialization::Serialize(PurchasedCornerDecorationsPayload{}));
   SendLocked(IncomingMessageType::HousesOwned, JsonSerialization::Serialize(PurchasedHousesPayload{}));
-  SendLocked(IncomingMessageType::ScrollsOwned, JsonSerialization::Serialize(Home::Data::PurchasedScrolls{}));
+  SendLocked(IncomingMessageType::ScrollsOwned, JsonSerialization::Serialize(OwnedScrolls(options_)));
   SendLocked(IncomingMessageType::DeathAnimationsOwned, JsonSerialization::Serialize(PurchasedDeathAnimationsPayload{}));
   SendLocked(IncomingMessageType::MapsOwned, JsonSerialization::Serialize(PurchasedMapsPayload{{options_.mapSelection}}));
   SendLocked(IncomingMessageType::AccountFeatures, JsonSerialization::Serialize(OwnedAccountFeaturesMessagePod{}));

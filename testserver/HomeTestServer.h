@@ -56,6 +56,11 @@ struct HomeTestServerOptions {
   // The accounts a developer login may use, each with its own level; none by default.
   std::vector<StaffAccount> staffAccounts;
   int32_t zeraPoints = 500;
+  // What the account owns besides its first character (1) and its map, so the shop shows owned
+  // tiles beside those it can and cannot afford.
+  std::set<int32_t> ownedCharacters;
+  std::set<int32_t> ownedSkins;
+  std::map<int32_t, int32_t> ownedScrolls;  // scroll id to quantity
   // A login popup (its LoginPopupType number) sent after the home page; none by default.
   std::optional<int32_t> loginPopup;
   // The account's referred friends in UserInformation.

@@ -12,6 +12,7 @@
 #include "client/home/HomeInstall.h"
 #include "client/home/LoginSceneController.h"
 #include "client/home/home/HomeSceneController.h"
+#include "client/shop/ShopInstall.h"
 #include "client/game/Gamewise.h"
 #include "client/roles/RolePanels.h"
 #include "client/ui/ApplicationPanels.h"
@@ -88,6 +89,7 @@ ClientSettings ClientSettings::Read(const LocalConfig& config) {
 void InstallScreens() {
   InstallUi();
   InstallHome();
+  InstallShop();
   InstallChat();
   InstallRoles();
   InstallHud();

@@ -8,6 +8,7 @@
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
 //                   [--staff-file PATH] [--user-level N]
+//                   [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY]
 
 #include <atomic>
 #include <chrono>
@@ -62,7 +63,8 @@ void Usage() {
                "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n"
                "                       [--login-popup TYPE] [--new-user-package ID] [--referred-friend]\n"
                "                       [--friends-referred N] [--staff-file PATH]\n"
-               "                       [--user-level N]\n";
+               "                       [--user-level N]\n"
+               "                       [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY]\n";
 }
 
 bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -73,6 +75,32 @@ bool ReadNumber(const std::string& text, long long min, long long max, long long
   } catch (const std::exception&) {
     return false;
   }
+}
+
+// The shop's flags: the balance and what the account owns. Handled when the flag is one of
+// them; `ok` says whether its value was good.
+bool ReadShopFlag(const std::string& flag, const std::string& value, testserver::HomeTestServerOptions& home, bool& ok) {
+  long long number = 0;
+  if (flag == "--zera-points") {
+    ok = ReadNumber(value, 0, 0x7FFFFFFF, number);
+    home.zeraPoints = static_cast<int32_t>(number);
+  } else if (flag == "--own-character") {
+    ok = ReadNumber(value, 1, 0x7FFFFFFF, number);
+    home.ownedCharacters.insert(static_cast<int32_t>(number));
+  } else if (flag == "--own-skin") {
+    ok = ReadNumber(value, 1, 0x7FFFFFFF, number);
+    home.ownedSkins.insert(static_cast<int32_t>(number));
+  } else if (flag == "--own-scroll") {
+    // ID:QUANTITY
+    const size_t colon = value.find(':');
+    long long quantity = 0;
+    ok = colon != std::string::npos && ReadNumber(value.substr(0, colon), 1, 0x7FFFFFFF, number) &&
+         ReadNumber(value.substr(colon + 1), 1, 1000, quantity);
+    if (ok) home.ownedScrolls[static_cast<int32_t>(number)] = static_cast<int32_t>(quantity);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -135,7 +163,8 @@ int main(int argc, char** argv) {
     const std::string value = argv[++i];
     long long number = 0;
     bool ok = true;
-    if (flag == "--home-port") {
+    if (ReadShopFlag(flag, value, home, ok)) {
+    } else if (flag == "--home-port") {
       ok = ReadNumber(value, 0, 65535, number);
       home.port = static_cast<int>(number);
     } else if (flag == "--game-port") {

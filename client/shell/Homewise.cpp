@@ -137,7 +137,7 @@ bool Homewise::OwnsAnyNonConsumableItemInPack(const CommonItemData& item) {
     Warn("Not a pack for PackInfoId " + std::to_string(item.PackInfoId));
     return false;
   }
-  for (const PackPreviewItem& preview : pack->PreviewItems) {
+  for (const PackCatalogEntryItem& preview : pack->PreviewItems) {
     if (preview.ItemType == Category::ZeraPoints || preview.ItemType == Category::Scroll ||
         preview.ItemType == Category::CursedScroll)
       continue;  // used up, so owning one does not count

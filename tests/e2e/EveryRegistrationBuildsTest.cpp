@@ -51,6 +51,7 @@ TEST_F(EveryRegistrationBuilds, EverySceneBuildsAndEveryTemplateInstantiatesOnce
   const std::map<std::string, std::set<std::string>> layers = {
       {"LoginScene", {"LoginSceneController"}},
       {"HomeScene", {"HomeSceneCanvas", "HomePopupsCanvas"}},
+      {"ShopScene", {"ShopSceneCanvas"}},
       {"GameSceneBase", {"GameSceneBase", "GameSceneControllers", "GameCanvasManager"}},
   };
   std::vector<std::string> scenes;

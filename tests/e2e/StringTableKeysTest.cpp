@@ -19,11 +19,12 @@
 
 #include "client/game/GameTextKeys.h"
 #include "client/home/settings/SettingsTextKeys.h"
-#include "client/tools/ToolsTextKeys.h"
 #include "client/home/HomeTextKeys.h"
 #include "client/hud/HudTextKeys.h"
 #include "client/roles/RolesTextKeys.h"
 #include "client/shell/TextKeys.h"
+#include "client/shop/ShopTextKeys.h"
+#include "client/tools/ToolsTextKeys.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ KeySources AllKeys() {
   Add(keys, SettingsTextKeys::Composed(), "client/home/settings/SettingsTextKeys");
   Add(keys, HomeTextKeys::Composed(), "client/home/HomeTextKeys");
   Add(keys, ToolsTextKeys::Composed(), "client/tools/ToolsTextKeys");
+  Add(keys, ShopTextKeys::Composed(), "client/shop/ShopTextKeys");
   AddContentKeys(keys);
   return keys;
 }

@@ -14,6 +14,7 @@
 #include "protocol/home/HomeMessageTable.h"
 #include "protocol/home/IncomingAccountMessages.h"
 #include "protocol/home/IncomingMessages.h"
+#include "protocol/home/IncomingShopMessages.h"
 #include "protocol/home/OutgoingAccountMessages.h"
 #include "protocol/home/OutgoingMessages.h"
 #include "tests/support/CapturingLogger.h"
@@ -178,6 +179,30 @@ TEST_F(HomeTestServerTest, LoginSendsTheAccountStateInOrderWithLoadHomePageLast)
   ASSERT_TRUE(received);
   EXPECT_NE(received->body.find("\"PlayerID\":\"player-1\""), std::string::npos);
   EXPECT_EQ(server->Received().size(), 1u);  // the ping is not recorded
+}
+
+TEST_F(HomeTestServerTest, TheAccountsBalanceAndOwnedShopItemsComeWithItsState) {
+  HomeTestServerOptions options;
+  options.zeraPoints = 1800;
+  options.ownedCharacters = {1, 3};
+  options.ownedSkins = {102};
+  options.ownedScrolls = {{2, 4}, {101, 1}};
+  ASSERT_NO_FATAL_FAILURE(StartServer(options));
+  HomeClient client(server->Port());
+  auto login = PhoneLogin("player-1");
+  client.Send(login);
+  ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
+  EXPECT_EQ(client.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->ZeraPoints, 1800);
+  // The first character is owned whether named again or not, and only once.
+  EXPECT_EQ(client.Last<Incoming::PurchasedCharactersMessage>(T::PurchasedCharacters)->Data->CharactersOwned,
+            (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(client.Last<Incoming::PurchasedCharacterSkinsMessage>(T::PurchasedCharacterSkins)->Data->CharacterSkinsOwned,
+            std::vector<int32_t>{102});
+  const auto scrolls = client.Last<Incoming::PurchasedScrollsMessage>(T::ScrollsOwned);
+  ASSERT_EQ(scrolls->Data->ScrollsOwned.size(), 2u);
+  EXPECT_EQ(scrolls->Data->ScrollsOwned[0].ScrollID, 2);
+  EXPECT_EQ(scrolls->Data->ScrollsOwned[0].Quantity, 4);
+  EXPECT_EQ(scrolls->Data->ScrollsOwned[1].ScrollID, 101);
 }
 
 TEST_F(HomeTestServerTest, UnknownPlayerRegistersAndLogsInAgain) {

@@ -445,3 +445,21 @@ platform::Routine HomeSceneController::LogoutRoutine() {
   if (ApplicationController* app = App())
     if (app->navigationController) app->navigationController->ReloadLoginScene();
 }
+
+// ---- the scene openers
+
+void HomeSceneController::HandleClickShop() {
+  Log("User clicked Shop button.");
+  PlayClickSound();
+  if (ShowCantLeaveInRankedPopup()) return;
+  StartRoutine(OpenSceneRoutine(CutoutTransitionType::SHOP, SceneType::SHOP));
+}
+
+platform::Routine HomeSceneController::OpenSceneRoutine(CutoutTransitionType cutout, SceneType scene) {
+  if (ApplicationController* app = App()) app->EnableCutoutTransitionOverlay(cutout, "");
+  co_await platform::WaitSeconds{1};
+  Overlay(true, false);
+  if (!Service::Home().NetworkService().VerifySocketConnection()) co_return;
+  if (ApplicationController* app = App())
+    if (app->navigationController) app->navigationController->ShowScene(scene);
+}

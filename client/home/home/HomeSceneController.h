@@ -9,6 +9,7 @@
 //
 // Main thread only.
 
+#include "client/shell/navigation/SceneManifest.h"
 #include <string>
 
 #include "client/home/home/HomeSceneRules.h"
@@ -95,6 +96,8 @@ class HomeSceneController : public UIController {
   void HandleOnGeneralNotification(int32_t messageCode, int32_t messageID);
   void HandleOnNameChangeRequired();
   void HandleClickLogout();
+  // Covers the home scene and, once the home connection answers, shows the shop alone.
+  void HandleClickShop();
   void ProcessPendingConnectToCell();
   void CloseDialog();
 
@@ -107,6 +110,7 @@ class HomeSceneController : public UIController {
   platform::Routine JoinWithCodeRoutine(std::string code);
   platform::Routine RankedLogin(Home::Messages::Incoming::ConnectToCellPayload payload);
   platform::Routine LogoutRoutine();
+  platform::Routine OpenSceneRoutine(CutoutTransitionType cutout, SceneType scene);
   void LoginToGameServer(const Home::Messages::Incoming::ConnectToCellPayload& payload);
   void Send(const HomeSceneRules::JoinRequest& request, const std::string& code);
   HomeSceneRules::Account ReadAccount() const;

@@ -176,7 +176,7 @@ std::optional<CatalogOfPacks> CatalogOfPacks::FromCatalog(const nlohmann::json& 
       Read(e, "CatalogEntryId", entry.CatalogEntryId);
       Read(e, "Value", entry.Value);
       for (const nlohmann::json& p : detail::ArrayMember(e, "PreviewItems")) {
-        PackPreviewItem item;
+        PackCatalogEntryItem item;
         int32_t type = 0;
         Read(p, "ItemType", type);
         item.ItemType = static_cast<ItemTypeCategory>(type);

@@ -67,7 +67,8 @@ struct ShopDataController {
   static std::optional<ShopDataController> FromCatalog(const nlohmann::json& json);
 };
 
-struct PackPreviewItem {
+// One item a pack holds.
+struct PackCatalogEntryItem {
   ItemTypeCategory ItemType = ItemTypeCategory::Undefined;
   int32_t Id = 0;
 };
@@ -75,9 +76,27 @@ struct PackPreviewItem {
 struct PackCatalogEntry {
   std::string Name;
   std::string Sprite;  // content key of the pack's picture
-  int32_t CatalogEntryId = 0;
-  int32_t Value = 0;
-  std::vector<PackPreviewItem> PreviewItems;
+  int32_t CatalogEntryId = 0;  // what CommonItemData::PackInfoId names
+  std::string Value;           // the authors' value text; nothing reads it
+  // In the order the preview shows them and the ownership test walks them.
+  std::vector<PackCatalogEntryItem> PreviewItems;
+};
+
+// How the shop presents one category: its name and the grid its list would fill.
+struct ShopCategory {
+  ItemTypeCategory Category = ItemTypeCategory::Undefined;
+  std::string Id;
+  std::string Name;
+  std::string l10nNameKey;
+  int32_t Columns = 4;
+  int32_t Rows = 2;
+  bool ManualSort = false;
+  int32_t MaxQuantity = 0;
+  bool IsFilterable = true;
+
+  ShopCategory() = default;
+  ShopCategory(ItemTypeCategory category, std::string name, std::string nameKey)
+      : Category(category), Name(std::move(name)), l10nNameKey(std::move(nameKey)) {}
 };
 
 // The catalog "CatalogOfPacks".

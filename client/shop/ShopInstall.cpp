@@ -1,0 +1,3 @@
+#include "client/shop/ShopInstall.h"
+
+void InstallShop() { RegisterShopSceneContent(); }

@@ -1,0 +1,7 @@
+#pragma once
+// The shop folder's one door: registers the shop scene's content and its templates.
+
+// The "ShopScene" interface and its tile templates.
+void RegisterShopSceneContent();
+// Everything the shop folder adds to the client; once per engine.
+void InstallShop();

@@ -1,0 +1,17 @@
+#include "client/shop/ShopTextKeys.h"
+
+namespace ShopTextKeys {
+
+std::string ViewKey(HxmShopViewMode viewMode) { return std::string(kView) + std::to_string(static_cast<int32_t>(viewMode)); }
+std::string SubviewKey(HxmShopSubview subview) { return std::string(kSubview) + std::to_string(static_cast<int32_t>(subview)); }
+
+std::vector<std::string> Composed() {
+  std::vector<std::string> keys;
+  for (const auto& entry : platform::EnumEntries<HxmShopViewMode>())
+    if (entry.value != HxmShopViewMode::None) keys.push_back(ViewKey(entry.value));
+  for (const auto& entry : platform::EnumEntries<HxmShopSubview>())
+    if (entry.value != HxmShopSubview::None) keys.push_back(SubviewKey(entry.value));
+  return keys;
+}
+
+}  // namespace ShopTextKeys

@@ -1,0 +1,22 @@
+#pragma once
+// The keys of the shop's texts that are composed from a stem and a number: the title of each
+// view and of each subview. `Composed` walks every value, so the string-table check and the
+// screens agree on what a key looks like.
+
+#include <string>
+#include <vector>
+
+#include "client/shop/store/HxmShopState.h"
+
+namespace ShopTextKeys {
+
+inline constexpr std::string_view kView = "GUI_SHOP_VIEW_";
+inline constexpr std::string_view kSubview = "GUI_SHOP_SUBVIEW_";
+
+std::string ViewKey(HxmShopViewMode viewMode);
+std::string SubviewKey(HxmShopSubview subview);
+
+// Every view's and every subview's title key (not None's: nothing shows it).
+std::vector<std::string> Composed();
+
+}  // namespace ShopTextKeys

@@ -1,0 +1,344 @@
+// The shop scene's interface in placeholder art: the banner along the top (balance, settings,
+// close), the column of view buttons on the left, the items panel with its headers, search box
+// and scrolling tiles in the middle, the selected item's information panel on the right, and
+// the blackout over everything. One layout description per screen kind; the tiles have a wide
+// and a phone template.
+
+#include <vector>
+
+#include "client/home/HomeInstall.h"
+#include "client/home/settings/SettingsController.h"
+#include "client/shell/interface/HomeInterfaceService.h"
+#include "client/shell/navigation/SceneManifest.h"
+#include "client/shell/navigation/SceneTemplates.h"
+#include "client/shell/navigation/TransitionOverlay.h"
+#include "client/shop/ShopInstall.h"
+#include "client/shop/store/HxmShop.h"
+#include "client/ui/NoteViewTemplates.h"
+#include "client/ui/ScreenLayout.h"
+#include "client/ui/UiPalette.h"
+#include "client/ui/UiStyle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroups.h"
+#include "platform/ui/RectClip.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+using namespace NotesTemplatesDetail;
+using TemplateParts::Panel;
+using platform::GameObject;
+using platform::Vector2;
+
+constexpr const char* kTileKey = "Shop/ItemTile";
+constexpr const char* kTileMobileKey = "Shop/ItemTileMobile";
+constexpr Vector2 kReference{1600, 1200};
+
+// Where the parts of the screen go, from the canvas centre.
+struct ShopLayout {
+  Vector2 bannerPos, bannerSize;
+  Vector2 leftPos;  // the first view button; the rest follow below it
+  Vector2 leftButtonSize;
+  float leftStep;
+  Vector2 itemsPos, itemsSize;
+  Vector2 infoPos, infoSize;
+  float tileHeight;
+};
+constexpr ShopLayout kWideLayout{{0, 550}, {1600, 100}, {-700, 400}, {180, 72}, 84, {-250, -50}, {680, 1000}, {430, -50}, {600, 1000}, 110};
+// Phones get bigger touch targets: taller buttons and tiles, the same columns.
+constexpr ShopLayout kPhoneLayout{{0, 540}, {1600, 120}, {-700, 380}, {190, 90}, 100, {-240, -60}, {700, 960}, {440, -60}, {600, 960}, 130};
+
+const ShopLayout& LayoutFor(ScreenMode mode) {
+  return mode == ScreenMode::Mobile || mode == ScreenMode::IOSOverride ? kPhoneLayout : kWideLayout;
+}
+
+// One left-hand button: its caption and the view it chooses.
+struct ViewButton {
+  const char* name;
+  const char* caption;
+  HxmShopViewMode mode;
+};
+constexpr ViewButton kViewButtons[] = {
+    {"CharactersButton", "Characters", HxmShopViewMode::Characters},
+    {"SkinsButton", "Skins", HxmShopViewMode::Skins},
+    {"PetsButton", "Pets", HxmShopViewMode::Pets},
+    {"ScrollsButton", "Scrolls", HxmShopViewMode::Scrolls},
+    {"ExteriorsButton", "Exteriors", HxmShopViewMode::Exteriors},
+    {"InteriorsButton", "Interiors", HxmShopViewMode::Interiors},
+    {"AccountItemsButton", "Account", HxmShopViewMode::AccountItems},
+    {"BundlesButton", "Bundles", HxmShopViewMode::Bundles},
+};
+// The view chosen when the shop opens on nothing in particular.
+constexpr HxmShopViewMode kDefaultView = HxmShopViewMode::Characters;
+
+struct SubcategoryButton {
+  const char* caption;
+  HxmShopSubview subview;
+};
+struct SubcategoryRow {
+  const char* name;
+  HxmShopViewMode view;
+  std::vector<SubcategoryButton> buttons;  // the first is the group's default
+};
+const SubcategoryRow kSubcategoryRows[] = {
+    {"ExteriorsHeader",
+     HxmShopViewMode::Exteriors,
+     {{"Houses", HxmShopSubview::Houses},
+      {"Paths", HxmShopSubview::Pathways},
+      {"Lawn", HxmShopSubview::LawnDecorations},
+      {"Deaths", HxmShopSubview::DeathAnimations},
+      {"Maps", HxmShopSubview::Maps}}},
+    {"InteriorsHeader",
+     HxmShopViewMode::Interiors,
+     {{"Walls", HxmShopSubview::Walls},
+      {"Floors", HxmShopSubview::Floors},
+      {"Trims", HxmShopSubview::Trims},
+      {"Rugs", HxmShopSubview::Rugs},
+      {"Wall deco", HxmShopSubview::WallDecorations},
+      {"Corners", HxmShopSubview::Corners}}},
+    {"ScrollsHeader", HxmShopViewMode::Scrolls, {{"Blessed", HxmShopSubview::Scrolls}, {"Cursed", HxmShopSubview::CursedScrolls}}},
+};
+
+platform::RectTransform* Rect(GameObject& object) { return object.GetComponent<platform::RectTransform>(); }
+
+FWK_Button* AddFwkButton(GameObject& object) {
+  auto* image = object.GetComponent<platform::Image>();
+  auto* button = object.AddComponent<FWK_Button>();
+  if (image) button->SetTargetGraphic(image);
+  return button;
+}
+
+// ---- one tile
+
+void BuildTile(GameObject& root, float height, float textSize) {
+  const float width = 620;
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({width, height});
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
+  FWK_Button* button = AddFwkButton(root);
+  auto* tile = root.AddComponent<HxmShopItemButton>();
+  button->onClick().AddPersistentListener([tile] { tile->PlayClickSound(); });
+  const float left = -width / 2;
+  GameObject& picture = Panel(root, "Headshot", {left + height / 2, 0}, {height - 16, height - 16}, UiPalette::Panel);
+  tile->headhsot = picture.GetComponent<platform::Image>();
+  tile->labelText = Label(root, "Label", {-40, height / 4}, {300, height / 2}, platform::TextAnchor::MiddleLeft);
+  tile->labelText.Get()->SetFontSize(textSize);
+  tile->bonusAmtText = Label(root, "Bonus", {-40, -height / 4}, {300, height / 2 - 8}, platform::TextAnchor::MiddleLeft);
+  tile->bonusAmtText.Get()->SetFontSize(UiStyle::Type::Small);
+
+  GameObject& canBuy = Child(root, "CanPurchase", {200, 0}, {200, height});
+  tile->canPurchaseElements = &canBuy;
+  tile->costText = Label(canBuy, "Cost", {20, height / 4}, {160, height / 2}, platform::TextAnchor::MiddleRight);
+  tile->tpImage = &Panel(canBuy, "ZeraPointsIcon", {-80, height / 4}, {28, 28}, UiPalette::Accent);
+  tile->ownedAmtText = Label(canBuy, "OwnedAmount", {20, -height / 4}, {160, height / 2 - 8}, platform::TextAnchor::MiddleRight);
+  GameObject& owned = Child(root, "AlreadyOwned", {200, 0}, {200, height});
+  tile->alreadyOwnedPurchaseElements = &owned;
+  Panel(owned, "OwnedMark", {0, 0}, {180, height - 30}, UiPalette::Neutral);
+  Label(owned, "Caption", {0, 0}, {170, height - 30})->SetText("Owned");
+
+  GameObject& badge = Panel(root, "MostPopular", {left + 70, height / 2 - 14}, {140, 28}, UiPalette::Warning);
+  tile->mostPopularImage = &badge;
+  tile->popularText = Label(badge, "Text", {0, 0}, {136, 26});
+  tile->popularText.Get()->SetFontSize(UiStyle::Type::Small);
+}
+
+void BuildWideTile(GameObject& root) { BuildTile(root, kWideLayout.tileHeight, UiStyle::Type::Body); }
+void BuildPhoneTile(GameObject& root) { BuildTile(root, kPhoneLayout.tileHeight, UiStyle::Type::Heading); }
+
+// ---- the parts of the screen
+
+void BuildBanner(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
+  GameObject& banner = Panel(root, "BannerPanel", layout.bannerPos, layout.bannerSize, UiPalette::Panel);
+  auto* panel = banner.AddComponent<HxmShopBannerPanel>();
+  shop.bannerPanel = panel;
+  const float half = layout.bannerSize.x / 2;
+  Label(banner, "Title", {-half + 200, 0}, {360, 60}, platform::TextAnchor::MiddleLeft)->SetText("Shop");
+  GameObject& balance = Panel(banner, "Balance", {0, 0}, {360, 64}, UiPalette::Row);
+  Panel(balance, "ZeraPointsIcon", {-150, 0}, {36, 36}, UiPalette::Accent);
+  panel->balanceText = Label(balance, "BalanceText", {20, 0}, {300, 56});
+  GameObject& settings = ButtonObject(banner, "SettingsButton", {half - 300, 0}, {180, 64}, "Settings");
+  // The settings popup opens in the safe area, over every panel of the shop; the safe area also
+  // takes the scene change's overlay down once the shop shows.
+  GameObject& safeArea = Child(root, "SafeArea", Vector2::Zero(), kReference);
+  safeArea.AddComponent<SafeAreaController>();
+  panel->settings = AttachSettingsPopup(safeArea, *settings.AddComponent<platform::Button>());
+  GameObject& close = ButtonObject(banner, "CloseButton", {half - 90, 0}, {140, 64}, "Home");
+  panel->closeButton = close.AddComponent<platform::Button>();
+}
+
+void BuildLeftButtons(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
+  GameObject& column = Child(root, "LeftButtons", {layout.leftPos.x, 0}, {layout.leftButtonSize.x, 1000});
+  auto* group = column.AddComponent<FWK_ButtonGroup>();
+  auto* buttons = column.AddComponent<HxmShopLeftButtons>();
+  buttons->buttonGroup = group;
+  shop.leftButtons = buttons;
+  float y = layout.leftPos.y;
+  for (const ViewButton& b : kViewButtons) {
+    GameObject& object = Panel(column, b.name, {0, y}, layout.leftButtonSize, UiPalette::Button);
+    Label(object, "Caption", Vector2::Zero(), layout.leftButtonSize)->SetText(b.caption);
+    FWK_Button* button = AddFwkButton(object);
+    button->buttonGroup = group;
+    group->RegisterButtonWithGroup(*button);
+    object.AddComponent<HxmShopLeftButton>()->viewMode = b.mode;
+    if (b.mode == kDefaultView) buttons->defaultButton = button;
+    y -= layout.leftStep;
+  }
+}
+
+HxmShopSubviewSubcategoryHeader* BuildSubcategoryHeader(GameObject& parent, const SubcategoryRow& row, Vector2 position, float width) {
+  GameObject& object = Child(parent, row.name, position, {width, 150});
+  auto* header = object.AddComponent<HxmShopSubviewSubcategoryHeader>();
+  header->myViewMode = row.view;
+  header->headerText = Label(object, "HeaderText", {0, 40}, {width - 20, 70});
+  GameObject& buttonsRow = Child(object, "Buttons", {0, -40}, {width, 60});
+  buttonsRow.AddComponent<FWK_ButtonGroup>();
+  auto* group = buttonsRow.AddComponent<HxmSubcategoryButtonGroup>();
+  header->buttonGroup = group;
+  const float step = width / static_cast<float>(row.buttons.size());
+  float x = -width / 2 + step / 2;
+  for (const SubcategoryButton& b : row.buttons) {
+    GameObject& object = Panel(buttonsRow, b.caption, {x, 0}, {step - 8, 56}, UiPalette::Button);
+    Label(object, "Caption", Vector2::Zero(), {step - 12, 52})->SetText(b.caption);
+    GameObject& chosen = Panel(object, "Selected", {0, -26}, {step - 16, 6}, UiPalette::Accent);
+    chosen.SetActive(false);
+    FWK_Button* button = AddFwkButton(object);
+    button->buttonGroup = buttonsRow.GetComponent<FWK_ButtonGroup>();
+    buttonsRow.GetComponent<FWK_ButtonGroup>()->RegisterButtonWithGroup(*button);
+    auto* sub = object.AddComponent<HxmShopSubcategoryButton>();
+    sub->subview = b.subview;
+    sub->selectedImage = &chosen;
+    if (&b == &row.buttons.front()) group->defaultSelection = button;
+    x += step;
+  }
+  return header;
+}
+
+void BuildItemsPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
+  GameObject& object = Panel(root, "ItemsPanel", layout.itemsPos, layout.itemsSize, UiPalette::Panel);
+  auto* panel = object.AddComponent<HxmShopItemsPanel>();
+  shop.itemsPanel = panel;
+  const float width = layout.itemsSize.x;
+  const float top = layout.itemsSize.y / 2;
+  const Vector2 headerPos{0, top - 85};
+  panel->exteriorsSubviewHeader = BuildSubcategoryHeader(object, kSubcategoryRows[0], headerPos, width - 20);
+  panel->interiorsSubviewHeader = BuildSubcategoryHeader(object, kSubcategoryRows[1], headerPos, width - 20);
+  panel->scrollsSubviewHeader = BuildSubcategoryHeader(object, kSubcategoryRows[2], headerPos, width - 20);
+  GameObject& titleObject = Child(object, "TitleHeader", headerPos, {width - 20, 150});
+  auto* title = titleObject.AddComponent<HxmShopSubviewTitleHeader>();
+  title->headerText = Label(titleObject, "HeaderText", Vector2::Zero(), {width - 40, 80});
+  title->headerText.Get()->SetFontSize(UiStyle::Type::Title);
+  panel->titleSubviewHeader = title;
+
+  GameObject& listObject = Child(object, "ShopListItems", {0, -85}, {width - 20, layout.itemsSize.y - 190});
+  auto* list = listObject.AddComponent<HxmShopListItemsPanel>();
+  panel->shopListItems = list;
+  list->listItemButtons = listObject.AddComponent<FWK_ButtonGroup>();
+  const float listHeight = layout.itemsSize.y - 190;
+  FWK_InputField* search = Field(listObject, "SearchInput", {0, listHeight / 2 - 30}, {width - 60, 52});
+  search->characterLimit = 40;
+  list->scrollSearchInput = search;
+  const float viewHeight = listHeight - 70;
+  GameObject& viewport = Child(listObject, "Viewport", {-10, -35}, {width - 40, viewHeight});
+  viewport.AddComponent<platform::RectClip>();
+  viewport.AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
+  GameObject& content = Child(viewport, "Content", Vector2::Zero(), {width - 40, 0});
+  platform::RectTransform* contentRect = Rect(content);
+  contentRect->SetAnchorMin({0.5f, 1});
+  contentRect->SetAnchorMax({0.5f, 1});
+  contentRect->SetPivot({0.5f, 1});
+  contentRect->SetAnchoredPosition(Vector2::Zero());
+  auto* column = content.AddComponent<platform::VerticalLayoutGroup>();
+  column->SetChildControlHeight(false);
+  column->SetChildControlWidth(false);
+  column->SetSpacing(UiStyle::Space::Gap);
+  content.AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
+  auto* scroll = viewport.AddComponent<platform::ScrollRect>();
+  scroll->SetViewport(Rect(viewport));
+  scroll->SetContent(contentRect);
+  scroll->SetHorizontal(false);
+  scroll->SetMovementType(platform::ScrollRect::MovementType::Clamped);
+  GameObject& track = Panel(listObject, "Scrollbar", {width / 2 - 25, -35}, {14, viewHeight}, UiPalette::Row);
+  GameObject& handle = Child(track, "Handle", Vector2::Zero(), {14, 60});
+  handle.AddComponent<platform::Image>()->SetColor(UiPalette::Frame);
+  auto* bar = track.AddComponent<platform::Scrollbar>();
+  bar->SetDirection(platform::Scrollbar::Direction::BottomToTop);
+  bar->SetHandleRect(Rect(handle));
+  scroll->SetVerticalScrollbar(bar);
+  list->scrollbar = bar;
+  if (GameObject* tile = platform::Templates::Instantiate(kTileKey, content.transform()))
+    list->templateItem = tile->GetComponent<HxmShopItemButton>();
+  if (GameObject* tile = platform::Templates::Instantiate(kTileMobileKey, content.transform()))
+    list->templateItemMobile = tile->GetComponent<HxmShopItemButton>();
+}
+
+void BuildInfoPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
+  GameObject& object = Panel(root, "SelectedItemInfoPanel", layout.infoPos, layout.infoSize, UiPalette::Panel);
+  auto* panel = object.AddComponent<HxmShopSelectedItemInfoPanel>();
+  shop.infoPanel = panel;
+  panel->canvasGroup = object.AddComponent<platform::CanvasGroup>();
+  const float width = layout.infoSize.x;
+  const float top = layout.infoSize.y / 2;
+  panel->title = Label(object, "Title", {0, top - 60}, {width - 40, 80});
+  panel->title.Get()->SetFontSize(UiStyle::Type::Title);
+  // The preview stands here until the 3D set is built.
+  GameObject& preview = Panel(object, "PreviewPlaceholder", {0, top - 300}, {width - 60, 360}, UiPalette::Row);
+  Label(preview, "Caption", Vector2::Zero(), {width - 80, 60})->SetText("Preview");
+  GameObject& descArea = Child(object, "Description", {0, -110}, {width - 40, 220});
+  auto* descScroll = descArea.AddComponent<platform::ScrollRect>();
+  descArea.AddComponent<platform::RectClip>();
+  panel->description = Label(descArea, "Text", Vector2::Zero(), {width - 40, 220}, platform::TextAnchor::UpperLeft);
+  descScroll->SetViewport(Rect(descArea));
+  descScroll->SetContent(Rect(*panel->description.Get()->gameObject()));
+  descScroll->SetHorizontal(false);
+  panel->descScrollRect = descScroll;
+
+  GameObject& toggleView = ButtonObject(object, "ToggleViewButton", {-140, -270}, {260, 60}, "");
+  panel->toggleViewButton = toggleView.AddComponent<platform::Button>();
+  panel->toggleViewButtonLabel = Label(toggleView, "Caption", Vector2::Zero(), {250, 56});
+  GameObject& replay = ButtonObject(object, "PreviewAnimationButton", {140, -270}, {260, 60}, "Play again");
+  panel->previewAnimationButton = replay.AddComponent<platform::Button>();
+  GameObject& interact = ButtonObject(object, "ToggleInteractableButton", {140, -270}, {260, 60}, "Interactions");
+  panel->_toggleInteractableButton = interact.AddComponent<platform::Button>();
+  GameObject& mark = Panel(interact, "Toggle", {105, 0}, {36, 36}, UiPalette::Field);
+  panel->_toggleInteractableToggle = mark.AddComponent<ToggleCustomClick>();
+  panel->_interactableIcon = &Panel(object, "InteractableIcon", {width / 2 - 40, top - 140}, {40, 40}, UiPalette::Accent);
+
+  GameObject& buy = Panel(object, "BuyButton", {0, -top + 70}, {width - 120, 90}, UiPalette::Town);
+  panel->buyButton = buy.AddComponent<platform::Button>();
+  panel->buyButtonLabel = Label(buy, "Caption", Vector2::Zero(), {width - 140, 80});
+  panel->buyButtonLabel.Get()->SetFontSize(UiStyle::Type::Heading);
+}
+
+void BuildBlackout(GameObject& root, HxmShop& shop) {
+  GameObject& object = Child(root, "SceneChangeUiBlackout", Vector2::Zero(), kReference);
+  auto* relay = object.AddComponent<HxmShopSceneChangeUiBlackout>();
+  relay->sceneChangeUiBlackout = object.AddComponent<SceneChangeUiBlackout>();
+  shop.sceneChangeUiBlackout = relay;
+}
+
+void BuildShopScreen(platform::Scene&) {
+  GameObject& root = GameObject::Create("ShopSceneCanvas");
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta(kReference);
+  root.AddComponent<platform::Canvas>();
+  auto* scaler = root.AddComponent<platform::CanvasScaler>();
+  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
+  scaler->SetReferenceResolution(kReference);
+  auto* shop = root.AddComponent<HxmShop>();
+  AddDialogProvider(root);
+  const ShopLayout& layout = LayoutFor(HomeInterfaceService::GetScreenMode());
+  BuildLeftButtons(root, *shop, layout);
+  BuildItemsPanel(root, *shop, layout);
+  BuildInfoPanel(root, *shop, layout);
+  BuildBanner(root, *shop, layout);
+  BuildBlackout(root, *shop);
+}
+
+}  // namespace
+
+void RegisterShopSceneContent() {
+  platform::Templates::Register(kTileKey, BuildWideTile);
+  platform::Templates::Register(kTileMobileKey, BuildPhoneTile);
+  AddSceneContent("ShopScene", SceneContentOrder::Screens, BuildShopScreen);
+}

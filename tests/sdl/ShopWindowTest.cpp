@@ -1,0 +1,94 @@
+// The shop drawn in a window over the client and the test servers in this process: the player
+// reaches the home scene, presses its Shop button and the shop opens. Probe pixels inside the
+// list's first tile and inside the information panel and its buy button show their own grounds
+// (the row's grey, the panel's dark, the buy button's green), never the empty background, an
+// unloaded white or the missing-picture magenta.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/home/home/HomeSceneController.h"
+#include "client/shell/ApplicationController.h"
+#include "client/shell/Homewise.h"
+#include "client/shell/navigation/TransitionOverlay.h"
+#include "client/shop/store/HxmShop.h"
+#include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/sdl/InProcessWindowFixture.h"
+#include "tests/sdl/Screenshot.h"
+
+namespace {
+
+using platform::render::FrameImage;
+
+struct Pixel {
+  int r = 0, g = 0, b = 0;
+  std::string Text() const { return std::to_string(r) + "/" + std::to_string(g) + "/" + std::to_string(b); }
+};
+
+class ShopWindowTest : public sdltest::InProcessWindowFixture {
+ protected:
+  // The pixel at a fraction of an object's rect (0, 0 its lower left corner).
+  static Pixel At(const FrameImage& image, const platform::Component& part, float fx, float fy) {
+    const auto* rect = dynamic_cast<const platform::RectTransform*>(part.transform());
+    if (!rect) return {};
+    const auto corners = rect->GetWorldCorners();  // lower left first, upper right third
+    const int x = static_cast<int>(corners[0].x + (corners[2].x - corners[0].x) * fx);
+    const int y = static_cast<int>(corners[0].y + (corners[2].y - corners[0].y) * fy);
+    const uint32_t p = image.At(x, y);
+    return {static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p >> 16 & 0xff)};
+  }
+  static void ExpectDrawn(const Pixel& p, const char* what) {
+    EXPECT_FALSE(p.r == 0 && p.g == 0 && p.b == 0) << what << ": the empty background";
+    EXPECT_FALSE(p.r > 240 && p.g > 240 && p.b > 240) << what << ": white, a picture without its pixels";
+    EXPECT_FALSE(p.r > 200 && p.g < 60 && p.b > 200) << what << ": magenta, a missing picture";
+  }
+};
+
+TEST_F(ShopWindowTest, TheShopOpensFromHomeAndDrawsItsListAndTheInformationPanel) {
+  if (!probe.Open()) GTEST_SKIP() << "no window with GL can be opened here";
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+  ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
+  HomeSceneController* home = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    home = platform::Object::FindObjectOfType<HomeSceneController>(false);
+    return Homewise::IsHomeScene() && home && home->started();
+  })) << Dump();
+
+  home->HandleClickShop();
+  HxmShop* shop = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    shop = platform::Object::FindObjectOfType<HxmShop>(false);
+    return shop && shop->itemsPanel.Get() && !shop->itemsPanel.Get()->shopListItems.Get()->items().empty();
+  })) << Dump();
+  // The shop takes the scene change's overlay down a moment after it shows; its fade goes on
+  // the real clock.
+  ASSERT_TRUE(Pump([] {
+    const ApplicationController* context = ApplicationController::ApplicationContext.Get();
+    return context && context->TransitionOverlay && !context->TransitionOverlay->isActive();
+  })) << Dump();
+  Pump([] { return false; }, 500);
+  const FrameImage frame = DrawFrame();
+  ASSERT_FALSE(frame.rgba.empty());
+  sdltest::KeepScreenshot(frame, "00-shop");
+
+  const HxmShopItemButton* tile = shop->itemsPanel.Get()->shopListItems.Get()->items().front().Get();
+  ASSERT_NE(tile, nullptr);
+  // Below the name, beside the picture: the tile's own grey row.
+  const Pixel row = At(frame, *tile, 0.35f, 0.08f);
+  ExpectDrawn(row, "the first tile");
+  EXPECT_LT(row.r + row.g + row.b, 3 * 128) << row.Text();
+
+  HxmShopSelectedItemInfoPanel* info = shop->infoPanel.Get();
+  ASSERT_NE(info, nullptr);
+  const Pixel ground = At(frame, *info, 0.5f, 0.3f);
+  ExpectDrawn(ground, "the information panel");
+  EXPECT_LT(ground.r + ground.g + ground.b, 3 * 100) << ground.Text();
+  // The buy button's corner, away from its caption, shows its green.
+  const Pixel buy = At(frame, *info->buyButton.Get(), 0.08f, 0.5f);
+  ExpectDrawn(buy, "the buy button");
+  EXPECT_GT(buy.g, buy.r + 40) << buy.Text();
+  EXPECT_GT(buy.g, buy.b + 40) << buy.Text();
+}
+
+}  // namespace
