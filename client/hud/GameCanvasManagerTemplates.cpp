@@ -5,6 +5,7 @@
 #include "client/game/AFKDetectorController.h"
 #include "client/hud/DockTemplates.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
+#include "client/hud/GameBackdrop.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/GameModifierPopup.h"
 #include "client/hud/GameOptionsController.h"
@@ -91,6 +92,7 @@ constexpr int kFamiliesOrder = 300;
 
 // Above the game scene's own controllers.
 void BuildHud(platform::Scene&) {
+  BuildGameBackdrop();
   platform::GameObject::Create("GameCanvasManager").AddComponent<GameCanvasManager>();
 }
 

@@ -65,6 +65,8 @@ constexpr Place kDock[] = {
 };
 constexpr Place kPersistent[] = {
     {"HudNametagController", H::BottomLeft, {Edge, kNameBottom}, {420, 40}, kScale},
+    // The dealt role, in the middle of the centre column while the roles are revealed.
+    {"RoleRevealPanel", H::Center, {kMiddle, 0}, {}, kScale},
 };
 constexpr Place kRoleCard[] = {
     {"RoleCardElementsPanel", H::BottomLeft, {Edge, Edge}, {}, kScale},
