@@ -93,6 +93,16 @@ constexpr Place kLobbyInfo[] = {
 constexpr Place kLobbyTimer[] = {
     {"LobbyTimer", H::Top, {kMiddle, Edge + 140 + Gap}, {}, kScale},
 };
+// The editors a player opens to write in, over the middle of the centre column.
+constexpr Place kLastWill[] = {
+    {"LastWillPanel", H::Center, {kMiddle, 0}, {}, kScale},
+};
+constexpr Place kDeathNote[] = {
+    {"DeathNotePanel", H::Center, {kMiddle, 0}, {}, kScale},
+};
+constexpr Place kNotepad[] = {
+    {"NotepadPanel", H::Center, {kMiddle, 0}, {}, kScale},
+};
 constexpr Place kPlayerList[] = {
     {"PlayerListPanel", H::TopLeft, {Edge, Edge}, {}, kScale},
 };
@@ -111,6 +121,20 @@ constexpr HudCanvas kDimmedCanvases[] = {HudCanvas::ReportPlayerPopupElementsCan
                                          HudCanvas::GameModifierPopupElementsCanvas, HudCanvas::PlayerPopupElementsCanvas,
                                          HudCanvas::KeywordMenuPopupElementsCanvas};
 constexpr HudCanvas kDimClosesCanvases[] = {HudCanvas::KeywordMenuPopupElementsCanvas};
+
+// The editors cover the panels of the phase, so they draw above the canvases listed before them
+// (the chat, the clock, the lists) over a dim of their own; the canvases listed after them (the
+// popups and menus an editor opens, the tooltips) stay above them.
+constexpr HudCanvas kEditorCanvases[] = {HudCanvas::LastWillElementsCanvas, HudCanvas::DeathNoteElementsCanvas,
+                                         HudCanvas::NotepadElementsCanvas};
+constexpr int32_t kEditorOrder = 1;
+constexpr int32_t kAboveEditorsOrder = 2;
+
+int32_t SortingOrderOf(HudCanvas canvas) {
+  if (std::ranges::find(kEditorCanvases, canvas) != std::end(kEditorCanvases)) return kEditorOrder;
+  const HudCanvas last = *std::ranges::max_element(kEditorCanvases);
+  return canvas > last ? kAboveEditorsOrder : 0;
+}
 
 platform::Vector2 HoldPoint(Hold hold) {
   static constexpr std::array<platform::Vector2, 9> points{{{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f},
@@ -138,6 +162,9 @@ std::span<const Place> PlacesOf(HudCanvas canvas) {
     case HudCanvas::LobbyInfoElementsCanvas: return kLobbyInfo;
     case HudCanvas::LobbyTimerElementsCanvas: return kLobbyTimer;
     case HudCanvas::PlayerListElementsCanvas: return kPlayerList;
+    case HudCanvas::LastWillElementsCanvas: return kLastWill;
+    case HudCanvas::DeathNoteElementsCanvas: return kDeathNote;
+    case HudCanvas::NotepadElementsCanvas: return kNotepad;
     default: return {};
   }
 }
@@ -165,6 +192,9 @@ void ApplyHudLayout(HudCanvas canvas, platform::GameObject& root) {
     if (overlay == canvas) root.AddComponent<LayoutOverlay>();
   for (HudCanvas dimmed : kDimmedCanvases)
     if (dimmed == canvas) PopupDim::AddTo(root, std::ranges::find(kDimClosesCanvases, canvas) != std::end(kDimClosesCanvases));
+  for (HudCanvas editor : kEditorCanvases)
+    if (editor == canvas) PopupDim::AddTo(root, false, true);
+  if (auto* own = root.GetComponent<platform::Canvas>()) own->SetSortingOrder(SortingOrderOf(canvas));
   platform::Transform* transform = root.transform();
   HudSafeArea* safeArea = nullptr;
   for (const Place& place : PlacesOf(canvas))

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/ui/LayoutAudit.h"
@@ -122,6 +123,50 @@ class GameArtWindowTest : public e2e::InProcessFixture {
     EXPECT_TRUE(seen) << what << " probes:" << probes;
   }
 
+  // Whether a panel of the canvas `canvas` shows now; the panels shown, for a failure's message.
+  static bool Shows(const char* canvas, std::string* shown = nullptr) {
+    std::vector<LayoutPanel> panels;
+    AuditLayout({}, &panels);
+    if (shown)
+      for (const LayoutPanel& p : panels) *shown += " " + p.name;
+    return std::ranges::any_of(panels, [canvas](const LayoutPanel& p) { return p.name.find(canvas) != std::string::npos; });
+  }
+
+  // The popups of the day a player opens most, one after another over the day's panels, each
+  // drawn for the screenshots: another player's popup, the role card of the own role, the will.
+  void OpenThePopupsOfTheDay() {
+    GameInterfaceService& hub = GameServices::Instance().Interface();
+    const DiscussionPlayerState* other = nullptr;
+    for (int32_t seat = 0; seat < 16 && !other; ++seat)
+      if (const DiscussionPlayerState* p = Gamewise::GetDiscussionPlayerByPosition(seat); p && p->valid && !Gamewise::CheckIfThisIsMe(seat))
+        other = p;
+    ASSERT_NE(other, nullptr) << "no other player sits in the game";
+    PlayerClickData click;
+    click.discussionPlayerState = *other;
+    hub.BroadcastPlayerClicked(click);
+    for (int i = 0; i < 10; ++i) app->RunFrame();
+    Keep(DrawFrame(), "10-popup-player");
+    std::string shown;
+    EXPECT_TRUE(Shows("PlayerPopupElementsCanvas", &shown)) << "a click on a player opens no popup; shown:" << shown;
+
+    // A role click closes the player's popup and opens the card; a second click on it closes it.
+    RoleClickData role;
+    role.role = Gamewise::GetMyRole();
+    hub.BroadcastRoleClicked(role);
+    for (int i = 0; i < 10; ++i) app->RunFrame();
+    Keep(DrawFrame(), "11-popup-role-card");
+    EXPECT_TRUE(Shows("RoleCardPopupElementsCanvas")) << "a click on a role opens no card";
+    EXPECT_FALSE(Shows("PlayerPopupElementsCanvas")) << "the player's popup stays open under the role card";
+    hub.BroadcastRoleClicked(role);
+
+    hub.IsLastWillOpen.Set(true);
+    for (int i = 0; i < 10; ++i) app->RunFrame();
+    Keep(DrawFrame(), "12-popup-will");
+    EXPECT_TRUE(Shows("LastWillElementsCanvas")) << "the will does not open";
+    hub.IsLastWillOpen.Set(false);
+    for (int i = 0; i < 10; ++i) app->RunFrame();
+  }
+
   platform::render::SpriteAtlas* Atlas() const {
     return dynamic_cast<platform::render::SpriteAtlas*>(platform::CurrentSpriteSource());
   }
@@ -166,6 +211,7 @@ TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
   Keep(day, "art-day");
   ExpectDrawn(day, "Images/RoleCards.png", nullptr, 0.5f, 0.6f, "the role card");
   ExpectDrawn(day, "Images/Interface.png", &frame, 0.5f, 0.5f, "a day panel's frame");
+  ASSERT_NO_FATAL_FAILURE(OpenThePopupsOfTheDay());
 
   // The vote and the night, for the screenshots.
   if (Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::VOTING; }, 60000)) {
