@@ -19,14 +19,13 @@ using UiStyle::Space::Edge;
 using UiStyle::Space::Gap;
 using H = Hold;
 
-// Every panel draws at one scale, so that a body text reads the same size on every panel.
-// The columns, in canvas units: on the left the player list (496 x 720) over the own name and
+// The columns, in canvas units: on the left the player list (496 x 656) over the own name and
 // the role card (336 x 256); on the right the role list over the graveyard (368 x 720), or the
 // lobby's options; in the centre, from the top, the clock and timer, the phase title, the stage
 // a phase puts up (the names, the trial), and from the bottom the dock, the chat box and the
 // chat window. The centre column's middle lies right of the canvas's middle by half the
 // difference of the side columns.
-constexpr float kScale = 0.8f;
+constexpr float kScale = kPanelScale;
 constexpr float kLeftColumn = 620 * kScale;
 constexpr float kRightColumn = 460 * kScale;
 constexpr float kMiddle = (kLeftColumn - kRightColumn) / 2;            // 64
