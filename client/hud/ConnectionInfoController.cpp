@@ -8,6 +8,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/ui/UiStyle.h"
 #include "foundation/settings/SharedConstants.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -86,6 +87,9 @@ void BuildConnectionInfoPanels(platform::GameObject& parent) {
   panel.AddComponent<platform::Button>()->onClick.AddPersistentListener([info] { info->HandleClick(); });
   info->ConnectionInfoPanel = &panel;
   info->connectionText = panel.AddComponent<platform::TextLabel>();
+  // A quiet readout in the corner: small and dim, but readable on the scene's dark ground.
+  info->connectionText->SetColor(UiPalette::TextDim);
+  info->connectionText->SetFontSize(UiStyle::Type::Small);
 
   platform::GameObject& debug = platform::GameObject::Create("DebugInfoPanel", *parent.transform());
   auto* debugRect = debug.AddComponent<platform::RectTransform>();

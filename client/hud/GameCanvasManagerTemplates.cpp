@@ -5,6 +5,7 @@
 #include "client/game/AFKDetectorController.h"
 #include "client/hud/DockTemplates.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
+#include "client/hud/GameBackdrop.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/GameModifierPopup.h"
 #include "client/hud/GameOptionsController.h"
@@ -35,8 +36,9 @@
 namespace {
 
 // A canvas scales from the reference resolution of the screen mode and expands to the window's
-// shape: it is never smaller than the reference in either direction, so the layout tables
-// (HudLayout.h) fit every window from 1024 x 640 up.
+// shape: it is never smaller than the reference in either direction, unless the window is so
+// small that its text would fall below the readable floor (HudLayout.h); the layout tables fit
+// every window from 1024 x 640 up.
 void BuildCanvasRoot(platform::GameObject& root, uint32_t appearanceBehavior) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
   root.AddComponent<platform::Canvas>();
@@ -44,6 +46,7 @@ void BuildCanvasRoot(platform::GameObject& root, uint32_t appearanceBehavior) {
   scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
   scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
+  scaler->SetMinScaleFactor(HudLayout::kReadableScaleFloor);
   root.AddComponent<FWK_ReferenceResolutionScaler>();
   root.AddComponent<platform::CanvasGroup>();
   root.AddComponent<GameCanvas>()->appearanceBehavior = appearanceBehavior;
@@ -91,6 +94,7 @@ constexpr int kFamiliesOrder = 300;
 
 // Above the game scene's own controllers.
 void BuildHud(platform::Scene&) {
+  BuildGameBackdrop();
   platform::GameObject::Create("GameCanvasManager").AddComponent<GameCanvasManager>();
 }
 

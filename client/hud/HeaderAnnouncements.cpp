@@ -7,6 +7,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/shell/ClientRoleExtensions.h"
+#include "client/ui/UiStyle.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -232,6 +233,10 @@ void BuildHeaderAnnouncements(platform::GameObject& parent) {
   header->headerCanvasGroup = object.AddComponent<platform::CanvasGroup>();
   auto* label = object.AddComponent<platform::TextLabel>();
   label->SetAlignment(platform::TextAnchor::UpperCenter);
-  label->SetFontSize(34);
+  // An announcement reads at heading size and wraps; one too long for the title's two lines
+  // ends in an ellipsis rather than running over the stage under it.
+  label->SetFontSize(UiStyle::Type::Heading);
+  label->SetEnableWordWrapping(true);
+  label->SetOverflowMode(platform::TextOverflowMode::Ellipsis);
   header->textLabel = label;
 }

@@ -31,13 +31,31 @@ platform::TextLabel* Label(GameObject& parent, const char* name, Vector2 positio
   return TemplateParts::Label(parent, name, position, size, platform::TextAnchor::MiddleCenter);
 }
 
-platform::Image* Fill(GameObject& parent, const char* name, Color color) {
-  auto* image = Child(parent, name, {0, 0}, {80, 80}).AddComponent<platform::Image>();
-  image->SetColor(color);
+// The clock's face: the sun or the moon drawn faint, and over it the same picture in full,
+// filled round like a clock hand as the phase's time runs out.
+constexpr Vector2 kFaceSize{80, 80};
+constexpr float kFaintAlpha = 0.25f;
+
+platform::Image* Fill(GameObject& parent, const char* name, const char* sprite) {
+  auto face = platform::Sprite::Create(sprite, kFaceSize);
+  auto* faint = Child(parent, "Faint", {0, 0}, kFaceSize).AddComponent<platform::Image>();
+  faint->SetSprite(face);
+  faint->SetColor({1, 1, 1, kFaintAlpha});
+  faint->SetRaycastTarget(false);
+  auto* image = Child(parent, name, {0, 0}, kFaceSize).AddComponent<platform::Image>();
+  image->SetSprite(std::move(face));
   image->SetType(platform::Image::Type::Filled);
   image->SetFillMethod(platform::Image::FillMethod::Radial360);
   image->SetFillAmount(1);
   return image;
+}
+
+// A framed ground of the palette for a HUD block.
+platform::Image& Ground(GameObject& object, Color color) {
+  auto* image = object.AddComponent<platform::Image>();
+  image->SetColor(color);
+  TemplateParts::Frame(*image, color);
+  return *image;
 }
 
 FWK_InputField* Field(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
@@ -53,17 +71,17 @@ FWK_InputField* Field(GameObject& parent, const char* name, Vector2 position, Ve
 
 void BuildPhaseClock(GameObject& parent) {
   GameObject& object = Child(parent, "HudTimeChangePanel", {0, 520}, {300, 120});
-  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
+  Ground(object, UiPalette::Panel);
   auto* clock = object.AddComponent<HudTimeChangePanel>();
   GameObject& day = Child(object, "Day", {-100, 0}, {80, 80});
   clock->dayGO = &day;
-  clock->dayFill = Fill(day, "DayFill", UiPalette::Accent);
+  clock->dayFill = Fill(day, "DayFill", "Chat/DayIcon");
   GameObject& night = Child(object, "Night", {-100, 0}, {80, 80});
   clock->nightGO = &night;
-  clock->nightFill = Fill(night, "NightFill", UiPalette::Night);
+  clock->nightFill = Fill(night, "NightFill", "Chat/NightIcon");
   night.SetActive(false);
   GameObject& moon = Child(object, "FullMoon", {-40, 30}, {30, 30});
-  moon.AddComponent<platform::Image>()->SetColor({0.95f, 0.95f, 0.85f, 1});
+  moon.AddComponent<platform::Image>()->SetSprite(platform::Sprite::Create("Chat/FullMoon", {30, 30}));
   clock->fullMoon = &moon;
   moon.SetActive(false);
   clock->timeRemaining = Label(object, "TimeRemaining", {20, 0}, {80, 60});
@@ -76,7 +94,7 @@ void BuildHudTimerPanel(GameObject& parent) {
   GameObject& object = Child(parent, "HudTimerPanel", {600, 520}, {360, 100});
   auto* controller = object.AddComponent<HudTimerPanelController>();
   GameObject& panel = Child(object, "TimerPanel", {0, 0}, {360, 100});
-  panel.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
+  Ground(panel, UiPalette::Panel);
   controller->TimerPanel = &panel;
   controller->CurrentTimerPanelIcon = Child(panel, "Icon", {-140, 0}, {60, 60}).AddComponent<platform::Image>();
   controller->TimerTypeLabel = Label(panel, "TimerType", {20, 25}, {260, 40});

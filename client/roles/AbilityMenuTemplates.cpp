@@ -20,6 +20,9 @@ using TemplateParts::Panel;
 // A row of the player list, left to right: number, headshot, name, role, votes, effects and the
 // two target buttons. The row's texts are small: fifteen rows share the column.
 constexpr float kRowWidth = 600, kRowHeight = 44;
+// The list holds fifteen rows with room to spare under the filter buttons; the frame is no taller,
+// so the left column (the list over the name and the role card) fits a canvas 1024 units high.
+constexpr float kListHeight = 720, kFrameHeight = kListHeight + 100;
 constexpr Vector2 kTargetButton{94, 38};
 
 platform::TextLabel* RowLabel(GameObject& row, const char* name, float x, float width) {
@@ -81,7 +84,7 @@ void BuildRow(GameObject& root) {
 }
 
 FWK_Button* FilterButton(GameObject& parent, const char* name, float x, FWK_ButtonGroup& group) {
-  GameObject& object = Panel(parent, name, {x, 420}, {96, 44}, UiPalette::Button);
+  GameObject& object = Panel(parent, name, {x, kFrameHeight / 2 - 30}, {96, 44}, UiPalette::Button);
   Label(object, "Text", Vector2::Zero(), {90, 40})->SetText(name);
   auto* button = object.AddComponent<FWK_Button>();
   button->SetTargetGraphic(object.GetComponent<platform::Image>());
@@ -114,7 +117,7 @@ void BuildEffectPopup(GameObject& parent, HxmAbilityPanel& panel) {
 
 void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   if (canvas != HudCanvas::AbilityMenuCanvas) return;
-  GameObject& frameObject = Child(root, "AbilityMenuElementsPanel", {0, 0}, {kRowWidth + 20, 900});
+  GameObject& frameObject = Child(root, "AbilityMenuElementsPanel", {0, 0}, {kRowWidth + 20, kFrameHeight});
   auto* frame = frameObject.AddComponent<AbilityMenuElementsPanel>();
   frame->panelCanvas = frameObject.AddComponent<platform::CanvasGroup>();
   GameObject& maximize = Panel(root, "Maximize", {-230, 470}, {80, 40}, UiPalette::Button);
@@ -140,7 +143,7 @@ void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   frame->_guiltyHeadshotSprite = platform::Sprite::Create("Images/UI/JudgementGuilty", {96, 96});
   frame->_innocentHeadshotSprite = platform::Sprite::Create("Images/UI/JudgementInnocent", {96, 96});
   frame->_abstainHeadshotSprite = platform::Sprite::Create("Images/UI/JudgementAbstain", {96, 96});
-  GameObject& object = Panel(frameObject, "HxmAbilityPanel", {0, 0}, {kRowWidth + 20, 900}, UiPalette::Panel);
+  GameObject& object = Panel(frameObject, "HxmAbilityPanel", {0, 0}, {kRowWidth + 20, kFrameHeight}, UiPalette::Panel);
   auto* panel = object.AddComponent<HxmAbilityPanel>();
   panel->itemTemplateKey = std::string(kPlayerListRowTemplateKey);
   auto* filters = object.AddComponent<FWK_ButtonGroup>();
@@ -152,12 +155,12 @@ void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   GameObject& groups = Child(object, "TargetGroups", Vector2::Zero(), {1, 1});
   panel->choice1Group = groups.AddComponent<FWK_ButtonGroup>();
   panel->choice2Group = Child(groups, "Second", Vector2::Zero(), {1, 1}).AddComponent<FWK_ButtonGroup>();
-  GameObject& list = Child(object, "List", {0, -20}, {kRowWidth, 800});
+  GameObject& list = Child(object, "List", {0, -20}, {kRowWidth, kListHeight});
   list.AddComponent<platform::VerticalLayoutGroup>();
   panel->listParent = &list;
-  GameObject& voting = *Label(object, "VotingTutorialTip", {0, 470}, {500, 40})->gameObject();
+  GameObject& voting = *Label(object, "VotingTutorialTip", {0, kFrameHeight / 2 + 20}, {500, 40})->gameObject();
   panel->votingTutorialTip = &voting;
-  GameObject& night = *Label(object, "NightTutorialTip", {0, 470}, {500, 40})->gameObject();
+  GameObject& night = *Label(object, "NightTutorialTip", {0, kFrameHeight / 2 + 20}, {500, 40})->gameObject();
   panel->nightTutorialTip = &night;
   BuildEffectPopup(object, *panel);
 }

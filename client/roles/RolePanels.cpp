@@ -12,6 +12,7 @@
 #include "client/roles/RoleList.h"
 #include "client/roles/RoleMenuPopup.h"
 #include "client/roles/RoleOptionsPanel.h"
+#include "client/roles/RoleRevealPanel.h"
 #include "client/roles/SpecialAbilityTemplates.h"
 #include "client/roles/TrialPanels.h"
 #include "client/ui/CanvasPanelRegistry.h"
@@ -33,6 +34,7 @@ void InstallRoles() {
   AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleHudElements);
   AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleCardPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleCardPopupPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleRevealPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleListPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, BuildRandomRoleListPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleDeckPanels);

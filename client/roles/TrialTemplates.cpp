@@ -2,14 +2,37 @@
 // canvas, the trial block, the defendant's bubble and the will view on the trial canvas.
 // Plain coloured placeholder art.
 
+#include "client/game/Gamewise.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/roles/TrialPanels.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
+#include "client/ui/UiStyle.h"
 #include "platform/core/Templates.h"
 
 namespace {
+
+// The trial block's placeholder art: the defendant at the stand, a portrait and the name
+// between the two voice indicators, so the block says whose trial it is.
+class TrialStandView final : public platform::Component {
+ public:
+  platform::Ref<platform::Image> portrait;
+  platform::Ref<platform::TextLabel> nameText;
+
+  void Update() override {
+    const TrialData* trial = Gamewise::GetCurrentTrialData();
+    const int32_t seat = trial ? trial->defendantPosition : -1;
+    if (seat == shown_) return;
+    shown_ = seat;
+    const DiscussionPlayerState* player = seat >= 0 ? Gamewise::GetDiscussionPlayerByPosition(seat) : nullptr;
+    if (nameText) nameText->SetText(player ? player->gameName : std::string());
+    if (portrait) portrait->SetEnabled(player != nullptr);
+  }
+
+ private:
+  int32_t shown_ = -2;
+};
 
 using platform::GameObject;
 using platform::Vector2;
@@ -80,6 +103,15 @@ void BuildTrialPanel(GameObject& root) {
   GameObject& prosecution = Child(elements, "VoiceIndicatorProsecution", {200, 0}, {40, 40});
   panel->prosVoiceIndicatorBubble = &prosecution;
   panel->prosVoiceBubbleAnimator = VoiceAnimator(prosecution);
+  auto* stand = elements.AddComponent<TrialStandView>();
+  auto* portrait = Child(elements, "DefendantPortrait", {0, 30}, {72, 72}).AddComponent<platform::Image>();
+  portrait->SetSprite(platform::Sprite::Create("Cast/Skin0", {72, 72}));
+  portrait->SetRaycastTarget(false);
+  stand->portrait = portrait;
+  platform::TextLabel* name = TemplateParts::NameLabel(elements, "DefendantName", {0, -40}, {320, 48});
+  name->SetAlignment(platform::TextAnchor::MiddleCenter);
+  name->SetFontSize(UiStyle::Type::Heading);
+  stand->nameText = name;
   panel->lastWill = NotesTemplatesDetail::BuildNoteView<LastWillCommonElementsPanel>(object);
 }
 

@@ -19,14 +19,13 @@ using UiStyle::Space::Edge;
 using UiStyle::Space::Gap;
 using H = Hold;
 
-// Every panel draws at one scale, so that a body text reads the same size on every panel.
-// The columns, in canvas units: on the left the player list (496 x 720) over the own name and
+// The columns, in canvas units: on the left the player list (496 x 656) over the own name and
 // the role card (336 x 256); on the right the role list over the graveyard (368 x 720), or the
 // lobby's options; in the centre, from the top, the clock and timer, the phase title, the stage
 // a phase puts up (the names, the trial), and from the bottom the dock, the chat box and the
 // chat window. The centre column's middle lies right of the canvas's middle by half the
 // difference of the side columns.
-constexpr float kScale = 0.8f;
+constexpr float kScale = kPanelScale;
 constexpr float kLeftColumn = 620 * kScale;
 constexpr float kRightColumn = 460 * kScale;
 constexpr float kMiddle = (kLeftColumn - kRightColumn) / 2;            // 64
@@ -65,6 +64,8 @@ constexpr Place kDock[] = {
 };
 constexpr Place kPersistent[] = {
     {"HudNametagController", H::BottomLeft, {Edge, kNameBottom}, {420, 40}, kScale},
+    // The dealt role, in the middle of the centre column while the roles are revealed.
+    {"RoleRevealPanel", H::Center, {kMiddle, 0}, {}, kScale},
 };
 constexpr Place kRoleCard[] = {
     {"RoleCardElementsPanel", H::BottomLeft, {Edge, Edge}, {}, kScale},
@@ -91,6 +92,16 @@ constexpr Place kLobbyInfo[] = {
 constexpr Place kLobbyTimer[] = {
     {"LobbyTimer", H::Top, {kMiddle, Edge + 140 + Gap}, {}, kScale},
 };
+// The editors a player opens to write in, over the middle of the centre column.
+constexpr Place kLastWill[] = {
+    {"LastWillPanel", H::Center, {kMiddle, 0}, {}, kScale},
+};
+constexpr Place kDeathNote[] = {
+    {"DeathNotePanel", H::Center, {kMiddle, 0}, {}, kScale},
+};
+constexpr Place kNotepad[] = {
+    {"NotepadPanel", H::Center, {kMiddle, 0}, {}, kScale},
+};
 constexpr Place kPlayerList[] = {
     {"PlayerListPanel", H::TopLeft, {Edge, Edge}, {}, kScale},
 };
@@ -109,6 +120,20 @@ constexpr HudCanvas kDimmedCanvases[] = {HudCanvas::ReportPlayerPopupElementsCan
                                          HudCanvas::GameModifierPopupElementsCanvas, HudCanvas::PlayerPopupElementsCanvas,
                                          HudCanvas::KeywordMenuPopupElementsCanvas};
 constexpr HudCanvas kDimClosesCanvases[] = {HudCanvas::KeywordMenuPopupElementsCanvas};
+
+// The editors cover the panels of the phase, so they draw above the canvases listed before them
+// (the chat, the clock, the lists) over a dim of their own; the canvases listed after them (the
+// popups and menus an editor opens, the tooltips) stay above them.
+constexpr HudCanvas kEditorCanvases[] = {HudCanvas::LastWillElementsCanvas, HudCanvas::DeathNoteElementsCanvas,
+                                         HudCanvas::NotepadElementsCanvas};
+constexpr int32_t kEditorOrder = 1;
+constexpr int32_t kAboveEditorsOrder = 2;
+
+int32_t SortingOrderOf(HudCanvas canvas) {
+  if (std::ranges::find(kEditorCanvases, canvas) != std::end(kEditorCanvases)) return kEditorOrder;
+  const HudCanvas last = *std::ranges::max_element(kEditorCanvases);
+  return canvas > last ? kAboveEditorsOrder : 0;
+}
 
 platform::Vector2 HoldPoint(Hold hold) {
   static constexpr std::array<platform::Vector2, 9> points{{{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f},
@@ -136,6 +161,9 @@ std::span<const Place> PlacesOf(HudCanvas canvas) {
     case HudCanvas::LobbyInfoElementsCanvas: return kLobbyInfo;
     case HudCanvas::LobbyTimerElementsCanvas: return kLobbyTimer;
     case HudCanvas::PlayerListElementsCanvas: return kPlayerList;
+    case HudCanvas::LastWillElementsCanvas: return kLastWill;
+    case HudCanvas::DeathNoteElementsCanvas: return kDeathNote;
+    case HudCanvas::NotepadElementsCanvas: return kNotepad;
     default: return {};
   }
 }
@@ -163,6 +191,9 @@ void ApplyHudLayout(HudCanvas canvas, platform::GameObject& root) {
     if (overlay == canvas) root.AddComponent<LayoutOverlay>();
   for (HudCanvas dimmed : kDimmedCanvases)
     if (dimmed == canvas) PopupDim::AddTo(root, std::ranges::find(kDimClosesCanvases, canvas) != std::end(kDimClosesCanvases));
+  for (HudCanvas editor : kEditorCanvases)
+    if (editor == canvas) PopupDim::AddTo(root, false, true);
+  if (auto* own = root.GetComponent<platform::Canvas>()) own->SetSortingOrder(SortingOrderOf(canvas));
   platform::Transform* transform = root.transform();
   HudSafeArea* safeArea = nullptr;
   for (const Place& place : PlacesOf(canvas))

@@ -2,8 +2,9 @@
 // Where the game scene's panels sit: one table per canvas, each row a top-level panel of that
 // canvas by name, the corner or edge of the canvas it holds on to, how far in from there, and
 // its size and scale when the layout sets them. The canvases scale from the phone's 1600 x 1200
-// reference and expand to the window's shape, so a canvas is at least 1600 x 1200 units: a
-// landscape window is wider, never shorter. The tables are made for that: a left column (the
+// reference and expand to the window's shape, so a canvas is at least 1600 x 1200 units (a
+// landscape window is wider, never shorter) unless the window is too small to read it at that
+// size (kReadableScaleFloor). The tables are made for that: a left column (the
 // player list over the role card), a centre column (the clock and phase title over the stage a
 // phase puts up, the chat window, the chat box and the dock), and a right column (the role list
 // over the graveyard, or the lobby's options).
@@ -16,12 +17,21 @@
 #include <string_view>
 
 #include "client/ui/GameCanvasTable.h"
+#include "client/ui/UiStyle.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Math.h"
 
 namespace HudLayout {
+
+// Every panel of the tables draws at this scale, so that a body text reads the same size on
+// every panel.
+inline constexpr float kPanelScale = 0.8f;
+// The least scale factor of the game canvases: a body text on a panel keeps its fewest pixels
+// (UiStyle.h) in a small window, where the canvas then has fewer units than its reference. The
+// tables fit a canvas of 1024 units' height, what a 1024 x 640 window gets.
+inline constexpr float kReadableScaleFloor = UiStyle::Type::MinBodyPixels / (UiStyle::Type::Body * kPanelScale);
 
 enum class Hold : uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 

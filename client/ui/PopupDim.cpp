@@ -5,7 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
-PopupDim& PopupDim::AddTo(platform::GameObject& root, bool closesOnClick) {
+PopupDim& PopupDim::AddTo(platform::GameObject& root, bool closesOnClick, bool viewsOnRoot) {
   platform::GameObject& object = platform::GameObject::Create("PopupDim", *root.transform());
   auto* rect = object.AddComponent<platform::RectTransform>();
   rect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
@@ -16,9 +16,22 @@ PopupDim& PopupDim::AddTo(platform::GameObject& root, bool closesOnClick) {
   self->dim->SetColor(UiPalette::Dim);
   self->dim->SetEnabled(false);
   self->closesOnClick = closesOnClick;
+  self->viewsOnRoot = viewsOnRoot;
   object.AddComponent<PopupDimClickCatcher>()->owner = self;
   return *self;
 }
+
+namespace {
+
+// A view kept built but faded out (the player popup's read-only will, a closed editor) is not
+// open.
+bool Shown(const platform::GameObject& view) {
+  if (!view.activeSelf()) return false;
+  const platform::CanvasGroup* group = view.GetComponent<platform::CanvasGroup>();
+  return !(group && group->enabled() && group->alpha() <= 0);
+}
+
+}  // namespace
 
 template <class Visit>
 void PopupDim::ForEachOpen(Visit&& visit) {
@@ -26,13 +39,13 @@ void PopupDim::ForEachOpen(Visit&& visit) {
   for (int i = 0; i < root->childCount(); ++i) {
     platform::Transform* host = root->GetChild(i);
     if ((dim && host == dim->transform()) || !host->gameObject()->activeInHierarchy()) continue;
+    if (viewsOnRoot) {
+      if (Shown(*host->gameObject()) && !visit(*host->gameObject())) return;
+      continue;
+    }
     for (int j = 0; j < host->childCount(); ++j) {
       platform::GameObject* popup = host->GetChild(j)->gameObject();
-      if (!popup->activeSelf()) continue;
-      // A view kept built but faded out (the player popup's read-only will) is not open.
-      const platform::CanvasGroup* group = popup->GetComponent<platform::CanvasGroup>();
-      if (group && group->enabled() && group->alpha() <= 0) continue;
-      if (!visit(*popup)) return;
+      if (Shown(*popup) && !visit(*popup)) return;
     }
   }
 }

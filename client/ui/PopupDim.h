@@ -5,7 +5,9 @@
 // view it hides through a canvas group instead, so the dim shows while some host has an active
 // child that is not fully transparent. It is a raycast target, so a click beside an open popup
 // lands on the dim and reaches nothing under it; for a menu that has no close of its own on such
-// a click, the dim can close it (closesOnClick).
+// a click, the dim can close it (closesOnClick). A canvas of editors a player opens to write in
+// (the will, the notes) holds its views right on its root, built once and hidden through their
+// canvas groups: there the dim shows while one of those views is (viewsOnRoot).
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -15,7 +17,7 @@
 class PopupDim final : public platform::Component {
  public:
   // Adds the dim to the canvas root `root`, behind everything on it.
-  static PopupDim& AddTo(platform::GameObject& root, bool closesOnClick = false);
+  static PopupDim& AddTo(platform::GameObject& root, bool closesOnClick = false, bool viewsOnRoot = false);
 
   void LateUpdate() override { Refresh(); }
   // Shows the dim when a popup is open, hides it when none is.
@@ -27,6 +29,7 @@ class PopupDim final : public platform::Component {
 
   platform::Ref<platform::Image> dim;
   bool closesOnClick = false;
+  bool viewsOnRoot = false;
 
  private:
   // Calls `visit` with each open popup of the canvas until it returns false.

@@ -24,6 +24,10 @@ inline constexpr platform::Color Text{0.95f, 0.95f, 0.95f, 1};
 inline constexpr platform::Color TextDim{0.66f, 0.66f, 0.70f, 1};
 // The gold line of frames and dividers.
 inline constexpr platform::Color Frame{0.78f, 0.64f, 0.36f, 1};
+// The game scene's dusk behind the panels, from its top to its bottom: darker than the panels
+// and bluer at the top, so a panel stands out from it at every height.
+inline constexpr platform::Color BackdropTop{0.07f, 0.08f, 0.16f, 1};
+inline constexpr platform::Color BackdropBottom{0.03f, 0.03f, 0.06f, 1};
 // What a popup dims the screen under it with.
 inline constexpr platform::Color Dim{0, 0, 0, 0.55f};
 // The factions, as their names read in the chat and on the cards: the town, the coven and

@@ -14,6 +14,8 @@ inline constexpr float Heading = 30;
 inline constexpr float Body = 24;
 inline constexpr float Small = 20;
 inline constexpr float Chat = Body;
+// The fewest pixels a body text may have on the screen: below it a window is too small to read.
+inline constexpr float MinBodyPixels = 12;
 }  // namespace Type
 
 // Spacing steps: between a panel and the screen's edge (Edge), between panels (Gap), inside a

@@ -154,13 +154,13 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
   if (!(screen.x > 0) || !(screen.y > 0)) return 1;
   const float wx = screen.x / reference_.x, hy = screen.y / reference_.y;
   switch (match_) {
-    case ScreenMatchMode::Expand: return std::min(wx, hy);
-    case ScreenMatchMode::Shrink: return std::max(wx, hy);
+    case ScreenMatchMode::Expand: return std::max(std::min(wx, hy), minFactor_);
+    case ScreenMatchMode::Shrink: return std::max(std::max(wx, hy), minFactor_);
     case ScreenMatchMode::MatchWidthOrHeight: break;
   }
   // Blend in log space, so that a screen twice as wide and half as high gives 1 at 0.5.
   const float logW = std::log2(wx), logH = std::log2(hy);
-  return std::exp2(logW + (logH - logW) * matchWidthOrHeight_);
+  return std::max(std::exp2(logW + (logH - logW) * matchWidthOrHeight_), minFactor_);
 }
 
 // ---- CanvasGroup ----

@@ -105,6 +105,10 @@ class CanvasScaler final : public Component {
   // The factor of ConstantPixelSize.
   float scaleFactor() const { return constantFactor_; }
   void SetScaleFactor(float f) { constantFactor_ = f > 0 ? f : 1; }
+  // Screen-size mode never scales below this (0: no floor), so that text set at a readable
+  // size stays readable on a small screen; the canvas then has fewer units than its reference.
+  float minScaleFactor() const { return minFactor_; }
+  void SetMinScaleFactor(float f) { minFactor_ = f > 0 ? f : 0; }
   // Physical size mode: the screen's dpi (0: unknown) over this one.
   float fallbackScreenDPI() const { return fallbackDpi_; }
   float defaultSpriteDPI() const { return spriteDpi_; }
@@ -118,6 +122,7 @@ class CanvasScaler final : public Component {
   ScreenMatchMode match_ = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight_ = 0;
   float constantFactor_ = 1;
+  float minFactor_ = 0;
   float fallbackDpi_ = 96, spriteDpi_ = 96;
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/ui/LayoutAudit.h"
@@ -122,6 +123,50 @@ class GameArtWindowTest : public e2e::InProcessFixture {
     EXPECT_TRUE(seen) << what << " probes:" << probes;
   }
 
+  // Whether a panel of the canvas `canvas` shows now; the panels shown, for a failure's message.
+  static bool Shows(const char* canvas, std::string* shown = nullptr) {
+    std::vector<LayoutPanel> panels;
+    AuditLayout({}, &panels);
+    if (shown)
+      for (const LayoutPanel& p : panels) *shown += " " + p.name;
+    return std::ranges::any_of(panels, [canvas](const LayoutPanel& p) { return p.name.find(canvas) != std::string::npos; });
+  }
+
+  // The popups of the day a player opens most, one after another over the day's panels, each
+  // drawn for the screenshots: another player's popup, the role card of the own role, the will.
+  void OpenThePopupsOfTheDay() {
+    GameInterfaceService& hub = GameServices::Instance().Interface();
+    const DiscussionPlayerState* other = nullptr;
+    for (int32_t seat = 0; seat < 16 && !other; ++seat)
+      if (const DiscussionPlayerState* p = Gamewise::GetDiscussionPlayerByPosition(seat); p && p->valid && !Gamewise::CheckIfThisIsMe(seat))
+        other = p;
+    ASSERT_NE(other, nullptr) << "no other player sits in the game";
+    PlayerClickData click;
+    click.discussionPlayerState = *other;
+    hub.BroadcastPlayerClicked(click);
+    for (int i = 0; i < 10; ++i) app->RunFrame();
+    Keep(DrawFrame(), "10-popup-player");
+    std::string shown;
+    EXPECT_TRUE(Shows("PlayerPopupElementsCanvas", &shown)) << "a click on a player opens no popup; shown:" << shown;
+
+    // A role click closes the player's popup and opens the card; a second click on it closes it.
+    RoleClickData role;
+    role.role = Gamewise::GetMyRole();
+    hub.BroadcastRoleClicked(role);
+    for (int i = 0; i < 10; ++i) app->RunFrame();
+    Keep(DrawFrame(), "11-popup-role-card");
+    EXPECT_TRUE(Shows("RoleCardPopupElementsCanvas")) << "a click on a role opens no card";
+    EXPECT_FALSE(Shows("PlayerPopupElementsCanvas")) << "the player's popup stays open under the role card";
+    hub.BroadcastRoleClicked(role);
+
+    hub.IsLastWillOpen.Set(true);
+    for (int i = 0; i < 10; ++i) app->RunFrame();
+    Keep(DrawFrame(), "12-popup-will");
+    EXPECT_TRUE(Shows("LastWillElementsCanvas")) << "the will does not open";
+    hub.IsLastWillOpen.Set(false);
+    for (int i = 0; i < 10; ++i) app->RunFrame();
+  }
+
   platform::render::SpriteAtlas* Atlas() const {
     return dynamic_cast<platform::render::SpriteAtlas*>(platform::CurrentSpriteSource());
   }
@@ -166,6 +211,7 @@ TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
   Keep(day, "art-day");
   ExpectDrawn(day, "Images/RoleCards.png", nullptr, 0.5f, 0.6f, "the role card");
   ExpectDrawn(day, "Images/Interface.png", &frame, 0.5f, 0.5f, "a day panel's frame");
+  ASSERT_NO_FATAL_FAILURE(OpenThePopupsOfTheDay());
 
   // The vote and the night, for the screenshots.
   if (Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::VOTING; }, 60000)) {
@@ -207,8 +253,29 @@ bool Near(const Probe& p, platform::Color c) {
   return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
 }
 
-TEST_F(GameArtWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
-  if (!OpenWindow(1280, 800)) GTEST_SKIP() << "no window with GL can be opened here";
+// The game scene's dusk behind the panels: every channel between its bottom and top colours.
+// A probe that lands on it saw no panel, whatever colour the panel was meant to have.
+bool Backdrop(const Probe& p) {
+  auto within = [](uint8_t v, float a, float b) {
+    const int lo = static_cast<int>(std::min(a, b) * 255) - 3, hi = static_cast<int>(std::max(a, b) * 255 + 1) + 3;
+    return v >= lo && v <= hi;
+  };
+  const platform::Color top = UiPalette::BackdropTop, bottom = UiPalette::BackdropBottom;
+  return within(p.r, top.r, bottom.r) && within(p.g, top.g, bottom.g) && within(p.b, top.b, bottom.b);
+}
+
+// The window sizes the phases are probed at: the desktop window the screenshots are taken in,
+// and the smallest window the canvases are made for.
+struct WindowSize {
+  int width, height;
+  bool screenshots;
+};
+
+class GameArtPhaseWindowTest : public GameArtWindowTest, public ::testing::WithParamInterface<WindowSize> {};
+
+TEST_P(GameArtPhaseWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
+  const WindowSize size = GetParam();
+  if (!OpenWindow(size.width, size.height)) GTEST_SKIP() << "no window with GL can be opened here";
   // Long enough that each phase has settled frames to look at.
   const testserver::ScriptedGameOptions options = FullGameOptions(2);
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
@@ -217,13 +284,23 @@ TEST_F(GameArtWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
   const platform::Subscription handOver = HandOverToGameServer(user);
   user.RequestGame("", GameType::Classic, false);
 
-  // The chat window shows in every phase; the player list and the role card from the day on.
+  // The chat window shows in every phase; the player list and the role card from the day on;
+  // the dealt role during the reveal and the defendant's block during the trial.
   const PanelProbe chat{"PooledChatPanel", "the chat window", UiPalette::ChatPanel};
   const PanelProbe list{"AbilityMenuElementsPanel", "the player list", UiPalette::Panel};
   const PanelProbe card{"RoleCardElementsPanel", "the role card", std::nullopt};
+  const PanelProbe reveal{"RoleRevealPanel", "the dealt role", UiPalette::Panel};
+  const PanelProbe clock{"HudTimeChangePanel", "the clock", UiPalette::Panel};
+  const PanelProbe trial{"TrialPanel", "the defendant's block", UiPalette::Panel};
   const std::map<std::string, std::vector<PanelProbe>> probes{
-      {"lobby", {chat}}, {"names", {chat}},       {"day", {chat, list, card}}, {"voting", {chat, list, card}},
-      {"night", {chat, list, card}}, {"results", {chat}},
+      {"lobby", {chat}},
+      {"names", {chat, clock}},
+      {"role-reveal", {reveal}},
+      {"day", {chat, list, card}},
+      {"voting", {chat, list, card}},
+      {"trial", {chat, trial}},
+      {"night", {chat, list, card, clock}},
+      {"results", {chat}},
   };
 
   std::set<std::string> seen;
@@ -235,8 +312,9 @@ TEST_F(GameArtWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
     if (phase.empty() || seen.contains(phase) || ++framesIn < 12) return scripted->GamesFinished() == 1;
     seen.insert(phase);
     const FrameImage image = DrawFrame();
-    for (const PhaseShot& shot : kPhaseShots)
-      if (phase == shot.phase) Keep(image, shot.file);
+    if (size.screenshots)
+      for (const PhaseShot& shot : kPhaseShots)
+        if (phase == shot.phase) Keep(image, shot.file);
     std::vector<LayoutPanel> panels;
     AuditLayout({}, &panels);
     const auto wanted = probes.find(phase);
@@ -261,7 +339,8 @@ TEST_F(GameArtWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
                         static_cast<uint8_t>(px >> 16 & 0xff)};
           EXPECT_FALSE(p.Magenta()) << phase << ": " << probe.what << " shows the placeholder at " << x << "," << y;
           const bool cleared = p.r < 6 && p.g < 6 && p.b < 6;
-          ground = ground || (probe.ground ? Near(p, *probe.ground) : !cleared && !p.White() && !p.Magenta());
+          const bool drawn = !cleared && !Backdrop(p) && !p.Magenta();
+          ground = ground || (drawn && (probe.ground ? Near(p, *probe.ground) : !p.White()));
           seenColours += " " + std::to_string(p.r) + "/" + std::to_string(p.g) + "/" + std::to_string(p.b);
         }
       EXPECT_TRUE(ground) << phase << ": " << probe.what << " at " << panel->extent.xMin() << "," << panel->extent.yMin()
@@ -271,5 +350,11 @@ TEST_F(GameArtWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
   }, 120000)) << Dump();
   for (const PhaseShot& shot : kPhaseShots) EXPECT_TRUE(seen.contains(shot.phase)) << "the game never showed " << shot.phase;
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GameArtPhaseWindowTest,
+                         ::testing::Values(WindowSize{1280, 800, true}, WindowSize{1024, 640, false}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "client/ui/LayoutAudit.h"
 #include "client/ui/PopupDim.h"
+#include "platform/ui/Canvas.h"
 #include "tests/client/ui/ScreenCanvas.h"
 
 namespace {
@@ -82,6 +83,7 @@ TEST_F(HudLayoutTest, ThePopupsThatCoverTheScreenDimItBehindThem) {
     HudCanvas canvas;
     bool dimmed;
     bool closesOnClick;
+    bool viewsOnRoot = false;  // an editor canvas: its views sit right on the root
   };
   const Case cases[] = {
       {HudCanvas::ReportPlayerPopupElementsCanvas, true, false},
@@ -89,6 +91,9 @@ TEST_F(HudLayoutTest, ThePopupsThatCoverTheScreenDimItBehindThem) {
       {HudCanvas::GameModifierPopupElementsCanvas, true, false},
       {HudCanvas::PlayerPopupElementsCanvas, true, false},
       {HudCanvas::KeywordMenuPopupElementsCanvas, true, true},
+      {HudCanvas::LastWillElementsCanvas, true, false, true},
+      {HudCanvas::DeathNoteElementsCanvas, true, false, true},
+      {HudCanvas::NotepadElementsCanvas, true, false, true},
       {HudCanvas::RoleListPopupElementsCanvas, false, false},
       {HudCanvas::KeywordTooltipElementsCanvas, false, false},
       {HudCanvas::ChatElementsCanvas, false, false},
@@ -102,8 +107,32 @@ TEST_F(HudLayoutTest, ThePopupsThatCoverTheScreenDimItBehindThem) {
     EXPECT_EQ(dim != nullptr, c.dimmed);
     if (dim) {
       EXPECT_EQ(dim->closesOnClick, c.closesOnClick);
+      EXPECT_EQ(dim->viewsOnRoot, c.viewsOnRoot);
     }
     platform::Object::DestroyImmediate(root);
+  }
+}
+
+// An open will or notes editor covers the phase's panels (the chat, the clock, the lists), and
+// the popups and menus opened from it, and the tooltips, come over it.
+TEST_F(HudLayoutTest, TheEditorsDrawOverThePhasesPanelsAndUnderThePopups) {
+  auto orderOf = [](HudCanvas canvas) {
+    GameObject& root = GameObject::Create("Canvas");
+    root.AddComponent<platform::RectTransform>();
+    auto* own = root.AddComponent<platform::Canvas>();
+    HudLayout::ApplyHudLayout(canvas, root);
+    const int32_t order = own->sortingOrder();
+    platform::Object::DestroyImmediate(root);
+    return order;
+  };
+  const HudCanvas under[] = {HudCanvas::PooledChatElementsCanvas, HudCanvas::ChatElementsCanvas, HudCanvas::TimerElementsCanvas,
+                             HudCanvas::AbilityMenuCanvas, HudCanvas::HeaderElementsCanvas, HudCanvas::TrialElementsCanvas};
+  const HudCanvas over[] = {HudCanvas::PlayerPopupElementsCanvas, HudCanvas::KeywordMenuPopupElementsCanvas,
+                            HudCanvas::RoleCardPopupElementsCanvas, HudCanvas::TooltipCanvas};
+  for (HudCanvas editor : {HudCanvas::LastWillElementsCanvas, HudCanvas::DeathNoteElementsCanvas, HudCanvas::NotepadElementsCanvas}) {
+    SCOPED_TRACE(HudCanvasInfo(editor).name);
+    for (HudCanvas c : under) EXPECT_GT(orderOf(editor), orderOf(c)) << HudCanvasInfo(c).name;
+    for (HudCanvas c : over) EXPECT_LT(orderOf(editor), orderOf(c)) << HudCanvasInfo(c).name;
   }
 }
 

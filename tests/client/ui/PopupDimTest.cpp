@@ -113,4 +113,36 @@ TEST_F(PopupDimTest, AClickOnTheDimClosesTheMenusOnlyWhenItIsToldTo) {
   }
 }
 
+// An editor canvas holds its views right on its root and hides a closed one through its canvas
+// group: the dim shows while some view is in sight, and a view's own children (its buttons, its
+// hidden parts) never count as popups of their own.
+TEST_F(PopupDimTest, AnEditorCanvasDimsWhileOneOfItsViewsIsInSight) {
+  struct Case {
+    const char* what;
+    bool viewActive;
+    float groupAlpha;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"a closed editor", true, 0, false},
+      {"an open editor", true, 1, true},
+      {"an editor fading in", true, 0.3f, true},
+      {"an inactive editor", false, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& root = testsupport::PlaceRect("Root", {0, 0}, {800, 600}, *canvas->transform());
+    GameObject& view = testsupport::PlaceRect("Editor", {200, 100}, {400, 400}, *root.transform());
+    view.AddComponent<platform::Image>();
+    view.AddComponent<platform::CanvasGroup>()->SetAlpha(c.groupAlpha);
+    // Parts of the view that are always active: under a closed editor they open nothing.
+    testsupport::PlaceRect("CloseButton", {560, 460}, {40, 40}, *view.transform()).AddComponent<platform::Image>();
+    view.SetActive(c.viewActive);
+    PopupDim& dim = PopupDim::AddTo(root, false, true);
+    dim.Refresh();
+    EXPECT_EQ(dim.shown(), c.shown);
+    platform::Object::DestroyImmediate(root);
+  }
+}
+
 }  // namespace

@@ -208,6 +208,7 @@ TEST_F(RectLayout, TheScalerSizesTheRootToTheReferenceResolution) {
     float match;
     CanvasScaler::ScreenMatchMode mode;
     float factor;
+    float floor = 0;  // the least factor
   };
   const std::vector<Case> cases = {
       {"double the reference", {3200, 2400}, {1600, 1200}, 0, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 2},
@@ -217,6 +218,11 @@ TEST_F(RectLayout, TheScalerSizesTheRootToTheReferenceResolution) {
        0.70710678f},
       {"expand", {1600, 600}, {1600, 1200}, 0, CanvasScaler::ScreenMatchMode::Expand, 0.5f},
       {"shrink", {1600, 600}, {1600, 1200}, 0, CanvasScaler::ScreenMatchMode::Shrink, 1},
+      // A small window keeps its text readable: the canvas gets fewer units than the reference.
+      {"expand below the floor", {1024, 640}, {1600, 1200}, 0, CanvasScaler::ScreenMatchMode::Expand, 0.625f, 0.625f},
+      {"expand above the floor", {1280, 800}, {1600, 1200}, 0, CanvasScaler::ScreenMatchMode::Expand, 800.0f / 1200, 0.625f},
+      {"match below the floor", {1600, 600}, {1600, 1200}, 1, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.6f, 0.6f},
+      {"shrink below the floor", {800, 300}, {1600, 1200}, 0, CanvasScaler::ScreenMatchMode::Shrink, 0.75f, 0.75f},
   };
   Canvas& canvas = MakeCanvas("Scaled");
   auto* scaler = canvas.gameObject()->AddComponent<CanvasScaler>();
@@ -227,6 +233,7 @@ TEST_F(RectLayout, TheScalerSizesTheRootToTheReferenceResolution) {
     scaler->SetReferenceResolution(c.reference);
     scaler->SetMatchWidthOrHeight(c.match);
     scaler->SetScreenMatchMode(c.mode);
+    scaler->SetMinScaleFactor(c.floor);
     EXPECT_NEAR(canvas.scaleFactor(), c.factor, 1e-5);
     (void)Draw();
     auto* root = dynamic_cast<RectTransform*>(canvas.transform());
