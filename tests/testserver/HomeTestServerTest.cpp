@@ -381,3 +381,65 @@ TEST_F(HomeTestServerTest, ADemandedNameChangeIsAnsweredTakenRefusedOrDoneAndThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeTestServerTest, SeveralClientsAreServedAtOnceEachUnderItsOwnAccount) {
+  HomeTestServerOptions options;
+  options.accountName = "Alice";
+  ASSERT_NO_FATAL_FAILURE(StartServer(options));
+  HomeClient alice(server->Port());
+  HomeClient bob(server->Port());
+  ASSERT_TRUE(server->WaitForConnections(2));
+  auto aliceLogin = PhoneLogin("player-a");
+  alice.Send(aliceLogin);
+  ASSERT_TRUE(alice.WaitFor(T::LoadHomePage));
+  auto bobLogin = PhoneLogin("player-b");
+  bob.Send(bobLogin);
+  ASSERT_TRUE(bob.WaitFor(T::LoadHomePage));
+  EXPECT_EQ(server->ClientCount(), 2);
+
+  const auto aliceUser = alice.Last<Incoming::UserInformationMessage>(T::UserInformation);
+  const auto bobUser = bob.Last<Incoming::UserInformationMessage>(T::UserInformation);
+  EXPECT_EQ(aliceUser->Data->AccountName, "Alice");
+  EXPECT_NE(bobUser->Data->AccountName, "Alice");
+  EXPECT_NE(bobUser->Data->AccountID, aliceUser->Data->AccountID);
+  EXPECT_NE(bobUser->Data->UUID, aliceUser->Data->UUID);
+  // Each login's answers went to its own connection only.
+  EXPECT_EQ(alice.CountOf(T::UserInformation), 1u);
+  EXPECT_EQ(bob.CountOf(T::UserInformation), 1u);
+
+  // A request is answered on the connection it came on.
+  Outgoing::RequestGameMessage request;
+  bob.Send(request);
+  ASSERT_TRUE(bob.WaitFor(T::ConnectToCell));
+  alice.Read();
+  EXPECT_EQ(alice.CountOf(T::ConnectToCell), 0u);
+
+  // The same player id logs in again elsewhere: the older connection is closed, the account
+  // stays the same.
+  HomeClient bobAgain(server->Port());
+  auto again = PhoneLogin("player-b");
+  bobAgain.Send(again);
+  ASSERT_TRUE(bobAgain.WaitFor(T::LoadHomePage));
+  EXPECT_TRUE(bob.WaitClosed());
+  EXPECT_EQ(bobAgain.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName,
+            bobUser->Data->AccountName);
+  alice.Read();
+  EXPECT_FALSE(alice.closed);
+
+  // Both sessions stay valid for a reconnect until replaced; the replaced one is not.
+  HomeClient reconnecting(server->Port());
+  Outgoing::ReconnectMessage reconnect(aliceUser->Data->UUID, "Alice");
+  reconnecting.Send(reconnect);
+  ASSERT_TRUE(reconnecting.WaitFor(T::ReconnectResult));
+  EXPECT_EQ(reconnecting.Last<Incoming::ReconnectResultMessage>(T::ReconnectResult)->Data->Status,
+            Shared::Enums::ReconnectStatus::Success);
+  EXPECT_TRUE(alice.WaitClosed()) << "the reconnect replaces the account's older connection";
+
+  server->DropConnection();
+  EXPECT_TRUE(server->WaitForNoClient());
+  EXPECT_TRUE(bobAgain.WaitClosed());
+}
+
+}  // namespace
