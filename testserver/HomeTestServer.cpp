@@ -11,6 +11,7 @@
 #include "protocol/home/IncomingMessages.h"
 #include "protocol/home/IncomingShopMessages.h"
 #include "protocol/home/OutgoingAccountMessages.h"
+#include "protocol/home/OutgoingGameMessages.h"
 #include "protocol/home/OutgoingMessages.h"
 
 namespace testserver {
@@ -47,7 +48,11 @@ std::optional<T> ReadBody(const std::string& body) {
 }  // namespace
 
 HomeTestServer::HomeTestServer(ILogger& logger, HomeTestServerOptions options)
-    : logger_(logger), options_(std::move(options)) {}
+    : logger_(logger),
+      options_(std::move(options)),
+      friends_(logger_, options_.friends, [this](const std::string& account, IncomingMessageType type, const std::string& json) {
+        return SendToAccountLocked(account, type, json);
+      }) {}
 
 HomeTestServer::~HomeTestServer() { Stop(); }
 
@@ -207,9 +212,12 @@ void HomeTestServer::CloseClientLocked(const std::string& why) {
   logger_.Log("HomeTestServer: connection " + std::to_string(client_->id) + " closed: " + why);
   client_->socket.ShutdownAndClose();
   const Client* closing = client_;
+  const std::string account = client_->account;
   std::erase_if(clients_, [&](const auto& c) { return c.get() == closing; });
   ServeLocked(nullptr);
   changed_.notify_all();
+  if (!account.empty() && std::none_of(clients_.begin(), clients_.end(), [&](const auto& c) { return c->account == account; }))
+    friends_.SignedOut(account);
 }
 
 void HomeTestServer::CloseOtherSessionsLocked(const std::string& accountName) {
@@ -280,6 +288,7 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
   received_.push_back(entry);
   changed_.notify_all();
   if (silent_) return;
+  if (HandleFriendsFrameLocked(type, entry.body)) return;
 
   switch (type) {
     case OutgoingMessageType::Login: {
@@ -512,11 +521,12 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   SendLocked(IncomingMessageType::ZeraElder, JsonSerialization::Serialize(ZeraElderMessagePayload{}));
   SendLocked(IncomingMessageType::Subscriptions, JsonSerialization::Serialize(SubscriptionsMessagePayload{}));
   SendLocked(IncomingMessageType::LinkCode, JsonSerialization::Serialize(LinkCodeMessagePayload{}));
-  SendLocked(IncomingMessageType::FriendListMessage, JsonSerialization::Serialize(FriendListMessagePayload{}));
-  SendLocked(IncomingMessageType::LoginNotifications, JsonSerialization::Serialize(LoginNotificationMessagePayload{}));
+  SendLocked(IncomingMessageType::FriendListMessage, JsonSerialization::Serialize(friends_.FriendListOf(accountName)));
+  SendLocked(IncomingMessageType::LoginNotifications, JsonSerialization::Serialize(friends_.LoginNotificationsOf(accountName)));
   LoadHomePagePayload home;
   home.MapSelection = options_.mapSelection;
   SendLocked(IncomingMessageType::LoadHomePage, JsonSerialization::Serialize(home));
+  friends_.SignedIn(accountName);
   if (options_.demandNameChange) {
     logger_.Log("HomeTestServer: demands a new account name");
     SendLocked(IncomingMessageType::ForceNameChange, "{}");
@@ -702,6 +712,87 @@ void HomeTestServer::AnswerNameChangeLocked(const std::string& body) {
   issuedSessions_[client_->sessionUuid] = request->NewUsername;
   // The renamed account is the one every later login of this player gets.
   if (!client_->playerId.empty()) registeredNames_[client_->playerId] = request->NewUsername;
+}
+
+}  // namespace testserver
+
+namespace testserver {
+
+// ---- custom games and friends
+
+void HomeTestServer::SendCellLocked(int32_t gameType, std::optional<Home::Shared::Enums::ConnectMessageReason> refusal) {
+  in::ConnectToCellPayload cell;
+  cell.GameType = gameType;
+  if (refusal) {
+    cell.Status = in::ConnectToCellPayload::Failure;
+    cell.Reason = *refusal;
+    logger_.Log("HomeTestServer: refuses the custom game with reason " + std::to_string(static_cast<int32_t>(cell.Reason)));
+  } else {
+    cell.Status = in::ConnectToCellPayload::Success;
+    cell.IP = options_.gameServerIp;
+    cell.Port = options_.gameServerPort;
+    logger_.Log("HomeTestServer: sends the client to the game server's custom lobby at " + cell.IP + ":" + std::to_string(cell.Port));
+  }
+  SendLocked(IncomingMessageType::ConnectToCell, JsonSerialization::Serialize(cell));
+}
+
+bool HomeTestServer::HandleFriendsFrameLocked(OutgoingMessageType type, const std::string& body) {
+  constexpr int32_t kCustom = static_cast<int32_t>(::GameType::Custom);
+  switch (type) {
+    case OutgoingMessageType::RequestGameBrowserInfo: {
+      in::GameBrowserInfoPayload info;
+      info.Games = friends_.BrowserEntries();
+      SendLocked(IncomingMessageType::GameBrowserInfo, JsonSerialization::Serialize(info));
+      return true;
+    }
+    case OutgoingMessageType::RequestGameFromBrowser: {
+      const auto request = ReadBody<out::RequestGameFromBrowserPayload>(body);
+      if (!request || sessionAccount_.empty()) {
+        logger_.LogWarning("HomeTestServer: a browser join that does not read (or before any login) is dropped");
+        return true;
+      }
+      if (RefuseGameRequestLocked(kCustom)) return true;
+      const HomeFriends::JoinResult joined = friends_.JoinById(sessionAccount_, request->GameID);
+      SendCellLocked(kCustom, joined.game ? std::nullopt : std::optional(joined.refusal));
+      return true;
+    }
+    case OutgoingMessageType::CreateGame: {
+      const auto request = ReadBody<out::CreateGamePayload>(body);
+      if (!request || request->GameType != kCustom || sessionAccount_.empty()) return false;  // answered as any game
+      if (RefuseGameRequestLocked(kCustom)) return true;
+      friends_.CreateGame(sessionAccount_);
+      SendCellLocked(kCustom, std::nullopt);
+      return true;
+    }
+    case OutgoingMessageType::RequestGame: {
+      const auto request = ReadBody<out::RequestGamePayload>(body);
+      if (!request || request->Code.empty() || sessionAccount_.empty()) return false;
+      const auto joined = friends_.JoinByCode(sessionAccount_, request->Code);
+      if (!joined) return false;
+      if (RefuseGameRequestLocked(request->GameType)) return true;
+      SendCellLocked(request->GameType, joined->game ? std::nullopt : std::optional(joined->refusal));
+      return true;
+    }
+    case OutgoingMessageType::SendFriendMessage:
+      friends_.HandleFriendMessage(sessionAccount_, body);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HomeTestServer::SendToAccountLocked(const std::string& account, IncomingMessageType type, const std::string& json) {
+  Client* const serving = client_;
+  Client* target = nullptr;
+  for (const auto& client : clients_)
+    if (client->account == account) target = client.get();
+  if (!target) return false;
+  ServeLocked(target);
+  const bool sent = SendLocked(type, json);
+  // The write may have closed the target; the served connection is another one or the same.
+  const bool servingAlive = std::any_of(clients_.begin(), clients_.end(), [&](const auto& c) { return c.get() == serving; });
+  ServeLocked(servingAlive ? serving : nullptr);
+  return sent;
 }
 
 }  // namespace testserver

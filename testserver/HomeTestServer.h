@@ -34,6 +34,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/net/TcpSocket.h"
 #include "protocol/home/HomeEnums.h"
+#include "testserver/HomeFriends.h"
 #include "protocol/home/HomeFrameSplitter.h"
 
 namespace testserver {
@@ -71,6 +72,8 @@ struct HomeTestServerOptions {
   // Sends ConnectionStatus (with this status) before LoginResult when set.
   std::optional<Home::Shared::Enums::ConnectionStatus> connectionStatus;
   size_t frameLimit = 1 << 20;
+  // Custom games and friends between the signed-in accounts (and the scripted friend).
+  HomeFriendsOptions friends;
   // Game requests answered by a ConnectToCell "Failure" with this reason when set.
   std::optional<Home::Shared::Enums::ConnectMessageReason> refuseGameRequests;
   // Every login ends with a demand for a new account name (ForceNameChange after the home page),
@@ -171,6 +174,10 @@ class HomeTestServer {
   void AnswerLinkCodeLocked();
   void AnswerAccountDeleteLocked();
   void SendHomePopupCuesLocked();
+  // Custom games and friends (HomeFriends): the requests, and frames to another account.
+  bool HandleFriendsFrameLocked(Home::OutgoingMessageType type, const std::string& body);
+  bool SendToAccountLocked(const std::string& account, Home::IncomingMessageType type, const std::string& json);
+  void SendCellLocked(int32_t gameType, std::optional<Home::Shared::Enums::ConnectMessageReason> refusal);
 
   // One connection: its socket, its frame reader and the account it signed in as.
   struct Client {
@@ -212,6 +219,7 @@ class HomeTestServer {
   std::map<std::string, std::string> issuedSessions_;  // session UUID -> account name
   std::string lastSessionUuid_;
   std::map<std::string, int32_t> accountIds_;  // account name -> account id
+  HomeFriends friends_;
   std::vector<ReceivedHomeMessage> received_;
   std::vector<SentHomeMessage> sent_;
   std::vector<ReceivedHomeMessage> acceptedSystemCommands_;

@@ -7,6 +7,7 @@
 //                   [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
+//                   [--scripted-friend NAME]
 
 #include <atomic>
 #include <chrono>
@@ -60,7 +61,7 @@ void Usage() {
                "                       [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]\n"
                "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n"
                "                       [--login-popup TYPE] [--new-user-package ID] [--referred-friend]\n"
-               "                       [--friends-referred N]\n";
+               "                       [--friends-referred N] [--scripted-friend NAME]\n";
 }
 
 bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -171,6 +172,10 @@ int main(int argc, char** argv) {
       keyPath = value;
     } else if (flag == "--account") {
       home.accountName = value;
+    } else if (flag == "--scripted-friend") {
+      // An always-online account that accepts the player's friend request, answers a message
+      // and invites the player to its custom game.
+      home.friends.scriptedFriend = value;
     } else if (flag == "--map-id") {
       ok = ReadNumber(value, 0, 0x7FFFFFFF, number);
       home.mapSelection = static_cast<int32_t>(number);

@@ -12,8 +12,12 @@
 #include "foundation/codec/Crypto.h"
 #include "protocol/home/HomeMessageTable.h"
 #include "protocol/home/IncomingAccountMessages.h"
+#include "protocol/home/IncomingFriendMessages.h"
+#include "protocol/home/IncomingGameMessages.h"
 #include "protocol/home/IncomingMessages.h"
 #include "protocol/home/OutgoingAccountMessages.h"
+#include "protocol/home/OutgoingFriendMessages.h"
+#include "protocol/home/OutgoingGameMessages.h"
 #include "protocol/home/OutgoingMessages.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/LoopbackPeer.h"
@@ -440,6 +444,61 @@ TEST_F(HomeTestServerTest, SeveralClientsAreServedAtOnceEachUnderItsOwnAccount) 
   server->DropConnection();
   EXPECT_TRUE(server->WaitForNoClient());
   EXPECT_TRUE(bobAgain.WaitClosed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeTestServerTest, CustomGamesAndFriendFramesPassBetweenClients) {
+  ASSERT_NO_FATAL_FAILURE(StartServer());
+  server->SetGameServerPort(45678);
+  HomeClient host(server->Port());
+  HomeClient guest(server->Port());
+  auto hostLogin = PhoneLogin("player-host");
+  host.Send(hostLogin);
+  ASSERT_TRUE(host.WaitFor(T::LoadHomePage));
+  auto guestLogin = PhoneLogin("player-guest");
+  guest.Send(guestLogin);
+  ASSERT_TRUE(guest.WaitFor(T::LoadHomePage));
+  const std::string hostName = host.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName;
+  const std::string guestName = guest.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName;
+
+  Outgoing::CreateGameMessage create;
+  create.Data.GameType = static_cast<int32_t>(GameType::Custom);
+  host.Send(create);
+  ASSERT_TRUE(host.WaitFor(T::ConnectToCell));
+  EXPECT_EQ(host.Last<Incoming::ConnectToCellMessage>(T::ConnectToCell)->Data->Port, 45678);
+
+  Outgoing::RequestGameBrowserInfoMessage list;
+  guest.Send(list);
+  ASSERT_TRUE(guest.WaitFor(T::GameBrowserInfo));
+  const auto info = guest.Last<Incoming::GameBrowserInfoMessage>(T::GameBrowserInfo);
+  ASSERT_FALSE(info->Data->Games.empty());
+  const auto& created = info->Data->Games.back();
+  EXPECT_EQ(created.Host, hostName);
+  EXPECT_TRUE(created.CanJoin);
+
+  struct Case {
+    int32_t gameId;
+    const char* status;
+  };
+  size_t answers = 0;
+  for (const Case& c : {Case{created.GameID, "Success"}, Case{987654, "Failure"}}) {
+    Outgoing::RequestGameFromBrowserMessage join;
+    join.Data.GameID = c.gameId;
+    guest.Send(join);
+    ASSERT_TRUE(guest.WaitFor(T::ConnectToCell, ++answers));
+    EXPECT_EQ(guest.Last<Incoming::ConnectToCellMessage>(T::ConnectToCell)->Data->Status, c.status) << c.gameId;
+  }
+
+  // A friend request reaches the other connection as a notification.
+  Outgoing::SendFriendMessage request(guestName, Friends::FriendMessageType::Add, "", Friends::FriendStatus::ONLINE);
+  host.Send(request);
+  ASSERT_TRUE(guest.WaitFor(T::FriendMessage));
+  const Incoming::FriendMessage notification(guest.frames.back());
+  EXPECT_EQ(notification.Data->Type, Friends::FriendMessageType::Notification);
+  EXPECT_EQ(notification.Data->AccountName, hostName);
 }
 
 }  // namespace
