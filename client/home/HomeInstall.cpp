@@ -24,4 +24,5 @@ void InstallHome() {
   RegisterSettingsTemplates();
   AddSceneContent(std::string(SceneNames::HomeScene), SceneContentOrder::Screens, BuildHomePopups);
   RegisterHomeSceneContent();
+  RegisterGameBrowserContent();
 }

@@ -14,3 +14,7 @@ void AddDialogProvider(platform::GameObject& object);
 void RegisterLoginSceneContent();
 // The home scene's screen: the mode choice, joining and the player's corner.
 void RegisterHomeSceneContent();
+// The custom-game browser and the role deck preview (the home scene's and the party lobby's).
+void RegisterGameBrowserContent();
+// Only the templates (under "Home/GameBrowser/..."), for tests that build them alone.
+void RegisterGameBrowserTemplates();

@@ -108,11 +108,11 @@ std::vector<Role> GetSortedRoleDeck(const RoleDeckBuilder& deck) {
   return sorted;
 }
 
-std::vector<DeckRow> DeckRows(const RoleDeckBuilder& deck, ILogger* logger) {
+std::vector<DeckRow> DeckRows(const RoleDeckBuilder& deck, std::string* overflow) {
   std::vector<DeckRow> rows;
   const auto full = [&](const char* where) {
     if (rows.size() < MAX_ITEMS) return false;
-    if (logger) logger->Log(std::string("itemIndex not less than MAX_ITEMS in ") + where);
+    if (overflow) *overflow = std::string("itemIndex not less than MAX_ITEMS in ") + where;
     return true;
   };
   const std::vector<Role> sorted = GetSortedRoleDeck(deck);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/logging/Logging.h"
 #include "protocol/home/HomeData.h"
 #include "rules/decks/RoleDeckBuilder.h"
 #include "rules/roles/RoleEnums.h"
@@ -80,7 +79,8 @@ struct DeckRow {
   bool stripe = false;
   bool operator==(const DeckRow&) const = default;
 };
-// At most MAX_ITEMS rows; what does not fit is left out with a log line.
-std::vector<DeckRow> DeckRows(const RoleDeckBuilder& deck, ILogger* logger = nullptr);
+// At most MAX_ITEMS rows; what does not fit is left out, and `overflow` (when given) gets the
+// line to log for it.
+std::vector<DeckRow> DeckRows(const RoleDeckBuilder& deck, std::string* overflow = nullptr);
 
 }  // namespace GameBrowserRules

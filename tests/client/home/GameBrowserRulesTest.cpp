@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/CapturingLogger.h"
 
 using namespace GameBrowserRules;
 using Entry = Home::Data::GameBrowserGameEntry;
@@ -112,20 +111,23 @@ TEST(GameBrowserRulesTest, BansFollowTheirSeparatorUnsortedAndUnstriped) {
 }
 
 TEST(GameBrowserRulesTest, RowsStopAtTheCapWithALogLineAndGroupsOfNoKindAreLeftOut) {
-  testsupport::CapturingLogger logger;
+  std::string overflow;
   RoleDeckBuilder deck;
   deck.roles.assign(31, Role::SHERIFF);
   deck.bannedRoles = {Role::JAILOR};
-  EXPECT_EQ(DeckRows(deck, &logger).size(), MAX_ITEMS);
-  ASSERT_FALSE(logger.lines.empty());
-  EXPECT_EQ(logger.lines.back().text, "itemIndex not less than MAX_ITEMS in roles");
+  EXPECT_EQ(DeckRows(deck, &overflow).size(), MAX_ITEMS);
+  EXPECT_EQ(overflow, "itemIndex not less than MAX_ITEMS in roles");
 
   deck.roles.assign(28, Role::SHERIFF);
-  logger.lines.clear();
-  const auto rows = DeckRows(deck, &logger);
+  overflow.clear();
+  const auto rows = DeckRows(deck, &overflow);
   EXPECT_EQ(rows.size(), MAX_ITEMS);
   EXPECT_EQ(rows.back().kind, K::Role) << "the ban separator and one ban fit";
-  EXPECT_TRUE(logger.lines.empty());
+  EXPECT_TRUE(overflow.empty());
+
+  deck.roles.assign(29, Role::SHERIFF);
+  EXPECT_EQ(DeckRows(deck, &overflow).back().kind, K::BanSeparator);
+  EXPECT_EQ(overflow, "itemIndex not less than MAX_ITEMS in bans");
 
   RoleDeckBuilder odd;
   odd.roles = {Role::NONE, Role::ANY};
