@@ -25,6 +25,12 @@ bool SameName(const std::string& a, const std::string& b) {
 
 int32_t R(Role role) { return static_cast<int32_t>(role); }
 
+// Six characters, as the lobby-code box takes them: "CG" and the id in four digits.
+std::string CodeFor(int32_t id) {
+  std::string digits = std::to_string(id % 10000);
+  return "CG" + std::string(4 - digits.size(), '0') + digits;
+}
+
 HomeFriends::CustomGame StandingGame(int32_t id, std::string description, std::string host, int32_t users, bool canJoin,
                                      std::vector<int32_t> roles, std::vector<int32_t> bans, std::vector<int32_t> cards,
                                      int32_t icon) {
@@ -38,7 +44,7 @@ HomeFriends::CustomGame StandingGame(int32_t id, std::string description, std::s
   game.entry.RoleBans = std::move(bans);
   game.entry.ModifierCards = std::move(cards);
   game.entry.Icon = icon;
-  game.code = "CUSTOM" + std::to_string(id);
+  game.code = CodeFor(id);
   game.players.insert(std::move(host));
   return game;
 }
@@ -83,7 +89,7 @@ const HomeFriends::CustomGame* HomeFriends::CreateGame(const std::string& host) 
   game.entry.CurrentUsers = 1;
   game.entry.CanJoin = true;
   game.entry.RoleList = {R(Role::RANDOM_ZERA), R(Role::RANDOM_ZERA), R(Role::RANDOM_COVEN), R(Role::ANY)};
-  game.code = "CUSTOM" + std::to_string(game.entry.GameID);
+  game.code = CodeFor(game.entry.GameID);
   game.players.insert(host);
   lastGameCode_[host] = game.code;
   logger_.Log("HomeFriends: " + host + " created custom game " + std::to_string(game.entry.GameID));

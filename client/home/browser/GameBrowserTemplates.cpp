@@ -69,22 +69,11 @@ void BuildDeckItem(GameObject& root) {
   row->Reset();
 }
 
-// A vertical list area: rows stack from the top.
-platform::RectTransform* ListArea(GameObject& parent, const char* name, Vector2 position, Vector2 size, float spacing) {
-  GameObject& area = Child(parent, name, position, size);
-  auto* layout = area.AddComponent<platform::VerticalLayoutGroup>();
-  layout->SetSpacing(spacing);
-  layout->SetChildForceExpandHeight(false);
-  layout->SetChildControlHeight(false);
-  layout->SetChildAlignment(platform::TextAnchor::UpperCenter);
-  return area.GetComponent<platform::RectTransform>();
-}
-
 void BuildRoleDeck(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({400, 620});
   auto* deck = root.AddComponent<GameBrowserRoleDeck>();
   deck->deckListItemTemplate = kDeckItemKey;
-  deck->listContent = ListArea(root, "Content", Vector2::Zero(), {400, 620}, 0);
+  deck->listContent = HomeListColumn(root, "Content", Vector2::Zero(), {400, 620}, 0);
 }
 
 void BuildBrowser(GameObject& root, bool partyLobby) {
@@ -95,7 +84,7 @@ void BuildBrowser(GameObject& root, bool partyLobby) {
   browser->PrimaryCanvasGroup = root.AddComponent<platform::CanvasGroup>();
   Label(body, "Title", {0, 370}, {1100, 50})->SetText("Custom games");
   browser->ListItemTemplate = kListItemKey;
-  browser->listContent = ListArea(body, "List", {-220, 0}, {760, 640}, 6);
+  browser->listContent = HomeListColumn(body, "List", {-220, 0}, {760, 640}, 6);
   if (GameObject* deck = platform::Templates::Instantiate(IGameBrowserRoleDeckSeam::TemplateKey, body.transform())) {
     deck->GetComponent<platform::RectTransform>()->SetAnchoredPosition({400, 0});
     browser->RoleDeck = deck->GetComponent<GameBrowserRoleDeck>();
@@ -114,14 +103,7 @@ void BuildBrowser(GameObject& root, bool partyLobby) {
 }
 
 void BuildHomeBrowserCanvas(platform::Scene&) {
-  GameObject& root = GameObject::Create("GameBrowserCanvas");
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
-  auto* canvas = root.AddComponent<platform::Canvas>();
-  canvas->SetSortingOrder(10);
-  auto* scaler = root.AddComponent<platform::CanvasScaler>();
-  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-  scaler->SetReferenceResolution({1600, 1200});
+  GameObject& root = HomeOverlayCanvas("GameBrowserCanvas", 10);
   platform::Templates::Instantiate(kHomeBrowserKey, root.transform());
 }
 
