@@ -4,7 +4,9 @@
 // cut with the same splitter the client uses. It answers a Login with the account state in the
 // order the client needs (LoadHomePage last), registers unknown players, answers game requests
 // with ConnectToCell to the local game server, opens the encrypted envelope of DeveloperLogin
-// and Reconnect with the development private key, and ignores pings.
+// and Reconnect with the development private key, and ignores pings. Custom games (the game
+// browser's list, creating and joining them) and friends between the signed-in accounts are
+// HomeFriends'.
 //
 // Threading: the server runs on its own thread from Start to Stop, so a test (or the client
 // under test) never has to poll it. Every public call is thread-safe. The waits block on a

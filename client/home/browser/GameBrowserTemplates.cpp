@@ -95,11 +95,13 @@ void BuildBrowser(GameObject& root, bool partyLobby) {
     return b;
   };
   browser->RefreshButton = button("RefreshButton", "Refresh", -480, [browser] { browser->OnClickManualRefresh(); });
+  // The party lobby uses only the list and its selection: it has its own way back and sends its
+  // own join, for the whole party.
+  if (partyLobby) return;
   browser->CreateButton = button("CreateButton", "Create", -240, [browser] { browser->OnClickCreateNew(); });
   browser->JoinRandomButton = button("JoinRandomButton", "Join random", 0, [browser] { browser->OnClickJoinRandom(); });
   browser->JoinButton = button("JoinButton", "Join", 240, [browser] { browser->JoinSelectedGame(); });
-  // The party lobby has its own way back and sends its own join.
-  if (!partyLobby) button("BackButton", "Back", 480, [browser] { browser->OnClickGoBack(); });
+  button("BackButton", "Back", 480, [browser] { browser->OnClickGoBack(); });
 }
 
 void BuildHomeBrowserCanvas(platform::Scene&) {

@@ -179,3 +179,23 @@ TEST_F(GameBrowserTest, AJoinSendsTheGameSelectedWhenItGoesAndNothingWhenThatGam
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameBrowserTest, ThePartyLobbysBrowserShowsItsAreaWithTheViewAndOffersOnlyTheListAndItsSelection) {
+  platform::GameObject& area = platform::GameObject::Create("PartyBrowserArea");
+  area.AddComponent<platform::RectTransform>()->SetSizeDelta({900, 700});
+  auto* party = platform::Templates::Instantiate<IGameBrowserSeam>(IGameBrowserSeam::PartyLobbyTemplateKey, area.transform());
+  ASSERT_NE(party, nullptr);
+  auto& real = dynamic_cast<Hxm2GameBrowserController&>(*party);
+  EXPECT_FALSE(real.JoinButton || real.CreateButton || real.JoinRandomButton) << "the lobby sends its own join";
+  party->OnViewChanged(HomeView::BROWSER);
+  EXPECT_TRUE(area.activeSelf());
+  Serve({Game(31, {}), Game(32, {})});
+  real.ListItemInstances[1]->mainButton->onClick.Invoke();
+  EXPECT_EQ(party->GetSelectedGameID(), 32);
+  party->OnViewChanged(HomeView::DEFAULT);
+  EXPECT_FALSE(area.activeSelf());
+}
+
+}  // namespace
