@@ -126,3 +126,38 @@ TEST_F(CustomGamesAndFriendsGameTest, AFriendsInviteAcceptedFromTheNotifications
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CustomGamesAndFriendsGameTest, AnInviteAcceptedInsideAGameLeavesItAndJoinsTheFriendsGameByCode) {
+  home.friends.scriptedFriend = "Rowan";
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(CustomLobbyOptions()));
+  FriendsService& friends = Service::Home().Friends();
+  ASSERT_NO_FATAL_FAILURE(JoinLobby(GameType::Classic));
+  friends.SendFriendRequest("Rowan");
+  ASSERT_TRUE(Pump([&] { return friends.HasFriend("Rowan"); })) << Dump();
+  friends.SendFriendMessage("Rowan", "Are you playing?");
+  std::string code;
+  ASSERT_TRUE(Pump([&] {
+    for (const Notification& n : friends.GetNotifications())
+      if (n.type == NotificationType::GameInvite) code = n.code;
+    return !code.empty();
+  })) << Dump();
+
+  FriendsController* panel = nullptr;
+  for (auto* p : platform::Object::FindObjectsOfType<FriendsController>())
+    if (!p->_isHomeScene) panel = p;
+  ASSERT_NE(panel, nullptr) << "the game scene's friends panel holds the home screens' panel";
+  panel->ShowNotificationsList();
+  const Notification* invite = nullptr;
+  for (const Notification& n : friends.GetNotifications())
+    if (n.type == NotificationType::GameInvite) invite = &n;
+  panel->OnNotificationConfirm(invite);
+  DialogController* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr) << "leaving the current game is asked first";
+  ASSERT_TRUE(dialog->button1->Click());
+  ASSERT_TRUE(Pump([&] { return ReceivedWith(Home::OutgoingMessageType::RequestGame, "\"Code\":\"" + code + "\"") == 1; }, 30000))
+      << Dump();
+}
+
+}  // namespace
