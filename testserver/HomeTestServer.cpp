@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "protocol/home/IncomingAccountMessages.h"
@@ -10,6 +11,7 @@
 #include "protocol/home/IncomingMessages.h"
 #include "protocol/home/IncomingShopMessages.h"
 #include "protocol/home/OutgoingAccountMessages.h"
+#include "protocol/home/OutgoingGameMessages.h"
 #include "protocol/home/OutgoingMessages.h"
 
 namespace testserver {
@@ -70,7 +72,9 @@ Home::Data::PurchasedScrolls OwnedScrolls(const HomeTestServerOptions& options) 
 HomeTestServer::HomeTestServer(ILogger& logger, HomeTestServerOptions options)
     : logger_(logger),
       options_(std::move(options)),
-      splitter_(options_.frameLimit),
+      friends_(logger_, options_.friends, [this](const std::string& account, IncomingMessageType type, const std::string& json) {
+        return SendToAccountLocked(account, type, json);
+      }),
       staff_(logger, options_.staffAccounts, options_.staffUserLevel) {
   staff_.AddPlayer(options_.accountName, options_.accountId, options_.userLevel);
 }
@@ -110,7 +114,10 @@ void HomeTestServer::Stop() {
   }
   if (thread_.joinable()) thread_.join();
   std::lock_guard lock(mutex_);
-  if (client_) CloseClientLocked("the server stops");
+  while (!clients_.empty()) {
+    ServeLocked(clients_.back().get());
+    CloseClientLocked("the server stops");
+  }
   listener_.Close();
   running_ = false;
   changed_.notify_all();
@@ -137,15 +144,15 @@ void HomeTestServer::Run() {
       std::lock_guard lock(mutex_);
       if (stopping_) return;
     }
-    // Waits for the client outside the lock, so scripted calls never wait on it.
-    int fd = -1;
+    // Waits for the clients outside the lock, so scripted calls never wait on it.
+    std::vector<pollfd> fds;
     {
       std::lock_guard lock(mutex_);
-      if (client_ && client_->IsOpen()) fd = client_->NativeHandle();
+      for (const auto& client : clients_)
+        if (client->socket.IsOpen()) fds.push_back({client->socket.NativeHandle(), POLLIN, 0});
     }
-    if (fd >= 0) {
-      pollfd p{fd, POLLIN, 0};
-      ::poll(&p, 1, kPollMs);
+    if (!fds.empty()) {
+      ::poll(fds.data(), fds.size(), kPollMs);
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
     }
@@ -173,50 +180,93 @@ void HomeTestServer::AcceptLocked() {
     socket->ShutdownAndClose();
     return;
   }
-  if (client_) CloseClientLocked("a new connection replaces it");
   socket->SetBlocking(false);
   socket->SetNoDelay(true);
-  client_ = std::move(socket);
-  splitter_.Reset();
-  ++connectionId_;
+  auto client = std::make_unique<Client>(options_.frameLimit);
+  client->socket = std::move(*socket);
+  client->id = ++connectionId_;
+  clients_.push_back(std::move(client));
   logger_.Log("HomeTestServer: client connected (connection " + std::to_string(connectionId_) + ")");
 }
 
 void HomeTestServer::ReadLocked() {
-  if (!client_) return;
+  // A frame may close any connection (a second login of an account), so each is looked up again.
+  std::vector<uint64_t> ids;
+  for (const auto& client : clients_) ids.push_back(client->id);
   uint8_t buffer[16384];
-  for (;;) {
-    size_t n = 0;
-    bool closed = false;
-    try {
-      if (!client_->PollReadable(0)) return;
-      n = client_->Receive(buffer);
-      closed = n == 0;
-    } catch (const platform::net::SocketException& e) {
-      CloseClientLocked("read failed: " + e.Error().name);
-      return;
-    }
-    if (closed) {
-      CloseClientLocked("the client closed the connection");
-      return;
-    }
-    std::vector<SharedBytes> frames;
-    if (splitter_.Feed(std::span<const uint8_t>(buffer, n), frames) > 0)
-      logger_.LogWarning("HomeTestServer: dropped an oversized frame");
-    for (const SharedBytes& frame : frames) {
-      HandleFrameLocked(frame);
-      if (!client_) return;
+  for (uint64_t id : ids) {
+    for (;;) {
+      ServeLocked(nullptr);
+      for (const auto& client : clients_)
+        if (client->id == id) ServeLocked(client.get());
+      if (!client_) break;
+      size_t n = 0;
+      bool closed = false;
+      try {
+        if (!client_->socket.PollReadable(0)) break;
+        n = client_->socket.Receive(buffer);
+        closed = n == 0;
+      } catch (const platform::net::SocketException& e) {
+        CloseClientLocked("read failed: " + e.Error().name);
+        break;
+      }
+      if (closed) {
+        CloseClientLocked("the client closed the connection");
+        break;
+      }
+      std::vector<SharedBytes> frames;
+      if (client_->splitter.Feed(std::span<const uint8_t>(buffer, n), frames) > 0)
+        logger_.LogWarning("HomeTestServer: dropped an oversized frame");
+      for (const SharedBytes& frame : frames) {
+        HandleFrameLocked(frame);
+        if (!client_) break;
+      }
     }
   }
+  ServeLocked(nullptr);
+}
+
+void HomeTestServer::ServeLocked(Client* client) {
+  client_ = client;
+  sessionUuid_ = client ? client->sessionUuid : std::string();
+  sessionAccount_ = client ? client->account : std::string();
+  sessionLevel_ = client ? client->level : 0;
 }
 
 void HomeTestServer::CloseClientLocked(const std::string& why) {
   if (!client_) return;
-  logger_.Log("HomeTestServer: connection " + std::to_string(connectionId_) + " closed: " + why);
-  client_->ShutdownAndClose();
-  client_.reset();
-  splitter_.Reset();
+  logger_.Log("HomeTestServer: connection " + std::to_string(client_->id) + " closed: " + why);
+  client_->socket.ShutdownAndClose();
+  const Client* closing = client_;
+  const std::string account = client_->account;
+  std::erase_if(clients_, [&](const auto& c) { return c.get() == closing; });
+  ServeLocked(nullptr);
   changed_.notify_all();
+  if (!account.empty() && std::none_of(clients_.begin(), clients_.end(), [&](const auto& c) { return c->account == account; }))
+    friends_.SignedOut(account);
+}
+
+void HomeTestServer::CloseOtherSessionsLocked(const std::string& accountName) {
+  Client* const serving = client_;
+  std::vector<Client*> others;
+  for (const auto& client : clients_)
+    if (client.get() != serving && client->account == accountName) others.push_back(client.get());
+  for (Client* other : others) {
+    ServeLocked(other);
+    CloseClientLocked("the account signed in on another connection");
+  }
+  ServeLocked(serving);
+}
+
+std::string HomeTestServer::AccountForPlayerLocked(const std::string& playerId) {
+  if (playerId.empty()) return options_.accountName;
+  if (const auto known = registeredNames_.find(playerId); known != registeredNames_.end()) return known->second;
+  // The first player gets the configured account; every further player id an account of its own.
+  std::string name = options_.accountName;
+  for (int n = 2; std::any_of(registeredNames_.begin(), registeredNames_.end(), [&](const auto& e) { return e.second == name; }); ++n)
+    name = options_.accountName + std::to_string(n);
+  registeredNames_[playerId] = name;
+  return name;
 }
 
 std::optional<std::string> HomeTestServer::OpenEnvelopeLocked(const std::string& body) {
@@ -242,7 +292,7 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
   const auto type = static_cast<OutgoingMessageType>((*frame)[0]);
   if (type == OutgoingMessageType::Ping) return;  // never answered
   ReceivedHomeMessage entry;
-  entry.connectionId = connectionId_;
+  entry.connectionId = client_ ? client_->id : 0;
   entry.type = type;
   entry.body.assign(frame->begin() + 1, frame->end());
   if (type == OutgoingMessageType::DeveloperLogin || type == OutgoingMessageType::Reconnect) {
@@ -264,6 +314,7 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
   received_.push_back(entry);
   changed_.notify_all();
   if (silent_) return;
+  if (HandleFriendsFrameLocked(type, entry.body)) return;
 
   switch (type) {
     case OutgoingMessageType::Login: {
@@ -273,6 +324,7 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
         return;
       }
       sessionLevel_ = options_.userLevel;
+      if (client_) client_->level = sessionLevel_;
       HandleLoginLocked(login->PlayerID, "");
       break;
     }
@@ -287,6 +339,7 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
         break;
       }
       sessionLevel_ = staff->level;
+      if (client_) client_->level = sessionLevel_;
       HandleLoginLocked("", staff->name);
       break;
     }
@@ -310,8 +363,15 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
         result.Status = static_cast<int32_t>(ReconnectStatus::JsonError);
       else if (record->UUID.empty())
         result.Status = static_cast<int32_t>(ReconnectStatus::UuidEmpty);
-      else if (sessionUuid_.empty() || record->UUID != sessionUuid_)
+      else if (!issuedSessions_.count(record->UUID))
         result.Status = static_cast<int32_t>(ReconnectStatus::UuidExpiredOrInvalid);
+      if (record && result.Status == static_cast<int32_t>(ReconnectStatus::Success) && client_) {
+        const std::string account = issuedSessions_[record->UUID];
+        CloseOtherSessionsLocked(account);
+        client_->account = sessionAccount_ = account;
+        client_->sessionUuid = sessionUuid_ = record->UUID;
+        client_->level = sessionLevel_ = issuedLevels_[record->UUID];
+      }
       logger_.Log("HomeTestServer: reconnect answered with status " + std::to_string(result.Status));
       SendLocked(IncomingMessageType::ReconnectResult, JsonSerialization::Serialize(result));
       break;
@@ -428,27 +488,30 @@ void HomeTestServer::HandleLoginLocked(const std::string& playerId, const std::s
     SendLocked(IncomingMessageType::LoginResult, JsonSerialization::Serialize(result));
     return;
   }
-  std::string name = accountName.empty() ? options_.accountName : accountName;
-  if (!playerId.empty() && options_.unregisteredPlayerIds.count(playerId) != 0) {
-    const auto registered = registeredNames_.find(playerId);
-    if (registered == registeredNames_.end()) {
-      in::LoginResultsPod result;
-      result.Status = static_cast<int32_t>(Home::Shared::Enums::LoginStatus::SteamAccountNotCreated);
-      logger_.Log("HomeTestServer: the player has no account yet; asks for registration");
-      SendLocked(IncomingMessageType::LoginResult, JsonSerialization::Serialize(result));
-      return;
-    }
-    name = registered->second;
-  } else if (const auto registered = registeredNames_.find(playerId); !playerId.empty() && registered != registeredNames_.end()) {
-    name = registered->second;
+  if (!playerId.empty() && options_.unregisteredPlayerIds.count(playerId) != 0 && !registeredNames_.count(playerId)) {
+    in::LoginResultsPod result;
+    result.Status = static_cast<int32_t>(Home::Shared::Enums::LoginStatus::SteamAccountNotCreated);
+    logger_.Log("HomeTestServer: the player has no account yet; asks for registration");
+    SendLocked(IncomingMessageType::LoginResult, JsonSerialization::Serialize(result));
+    return;
   }
-  SendAccountStateLocked(name);
+  if (client_) client_->playerId = playerId;
+  SendAccountStateLocked(accountName.empty() ? AccountForPlayerLocked(playerId) : accountName);
 }
 
 void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   using namespace in;
+  CloseOtherSessionsLocked(accountName);
   sessionUuid_ = HexText(platform::crypto::RandomBytes(16));
   sessionAccount_ = accountName;
+  if (client_) {
+    client_->account = accountName;
+    client_->sessionUuid = sessionUuid_;
+  }
+  issuedSessions_[sessionUuid_] = accountName;
+  issuedLevels_[sessionUuid_] = sessionLevel_;
+  lastSessionUuid_ = sessionUuid_;
+  const int32_t accountId = accountIds_.try_emplace(accountName, options_.accountId + static_cast<int32_t>(accountIds_.size())).first->second;
   logger_.Log("HomeTestServer: logs in " + accountName);
 
   if (options_.connectionStatus) {
@@ -461,7 +524,7 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   UserInformationPayload user;
   user.AccountName = accountName;
   const int32_t staffAccountId = staff_.AccountIdOf(accountName);
-  user.AccountID = staffAccountId != 0 ? staffAccountId : options_.accountId;
+  user.AccountID = staffAccountId != 0 ? staffAccountId : accountId;
   user.UserLevel = sessionLevel_;
   user.ZeraPoints = options_.zeraPoints;
   user.UUID = sessionUuid_;
@@ -504,8 +567,8 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   SendLocked(IncomingMessageType::ZeraElder, JsonSerialization::Serialize(ZeraElderMessagePayload{}));
   SendLocked(IncomingMessageType::Subscriptions, JsonSerialization::Serialize(SubscriptionsMessagePayload{}));
   SendLocked(IncomingMessageType::LinkCode, JsonSerialization::Serialize(LinkCodeMessagePayload{}));
-  SendLocked(IncomingMessageType::FriendListMessage, JsonSerialization::Serialize(FriendListMessagePayload{}));
-  SendLocked(IncomingMessageType::LoginNotifications, JsonSerialization::Serialize(LoginNotificationMessagePayload{}));
+  SendLocked(IncomingMessageType::FriendListMessage, JsonSerialization::Serialize(friends_.FriendListOf(accountName)));
+  SendLocked(IncomingMessageType::LoginNotifications, JsonSerialization::Serialize(friends_.LoginNotificationsOf(accountName)));
   // A demanded name change goes before the home page, so the client knows of it when its home
   // scene starts (the two frames may be read a poll apart).
   if (options_.demandNameChange) {
@@ -515,6 +578,7 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   LoadHomePagePayload home;
   home.MapSelection = options_.mapSelection;
   SendLocked(IncomingMessageType::LoadHomePage, JsonSerialization::Serialize(home));
+  friends_.SignedIn(accountName);
   if (options_.loginPopup) {
     LoginPopupMesssagePod popup;
     popup.PopupID = *options_.loginPopup;
@@ -534,13 +598,13 @@ bool HomeTestServer::SendLocked(IncomingMessageType type, const std::string& jso
     size_t done = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDefaultWaitMs);
     while (done < frame.size()) {
-      const size_t n = client_->Send(std::span<const uint8_t>(frame).subspan(done));
+      const size_t n = client_->socket.Send(std::span<const uint8_t>(frame).subspan(done));
       if (n == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
           CloseClientLocked("the client does not read");
           return false;
         }
-        client_->PollWritable(50);
+        client_->socket.PollWritable(50);
       }
       done += n;
     }
@@ -549,7 +613,7 @@ bool HomeTestServer::SendLocked(IncomingMessageType type, const std::string& jso
     return false;
   }
   logger_.LogVerbose("HomeTestServer: sent " + Home::ToString(type) + " (" + std::to_string(frame.size()) + " bytes)");
-  sent_.push_back({connectionId_, type, json});
+  sent_.push_back({client_ ? client_->id : 0, type, json});
   changed_.notify_all();
   return true;
 }
@@ -566,7 +630,10 @@ void HomeTestServer::RefuseNextLogin(Home::Shared::Enums::LoginStatus status) {
 
 void HomeTestServer::DropConnection() {
   std::lock_guard lock(mutex_);
-  CloseClientLocked("dropped as scripted");
+  while (!clients_.empty()) {
+    ServeLocked(clients_.back().get());
+    CloseClientLocked("dropped as scripted");
+  }
 }
 
 void HomeTestServer::StopAnswering() {
@@ -583,7 +650,10 @@ void HomeTestServer::ResumeAnswering() {
 
 bool HomeTestServer::SendRaw(IncomingMessageType type, const std::string& json) {
   std::lock_guard lock(mutex_);
-  return SendLocked(type, json);
+  ServeLocked(clients_.empty() ? nullptr : clients_.back().get());
+  const bool sent = SendLocked(type, json);
+  ServeLocked(nullptr);
+  return sent;
 }
 
 std::vector<ReceivedHomeMessage> HomeTestServer::Received() const {
@@ -608,12 +678,17 @@ int HomeTestServer::Connections() const {
 
 bool HomeTestServer::HasClient() const {
   std::lock_guard lock(mutex_);
-  return client_.has_value();
+  return !clients_.empty();
+}
+
+int HomeTestServer::ClientCount() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(clients_.size());
 }
 
 std::string HomeTestServer::SessionUuid() const {
   std::lock_guard lock(mutex_);
-  return sessionUuid_;
+  return lastSessionUuid_;
 }
 
 std::optional<ReceivedHomeMessage> HomeTestServer::WaitForReceived(OutgoingMessageType type, size_t count, int timeoutMs) const {
@@ -647,7 +722,7 @@ bool HomeTestServer::WaitForConnections(int count, int timeoutMs) const {
 
 bool HomeTestServer::WaitForNoClient(int timeoutMs) const {
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return !client_.has_value(); });
+  return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return clients_.empty(); });
 }
 
 // ---- cues: refused game requests and account name changes
@@ -680,9 +755,92 @@ void HomeTestServer::AnswerNameChangeLocked(const std::string& body) {
   if (answer.Status != static_cast<int32_t>(NameChangeResultCode::Success)) return;
   options_.demandNameChange = false;
   sessionAccount_ = request->NewUsername;
-  // One player at a time: the renamed account is the one every later login gets.
-  for (auto& [id, name] : registeredNames_) name = request->NewUsername;
-  options_.accountName = request->NewUsername;
+  if (!client_) return;
+  client_->account = request->NewUsername;
+  issuedSessions_[client_->sessionUuid] = request->NewUsername;
+  // The renamed account is the one every later login of this player gets.
+  if (!client_->playerId.empty()) registeredNames_[client_->playerId] = request->NewUsername;
+}
+
+}  // namespace testserver
+
+namespace testserver {
+
+// ---- custom games and friends
+
+void HomeTestServer::SendCellLocked(int32_t gameType, std::optional<Home::Shared::Enums::ConnectMessageReason> refusal) {
+  in::ConnectToCellPayload cell;
+  cell.GameType = gameType;
+  if (refusal) {
+    cell.Status = in::ConnectToCellPayload::Failure;
+    cell.Reason = *refusal;
+    logger_.Log("HomeTestServer: refuses the custom game with reason " + std::to_string(static_cast<int32_t>(cell.Reason)));
+  } else {
+    cell.Status = in::ConnectToCellPayload::Success;
+    cell.IP = options_.gameServerIp;
+    cell.Port = options_.gameServerPort;
+    logger_.Log("HomeTestServer: sends the client to the game server's custom lobby at " + cell.IP + ":" + std::to_string(cell.Port));
+  }
+  SendLocked(IncomingMessageType::ConnectToCell, JsonSerialization::Serialize(cell));
+}
+
+bool HomeTestServer::HandleFriendsFrameLocked(OutgoingMessageType type, const std::string& body) {
+  constexpr int32_t kCustom = static_cast<int32_t>(::GameType::Custom);
+  switch (type) {
+    case OutgoingMessageType::RequestGameBrowserInfo: {
+      in::GameBrowserInfoPayload info;
+      info.Games = friends_.BrowserEntries();
+      SendLocked(IncomingMessageType::GameBrowserInfo, JsonSerialization::Serialize(info));
+      return true;
+    }
+    case OutgoingMessageType::RequestGameFromBrowser: {
+      const auto request = ReadBody<out::RequestGameFromBrowserPayload>(body);
+      if (!request || sessionAccount_.empty()) {
+        logger_.LogWarning("HomeTestServer: a browser join that does not read (or before any login) is dropped");
+        return true;
+      }
+      if (RefuseGameRequestLocked(kCustom)) return true;
+      const HomeFriends::JoinResult joined = friends_.JoinById(sessionAccount_, request->GameID);
+      SendCellLocked(kCustom, joined.game ? std::nullopt : std::optional(joined.refusal));
+      return true;
+    }
+    case OutgoingMessageType::CreateGame: {
+      const auto request = ReadBody<out::CreateGamePayload>(body);
+      if (!request || request->GameType != kCustom || sessionAccount_.empty()) return false;  // answered as any game
+      if (RefuseGameRequestLocked(kCustom)) return true;
+      friends_.CreateGame(sessionAccount_);
+      SendCellLocked(kCustom, std::nullopt);
+      return true;
+    }
+    case OutgoingMessageType::RequestGame: {
+      const auto request = ReadBody<out::RequestGamePayload>(body);
+      if (!request || request->Code.empty() || sessionAccount_.empty()) return false;
+      const auto joined = friends_.JoinByCode(sessionAccount_, request->Code);
+      if (!joined) return false;
+      if (RefuseGameRequestLocked(request->GameType)) return true;
+      SendCellLocked(request->GameType, joined->game ? std::nullopt : std::optional(joined->refusal));
+      return true;
+    }
+    case OutgoingMessageType::SendFriendMessage:
+      friends_.HandleFriendMessage(sessionAccount_, body);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HomeTestServer::SendToAccountLocked(const std::string& account, IncomingMessageType type, const std::string& json) {
+  Client* const serving = client_;
+  Client* target = nullptr;
+  for (const auto& client : clients_)
+    if (client->account == account) target = client.get();
+  if (!target) return false;
+  ServeLocked(target);
+  const bool sent = SendLocked(type, json);
+  // The write may have closed the target; the served connection is another one or the same.
+  const bool servingAlive = std::any_of(clients_.begin(), clients_.end(), [&](const auto& c) { return c.get() == serving; });
+  ServeLocked(servingAlive ? serving : nullptr);
+  return sent;
 }
 
 }  // namespace testserver

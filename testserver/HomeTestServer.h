@@ -4,7 +4,9 @@
 // cut with the same splitter the client uses. It answers a Login with the account state in the
 // order the client needs (LoadHomePage last), registers unknown players, answers game requests
 // with ConnectToCell to the local game server, opens the encrypted envelope of DeveloperLogin
-// and Reconnect with the development private key, and ignores pings.
+// and Reconnect with the development private key, and ignores pings. Custom games (the game
+// browser's list, creating and joining them) and friends between the signed-in accounts are
+// HomeFriends'.
 //
 // Threading: the server runs on its own thread from Start to Stop, so a test (or the client
 // under test) never has to poll it. Every public call is thread-safe. The waits block on a
@@ -12,8 +14,10 @@
 // it. The logger is called from the server thread (under the server's lock), so a test reads
 // a capturing logger only after Stop.
 //
-// One client at a time: a new connection replaces the current one (as a reconnecting client
-// does). Secrets (auth codes, session UUIDs, passwords, keys) are never logged; frames that
+// Several clients at once, each under the account of its player id (or its developer-login
+// name); a login or reconnect of an account that another connection holds closes that older
+// connection, as a reconnecting client replaces its lost one. Answers go to the connection the
+// request came on; scripted sends go to the newest connection. Secrets (auth codes, session UUIDs, passwords, keys) are never logged; frames that
 // carry them are logged by type and length only.
 
 #include <condition_variable>
@@ -32,6 +36,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/net/TcpSocket.h"
 #include "protocol/home/HomeEnums.h"
+#include "testserver/HomeFriends.h"
 #include "protocol/home/HomeFrameSplitter.h"
 #include "testserver/HomeStaffCommands.h"
 
@@ -77,6 +82,8 @@ struct HomeTestServerOptions {
   // Sends ConnectionStatus (with this status) before LoginResult when set.
   std::optional<Home::Shared::Enums::ConnectionStatus> connectionStatus;
   size_t frameLimit = 1 << 20;
+  // Custom games and friends between the signed-in accounts (and the scripted friend).
+  HomeFriendsOptions friends;
   // Game requests answered by a ConnectToCell "Failure" with this reason when set.
   std::optional<Home::Shared::Enums::ConnectMessageReason> refuseGameRequests;
   // Every login ends with a demand for a new account name (ForceNameChange after the home page),
@@ -126,13 +133,13 @@ class HomeTestServer {
   void RefuseNextConnection();
   // The next Login is answered only with LoginResult of this status (no account state).
   void RefuseNextLogin(Home::Shared::Enums::LoginStatus status);
-  // Closes the current client's connection now (the client sees the connection lost).
+  // Closes every client's connection now (each client sees the connection lost).
   void DropConnection();
   // Keeps reading (and recording) frames but answers nothing; ResumeAnswering undoes it.
   void StopAnswering();
   void ResumeAnswering();
-  // Sends a frame of this type with this JSON body to the current client; false when there is
-  // none or the write fails.
+  // Sends a frame of this type with this JSON body to the newest connection; false when there
+  // is none or the write fails.
   bool SendRaw(Home::IncomingMessageType type, const std::string& json);
   template <class TRecord>
   bool Send(Home::IncomingMessageType type, const TRecord& record) {
@@ -147,6 +154,8 @@ class HomeTestServer {
   // Connections accepted so far (refused ones included).
   int Connections() const;
   bool HasClient() const;
+  // Clients connected now.
+  int ClientCount() const;
   // The session UUID handed out by the last UserInformation (a secret: never logged).
   std::string SessionUuid() const;
   // Waits until `count` frames of `type` have arrived and answers the count-th; nothing when
@@ -175,6 +184,28 @@ class HomeTestServer {
   void AnswerLinkCodeLocked();
   void AnswerAccountDeleteLocked();
   void SendHomePopupCuesLocked();
+  // Custom games and friends (HomeFriends): the requests, and frames to another account.
+  bool HandleFriendsFrameLocked(Home::OutgoingMessageType type, const std::string& body);
+  bool SendToAccountLocked(const std::string& account, Home::IncomingMessageType type, const std::string& json);
+  void SendCellLocked(int32_t gameType, std::optional<Home::Shared::Enums::ConnectMessageReason> refusal);
+
+  // One connection: its socket, its frame reader and the account it signed in as.
+  struct Client {
+    uint64_t id = 0;
+    platform::net::TcpSocket socket;
+    Home::Services::HomeFrameSplitter splitter;
+    std::string playerId;
+    std::string account;
+    std::string sessionUuid;
+    int32_t level = 0;
+    explicit Client(size_t frameLimit) : splitter(frameLimit) {}
+  };
+  // Makes `client` the one answers go to, with its session in sessionUuid_ and sessionAccount_.
+  void ServeLocked(Client* client);
+  // The account name a phone login of this player id gets.
+  std::string AccountForPlayerLocked(const std::string& playerId);
+  // Closes every other connection signed in as this account.
+  void CloseOtherSessionsLocked(const std::string& accountName);
 
   ILogger& logger_;
   HomeTestServerOptions options_;
@@ -182,9 +213,9 @@ class HomeTestServer {
   mutable std::condition_variable changed_;
   std::optional<platform::crypto::RsaPrivateKey> key_;
   platform::net::TcpListener listener_;
-  std::optional<platform::net::TcpSocket> client_;
-  Home::Services::HomeFrameSplitter splitter_;
-  uint64_t connectionId_ = 0;
+  std::vector<std::unique_ptr<Client>> clients_;
+  Client* client_ = nullptr;  // the connection being served
+  uint64_t connectionId_ = 0;  // the last id handed out
   int connections_ = 0;
   bool refuseNextConnection_ = false;
   uint32_t linkCodesIssued_ = 0;
@@ -193,8 +224,14 @@ class HomeTestServer {
   bool stopping_ = false;
   bool running_ = false;
   std::map<std::string, std::string> registeredNames_;  // player id -> account name
+  // The served connection's session (empty before its login).
   std::string sessionUuid_;
   std::string sessionAccount_;
+  std::map<std::string, std::string> issuedSessions_;  // session UUID -> account name
+  std::map<std::string, int32_t> issuedLevels_;        // session UUID -> the account's level
+  std::string lastSessionUuid_;
+  std::map<std::string, int32_t> accountIds_;  // account name -> account id
+  HomeFriends friends_;
   std::vector<ReceivedHomeMessage> received_;
   std::vector<SentHomeMessage> sent_;
   std::vector<ReceivedHomeMessage> acceptedSystemCommands_;

@@ -8,7 +8,7 @@
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
 //                   [--staff-file PATH] [--user-level N]
-//                   [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY]
+//                   [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY] [--scripted-friend NAME]
 
 #include <atomic>
 #include <chrono>
@@ -64,7 +64,8 @@ void Usage() {
                "                       [--login-popup TYPE] [--new-user-package ID] [--referred-friend]\n"
                "                       [--friends-referred N] [--staff-file PATH]\n"
                "                       [--user-level N]\n"
-               "                       [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY]\n";
+               "                       [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY]\n"
+               "                       [--scripted-friend NAME]\n";
 }
 
 bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -202,6 +203,10 @@ int main(int argc, char** argv) {
       keyPath = value;
     } else if (flag == "--account") {
       home.accountName = value;
+    } else if (flag == "--scripted-friend") {
+      // An always-online account that accepts the player's friend request, answers a message
+      // and invites the player to its custom game.
+      home.friends.scriptedFriend = value;
     } else if (flag == "--map-id") {
       ok = ReadNumber(value, 0, 0x7FFFFFFF, number);
       home.mapSelection = static_cast<int32_t>(number);

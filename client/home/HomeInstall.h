@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Math.h"
+
 // The home screens' part of the client's scenes: the login scene's controller, the home
 // scene's screen and popups. Once per engine (a second call adds nothing).
 void InstallHome();
@@ -10,7 +12,24 @@ class GameObject;
 // The dialog template on a controller's object, so its dialogs have somewhere to come from.
 void AddDialogProvider(platform::GameObject& object);
 
+namespace platform {
+class RectTransform;
+}
+// A child list area whose rows stack from the top with `spacing` between them, each at its own
+// height.
+platform::RectTransform* HomeListColumn(platform::GameObject& parent, const char* name, platform::Vector2 position,
+                                        platform::Vector2 size, float spacing);
+// A canvas of the home scene's reference size over its screen, drawn in `sortingOrder`.
+platform::GameObject& HomeOverlayCanvas(const char* name, int sortingOrder);
+
 // The login scene's screen: sign-in and the registration panel, in both layouts.
 void RegisterLoginSceneContent();
 // The home scene's screen: the mode choice, joining and the player's corner.
 void RegisterHomeSceneContent();
+// The custom-game browser and the role deck preview (the home scene's and the party lobby's).
+void RegisterGameBrowserContent();
+// Only the templates (under "Home/GameBrowser/..."), for tests that build them alone.
+void RegisterGameBrowserTemplates();
+// The friends panel, its message window and badges (the home scene's and the game scene's).
+void RegisterFriendsContent();
+void RegisterFriendsTemplates();

@@ -29,6 +29,7 @@
 #include "client/ui/HudLayout.h"
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/Tooltips.h"
+#include "client/ui/FriendsPanelSeam.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -58,6 +59,14 @@ void BuildFriendsPanel(platform::GameObject& root) {
   auto* panel = object.AddComponent<FriendsAndNotificationsElementsPanel>();
   panel->panelCanvas = object.AddComponent<platform::CanvasGroup>();
   object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
+  // The home screens' friends panel, when they are there, fills this one.
+  if (platform::Templates::IsRegistered(IFriendsPanelSeam::TemplateKey))
+    if (auto* friends = platform::Templates::Instantiate<IFriendsPanelSeam>(IFriendsPanelSeam::TemplateKey, object.transform())) {
+      platform::Ref<IFriendsPanelSeam> shown = friends;
+      panel->showFriendsController = [shown] {
+        if (shown) shown.Get()->Show();
+      };
+    }
 }
 
 void BuildAfkPanel(platform::GameObject& root) {

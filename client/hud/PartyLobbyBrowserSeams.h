@@ -1,7 +1,8 @@
 #pragma once
-// The little of the home scene's custom-game browser and deck preview that the party lobby
-// drives, until the browser lands: the browser's view switch and selected game, and the role
-// deck preview that shows or forgets a deck.
+// The stand-ins of the custom-game browser and its deck preview for a party lobby built without
+// the home screens: the browser follows the view switch and asks for the list, the preview
+// only remembers the deck it was given. The lobby panel holds them through the seams of
+// client/ui/GameBrowserSeams.h, so the real home components take their place when registered.
 
 #include <cstdint>
 #include <optional>
@@ -9,31 +10,35 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
-#include "client/shell/interface/HomeInterfaceService.h"
-#include "platform/core/Component.h"
+#include "client/ui/GameBrowserSeams.h"
+#include "foundation/extensions/SeamSlots.h"
 #include "platform/core/GameObject.h"
-#include "rules/decks/RoleDeckBuilder.h"
 
-class Hxm2GameBrowserController : public platform::Component {
+class StandInGameBrowser final : public IGameBrowserSeam {
  public:
-  // The browser's entries are chosen by the browser itself; -1 while none is.
+  // No rows here: the selection is set from outside; -1 while none is.
   int32_t selectedGameId = -1;
   HomeView view = HomeView::DEFAULT;
 
-  // The browser shows only in its own view, and asks the home server for the list as it opens.
-  void OnViewChanged(HomeView next) {
+  void OnViewChanged(HomeView next) override {
     view = next;
     if (gameObject()) gameObject()->SetActive(next == HomeView::BROWSER);
     if (next == HomeView::BROWSER && Service::Exists()) Service::Home().UserService().RequestGameBrowserInfo();
   }
-  int32_t GetSelectedGameID() const { return selectedGameId; }
+  int32_t GetSelectedGameID() const override { return selectedGameId; }
+
+ private:
+  const SeamSlots::Slot slot_{"IGameBrowserSeam", "StandInGameBrowser"};
 };
 
-class GameBrowserRoleDeck : public platform::Component {
+class StandInGameBrowserRoleDeck final : public IGameBrowserRoleDeckSeam {
  public:
-  void SetData(const RoleDeckBuilder& deck) { shownDeck = deck; }
-  void ClearItems() { shownDeck.reset(); }
+  void SetData(const RoleDeckBuilder& deck) override { shownDeck = deck; }
+  void ClearItems() override { shownDeck.reset(); }
 
-  // The deck the rows show; none when they were cleared.
+  // The deck the rows would show; none when they were cleared.
   std::optional<RoleDeckBuilder> shownDeck;
+
+ private:
+  const SeamSlots::Slot slot_{"IGameBrowserRoleDeckSeam", "StandInGameBrowserRoleDeck"};
 };

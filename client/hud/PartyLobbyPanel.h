@@ -29,14 +29,14 @@ class PartyLobbyPanel final : public UIController {
   platform::Ref<platform::GameObject> gameModChoicePanel;
   platform::Ref<platform::GameObject> gameModDescPopup;
   platform::Ref<platform::TextLabel> gameModDescText;
-  platform::Ref<GameBrowserRoleDeck> gameModeListView;
+  platform::Ref<IGameBrowserRoleDeckSeam> gameModeListView;
   platform::Ref<platform::GameObject> joinSelectedGameModeObj;
   platform::Ref<platform::GameObject> joinWithCodeObj;
   platform::Ref<platform::Button> joinWithCodeBtn;
   platform::Ref<FWK_InputField> lobbyCodeInput;
   platform::Ref<platform::CanvasGroup> zeraElderCanvasGroup;
   platform::Ref<FWK_Button> chooseRankedOptionBtn;
-  platform::Ref<Hxm2GameBrowserController> gameBrowserController;
+  platform::Ref<IGameBrowserSeam> gameBrowserController;
   GameType gameModeSelection = GameType::None;
 
   void Start() override;

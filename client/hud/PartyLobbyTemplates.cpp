@@ -47,11 +47,21 @@ void BuildModeChoice(GameObject& leader, PartyLobbyPanel* panel) {
   panel->chooseRankedOptionBtn = ranked.AddComponent<FWK_Button>();
 }
 
+// The home screens' component when its template is registered, built filling `area`; the
+// stand-in on `area` otherwise.
+template <typename Seam, typename StandIn>
+Seam* SeamComponent(GameObject& area, const char* key) {
+  if (platform::Templates::IsRegistered(key))
+    if (Seam* real = platform::Templates::Instantiate<Seam>(key, area.transform())) return real;
+  return area.AddComponent<StandIn>();
+}
+
 void BuildModeDescription(GameObject& leader, PartyLobbyPanel* panel) {
   GameObject& popup = Child(leader, "GameModDescPopup", {0, -60}, {900, 360});
   panel->gameModDescPopup = &popup;
   panel->gameModDescText = Label(popup, "DescText", {0, 140}, {860, 60});
-  panel->gameModeListView = Child(popup, "RoleListPreview", {0, 0}, {860, 200}).AddComponent<GameBrowserRoleDeck>();
+  panel->gameModeListView = SeamComponent<IGameBrowserRoleDeckSeam, StandInGameBrowserRoleDeck>(
+      Child(popup, "RoleListPreview", {0, 0}, {860, 200}), IGameBrowserRoleDeckSeam::TemplateKey);
   MakeButton(popup, "BackButton", "Back", {-360, -150}, {140, 50}, [panel] { panel->OnClickChangeGameType(); });
   GameObject& join = Child(popup, "JoinSelectedGameMode", {360, -150}, {140, 50});
   panel->joinSelectedGameModeObj = &join;
@@ -71,7 +81,7 @@ void BuildCodeEntry(GameObject& leader, PartyLobbyPanel* panel) {
 
 void BuildBrowser(GameObject& leader, PartyLobbyPanel* panel) {
   GameObject& browser = Child(leader, "GameBrowser", {0, 0}, {900, 700});
-  panel->gameBrowserController = browser.AddComponent<Hxm2GameBrowserController>();
+  panel->gameBrowserController = SeamComponent<IGameBrowserSeam, StandInGameBrowser>(browser, IGameBrowserSeam::PartyLobbyTemplateKey);
   MakeButton(browser, "BackButton", "Back", {-360, -320}, {140, 50}, [panel] { panel->OnClickGoBackFromBrowser(); });
   MakeButton(browser, "JoinButton", "Join", {360, -320}, {140, 50}, [panel] { panel->OnClickJoinSelectedCustomGame(); });
 }

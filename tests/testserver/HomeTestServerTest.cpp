@@ -13,9 +13,13 @@
 #include "foundation/codec/Crypto.h"
 #include "protocol/home/HomeMessageTable.h"
 #include "protocol/home/IncomingAccountMessages.h"
+#include "protocol/home/IncomingFriendMessages.h"
+#include "protocol/home/IncomingGameMessages.h"
 #include "protocol/home/IncomingMessages.h"
 #include "protocol/home/IncomingShopMessages.h"
 #include "protocol/home/OutgoingAccountMessages.h"
+#include "protocol/home/OutgoingFriendMessages.h"
+#include "protocol/home/OutgoingGameMessages.h"
 #include "protocol/home/OutgoingMessages.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/LoopbackPeer.h"
@@ -408,6 +412,123 @@ TEST_F(HomeTestServerTest, ADemandedNameChangeIsAnsweredTakenRefusedOrDoneAndThe
   EXPECT_EQ(client.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName, "Wanderer");
   client.Read();
   EXPECT_EQ(client.CountOf(T::ForceNameChange), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeTestServerTest, SeveralClientsAreServedAtOnceEachUnderItsOwnAccount) {
+  HomeTestServerOptions options;
+  options.accountName = "Alice";
+  ASSERT_NO_FATAL_FAILURE(StartServer(options));
+  HomeClient alice(server->Port());
+  HomeClient bob(server->Port());
+  ASSERT_TRUE(server->WaitForConnections(2));
+  auto aliceLogin = PhoneLogin("player-a");
+  alice.Send(aliceLogin);
+  ASSERT_TRUE(alice.WaitFor(T::LoadHomePage));
+  auto bobLogin = PhoneLogin("player-b");
+  bob.Send(bobLogin);
+  ASSERT_TRUE(bob.WaitFor(T::LoadHomePage));
+  EXPECT_EQ(server->ClientCount(), 2);
+
+  const auto aliceUser = alice.Last<Incoming::UserInformationMessage>(T::UserInformation);
+  const auto bobUser = bob.Last<Incoming::UserInformationMessage>(T::UserInformation);
+  EXPECT_EQ(aliceUser->Data->AccountName, "Alice");
+  EXPECT_NE(bobUser->Data->AccountName, "Alice");
+  EXPECT_NE(bobUser->Data->AccountID, aliceUser->Data->AccountID);
+  EXPECT_NE(bobUser->Data->UUID, aliceUser->Data->UUID);
+  // Each login's answers went to its own connection only.
+  EXPECT_EQ(alice.CountOf(T::UserInformation), 1u);
+  EXPECT_EQ(bob.CountOf(T::UserInformation), 1u);
+
+  // A request is answered on the connection it came on.
+  Outgoing::RequestGameMessage request;
+  bob.Send(request);
+  ASSERT_TRUE(bob.WaitFor(T::ConnectToCell));
+  alice.Read();
+  EXPECT_EQ(alice.CountOf(T::ConnectToCell), 0u);
+
+  // The same player id logs in again elsewhere: the older connection is closed, the account
+  // stays the same.
+  HomeClient bobAgain(server->Port());
+  auto again = PhoneLogin("player-b");
+  bobAgain.Send(again);
+  ASSERT_TRUE(bobAgain.WaitFor(T::LoadHomePage));
+  EXPECT_TRUE(bob.WaitClosed());
+  EXPECT_EQ(bobAgain.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName,
+            bobUser->Data->AccountName);
+  alice.Read();
+  EXPECT_FALSE(alice.closed);
+
+  // Both sessions stay valid for a reconnect until replaced; the replaced one is not.
+  HomeClient reconnecting(server->Port());
+  Outgoing::ReconnectMessage reconnect(aliceUser->Data->UUID, "Alice");
+  reconnecting.Send(reconnect);
+  ASSERT_TRUE(reconnecting.WaitFor(T::ReconnectResult));
+  EXPECT_EQ(reconnecting.Last<Incoming::ReconnectResultMessage>(T::ReconnectResult)->Data->Status,
+            Shared::Enums::ReconnectStatus::Success);
+  EXPECT_TRUE(alice.WaitClosed()) << "the reconnect replaces the account's older connection";
+
+  server->DropConnection();
+  EXPECT_TRUE(server->WaitForNoClient());
+  EXPECT_TRUE(bobAgain.WaitClosed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeTestServerTest, CustomGamesAndFriendFramesPassBetweenClients) {
+  ASSERT_NO_FATAL_FAILURE(StartServer());
+  server->SetGameServerPort(45678);
+  HomeClient host(server->Port());
+  HomeClient guest(server->Port());
+  auto hostLogin = PhoneLogin("player-host");
+  host.Send(hostLogin);
+  ASSERT_TRUE(host.WaitFor(T::LoadHomePage));
+  auto guestLogin = PhoneLogin("player-guest");
+  guest.Send(guestLogin);
+  ASSERT_TRUE(guest.WaitFor(T::LoadHomePage));
+  const std::string hostName = host.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName;
+  const std::string guestName = guest.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName;
+
+  Outgoing::CreateGameMessage create;
+  create.Data.GameType = static_cast<int32_t>(GameType::Custom);
+  host.Send(create);
+  ASSERT_TRUE(host.WaitFor(T::ConnectToCell));
+  EXPECT_EQ(host.Last<Incoming::ConnectToCellMessage>(T::ConnectToCell)->Data->Port, 45678);
+
+  Outgoing::RequestGameBrowserInfoMessage list;
+  guest.Send(list);
+  ASSERT_TRUE(guest.WaitFor(T::GameBrowserInfo));
+  const auto info = guest.Last<Incoming::GameBrowserInfoMessage>(T::GameBrowserInfo);
+  ASSERT_FALSE(info->Data->Games.empty());
+  const auto& created = info->Data->Games.back();
+  EXPECT_EQ(created.Host, hostName);
+  EXPECT_TRUE(created.CanJoin);
+
+  struct Case {
+    int32_t gameId;
+    const char* status;
+  };
+  size_t answers = 0;
+  for (const Case& c : {Case{created.GameID, "Success"}, Case{987654, "Failure"}}) {
+    Outgoing::RequestGameFromBrowserMessage join;
+    join.Data.GameID = c.gameId;
+    guest.Send(join);
+    ASSERT_TRUE(guest.WaitFor(T::ConnectToCell, ++answers));
+    EXPECT_EQ(guest.Last<Incoming::ConnectToCellMessage>(T::ConnectToCell)->Data->Status, c.status) << c.gameId;
+  }
+
+  // A friend request reaches the other connection as a notification.
+  Outgoing::SendFriendMessage request(guestName, Friends::FriendMessageType::Add, "", Friends::FriendStatus::ONLINE);
+  host.Send(request);
+  ASSERT_TRUE(guest.WaitFor(T::FriendMessage));
+  const Incoming::FriendMessage notification(guest.frames.back());
+  EXPECT_EQ(notification.Data->Type, Friends::FriendMessageType::Notification);
+  EXPECT_EQ(notification.Data->AccountName, hostName);
 }
 
 }  // namespace

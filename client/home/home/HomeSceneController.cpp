@@ -92,6 +92,14 @@ platform::Routine HomeSceneController::StartScene() {
   Listen(user.OnGeneralNotification, [this](int32_t code, int32_t id) { HandleOnGeneralNotification(code, id); });
   Listen(user.OnGameTimeout, [this](const auto& p) { HandleOnGameTimeout(p.Reason, p.Time); });
   Listen(user.OnNameChangeRequired, [this] { HandleOnNameChangeRequired(); });
+  // An accepted friend's invite: its code was cached by the friends panel.
+  Listen(Service::Home().Friends().OnJoinFriendGame, [this] {
+    ApplicationController* context = App();
+    if (!context || context->CachedGameCode.empty()) return;
+    const std::string code = context->CachedGameCode;
+    context->CachedGameCode.clear();
+    JoinGameWithCode(code);
+  });
   Listen(user.IsElder.OnChanged, [this](const bool&) { ValidateClassicButtons(); });
   Listen(user.RankedQueueInfo.OnChanged, [this](const RankedQueueInfo&) { ValidateJoinSelectedGameModeButtonState(); });
   if (LobbyCodeInput) {

@@ -147,6 +147,9 @@ void BuildHomeScreen(platform::Scene&) {
   AddButton(root, "JoinWithCodeOpenButton", {0, -320}, {320, 60}, "Join with a code")->onClick.AddPersistentListener([home] {
     home->HandleClickJoinWithCodeButton();
   });
+  AddButton(root, "BrowseGamesButton", {0, -400}, {320, 60}, "Custom games")->onClick.AddPersistentListener([home] {
+    home->HandleClickBrowseGames();
+  });
   GameObject& codeBox = Child(desc, "JoinWithCodeBox", {0, -240}, {580, 80});
   home->joinWithCodeObj = &codeBox;
   FWK_InputField* code = Field(codeBox, "LobbyCodeInput", {-90, 0}, {360, 64});

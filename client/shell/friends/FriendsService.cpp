@@ -355,8 +355,8 @@ void FriendsService::HandleChatMessage(const FriendMessagePayload& payload) {
     Contents notice;
     notice.state = Contents::READ;
     notice.from = name;
-    notice.message =
-        "<color=#8C8C8C>" + HomeServicesSeams::Localization().GetLocalizedString("GUI_FRIEND_CHAT_DISCARDED") + "</color>";
+    notice.message = HomeServicesSeams::Localization().GetLocalizedString("GUI_FRIEND_CHAT_DISCARDED");
+    notice.type = ContentsType::FriendMessageContents_Notice;
     conversation.insert(conversation.begin(), std::move(notice));
   }
   RaiseOnFriendMessagesUpdated();

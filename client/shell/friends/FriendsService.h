@@ -67,11 +67,17 @@ struct FriendMessageContents {
   static constexpr std::string_view UNREAD = "UNREAD";
   static constexpr std::string_view READ = "READ";
 
-  enum class FriendMessageContentsType : int32_t { FriendMessageContents_Message = 1, FriendMessageContents_GameInvite = 2 };
+  // A notice is the client's own line (a discarded-history note, an invite sent): plain text
+  // shown in its own style, never markup mixed into a player's message.
+  enum class FriendMessageContentsType : int32_t {
+    FriendMessageContents_Message = 1,
+    FriendMessageContents_GameInvite = 2,
+    FriendMessageContents_Notice = 3
+  };
 
   std::string state{UNREAD};
   std::string from;
-  // May hold rich-text markup.
+  // As the sender wrote it: shown escaped, so markup in it shows as text.
   std::string message;
   std::string code;
   FriendMessageContentsType type = FriendMessageContentsType::FriendMessageContents_Message;

@@ -130,7 +130,7 @@ TEST_F(PartyLobbyTest, ChoosingAModeShowsItsDescriptionAndPresetList) {
   Service::Home().GameMode().gameModeData = data;
   PartyLobbyPanel* panel = Open(0, 0);
   ASSERT_NE(panel, nullptr);
-  GameBrowserRoleDeck& preview = *panel->gameModeListView;
+  auto& preview = dynamic_cast<StandInGameBrowserRoleDeck&>(*panel->gameModeListView);
 
   panel->OnClickJoinStaticModeAsParty(static_cast<int32_t>(GameType::AllAny));
   EXPECT_TRUE(Shown(panel->gameModDescPopup.Get()));
@@ -177,10 +177,10 @@ TEST_F(PartyLobbyTest, EveryRequestCarriesItsChoiceAndSetsItsTransition) {
        GameType::Classic, 0, "", CutoutTransitionType::CLASSIC},
       {"code", [&] { panel->OnClickShowJoinWithCode(); panel->lobbyCodeInput->SetText(code); panel->OnClickJoinWithCode(); },
        GameType::None, 0, code, CutoutTransitionType::CODE},
-      {"custom", [&] { panel->OnClickShowCustomBrowser(); panel->gameBrowserController->selectedGameId = 42;
+      {"custom", [&] { panel->OnClickShowCustomBrowser(); dynamic_cast<StandInGameBrowser&>(*panel->gameBrowserController).selectedGameId = 42;
                        panel->OnClickJoinSelectedCustomGame(); },
        GameType::Custom, 42, "", CutoutTransitionType::CUSTOM},
-      {"custom 255", [&] { panel->gameBrowserController->selectedGameId = 255; panel->OnClickJoinSelectedCustomGame(); },
+      {"custom 255", [&] { dynamic_cast<StandInGameBrowser&>(*panel->gameBrowserController).selectedGameId = 255; panel->OnClickJoinSelectedCustomGame(); },
        GameType::Custom, 255, "", CutoutTransitionType::CUSTOM},
   };
   for (const Case& c : cases) {
@@ -220,7 +220,7 @@ TEST_F(PartyLobbyTest, ACustomGameIdTheRequestCannotCarryIsRefusedNotCut) {
     gameMessages.Clear();
     engineLog.lines.clear();
     context->pendingTransitionType = CutoutTransitionType::CLASSIC;
-    panel->gameBrowserController->selectedGameId = c.id;
+    dynamic_cast<StandInGameBrowser&>(*panel->gameBrowserController).selectedGameId = c.id;
     panel->OnClickJoinSelectedCustomGame();
     EXPECT_TRUE(Requests().empty());
     EXPECT_TRUE(testsupport::HasLine(engineLog, c.line));
@@ -234,13 +234,13 @@ TEST_F(PartyLobbyTest, TheBrowserReplacesTheModeChoiceAndAsksForTheListAsItOpens
   homeMessages->sent.clear();
   panel->OnClickShowCustomBrowser();
   EXPECT_TRUE(Shown(panel->gameBrowserController.Get()));
-  EXPECT_EQ(panel->gameBrowserController->view, HomeView::BROWSER);
+  EXPECT_EQ(dynamic_cast<StandInGameBrowser&>(*panel->gameBrowserController).view, HomeView::BROWSER);
   EXPECT_FALSE(Shown(panel->gameModChoicePanel.Get()));
   EXPECT_FALSE(Shown(panel->joinSelectedGameModeObj.Get()));
   EXPECT_EQ(homeMessages->Types(), std::vector<Home::OutgoingMessageType>{Home::OutgoingMessageType::RequestGameBrowserInfo});
   panel->OnClickGoBackFromBrowser();
   EXPECT_TRUE(Shown(panel->gameModChoicePanel.Get()));
-  EXPECT_EQ(panel->gameBrowserController->view, HomeView::DEFAULT);
+  EXPECT_EQ(dynamic_cast<StandInGameBrowser&>(*panel->gameBrowserController).view, HomeView::DEFAULT);
   EXPECT_FALSE(Shown(panel->gameBrowserController.Get()));
 }
 

@@ -134,7 +134,9 @@ TEST_F(FriendsServiceTest, TheHundredAndFirstMessageLeavesTheNoticeAndTheElevenN
   ASSERT_EQ(conversation.size(), 12u);
   EXPECT_EQ(conversation[0].state, FriendMessageContents::READ);
   EXPECT_EQ(conversation[0].from, "Bob");
-  EXPECT_EQ(conversation[0].message, "<color=#8C8C8C>GUI_FRIEND_CHAT_DISCARDED</color>");
+  EXPECT_EQ(conversation[0].message, "GUI_FRIEND_CHAT_DISCARDED");
+  EXPECT_EQ(conversation[0].type, FriendMessageContents::FriendMessageContentsType::FriendMessageContents_Notice)
+      << "the client's notice is a line kind of its own, not markup in a message";
   EXPECT_EQ(conversation[1].message, "line 91");
   EXPECT_EQ(conversation[11].message, "line 101");
   EXPECT_EQ(conversation[11].state, FriendMessageContents::UNREAD);
