@@ -114,6 +114,16 @@ class ScriptedGame {
   int DayNumber() const { return day_; }
   int GamesFinished() const { return gamesFinished_; }
   int32_t HumanSeat() const { return humanSeat_; }
+  // The other clients seated in the lobby (each in a seat of its own), and where each seat's
+  // avatar stands: the human's as its MOVEs say, the bots' as they wander the lobby.
+  const std::vector<int32_t>& OtherHumanSeats() const { return otherHumans_; }
+  struct AvatarSpot {
+    int32_t guid = 0;
+    Location location;
+    Location target;
+    bool moving = false;
+  };
+  const std::map<int32_t, AvatarSpot>& Avatars() const { return avatars_; }
   const std::vector<ScriptedSeat>& Seats() const { return seats_; }
   // The votes of the current (or last) voting: voter seat -> target seat.
   const std::map<int32_t, int32_t>& Votes() const { return votes_; }
@@ -169,6 +179,23 @@ class ScriptedGame {
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
 
  private:
+  // ---- the town (ScriptedTown.cpp): avatars, looks, MOVE relay, walking bots ----
+  void PlaceAvatars();
+  void SendTownSnapshot();
+  void SeatOtherHuman(const GameSession& session);
+  void HandleMove(const GameSession& sender, const MoveMessage& move);
+  void WalkBots(double now);
+  // An unreliable avatar update to every seated client but the one that moved.
+  void RelayAvatar(int32_t position, int32_t exceptSeat);
+  std::vector<int32_t> otherHumans_;
+  std::map<int32_t, AvatarSpot> avatars_;
+  double lastBotStepAt_ = 0;
+  // The bots' walks draw from a generator of their own, so the seed still fixes the game
+  // however long the lobby lasts.
+  std::mt19937 townRandom_;
+  // The session a snapshot goes to while it is sent (0: the human's newest connection).
+  uint64_t snapshotTarget_ = 0;
+
   struct Step {
     GamePhase gamePhase;
     PlayPhase playPhase;

@@ -19,6 +19,7 @@
 #include "client/ui/RecycledListExample.h"
 #include "client/ui/UiEventSystemAdapter.h"
 #include "client/ui/UiInstall.h"
+#include "client/world/WorldInstall.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/LaunchFlags.h"
@@ -90,6 +91,7 @@ void InstallScreens() {
   InstallChat();
   InstallRoles();
   InstallHud();
+  InstallWorld();
 }
 
 ClientApp::ClientApp(ClientSettings settings, LineWriter write)
@@ -130,6 +132,7 @@ bool ClientApp::Start() {
   engine_ = std::make_unique<platform::Engine>();
   started_ = true;
   InstallScreens();
+  InstallPhysics(*engine_);
 
   printer_.FollowScenes(engine_->scenes());
   printer_.FollowAccount(Service::Home().UserService());

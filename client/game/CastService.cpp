@@ -81,15 +81,8 @@ std::optional<CastOfCharactersFlatpacked> CastOfCharactersFlatpacked::FromCatalo
 
 int64_t CastService::Preload() {
   platform::PlatformLog(platform::LogLevel::Info, "Reload CastService...");
-  PreloadSingleCatalog<CastOfCharactersFlatpacked>("CastOfCharactersFlatpacked",
-                                                   [this](LoadResult result, std::optional<CastOfCharactersFlatpacked> c) {
-                                                     if (result != LoadResult::Succeeded) {
-                                                       platform::PlatformLog(platform::LogLevel::Error,
-                                                                             "Preload failed for CastService.");
-                                                       return;
-                                                     }
-                                                     castOfCharactersFlatpacked = std::move(c);
-                                                   });
+  // A failed load marks the service ("Preload failed for CastService.") and keeps no catalog.
+  PreloadSingleCatalog<CastOfCharactersFlatpacked>("CastOfCharactersFlatpacked", detail::StoreIn(castOfCharactersFlatpacked));
   return 0;
 }
 

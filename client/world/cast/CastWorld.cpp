@@ -53,13 +53,16 @@ void CastWorld::Start() {
   deadBodies.clear();
   mainCharacter = nullptr;
   mainSilhoutteCharacter = nullptr;
-  // The local player's zoning takes the main character along when it warps.
-  if (GameSimulation* sim = Town().Simulation()) {
-    sim->zoning.warpMainCharacter = [this](int32_t zone) {
-      if (town::IsPickNamesPhase()) return;
-      if (HxmCharacter* main = mainCharacter.Get()) main->WarpToZone(zone);
-    };
-  }
+}
+
+void CastWorld::HookZoning(GameSimulation& sim) {
+  // The local player's zoning takes the main character along when it warps. The cast starts
+  // before the game's model exists, so the hook goes on with the first character.
+  if (sim.zoning.warpMainCharacter) return;
+  sim.zoning.warpMainCharacter = [this](int32_t zone) {
+    if (town::IsPickNamesPhase()) return;
+    if (HxmCharacter* main = mainCharacter.Get()) main->WarpToZone(zone);
+  };
 }
 
 void CastWorld::Shutdown() {
@@ -123,6 +126,7 @@ void CastWorld::SetMain(HxmCharacter& character, bool isMain) {
 void CastWorld::UpdatePlayerReliable(int32_t position, bool shouldTeleport) {
   GameSimulation* sim = Town().Simulation();
   if (!sim || !sim->observations) return;
+  HookZoning(*sim);
   const GameObservations& store = *sim->observations;
   const DiscussionPlayerState* player = store.GetDiscussionPlayer(position);
   const AvatarState* avatar = store.GetAvatarByPosition(position);

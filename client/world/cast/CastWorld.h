@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
+class GameSimulation;
 class HxmCharacter;
 
 // The pet that walks beside a character (its walk comes with the pets' own work).
@@ -73,6 +74,7 @@ class CastWorld final : public ICastWorldSeam {
   void DeleteBody(int32_t position);
   void SetMain(HxmCharacter& character, bool isMain);
   void ValidateMainMovement();
+  void HookZoning(GameSimulation& sim);
 
   CastService& cast_;
   std::vector<platform::Ref<HxmCharacter>> spawnedCharactersList;

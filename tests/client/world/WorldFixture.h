@@ -67,8 +67,8 @@ class FakeTown final : public ITownServices {
   MoveInput ReadMoveInput(const IInputMask*) const override { return input; }
 };
 
-class WorldFixture : public ::testing::Test {
- protected:
+// The scene itself, for fixtures of other kinds (a window test) to hold.
+struct WorldScene {
   testsupport::PlatformLogCapture logs;
   testsupport::EngineScope env;
   testsupport::CapturingLogger logger;
@@ -86,8 +86,8 @@ class WorldFixture : public ::testing::Test {
   std::unique_ptr<CastWorld> world;
   platform::PhysicsWorld physics;
 
-  WorldFixture() {
-    InstallWorld();
+  WorldScene() {
+    RegisterWorldTemplates();
     CastOfCharactersFlatpacked catalog;
     for (int32_t skin : {0, 1, 2}) {
       CharacterAsset a;
@@ -125,10 +125,12 @@ class WorldFixture : public ::testing::Test {
     physics.Attach(env.engine);
     Layers::LookUp();
   }
-  ~WorldFixture() override {
+  ~WorldScene() {
     world.reset();
     SetTownServices(nullptr);
   }
+  WorldScene(const WorldScene&) = delete;
+  WorldScene& operator=(const WorldScene&) = delete;
 
   GameObservations& store() { return *sim->observations; }
 
@@ -180,5 +182,7 @@ class WorldFixture : public ::testing::Test {
   }
   HxmCharacter* At(int32_t position) const { return world->GetCharacterByPosition(position); }
 };
+
+class WorldFixture : public ::testing::Test, public WorldScene {};
 
 }  // namespace worldtest
