@@ -23,6 +23,17 @@
 
 namespace {
 
+// Placeholder figures are plain quads tinted by their renderers: a white texture of their own,
+// so no atlas entry is needed (and none is looked up by name).
+std::shared_ptr<platform::Sprite> PlainSprite(const std::string& name, platform::Vector2 size) {
+  static const std::shared_ptr<platform::UiTexture> white = [] {
+    auto texture = std::make_shared<platform::UiTexture>(platform::UiTexture::InMemory(2, 2, platform::UiTexture::Format::RGBA8));
+    for (auto& byte : texture->mutablePixels()) byte = 255;
+    return texture;
+  }();
+  return platform::Sprite::Create(name, size, white);
+}
+
 // A standing figure: a quad as wide as the body's capsule and as tall as the capsule, its
 // feet at the object's origin, facing the camera from the ground. Its colour comes with the
 // skin it is made for.
@@ -30,7 +41,7 @@ void BuildTownsfolk(platform::GameObject& root) {
   root.AddComponent<CharacterModel>();
   auto& sprite = platform::GameObject::Create("Sprite", *root.transform());
   auto* renderer = sprite.AddComponent<platform::render::SpriteRenderer>();
-  renderer->SetSprite(platform::Sprite::Create("Townsfolk", {1000, 1300}));
+  renderer->SetSprite(PlainSprite("Townsfolk", {1000, 1300}));
   renderer->SetPivot({0.5f, 0});
   root.GetComponent<CharacterModel>()->Character = renderer;
 }
@@ -38,7 +49,7 @@ void BuildTownsfolk(platform::GameObject& root) {
 void BuildPet(platform::GameObject& root) {
   auto& sprite = platform::GameObject::Create("Sprite", *root.transform());
   auto* renderer = sprite.AddComponent<platform::render::SpriteRenderer>();
-  renderer->SetSprite(platform::Sprite::Create("Pet", {400, 400}));
+  renderer->SetSprite(PlainSprite("Pet", {400, 400}));
   renderer->SetPivot({0.5f, 0});
   renderer->SetColor({0.55f, 0.4f, 0.25f, 1});
 }
@@ -57,7 +68,7 @@ void BuildTown(platform::Scene&) {
   ground.SetLayer(Layers::OutsideLayer);
   ground.transform()->SetRotation(platform::Quaternion::Euler(90, 0, 0));
   auto* grass = ground.AddComponent<platform::render::SpriteRenderer>();
-  grass->SetSprite(platform::Sprite::Create("Ground", {40000, 40000}));
+  grass->SetSprite(PlainSprite("Ground", {40000, 40000}));
   grass->SetColor({0.36f, 0.55f, 0.3f, 1});
 
   auto& follow = platform::GameObject::Create("CharacterCameraFollow", *town.transform());

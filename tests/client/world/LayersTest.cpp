@@ -4,6 +4,7 @@
 
 #include "client/world/cast/CharacterZoning.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderLayers.h"
 #include "platform/ui/Camera.h"
 #include "tests/client/world/WorldFixture.h"
 
@@ -52,6 +53,12 @@ TEST_F(ZoningTest, OnlyCharactersInTheViewersZoneAreDrawnOnItsLayer) {
 }
 
 TEST(CullingProfiles, EachProfileSetsAndClearsItsLayersAndLeavesTheRest) {
+  // The town's layers as the content names them, whatever ran before.
+  ASSERT_TRUE(platform::render::LoadRenderLayers(
+      R"({"layers": [{"index": 0, "name": "Default"}, {"index": 5, "name": "UI"}, {"index": 8, "name": "Outside"},
+                     {"index": 9, "name": "MyHouse"}, {"index": 10, "name": "YourHouse"}, {"index": 11, "name": "Cinematic"},
+                     {"index": 12, "name": "Hidden"}, {"index": 13, "name": "Jail"}, {"index": 14, "name": "RimLighting"}],
+          "sortingLayers": ["Default"]})"));
   Layers::LookUp();
   const int32_t all = Layers::Outside | Layers::MyHouse | Layers::YourHouse | Layers::Cinematic | Layers::Ui | Layers::Jail |
                       Layers::RimLighting;
