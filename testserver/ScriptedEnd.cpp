@@ -42,6 +42,9 @@ void ScriptedGame::FinishGame() {
   stepEndsAt_ = LobbyEndsAt(Now());
   SendGameInfo(ObservationStatus::STARTED);
   for (const ScriptedSeat& seat : seats_) SendDiscussionPlayer(seat, ObservationStatus::UPDATED);
+  // The reset of the STARTED game info took the avatars down: the town stands up again.
+  PlaceAvatars();
+  SendTownSnapshot();
   OnPhaseChanged.Raise(gamePhase_, playPhase_);
 }
 

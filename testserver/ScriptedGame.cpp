@@ -60,6 +60,7 @@ ScriptedSeat* ScriptedGame::SeatAt(int32_t position) {
 bool ScriptedGame::Send(GameMessage& message) {
   // The player's newest connection, once it sent READY; another account's connection hears
   // nothing of this game.
+  if (snapshotTarget_ != 0) return server_.SendTo(snapshotTarget_, message);
   const auto& sessions = server_.Sessions();
   for (auto it = sessions.rbegin(); it != sessions.rend(); ++it)
     if (it->connected && it->playerId == humanSeat_) return it->ready && server_.SendTo(it->id, message);
@@ -76,7 +77,7 @@ void ScriptedGame::OnReady(const GameSession& session) {
     StartLobby();
     logger_.Log("ScriptedGame: " + session.accountName + " is in the lobby with " + std::to_string(options_.bots) + " bots");
   } else if (session.playerId != humanSeat_) {
-    logger_.LogWarning("ScriptedGame: " + session.accountName + " is not the game's player; nothing is streamed to it");
+    SeatOtherHuman(session);
     return;
   }
   SendSnapshot();
@@ -84,7 +85,13 @@ void ScriptedGame::OnReady(const GameSession& session) {
 
 void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
   const GameSession* sender = server_.FindSession(received.sessionId);
-  if (sender == nullptr || !sender->connected || sender->playerId != humanSeat_ || !received.message) return;
+  if (sender == nullptr || !sender->connected || !received.message) return;
+  // Every seated client walks; the rest of the game is the first client's.
+  if (received.type == MessageType::MOVE) {
+    HandleMove(*sender, static_cast<MoveMessage&>(*received.message));
+    return;
+  }
+  if (sender->playerId != humanSeat_) return;
   GameMessage& message = *received.message;
   switch (received.type) {
     case MessageType::BET_ACTION:
@@ -178,6 +185,7 @@ void ScriptedGame::Update() {
   if (gamePhase_ == GamePhase::NONE) return;
   const double now = Now();
   JoinBotsDue(now);
+  WalkBots(now);
   if (bets_) bets_->Update(now);
   ChallengeFromGhostBotsDue(now);
   SendBotLinesDue(now);
@@ -325,6 +333,7 @@ void ScriptedGame::SendSnapshot() {
   const ScriptedSeat* me = SeatAt(humanSeat_);
   if (me != nullptr && me->role != Role::NONE) SendIdentity(*me);
   if (options_.chatByPhase) SendObservation<ChatAvailableStagesObservation>(ObservationStatus::STARTED, *humanChatStages_.Data);
+  SendTownSnapshot();
   SendGameInfo(ObservationStatus::STARTED);
 }
 

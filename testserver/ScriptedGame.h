@@ -1,5 +1,6 @@
 #pragma once
-// A scripted game on top of GameTestServer: one human client and bot players go through the
+// A scripted game on top of GameTestServer: one human client (more may join its lobby, each in
+// a seat of its own, and walk there with it) and bot players go through the
 // lobby, name picking, the role reveal, days with discussion (bot chat as chat-log lines),
 // voting, a trial with judgment, nights, the results and back to the lobby.
 //
@@ -17,7 +18,10 @@
 //
 // What the client hears (all reliable-ordered; OBS = an OBSERVATION message):
 //   on READY      CAPABILITIES(START|MOVE), OBS OWN_INFO, OBS DISCUSSION_PLAYER per seat, OBS GAME_MODE,
-//                 OBS LOBBY, SEND_FULL_ROLE_DECK, [OBS PLAYER_IDENTITY once dealt], OBS GAME_INFO STARTED
+//                 OBS LOBBY, SEND_FULL_ROLE_DECK, [OBS PLAYER_IDENTITY once dealt], OBS MOVE_TOKEN,
+//                 OBS PLAYER_CUSTOMIZATIONS and OBS AVATAR per seat, OBS GAME_INFO STARTED
+//   LOBBY         every MOVE of a client: OBS AVATAR UPDATED (sequenced) to the other clients;
+//                 the bots' walks: OBS AVATAR UPDATED (sequenced) every 0.1 s while they walk
 //   PICK_NAMES    OBS GAME_INFO
 //   ROLE_REVEAL   OBS DISCUSSION_PLAYER per seat (names), SCROLL_CONSUMED, OBS GAME_INFO,
 //                 OBS PLAYER_IDENTITY, OBS ROLE_CARD
@@ -39,7 +43,7 @@
 //                 selection; defense: CHAT_STATUS TYPING, then SUBMITTED and the line;
 //                 guilty verdict: LAST_WILL of the executed
 //   RESULTS       GAME_RESULTS, OBS GAME_INFO(RESULTS, VICTORY)
-//   back          OBS GAME_INFO(LOBBY) STARTED, OBS DISCUSSION_PLAYER per seat
+//   back          OBS GAME_INFO(LOBBY) STARTED, OBS DISCUSSION_PLAYER per seat, the town as on READY
 // Game: LOBBY, PICK_NAMES, ROLE_REVEAL, FIRST_DAY, FIRST_DISCUSSION, then per voting day NIGHT,
 // WHO_DIED_AND_HOW, DISCUSSION, VOTING, TRIAL (defense, judgment, verdict), then RESULTS.
 //
@@ -114,6 +118,16 @@ class ScriptedGame {
   int DayNumber() const { return day_; }
   int GamesFinished() const { return gamesFinished_; }
   int32_t HumanSeat() const { return humanSeat_; }
+  // The other clients seated in the lobby (each in a seat of its own), and where each seat's
+  // avatar stands: the human's as its MOVEs say, the bots' as they wander the lobby.
+  const std::vector<int32_t>& OtherHumanSeats() const { return otherHumans_; }
+  struct AvatarSpot {
+    int32_t guid = 0;
+    Location location;
+    Location target;
+    bool moving = false;
+  };
+  const std::map<int32_t, AvatarSpot>& Avatars() const { return avatars_; }
   const std::vector<ScriptedSeat>& Seats() const { return seats_; }
   // The votes of the current (or last) voting: voter seat -> target seat.
   const std::map<int32_t, int32_t>& Votes() const { return votes_; }
@@ -169,6 +183,23 @@ class ScriptedGame {
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
 
  private:
+  // ---- the town (ScriptedTown.cpp): avatars, looks, MOVE relay, walking bots ----
+  void PlaceAvatars();
+  void SendTownSnapshot();
+  void SeatOtherHuman(const GameSession& session);
+  void HandleMove(const GameSession& sender, const MoveMessage& move);
+  void WalkBots(double now);
+  // An unreliable avatar update to every seated client but the one that moved.
+  void RelayAvatar(int32_t position, int32_t exceptSeat);
+  std::vector<int32_t> otherHumans_;
+  std::map<int32_t, AvatarSpot> avatars_;
+  double lastBotStepAt_ = 0;
+  // The bots' walks draw from a generator of their own, so the seed still fixes the game
+  // however long the lobby lasts.
+  std::mt19937 townRandom_;
+  // The session a snapshot goes to while it is sent (0: the human's newest connection).
+  uint64_t snapshotTarget_ = 0;
+
   struct Step {
     GamePhase gamePhase;
     PlayPhase playPhase;

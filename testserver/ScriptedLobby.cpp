@@ -53,6 +53,7 @@ void ScriptedGame::StartLobby() {
       if (seat.isBot) seat.joined = seated++ < options_.hostStart.botsAtStart;
     nextJoinAt_ = Now() + std::max(options_.hostStart.botJoinSeconds, 0.01);
   }
+  PlaceAvatars();
   BuildSchedule();
   stepIndex_ = 0;
   gamePhase_ = GamePhase::LOBBY;

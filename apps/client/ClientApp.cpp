@@ -21,6 +21,7 @@
 #include "client/ui/UiEventSystemAdapter.h"
 #include "client/tools/ToolsInstall.h"
 #include "client/ui/UiInstall.h"
+#include "client/world/WorldInstall.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/LaunchFlags.h"
@@ -93,6 +94,7 @@ void InstallScreens() {
   InstallChat();
   InstallRoles();
   InstallHud();
+  InstallWorld();
   InstallTools();
 }
 
@@ -134,6 +136,7 @@ bool ClientApp::Start() {
   engine_ = std::make_unique<platform::Engine>();
   started_ = true;
   InstallScreens();
+  InstallPhysics(*engine_);
 
   printer_.FollowScenes(engine_->scenes());
   printer_.FollowAccount(Service::Home().UserService());

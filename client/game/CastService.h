@@ -1,15 +1,19 @@
 #pragma once
 // The cast of the game scene: the in-world character, pet, ghost silhouette and dead body of
-// every player position. The town world spawns them and registers them here; the game
-// services ask which characters there are. For now the cast loads no content of its own.
+// every player position, and the cast catalog ("CastOfCharactersFlatpacked"). The observation
+// store calls it; what it cannot do below the town (spawning, replacing, moving and deleting
+// scene objects) goes to the world seam the town installs. Until then a stand-in counts the
+// calls.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/game/CatalogServiceStandIn.h"
+#include <nlohmann/json.hpp>
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -34,6 +38,9 @@ class IHxmCharacterSeam {
   virtual void StopInteractingWith(int32_t guid) = 0;
   // The character's standard movement; none when it moves some other way (or not at all).
   virtual ICharacterMovementSeam* characterMovement() { return nullptr; }
+  // Moves the character to a zone (its render layer follows); the local player's zoning warps
+  // the main character along.
+  virtual void WarpToZone(int32_t /*zone*/) {}
 };
 
 // What the game model needs of a character's animations; the town's animation controller
@@ -52,15 +59,102 @@ class DiscussionPlayerState;
 struct PlayerCustomizationSelections;
 class SilhouetteAvatarObservation;
 
+// The scene side of the cast: the town makes the store's avatars, silhouettes and dead bodies
+// into characters, pets, ghosts and bodies, and takes them down again.
+class ICastWorldSeam {
+ public:
+  virtual ~ICastWorldSeam() = default;
+  virtual void Start() {}
+  virtual void Shutdown() {}
+  virtual void UpdatePlayerReliable(int32_t position, bool shouldTeleport) = 0;
+  virtual void HandleAvatarMovedUnreliably(const AvatarObservation& observation) = 0;
+  virtual void HandleSilhouetteAvatar(const SilhouetteAvatarObservation& observation) = 0;
+  virtual void HandleDeadBody(const DeadBodyObservation& observation) = 0;
+  virtual void OnPlayersShuffled(int32_t mainCharacterPosition) = 0;
+  virtual void DeleteCharactersByGuid(int32_t guid) = 0;
+};
+
+// Without a town: every call is counted and nothing is made.
+class StandInCastWorld final : public ICastWorldSeam {
+ public:
+  struct Calls {
+    int deadBody = 0, silhouette = 0, movedUnreliably = 0, updateReliable = 0, deleteByGuid = 0, shuffled = 0;
+    int32_t lastUpdatePosition = -1, lastDeletedGuid = 0, lastShufflePosition = -1;
+    bool lastShouldTeleport = false;
+  } calls;
+  void UpdatePlayerReliable(int32_t position, bool shouldTeleport) override {
+    ++calls.updateReliable;
+    calls.lastUpdatePosition = position;
+    calls.lastShouldTeleport = shouldTeleport;
+  }
+  void HandleAvatarMovedUnreliably(const AvatarObservation&) override { ++calls.movedUnreliably; }
+  void HandleSilhouetteAvatar(const SilhouetteAvatarObservation&) override { ++calls.silhouette; }
+  void HandleDeadBody(const DeadBodyObservation&) override { ++calls.deadBody; }
+  void OnPlayersShuffled(int32_t mainCharacterPosition) override {
+    ++calls.shuffled;
+    calls.lastShufflePosition = mainCharacterPosition;
+  }
+  void DeleteCharactersByGuid(int32_t guid) override {
+    ++calls.deleteByGuid;
+    calls.lastDeletedGuid = guid;
+  }
+};
+
+// The cast catalog's entries, as content names them (templates by content key).
+struct CharacterAsset {
+  std::string templateKey, bust, headshot, characterName;
+  int32_t characterId = 0, skinId = 0;
+  bool isBaseSkin = false;
+  std::string l10nNameKey;
+  int32_t priority = 0;
+};
+struct PetAsset {
+  std::string templateKey;
+  int32_t petId = 0;
+  std::string headshot, l10nNameKey;
+};
+struct SimpleCharacterAsset {
+  std::string templateKey;
+  int32_t modelId = 0;
+  std::string headshot, l10nNameKey;
+  float shopScale = 1;
+};
+struct CastOfCharactersFlatpacked {
+  std::vector<CharacterAsset> characterAssets;
+  std::vector<PetAsset> petAssets;
+  std::vector<SimpleCharacterAsset> simpleCharacterAssets;
+  std::string characterChangeEffectTemplate;
+  static std::optional<CastOfCharactersFlatpacked> FromCatalog(const nlohmann::json& json);
+};
+
 class CastService : public detail::CatalogServiceStandIn {
  public:
   CastService() : CatalogServiceStandIn("CastService") {}
 
+  // Loads "CastOfCharactersFlatpacked".
+  int64_t Preload() override;
+  // Builds the lookup tables from the catalog; a repeated skin or pet id is a content error
+  // that leaves the service not ready.
+  void Init() override;
+
+  // The town's side of the cast; none puts the counting stand-in back.
+  void SetWorld(ICastWorldSeam* world) { world_ = world ? world : &standInWorld_; }
+  ICastWorldSeam& World() { return *world_; }
+
+  // The catalog's lookups (none, 0 or a fallback with a warning when an id is unknown).
+  const CastOfCharactersFlatpacked* catalog() const { return castOfCharactersFlatpacked ? &*castOfCharactersFlatpacked : nullptr; }
+  void SetCatalog(std::optional<CastOfCharactersFlatpacked> catalog) { castOfCharactersFlatpacked = std::move(catalog); }
+  // The entry of a skin; the default skin 0 for an unknown one (none for skin 0 itself).
+  const CharacterAsset* GetCharacterWithSkinId(int32_t skinId) const;
+  int32_t GetCharacterIdBySkinId(int32_t skinId) const;
+  const PetAsset* GetPetAt(int32_t petId) const;
+  const SimpleCharacterAsset* GetSimpleCharacter(int32_t modelId) const;
+  // The simple character at an index that wraps both ways; none for an empty list.
+  const SimpleCharacterAsset* GetSimpleCharacterAt(int32_t index) const;
+
   // Raised by the town with the seat of every character it creates.
   platform::Event<int32_t> OnCharacterCreated;
 
-  // Starts the download of the cast's content (none for now).
-  void Init() override { CatalogServiceStandIn::Init(); }
   // A new game: no character, pet, silhouette or dead body is left from the last one.
   void Start() {
     ServiceCallTrace::Note(name_, "Start");
@@ -68,9 +162,11 @@ class CastService : public detail::CatalogServiceStandIn {
     pets_.clear();
     silhouettes_.clear();
     deadBodies_.clear();
+    world_->Start();
   }
   void Shutdown() {
     ServiceCallTrace::Note(name_, "Shutdown");
+    world_->Shutdown();
     pets_.clear();
     silhouettes_.clear();
     deadBodies_.clear();
@@ -83,6 +179,9 @@ class CastService : public detail::CatalogServiceStandIn {
   void AddSpawnedCharacter(T& character) {
     spawnedCharacters_.push_back({platform::Ref<platform::Component>(static_cast<platform::Component*>(&character)),
                                   static_cast<IHxmCharacterSeam*>(&character)});
+  }
+  void RemoveSpawnedCharacter(const IHxmCharacterSeam* character) {
+    std::erase_if(spawnedCharacters_, [&](const SpawnedCharacter& s) { return s.character == character; });
   }
   void AddPet(platform::Component& pet) { pets_.emplace_back(&pet); }
   void AddSilhouette(platform::Component& silhouette) { silhouettes_.emplace_back(&silhouette); }
@@ -98,29 +197,30 @@ class CastService : public detail::CatalogServiceStandIn {
   size_t DeadBodyCount() const { return deadBodies_.size(); }
   size_t CharacterNameCount() const { return characterNames_.size(); }
 
-  // Calls of the observation store. The town world brings its characters, bodies and
-  // silhouettes in line with the store's data; until it is wired in they are only counted.
-  void HandleDeadBody(const DeadBodyObservation& /*observation*/) { ++worldCalls.deadBody; }
-  void HandleSilhouetteAvatar(const SilhouetteAvatarObservation& /*observation*/) { ++worldCalls.silhouette; }
-  void HandleAvatarMovedUnreliably(const AvatarObservation& /*observation*/) { ++worldCalls.movedUnreliably; }
+  // Calls of the observation store, handed to the town.
+  void HandleDeadBody(const DeadBodyObservation& observation) { world_->HandleDeadBody(observation); }
+  void HandleSilhouetteAvatar(const SilhouetteAvatarObservation& observation) {
+    world_->HandleSilhouetteAvatar(observation);
+  }
+  void HandleAvatarMovedUnreliably(const AvatarObservation& observation) {
+    world_->HandleAvatarMovedUnreliably(observation);
+  }
   void UpdatePlayerReliable(int32_t position, bool shouldTeleport) {
-    ++worldCalls.updateReliable;
-    worldCalls.lastUpdatePosition = position;
-    worldCalls.lastShouldTeleport = shouldTeleport;
+    world_->UpdatePlayerReliable(position, shouldTeleport);
   }
-  void DeleteCharactersByGuid(int32_t guid) {
-    ++worldCalls.deleteByGuid;
-    worldCalls.lastDeletedGuid = guid;
-  }
-  void OnPlayersShuffled(int32_t mainCharacterPosition) {
-    ++worldCalls.shuffled;
-    worldCalls.lastShufflePosition = mainCharacterPosition;
-  }
-  struct WorldCalls {
-    int deadBody = 0, silhouette = 0, movedUnreliably = 0, updateReliable = 0, deleteByGuid = 0, shuffled = 0;
-    int32_t lastUpdatePosition = -1, lastDeletedGuid = 0, lastShufflePosition = -1;
-    bool lastShouldTeleport = false;
-  } worldCalls;
+  void DeleteCharactersByGuid(int32_t guid) { world_->DeleteCharactersByGuid(guid); }
+  void OnPlayersShuffled(int32_t mainCharacterPosition) { world_->OnPlayersShuffled(mainCharacterPosition); }
+
+ private:
+  StandInCastWorld standInWorld_;
+  ICastWorldSeam* world_ = &standInWorld_;
+  std::optional<CastOfCharactersFlatpacked> castOfCharactersFlatpacked;
+  std::map<int32_t, const CharacterAsset*> characterAssetsBySkinId_;
+  std::map<int32_t, const PetAsset*> petAssetsByPetId_;
+
+ public:
+  // What the stand-in counted (the calls made while no town is installed).
+  StandInCastWorld::Calls& worldCalls = standInWorld_.calls;
 
   // The animations of the character at a position, or none (no character, or its controller
   // is gone). The town registers them as it spawns characters.

@@ -18,6 +18,7 @@
 //   HandleChatLog                      a chat-log entry (also one made on the client)
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -70,14 +71,23 @@ struct GameSimulationContext {
 
 // The local player's current zone of the town, which the town's movement code keeps.
 struct SimulationZoning {
+  static constexpr int32_t OutsideZone = -1;
   int32_t zoneId = -1;
   // Raised with the new zone when the local player's zone changes.
   platform::Event<int32_t> OnZoneChanged;
+  // How a warp takes the main character along (the town sets it; outside name picking).
+  std::function<void(int32_t)> warpMainCharacter;
   void SetZone(int32_t zone) {
     if (zone == zoneId) return;
     zoneId = zone;
     OnZoneChanged.Raise(zone);
   }
+  // The zone, and the main character's own layer with it.
+  void WarpToZone(int32_t zone) {
+    SetZone(zone);
+    if (warpMainCharacter) warpMainCharacter(zone);
+  }
+  void WarpToOutside() { WarpToZone(OutsideZone); }
 };
 
 struct PlayPhaseState {

@@ -4,8 +4,8 @@
 // hit), so a caller finishes with the results before the next query, and an overlap callback
 // must not start another query while it still reads the buffer. Main thread only.
 //
-// The queries go to the installed physics world. There is no physics engine in the client
-// yet: until one is installed, the stand-in world hits nothing.
+// The queries go to the installed physics world (platform/physics); until one is installed,
+// the stand-in world hits nothing.
 
 #include <array>
 #include <cstdint>
@@ -14,27 +14,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-
-struct RaycastHit {
-  platform::Component* collider = nullptr;
-  bool isTrigger = false;  // the collider only reports contacts and stops nothing
-  float distance = 0.0f;   // from the query's origin along its direction
-  platform::Vector3 point{};
-  platform::Vector3 normal{};
-};
-
-// What the physics engine answers. Each query writes at most results.size() entries and
-// returns how many it wrote.
-class IPhysicsWorld {
- public:
-  virtual ~IPhysicsWorld() = default;
-  virtual int RaycastAll(platform::Vector3 origin, platform::Vector3 direction, float maxDistance, int32_t layerMask,
-                         std::span<RaycastHit> results) = 0;
-  virtual int SphereCastAll(platform::Vector3 origin, float radius, platform::Vector3 direction, float maxDistance,
-                            int32_t layerMask, std::span<RaycastHit> results) = 0;
-  virtual int OverlapSphere(platform::Vector3 center, float radius, int32_t layerMask,
-                            std::span<platform::Component*> results) = 0;
-};
+#include "platform/physics/PhysicsQueryWorld.h"
 
 class PhysicsUtils {
  public:

@@ -85,6 +85,12 @@ class Component : public Object {
   static constexpr uint32_t kFamilies = 0;
   uint32_t families() const { return families_; }
 
+  // The place of a class among the per-frame callbacks of its scene: lower values run first,
+  // equal values in the order the components started. A class sets its own with
+  // `static constexpr int32_t kExecutionOrder = n;` (the game's values are in one table).
+  static constexpr int32_t kExecutionOrder = 0;
+  int32_t executionOrder() const { return executionOrder_; }
+
   // Per-frame callbacks a class takes part in.
   enum Phase : uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };
   template <typename T>
@@ -106,6 +112,7 @@ class Component : public Object {
   int32_t startSlot_ = -1;  // index in the engine's start queue
   int32_t liveRoutines_ = 0;
   uint32_t families_ = 0;
+  int32_t executionOrder_ = 0;
   uint8_t phases_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -123,6 +123,8 @@ void Engine::RunFrame() {
   while (fixedTime_ + options_.fixedDeltaTime <= time_ + 1e-9) {
     fixedTime_ += options_.fixedDeltaTime;
     RunPhase(FramePhase::FixedUpdate, Component::kFixedUpdate);
+    Dispatch d(*this);
+    OnFixedStepEnd.Raise();
   }
 
   // 6-9.
@@ -153,6 +155,7 @@ void Engine::RunPhase(FramePhase phase, uint8_t bit) {
   const char* what = bit == Component::kFixedUpdate ? "FixedUpdate" : bit == Component::kUpdate ? "Update" : "LateUpdate";
   for (size_t si = 0; si < frameScenes_.size(); ++si) {
     Scene* s = frameScenes_[si];
+    s->SortListIfNeeded();
     // Components that join during the phase wait for the next frame.
     const size_t n = s->slots_.size();
     for (size_t i = 0; i < n; ++i) {

@@ -125,6 +125,9 @@ class Engine {
 
   // First step of every frame.
   Event<> OnSampleInput;
+  // After the FixedUpdate callbacks of each fixed step: the physics world steps here, so the
+  // velocities set in this step move the bodies in this step.
+  Event<> OnFixedStepEnd;
 
   // Asks the application to end; the window loop reads it.
   void Quit() { quitRequested_ = true; }

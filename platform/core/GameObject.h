@@ -122,7 +122,11 @@ T* GameObject::AddComponent(Args&&... args) {
     return t;
   } else {
     T* t = static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), Component::PhasesOf<T>()));
-    if (t) t->families_ = T::kFamilies;
+    if (t) {
+      t->families_ = T::kFamilies;
+      // Read when the component joins its scene's per-frame list, after its start.
+      t->executionOrder_ = T::kExecutionOrder;
+    }
     return t;
   }
 }

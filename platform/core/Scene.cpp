@@ -32,7 +32,16 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 void Scene::Register(Component& c) {
   c.listScene_ = this;
   c.listSlot_ = static_cast<int32_t>(slots_.size());
-  slots_.push_back(Slot{&c, c.phases_});
+  if (!slots_.empty() && slots_.back().order > c.executionOrder_) unsorted_ = true;
+  slots_.push_back(Slot{&c, c.executionOrder_, c.phases_});
+}
+
+void Scene::SortListIfNeeded() {
+  if (!unsorted_) return;
+  unsorted_ = false;
+  CompactList();
+  std::stable_sort(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) { return a.order < b.order; });
+  for (size_t i = 0; i < slots_.size(); ++i) slots_[i].component->listSlot_ = static_cast<int32_t>(i);
 }
 
 void Scene::Unregister(Component& c) {

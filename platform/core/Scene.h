@@ -68,15 +68,19 @@ class Scene {
 
   Scene(Engine& engine, std::string name, std::string path, int buildIndex, int handle);
 
-  // The per-frame list: components taking part in FixedUpdate, Update or LateUpdate, in the
-  // order they started (or moved here). Removal leaves a hole, filled in at the frame's end.
+  // The per-frame list: components taking part in FixedUpdate, Update or LateUpdate, by their
+  // class's execution order and, within one order, in the order they started (or moved here).
+  // Removal leaves a hole, filled in at the frame's end; a component that joins out of order
+  // is put in its place before the next phase runs the list.
   struct Slot {
     Component* component;
+    int32_t order;
     uint8_t phases;
   };
   void Register(Component& c);
   void Unregister(Component& c);
   void CompactList();
+  void SortListIfNeeded();
 
   Engine& engine_;
   std::string name_;
@@ -88,6 +92,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Slot> slots_;
   size_t holes_ = 0;
+  bool unsorted_ = false;
 };
 
 // A scene load that completes on a later frame. It reaches 0.9 when loaded and then activates

@@ -126,8 +126,34 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& ou
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
   thread_local std::vector<RaycastResult> hits;
   RaycastAll(screenPoint, hits);
-  return hits.empty() ? RaycastResult{} : hits.front();
+  if (!hits.empty()) return hits.front();
+  RaycastResult nearest;
+  for (IPointerRaycaster* raycaster : IPointerRaycaster::All()) {
+    RaycastResult r;
+    if (raycaster->RaycastPointer(screenPoint, r) && r.isValid() && (!nearest.isValid() || r.distance < nearest.distance))
+      nearest = r;
+  }
+  return nearest;
 }
+
+namespace {
+std::vector<IPointerRaycaster*>& PointerRaycasters() {
+  static std::vector<IPointerRaycaster*> list;
+  return list;
+}
+}  // namespace
+
+void IPointerRaycaster::Add(IPointerRaycaster* raycaster) {
+  auto& list = PointerRaycasters();
+  if (raycaster && std::find(list.begin(), list.end(), raycaster) == list.end()) list.push_back(raycaster);
+}
+
+void IPointerRaycaster::Remove(IPointerRaycaster* raycaster) {
+  auto& list = PointerRaycasters();
+  list.erase(std::remove(list.begin(), list.end(), raycaster), list.end());
+}
+
+const std::vector<IPointerRaycaster*>& IPointerRaycaster::All() { return PointerRaycasters(); }
 
 bool EventSystem::IsPointerOverGameObject(int32_t pointerId) const {
   for (const auto& p : pointers_)

@@ -51,6 +51,7 @@ struct RaycastResult {
   Graphic* graphic = nullptr;
   Vector2 screenPosition;
   int32_t depth = 0;  // position in draw order (higher: drawn later, on top)
+  float distance = 0;  // from the camera, for a hit in the world (graphic is then null)
   bool isValid() const { return gameObject != nullptr; }
 };
 
@@ -220,6 +221,18 @@ class ExecuteEvents {
   }
 };
 
+// A source of pointer targets behind the canvases: the world's colliders under the main camera.
+// The event system asks the enabled raycasters when no canvas graphic is under the pointer.
+class IPointerRaycaster {
+ public:
+  virtual ~IPointerRaycaster() = default;
+  // The nearest object under a screen point; false when there is none.
+  virtual bool RaycastPointer(Vector2 screenPoint, RaycastResult& result) const = 0;
+  static void Add(IPointerRaycaster* raycaster);
+  static void Remove(IPointerRaycaster* raycaster);
+  static const std::vector<IPointerRaycaster*>& All();
+};
+
 class EventSystem final : public Component {
  public:
   void OnEnable() override;
@@ -254,6 +267,7 @@ class EventSystem final : public Component {
 
   // Every raycast-target graphic under a screen point, topmost first.
   void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out) const;
+  // The topmost graphic; without one, the nearest world object of the pointer raycasters.
   RaycastResult Raycast(Vector2 screenPoint) const;
 
   // Dispatches events at once (what Update does with the queue's events).

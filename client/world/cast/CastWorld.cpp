@@ -1,0 +1,397 @@
+#include "client/world/cast/CastWorld.h"
+
+#include <algorithm>
+
+#include "client/world/TownServices.h"
+#include "client/world/cast/CharacterModel.h"
+#include "client/world/cast/CharacterZoning.h"
+#include "client/world/cast/HxmCharacter.h"
+#include "client/world/movement/CharacterMovement.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/WorldRenderers.h"
+#include "rules/observations/PlayerObservations.h"
+#include "rules/observations/ZireObservations.h"
+#include "rules/records/Customization.h"
+
+namespace {
+
+CastWorld* g_current = nullptr;
+
+void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::Warning, text); }
+void Info(const std::string& text) { platform::PlatformLog(platform::LogLevel::Info, text); }
+
+// Deleted characters leave the list at once (their objects go at the end of the frame).
+bool Alive(const platform::Ref<HxmCharacter>& c) { return c.Get() != nullptr; }
+
+}  // namespace
+
+void Pet::WarpToCharacter() {
+  if (HxmCharacter* owner = hxmCharacter.Get())
+    transform()->SetPosition(owner->transform()->position() + platform::Vector3{-6, 0, 0});
+}
+
+CastWorld::CastWorld(CastService& cast) : cast_(cast) {
+  g_current = this;
+  cast_.SetWorld(this);
+}
+
+CastWorld::~CastWorld() {
+  cast_.SetWorld(nullptr);
+  if (g_current == this) g_current = nullptr;
+}
+
+CastWorld* CastWorld::Current() { return g_current; }
+
+void CastWorld::Start() {
+  spawnedCharactersList.clear();
+  spawnedPetsByPosition.clear();
+  spawnedPlayerSilhouettes.clear();
+  deadBodies.clear();
+  mainCharacter = nullptr;
+  mainSilhoutteCharacter = nullptr;
+}
+
+void CastWorld::HookZoning(GameSimulation& sim) {
+  // The local player's zoning takes the main character along when it warps. The cast starts
+  // before the game's model exists, so the hook goes on with the first character.
+  if (sim.zoning.warpMainCharacter) return;
+  sim.zoning.warpMainCharacter = [this](int32_t zone) {
+    if (town::IsPickNamesPhase()) return;
+    if (HxmCharacter* main = mainCharacter.Get()) main->WarpToZone(zone);
+  };
+}
+
+void CastWorld::Shutdown() {
+  spawnedPetsByPosition.clear();
+  spawnedPlayerSilhouettes.clear();
+  deadBodies.clear();
+  mainCharacter = nullptr;
+  mainSilhoutteCharacter = nullptr;
+}
+
+HxmCharacter* CastWorld::GetCharacterByPosition(int32_t position) const {
+  for (const auto& c : spawnedCharactersList)
+    if (Alive(c) && c->position() == position) return c.Get();
+  return nullptr;
+}
+
+std::vector<HxmCharacter*> CastWorld::GetSpawnedCharacters() const {
+  std::vector<HxmCharacter*> out;
+  for (const auto& c : spawnedCharactersList) {
+    if (!Alive(c)) {
+      Warn("CastService::GetSpawnedCharacters Character was invalid, skip");
+      continue;
+    }
+    out.push_back(c.Get());
+  }
+  return out;
+}
+
+Pet* CastWorld::GetPetAtPosition(int32_t position) const {
+  auto it = spawnedPetsByPosition.find(position);
+  return it == spawnedPetsByPosition.end() ? nullptr : it->second.Get();
+}
+
+HxmCharacter* CastWorld::GetDeadBody(int32_t position) const {
+  auto it = deadBodies.find(position);
+  return it == deadBodies.end() ? nullptr : it->second.Get();
+}
+
+PlayerSilhoutteCharacter* CastWorld::GetSilhouette(int32_t guid) const {
+  for (const auto& s : spawnedPlayerSilhouettes)
+    if (s && s->guid == guid) return s.Get();
+  return nullptr;
+}
+
+void CastWorld::RemoveInvalidCharacters() {
+  for (size_t i = 0; i < spawnedCharactersList.size();) {
+    if (spawnedCharactersList[i].Get()) {
+      ++i;
+      continue;
+    }
+    Warn("RemoveInvalidCharacters found an invalid character at i=[" + std::to_string(i) + "]");
+    spawnedCharactersList.erase(spawnedCharactersList.begin() + static_cast<long>(i));
+  }
+}
+
+void CastWorld::SetMain(HxmCharacter& character, bool isMain) {
+  character.isMainCharacter = isMain;
+  character.gameObject()->SetTag(isMain ? kLocalPlayerTag : "Untagged");
+}
+
+void CastWorld::UpdatePlayerReliable(int32_t position, bool shouldTeleport) {
+  GameSimulation* sim = Town().Simulation();
+  if (!sim || !sim->observations) return;
+  HookZoning(*sim);
+  const GameObservations& store = *sim->observations;
+  const DiscussionPlayerState* player = store.GetDiscussionPlayer(position);
+  const AvatarState* avatar = store.GetAvatarByPosition(position);
+  bool isGhost = false;
+  if (!avatar) {
+    avatar = store.GetGhostAvatarByPosition(position);
+    isGhost = avatar != nullptr;
+  }
+  const PlayerCustomizationSelections* selections = store.GetCustomizations(position);
+  RemoveInvalidCharacters();
+  HxmCharacter* character = GetCharacterByPosition(position);
+  const int32_t myPosition = town::GetMyPosition();
+
+  if (!player || !avatar || !selections) {
+    DeleteCharacterIfExists(character, false);
+    AttemptToDestroyPet(position);
+    return;
+  }
+  if (character && character->characterModel && character->characterModel->skinId != selections->skinId) {
+    // In the lobby the local player's new look stands where the old one stood.
+    if (position == myPosition && town::IsLobbyPhase()) {
+      auto* held = const_cast<AvatarState*>(avatar);
+      held->location = town::ToLocation(character->transform()->position());
+      if (character->zoning) held->zoneId = character->zoning->characterZoneId;
+    }
+    DeleteCharacterIfExists(character, true);
+    character = nullptr;
+  }
+  if (!character) {
+    character = CreateCharacter_Int(position, avatar->guid, selections->skinId, position == myPosition, isGhost);
+    if (character) {
+      cast_.OnCharacterCreated.Raise(position);
+      if (character->isMainCharacter) {
+        mainCharacter = character;
+        cast_.mainCharacter = character;
+      }
+    }
+  }
+  if (character) {
+    Pet* pet = GetPetAtPosition(position);
+    if (pet && (pet->petSkinId != selections->petId || character->isGhost)) {
+      AttemptToDestroyPet(position);
+      pet = nullptr;
+    }
+    if (!pet && selections->petId > 0 && !character->isGhost) CreatePet(*character, selections->petId);
+  } else {
+    AttemptToDestroyPet(position);
+  }
+  if (character && shouldTeleport && character->movement)
+    character->movement->ServerTeleport(town::ToVector(avatar->location), avatar->zoneId);
+}
+
+HxmCharacter* CastWorld::InstantiateCharacter(int32_t skinId) {
+  const CharacterAsset* asset = cast_.GetCharacterWithSkinId(skinId);
+  platform::GameObject* object = asset ? platform::Templates::Instantiate(asset->templateKey) : nullptr;
+  if (!object) {
+    Warn("Unable to GetCharacterAt(" + std::to_string(skinId) + ")");
+    return nullptr;
+  }
+  auto* model = object->GetOrAddComponent<CharacterModel>();
+  // The template is shared by every skin: the entry says which one this is.
+  model->skinId = asset->skinId;
+  model->characterId = asset->characterId;
+  model->characterName = asset->characterName;
+  model->isBaseSkin = asset->isBaseSkin;
+  model->l10nNameKey = asset->l10nNameKey;
+  model->priority = asset->priority;
+  // Placeholder art tells the skins apart by colour.
+  static constexpr platform::Color kSkinColors[] = {{0.85f, 0.3f, 0.25f, 1}, {0.25f, 0.55f, 0.85f, 1}, {0.3f, 0.7f, 0.35f, 1},
+                                                    {0.9f, 0.75f, 0.2f, 1},  {0.6f, 0.35f, 0.75f, 1}, {0.95f, 0.55f, 0.2f, 1},
+                                                    {0.3f, 0.75f, 0.75f, 1}, {0.8f, 0.45f, 0.6f, 1}};
+  if (auto* sprite = model->Character.Get())
+    sprite->SetColor(kSkinColors[static_cast<size_t>(asset->skinId) % std::size(kSkinColors)]);
+  auto* character = object->AddComponent<HxmCharacter>();
+  character->characterModel = model;
+  return character;
+}
+
+HxmCharacter* CastWorld::CreateCharacter_Int(int32_t position, int32_t guid, int32_t skinId, bool isMain, bool isGhost) {
+  HxmCharacter* character = InstantiateCharacter(skinId);
+  if (!character) return nullptr;
+  spawnedCharactersList.emplace_back(character);
+  SetMain(*character, isMain);
+  character->isGhost = isGhost;
+  character->position_ = position;
+  character->guid = guid;
+  platform::GameObject& object = *character->gameObject();
+  object.SetName("Character_" + std::to_string(position));
+  if (isMain) {
+    auto* body = object.AddComponent<platform::Rigidbody>();
+    body->constraints = 116;
+    body->useGravity = false;
+    body->drag = 0.5f;
+    body->angularDrag = 0.1f;
+    auto* capsule = object.AddComponent<platform::CapsuleCollider>();
+    capsule->radius = HxmCharacter::collisionRadius;
+    capsule->height = HxmCharacter::collisionHeight;
+    capsule->center = HxmCharacter::collisionOffset;
+  }
+  character->zoning = object.GetOrAddComponent<CharacterZoning>()->Init(character);
+  auto* movement = object.AddComponent<CharacterMovement>();
+  character->movement = movement;
+  movement->Init(character);
+  cast_.AddSpawnedCharacter(*character);
+  character->zoning->InitLayer();
+  return character;
+}
+
+void CastWorld::CreatePet(HxmCharacter& owner, int32_t petId) {
+  const PetAsset* asset = cast_.GetPetAt(petId);
+  platform::GameObject* object = asset ? platform::Templates::Instantiate(asset->templateKey) : nullptr;
+  if (!object) return;
+  auto* pet = object->AddComponent<Pet>();
+  object->SetName("Pet_" + std::to_string(petId));
+  pet->m_petName = asset->l10nNameKey;
+  pet->hxmCharacter = &owner;
+  pet->petSkinId = petId;
+  pet->inGameModel = true;
+  spawnedPetsByPosition[owner.position()] = pet;
+  cast_.AddPet(*pet);
+  pet->WarpToCharacter();
+}
+
+void CastWorld::AttemptToDestroyPet(int32_t position) {
+  auto it = spawnedPetsByPosition.find(position);
+  if (it == spawnedPetsByPosition.end()) return;
+  if (Pet* pet = it->second.Get()) platform::Object::Destroy(pet->gameObject());
+  spawnedPetsByPosition.erase(it);
+}
+
+void CastWorld::DeleteCharacterIfExists(HxmCharacter* character, bool shouldPlayDespawnVfx) {
+  if (!character || !character->IsAlive()) return;
+  AttemptToDestroyPet(character->position());
+  if (character == mainCharacter.Get()) {
+    mainCharacter = nullptr;
+    cast_.mainCharacter = nullptr;
+  }
+  if (shouldPlayDespawnVfx) {
+    const std::string& effect = cast_.catalog() ? cast_.catalog()->characterChangeEffectTemplate : std::string();
+    if (!effect.empty())
+      if (platform::GameObject* vfx = platform::Templates::Instantiate(effect)) {
+        vfx->transform()->SetPosition(character->transform()->position());
+        SetLayerRecursively(*vfx, character->gameObject()->layer());
+      }
+  }
+  cast_.RemoveSpawnedCharacter(character);
+  std::erase_if(spawnedCharactersList, [&](const platform::Ref<HxmCharacter>& c) { return c.Get() == character; });
+  platform::Object::Destroy(character->gameObject());
+}
+
+void CastWorld::DeleteCharactersByGuid(int32_t guid) {
+  for (HxmCharacter* c : GetSpawnedCharacters())
+    if (c->guid == guid) DeleteCharacterIfExists(c, false);
+}
+
+void CastWorld::HandleAvatarMovedUnreliably(const AvatarObservation& observation) {
+  const AvatarState& data = *observation.Data;
+  HxmCharacter* character = GetCharacterByPosition(data.playerPosition);
+  if (!character || character->guid != data.guid || !character->movement) return;
+  character->movement->ServerMove(town::ToVector(data.location), data.moving, data.zoneId);
+}
+
+void CastWorld::ValidateMainMovement() {
+  if (HxmCharacter* main = mainCharacter.Get())
+    if (auto* m = main->GetComponent<CharacterMovement>()) m->ValidateMovementDelegate();
+}
+
+void CastWorld::HandleSilhouetteAvatar(const SilhouetteAvatarObservation& observation) {
+  const SilhouetteAvatarState& data = *observation.Data;
+  PlayerSilhoutteCharacter* silhouette = GetSilhouette(data.guid);
+  if (observation.IsActive()) {
+    if (silhouette) return;  // its walk comes with the ghosts' own movement
+    auto& object = platform::GameObject::Create("Silhouette_" + std::to_string(data.guid));
+    silhouette = object.AddComponent<PlayerSilhoutteCharacter>();
+    silhouette->guid = data.guid;
+    silhouette->isMe = data.isMe;
+    object.transform()->SetPosition(town::ToVector(data.location));
+    spawnedPlayerSilhouettes.emplace_back(silhouette);
+    cast_.AddSilhouette(*silhouette);
+    if (data.isMe) {
+      mainSilhoutteCharacter = silhouette;
+      ValidateMainMovement();
+    }
+    return;
+  }
+  if (!silhouette) return;
+  const bool wasMine = silhouette == mainSilhoutteCharacter.Get();
+  if (wasMine) mainSilhoutteCharacter = nullptr;
+  std::erase_if(spawnedPlayerSilhouettes, [&](const auto& s) { return s.Get() == silhouette; });
+  platform::Object::Destroy(silhouette->gameObject());
+  if (wasMine) ValidateMainMovement();
+}
+
+void CastWorld::DeleteBody(int32_t position) {
+  auto it = deadBodies.find(position);
+  if (it == deadBodies.end()) return;
+  if (HxmCharacter* body = it->second.Get()) platform::Object::Destroy(body->gameObject());
+  deadBodies.erase(it);
+}
+
+void CastWorld::HandleDeadBody(const DeadBodyObservation& observation) {
+  const int32_t position = observation.Data->playerPosition;
+  if (!observation.IsActive()) {
+    Info("Deleting dead body.");
+    DeleteBody(position);
+    return;
+  }
+  // A body already lying there stays: the server may repeat an active observation for it,
+  // and only an inactive one takes it away.
+  if (GetDeadBody(position)) return;
+  Info("Creating dead body.");
+  const PlayerCustomizationSelections* selections = town::GetCustomizations(position);
+  HxmCharacter* body = InstantiateCharacter(selections ? selections->skinId : 0);
+  if (!body) return;
+  body->position_ = position;
+  const std::string name = "DeadBody_" + std::to_string(body->characterModel ? body->characterModel->skinId : 0);
+  body->gameObject()->SetName(name);
+  Info("CreateDeadBody_Int created " + name);
+  body->zoning = body->gameObject()->GetOrAddComponent<CharacterZoning>()->Init(body);
+  deadBodies[position] = body;
+  cast_.AddDeadBody(*body);
+  body->zoning->InitLayer();
+}
+
+void CastWorld::OnPlayersShuffled(int32_t mainCharacterPosition) {
+  std::vector<std::pair<platform::Ref<Pet>, int32_t>> pets;
+  for (auto& [position, pet] : spawnedPetsByPosition) pets.emplace_back(pet, position);
+  spawnedPetsByPosition.clear();
+  const std::vector<platform::Ref<HxmCharacter>> characters = spawnedCharactersList;
+  for (const auto& ref : characters) {
+    HxmCharacter* c = ref.Get();
+    if (!c || !Alive(ref)) continue;
+    const AvatarState* avatar = c->avatar();
+    const DiscussionPlayerState* player = avatar ? town::GetDiscussionPlayer(avatar->playerPosition) : nullptr;
+    if (avatar && player) {
+      c->position_ = avatar->playerPosition;
+      const bool isMain = c->position_ == mainCharacterPosition;
+      if (c->isMainCharacter != isMain) {
+        Warn("Main character is now " + c->name());
+        SetMain(*c, isMain);
+      }
+      continue;
+    }
+    platform::PlatformLog(platform::LogLevel::Error,
+                          std::string(avatar ? "OnPlayersShuffled - Failed to find discussion player for spawned character guid "
+                                             : "OnPlayersShuffled - Failed to find avatar for spawned character guid ") +
+                              std::to_string(c->guid));
+    const int32_t old = c->position();
+    DeleteCharacterIfExists(c, false);
+    for (auto& [pet, position] : pets)
+      if (position == old && pet) {
+        platform::Object::Destroy(pet->gameObject());
+        pet = nullptr;
+      }
+  }
+  for (auto& [pet, position] : pets) {
+    Pet* p = pet.Get();
+    if (!p) continue;
+    HxmCharacter* owner = p->hxmCharacter.Get();
+    const bool ownerStays = owner && std::any_of(spawnedCharactersList.begin(), spawnedCharactersList.end(),
+                                                 [&](const auto& c) { return c.Get() == owner; });
+    if (!ownerStays) {
+      platform::Object::Destroy(p->gameObject());
+      continue;
+    }
+    spawnedPetsByPosition[owner->position()] = pet;
+  }
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The town's side of the cast: it turns the store's avatars, customizations, silhouettes and
+// dead bodies into characters, pets, ghost silhouettes and bodies in the scene, moves them on a
+// shuffle and takes them down again. The cast service hands it every call of the store.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/game/CastService.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class GameSimulation;
+class HxmCharacter;
+
+// The pet that walks beside a character (its walk comes with the pets' own work).
+class Pet final : public platform::Component {
+ public:
+  platform::Ref<HxmCharacter> hxmCharacter;
+  int32_t petSkinId = 0;
+  bool inGameModel = true;
+  std::string m_petName;
+  void WarpToCharacter();
+};
+
+// A dead player's ghost as the other ghosts see it.
+class PlayerSilhoutteCharacter final : public platform::Component {
+ public:
+  int32_t guid = 0;
+  bool isMe = false;
+};
+
+class CastWorld final : public ICastWorldSeam {
+ public:
+  explicit CastWorld(CastService& cast);
+  ~CastWorld() override;
+  CastWorld(const CastWorld&) = delete;
+  CastWorld& operator=(const CastWorld&) = delete;
+
+  // The installed town cast, or none.
+  static CastWorld* Current();
+
+  void Start() override;
+  void Shutdown() override;
+  void UpdatePlayerReliable(int32_t position, bool shouldTeleport) override;
+  void HandleAvatarMovedUnreliably(const AvatarObservation& observation) override;
+  void HandleSilhouetteAvatar(const SilhouetteAvatarObservation& observation) override;
+  void HandleDeadBody(const DeadBodyObservation& observation) override;
+  void OnPlayersShuffled(int32_t mainCharacterPosition) override;
+  void DeleteCharactersByGuid(int32_t guid) override;
+
+  HxmCharacter* GetCharacterByPosition(int32_t position) const;
+  HxmCharacter* GetMainCharacter() const { return mainCharacter.Get(); }
+  std::vector<HxmCharacter*> GetSpawnedCharacters() const;
+  Pet* GetPetAtPosition(int32_t position) const;
+  HxmCharacter* GetDeadBody(int32_t position) const;
+  size_t DeadBodyCount() const { return deadBodies.size(); }
+  bool HasLocalSilhouette() const { return static_cast<bool>(mainSilhoutteCharacter); }
+  PlayerSilhoutteCharacter* GetMainSilhouette() const { return mainSilhoutteCharacter.Get(); }
+  PlayerSilhoutteCharacter* GetSilhouette(int32_t guid) const;
+
+  // The tag of the local player's character.
+  static constexpr const char* kLocalPlayerTag = "LocalPlayer";
+
+ private:
+  HxmCharacter* CreateCharacter_Int(int32_t position, int32_t guid, int32_t skinId, bool isMain, bool isGhost);
+  HxmCharacter* InstantiateCharacter(int32_t skinId);
+  void CreatePet(HxmCharacter& owner, int32_t petId);
+  void DeleteCharacterIfExists(HxmCharacter* character, bool shouldPlayDespawnVfx);
+  void AttemptToDestroyPet(int32_t position);
+  void RemoveInvalidCharacters();
+  void DeleteBody(int32_t position);
+  void SetMain(HxmCharacter& character, bool isMain);
+  void ValidateMainMovement();
+  void HookZoning(GameSimulation& sim);
+
+  CastService& cast_;
+  std::vector<platform::Ref<HxmCharacter>> spawnedCharactersList;
+  std::map<int32_t, platform::Ref<Pet>> spawnedPetsByPosition;
+  std::vector<platform::Ref<PlayerSilhoutteCharacter>> spawnedPlayerSilhouettes;
+  std::map<int32_t, platform::Ref<HxmCharacter>> deadBodies;
+  platform::Ref<HxmCharacter> mainCharacter;
+  platform::Ref<PlayerSilhoutteCharacter> mainSilhoutteCharacter;
+};

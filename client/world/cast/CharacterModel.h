@@ -1,0 +1,27 @@
+#pragma once
+// The root of every skin template: which skin and character it shows.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace platform::render {
+class SpriteRenderer;
+}
+
+enum class Gender : int32_t { None = 0, Male = 1, Female = 2, Other = 3 };
+
+class CharacterModel final : public platform::Component {
+ public:
+  std::string characterName;
+  int32_t characterId = 0;
+  int32_t skinId = 0;
+  Gender gender = Gender::None;
+  bool isBaseSkin = false;
+  std::string l10nNameKey;
+  int32_t priority = 0;
+  // The sprite the character is drawn with.
+  platform::Ref<platform::render::SpriteRenderer> Character;
+};

@@ -1,0 +1,48 @@
+#include "client/world/movement/CharacterMovementBase.h"
+
+#include <algorithm>
+
+#include "client/game/CameraService.h"
+#include "client/world/TownServices.h"
+#include "client/world/cast/HxmCharacter.h"
+#include "foundation/extensions/PhysicsQueries.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Camera.h"
+
+void CharacterMovementBase::SetPosition(platform::Vector3 position) {
+  lastPosition = currentPosition;
+  position.y = std::max(position.y, 2.0f);
+  hxmCharacter->transform()->SetPosition(position);
+  currentPosition = position;
+}
+
+void CharacterMovementBase::SetRunning(bool shouldRun, bool shouldFlipSprite) {
+  hxmCharacter->running = shouldRun;
+  if (shouldRun && shouldFlipSprite) {
+    const float dx = currentPosition.x - lastPosition.x;
+    if (dx != 0) hxmCharacter->SetFacing(dx < 0);
+  }
+}
+
+void CharacterMovementBase::FaceTheMiddle() { hxmCharacter->SetFacing(hxmCharacter->transform()->position().x > 0); }
+
+
+void CharacterMovementBase::DoorCheck() {
+  if (!town::IsLobbyPhase()) return;
+  const platform::Camera* camera = Town().Camera().mainCamera.Get();
+  const int32_t mask = camera ? static_cast<int32_t>(camera->cullingMask()) : PhysicsUtils::AllLayers;
+  PhysicsUtils::OverlapSphere(hxmCharacter->collisionCenter(), HxmCharacter::collisionRadius, mask,
+                              [&](int count, const auto& colliders) {
+                                for (int i = 0; i < count; ++i) {
+                                  auto* c = dynamic_cast<platform::Collider*>(colliders[static_cast<size_t>(i)]);
+                                  if (!c || !c->isTrigger) continue;
+                                  // The door triggers of the house slots answer here once they exist.
+                                }
+                              });
+}
+
+bool DefaultCharacterMovement::IsFreeRoam() {
+  return hxmCharacter && hxmCharacter->isMainCharacter && hxmCharacter->isUsingInteractable();
+}

@@ -1,0 +1,464 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<Rigidbody*>& Bodies() {
+  static std::vector<Rigidbody*> list;
+  return list;
+}
+std::vector<Collider*>& Colliders() {
+  static std::vector<Collider*> list;
+  return list;
+}
+template <typename T>
+void Drop(std::vector<T*>& list, T* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+bool OnMask(const Collider& c, uint32_t mask) {
+  const int layer = c.gameObject()->layer();
+  return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
+
+Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b) {
+  const Vector3 ab = b - a;
+  const float len2 = Vector3::Dot(ab, ab);
+  const float t = len2 > 0 ? std::clamp(Vector3::Dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return a + ab * t;
+}
+
+// The distance between a vertical segment and a box, with the segment's nearest point.
+float SegmentBoxDistance(Vector3 a, Vector3 b, const BoxCollider& box, Vector3& onSegment) {
+  const Vector3 c = box.worldCenter();
+  const Vector3 h = box.worldHalfSize();
+  const float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+  const float boxLo = c.y - h.y, boxHi = c.y + h.y;
+  float y;
+  if (hi < boxLo)
+    y = hi;
+  else if (lo > boxHi)
+    y = lo;
+  else
+    y = std::clamp(c.y, std::max(lo, boxLo), std::min(hi, boxHi));  // the heights overlap
+  onSegment = {a.x, y, a.z};
+  return Vector3::Distance(onSegment, box.ClosestPoint(onSegment));
+}
+
+// Ray against an axis-aligned box (slabs); the entry distance and normal, or false.
+bool RayBox(Vector3 o, Vector3 d, Vector3 c, Vector3 h, float& t, Vector3& normal) {
+  float tNear = -kInfinity, tFar = kInfinity;
+  const float oa[3] = {o.x, o.y, o.z}, da[3] = {d.x, d.y, d.z}, ca[3] = {c.x, c.y, c.z}, ha[3] = {h.x, h.y, h.z};
+  int axis = -1;
+  float sign = 0;
+  for (int i = 0; i < 3; ++i) {
+    const float lo = ca[i] - ha[i], hi = ca[i] + ha[i];
+    if (std::fabs(da[i]) < 1e-8f) {
+      if (oa[i] < lo || oa[i] > hi) return false;
+      continue;
+    }
+    float t1 = (lo - oa[i]) / da[i], t2 = (hi - oa[i]) / da[i];
+    float s = -1;
+    if (t1 > t2) {
+      std::swap(t1, t2);
+      s = 1;
+    }
+    if (t1 > tNear) {
+      tNear = t1;
+      axis = i;
+      sign = s;
+    }
+    tFar = std::min(tFar, t2);
+    if (tNear > tFar) return false;
+  }
+  if (tFar < 0) return false;
+  if (tNear < 0) {  // starting inside
+    t = 0;
+    normal = -d;
+    return true;
+  }
+  t = tNear;
+  normal = {axis == 0 ? sign : 0.0f, axis == 1 ? sign : 0.0f, axis == 2 ? sign : 0.0f};
+  return true;
+}
+
+bool RaySphere(Vector3 o, Vector3 d, Vector3 c, float r, float& t) {
+  const Vector3 m = o - c;
+  const float b = Vector3::Dot(m, d);
+  const float cc = Vector3::Dot(m, m) - r * r;
+  if (cc <= 0) {
+    t = 0;
+    return true;
+  }
+  if (b > 0) return false;
+  const float disc = b * b - cc;
+  if (disc < 0) return false;
+  t = -b - std::sqrt(disc);
+  return true;
+}
+
+// Ray against an upright capsule (segment a-b with a.y <= b.y, radius r).
+bool RayCapsule(Vector3 o, Vector3 d, Vector3 a, Vector3 b, float r, float& t) {
+  if (Vector3::Distance(o, ClosestOnSegment(o, a, b)) <= r) {
+    t = 0;
+    return true;
+  }
+  float best = kInfinity;
+  // The side: a circle in the ground plane, between the two ends' heights.
+  const float dx = d.x, dz = d.z, mx = o.x - a.x, mz = o.z - a.z;
+  const float qa = dx * dx + dz * dz;
+  if (qa > 1e-12f) {
+    const float qb = mx * dx + mz * dz, qc = mx * mx + mz * mz - r * r;
+    const float disc = qb * qb - qa * qc;
+    if (disc >= 0) {
+      const float ts = (-qb - std::sqrt(disc)) / qa;
+      const float y = o.y + d.y * ts;
+      if (ts >= 0 && y >= a.y && y <= b.y) best = ts;
+    }
+  }
+  float tc;
+  if (RaySphere(o, d, a, r, tc)) best = std::min(best, tc);
+  if (RaySphere(o, d, b, r, tc)) best = std::min(best, tc);
+  if (best == kInfinity) return false;
+  t = best;
+  return true;
+}
+
+// A ray (or a sphere of `inflate` swept along it) against one collider.
+bool CastAgainst(const Collider& c, Vector3 o, Vector3 d, float inflate, RaycastHit& hit) {
+  float t = 0;
+  Vector3 normal{};
+  if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+    // The box grown by the sphere's radius: corners count a little early, which the town's
+    // queries (short rays, door checks) never notice.
+    const Vector3 h = box->worldHalfSize() + Vector3{inflate, inflate, inflate};
+    if (!RayBox(o, d, box->worldCenter(), h, t, normal)) return false;
+  } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+    const auto [a, b] = capsule->worldSegment();
+    if (!RayCapsule(o, d, a, b, capsule->worldRadius() + inflate, t)) return false;
+    const Vector3 p = o + d * t;
+    normal = (p - ClosestOnSegment(p, a, b)).Normalized();
+  } else {
+    return false;
+  }
+  hit.collider = const_cast<Collider*>(&c);
+  hit.isTrigger = c.isTrigger;
+  hit.distance = t;
+  hit.point = o + d * t - normal * inflate;
+  hit.normal = normal;
+  return true;
+}
+
+bool SphereOverlaps(const Collider& c, Vector3 center, float radius) {
+  if (auto* box = dynamic_cast<const BoxCollider*>(&c))
+    return Vector3::Distance(center, box->ClosestPoint(center)) <= radius;
+  if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+    const auto [a, b] = capsule->worldSegment();
+    return Vector3::Distance(center, ClosestOnSegment(center, a, b)) <= radius + capsule->worldRadius();
+  }
+  return false;
+}
+
+// Whether two colliders overlap (touching counts).
+bool ShapesOverlap(const Collider& x, const Collider& y) {
+  auto* bx = dynamic_cast<const BoxCollider*>(&x);
+  auto* by = dynamic_cast<const BoxCollider*>(&y);
+  auto* cx = dynamic_cast<const CapsuleCollider*>(&x);
+  auto* cy = dynamic_cast<const CapsuleCollider*>(&y);
+  if (bx && by) {
+    const Vector3 d = bx->worldCenter() - by->worldCenter();
+    const Vector3 h = bx->worldHalfSize() + by->worldHalfSize();
+    return std::fabs(d.x) <= h.x && std::fabs(d.y) <= h.y && std::fabs(d.z) <= h.z;
+  }
+  if (cx && cy) {
+    const auto [a1, b1] = cx->worldSegment();
+    const auto [a2, b2] = cy->worldSegment();
+    const float gap = std::max({0.0f, a2.y - b1.y, a1.y - b2.y});
+    const float dx = a1.x - a2.x, dz = a1.z - a2.z;
+    const float r = cx->worldRadius() + cy->worldRadius();
+    return dx * dx + dz * dz + gap * gap <= r * r;
+  }
+  const CapsuleCollider* capsule = cx ? cx : cy;
+  const BoxCollider* box = bx ? bx : by;
+  if (!capsule || !box) return false;
+  const auto [a, b] = capsule->worldSegment();
+  Vector3 onSegment;
+  return SegmentBoxDistance(a, b, *box, onSegment) <= capsule->worldRadius();
+}
+
+// How far, and along which ground-plane normal, a body's capsule must move to leave a solid
+// collider; false when they do not touch.
+bool Penetration(const CapsuleCollider& body, const Collider& solid, Vector3& normal, float& depth) {
+  const auto [a, b] = body.worldSegment();
+  const float r = body.worldRadius();
+  if (auto* box = dynamic_cast<const BoxCollider*>(&solid)) {
+    Vector3 onSegment;
+    const float distance = SegmentBoxDistance(a, b, *box, onSegment);
+    if (distance >= r) return false;
+    const Vector3 q = box->ClosestPoint(onSegment);
+    Vector3 away{onSegment.x - q.x, 0, onSegment.z - q.z};
+    const float flat = away.Magnitude();
+    if (flat > 1e-5f) {
+      normal = away / flat;
+      depth = r - flat;
+      return true;
+    }
+    // The centre line is inside the box: leave by the nearer side.
+    const Vector3 c = box->worldCenter(), h = box->worldHalfSize();
+    const float px = h.x - std::fabs(a.x - c.x), pz = h.z - std::fabs(a.z - c.z);
+    if (px < pz) {
+      normal = {a.x >= c.x ? 1.0f : -1.0f, 0, 0};
+      depth = px + r;
+    } else {
+      normal = {0, 0, a.z >= c.z ? 1.0f : -1.0f};
+      depth = pz + r;
+    }
+    return true;
+  }
+  if (auto* other = dynamic_cast<const CapsuleCollider*>(&solid)) {
+    const auto [a2, b2] = other->worldSegment();
+    if (std::max(a.y, a2.y) - std::min(b.y, b2.y) > r + other->worldRadius()) return false;
+    Vector3 away{a.x - a2.x, 0, a.z - a2.z};
+    const float flat = away.Magnitude();
+    const float reach = r + other->worldRadius();
+    if (flat >= reach) return false;
+    normal = flat > 1e-5f ? away / flat : Vector3{1, 0, 0};
+    depth = reach - flat;
+    return true;
+  }
+  return false;
+}
+
+template <typename H, typename F>
+void CallHandlers(GameObject* object, F&& call) {
+  if (!object || !object->IsAlive()) return;
+  for (size_t i = 0; i < object->componentCount(); ++i) {
+    Component* c = object->GetComponentAt(i);
+    if (!c || !c->IsAlive() || !c->isActiveAndEnabled()) continue;
+    if (auto* h = dynamic_cast<H*>(c)) call(*h);
+  }
+}
+
+}  // namespace
+
+// ---- components ----
+
+void Rigidbody::OnEnable() { Bodies().push_back(this); }
+void Rigidbody::OnDisable() { Drop(Bodies(), this); }
+const std::vector<Rigidbody*>& Rigidbody::AllEnabled() { return Bodies(); }
+
+void Collider::OnEnable() { Colliders().push_back(this); }
+void Collider::OnDisable() { Drop(Colliders(), this); }
+const std::vector<Collider*>& Collider::AllEnabled() { return Colliders(); }
+
+Rigidbody* Collider::attachedRigidbody() const {
+  Rigidbody* body = GetComponent<Rigidbody>();
+  return body && body->isActiveAndEnabled() ? body : nullptr;
+}
+
+Vector3 Collider::worldCenter() const { return transform()->TransformPoint(center); }
+
+Vector3 BoxCollider::worldHalfSize() const {
+  const Vector3 s = Vector3::Scale(size, transform()->lossyScale());
+  return {std::fabs(s.x) * 0.5f, std::fabs(s.y) * 0.5f, std::fabs(s.z) * 0.5f};
+}
+
+Vector3 BoxCollider::ClosestPoint(Vector3 p) const {
+  const Vector3 c = worldCenter(), h = worldHalfSize();
+  return {std::clamp(p.x, c.x - h.x, c.x + h.x), std::clamp(p.y, c.y - h.y, c.y + h.y),
+          std::clamp(p.z, c.z - h.z, c.z + h.z)};
+}
+
+float CapsuleCollider::worldRadius() const {
+  const Vector3 s = transform()->lossyScale();
+  return radius * std::max(std::fabs(s.x), std::fabs(s.z));
+}
+
+std::pair<Vector3, Vector3> CapsuleCollider::worldSegment() const {
+  const Vector3 c = worldCenter();
+  const float r = worldRadius();
+  const float half = std::max(height * std::fabs(transform()->lossyScale().y) * 0.5f - r, 0.0f);
+  return {c - Vector3{0, half, 0}, c + Vector3{0, half, 0}};
+}
+
+// ---- world ----
+
+PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Attach(Engine& engine) {
+  stepSubscription_ = engine.OnFixedStepEnd.Subscribe([this, &engine] {
+    Step(static_cast<float>(engine.fixedDeltaTime()));
+  });
+}
+
+void PhysicsWorld::Detach() { stepSubscription_ = Subscription(); }
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) return;
+  const auto set = [&](int i, int j) {
+    if (ignore)
+      ignored_[static_cast<size_t>(i)] |= 1u << j;
+    else
+      ignored_[static_cast<size_t>(i)] &= ~(1u << j);
+  };
+  set(layer1, layer2);
+  set(layer2, layer1);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+  if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) return false;
+  return (ignored_[static_cast<size_t>(layer1)] >> layer2) & 1u;
+}
+
+bool PhysicsWorld::LayersMeet(const Collider& a, const Collider& b) const {
+  return !GetIgnoreLayerCollision(a.gameObject()->layer(), b.gameObject()->layer());
+}
+
+void PhysicsWorld::Step(float dt) {
+  if (dt <= 0) return;
+  // A copy: a body's move never changes the list, but be safe against handlers.
+  const std::vector<Rigidbody*> bodies = Bodies();
+  for (Rigidbody* body : bodies)
+    if (body->IsAlive() && body->isActiveAndEnabled() && !body->isKinematic) MoveBody(*body, dt);
+  ReportTriggers();
+}
+
+void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
+  Vector3 v = body.velocity;
+  if (body.useGravity) v += gravity * dt;
+  v = v * std::max(0.0f, 1.0f - body.drag * dt);
+  if (body.constraints & FreezePositionX) v.x = 0;
+  if (body.constraints & FreezePositionY) v.y = 0;
+  if (body.constraints & FreezePositionZ) v.z = 0;
+  Transform& t = *body.transform();
+  t.SetPosition(t.position() + v * dt);
+
+  auto* capsule = body.GetComponent<CapsuleCollider>();
+  if (body.detectCollisions && capsule && capsule->isActiveAndEnabled() && !capsule->isTrigger) {
+    // A few passes settle a corner, where two walls push at once.
+    for (int pass = 0; pass < 4; ++pass) {
+      bool moved = false;
+      for (Collider* solid : Colliders()) {
+        if (solid->isTrigger || solid->gameObject() == body.gameObject() || !LayersMeet(*capsule, *solid)) continue;
+        Vector3 normal;
+        float depth = 0;
+        if (!Penetration(*capsule, *solid, normal, depth)) continue;
+        t.SetPosition(t.position() + normal * depth);
+        // Slide: keep the velocity along the wall, drop what points into it.
+        const float into = Vector3::Dot(v, normal);
+        if (into < 0) v -= normal * into;
+        moved = true;
+      }
+      if (!moved) break;
+    }
+  }
+  body.velocity = v;
+}
+
+void PhysicsWorld::ReportTriggers() {
+  std::vector<Contact> now;
+  const std::vector<Collider*>& all = Colliders();
+  for (size_t i = 0; i < all.size(); ++i) {
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      Collider* a = all[i];
+      Collider* b = all[j];
+      if (!a->isTrigger && !b->isTrigger) continue;
+      if (a->gameObject() == b->gameObject()) continue;
+      if (!a->attachedRigidbody() && !b->attachedRigidbody()) continue;
+      if (!LayersMeet(*a, *b) || !ShapesOverlap(*a, *b)) continue;
+      // One order per pair, whatever the list order: by instance id.
+      if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
+      now.push_back({Ref<Collider>(a), Ref<Collider>(b)});
+    }
+  }
+  const auto report = [](const Contact& c, auto&& call) {
+    Collider* a = c.a.Get();
+    Collider* b = c.b.Get();
+    if (a && b) {
+      CallHandlers<ITriggerHandler>(a->gameObject(), [&](ITriggerHandler& h) { call(h, *b); });
+      if (c.a.Get() && c.b.Get())
+        CallHandlers<ITriggerHandler>(b->gameObject(), [&](ITriggerHandler& h) { call(h, *a); });
+    }
+  };
+  const std::vector<Contact> before = std::move(touching_);
+  touching_ = now;
+  for (const Contact& c : before) {
+    if (std::find(now.begin(), now.end(), c) != now.end()) continue;
+    // A pair whose other side went (disabled, destroyed) ends too: the side still there hears it.
+    Collider* a = c.a.Get();
+    Collider* b = c.b.Get();
+    if (a && b) {
+      report(c, [](ITriggerHandler& h, Collider& other) { h.OnTriggerExit(other); });
+    }
+  }
+  for (const Contact& c : now) {
+    const bool was = std::find(before.begin(), before.end(), c) != before.end();
+    if (was)
+      report(c, [](ITriggerHandler& h, Collider& other) { h.OnTriggerStay(other); });
+    else
+      report(c, [](ITriggerHandler& h, Collider& other) { h.OnTriggerEnter(other); });
+  }
+}
+
+// ---- queries ----
+
+int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
+                             std::span<RaycastHit> results) {
+  return SphereCastAll(origin, 0.0f, direction, maxDistance, layerMask, results);
+}
+
+int PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance, int32_t layerMask,
+                                std::span<RaycastHit> results) {
+  const Vector3 d = direction.Normalized();
+  if (d == Vector3::Zero() || !(maxDistance >= 0) || radius < 0) return 0;
+  int count = 0;
+  for (Collider* c : Colliders()) {
+    if (static_cast<size_t>(count) >= results.size()) break;
+    if (!OnMask(*c, static_cast<uint32_t>(layerMask))) continue;
+    RaycastHit hit;
+    if (CastAgainst(*c, origin, d, radius, hit) && hit.distance <= maxDistance)
+      results[static_cast<size_t>(count++)] = hit;
+  }
+  return count;
+}
+
+int PhysicsWorld::OverlapSphere(Vector3 center, float radius, int32_t layerMask, std::span<Component*> results) {
+  int count = 0;
+  for (Collider* c : Colliders()) {
+    if (static_cast<size_t>(count) >= results.size()) break;
+    if (OnMask(*c, static_cast<uint32_t>(layerMask)) && SphereOverlaps(*c, center, radius))
+      results[static_cast<size_t>(count++)] = c;
+  }
+  return count;
+}
+
+bool PhysicsWorld::RaycastNearest(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
+                                  RaycastHit& hit) {
+  const Vector3 d = direction.Normalized();
+  bool any = false;
+  hit = RaycastHit{};
+  if (d == Vector3::Zero()) return false;
+  for (Collider* c : Colliders()) {
+    if (!OnMask(*c, layerMask)) continue;
+    RaycastHit h;
+    if (CastAgainst(*c, origin, d, 0.0f, h) && h.distance <= maxDistance && (!any || h.distance < hit.distance)) {
+      hit = h;
+      any = true;
+    }
+  }
+  return any;
+}
+
+}  // namespace platform

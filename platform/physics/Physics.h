@@ -1,0 +1,152 @@
+#pragma once
+// A small physics layer for a town seen from above: bodies move on the ground plane (their
+// height and rotation are frozen), so a capsule standing upright meets walls as a circle
+// against boxes. What it does:
+// - Rigidbody: velocity, kinematic, constraints, drag; moved by the world each fixed step;
+// - BoxCollider (axis-aligned; the object's rotation is not applied, the town's walls are
+//   built along the axes) and CapsuleCollider (upright);
+// - sliding: a moving body is pushed out of every solid collider it enters and loses only the
+//   part of its velocity that points into it;
+// - triggers: enter, stay and exit, with the other collider, for pairs where one side has a
+//   body; the handlers are the ITriggerHandler components of both objects;
+// - a layer matrix over the 32 render layers (the same numbers are the physics layers);
+// - queries: rays, sphere casts and sphere overlaps, triggers included (RaycastHit says which).
+// Colliders take part only while enabled on an active object. Main thread only.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/physics/PhysicsQueryWorld.h"
+
+namespace platform {
+
+class Engine;
+
+// Bit values of Rigidbody::constraints.
+enum RigidbodyConstraints : int32_t {
+  None = 0,
+  FreezePositionX = 2,
+  FreezePositionY = 4,
+  FreezePositionZ = 8,
+  FreezeRotationX = 16,
+  FreezeRotationY = 32,
+  FreezeRotationZ = 64,
+  FreezePosition = 14,
+  FreezeRotation = 112,
+  FreezeAll = 126,
+};
+
+class Collider;
+
+// Trigger contacts, called on every enabled component of both objects that implements it.
+class ITriggerHandler {
+ public:
+  virtual ~ITriggerHandler() = default;
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+};
+
+class Rigidbody final : public Component {
+ public:
+  Vector3 velocity{};
+  bool isKinematic = false;     // moved only by its transform, never by the world
+  bool detectCollisions = true;  // off: passes through solid colliders (triggers still count)
+  bool useGravity = true;
+  int32_t constraints = RigidbodyConstraints::None;
+  float drag = 0.0f;
+  float angularDrag = 0.05f;
+  float mass = 1.0f;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  static const std::vector<Rigidbody*>& AllEnabled();
+};
+
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+  Vector3 center{};  // in the object's space
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The body that moves this collider: one on the same object, else none.
+  Rigidbody* attachedRigidbody() const;
+  // The collider's centre in the world.
+  Vector3 worldCenter() const;
+
+  static const std::vector<Collider*>& AllEnabled();
+};
+
+class BoxCollider final : public Collider {
+ public:
+  Vector3 size{1, 1, 1};
+  // The world half extents (scale applied, signs dropped).
+  Vector3 worldHalfSize() const;
+  // The point of the box nearest to `p` (p itself when inside).
+  Vector3 ClosestPoint(Vector3 p) const;
+};
+
+// Upright (along the object's y).
+class CapsuleCollider final : public Collider {
+ public:
+  float radius = 0.5f;
+  float height = 2.0f;
+  float worldRadius() const;
+  // The ends of the inner segment in the world; the capsule is every point within worldRadius.
+  std::pair<Vector3, Vector3> worldSegment() const;
+};
+
+class PhysicsWorld final : public IPhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // Steps after each fixed step of the engine until detached (or the world goes).
+  void Attach(Engine& engine);
+  void Detach();
+
+  // Moves the bodies by their velocities for `dt` seconds, resolves contacts, reports triggers.
+  void Step(float dt);
+
+  Vector3 gravity{0, -9.81f, 0};
+
+  // The layer matrix: whether colliders on the two layers meet (solid contacts and triggers).
+  // Queries go by their own layer masks.
+  void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+
+  int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask,
+                 std::span<RaycastHit> results) override;
+  int SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance, int32_t layerMask,
+                    std::span<RaycastHit> results) override;
+  int OverlapSphere(Vector3 center, float radius, int32_t layerMask, std::span<Component*> results) override;
+
+  // The nearest hit of a ray among the colliders on the mask's layers, triggers included.
+  bool RaycastNearest(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit);
+
+ private:
+  struct Contact {
+    Ref<Collider> a, b;
+    bool operator==(const Contact& o) const { return a == o.a && b == o.b; }
+  };
+  bool LayersMeet(const Collider& a, const Collider& b) const;
+  void MoveBody(Rigidbody& body, float dt);
+  void ReportTriggers();
+
+  std::array<uint32_t, 32> ignored_{};  // bit j of row i: layers i and j do not meet
+  std::vector<Contact> touching_;       // trigger pairs overlapping after the last step
+  Subscription stepSubscription_;
+};
+
+}  // namespace platform
