@@ -106,11 +106,13 @@ void BuildBadge(GameObject& badge) {
 void BuildEffectPopup(GameObject& parent, HxmAbilityPanel& panel) {
   GameObject& object = Panel(parent, "PlayerEffectPopup", {-10, -60}, {240, 200}, UiPalette::Panel);
   auto* popup = object.AddComponent<PlayerEffectPopup>();
-  // Badges are fresh builds of the template the hidden one came from.
-  GameObject& badge = *platform::Templates::Instantiate(kBadgeKey, object.transform());
-  badge.SetName("EffectTemplate");
-  popup->effectTemplate = &badge;
+  // Badges are fresh builds of the template the hidden one came from. Without the template (it
+  // logged why) the popup shows no badges rather than the canvas failing to build.
   panel.playerEffectPopup = popup;
+  GameObject* badge = platform::Templates::Instantiate(kBadgeKey, object.transform());
+  if (!badge) return;
+  badge->SetName("EffectTemplate");
+  popup->effectTemplate = badge;
 }
 
 }  // namespace

@@ -91,12 +91,13 @@ void BuildTrialPanel(GameObject& root) {
   auto* panel = object.AddComponent<TrialPanel>();
   GameObject& elements = Panel(object, "TrialElements", {0, 300}, {600, 160}, UiPalette::Panel);
   panel->trialElements = &elements;
-  // Bubbles are fresh builds of the template the hidden one came from.
-  GameObject& bubble = *platform::Templates::Instantiate(kBubbleKey, elements.transform());
-  bubble.SetName("SpeechBubbleTemplateDefense");
-  auto* templateBubble = bubble.GetComponent<HudTrialSpeechBubble>();
-  bubble.SetActive(false);
-  panel->speechBubbleTemplateDefense = templateBubble;
+  // Bubbles are fresh builds of the template the hidden one came from. Without the template (it
+  // logged why) the trial shows no speech bubbles rather than the canvas failing to build.
+  if (GameObject* bubble = platform::Templates::Instantiate(kBubbleKey, elements.transform())) {
+    bubble->SetName("SpeechBubbleTemplateDefense");
+    panel->speechBubbleTemplateDefense = bubble->GetComponent<HudTrialSpeechBubble>();
+    bubble->SetActive(false);
+  }
   GameObject& defense = Child(elements, "VoiceIndicatorDefense", {-200, 0}, {40, 40});
   panel->voiceIndicatorBubbleDefense = &defense;
   panel->voiceBubbleAnimator = VoiceAnimator(defense);
