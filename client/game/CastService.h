@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,6 +140,12 @@ class CastService : public detail::CatalogServiceStandIn {
 
   // The town's side of the cast; none puts the counting stand-in back.
   void SetWorld(ICastWorldSeam* world) { world_ = world ? world : &standInWorld_; }
+  // The town's side owned by this service, so that it goes with the service it serves (a
+  // client that starts again gets a new service and installs a new town side on it).
+  void AdoptWorld(std::unique_ptr<ICastWorldSeam> world) {
+    ownedWorld_ = std::move(world);
+    SetWorld(ownedWorld_.get());
+  }
   ICastWorldSeam& World() { return *world_; }
 
   // The catalog's lookups (none, 0 or a fallback with a warning when an id is unknown).
@@ -217,6 +224,8 @@ class CastService : public detail::CatalogServiceStandIn {
   std::optional<CastOfCharactersFlatpacked> castOfCharactersFlatpacked;
   std::map<int32_t, const CharacterAsset*> characterAssetsBySkinId_;
   std::map<int32_t, const PetAsset*> petAssetsByPetId_;
+  // Last, so it goes first: its destructor hands the cast back to the stand-in above.
+  std::unique_ptr<ICastWorldSeam> ownedWorld_;
 
  public:
   // What the stand-in counted (the calls made while no town is installed).

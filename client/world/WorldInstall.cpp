@@ -100,8 +100,8 @@ void InstallPhysics(platform::Engine& engine) {
 
 void InstallWorld() {
   RegisterWorldTemplates();
-  static std::unique_ptr<CastWorld> world;
-  if (!world) world = std::make_unique<CastWorld>(GameServices::Instance().Cast());
+  CastService& cast = GameServices::Instance().Cast();
+  if (!dynamic_cast<CastWorld*>(&cast.World())) cast.AdoptWorld(std::make_unique<CastWorld>(cast));
   for (const SceneManifestEntry& entry : SceneManifest::scenes())
     if (entry.sceneType == SceneType::MAP) AddSceneContent(entry.sceneName, SceneContentOrder::Screens, BuildTown);
 }
