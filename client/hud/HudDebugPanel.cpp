@@ -22,7 +22,7 @@ void HudDebugPanel::Start() {
     subs_ += field->onSelect.Subscribe([this](const std::string& v) { OnSelect(v); });
     subs_ += field->onDeselect.Subscribe([this](const std::string& v) { OnDeselect(v); });
   }
-  FillDebugCommandTable(commandList);
+  IDebugCommandTableSeam::Current().Fill(commandList);
 }
 
 void HudDebugPanel::OnDestroy() {
@@ -77,7 +77,7 @@ void HudDebugPanel::OnEndEdit(const std::string& value) {
 }
 
 void HudDebugPanel::RunCommandLine(const std::string& line) {
-  const std::vector<std::string> args = DebugCommandsDetail::SplitCommandLine(line);
+  const std::vector<std::string> args = DebugCommandLine::Split(line);
   if (BaseCommand* command = commandList.Find(args.front())) {
     if (!command->ExecuteCommand(args)) InformUserNotEnoughArgs();
     return;

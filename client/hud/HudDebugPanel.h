@@ -6,12 +6,13 @@
 // that blocks every other input layer.
 //
 // The user level only decides whether the console opens here: the game server is the one
-// that refuses developer requests from an account without the developer level.
+// that refuses developer requests from an account without the developer level. The commands
+// come from the developer tools through the command-table seam.
 
 #include <string>
 
-#include "client/hud/DebugCommands.h"
 #include "client/shell/input/InputLayer.h"
+#include "client/ui/DebugCommandSeam.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
