@@ -6,9 +6,11 @@
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/tools/admin/AdminSceneTemplates.h"
 #include "client/tools/console/DebugCommands.h"
+#include "client/tools/devmenu/GameDevMenu.h"
 
 void InstallTools() {
   RegisterAdminSceneTemplates();
   InstallConsoleCommands();
+  FlexMenu::InstallDevMenu();
   AddSceneContent(std::string(SceneNames::AdminSceneUI), SceneContentOrder::Screens, BuildAdminSceneContent);
 }
