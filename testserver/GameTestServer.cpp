@@ -81,7 +81,7 @@ void GameTestServer::OnConnectionRequest(platform::net::ConnectionRequest& reque
   peers_[session.id] = peer;
   logger_.Log("GameTestServer: accepted " + session.accountName + (session.isReconnect ? " (reconnect)" : "") +
               " as player " + std::to_string(seat));
-  LoginMessage login(seat, options_.userLevel, options_.lobbyCode, static_cast<GameType>(options_.gameType));
+  LoginMessage login(seat, options_.UserLevelOf(session.accountName), options_.lobbyCode, static_cast<GameType>(options_.gameType));
   SendBytes(sessions_.back(), login, DeliveryMethod::ReliableOrdered);
 }
 

@@ -27,8 +27,11 @@ struct GameTestServerOptions {
   int port = 0;  // 0: an ephemeral port
   int disconnectTimeoutMs = 15000;
   int updateIntervalMs = 15;
-  // What LOGIN tells every client.
+  // What LOGIN tells a client, and the level the server's own checks go by: an account listed
+  // here has its own, every other account `userLevel`.
   int32_t userLevel = 1;
+  std::map<std::string, int32_t> accountUserLevels;
+  int32_t UserLevelOf(const std::string& accountName) const;
   std::string lobbyCode = "LOCAL";
   uint8_t gameType = 1;  // GameType on the wire
   // Seats 0 to maxPlayers - 1; a new account beyond them is refused.
@@ -97,6 +100,7 @@ class GameTestServer : private platform::net::INetEventListener {
   int RejectedRequests() const { return rejectedRequests_; }
   // The user level LOGIN tells every client; the server's own check of developer requests.
   int32_t UserLevel() const { return options_.userLevel; }
+  int32_t UserLevelOf(const std::string& accountName) const { return options_.UserLevelOf(accountName); }
 
   // A session sent READY (again after every reconnect).
   platform::Event<const GameSession&> OnReady;

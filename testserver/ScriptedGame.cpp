@@ -130,7 +130,8 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
       break;
     case MessageType::DEV_COMMAND:
     case MessageType::ROLE_REQUEST:
-      HandleDeveloperRequest(received.type, *sender);
+    case MessageType::RESET:
+      devCommands_.Handle(received, *sender);
       break;
     case MessageType::HOST_OPTIONS:
       HandleHostOptions(static_cast<HostOptionsMessage&>(message));
@@ -159,17 +160,6 @@ void ScriptedGame::HandleMenuChoice(const MenuChoiceMessage& choice) {
     TakeSpecialChoice(choice);
   else
     HandleVote(choice);
-}
-
-void ScriptedGame::HandleDeveloperRequest(MessageType type, const GameSession& sender) {
-  const std::string kind(MessageTypeName(type));
-  if (server_.UserLevel() < kDeveloperUserLevel) {
-    ++developerRequestsRefused_;
-    logger_.LogWarning("ScriptedGame: refused " + kind + " from " + sender.accountName + ": the account has no developer level");
-    return;
-  }
-  ++developerRequestsTaken_;
-  logger_.Log("ScriptedGame: took " + kind + " from " + sender.accountName);
 }
 
 void ScriptedGame::HandleLeave(const ReceivedGameMessage& received) {

@@ -10,8 +10,8 @@
 // counted), its chat (echoed as a chat-log line), its whispers and elder tells (answered with
 // the sender's chat-log line; the bots at the other end hear nothing) and REMOVE_FROM_CELL (the
 // server closes the connection with REMOVE_FROM_CELL(false, reason) as disconnect data).
-// Developer requests (DEV_COMMAND, ROLE_REQUEST) are counted and logged, and refused unless
-// the server's user level is the developer level.
+// Developer requests (DEV_COMMAND, ROLE_REQUEST, RESET) are counted and logged, and refused
+// unless the sender's account has the developer level; a few act (GameDevCommands.h).
 //
 // Nothing streams before the client's READY. Every READY (also after a reconnect) gets the full
 // state again, ending with GAME_INFO STARTED, so the client's resync reset holds.
@@ -85,6 +85,7 @@
 #include "rules/records/KillReasons.h"
 #include "rules/records/TrialRecords.h"
 #include "rules/roles/RoleEnums.h"
+#include "testserver/GameDevCommands.h"
 #include "testserver/GameTestServer.h"
 #include "testserver/ScriptedBets.h"
 #include "testserver/ScriptedGameOptions.h"
@@ -103,6 +104,8 @@ struct ScriptedSeat {
 };
 
 class ScriptedGame {
+  friend class GameDevCommands;
+
  public:
   ScriptedGame(GameTestServer& server, ILogger& logger, const platform::Clock& clock, ScriptedGameOptions options = {});
   ScriptedGame(const ScriptedGame&) = delete;
@@ -135,8 +138,8 @@ class ScriptedGame {
   const std::map<int32_t, JudgmentVote::JudgmentVoteEnum>& Judgments() const { return judgments_; }
   int32_t LastDefendant() const { return defendant_; }
   TrialVerdict LastVerdict() const { return verdict_; }
-  // Developer requests (DEV_COMMAND, ROLE_REQUEST): the server takes them only from an account
-  // with the developer level, whatever the client's console allowed.
+  // Developer requests (DEV_COMMAND, ROLE_REQUEST, RESET): the server takes them only from an
+  // account with the developer level, whatever the client's console allowed.
   static constexpr int32_t kDeveloperUserLevel = 3;
   int DeveloperRequestsTaken() const { return developerRequestsTaken_; }
   int DeveloperRequestsRefused() const { return developerRequestsRefused_; }
@@ -218,7 +221,6 @@ class ScriptedGame {
   void OnReady(const GameSession& session);
   void HandleMessage(const ReceivedGameMessage& received);
   void HandleMenuChoice(const MenuChoiceMessage& choice);
-  void HandleDeveloperRequest(MessageType type, const GameSession& sender);
   void HandleLeave(const ReceivedGameMessage& received);
   void BuildSchedule();
   void EnterStep(size_t index);
@@ -396,6 +398,9 @@ class ScriptedGame {
   // seeded draw of the game as it was.
   std::mt19937 ghostRandom_;
   double nextBotChallengeAt_ = -1;
+
+  // Last: its subscription to the phase changes goes first.
+  GameDevCommands devCommands_{*this};
 };
 
 }  // namespace testserver

@@ -7,7 +7,7 @@
 //                   [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
-//                   [--staff-file PATH] [--user-level N]
+//                   [--staff-file PATH] [--user-level N] [--developer ACCOUNT]
 //                   [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY] [--scripted-friend NAME]
 
 #include <atomic>
@@ -63,7 +63,7 @@ void Usage() {
                "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n"
                "                       [--login-popup TYPE] [--new-user-package ID] [--referred-friend]\n"
                "                       [--friends-referred N] [--staff-file PATH]\n"
-               "                       [--user-level N]\n"
+               "                       [--user-level N] [--developer ACCOUNT]\n"
                "                       [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY]\n"
                "                       [--scripted-friend NAME]\n";
 }
@@ -224,6 +224,9 @@ int main(int argc, char** argv) {
       // The level of the account a platform login gets (staff from 3 on this server).
       ok = ReadNumber(value, 0, 100, number);
       home.userLevel = static_cast<int32_t>(number);
+    } else if (flag == "--developer") {
+      // An account whose console commands, role requests and resets the game server takes.
+      game.accountUserLevels[value] = testserver::ScriptedGame::kDeveloperUserLevel;
     } else if (flag == "--staff-file") {
       // The accounts the admin scene's developer login may use, one NAME:PASSWORD:LEVEL a line
       // ('#' starts a comment), read from a file so no password stands on a command line.
