@@ -11,10 +11,13 @@
 #include "client/game/Gamewise.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/HudDebugPanel.h"
+#include "client/shell/HomeChatService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/tools/console/DebugCommands.h"
 #include "client/tools/devmenu/FlexMenuPanel.h"
+#include "client/ui/GameCanvas.h"
 #include "platform/core/Object.h"
 #include "protocol/game/ActionMessages.h"
 #include "tests/e2e/E2ESupport.h"
@@ -122,6 +125,17 @@ TEST_F(GameDevCommandsGameTest, APlayersDeveloperRequestsAreRefusedEachKind) {
         << kind;
   EXPECT_TRUE(Seat(bot)->alive);
   EXPECT_EQ(Seat(me)->role, dealt);
+}
+
+// "/help" opens the admin scene with the help in its info tab only for a staff account, whose
+// back-quote key opens that scene too; a developer without staff rights reads it in the log.
+TEST_F(GameDevCommandsGameTest, HelpOpensTheAdminSceneOnlyForStaff) {
+  home.userLevel = 5;
+  ASSERT_NO_FATAL_FAILURE(JoinGame(testserver::ScriptedGame::kDeveloperUserLevel));
+  ASSERT_FALSE(GameCanvas::IsAdminSceneLoaded());
+  console->RunCommandLine("/help");
+  ASSERT_TRUE(Pump([] { return GameCanvas::IsAdminSceneLoaded(); })) << Dump();
+  EXPECT_EQ(Service::Home().ChatService().infoText.Data(), DebugCommandsDetail::HelpText(console->commandList));
 }
 
 }  // namespace

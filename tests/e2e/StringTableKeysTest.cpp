@@ -177,6 +177,8 @@ TEST(StringTableKeys, EveryKeyStemInTheSourcesIsWalked) {
       {"GUI_DISCONNECTED_", "the home server's disconnect statuses; any status without a text is the server's to name"},
       {"GUI_ABILITY_EFFECT_KEYWORD_", "an effect's keyword; its popup opens only when the table has one"},
       {"ITEM_", "the shop's item captions, which no screen shows yet"},
+      {"GUI_ACHIEVEMENT_TITLE_",
+       "the achievement titles, whose texts come with the achievements' own; only the developer menu's picker asks yet"},
   };
   static const std::regex stem(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*_)")re");
   const KeySources stems = ScanSources(stem);
