@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroups.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiElements.h"
 #include "protocol/game/EventMessages.h"
@@ -274,13 +275,21 @@ void RegisterRowTemplate() {
 
 }  // namespace
 
+// The rows scroll: the root page and the role picker hold more rows than a screen.
 void BuildDevMenuPanel(platform::GameObject& root) {
   platform::GameObject& panelObject =
       TemplateParts::Panel(root, "DevMenuPanel", platform::Vector2::Zero(), {440, 900}, UiPalette::Panel);
-  auto* column = panelObject.AddComponent<platform::VerticalLayoutGroup>();
+  auto* scroll = panelObject.AddComponent<platform::ScrollRect>();
+  platform::GameObject& viewport = TemplateParts::Child(panelObject, "Viewport", platform::Vector2::Zero(), {430, 890});
+  platform::GameObject& content = TemplateParts::Child(viewport, "Content", platform::Vector2::Zero(), {420, 0});
+  auto* column = content.AddComponent<platform::VerticalLayoutGroup>();
   column->SetChildControlHeight(false);
+  content.AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetViewport(viewport.GetComponent<platform::RectTransform>());
+  scroll->SetContent(content.GetComponent<platform::RectTransform>());
+  scroll->SetHorizontal(false);
   auto* panel = panelObject.AddComponent<FlexMenuPanel>();
-  platform::GameObject* row = platform::Templates::Instantiate(kRowTemplate, panelObject.transform());
+  platform::GameObject* row = platform::Templates::Instantiate(kRowTemplate, content.transform());
   panel->templateItem = row ? row->GetComponent<FlexMenuItem>() : nullptr;
   panelObject.AddComponent<GameDevMenu>();
 }
