@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -221,10 +222,16 @@ TEST_F(HudDebugPanelTest, SwitchesAndTheHelpText) {
   EXPECT_FALSE(game.DevDisableUi.Data());
   console->RunCommandLine("/debugHud");
   EXPECT_TRUE(sim()->showDebugHud.Data());
+  int broadcasts = 0;
+  const platform::Subscription triggers =
+      sim()->mapTriggers.OnChanged.Subscribe([&](const std::set<MapTriggerType>&) { ++broadcasts; });
+  console->RunCommandLine("/mapTrigger 3 1");
   console->RunCommandLine("/mapTrigger 3 1");
   EXPECT_EQ(sim()->mapTriggers.Data().count(static_cast<MapTriggerType>(3)), 1u);
+  EXPECT_EQ(broadcasts, 1) << "a trigger already on changes nothing";
   console->RunCommandLine("/mapTrigger 3 0");
   EXPECT_EQ(sim()->mapTriggers.Data().count(static_cast<MapTriggerType>(3)), 0u);
+  EXPECT_EQ(broadcasts, 2);
 
   console->RunCommandLine("/fps");
   console->RunCommandLine("/fps");
