@@ -70,12 +70,10 @@ void ScriptedGame::HandleClientChat(int32_t speaker, MessageType type, int32_t t
     if (IsHumanSeat(end) && (end == speaker || target != speaker)) ToSeat(end, [&] { Send(line); });
 }
 
-void ScriptedGame::SendWhisperLine(int32_t from, int32_t to, const std::string& text, bool shown) {
+void ScriptedGame::SendWhisperLine(int32_t from, int32_t to, const std::string& text) {
   ToEachHuman([&](const ScriptedSeat& viewer) {
     const bool end = viewer.position == from || viewer.position == to;
-    auto entry = std::make_shared<ChatLogWhisperMessageEntry>(from, to, end ? text : std::string());
-    entry->showInChat = entry->showInChatLog = shown;
-    ChatLogMessage line(std::move(entry));
+    ChatLogMessage line(std::make_shared<ChatLogWhisperMessageEntry>(from, to, end ? text : std::string()));
     Send(line);
   });
 }
@@ -115,7 +113,7 @@ void ScriptedGame::SendChatLogVariety(PlayPhase phase) {
   vote->playerNumber2 = bots[1];
   send(vote);
   send(std::make_shared<ChatLogWhisperMessageEntry>(bots[0], bots[1], ""));
-  if (humanSeat_ >= 0) SendWhisperLine(bots[1], humanSeat_, "a word with you", true);
+  if (humanSeat_ >= 0) SendWhisperLine(bots[1], humanSeat_, "a word with you");
   send(std::make_shared<ChatLogTrialsRemainingEntry>(2));
   PlayerMuteState mutes;
   mutes.chatMutedPlayers.Add(bots[0]);

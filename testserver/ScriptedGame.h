@@ -339,7 +339,7 @@ class ScriptedGame {
   void HandleClientChat(int32_t speaker, MessageType type, int32_t target, const std::string& text);
   bool ChatAllowedNow(int32_t speaker, MessageType type, int32_t target) const;
   // A whisper: its text to the two ends, a notice of it to every other seated client.
-  void SendWhisperLine(int32_t from, int32_t to, const std::string& text, bool shown = false);
+  void SendWhisperLine(int32_t from, int32_t to, const std::string& text);
   ChatAvailableStagesObservation& ChatStagesOf(int32_t position);
   void SendChatLine(int32_t speaker, const std::string& text);
   void SendChatLogVariety(PlayPhase phase);
