@@ -74,12 +74,8 @@ void GameDevCommands::Act(const std::string& command, const GameSession& sender)
     KillRecordMessage kill(record);
     game_.Send(kill);
     game_.SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);
-    if (seat->position == game_.humanSeat_) {
-      RoleCardData card;
-      card.roleId = static_cast<int32_t>(seat->role);
-      card.deadStatus = DEAD_STATUS::DEAD;
-      game_.SendObservation<RoleCardObservation>(ObservationStatus::UPDATED, card);
-    }
+    game_.ShowDeath(*seat, KillType::DEFAULT);
+    game_.SendDeadCard(*seat);
     game_.logger_.Log("ScriptedGame: " + sender.accountName + " killed player " + rest);
     return;
   }
@@ -108,11 +104,13 @@ void GameDevCommands::DealRole(int32_t position, Role role) {
   }
   seat->role = role;
   seat->faction = RoleExtensions::GetFaction(role);
-  if (position != game_.humanSeat_) return;
-  game_.SendIdentity(*seat);
-  RoleCardData card;
-  card.roleId = static_cast<int32_t>(role);
-  game_.SendObservation<RoleCardObservation>(ObservationStatus::UPDATED, card);
+  if (!game_.IsHumanSeat(position)) return;
+  game_.ToSeat(position, [&] {
+    game_.SendIdentity(*seat);
+    RoleCardData card;
+    card.roleId = static_cast<int32_t>(role);
+    game_.SendObservation<RoleCardObservation>(ObservationStatus::UPDATED, card);
+  });
   game_.logger_.Log("ScriptedGame: dealt " + ToString(role) + " to seat " + std::to_string(position));
 }
 

@@ -155,6 +155,11 @@ bool GameTestServer::DisconnectWith(uint64_t sessionId, GameMessage& message) {
 
 bool GameTestServer::Drop() {
   const GameSession* current = CurrentSession();
+  return current != nullptr && Drop(current->id);
+}
+
+bool GameTestServer::Drop(uint64_t sessionId) {
+  const GameSession* current = FindSession(sessionId);
   if (current == nullptr || !current->connected) return false;
   const auto it = peers_.find(current->id);
   if (it == peers_.end()) return false;

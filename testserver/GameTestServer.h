@@ -83,6 +83,7 @@ class GameTestServer : private platform::net::INetEventListener {
   bool DisconnectWith(uint64_t sessionId, GameMessage& message);
   // Closes the current session's connection with no data, as a server that lost the player.
   bool Drop();
+  bool Drop(uint64_t sessionId);
   // Goes silent: every datagram from the clients is dropped and nothing is sent, so a client
   // sees its connection time out. ResumeAnswering lets traffic through again.
   void StopAnswering();

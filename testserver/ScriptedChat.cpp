@@ -9,21 +9,23 @@
 
 namespace testserver {
 
-bool ScriptedGame::ChatAllowedNow(MessageType type, int32_t target) const {
+bool ScriptedGame::ChatAllowedNow(int32_t speaker, MessageType type, int32_t target) const {
   auto find = [this](int32_t position) -> const ScriptedSeat* {
     for (const ScriptedSeat& seat : seats_)
       if (seat.position == position) return &seat;
     return nullptr;
   };
-  const ScriptedSeat* me = find(humanSeat_);
+  const ScriptedSeat* me = find(speaker);
   const ScriptedSeat* to = find(target);
   if (type != MessageType::CHAT) {
     // Private messages belong to the play phase and go to another seat of the game.
-    if (gamePhase_ != GamePhase::PLAY || to == nullptr || target == humanSeat_) return false;
+    if (gamePhase_ != GamePhase::PLAY || to == nullptr || target == speaker) return false;
     if (type == MessageType::ELDER_TELL || !options_.chatByPhase) return true;
   }
   if (!options_.chatByPhase) return true;
-  const ActiveChatStagesInfo& stages = *humanChatStages_.Data;
+  static const ChatAvailableStagesObservation kStandard;
+  const auto own = chatStages_.find(speaker);
+  const ActiveChatStagesInfo& stages = *(own == chatStages_.end() ? kStandard : own->second).Data;
   switch (gamePhase_) {
     case GamePhase::LOBBY:
     case GamePhase::RESULTS:
@@ -42,25 +44,38 @@ bool ScriptedGame::ChatAllowedNow(MessageType type, int32_t target) const {
   }
 }
 
-void ScriptedGame::HandleClientChat(MessageType type, int32_t target, const std::string& text) {
+void ScriptedGame::HandleClientChat(int32_t speaker, MessageType type, int32_t target, const std::string& text) {
   const std::string kind(MessageTypeName(type));
-  if (!ChatAllowedNow(type, target)) {
+  const std::string who = speaker == humanSeat_ ? "the player" : "seat " + std::to_string(speaker);
+  if (!ChatAllowedNow(speaker, type, target)) {
     ++chatsRefused_;
-    logger_.LogWarning("ScriptedGame: refused " + kind + " from the player: its chat is closed now");
+    logger_.LogWarning("ScriptedGame: refused " + kind + " from " + who + ": its chat is closed now");
     return;
   }
-  takenChats_.push_back({type, type == MessageType::CHAT ? -1 : target, text});
-  const ScriptedSeat* seat = SeatAt(humanSeat_);
-  std::shared_ptr<ChatLogEntryBase> entry;
-  if (type == MessageType::CHAT)
-    entry = std::make_shared<ChatLogChatMessageEntry>(humanSeat_, seat && seat->alive, text);
-  else if (type == MessageType::WHISPER)
-    entry = std::make_shared<ChatLogWhisperMessageEntry>(humanSeat_, target, text);
-  else
-    entry = std::make_shared<ChatLogElderTellFeedbackEntry>(humanSeat_, target, text);
-  logger_.Log("ScriptedGame: took " + kind + " from the player");
-  ChatLogMessage line(std::move(entry));
-  Send(line);
+  takenChats_.push_back({type, type == MessageType::CHAT ? -1 : target, text, speaker});
+  logger_.Log("ScriptedGame: took " + kind + " from " + who);
+  if (type == MessageType::WHISPER) {
+    SendWhisperLine(speaker, target, text);
+    return;
+  }
+  const ScriptedSeat* seat = SeatAt(speaker);
+  if (type == MessageType::CHAT) {
+    ChatLogMessage line(std::make_shared<ChatLogChatMessageEntry>(speaker, seat && seat->alive, text));
+    Send(line);
+    return;
+  }
+  // An elder's tell reaches its teller and its target, no one else.
+  ChatLogMessage line(std::make_shared<ChatLogElderTellFeedbackEntry>(speaker, target, text));
+  for (int32_t end : {speaker, target})
+    if (IsHumanSeat(end) && (end == speaker || target != speaker)) ToSeat(end, [&] { Send(line); });
+}
+
+void ScriptedGame::SendWhisperLine(int32_t from, int32_t to, const std::string& text) {
+  ToEachHuman([&](const ScriptedSeat& viewer) {
+    const bool end = viewer.position == from || viewer.position == to;
+    ChatLogMessage line(std::make_shared<ChatLogWhisperMessageEntry>(from, to, end ? text : std::string()));
+    Send(line);
+  });
 }
 
 void ScriptedGame::SendChatLine(int32_t speaker, const std::string& text) {
@@ -98,7 +113,7 @@ void ScriptedGame::SendChatLogVariety(PlayPhase phase) {
   vote->playerNumber2 = bots[1];
   send(vote);
   send(std::make_shared<ChatLogWhisperMessageEntry>(bots[0], bots[1], ""));
-  if (humanSeat_ >= 0) send(std::make_shared<ChatLogWhisperMessageEntry>(bots[1], humanSeat_, "a word with you"));
+  if (humanSeat_ >= 0) SendWhisperLine(bots[1], humanSeat_, "a word with you");
   send(std::make_shared<ChatLogTrialsRemainingEntry>(2));
   PlayerMuteState mutes;
   mutes.chatMutedPlayers.Add(bots[0]);

@@ -78,15 +78,27 @@ void ScriptedGame::CastBotVotes() {
   }
 }
 
-void ScriptedGame::HandleVote(const MenuChoiceMessage& choice) {
+void ScriptedGame::HandleVote(int32_t seat, const MenuChoiceMessage& choice) {
   if (choice.choiceType != MenuChoiceType::Vote || playPhase_ != PlayPhase::VOTING) return;
+  const ScriptedSeat* voter = SeatAt(seat);
+  // The dead have no vote, and nobody votes for itself or for the dead.
+  if (voter == nullptr || !voter->alive) {
+    logger_.LogWarning("ScriptedGame: refused a vote of seat " + std::to_string(seat) + ": the seat is not in play");
+    return;
+  }
+  const ScriptedSeat* target = SeatAt(choice.targetIndex);
+  const bool votes = choice.choiceMode == MenuChoiceMode::TargetPosition;
+  if (votes && (target == nullptr || !target->alive || choice.targetIndex == seat)) {
+    logger_.LogWarning("ScriptedGame: refused a vote of seat " + std::to_string(seat) + " for seat " + std::to_string(choice.targetIndex));
+    return;
+  }
   PlayerVotingState vote;
-  vote.playerPosition = humanSeat_;
-  if (choice.choiceMode == MenuChoiceMode::TargetPosition && SeatAt(choice.targetIndex) != nullptr) {
-    votes_[humanSeat_] = choice.targetIndex;
+  vote.playerPosition = seat;
+  if (votes) {
+    votes_[seat] = choice.targetIndex;
     vote.targetPosition = choice.targetIndex;
   } else {
-    votes_.erase(humanSeat_);
+    votes_.erase(seat);
   }
   SendObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote);
 }

@@ -41,10 +41,12 @@ void ScriptedGame::FinishGame() {
   startingAt_ = -1;
   stepEndsAt_ = LobbyEndsAt(Now());
   SendGameInfo(ObservationStatus::STARTED);
+  // The new lobby has no dead: their bodies and silhouettes go.
+  ClearTheDead();
   for (const ScriptedSeat& seat : seats_) SendDiscussionPlayer(seat, ObservationStatus::UPDATED);
   // The reset of the STARTED game info took the avatars down: the town stands up again.
   PlaceAvatars();
-  SendTownSnapshot();
+  SendTownSnapshot(-1);
   OnPhaseChanged.Raise(gamePhase_, playPhase_);
 }
 

@@ -57,16 +57,6 @@ ScriptedSeat* ScriptedGame::SeatAt(int32_t position) {
   return nullptr;
 }
 
-bool ScriptedGame::Send(GameMessage& message) {
-  // The player's newest connection, once it sent READY; another account's connection hears
-  // nothing of this game.
-  if (snapshotTarget_ != 0) return server_.SendTo(snapshotTarget_, message);
-  const auto& sessions = server_.Sessions();
-  for (auto it = sessions.rbegin(); it != sessions.rend(); ++it)
-    if (it->connected && it->playerId == humanSeat_) return it->ready && server_.SendTo(it->id, message);
-  return false;
-}
-
 // ---- the client ---------------------------------------------------------------------------------
 
 void ScriptedGame::OnReady(const GameSession& session) {
@@ -76,45 +66,84 @@ void ScriptedGame::OnReady(const GameSession& session) {
     if (bets_) bets_->Reset(humanSeat_);
     StartLobby();
     logger_.Log("ScriptedGame: " + session.accountName + " is in the lobby with " + std::to_string(options_.bots) + " bots");
-  } else if (session.playerId != humanSeat_) {
-    SeatOtherHuman(session);
+  } else if (!IsHumanSeat(session.playerId)) {
+    if (!SeatOtherHuman(session)) return;
+    SendSnapshot(session);
+    AnnounceNewcomer(session.playerId, session.id);
     return;
   }
-  SendSnapshot();
+  SendSnapshot(session);
 }
 
 void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
   const GameSession* sender = server_.FindSession(received.sessionId);
   if (sender == nullptr || !sender->connected || !received.message) return;
-  // Every seated client walks; the rest of the game is the first client's.
-  if (received.type == MessageType::MOVE) {
-    HandleMove(*sender, static_cast<MoveMessage&>(*received.message));
-    return;
+  // Every seated client plays for its own seat; a connection without a seat in this game
+  // (it came after the lobby) is not heard.
+  const int32_t seat = sender->playerId;
+  if (!IsHumanSeat(seat)) return;
+  GameMessage& message = *received.message;
+  switch (received.type) {
+    case MessageType::MOVE:
+      HandleMove(*sender, static_cast<MoveMessage&>(message));
+      return;
+    case MessageType::CHAT:
+      HandleClientChat(seat, received.type, -1, std::string(static_cast<ChatMessage&>(message).chatMessage.Get()));
+      return;
+    case MessageType::WHISPER: {
+      const auto& whisper = static_cast<WhisperMessage&>(message);
+      HandleClientChat(seat, received.type, whisper.whisperToPosition, std::string(whisper.chatMessage.Get()));
+      return;
+    }
+    case MessageType::ELDER_TELL: {
+      const auto& tell = static_cast<ElderTellMessage&>(message);
+      HandleClientChat(seat, received.type, tell.tellToPosition, std::string(tell.chatMessage.Get()));
+      return;
+    }
+    case MessageType::PLAYER_NAME:
+      HandlePlayerName(seat, static_cast<PlayerNameMessage&>(message));
+      return;
+    case MessageType::MENU_CHOICE:
+      HandleMenuChoice(seat, static_cast<MenuChoiceMessage&>(message));
+      return;
+    case MessageType::VOTE_JUDGMENT:
+      HandleJudgment(seat, static_cast<JudgmentVoteMessage&>(message));
+      return;
+    case MessageType::REMOVE_FROM_CELL:
+      HandleLeave(received);
+      return;
+    case MessageType::DEV_COMMAND:
+    case MessageType::ROLE_REQUEST:
+    case MessageType::RESET:
+      devCommands_.Handle(received, *sender);
+      return;
+    default:
+      break;
   }
-  if (sender->playerId != humanSeat_) return;
+  if (!HandleHostMessage(received, *sender) || seat == humanSeat_) return;
+  logger_.LogWarning("ScriptedGame: dropped " + std::string(MessageTypeName(received.type)) + " from seat " + std::to_string(seat) +
+                     ": only the host's seat sends it");
+}
+
+bool ScriptedGame::HandleHostMessage(const ReceivedGameMessage& received, const GameSession& sender) {
+  switch (received.type) {
+    case MessageType::BET_ACTION:
+    case MessageType::POTION_MASTER_POTION_CHOICE:
+    case MessageType::PIRATE_DUEL_CHOICE:
+    case MessageType::SET_GAME_PHASE:
+    case MessageType::HOST_OPTIONS:
+    case MessageType::UPDATE_ROLE_DECK:
+    case MessageType::SEND_FULL_ROLE_DECK:
+    case MessageType::REPICK:
+      break;
+    default:
+      return false;
+  }
+  if (sender.playerId != humanSeat_) return true;
   GameMessage& message = *received.message;
   switch (received.type) {
     case MessageType::BET_ACTION:
       HandleBetAction(static_cast<BetActionMessage&>(message));
-      break;
-    case MessageType::CHAT:
-      HandleClientChat(received.type, -1, std::string(static_cast<ChatMessage&>(message).chatMessage.Get()));
-      break;
-    case MessageType::WHISPER: {
-      const auto& whisper = static_cast<WhisperMessage&>(message);
-      HandleClientChat(received.type, whisper.whisperToPosition, std::string(whisper.chatMessage.Get()));
-      break;
-    }
-    case MessageType::ELDER_TELL: {
-      const auto& tell = static_cast<ElderTellMessage&>(message);
-      HandleClientChat(received.type, tell.tellToPosition, std::string(tell.chatMessage.Get()));
-      break;
-    }
-    case MessageType::PLAYER_NAME:
-      HandlePlayerName(static_cast<PlayerNameMessage&>(message));
-      break;
-    case MessageType::MENU_CHOICE:
-      HandleMenuChoice(static_cast<MenuChoiceMessage&>(message));
       break;
     case MessageType::POTION_MASTER_POTION_CHOICE:
       TakePotionChoice(static_cast<PotionMasterPotionChoiceMessage&>(message));
@@ -122,16 +151,8 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
     case MessageType::PIRATE_DUEL_CHOICE:
       TakeDuelChoice(static_cast<PirateDuelChoiceMessage&>(message));
       break;
-    case MessageType::VOTE_JUDGMENT:
-      HandleJudgment(static_cast<JudgmentVoteMessage&>(message));
-      break;
     case MessageType::SET_GAME_PHASE:
       HandleStartRequest(static_cast<GamePhaseMessage&>(message));
-      break;
-    case MessageType::DEV_COMMAND:
-    case MessageType::ROLE_REQUEST:
-    case MessageType::RESET:
-      devCommands_.Handle(received, *sender);
       break;
     case MessageType::HOST_OPTIONS:
       HandleHostOptions(static_cast<HostOptionsMessage&>(message));
@@ -142,24 +163,20 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
     case MessageType::SEND_FULL_ROLE_DECK:
       HandleFullDeck(static_cast<SendFullRoleDeckMessage&>(message));
       break;
-    case MessageType::REPICK:
+    default:
       HandleRepick();
       break;
-    case MessageType::REMOVE_FROM_CELL:
-      HandleLeave(received);
-      break;
-    default:
-      break;
   }
+  return true;
 }
 
-void ScriptedGame::HandleMenuChoice(const MenuChoiceMessage& choice) {
+void ScriptedGame::HandleMenuChoice(int32_t seat, const MenuChoiceMessage& choice) {
   if (choice.choiceType == MenuChoiceType::NightAbility && options_.targetLists && playPhase_ == PlayPhase::NIGHT)
-    HandleNightPick(choice);
-  else if (choice.choiceType == MenuChoiceType::SpecialAbility)
+    HandleNightPick(seat, choice);
+  else if (choice.choiceType == MenuChoiceType::SpecialAbility && seat == humanSeat_)
     TakeSpecialChoice(choice);
   else
-    HandleVote(choice);
+    HandleVote(seat, choice);
 }
 
 void ScriptedGame::HandleLeave(const ReceivedGameMessage& received) {
@@ -288,23 +305,28 @@ void ScriptedGame::RunTestEvents(PlayPhase phase) {
   if (options_.dropPeerAt == phase && !droppedThisGame_) {
     droppedThisGame_ = true;
     logger_.Log("ScriptedGame: the human's connection drops");
-    server_.Drop();
+    if (const GameSession* host = NewestSession(humanSeat_)) server_.Drop(host->id);
   }
   if (options_.removeAt == phase && !removedThisGame_) {
     removedThisGame_ = true;
     logger_.Log("ScriptedGame: the human is removed (reason " + std::to_string(static_cast<uint32_t>(options_.removalReason)) + ")");
     RemovePlayerFromCellMessage removal(options_.removalCanReconnect, options_.removalReason);
-    server_.DisconnectWith(removal);
+    if (const GameSession* host = NewestSession(humanSeat_)) server_.DisconnectWith(host->id, removal);
   }
 }
 
 // ---- what every part sends ----------------------------------------------------------------------
 
-void ScriptedGame::SendSnapshot() {
-  CapabilitiesMessage capabilities(static_cast<Capability>(static_cast<int32_t>(Capability::START) | static_cast<int32_t>(Capability::MOVE)));
+void ScriptedGame::SendSnapshot(const GameSession& session) {
+  const int32_t viewer = session.playerId;
+  snapshotTarget_ = session.id;
+  // Only the host starts the game.
+  CapabilitiesMessage capabilities(viewer == humanSeat_ ? static_cast<Capability>(static_cast<int32_t>(Capability::START) |
+                                                                                  static_cast<int32_t>(Capability::MOVE))
+                                                        : Capability::MOVE);
   Send(capabilities);
   OwnInfo own;
-  own.myPosition = humanSeat_;
+  own.myPosition = viewer;
   SendObservation<OwnInfoObservation>(ObservationStatus::STARTED, own);
   for (const ScriptedSeat& seat : seats_)
     if (seat.joined) SendDiscussionPlayer(seat, ObservationStatus::STARTED);
@@ -320,11 +342,12 @@ void ScriptedGame::SendSnapshot() {
     SendFullRoleDeckMessage fullDeck(deck, {}, {});
     Send(fullDeck);
   }
-  const ScriptedSeat* me = SeatAt(humanSeat_);
+  const ScriptedSeat* me = SeatAt(viewer);
   if (me != nullptr && me->role != Role::NONE) SendIdentity(*me);
-  if (options_.chatByPhase) SendObservation<ChatAvailableStagesObservation>(ObservationStatus::STARTED, *humanChatStages_.Data);
-  SendTownSnapshot();
+  if (options_.chatByPhase) SendObservation<ChatAvailableStagesObservation>(ObservationStatus::STARTED, *ChatStagesOf(viewer).Data);
+  SendTownSnapshot(viewer);
   SendGameInfo(ObservationStatus::STARTED);
+  snapshotTarget_ = 0;
 }
 
 void ScriptedGame::SendIdentity(const ScriptedSeat& seat) {
@@ -357,21 +380,25 @@ void ScriptedGame::SendDiscussionPlayer(const ScriptedSeat& seat, ObservationSta
 }
 
 void ScriptedGame::SendChoiceList(MenuChoiceType type, bool open) {
-  MenuChoiceState state;
-  state.choiceType = type;
-  if (open)
-    for (const ScriptedSeat& seat : seats_)
-      if (seat.alive && seat.position != humanSeat_) state.choices.push_back(seat.position);
   (type == MenuChoiceType::Vote ? voteListOpen_ : nightListOpen_) = open;
-  SendObservation<MenuChoiceObservation>(open ? ObservationStatus::STARTED : ObservationStatus::STOPPED, state);
+  // Each client's list holds the living seats but its own.
+  ToEachHuman([&](const ScriptedSeat& viewer) {
+    MenuChoiceState state;
+    state.choiceType = type;
+    if (open)
+      for (const ScriptedSeat& seat : seats_)
+        if (seat.alive && seat.position != viewer.position) state.choices.push_back(seat.position);
+    SendObservation<MenuChoiceObservation>(open ? ObservationStatus::STARTED : ObservationStatus::STOPPED, state);
+  });
 }
 
 KillRecord ScriptedGame::Kill(ScriptedSeat& seat, KilledByReason reason, int day, bool isDay) {
   seat.alive = false;
   if (bets_) bets_->OnDeath(seat.position, Now());
-  if (seat.position == humanSeat_ && options_.chatByPhase) {
-    humanChatStages_.HandleDeath();
-    SendObservation<ChatAvailableStagesObservation>(ObservationStatus::UPDATED, *humanChatStages_.Data);
+  if (IsHumanSeat(seat.position) && options_.chatByPhase) {
+    ChatAvailableStagesObservation& stages = ChatStagesOf(seat.position);
+    stages.HandleDeath();
+    ToSeat(seat.position, [&] { SendObservation<ChatAvailableStagesObservation>(ObservationStatus::UPDATED, *stages.Data); });
   }
   KillRecord record;
   record.playerId = static_cast<uint8_t>(seat.position);

@@ -1,10 +1,15 @@
 #pragma once
-// A scripted game on top of GameTestServer: one human client (more may join its lobby, each in
-// a seat of its own, and walk there with it) and bot players go through the
+// A scripted game on top of GameTestServer: the human clients (the first one hosts; every
+// client that joins the lobby sits in a seat of its own) and bot players go through the
 // lobby, name picking, the role reveal, days with discussion (bot chat as chat-log lines),
 // voting, a trial with judgment, nights, the results and back to the lobby.
 //
-// Phases advance by timers on the injected clock whatever the client does; the client's
+// Every seated client plays the whole game from its own seat: it hears the public stream, its
+// own identity, role card, choice lists and answers, and its inputs act for its seat. The host
+// (the first client) alone edits the lobby and its options, starts the game, uses the special
+// ability and bets as a ghost; those messages from another seat are logged and dropped.
+//
+// Phases advance by timers on the injected clock whatever the clients do; a client's
 // inputs are accepted and reflected: its name (PLAYER_NAME), its vote (MENU_CHOICE Vote, shown
 // as PLAYER_VOTING and counted), its judgment (VOTE_JUDGMENT, echoed, logged in the chat and
 // counted), its chat (echoed as a chat-log line), its whispers and elder tells (answered with
@@ -19,9 +24,12 @@
 // What the client hears (all reliable-ordered; OBS = an OBSERVATION message):
 //   on READY      CAPABILITIES(START|MOVE), OBS OWN_INFO, OBS DISCUSSION_PLAYER per seat, OBS GAME_MODE,
 //                 OBS LOBBY, SEND_FULL_ROLE_DECK, [OBS PLAYER_IDENTITY once dealt], OBS MOVE_TOKEN,
-//                 OBS PLAYER_CUSTOMIZATIONS and OBS AVATAR per seat, OBS GAME_INFO STARTED
+//                 OBS PLAYER_CUSTOMIZATIONS per seat with OBS AVATAR (a dead seat: OBS DEAD_BODY
+//                 and OBS SILHOUETTE_AVATAR, isMe for the client's own), OBS GAME_INFO STARTED
 //   LOBBY         every MOVE of a client: OBS AVATAR UPDATED (sequenced) to the other clients;
 //                 the bots' walks: OBS AVATAR UPDATED (sequenced) every 0.1 s while they walk
+//   PLAY          every MOVE of a dead client: OBS SILHOUETTE_AVATAR UPDATED (sequenced) to the
+//                 others (a living one's as in the lobby); the dead bots' silhouettes walk too
 //   PICK_NAMES    OBS GAME_INFO
 //   ROLE_REVEAL   OBS DISCUSSION_PLAYER per seat (names), SCROLL_CONSUMED, OBS GAME_INFO,
 //                 OBS PLAYER_IDENTITY, OBS ROLE_CARD
@@ -29,12 +37,13 @@
 //   discussions   OBS GAME_INFO, then bot CHAT_LOG lines spread over the phase
 //   NIGHT         OBS GAME_INFO, OBS DAYTIME(NIGHT n), CHAT_LOG night
 //   WHO_DIED..    OBS GAME_INFO, OBS DAYTIME(DAY n), CHAT_LOG day, then per victim KILL_RECORD,
-//                 WHO_DIED_AND_HOW_PHASE, CHAT_LOG who died, OBS DISCUSSION_PLAYER (dead)
+//                 WHO_DIED_AND_HOW_PHASE, CHAT_LOG who died, OBS DISCUSSION_PLAYER (dead), then
+//                 the death in town: OBS DEAD_BODY, OBS AVATAR STOPPED, OBS SILHOUETTE_AVATAR
 //   VOTING        OBS GAME_INFO, OBS PLAYER_VOTING per bot vote (and per vote of the client)
 //   TRIAL         defense: OBS GAME_INFO, TRIAL_STATE(DEFENSE); judgment: TRIAL_STATE(VOTING),
 //                 VOTE_JUDGMENT per bot (and the client's, echoed); verdict: CHAT_LOG judgment
-//                 per voter, TRIAL_STATE(RESULTS, verdict), CHAT_LOG verdict, [KILL_RECORD and
-//                 OBS DISCUSSION_PLAYER when guilty]
+//                 per voter, TRIAL_STATE(RESULTS, verdict), CHAT_LOG verdict, [KILL_RECORD,
+//                 OBS DISCUSSION_PLAYER and the death in town when guilty]
 //   human's death (option) WHO_DIED..: as for a victim, then OBS ROLE_CARD (deadStatus DEAD)
 //   doom (option) NIGHT: DOOM(human, NEW, VIGILANTE_GUILT); WHO_DIED..: DOOM(bot, FINAL,
 //                 VIGILANTE_GUILT)
@@ -43,14 +52,17 @@
 //                 selection; defense: CHAT_STATUS TYPING, then SUBMITTED and the line;
 //                 guilty verdict: LAST_WILL of the executed
 //   RESULTS       GAME_RESULTS, OBS GAME_INFO(RESULTS, VICTORY)
-//   back          OBS GAME_INFO(LOBBY) STARTED, OBS DISCUSSION_PLAYER per seat, the town as on READY
+//   back          OBS GAME_INFO(LOBBY) STARTED, the dead's silhouettes and bodies STOPPED,
+//                 OBS DISCUSSION_PLAYER per seat, the town as on READY
 // Game: LOBBY, PICK_NAMES, ROLE_REVEAL, FIRST_DAY, FIRST_DISCUSSION, then per voting day NIGHT,
 // WHO_DIED_AND_HOW, DISCUSSION, VOTING, TRIAL (defense, judgment, verdict), then RESULTS.
 //
 // Each part of the script has a source of its own: ScriptedLobby.cpp (the lobby, the names and
 // the role reveal), ScriptedChat.cpp, ScriptedDay.cpp (days, discussions and votes),
-// ScriptedTrial.cpp, ScriptedNight.cpp (nights, deaths and abilities), ScriptedGhostPlay.cpp
-// and ScriptedEnd.cpp (the results and the way back to the lobby); ScriptedGame.cpp is the
+// ScriptedTrial.cpp, ScriptedNight.cpp (nights, deaths and abilities), ScriptedGhostPlay.cpp,
+// ScriptedEnd.cpp (the results and the way back to the lobby), ScriptedTown.cpp (avatars and
+// walks), ScriptedLooks.cpp (the looks and the dead in town) and ScriptedSeats.cpp (which
+// client hears what); ScriptedGame.cpp is the
 // driver that hands each client message to its part and enters the phases on the clock. A
 // new part adds its source, its section below and its options' section in
 // ScriptedGameOptions.h.
@@ -60,6 +72,7 @@
 // names, roles, chat, votes and judgments.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -82,6 +95,7 @@
 #include "rules/observations/ObservationEnums.h"
 #include "rules/records/DeathRecords.h"
 #include "rules/records/GamePhases.h"
+#include "rules/records/Customization.h"
 #include "rules/records/KillReasons.h"
 #include "rules/records/TrialRecords.h"
 #include "rules/roles/RoleEnums.h"
@@ -103,6 +117,9 @@ struct ScriptedSeat {
   bool joined = true;  // sits in the lobby (a bot of the host-start lobby may join later)
 };
 
+// A seat's customization selections: varied for a bot, the defaults for a human client.
+PlayerCustomizationSelections ScriptedLookOf(int32_t position, bool isBot);
+
 class ScriptedGame {
   friend class GameDevCommands;
 
@@ -120,10 +137,14 @@ class ScriptedGame {
   TrialPhase CurrentTrialPhase() const { return trialPhase_; }
   int DayNumber() const { return day_; }
   int GamesFinished() const { return gamesFinished_; }
+  // The host's seat: the first client's.
   int32_t HumanSeat() const { return humanSeat_; }
   // The other clients seated in the lobby (each in a seat of its own), and where each seat's
   // avatar stands: the human's as its MOVEs say, the bots' as they wander the lobby.
   const std::vector<int32_t>& OtherHumanSeats() const { return otherHumans_; }
+  // The host's seat and then the others'.
+  std::vector<int32_t> HumanSeats() const;
+  bool IsHumanSeat(int32_t position) const;
   struct AvatarSpot {
     int32_t guid = 0;
     Location location;
@@ -131,6 +152,8 @@ class ScriptedGame {
     bool moving = false;
   };
   const std::map<int32_t, AvatarSpot>& Avatars() const { return avatars_; }
+  // The silhouettes of the dead by seat: the bots' wander the town, a client's walks by its MOVEs.
+  const std::map<int32_t, AvatarSpot>& Silhouettes() const { return silhouettes_; }
   const std::vector<ScriptedSeat>& Seats() const { return seats_; }
   // The votes of the current (or last) voting: voter seat -> target seat.
   const std::map<int32_t, int32_t>& Votes() const { return votes_; }
@@ -158,20 +181,23 @@ class ScriptedGame {
   int RepickVotes() const { return repickVotes_; }
   int Repicks() const { return repicks_; }
   int RepicksRefused() const { return repicksRefused_; }
-  // The client's night picks of the current (or last) night, in arrival order: the target
-  // seat, or -1 for a cancel.
-  const std::vector<int32_t>& NightPicks() const { return nightPicks_; }
+  // The host's night picks of the current (or last) night, in arrival order: the target
+  // seat, or -1 for a cancel; NightPicksOf gives another seat's.
+  const std::vector<int32_t>& NightPicks() const { return NightPicksOf(humanSeat_); }
+  const std::vector<int32_t>& NightPicksOf(int32_t position) const;
 
-  // The client's chats, whispers and elder tells the server took and answered, in order, and
+  // The clients' chats, whispers and elder tells the server took and answered, in order, and
   // the ones it refused.
   struct TakenChat {
     MessageType type = MessageType::NONE;
     int32_t target = -1;  // the seat of a whisper or an elder tell
     std::string text;
+    int32_t speaker = -1;
   };
   const std::vector<TakenChat>& TakenChats() const { return takenChats_; }
   int ChatsRefused() const { return chatsRefused_; }
-  const ActiveChatStagesInfo& HumanChatStages() const { return *humanChatStages_.Data; }
+  // The host's chat stages (each seated client has its own).
+  const ActiveChatStagesInfo& HumanChatStages() const;
 
   // The special-ability menu choices the client sent, oldest first (with the special option).
   const std::vector<std::shared_ptr<MenuChoiceMessage>>& SpecialAbilityChoices() const { return specialChoices_; }
@@ -188,8 +214,30 @@ class ScriptedGame {
  private:
   // ---- the town (ScriptedTown.cpp): avatars, looks, MOVE relay, walking bots ----
   void PlaceAvatars();
-  void SendTownSnapshot();
-  void SeatOtherHuman(const GameSession& session);
+  // Every seat's look and avatar (a body and a silhouette for the dead), seen from `viewer`
+  // (-1: the same to every client, which holds while nobody is dead).
+  void SendTownSnapshot(int32_t viewer);
+  // Seats a client that joins the lobby after the host; false when it came too late to play.
+  bool SeatOtherHuman(const GameSession& session);
+  // The newcomer's seat, look and avatar to the clients seated before it.
+  void AnnounceNewcomer(int32_t position, uint64_t newcomerSession);
+
+  // ---- the looks and the dead in town (ScriptedLooks.cpp) -----------------------------------------
+  void SendLook(const ScriptedSeat& seat, ObservationStatus status);
+  // A death in town: the body where the seat stood, its character gone, its silhouette up.
+  void ShowDeath(const ScriptedSeat& seat, KillType kind);
+  // The body and silhouette of a dead seat as the snapshot shows them to `viewer`.
+  void SendTheDead(const ScriptedSeat& seat, int32_t viewer);
+  void SendSilhouette(const ScriptedSeat& seat, ObservationStatus status, bool isMe);
+  // The bodies and silhouettes taken down at the end of the game.
+  void ClearTheDead();
+  // A silhouette's new place to every client but `exceptSeat`'s, unreliably.
+  void RelaySilhouette(int32_t position, int32_t exceptSeat);
+  // One step of a wander towards the spot's target (a new one now and then); true when the
+  // spot moved or has just stopped.
+  bool Wander(AvatarSpot& spot, float dt);
+  std::map<int32_t, AvatarSpot> silhouettes_;
+  std::map<int32_t, KillType> bodies_;
   void HandleMove(const GameSession& sender, const MoveMessage& move);
   void WalkBots(double now);
   // An unreliable avatar update to every seated client but the one that moved.
@@ -200,8 +248,19 @@ class ScriptedGame {
   // The bots' walks draw from a generator of their own, so the seed still fixes the game
   // however long the lobby lasts.
   std::mt19937 townRandom_;
-  // The session a snapshot goes to while it is sent (0: the human's newest connection).
+
+  // ---- the seats (ScriptedSeats.cpp): who hears what ---------------------------------------------
+  // Send goes to one session while a snapshot is sent, to one seat's client inside ToSeat, and
+  // to every seated client otherwise (each client's newest connection that sent READY).
+  bool Send(GameMessage& message);
+  void ToSeat(int32_t position, const std::function<void()>& send);
+  // A move in town to every seated client but the mover's, unreliably: a newer one replaces it.
+  void SendSequencedToAllBut(GameMessage& message, int32_t exceptSeat);
+  // Each seated client in turn, with its seat: what only that seat may hear.
+  void ToEachHuman(const std::function<void(const ScriptedSeat&)>& send);
+  const GameSession* NewestSession(int32_t position) const;
   uint64_t snapshotTarget_ = 0;
+  int32_t audienceSeat_ = -1;
 
   struct Step {
     GamePhase gamePhase;
@@ -220,12 +279,14 @@ class ScriptedGame {
   // part sends.
   void OnReady(const GameSession& session);
   void HandleMessage(const ReceivedGameMessage& received);
-  void HandleMenuChoice(const MenuChoiceMessage& choice);
+  // The messages only the host's seat acts with; true when the message was one of them.
+  bool HandleHostMessage(const ReceivedGameMessage& received, const GameSession& sender);
+  void HandleMenuChoice(int32_t seat, const MenuChoiceMessage& choice);
   void HandleLeave(const ReceivedGameMessage& received);
   void BuildSchedule();
   void EnterStep(size_t index);
-  void SendSnapshot();
-  bool Send(GameMessage& message);
+  // The full state, seen from the session's seat, to that session alone.
+  void SendSnapshot(const GameSession& session);
   // One OBSERVATION message of the kind with this record and status.
   template <class TObservation>
   void SendObservation(ObservationStatus status, typename TObservation::DataType data) {
@@ -253,7 +314,7 @@ class ScriptedGame {
   double LobbyEndsAt(double from) const;
   GameMode CurrentGameMode() const;
   LobbyInfo CurrentLobby() const;
-  void HandlePlayerName(const PlayerNameMessage& name);
+  void HandlePlayerName(int32_t seat, const PlayerNameMessage& name);
   void HandleHostOptions(const HostOptionsMessage& options);
   // SET_GAME_PHASE PLAY: the host starts the game.
   void HandleStartRequest(const GamePhaseMessage& request);
@@ -277,8 +338,11 @@ class ScriptedGame {
 
   // ---- the chat (ScriptedChat.cpp) --------------------------------------------------------------
   // The client's CHAT, WHISPER and ELDER_TELL: taken and answered, or refused by the stages.
-  void HandleClientChat(MessageType type, int32_t target, const std::string& text);
-  bool ChatAllowedNow(MessageType type, int32_t target) const;
+  void HandleClientChat(int32_t speaker, MessageType type, int32_t target, const std::string& text);
+  bool ChatAllowedNow(int32_t speaker, MessageType type, int32_t target) const;
+  // A whisper: its text to the two ends, a notice of it to every other seated client.
+  void SendWhisperLine(int32_t from, int32_t to, const std::string& text);
+  ChatAvailableStagesObservation& ChatStagesOf(int32_t position);
   void SendChatLine(int32_t speaker, const std::string& text);
   void SendChatLogVariety(PlayPhase phase);
 
@@ -288,7 +352,7 @@ class ScriptedGame {
   void ScheduleBotLines(double seconds);
   void SendBotLinesDue(double now);
   void CastBotVotes();
-  void HandleVote(const MenuChoiceMessage& choice);
+  void HandleVote(int32_t seat, const MenuChoiceMessage& choice);
 
   // ---- the trial (ScriptedTrial.cpp) ------------------------------------------------------------
   // The defense of `seconds`, after the votes name the defendant.
@@ -296,19 +360,23 @@ class ScriptedGame {
   void CountVotes();
   void StartJudgment();
   void AnnounceVerdict();
-  void HandleJudgment(const JudgmentVoteMessage& judgment);
+  void HandleJudgment(int32_t seat, const JudgmentVoteMessage& judgment);
 
   // ---- the night and abilities (ScriptedNight.cpp) ----------------------------------------------
   void EnterNight();
   void NightFalls();
   void SendTeamTargets();
-  void HandleNightPick(const MenuChoiceMessage& choice);
+  void SendTeamTargetsTo(const ScriptedSeat& me);
+  void HandleNightPick(int32_t seat, const MenuChoiceMessage& choice);
+  // The updated role card of a client's seat that died.
+  void SendDeadCard(const ScriptedSeat& seat);
   // WHO_DIED_AND_HOW: the night's victims.
   void ReportDeaths();
   void SendDoomNotices(PlayPhase phase);
   // The special option's role card, usable phases and targets.
   void SendSpecialCard(ObservationStatus status);
   void SendSpecialState();
+  void SendSpecialStateToHost();
   void TakeSpecialChoice(const MenuChoiceMessage& choice);
   void TakePotionChoice(const PotionMasterPotionChoiceMessage& choice);
   void TakeDuelChoice(const PirateDuelChoiceMessage& choice);
@@ -371,7 +439,7 @@ class ScriptedGame {
   int repicksRefused_ = 0;
 
   // the chat
-  ChatAvailableStagesObservation humanChatStages_;
+  std::map<int32_t, ChatAvailableStagesObservation> chatStages_;
   std::vector<TakenChat> takenChats_;
   int chatsRefused_ = 0;
 
@@ -384,7 +452,7 @@ class ScriptedGame {
 
   // the night and abilities
   std::vector<int32_t> nightVictims_;
-  std::vector<int32_t> nightPicks_;
+  std::map<int32_t, std::vector<int32_t>> nightPicks_;
   bool humanKilled_ = false;
   std::vector<std::shared_ptr<MenuChoiceMessage>> specialChoices_;
   std::vector<PotionMasterPotionChoiceMessage::PotionChoiceType> potionChoices_;

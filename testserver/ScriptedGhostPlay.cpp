@@ -13,7 +13,7 @@ namespace testserver {
 
 void ScriptedGame::StartGhostBets() {
   bets_ = std::make_unique<ScriptedBets>(
-      options_.ghostBets, options_.seed, humanSeat_, [this](GameMessage& message) { Send(message); },
+      options_.ghostBets, options_.seed, humanSeat_, [this](GameMessage& message) { ToSeat(humanSeat_, [&] { Send(message); }); },
       [this] {
         std::vector<int32_t> living;
         for (const ScriptedSeat& seat : seats_)
@@ -68,7 +68,10 @@ void ScriptedGame::SendGhostBets() {
     bet->wager = 10;
     bet->feedbackMessage = notice;
     ChatLogMessage line(std::move(bet));
-    Send(line);
+    // Only the dead hear a ghost's bet.
+    ToEachHuman([&](const ScriptedSeat& viewer) {
+      if (!viewer.alive) Send(line);
+    });
   }
 }
 

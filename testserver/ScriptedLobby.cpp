@@ -96,12 +96,13 @@ LobbyInfo ScriptedGame::CurrentLobby() const {
   return lobby;
 }
 
-void ScriptedGame::HandlePlayerName(const PlayerNameMessage& name) {
+void ScriptedGame::HandlePlayerName(int32_t position, const PlayerNameMessage& name) {
   if (gamePhase_ != GamePhase::PICK_NAMES && gamePhase_ != GamePhase::LOBBY) return;
-  ScriptedSeat* seat = SeatAt(humanSeat_);
+  ScriptedSeat* seat = SeatAt(position);
   if (seat == nullptr || name.nameString.Get().empty()) return;
   seat->gameName = std::string(name.nameString.Get());
-  logger_.Log("ScriptedGame: the player picked the name " + seat->gameName);
+  logger_.Log("ScriptedGame: " + std::string(position == humanSeat_ ? "the player" : "seat " + std::to_string(position)) +
+              " picked the name " + seat->gameName);
   SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);
 }
 
@@ -310,16 +311,17 @@ void ScriptedGame::DealRoles() {
   ScrollsConsumedMessage scrolls(std::vector<int32_t>{});
   Send(scrolls);
   SendGameInfo(ObservationStatus::UPDATED);
-  const ScriptedSeat* me = SeatAt(humanSeat_);
-  if (me == nullptr) return;
-  SendIdentity(*me);
-  if (options_.special.role != Role::NONE) {
-    SendSpecialCard(ObservationStatus::STARTED);
-    return;
-  }
-  RoleCardData card;
-  card.roleId = static_cast<int32_t>(me->role);
-  SendObservation<RoleCardObservation>(ObservationStatus::STARTED, card);
+  // Each client learns its own role, and no other.
+  ToEachHuman([this](const ScriptedSeat& me) {
+    SendIdentity(me);
+    if (me.position == humanSeat_ && options_.special.role != Role::NONE) {
+      SendSpecialCard(ObservationStatus::STARTED);
+      return;
+    }
+    RoleCardData card;
+    card.roleId = static_cast<int32_t>(me.role);
+    SendObservation<RoleCardObservation>(ObservationStatus::STARTED, card);
+  });
 }
 
 }  // namespace testserver

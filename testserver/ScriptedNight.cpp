@@ -46,11 +46,14 @@ void ScriptedGame::NightFalls() {
 }
 
 void ScriptedGame::SendTeamTargets() {
-  const ScriptedSeat* me = SeatAt(humanSeat_);
-  if (me == nullptr || !me->alive || me->faction != FactionType::COVEN) return;
+  ToEachHuman([this](const ScriptedSeat& me) { SendTeamTargetsTo(me); });
+}
+
+void ScriptedGame::SendTeamTargetsTo(const ScriptedSeat& me) {
+  if (!me.alive || me.faction != FactionType::COVEN) return;
   int32_t target = -1;
   for (int32_t victim : nightVictims_)
-    if (victim != humanSeat_) target = victim;
+    if (victim != me.position) target = victim;
   for (const ScriptedSeat& seat : seats_)
     if (target < 0 && seat.isBot && seat.alive && seat.faction == FactionType::ZERA) target = seat.position;
   if (target < 0) return;
@@ -66,16 +69,18 @@ void ScriptedGame::SendTeamTargets() {
   }
 }
 
-void ScriptedGame::HandleNightPick(const MenuChoiceMessage& choice) {
+void ScriptedGame::HandleNightPick(int32_t seat, const MenuChoiceMessage& choice) {
   const bool cancel = choice.choiceMode != MenuChoiceMode::TargetPosition;
   const ScriptedSeat* target = SeatAt(choice.targetIndex);
-  if (!cancel && (target == nullptr || !target->alive || target->position == humanSeat_)) {
-    logger_.LogWarning("ScriptedGame: refused a night pick of seat " + std::to_string(choice.targetIndex));
+  const ScriptedSeat* me = SeatAt(seat);
+  if (me == nullptr || !me->alive || (!cancel && (target == nullptr || !target->alive || target->position == seat))) {
+    logger_.LogWarning("ScriptedGame: refused a night pick of seat " + std::to_string(choice.targetIndex) + " by seat " +
+                       std::to_string(seat));
     return;
   }
-  const bool changing = !nightPicks_.empty() && nightPicks_.back() >= 0;
-  nightPicks_.push_back(cancel ? -1 : choice.targetIndex);
-  const ScriptedSeat* me = SeatAt(humanSeat_);
+  std::vector<int32_t>& picks = nightPicks_[seat];
+  const bool changing = !picks.empty() && picks.back() >= 0;
+  picks.push_back(cancel ? -1 : choice.targetIndex);
   auto line = std::make_shared<ChatLogTargetSelectionFeedbackEntry>();
   line->currentRole = me ? me->role : Role::NONE;
   line->playerNumber1 = choice.targetIndex;
@@ -83,7 +88,7 @@ void ScriptedGame::HandleNightPick(const MenuChoiceMessage& choice) {
   line->bIsCancel = cancel;
   line->bIsChangingTarget = changing && !cancel;
   ChatLogMessage message(line);
-  Send(message);
+  ToSeat(seat, [&] { Send(message); });
 }
 
 void ScriptedGame::ReportDeaths() {
@@ -103,12 +108,8 @@ void ScriptedGame::ReportDeaths() {
     ChatLogMessage line(std::make_shared<ChatLogWhoDiedEntry>(record, WhoDiedAndHowSubphase::WhoDied));
     Send(line);
     SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);
-    if (victim == humanSeat_) {
-      RoleCardData card;
-      card.roleId = static_cast<int32_t>(seat->role);
-      card.deadStatus = DEAD_STATUS::DEAD;
-      SendObservation<RoleCardObservation>(ObservationStatus::UPDATED, card);
-    }
+    SendDeadCard(*seat);
+    ShowDeath(*seat, KillType::DEFAULT);
   }
   nightVictims_.clear();
   if (options_.teamAndBetLines) SendGhostBets();
@@ -117,7 +118,7 @@ void ScriptedGame::ReportDeaths() {
 void ScriptedGame::SendDoomNotices(PlayPhase phase) {
   if (phase == PlayPhase::NIGHT && SeatAt(humanSeat_) != nullptr) {
     DoomMessage doom(PlayerDoom{humanSeat_, DoomStage::NEW, DoomType::VIGILANTE_GUILT});
-    Send(doom);
+    ToSeat(humanSeat_, [&] { Send(doom); });
   }
   if (phase == PlayPhase::WHO_DIED_AND_HOW) {
     for (const ScriptedSeat& seat : seats_) {
@@ -139,10 +140,14 @@ void ScriptedGame::SendSpecialCard(ObservationStatus status) {
   card.specialAbilityAvailable = true;
   card.specialAbilityTotal = options_.special.uses;
   card.specialAbilityRemaining = specialRemaining_;
-  SendObservation<RoleCardObservation>(status, card);
+  ToSeat(humanSeat_, [&] { SendObservation<RoleCardObservation>(status, card); });
 }
 
 void ScriptedGame::SendSpecialState() {
+  ToSeat(humanSeat_, [this] { SendSpecialStateToHost(); });
+}
+
+void ScriptedGame::SendSpecialStateToHost() {
   ActiveGameStagesInfo stages;
   stages.usableStages = options_.special.usableStages;
   SendObservation<SpecialAbilityObservation>(ObservationStatus::UPDATED, stages);
@@ -186,7 +191,7 @@ void ScriptedGame::SendDuelEffects(PlayPhase phase) {
     effects.bIsDueling = options_.special.duel == ScriptedGameOptions::Duel::Attacker;
     effects.bIsDueled = options_.special.duel == ScriptedGameOptions::Duel::Defender;
   }
-  SendObservation<RoleAlteringEffectsObservation>(ObservationStatus::UPDATED, effects);
+  ToSeat(humanSeat_, [&] { SendObservation<RoleAlteringEffectsObservation>(ObservationStatus::UPDATED, effects); });
 }
 
 }  // namespace testserver

@@ -39,18 +39,18 @@ void ScriptedGame::PlaceAvatars() {
   townRandom_.seed(options_.seed ^ 0x70776e5u);
 }
 
-void ScriptedGame::SendTownSnapshot() {
+void ScriptedGame::SendTownSnapshot(int32_t viewer) {
   MoveToken token;
   token.token = 1;
   token.speed = 30.0f;
   SendObservation<MoveTokenObservation>(ObservationStatus::STARTED, token);
   for (const ScriptedSeat& seat : seats_) {
     if (!seat.joined) continue;
-    PlayerCustomizationSelections look;
-    look.playerPosition = seat.position;
-    look.skinId = seat.position % 8;
-    look.petId = seat.position % 3 == 0 ? 1 : 0;
-    SendObservation<PlayerCustomizationSelectionsObservation>(ObservationStatus::STARTED, look);
+    SendLook(seat, ObservationStatus::STARTED);
+    if (!seat.alive) {
+      SendTheDead(seat, viewer);
+      continue;
+    }
     auto spot = avatars_.find(seat.position);
     if (spot == avatars_.end()) continue;
     AvatarState avatar;
@@ -62,10 +62,10 @@ void ScriptedGame::SendTownSnapshot() {
   }
 }
 
-void ScriptedGame::SeatOtherHuman(const GameSession& session) {
+bool ScriptedGame::SeatOtherHuman(const GameSession& session) {
   if (gamePhase_ != GamePhase::LOBBY) {
     logger_.LogWarning("ScriptedGame: " + session.accountName + " came after the lobby; nothing is streamed to it");
-    return;
+    return false;
   }
   ScriptedSeat* seat = SeatAt(session.playerId);
   if (seat == nullptr) {
@@ -74,7 +74,6 @@ void ScriptedGame::SeatOtherHuman(const GameSession& session) {
     seats_.push_back(added);
     seat = &seats_.back();
   }
-  const bool isNew = seat->isBot || seat->accountName != session.accountName;
   // A bot that sat there gives the seat up.
   seat->isBot = false;
   seat->joined = true;
@@ -87,52 +86,40 @@ void ScriptedGame::SeatOtherHuman(const GameSession& session) {
   }
   avatars_[seat->position].target = avatars_[seat->position].location;
   avatars_[seat->position].moving = false;
-  if (std::find(otherHumans_.begin(), otherHumans_.end(), seat->position) == otherHumans_.end())
-    otherHumans_.push_back(seat->position);
+  otherHumans_.push_back(seat->position);
   logger_.Log("ScriptedGame: " + session.accountName + " joins the lobby in seat " + std::to_string(seat->position));
+  return true;
+}
 
-  // Its own snapshot: the lobby as it stands, seen from its seat.
-  snapshotTarget_ = session.id;
-  CapabilitiesMessage capabilities(Capability::MOVE);
-  Send(capabilities);
-  OwnInfo own;
-  own.myPosition = seat->position;
-  SendObservation<OwnInfoObservation>(ObservationStatus::STARTED, own);
-  for (const ScriptedSeat& s : seats_)
-    if (s.joined) SendDiscussionPlayer(s, ObservationStatus::STARTED);
-  SendObservation<GameModeObservation>(ObservationStatus::STARTED, CurrentGameMode());
-  SendObservation<LobbyObservation>(ObservationStatus::STARTED, CurrentLobby());
-  SendTownSnapshot();
-  GameInfo info;
-  info.gamePhase = GamePhase::LOBBY;
-  info.hostPosition = humanSeat_;
-  SendObservation<GameInfoObservation>(ObservationStatus::STARTED, info);
-  snapshotTarget_ = 0;
-
-  // The others see the newcomer sit down in its place.
-  if (!isNew) return;
-  const ScriptedSeat newcomer = *seat;
-  const AvatarSpot spot = avatars_[newcomer.position];
-  for (const GameSession& other : server_.Sessions()) {
-    if (!other.connected || !other.ready || other.id == session.id) continue;
-    snapshotTarget_ = other.id;
-    SendDiscussionPlayer(newcomer, ObservationStatus::UPDATED);
-    PlayerCustomizationSelections look;
-    look.playerPosition = newcomer.position;
-    look.skinId = newcomer.position % 8;
-    SendObservation<PlayerCustomizationSelectionsObservation>(ObservationStatus::UPDATED, look);
+void ScriptedGame::AnnounceNewcomer(int32_t position, uint64_t newcomerSession) {
+  const ScriptedSeat* newcomer = SeatAt(position);
+  const auto spot = avatars_.find(position);
+  if (newcomer == nullptr || spot == avatars_.end()) return;
+  for (int32_t other : HumanSeats()) {
+    const GameSession* session = NewestSession(other);
+    if (session == nullptr || session->id == newcomerSession) continue;
+    snapshotTarget_ = session->id;
+    SendDiscussionPlayer(*newcomer, ObservationStatus::UPDATED);
+    SendLook(*newcomer, ObservationStatus::UPDATED);
     AvatarState avatar;
-    avatar.playerPosition = newcomer.position;
-    avatar.guid = spot.guid;
-    avatar.location = spot.location;
+    avatar.playerPosition = position;
+    avatar.guid = spot->second.guid;
+    avatar.location = spot->second.location;
     SendObservation<AvatarObservation>(ObservationStatus::STARTED, avatar);
     snapshotTarget_ = 0;
   }
 }
 
 void ScriptedGame::HandleMove(const GameSession& sender, const MoveMessage& move) {
-  auto spot = avatars_.find(sender.playerId);
-  if (spot == avatars_.end()) return;
+  // A ghost walks its silhouette; the living walk their avatars.
+  const ScriptedSeat* seat = SeatAt(sender.playerId);
+  const bool ghost = seat != nullptr && !seat->alive;
+  auto& spots = ghost ? silhouettes_ : avatars_;
+  auto spot = spots.find(sender.playerId);
+  if (spot == spots.end()) {
+    if (ghost) logger_.LogWarning("ScriptedGame: dropped a MOVE of seat " + std::to_string(sender.playerId) + ": its ghost is not in town");
+    return;
+  }
   // Only a finite place on the ground counts; a broken one is dropped.
   const Location& l = move.location;
   if (!std::isfinite(l.x) || !std::isfinite(l.y) || !std::isfinite(l.z) || std::fabs(l.x) > 1e5f || std::fabs(l.z) > 1e5f) {
@@ -141,7 +128,10 @@ void ScriptedGame::HandleMove(const GameSession& sender, const MoveMessage& move
   }
   spot->second.location = spot->second.target = l;
   spot->second.moving = move.moving;
-  RelayAvatar(sender.playerId, sender.playerId);
+  if (ghost)
+    RelaySilhouette(sender.playerId, sender.playerId);
+  else
+    RelayAvatar(sender.playerId, sender.playerId);
 }
 
 void ScriptedGame::RelayAvatar(int32_t position, int32_t exceptSeat) {
@@ -156,37 +146,43 @@ void ScriptedGame::RelayAvatar(int32_t position, int32_t exceptSeat) {
   avatar.moving = spot->second.moving;
   observation->observationStatus = ObservationStatus::UPDATED;
   ObservationMessage message(ObservationStatus::UPDATED, observation);
-  for (const GameSession& session : server_.Sessions())
-    if (session.connected && session.ready && session.playerId != exceptSeat)
-      server_.SendTo(session.id, message, platform::net::DeliveryMethod::Sequenced);
+  SendSequencedToAllBut(message, exceptSeat);
 }
 
 void ScriptedGame::WalkBots(double now) {
-  if (gamePhase_ != GamePhase::LOBBY || now - lastBotStepAt_ < kBotStepSeconds) return;
+  // The living bots wander the lobby, the dead ones' silhouettes the town while the game runs.
+  const bool lobby = gamePhase_ == GamePhase::LOBBY;
+  if ((!lobby && gamePhase_ != GamePhase::PLAY) || now - lastBotStepAt_ < kBotStepSeconds) return;
   const float dt = static_cast<float>(now - lastBotStepAt_);
   lastBotStepAt_ = now;
-  std::uniform_real_distribution<float> around(-kLobbyRadius, kLobbyRadius);
   for (const ScriptedSeat& seat : seats_) {
-    if (!seat.isBot || !seat.joined) continue;
-    auto found = avatars_.find(seat.position);
-    if (found == avatars_.end()) continue;
-    AvatarSpot& spot = found->second;
-    const float dx = spot.target.x - spot.location.x, dz = spot.target.z - spot.location.z;
-    const float distance = std::sqrt(dx * dx + dz * dz);
-    const float step = kBotSpeed * std::min(dt, 1.0f);
-    if (distance <= step) {
-      spot.location = spot.target;
-      // A standing bot picks its next place now and then.
-      const bool wasMoving = spot.moving;
-      spot.moving = false;
-      if (std::uniform_int_distribution<int>(0, 9)(townRandom_) == 0) spot.target = {around(townRandom_), 2.0f, around(townRandom_)};
-      if (!wasMoving) continue;
-    } else {
-      spot.location = {spot.location.x + dx / distance * step, 2.0f, spot.location.z + dz / distance * step};
-      spot.moving = true;
-    }
-    RelayAvatar(seat.position, -1);
+    if (!seat.isBot || !seat.joined || seat.alive != lobby) continue;
+    auto& spots = lobby ? avatars_ : silhouettes_;
+    auto found = spots.find(seat.position);
+    if (found == spots.end() || !Wander(found->second, dt)) continue;
+    if (lobby)
+      RelayAvatar(seat.position, -1);
+    else
+      RelaySilhouette(seat.position, -1);
   }
+}
+
+bool ScriptedGame::Wander(AvatarSpot& spot, float dt) {
+  std::uniform_real_distribution<float> around(-kLobbyRadius, kLobbyRadius);
+  const float dx = spot.target.x - spot.location.x, dz = spot.target.z - spot.location.z;
+  const float distance = std::sqrt(dx * dx + dz * dz);
+  const float step = kBotSpeed * std::min(dt, 1.0f);
+  if (distance > step) {
+    spot.location = {spot.location.x + dx / distance * step, 2.0f, spot.location.z + dz / distance * step};
+    spot.moving = true;
+    return true;
+  }
+  spot.location = spot.target;
+  // A standing bot picks its next place now and then.
+  const bool wasMoving = spot.moving;
+  spot.moving = false;
+  if (std::uniform_int_distribution<int>(0, 9)(townRandom_) == 0) spot.target = {around(townRandom_), 2.0f, around(townRandom_)};
+  return wasMoving;
 }
 
 }  // namespace testserver

@@ -83,6 +83,8 @@ void ScriptedGame::AnnounceVerdict() {
   KillRecordMessage kill(Kill(*seat, KilledByReason::EXECUTED, day_, true));
   Send(kill);
   SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);
+  SendDeadCard(*seat);
+  ShowDeath(*seat, KillType::LYNCHED);
   if (options_.teamAndBetLines) SendGhostBets();
   if (options_.targetLists && !options_.executedWill.empty()) {
     LastWillMessage will(static_cast<uint8_t>(defendant_), options_.executedWill);
@@ -90,11 +92,15 @@ void ScriptedGame::AnnounceVerdict() {
   }
 }
 
-void ScriptedGame::HandleJudgment(const JudgmentVoteMessage& judgment) {
-  if (playPhase_ != PlayPhase::TRIAL || defendant_ < 0 || humanSeat_ == defendant_) return;
-  const bool changed = judgments_.count(humanSeat_) != 0;
-  judgments_[humanSeat_] = judgment.judgmentVote;
-  JudgmentVoteMessage echo(humanSeat_, changed, judgment.judgmentVote, false, 1);
+void ScriptedGame::HandleJudgment(int32_t seat, const JudgmentVoteMessage& judgment) {
+  if (playPhase_ != PlayPhase::TRIAL || defendant_ < 0 || seat == defendant_) return;
+  if (const ScriptedSeat* judge = SeatAt(seat); judge == nullptr || !judge->alive) {
+    logger_.LogWarning("ScriptedGame: refused a judgment of seat " + std::to_string(seat) + ": the seat is not in play");
+    return;
+  }
+  const bool changed = judgments_.count(seat) != 0;
+  judgments_[seat] = judgment.judgmentVote;
+  JudgmentVoteMessage echo(seat, changed, judgment.judgmentVote, false, 1);
   Send(echo);
 }
 

@@ -1,7 +1,7 @@
 // zire_testserver: the local home server (TCP) and game server (reliable UDP) for running the
 // client against, on loopback. One line per noteworthy event; SIGINT or SIGTERM stops both.
 //
-//   zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]
+//   zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S] [--lobby-seconds S]
 //                   [--voting-days N] [--key PATH] [--account NAME] [--map-id N]
 //                   [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--verbose]
 //                   [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]
@@ -57,6 +57,7 @@ class PrintingLogger : public ILogger {
 
 void Usage() {
   std::cerr << "usage: zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]\n"
+               "                       [--lobby-seconds S]\n"
                "                       [--voting-days N] [--key PATH] [--account NAME] [--map-id N]\n"
                "                       [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--verbose]\n"
                "                       [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]\n"
@@ -196,6 +197,10 @@ int main(int argc, char** argv) {
       } catch (const std::exception&) {
         ok = false;
       }
+    } else if (flag == "--lobby-seconds") {
+      // After --phase-seconds: the lobby alone lasts longer, so more clients can join it.
+      ok = ReadNumber(value, 1, 3600, number);
+      if (ok) script.lobbySeconds = static_cast<double>(number);
     } else if (flag == "--voting-days") {
       ok = ReadNumber(value, 1, 10, number);
       script.votingDays = static_cast<int>(number);

@@ -8,10 +8,18 @@
 #include <vector>
 
 #include "platform/net/NetManager.h"
+#include "protocol/game/EventMessages.h"
 #include "protocol/game/MessageFactory.h"
 #include "tests/support/RudpTestSupport.h"
 
 namespace testsupport {
+
+// The observation of a message, when it is an OBSERVATION of that kind.
+template <class TObservation>
+const TObservation* ObservationOf(const GameMessage& message) {
+  if (message.MessageId != MessageType::OBSERVATION) return nullptr;
+  return dynamic_cast<const TObservation*>(static_cast<const ObservationMessage&>(message).observation.get());
+}
 
 inline std::vector<uint8_t> Bytes(GameMessage&& message) {
   const ByteArray& bytes = message.Write();

@@ -22,16 +22,11 @@ using testserver::GameTestServer;
 using testserver::ScriptedGame;
 using testserver::ScriptedGameOptions;
 using testsupport::Bytes;
+using testsupport::ObservationOf;
 using testsupport::TestClient;
 using Kind = testsupport::RecordingListener::Kind;
 
 namespace {
-
-template <class TObservation>
-const TObservation* ObservationOf(const GameMessage& message) {
-  if (message.MessageId != MessageType::OBSERVATION) return nullptr;
-  return dynamic_cast<const TObservation*>(static_cast<const ObservationMessage&>(message).observation.get());
-}
 
 class ScriptedGameTest : public ::testing::Test {
  protected:
@@ -157,6 +152,9 @@ TEST_F(ScriptedGameTest, PlaysEveryPhaseToTheResultsAndBackToTheLobby) {
   bool sawName = false, sawChat = false, sawVote = false, sawJudgment = false, sawIdentity = false;
   int trialStates = 0, kills = 0, botLines = 0;
   for (const auto& m : messages) {
+    // The dead's silhouettes walk on the sequenced channel, which keeps no order with this trace.
+    if (const auto* ghost = ObservationOf<SilhouetteAvatarObservation>(*m); ghost && ghost->observationStatus == ObservationStatus::UPDATED)
+      continue;
     if (const auto* info = ObservationOf<GameInfoObservation>(*m)) {
       gameInfos.push_back(info->Data->gamePhase);
       kinds.push_back("GAME_INFO " + ToString(info->Data->gamePhase));

@@ -4,67 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <map>
-#include <thread>
 
 #include "protocol/game/Messages.h"
 #include "rules/observations/PlayerObservations.h"
 #include "rules/observations/ZireObservations.h"
-#include "tests/support/CapturingLogger.h"
-#include "tests/testserver/GameTestClient.h"
-#include "testserver/ScriptedGame.h"
+#include "tests/testserver/TwoClientsFixture.h"
 
 namespace {
 
 using platform::net::DeliveryMethod;
-using testsupport::Bytes;
+using testsupport::ObservationOf;
 using testsupport::TestClient;
-using Kind = testsupport::RecordingListener::Kind;
 
-template <class TObservation>
-const TObservation* ObservationOf(const GameMessage& message) {
-  if (message.MessageId != MessageType::OBSERVATION) return nullptr;
-  return dynamic_cast<const TObservation*>(static_cast<const ObservationMessage&>(message).observation.get());
-}
-
-class ScriptedTownTest : public ::testing::Test {
+class ScriptedTownTest : public testsupport::TwoClientsFixture {
  protected:
-  testsupport::CapturingLogger logger;
-  platform::ManualClock clock;
-  std::unique_ptr<testserver::GameTestServer> server;
-  std::unique_ptr<testserver::ScriptedGame> game;
-  TestClient alice, bob;
-
   void SetUp() override {
-    server = std::make_unique<testserver::GameTestServer>(logger);
-    ASSERT_TRUE(server->Start());
     testserver::ScriptedGameOptions options;
     options.bots = 3;
     options.lobbySeconds = 1000;
-    game = std::make_unique<testserver::ScriptedGame>(*server, logger, clock, options);
-  }
-  bool Pump(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (true) {
-      server->Poll();
-      game->Update();
-      alice.events.Poll(alice.manager);
-      bob.events.Poll(bob.manager);
-      if (done()) return true;
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-  void Join(TestClient& client, const char* uuid, const char* name) {
-    client.Connect(server->Port(), Bytes(ConnectMessage(uuid, name, false)));
-    ASSERT_TRUE(Pump([&] { return client.events.Count(Kind::Receive) >= 1; }));
-    const size_t before = server->ReceivedMessages().size();
-    ASSERT_TRUE(client.peer->Send(Bytes(ReadyMessage()), DeliveryMethod::ReliableOrdered));
-    ASSERT_TRUE(Pump([&] { return server->ReceivedMessages().size() > before; }));
+    ASSERT_NO_FATAL_FAILURE(StartGame(options));
   }
   // The newest avatar a client heard of a seat, and whether one came unreliably.
   struct Heard {
@@ -89,11 +50,7 @@ class ScriptedTownTest : public ::testing::Test {
       if (const auto* own = ObservationOf<OwnInfoObservation>(*m)) position = own->Data->myPosition;
     return position;
   }
-  void Move(TestClient& client, Location to, bool moving) {
-    const size_t before = server->ReceivedMessages().size();
-    ASSERT_TRUE(client.peer->Send(Bytes(MoveMessage(1, -1, to, moving)), DeliveryMethod::Sequenced));
-    ASSERT_TRUE(Pump([&] { return server->ReceivedMessages().size() > before; }));
-  }
+  void Move(TestClient& client, Location to, bool moving) { SendAndWait(client, MoveMessage(1, -1, to, moving), DeliveryMethod::Sequenced); }
 };
 
 TEST_F(ScriptedTownTest, TwoClientsInTheLobbySeeEachOtherWalk) {
