@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,11 +21,13 @@
 #include "client/game/GameServices.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/WorldInstall.h"
+#include "client/world/layers/Layers.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/movement/ICharacterMovement.h"
 #include "client/world/presentation/HxmCharacterNametag.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderLayers.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldFrame.h"
 #include "platform/ui/Camera.h"
@@ -51,8 +55,19 @@ Vector3 Ring(int seat, float turn, float radius) {
   return {std::cos(a) * radius, 0, std::sin(a) * radius};
 }
 
+// The shipped render and sorting layers; false when the table is not there.
+bool LoadShippedLayers() {
+  std::ifstream in(std::string(ZIRE_BENCH_CONTENT_DIR) + "/Data/RenderLayers.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in || !platform::render::LoadRenderLayers(text.str())) return false;
+  Layers::LookUp();
+  return true;
+}
+
 struct Town : worldtest::WorldScene {
   Town() {
+    layersLoaded = LoadShippedLayers();
     GameServices::Instance().Interface().RegisterHudNametagPanel(&panel);
     HouseSpotSlot::HouseTemplate() = [](int32_t) { return std::string(kHousePlaceholder); };
     Me(0);
@@ -120,6 +135,7 @@ struct Town : worldtest::WorldScene {
   }
 
   BenchPanel panel;
+  bool layersLoaded = false;
   CharacterLayering* layering = nullptr;
   platform::Camera* camera = nullptr;
   float turn = 0;
@@ -127,10 +143,11 @@ struct Town : worldtest::WorldScene {
 
 void BM_TownLobbyFrame(benchmark::State& state) {
   Town town;
-  int built = 0;
+  int built = 0, houses = 0;
   for (int seat = 0; seat < 15; ++seat) built += town.At(seat) != nullptr;
-  if (built != 15) {
-    state.SkipWithError("the town did not build its fifteen characters");
+  for (const HouseSpotSlot* slot : platform::Object::FindObjectsOfType<HouseSpotSlot>()) houses += slot->HasHouse();
+  if (!town.layersLoaded || built != 15 || houses != 15) {
+    state.SkipWithError("the town did not build: no layer table, or not fifteen characters and houses");
     return;
   }
   platform::render::NullRenderer renderer;
