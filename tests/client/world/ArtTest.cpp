@@ -9,7 +9,9 @@
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/AnimatorStateController.h"
 #include "client/ui/LobbyIcons.h"
+#include "client/world/art/AnimatorHooks.h"
 #include "client/world/art/ArtComponents.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/core/Transform.h"
 #include "platform/render/WorldRenderers.h"
 #include "tests/client/world/WorldFixture.h"
@@ -173,6 +175,30 @@ TEST_F(ArtTest, ALayeredSpriteJoinsTheSortingAndKeepsOrdersItWasGiven) {
   EXPECT_EQ(ordered->sortingOrder(), 4);
   platform::Object::DestroyImmediate(&group);
   EXPECT_EQ(std::find(all.begin(), all.end(), layered), all.end());
+}
+
+TEST_F(ArtTest, StateHooksEmitParticlesOnEntryAndATimelineJumpWithoutItsHelperOnlyWarns) {
+  namespace hooks = FWK::Animation::StateMachines;
+  auto controller = std::make_shared<platform::AnimatorController>();
+  controller->parameters.push_back({"Go", platform::AnimatorControllerParameterType::Trigger, 0});
+  controller->states.emplace_back("Idle");
+  auto emit = std::make_shared<hooks::EmitParticleSystemBehaviour>();
+  auto jump = std::make_shared<hooks::SetTimelineTimeOnEnterBehavior>();
+  controller->states.emplace_back("Burst", nullptr, 1.0f, std::vector<std::shared_ptr<platform::StateBehaviour>>{emit, jump});
+  platform::AnimatorTransition go;
+  go.to = 1;
+  go.conditions.push_back({platform::AnimatorConditionMode::If, "Go", 0});
+  controller->transitions.push_back(go);
+  GameObject& object = GameObject::Create("Sparks");
+  auto* animator = object.AddComponent<platform::Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  auto* particles = GameObject::Create("Particles", *object.transform()).AddComponent<platform::render::ParticleSystem>();
+  env.engine.Step();
+  animator->SetTrigger("Go");
+  env.engine.Step();
+  EXPECT_EQ(animator->currentStateName(), "Burst");
+  EXPECT_EQ(particles->particleCount(), 15) << "the behaviour's emission, once on entry";
+  EXPECT_TRUE(testsupport::HasLine(logs, "SetTimelineTimeOnEnterBehavior Failed to find TimelineUtils on Sparks"));
 }
 
 }  // namespace
