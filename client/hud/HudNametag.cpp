@@ -58,7 +58,7 @@ void HudNametag::Start() {
 }
 
 void HudNametag::LateUpdate() {
-  HxmCharacterNametag* character = ourCharacterTag.Get();
+  platform::Component* character = ourCharacterTag.Get();
   platform::Camera* camera = mainCam.Get();
   if (!character || !camera) {
     if (!character) Warn("My Character is null!");
@@ -139,53 +139,3 @@ void HudNametagController::SetName() {
   platform::PlatformLog(platform::LogLevel::Info, "Set name for player " + std::to_string(position) + " to " + name + ".");
 }
 
-// ---- HxmCharacterNametag
-
-namespace CharacterNametagRules {
-
-std::optional<std::string> ReadName(const DiscussionPlayerState* player) {
-  if (!player) return std::nullopt;
-  return player->gameName.empty() ? player->accountName : player->gameName;
-}
-
-std::string WrapCharacterName(const std::string& name, bool lobby, int32_t lobbyIcon) {
-  if (!lobby || lobbyIcon != 1) return name;
-  return "<color=white><sprite=\"LobbyIcons\" name=\"Elder_Star\"></color>" + name;
-}
-
-bool ShouldShowTag(GamePhase gamePhase, PlayPhase playPhase, const TrialData* trial, bool cinematicPlaying) {
-  if (cinematicPlaying) return false;
-  if (gamePhase == GamePhase::LOBBY) return true;
-  if (gamePhase != GamePhase::PLAY) return false;
-  if (playPhase != PlayPhase::TRIAL) return true;
-  if (!trial || trial->IsProsecution() || trial->IsHangman()) return false;
-  return trial->trialPhase == TrialPhase::NONE || trial->trialPhase == TrialPhase::STARTING ||
-         trial->trialPhase == TrialPhase::PRE_DEFENSE;
-}
-
-}  // namespace CharacterNametagRules
-
-void HxmCharacterNametag::FollowSeat() {
-  if (position < 0 || !Gamewise::GetCurrentGameSim()) return;
-  const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(position);
-  if (std::optional<std::string> name = CharacterNametagRules::ReadName(player))
-    characterName = CharacterNametagRules::WrapCharacterName(*name, Gamewise::IsLobbyPhase(), player->lobbyIcon);
-  const GamePhase phase = Gamewise::IsGameInfoAvailable() ? Gamewise::GetGamePhase() : GamePhase::NONE;
-  visible = CharacterNametagRules::ShouldShowTag(phase, Gamewise::GetCurrentPlayPhase(), Gamewise::GetCurrentTrialData(),
-                                                 GameServices::Instance().Cinematic().currentCinematicPlayer != nullptr);
-  color = NametagColor::WHITE;
-}
-
-void HxmCharacterNametag::Update() {
-  FollowSeat();
-  if (!nametag) {
-    auto* tag = dynamic_cast<HudNametag*>(GameServices::Instance().Interface().CreateNameTag());
-    if (!tag) return;
-    tag->gameObject()->SetName(gameObject()->name() + "Nametag");
-    tag->ourCharacterTag = this;
-    nametag = tag;
-  }
-  nametag->SetText(characterName);
-  nametag->SetColor(color);
-  if (nametag->gameObject()->activeSelf() != visible) nametag->gameObject()->SetActive(visible);
-}

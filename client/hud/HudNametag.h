@@ -11,6 +11,7 @@
 #include <string>
 
 #include "client/game/GameInterfaceService.h"
+#include "client/ui/HudNametagSeam.h"
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
@@ -24,14 +25,6 @@
 #include "rules/records/TrialRecords.h"
 #include "rules/roles/RoleEnums.h"
 
-#define ZIRE_NAMETAG_COLORS(X) \
-  X(NONE, 0)                   \
-  X(TRAITOR, 1)                \
-  X(NPC, 2)                    \
-  X(WHITE, 3)                  \
-  X(DISCONNECTED, 4)           \
-  X(TOWNIE_YELLOW, 5)
-ZIRE_ENUM(NametagColor, int32_t, ZIRE_NAMETAG_COLORS)
 
 namespace NametagColorExtensions {
 // The label colour; white for a value outside the table.
@@ -44,8 +37,6 @@ void FromFaction(NametagColor& color, FactionType faction);
 // axis scaled by its own ratio; the point unchanged when the screen size is unknown.
 platform::Vector2 ScreenPointToCanvas(platform::Vector3 screen, platform::Vector2 canvasSize);
 
-class HxmCharacterNametag;
-
 // An effect icon a nametag may show.
 struct HudNametagIcon {
   EffectType effectType{};
@@ -53,10 +44,11 @@ struct HudNametagIcon {
   platform::Color iconColor = platform::Color::White();
 };
 
-class HudNametag final : public platform::Component {
+class HudNametag final : public platform::Component, public IHudNametagSeam {
  public:
   platform::Ref<platform::TextLabel> nameTagText;
-  platform::Ref<HxmCharacterNametag> ourCharacterTag;
+  // The town's nametag component of the character this tag hangs over.
+  platform::Ref<platform::Component> ourCharacterTag;
   float heightOffset = 10;
   platform::Ref<platform::Camera> mainCam;
   platform::Ref<platform::RectTransform> rectTransform;
@@ -67,9 +59,10 @@ class HudNametag final : public platform::Component {
   void Start() override;
   void LateUpdate() override;
 
-  void SetText(const std::string& text);
-  void SetColor(NametagColor color);
+  void SetText(const std::string& text) override;
+  void SetColor(NametagColor color) override;
   void SetColor(platform::Color color);
+  void SetOwner(platform::Component* owner) override { ourCharacterTag = owner; }
 };
 
 class HudNametagPanel final : public platform::Component, public IHudNametagPanelSeam {
@@ -94,39 +87,6 @@ class HudNametagController final : public platform::Component {
   void Start() override;
   void SetName();
   void HandlePlayerChanged(const DiscussionPlayerState&) { SetName(); }
-};
-
-// What the town's nametag shows for a seat, from the game's state: the discussion player's
-// picked name (its account name until it picks one), with the elder's star in the lobby, and
-// whether the tag shows in the current phase and trial.
-namespace CharacterNametagRules {
-// The name a seat's tag shows; none when the seat has no discussion player.
-std::optional<std::string> ReadName(const DiscussionPlayerState* player);
-// The name as drawn: in the lobby an elder (lobby icon 1) wears the star before it.
-std::string WrapCharacterName(const std::string& name, bool lobby, int32_t lobbyIcon);
-// ShouldShowTag without the town's zones: hidden while a cinematic plays; shown in the lobby;
-// outside play hidden; in play shown except in a trial, where a prosecution or the hangman's
-// hides it and otherwise only its opening phases (none, starting, pre-defence) show it.
-bool ShouldShowTag(GamePhase gamePhase, PlayPhase playPhase, const TrialData* trial, bool cinematicPlaying);
-}  // namespace CharacterNametagRules
-
-// The town's nametag component of a character, until the town lands: it asks the HUD for a tag
-// whenever it has none and keeps the tag's text, colour and visibility. The tag hangs above the
-// component's object. A character of a seat (`position` 0 to 14) takes its name and visibility
-// from the game as the town's component will; one of no seat shows what it is given.
-class HxmCharacterNametag : public platform::Component {
- public:
-  int32_t position = -1;
-  std::string characterName;
-  NametagColor color = NametagColor::WHITE;
-  bool visible = true;
-  platform::Ref<HudNametag> nametag;
-
-  void Update() override;
-
- private:
-  // Name and visibility of a seat's character from the current game.
-  void FollowSeat();
 };
 
 // The nametag panel and the own-name label of the nametag canvas.

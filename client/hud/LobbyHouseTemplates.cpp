@@ -4,6 +4,7 @@
 
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/LobbyHouseIndicators.h"
+#include "client/ui/LayoutAudit.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -56,6 +57,9 @@ void BuildIndicatorPanel(GameObject& root) {
   layer->SetSizeDelta(Vector2::Zero());
   auto* panel = object.AddComponent<HudLobbyHouseIndicatorPanel>();
   panel->panelCanvas = object.AddComponent<platform::CanvasGroup>();
+  // The indicators hang over the town's houses wherever they stand on screen, as the nametags
+  // hang over the characters: no screen panel with a place of its own.
+  object.AddComponent<LayoutOverlay>();
   GameObject* indicator = platform::Templates::Instantiate(kIndicatorKey, object.transform());
   panel->indicatorTemplate = indicator ? indicator->GetComponent<LobbyHouseIndicator>() : nullptr;
 }

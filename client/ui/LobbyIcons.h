@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's picture tables, filled by the template. The town world owns the lobby scene; this
-// is the least the lobby icons and the host option icons need of it until that code lands.
+// The lobby's picture tables, filled by the template: the game browser and the saved role decks
+// show lobby icons by number through GetSprite; the host option icons read the other lists.
 
 #include <cstdint>
 #include <memory>
@@ -20,4 +20,11 @@ class LobbyIcons : public platform::Component {
   std::vector<std::shared_ptr<platform::Sprite>> hostOptionDisabledSprites;
   std::vector<std::shared_ptr<platform::Sprite>> increaseChevrons;
   std::vector<std::shared_ptr<platform::Sprite>> decreaseChevrons;
+
+  // The icon of a number; the default one for a number outside the list (none for an empty list).
+  std::shared_ptr<platform::Sprite> GetSprite(int32_t index) const {
+    if (index >= 0 && index < static_cast<int32_t>(sprites.size())) return sprites[static_cast<size_t>(index)];
+    if (defaultIndex >= 0 && defaultIndex < static_cast<int32_t>(sprites.size())) return sprites[static_cast<size_t>(defaultIndex)];
+    return nullptr;
+  }
 };

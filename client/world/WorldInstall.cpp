@@ -1,6 +1,12 @@
 #include "client/world/WorldInstall.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "client/game/CameraService.h"
 #include "client/game/GameServices.h"
@@ -9,6 +15,14 @@
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterCameraFollow.h"
 #include "client/world/cast/CharacterModel.h"
+#include "client/world/cameras/GameCameras.h"
+#include "client/world/houses/Houses.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/core/Scene.h"
+#include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/layers/Layers.h"
 #include "foundation/extensions/PhysicsQueries.h"
 #include "platform/core/Engine.h"
@@ -54,15 +68,154 @@ void BuildPet(platform::GameObject& root) {
   renderer->SetColor({0.55f, 0.4f, 0.25f, 1});
 }
 
+// A house front from plain quads: a wall, a roof above it and a door in its middle, facing the
+// camera like the figures. The animator holds the two bools the slots and doors set.
+void BuildHouse(platform::GameObject& root) {
+  auto* house = root.AddComponent<House>();
+  house->animator = AnimatorControllerBuilder("HousePlaceholder").Bool("HasPlayer").Bool("DoorOpen").State("Idle").AddTo(root);
+  const auto quad = [&](const char* name, platform::Vector2 size, platform::Vector3 at, platform::Color color, int order) {
+    auto& part = platform::GameObject::Create(name, *root.transform());
+    part.transform()->SetLocalPosition(at);
+    auto* renderer = part.AddComponent<platform::render::SpriteRenderer>();
+    renderer->SetSprite(PlainSprite(name, size));
+    renderer->SetPivot({0.5f, 0});
+    renderer->SetColor(color);
+    renderer->SetSortingOrder(order);
+  };
+  quad("Wall", {1400, 1100}, {0, 0, 0}, {0.86f, 0.8f, 0.67f, 1}, 0);
+  quad("Roof", {1600, 600}, {0, 11, 0}, {0.59f, 0.24f, 0.2f, 1}, 0);
+  quad("Door", {350, 650}, {0, 0, 0.1f}, {0.51f, 0.35f, 0.22f, 1}, 1);
+}
+
 platform::PhysicsWorld& Physics() {
   static platform::PhysicsWorld world;
   return world;
 }
 
-// The town's part of a map scene: the ground, and the main camera under an anchor that follows
-// the local player, looking down at the town from the front so the standing figures face it.
-void BuildTown(platform::Scene&) {
+// A quad of plain colour standing upright (or lying, turned) under `parent`.
+platform::render::SpriteRenderer& Quad(platform::Transform& parent, const std::string& name, platform::Vector2 size,
+                                       platform::Vector3 at, platform::Color color) {
+  auto& part = platform::GameObject::Create(name, parent);
+  part.transform()->SetLocalPosition(at);
+  auto* renderer = part.AddComponent<platform::render::SpriteRenderer>();
+  renderer->SetSprite(PlainSprite(name, size));
+  renderer->SetPivot({0.5f, 0});
+  renderer->SetColor(color);
+  return *renderer;
+}
+
+// The map's features: its house slots and its walls, from "Maps/<scene>.json".
+struct TownLayout {
+  std::vector<HouseSpot> houseSpots;
+  // Boxes on the ground: centre (x, z) and size (width along x, depth along z).
+  std::vector<std::pair<platform::Vector2, platform::Vector2>> walls;
+};
+
+TownLayout ReadTownLayout(const std::string& sceneName) {
+  TownLayout layout;
+  const std::string key = "Maps/" + sceneName + ".json";
+  const std::optional<std::string> text = platform::content::CurrentContent().LoadText(key);
+  if (!text) {
+    platform::PlatformLog(platform::LogLevel::Warning, "No map features \"" + key + "\": the town has no houses or walls");
+    return layout;
+  }
+  std::string error;
+  if (std::optional<MapFeatures> features = ReadMapFeatures(*text, error)) {
+    layout.houseSpots = features->houseSpots;
+  } else {
+    platform::PlatformLog(platform::LogLevel::Warning, "Map features \"" + key + "\" do not read: " + error);
+  }
+  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  const auto walls = json.is_object() ? json.find("townWalls") : json.end();
+  if (json.is_object() && walls != json.end() && walls->is_array()) {
+    for (const nlohmann::json& wall : *walls) {
+      const auto pair = [&](const char* name) -> std::optional<platform::Vector2> {
+        const auto it = wall.is_object() ? wall.find(name) : wall.end();
+        if (!wall.is_object() || it == wall.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
+            !(*it)[1].is_number())
+          return std::nullopt;
+        return platform::Vector2{(*it)[0].get<float>(), (*it)[1].get<float>()};
+      };
+      const std::optional<platform::Vector2> centre = pair("center"), size = pair("size");
+      if (!centre || !size) {
+        platform::PlatformLog(platform::LogLevel::Warning, "A town wall of \"" + key + "\" is not {center, size}: skipped");
+        continue;
+      }
+      layout.walls.emplace_back(*centre, *size);
+    }
+  }
+  return layout;
+}
+
+// One house slot: the bare base (with the collider of an empty slot), the exit point, and the
+// two door boxes in front of it, towards the town's centre.
+void BuildHouseSlot(platform::Transform& parent, TownHouseSpots& spots, const HouseSpot& record) {
+  auto& object = platform::GameObject::Create("HouseSpot" + std::to_string(record.spotId), parent);
+  object.SetLayer(Layers::OutsideLayer);
+  object.transform()->SetPosition(record.position);
+  auto* slot = object.AddComponent<HouseSpotSlot>();
+  slot->spotId = record.spotId;
+  slot->houseBaseAnimator = AnimatorControllerBuilder("HouseBase").Int("State", HouseSpotSlot::kShown).AddTo(object);
+  auto& empty = platform::GameObject::Create("EmptySlot", *object.transform());
+  empty.SetLayer(Layers::OutsideLayer);
+  empty.AddComponent<platform::BoxCollider>()->size = {8, 4, 8};
+  Quad(*empty.transform(), "HouseBase", {900, 250}, {0, 0, 0}, {0.55f, 0.5f, 0.42f, 1});
+  auto& exit = platform::GameObject::Create("ExitSpot", *object.transform());
+  exit.transform()->SetPosition(record.exitPoint.value_or(record.position));
+  slot->exitSpot = exit.transform();
+  // The doors face the centre line: the slot's own forward when the map gives none.
+  platform::Vector3 towards = platform::Vector3{0, 0, 0} - record.position;
+  towards.y = 0;
+  towards = towards.Normalized();
+  // A trigger box on the outside layer, `ahead` units in front of the house.
+  const auto doorBox = [&](const char* name, float ahead, platform::Vector3 size) -> platform::GameObject& {
+    auto& box = platform::GameObject::Create(name, *object.transform());
+    box.SetLayer(Layers::OutsideLayer);
+    box.transform()->SetPosition(record.position + towards * ahead);
+    auto* collider = box.AddComponent<platform::BoxCollider>();
+    collider->isTrigger = true;
+    collider->size = size;
+    return box;
+  };
+  doorBox("DoorOpenTrigger", 3, {6, 10, 6}).AddComponent<HouseSpotDoorOpenTrigger>()->houseSpot = slot;
+  doorBox("DoorEnterTrigger", 1, {3, 10, 2}).AddComponent<HouseSpotDoorEnterTrigger>()->houseSpot = slot;
+  slot->emptySlotCollision = &empty;
+  spots.Houses.emplace_back(slot);
+}
+
+// The virtual cameras of the town, in the order the camera choice names them. For now every
+// view stands where the outside one does, over the local player; what tells them apart are the
+// layers each draws.
+void BuildCameraList(platform::Transform& anchor) {
+  auto& object = platform::GameObject::Create("Cameras", anchor);
+  auto* list = object.AddComponent<CinecamCameraList>();
+  static constexpr CullingProfile kProfiles[] = {
+      CullingProfile::Outside, CullingProfile::MyHouse, CullingProfile::YourHouse, CullingProfile::Outside,
+      CullingProfile::Outside, CullingProfile::Outside, CullingProfile::Outside,   CullingProfile::Outside,
+      CullingProfile::Outside, CullingProfile::Outside, CullingProfile::Jail,      CullingProfile::Outside,
+      CullingProfile::Outside};
+  static constexpr const char* kNames[] = {"Outside",    "MyHouse",      "YourHouse",   "MainDead",     "TrialStarting",
+                                           "TrialInProgress", "Discussion", "WhoDied",   "DayStart",     "PickNames",
+                                           "Jail",       "TrialFurtherBack", "TrialEvenFurtherBack"};
+  for (size_t i = 0; i < std::size(kProfiles); ++i) {
+    auto& vcam = platform::GameObject::Create(std::string("VCam_") + kNames[i], *object.transform());
+    vcam.transform()->SetLocalPosition({0, 120, 170});
+    vcam.transform()->SetLocalRotation(platform::Quaternion::Euler(-35, 0, 0));
+    auto* camera = vcam.AddComponent<platform::VirtualCamera>();
+    camera->lens.orthographicSize = 90;
+    camera->SetPriority(0);
+    vcam.AddComponent<HxmVirtualCamera>()->cullingProfile = kProfiles[i];
+    list->CameraList.emplace_back(camera);
+  }
+  object.AddComponent<DefaultCameraState>()->cameraList = list;
+}
+
+// The town's part of a map scene: the ground, the walls and the fifteen house slots of the
+// map's features, the virtual cameras under an anchor that follows the local player, and the
+// main camera that the rig moves to the live one.
+void BuildTown(platform::Scene& scene) {
   Layers::EnsureLookedUp();
+  const TownLayout layout = ReadTownLayout(scene.name());
   auto& town = platform::GameObject::Create("Town");
   auto& ground = platform::GameObject::Create("Ground", *town.transform());
   ground.SetLayer(Layers::OutsideLayer);
@@ -71,9 +224,29 @@ void BuildTown(platform::Scene&) {
   grass->SetSprite(PlainSprite("Ground", {40000, 40000}));
   grass->SetColor({0.36f, 0.55f, 0.3f, 1});
 
+  auto& walls = platform::GameObject::Create("Walls", *town.transform());
+  int wallIndex = 0;
+  for (const auto& [centre, size] : layout.walls) {
+    auto& wall = platform::GameObject::Create("Wall" + std::to_string(wallIndex++), *walls.transform());
+    wall.SetLayer(Layers::OutsideLayer);
+    wall.transform()->SetPosition({centre.x, 0, centre.y});
+    wall.AddComponent<platform::BoxCollider>()->size = {size.x, 6, size.y};
+    auto* mesh = wall.AddComponent<platform::render::MeshRenderer>();
+    mesh->SetMesh(platform::render::Mesh::CreateBox({size.x, 6, size.y}));
+    auto material = std::make_shared<platform::render::Material>("TownWall", platform::render::MaterialKind::Unlit);
+    material->SetColor("_Color", {0.5f, 0.42f, 0.33f, 1});
+    mesh->SetSharedMaterial(material);
+  }
+
+  auto& spotsObject = platform::GameObject::Create("HouseSpots", *town.transform());
+  auto* spots = spotsObject.AddComponent<TownHouseSpots>();
+  for (const HouseSpot& record : layout.houseSpots) BuildHouseSlot(*spotsObject.transform(), *spots, record);
+  spots->houseSpots = layout.houseSpots;
+
   auto& follow = platform::GameObject::Create("CharacterCameraFollow", *town.transform());
   follow.AddComponent<CharacterCameraFollow>();
-  auto& cameraObject = platform::GameObject::Create("Main Camera", *follow.transform());
+  BuildCameraList(*follow.transform());
+  auto& cameraObject = platform::GameObject::Create("Main Camera", *town.transform());
   cameraObject.transform()->SetLocalPosition({0, 120, 170});
   cameraObject.transform()->SetLocalRotation(platform::Quaternion::Euler(-35, 0, 0));
   auto* camera = cameraObject.AddComponent<platform::Camera>();
@@ -83,6 +256,10 @@ void BuildTown(platform::Scene&) {
   Layers::SetCullingProfile(CullingProfile::Outside, mask);
   camera->SetCullingMask(static_cast<uint32_t>(mask));
   cameraObject.AddComponent<platform::PhysicsRaycaster>()->SetWorld(&Physics());
+  auto* brain = cameraObject.AddComponent<platform::CameraBrain>();
+  brain->defaultBlend.time = 0.5f;
+  cameraObject.AddComponent<Cerebro>()->defaultCullingProfile = CullingProfile::Outside;
+  cameraObject.AddComponent<MainCinecamCamera>();
   GameServices::Instance().Camera().mainCamera = camera;
 }
 
@@ -91,6 +268,7 @@ void BuildTown(platform::Scene&) {
 void RegisterWorldTemplates() {
   platform::Templates::Register("Characters/TownsfolkPlaceholder", BuildTownsfolk);
   platform::Templates::Register("Pets/PetPlaceholder", BuildPet);
+  platform::Templates::Register(kHousePlaceholder, BuildHouse);
 }
 
 void InstallPhysics(platform::Engine& engine) {

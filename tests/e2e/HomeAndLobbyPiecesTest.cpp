@@ -25,6 +25,7 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/CatalogSeams.h"
+#include "client/world/presentation/HxmCharacterNametag.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
@@ -212,10 +213,11 @@ TEST_F(HomeAndLobbyPiecesTest, TheHostsLobbyHasOneStartButtonAndItsHudPiecesFoll
   platform::GameObject& character = platform::GameObject::Create("Character");
   auto* tag = character.AddComponent<HxmCharacterNametag>();
   tag->position = Gamewise::GetMyPosition();
-  ASSERT_TRUE(Pump([&] { return tag->nametag && !tag->nametag->nameTagText->text().empty(); })) << Dump();
-  EXPECT_NE(tag->nametag->nameTagText->text().find(user.UserInfo().AccountName), std::string::npos)
-      << tag->nametag->nameTagText->text();
-  EXPECT_TRUE(tag->nametag->gameObject()->activeSelf()) << "shown in the lobby";
+  const auto hudTag = [&] { return dynamic_cast<HudNametag*>(tag->hudNametag.Get()); };
+  ASSERT_TRUE(Pump([&] { return hudTag() && !hudTag()->nameTagText->text().empty(); })) << Dump();
+  EXPECT_NE(hudTag()->nameTagText->text().find(user.UserInfo().AccountName), std::string::npos)
+      << hudTag()->nameTagText->text();
+  EXPECT_TRUE(hudTag()->gameObject()->activeSelf()) << "shown in the lobby";
 
   // A stackable notification on the running HUD hides its parts under a full-screen overlay.
   platform::GameObject* made = platform::Templates::Instantiate(HudStackableNotification::TemplateKey);

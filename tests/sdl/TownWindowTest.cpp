@@ -1,10 +1,17 @@
-// The town in a real window: the local character, drawn through the sprite renderer, walks
-// across the screen while a direction is held, checked at probe pixels.
+// The town in a real window, checked at probe pixels: the local character, drawn through the
+// sprite renderer, walks across the screen while a direction is held; in the lobby a house
+// stands on its slot beside a character, who is drawn over the house it stands in front of
+// and hidden by the one it stands behind.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "client/ui/AnimatorControllerBuilder.h"
+#include "client/world/WorldInstall.h"
+#include "client/world/houses/Houses.h"
+#include "client/world/movement/ICharacterMovement.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSource.h"
 #include "platform/render/WorldFrame.h"
@@ -37,11 +44,13 @@ class TownWindowTest : public sdltest::WindowTest {
     renderer->EndFrame();
     return renderer->ReadPixels();
   }
-  // Whether a pixel shows the first skin's placeholder red.
-  static bool IsSkinRed(const render::FrameImage& image, Vector3 at) {
-    const Rgb got = RgbAt(image, static_cast<int>(at.x), static_cast<int>(at.y));
-    return got.r > 180 && got.g < 110 && got.b < 110;
+  static Rgb RgbOf(const render::FrameImage& image, Vector3 screenPoint) {
+    return RgbAt(image, static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));
   }
+  // The first skin's placeholder red, and the placeholder house's pale wall.
+  static bool IsRed(Rgb c) { return c.r > 180 && c.g < 110 && c.b < 110; }
+  static bool IsSkinRed(const render::FrameImage& image, Vector3 at) { return IsRed(RgbOf(image, at)); }
+  static bool IsHouseWall(Rgb c) { return c.r > 190 && c.g > 180 && c.b > 140 && c.b < 200; }
 
   input::ScriptedInputSource screen;
   input::CurrentInputScope inputScope{screen};
@@ -79,6 +88,66 @@ TEST_F(TownWindowTest, HeldInputWalksTheLocalCharacterAcrossTheScreen) {
   render::FrameImage after = Draw();
   EXPECT_TRUE(IsSkinRed(after, nowBody)) << "the character is drawn where it walked to";
   EXPECT_FALSE(IsSkinRed(after, startBody)) << "and no longer where it started";
+}
+
+TEST_F(TownWindowTest, AHouseAndACharacterShowInTheLobbyAndTheCharacterInFrontIsDrawnOverTheHouse) {
+  worldtest::WorldScene town;
+  auto& houseTemplate = HouseSpotSlot::HouseTemplate();
+  const auto savedTemplate = houseTemplate;
+  houseTemplate = [](int32_t) { return std::string(kHousePlaceholder); };
+  town.Phase(GamePhase::LOBBY);
+  town.Me(0);
+  // The camera looks at the town from the front, straight along -z.
+  GameObject& cameraObject = GameObject::Create("Main Camera");
+  cameraObject.transform()->SetPosition({0, 8, 80});
+  auto* camera = cameraObject.AddComponent<Camera>();
+  camera->SetOrthographicSize(24);
+  camera->SetBackgroundColor(Color::Black());
+  camera->SetCullingMask(~0u);
+  town.town.camera.mainCamera = camera;
+
+  // One slot, its house standing at the origin.
+  GameObject& spotsObject = GameObject::Create("HouseSpots");
+  auto* spots = spotsObject.AddComponent<TownHouseSpots>();
+  GameObject& slotObject = GameObject::Create("HouseSpot0", *spotsObject.transform());
+  auto* slot = slotObject.AddComponent<HouseSpotSlot>();
+  slot->houseBaseAnimator = AnimatorControllerBuilder("Base").Int("State", 1).AddTo(slotObject);
+  spots->Houses.emplace_back(slot);
+  spots->houseSpots = std::vector<HouseSpot>{{0, {0, 0, 0}, Vector3{0, 0, 10}}};
+  town.Feed<PlayerCustomizationSelectionsObservation>(ObservationStatus::UPDATED, [](PlayerCustomizationSelections& d) {
+    d.playerPosition = 0;
+    d.houseId = 1;
+  });
+  town.Seat(0, 100, 0, 0, {-20, 0, 5});
+  town.Feed<DiscussionPlayerObservation>(ObservationStatus::UPDATED, [](DiscussionPlayerState& d) {
+    d.position = 0;
+    d.valid = true;
+    d.connected = true;
+    d.alive = true;
+  });
+  town.env.engine.Step();
+  ASSERT_TRUE(slot->HasHouse());
+  HxmCharacter* me = town.At(0);
+  ASSERT_NE(me, nullptr);
+
+  const Vector3 wall = camera->WorldToScreenPoint({4, 4, 0});  // beside the door
+  const Vector3 body = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 6, 0});
+  render::FrameImage lobby = Draw();
+  EXPECT_TRUE(IsHouseWall(RgbOf(lobby, wall))) << "the house stands on its slot";
+  EXPECT_TRUE(IsRed(RgbOf(lobby, body))) << "the character stands beside it";
+
+  // Before the house, the character covers the wall; behind it, the wall covers the character.
+  me->movement->Teleport({4, 0, 6});
+  town.env.engine.Step();
+  const Vector3 front = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 4, 0});
+  render::FrameImage before = Draw();
+  EXPECT_TRUE(IsRed(RgbOf(before, front))) << "in front of the house it stands before";
+  me->movement->Teleport({4, 0, -6});
+  town.env.engine.Step();
+  const Vector3 behind = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 4, 0});
+  render::FrameImage hidden = Draw();
+  EXPECT_TRUE(IsHouseWall(RgbOf(hidden, behind))) << "hidden by the house it stands behind";
+  houseTemplate = savedTemplate;
 }
 
 }  // namespace

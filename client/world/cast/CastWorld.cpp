@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "client/game/CameraService.h"
 #include "client/world/TownServices.h"
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/movement/CharacterMovement.h"
+#include "client/world/presentation/CharacterAnimationController.h"
+#include "client/world/presentation/CharacterSpriteMaterial.h"
+#include "client/world/presentation/HxmCharacterNametag.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
@@ -121,6 +125,8 @@ void CastWorld::RemoveInvalidCharacters() {
 void CastWorld::SetMain(HxmCharacter& character, bool isMain) {
   character.isMainCharacter = isMain;
   character.gameObject()->SetTag(isMain ? kLocalPlayerTag : "Untagged");
+  // The follow camera tracks the local player's character.
+  if (isMain) Town().Camera().SetTarget(&character);
 }
 
 void CastWorld::UpdatePlayerReliable(int32_t position, bool shouldTeleport) {
@@ -205,6 +211,16 @@ HxmCharacter* CastWorld::InstantiateCharacter(int32_t skinId) {
   return character;
 }
 
+void CastWorld::AddPresentation(HxmCharacter& character, bool isGhost, bool seatAnimations) {
+  platform::GameObject& object = *character.gameObject();
+  auto* material = object.AddComponent<CharacterSpriteMaterial>();
+  if (isGhost) material->InitAsGhost();
+  auto* animations = object.AddComponent<CharacterAnimationController>();
+  // A body lies at the seat of a character that may still stand: only characters answer for
+  // their seat's animations.
+  if (seatAnimations) cast_.SetAnimationController(character.position(), animations);
+}
+
 HxmCharacter* CastWorld::CreateCharacter_Int(int32_t position, int32_t guid, int32_t skinId, bool isMain, bool isGhost) {
   HxmCharacter* character = InstantiateCharacter(skinId);
   if (!character) return nullptr;
@@ -227,6 +243,8 @@ HxmCharacter* CastWorld::CreateCharacter_Int(int32_t position, int32_t guid, int
     capsule->center = HxmCharacter::collisionOffset;
   }
   character->zoning = object.GetOrAddComponent<CharacterZoning>()->Init(character);
+  AddPresentation(*character, isGhost, true);
+  object.AddComponent<HxmCharacterNametag>()->Init(character);
   auto* movement = object.AddComponent<CharacterMovement>();
   character->movement = movement;
   movement->Init(character);
@@ -272,6 +290,8 @@ void CastWorld::DeleteCharacterIfExists(HxmCharacter* character, bool shouldPlay
         SetLayerRecursively(*vfx, character->gameObject()->layer());
       }
   }
+  if (cast_.GetAnimationController(character->position()) == character->GetComponent<CharacterAnimationController>())
+    cast_.SetAnimationController(character->position(), nullptr);
   cast_.RemoveSpawnedCharacter(character);
   std::erase_if(spawnedCharactersList, [&](const platform::Ref<HxmCharacter>& c) { return c.Get() == character; });
   platform::Object::Destroy(character->gameObject());
@@ -346,6 +366,7 @@ void CastWorld::HandleDeadBody(const DeadBodyObservation& observation) {
   body->gameObject()->SetName(name);
   Info("CreateDeadBody_Int created " + name);
   body->zoning = body->gameObject()->GetOrAddComponent<CharacterZoning>()->Init(body);
+  AddPresentation(*body, false, false);
   deadBodies[position] = body;
   cast_.AddDeadBody(*body);
   body->zoning->InitLayer();
@@ -393,5 +414,10 @@ void CastWorld::OnPlayersShuffled(int32_t mainCharacterPosition) {
       continue;
     }
     spawnedPetsByPosition[owner->position()] = pet;
+  }
+  // The seats changed hands: the animations and the names follow the characters' new seats.
+  for (HxmCharacter* c : GetSpawnedCharacters()) {
+    if (auto* animations = c->GetComponent<CharacterAnimationController>()) cast_.SetAnimationController(c->position(), animations);
+    if (auto* nametag = c->GetComponent<HxmCharacterNametag>()) nametag->OnUpdatePosition();
   }
 }

@@ -67,6 +67,8 @@ class CastWorld final : public ICastWorldSeam {
  private:
   HxmCharacter* CreateCharacter_Int(int32_t position, int32_t guid, int32_t skinId, bool isMain, bool isGhost);
   HxmCharacter* InstantiateCharacter(int32_t skinId);
+  // The sprite material, the animations and (for a standing character) the seat's animation entry.
+  void AddPresentation(HxmCharacter& character, bool isGhost, bool seatAnimations);
   void CreatePet(HxmCharacter& owner, int32_t petId);
   void DeleteCharacterIfExists(HxmCharacter* character, bool shouldPlayDespawnVfx);
   void AttemptToDestroyPet(int32_t position);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -10,6 +11,7 @@
 namespace platform::render {
 class SpriteRenderer;
 }
+class ChildAnimation;
 
 enum class Gender : int32_t { None = 0, Male = 1, Female = 2, Other = 3 };
 
@@ -24,4 +26,6 @@ class CharacterModel final : public platform::Component {
   int32_t priority = 0;
   // The sprite the character is drawn with.
   platform::Ref<platform::render::SpriteRenderer> Character;
+  // The child animators the character's animations are forwarded to.
+  std::vector<platform::Ref<ChildAnimation>> animationChildren;
 };

@@ -2,6 +2,7 @@
 
 #include "client/world/TownServices.h"
 #include "client/world/cast/HxmCharacter.h"
+#include "client/world/presentation/HxmCharacterNametag.h"
 #include "client/world/layers/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -35,6 +36,8 @@ void CharacterZoning::SetMyLayer() {
   if (layer == myCurrentLayer) return;
   myCurrentLayer = layer;
   SetLayerRecursively(*gameObject(), layer);
+  // Entering or leaving the viewer's zone shows or hides the name over the character.
+  if (auto* nametag = GetComponent<HxmCharacterNametag>()) nametag->ForceUpdate();
 }
 
 void CharacterZoning::WarpToZone(int32_t zone) {

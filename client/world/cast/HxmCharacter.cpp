@@ -3,6 +3,7 @@
 #include "client/world/TownServices.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/movement/CharacterMovement.h"
+#include "client/world/presentation/CharacterSpriteMaterial.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/WorldRenderers.h"
@@ -15,7 +16,12 @@ bool HxmCharacter::IsFlipped() const { return transform()->localScale().x < 0; }
 
 void HxmCharacter::SetFacing(bool left) {
   facingLeft = left;
-  if (auto* sprite = GetComponentInChildren<platform::render::SpriteRenderer>()) sprite->SetFlipX(left);
+  // The sprite material faces the whole figure by its scale; a figure without one flips its sprite.
+  if (auto* material = GetComponent<CharacterSpriteMaterial>()) {
+    material->SetFacing(!left);
+  } else if (auto* sprite = GetComponentInChildren<platform::render::SpriteRenderer>()) {
+    sprite->SetFlipX(left);
+  }
 }
 
 ICharacterMovementSeam* HxmCharacter::characterMovement() { return GetComponent<CharacterMovement>(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/game/CameraService.h"
+#include "client/world/houses/Houses.h"
 #include "client/world/TownServices.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "foundation/extensions/PhysicsQueries.h"
@@ -38,7 +39,7 @@ void CharacterMovementBase::DoorCheck() {
                                 for (int i = 0; i < count; ++i) {
                                   auto* c = dynamic_cast<platform::Collider*>(colliders[static_cast<size_t>(i)]);
                                   if (!c || !c->isTrigger) continue;
-                                  // The door triggers of the house slots answer here once they exist.
+                                  if (auto* door = c->GetComponent<HouseSpotDoorOpenTrigger>()) door->OnCharacterInside(*hxmCharacter);
                                 }
                               });
 }

@@ -10,6 +10,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/hud/HudNametag.h"
+#include "client/world/presentation/HxmCharacterNametag.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "tests/client/hud/HudTestSupport.h"
@@ -124,6 +125,7 @@ struct NametagTest : hudtest::HudFixture {
     character->characterName = name;
     return *character;
   }
+  static HudNametag* Tag(const HxmCharacterNametag& character) { return dynamic_cast<HudNametag*>(character.hudNametag.Get()); }
   static std::vector<std::string> Order(const HudNametagPanel& panel) {
     std::vector<std::string> names;
     for (int i = 0; i < panel.transform()->childCount(); ++i) names.push_back(panel.transform()->GetChild(i)->gameObject()->name());
@@ -141,7 +143,7 @@ TEST_F(NametagTest, ATagIsMadeOnRequestAndHangsOverItsCharacterInCanvasUnits) {
 
   HxmCharacterNametag& ada = Character("Ada", {100, 40, 0});
   Frames(2);
-  HudNametag* tag = ada.nametag.Get();
+  HudNametag* tag = Tag(ada);
   ASSERT_NE(tag, nullptr);
   EXPECT_EQ(tag->gameObject()->name(), "AdaNametag");
   EXPECT_EQ(tag->ourCharacterTag.Get(), &ada);
@@ -198,14 +200,23 @@ TEST_F(NametagTest, ATagGoesWithItsCharacterAndStrangersOnThePanelOnlyWarn) {
   HudNametagPanel& panel = Panel({1000, 500});
   HxmCharacterNametag& ada = Character("Ada", {100, 100, 0});
   Frames(2);
-  ASSERT_NE(ada.nametag.Get(), nullptr);
+  ASSERT_NE(Tag(ada), nullptr);
+  GameObject* adasTag = Tag(ada)->gameObject();
   GameObject& stranger = GameObject::Create("Stranger", *panel.transform());
   stranger.AddComponent<platform::RectTransform>();
+  // A tag whose owner goes without taking it along removes itself with a warning.
+  auto* orphan = dynamic_cast<HudNametag*>(GameServices::Instance().Interface().CreateNameTag());
+  ASSERT_NE(orphan, nullptr);
+  GameObject& owner = GameObject::Create("Owner");
+  orphan->SetOwner(owner.transform());
+  orphan->gameObject()->SetName("OrphanNametag");
   platform::Object::Destroy(ada.gameObject());
+  platform::Object::Destroy(&owner);
   Frames(3);
   EXPECT_TRUE(testsupport::HasLine(engineLog, "My Character is null!"));
   EXPECT_TRUE(testsupport::HasLine(engineLog, "What is this object on the nametag panel?"));
   EXPECT_EQ(Order(panel), (std::vector<std::string>{"NameTagTemplate", "Stranger"}));
+  EXPECT_FALSE(adasTag->IsAlive()) << "a character's tag goes with it";
 
   platform::Object::Destroy(panel.gameObject());
   Frame();
@@ -225,15 +236,15 @@ TEST_F(NametagTest, ASeatsCharacterTakesItsNameAndVisibilityFromTheGame) {
   bo.characterName = "a name the seat replaces";
   bo.position = 3;
   Frames(2);
-  ASSERT_NE(bo.nametag.Get(), nullptr);
-  EXPECT_EQ(bo.nametag->nameTagText->text(), "<color=white><sprite=\"LobbyIcons\" name=\"Elder_Star\"></color>bo_account");
-  EXPECT_TRUE(bo.nametag->gameObject()->activeSelf());
+  ASSERT_NE(Tag(bo), nullptr);
+  EXPECT_EQ(Tag(bo)->nameTagText->text(), "<color=white><sprite=\"LobbyIcons\" name=\"Elder_Star\"></color>bo_account");
+  EXPECT_TRUE(Tag(bo)->gameObject()->activeSelf());
 
   state->gameName = "Bo";
   SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
   Frame();
-  EXPECT_EQ(bo.nametag->nameTagText->text(), "Bo") << "the picked name, without the lobby's star";
-  EXPECT_TRUE(bo.nametag->gameObject()->activeSelf());
+  EXPECT_EQ(Tag(bo)->nameTagText->text(), "Bo") << "the picked name, without the lobby's star";
+  EXPECT_TRUE(Tag(bo)->gameObject()->activeSelf());
 
   auto trial = std::make_shared<TrialData>();
   trial->defendantPosition = 1;
@@ -241,10 +252,10 @@ TEST_F(NametagTest, ASeatsCharacterTakesItsNameAndVisibilityFromTheGame) {
   sim()->trialData.Set(trial);
   SetGamePhase(GamePhase::PLAY, PlayPhase::TRIAL);
   Frame();
-  EXPECT_FALSE(bo.nametag->gameObject()->activeSelf()) << "hidden through the defence";
+  EXPECT_FALSE(Tag(bo)->gameObject()->activeSelf()) << "hidden through the defence";
   SetGamePhase(GamePhase::RESULTS);
   Frame();
-  EXPECT_FALSE(bo.nametag->gameObject()->activeSelf());
+  EXPECT_FALSE(Tag(bo)->gameObject()->activeSelf());
 }
 
 TEST_F(NametagTest, TheOwnNameLabelFollowsTheLocalPlayer) {

@@ -1,0 +1,130 @@
+#pragma once
+// The fifteen house slots of a map scene, one per player position. While the lobby and name
+// picking run, the slot of each present player shows that player's chosen house and an empty
+// slot its bare base; from the role reveal on the town keeps the houses it has (only an
+// owner's new choice in the reveal still changes that owner's house). A house that goes plays
+// its despawn for three seconds and then removes itself. Doors open while characters stand in
+// front of them; the local player enters a house through the door trigger in front of it and
+// leaves through the one inside.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/game/MapService.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Physics.h"
+
+class HxmCharacter;
+
+namespace platform {
+class Animator;
+class GameObject;
+class Transform;
+}  // namespace platform
+
+// A house exterior standing on a slot.
+class House final : public platform::Component {
+ public:
+  static constexpr float kDespawnSeconds = 3;
+
+  int32_t houseId = 0;
+  platform::Ref<platform::Animator> animator;
+  platform::Ref<platform::GameObject> map3Snow;
+  bool shouldDelete = false;
+  float deleteAfterDespawnTime = 0;
+
+  void Spawn();
+  void Despawn();
+  void SetDoorOpen(bool isOpen);
+  void Update() override;
+};
+
+// One slot: the house standing on it, the base shown while it is empty and the point outside
+// its door where a character leaving the house is placed.
+class HouseSpotSlot final : public platform::Component {
+ public:
+  static constexpr int kHidden = 0;
+  static constexpr int kShown = 1;
+
+  int32_t spotId = 0;
+  platform::Ref<House> house;
+  platform::Ref<platform::Transform> exitSpot;
+  platform::Ref<platform::GameObject> emptySlotCollision;
+  platform::Ref<platform::Animator> houseBaseAnimator;
+
+  // The content key of the house exterior with a decoration id; empty when the catalog has
+  // none. The decoration catalog answers by default.
+  static std::function<std::string(int32_t houseId)>& HouseTemplate();
+
+  void SetHouseIsSpawned(int32_t houseId);
+  void SpawnHouse(int32_t houseId);
+  void RemoveHouse();
+  void SetHouseBaseState(int state);
+  bool HasHouse() const { return house.IsAlive(); }
+};
+
+// The map scene's slot registry: the slot records the map service answers with, and the slots'
+// components by player position, kept up to date with the lobby.
+class TownHouseSpots final : public HouseSpots {
+ public:
+  static constexpr int32_t kSlotCount = 15;
+
+  std::vector<platform::Ref<HouseSpotSlot>> Houses;
+
+  void Start() override;
+  void OnDestroy() override;
+
+  // None outside the list.
+  HouseSpotSlot* GetHouseSpot(int index) const;
+  void ValidateAll();
+  void ValidateSingle(int32_t position);
+  void ManageHouseVisibility(int32_t position);
+
+ private:
+  // Builds or clears a slot for its owner; false (with the warning) when something is missing.
+  void ApplySlot(int32_t position, bool occupied);
+  platform::SubscriptionSet subs_;
+};
+
+// The box in front of a door: the door is open while characters stand in it.
+class HouseSpotDoorOpenTrigger final : public platform::Component {
+ public:
+  platform::Ref<HouseSpotSlot> houseSpot;
+  std::vector<platform::Ref<HxmCharacter>> triggerCharacters;
+
+  // From the characters' door check, whenever one overlaps the box.
+  void OnCharacterInside(HxmCharacter& character);
+  void Update() override;
+
+ private:
+  void Validate();
+};
+
+// Walking into it from outside takes the local player into the slot's house.
+class HouseSpotDoorEnterTrigger final : public platform::Component, public platform::ITriggerHandler {
+ public:
+  platform::Ref<HouseSpotSlot> houseSpot;
+  void OnTriggerEnter(platform::Collider& other) override;
+};
+
+// Inside a house at its door: walking into it takes the local player back outside.
+class HouseInteriorDoorExitTrigger final : public platform::Component, public platform::ITriggerHandler {
+ public:
+  void OnTriggerEnter(platform::Collider& other) override;
+};
+
+// The blocker at an interior's door, up while the game runs: only the lobby lets players out.
+class GameHouseCollision final : public platform::Component {
+ public:
+  platform::Ref<platform::GameObject> exitCollision;
+  void Start() override;
+  void OnDestroy() override { subs_.Clear(); }
+
+ private:
+  void Apply();
+  platform::SubscriptionSet subs_;
+};

@@ -1,0 +1,296 @@
+// Which virtual camera the town shows for each state of the game, how the rig blends and what
+// a camera going live switches, and the follower's path ring.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/game/CameraService.h"
+#include "client/game/CharacterLayering.h"
+#include "client/world/cameras/CharacterFollower.h"
+#include "client/world/cameras/GameCameras.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Camera.h"
+#include "rules/records/TrialRecords.h"
+#include "tests/client/world/WorldFixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+using D = DefaultCameraState;
+
+TrialData Trial(TrialPhase phase, int32_t prosecutor = -1) {
+  TrialData t;
+  t.defendantPosition = 3;
+  t.prosecutorPosition = prosecutor;
+  t.trialPhase = phase;
+  return t;
+}
+
+TEST(CameraChoice, EveryPhaseTrialWhoDiedAndZoneCaseHasItsCamera) {
+  const TrialData starting = Trial(TrialPhase::STARTING), preDefense = Trial(TrialPhase::PRE_DEFENSE),
+                  returning = Trial(TrialPhase::RETURNING), defense = Trial(TrialPhase::DEFENSE),
+                  prosecutionStarting = Trial(TrialPhase::STARTING, 4),
+                  hangmanStarting = Trial(TrialPhase::STARTING, TrialData::HangmanProsecutor);
+  const CameraChoiceState lobby{GamePhase::LOBBY, PlayPhase::NONE, false, true, false, WhoDiedAndHowSubphase::None, nullptr, -1, 2, 5};
+  const auto with = [&](auto change) {
+    CameraChoiceState s = lobby;
+    change(s);
+    return s;
+  };
+  const auto play = [&](PlayPhase phase, auto change) {
+    return with([&](CameraChoiceState& s) {
+      s.gamePhase = GamePhase::PLAY;
+      s.playPhase = phase;
+      change(s);
+    });
+  };
+  const auto none = [](CameraChoiceState&) {};
+  struct Case {
+    const char* what;
+    CameraChoiceState state;
+    std::optional<int> camera;
+    bool warp = false;
+  };
+  const Case cases[] = {
+      {"lobby outside", lobby, D::OutsideZone},
+      {"lobby in my house", with([](auto& s) { s.zone = 2; }), D::MyHouseZone},
+      {"lobby in another house", with([](auto& s) { s.zone = 7; }), D::YourHouseZone},
+      {"lobby in the jail", with([](auto& s) { s.zone = 101; }), D::JailZone},
+      {"an unknown negative zone changes nothing", with([](auto& s) { s.zone = -4; }), std::nullopt},
+      {"first ranked lobby", with([](auto& s) { s.firstRankedLobby = true; }), D::PickNamesCamera},
+      {"name picking", with([](auto& s) { s.gamePhase = GamePhase::PICK_NAMES; }), D::PickNamesCamera},
+      {"role reveal, even without a character",
+       with([](auto& s) { s.gamePhase = GamePhase::ROLE_REVEAL, s.hasMainCharacter = false; }), D::PickNamesCamera},
+      {"lobby without a character", with([](auto& s) { s.hasMainCharacter = false; }), D::MainDeadState, true},
+      {"results in my house", with([](auto& s) { s.gamePhase = GamePhase::RESULTS, s.zone = 2; }), D::MyHouseZone},
+      {"who died", play(PlayPhase::WHO_DIED_AND_HOW, none), D::WhoDiedCamera},
+      {"who died after the trial", play(PlayPhase::POST_TRIAL_WHO_DIED_AND_HOW, none), D::WhoDiedCamera},
+      {"who died: the next one keeps the view",
+       play(PlayPhase::WHO_DIED_AND_HOW, [](auto& s) { s.whoDied = WhoDiedAndHowSubphase::Next; }), std::nullopt},
+      {"trial: walking up", play(PlayPhase::TRIAL, [&](auto& s) { s.trial = &starting; }), D::TrialStartingCamera},
+      {"trial: pre-defence", play(PlayPhase::TRIAL, [&](auto& s) { s.trial = &preDefense; }), D::TrialStartingCamera},
+      {"trial: walking back", play(PlayPhase::TRIAL, [&](auto& s) { s.trial = &returning; }), D::TrialStartingCamera},
+      {"trial: defence at the death animation's camera",
+       play(PlayPhase::TRIAL, [&](auto& s) { s.trial = &defense, s.trialCamera = 12; }), 12},
+      {"prosecution: the death animation's camera from the start",
+       play(PlayPhase::TRIAL, [&](auto& s) { s.trial = &prosecutionStarting, s.trialCamera = 11; }), 11},
+      {"hangman: likewise", play(PlayPhase::TRIAL, [&](auto& s) { s.trial = &hangmanStarting; }), D::TrialInProgressCamera},
+      {"day", play(PlayPhase::DAY, none), D::DayStartCamera},
+      {"first day", play(PlayPhase::FIRST_DAY, none), D::DayStartCamera},
+      {"night start", play(PlayPhase::NIGHT_START, none), D::DayStartCamera},
+      {"discussion", play(PlayPhase::DISCUSSION, none), D::DiscussionCamera},
+      {"voting", play(PlayPhase::VOTING, none), D::DiscussionCamera},
+      {"tribunal", play(PlayPhase::TRIBUNAL, none), D::DiscussionCamera},
+      {"night in my house", play(PlayPhase::NIGHT, [](auto& s) { s.zone = 2; }), D::MyHouseZone},
+      {"night in the jail", play(PlayPhase::NIGHT, [](auto& s) { s.zone = 101; }), D::JailZone},
+      {"a ghost by day sees its zone", play(PlayPhase::DAY, [](auto& s) { s.mainIsGhost = true, s.zone = 6; }), D::YourHouseZone},
+      {"a ghost in discussion too", play(PlayPhase::DISCUSSION, [](auto& s) { s.mainIsGhost = true; }), D::OutsideZone},
+      {"no character in play", play(PlayPhase::DISCUSSION, [](auto& s) { s.hasMainCharacter = false; }), D::MainDeadState, true},
+      {"no character still sees who died", play(PlayPhase::WHO_DIED_AND_HOW, [](auto& s) { s.hasMainCharacter = false; }),
+       D::WhoDiedCamera},
+  };
+  const DefaultCameraState defaults;
+  for (const Case& c : cases) {
+    const CameraChoice choice = D::Choose(c.state, defaults.discussionCamPhases);
+    EXPECT_EQ(choice.camera, c.camera) << c.what;
+    EXPECT_EQ(choice.warpOutside, c.warp) << c.what;
+  }
+}
+
+class CameraRigTest : public worldtest::WorldFixture {
+ protected:
+  CameraRigTest() {
+    GameObject& list = GameObject::Create("Cameras");
+    cameras = list.AddComponent<CinecamCameraList>();
+    for (int i = 0; i < 13; ++i) {
+      GameObject& object = GameObject::Create("VCam" + std::to_string(i), *list.transform());
+      auto* camera = object.AddComponent<platform::VirtualCamera>();
+      camera->SetPriority(0);
+      cameras->CameraList.emplace_back(camera);
+    }
+  }
+  ~CameraRigTest() override { CharacterLayering::SetLayeringMode(CharacterLayering::Mode::Default); }
+  int Live() const {
+    int live = -1;
+    for (size_t i = 0; i < cameras->CameraList.size(); ++i)
+      if (cameras->CameraList[i]->priority() > 0) {
+        EXPECT_EQ(live, -1) << "one camera at a time";
+        live = static_cast<int>(i);
+      }
+    return live;
+  }
+
+  CinecamCameraList* cameras = nullptr;
+};
+
+TEST_F(CameraRigTest, TheViewFollowsTheGameAndLosingTheCharacterWarpsOutside) {
+  Me(2);
+  Phase(GamePhase::LOBBY);
+  Seat(2, 100, 0);
+  auto* state = GameObject::Create("CameraState").AddComponent<DefaultCameraState>();
+  state->cameraList = cameras;
+  env.engine.Step();
+  EXPECT_EQ(Live(), D::OutsideZone);
+  sim->zoning.WarpToZone(2);
+  EXPECT_EQ(Live(), D::MyHouseZone);
+  Phase(GamePhase::PLAY, PlayPhase::DISCUSSION);
+  EXPECT_EQ(Live(), D::DiscussionCamera);
+  EXPECT_TRUE(testsupport::HasLine(logs, "Default Camera State 6"));
+
+  cameras->SetActiveCamera(99, 1);
+  EXPECT_EQ(Live(), -1) << "an index outside the list leaves every camera at 0";
+
+  Avatar(2, 100, {0, 0, 0}, -1, ObservationStatus::STOPPED);
+  env.engine.Step();
+  EXPECT_EQ(Live(), D::MainDeadState);
+  EXPECT_EQ(sim->zoning.zoneId, -1) << "the view goes outside with the character";
+}
+
+TEST_F(CameraRigTest, ADefendantWithoutAKnownDeathAnimationIsWatchedFromTheDefaultDistance) {
+  auto& lookup = DefaultCameraState::DeathAnimationCamera();
+  const auto saved = lookup;
+  lookup = [](int32_t id) -> std::optional<int> {
+    if (id == 0) return 11;  // the map's default one
+    return std::nullopt;
+  };
+  Look(3, 0, 0);
+  EXPECT_EQ(DefaultCameraState::GetTrialCamera(Trial(TrialPhase::DEFENSE)), 11) << "no animation chosen: the map's";
+  Feed<PlayerCustomizationSelectionsObservation>(ObservationStatus::UPDATED, [](PlayerCustomizationSelections& d) {
+    d.playerPosition = 3;
+    d.deathAnimation = 42;
+  });
+  EXPECT_EQ(DefaultCameraState::GetTrialCamera(Trial(TrialPhase::DEFENSE)), 5);
+  EXPECT_TRUE(testsupport::HasLine(logs, "Failed to find death animation with ID 42"));
+  TrialData nobody;
+  EXPECT_EQ(DefaultCameraState::GetTrialCamera(nobody), 5);
+  lookup = saved;
+}
+
+TEST_F(CameraRigTest, BlendsPreferTheListedSourceThenTheExitThenTheStandardBlend) {
+  const auto blend = [](float time) {
+    platform::CameraBlendDefinition b;
+    b.style = platform::CameraBlendDefinition::Style::Linear;
+    b.time = time;
+    return b;
+  };
+  platform::VirtualCamera* house = cameras->CameraList[1].Get();
+  platform::VirtualCamera* discussion = cameras->CameraList[6].Get();
+  platform::VirtualCamera* bare = cameras->CameraList[0].Get();
+  auto* houseSettings = house->gameObject()->AddComponent<CameraBlendSettings>();
+  houseSettings->cameraTag = CameraTag::MyHouse;
+  auto* discussionSettings = discussion->gameObject()->AddComponent<CameraBlendSettings>();
+  discussionSettings->cameraTag = CameraTag::Lobby;
+  discussionSettings->standardBlend = blend(3);
+  discussionSettings->preferredBlends = {{CameraTag::YourHouse, blend(7)}, {CameraTag::MyHouse, blend(1)}};
+  const platform::CameraBlendDefinition fallback = blend(9);
+  const platform::CameraBrain* brain = nullptr;
+  const auto pick = [&](const platform::VirtualCamera* from, const platform::VirtualCamera* to) {
+    return Cerebro::CerebroBlendDelegate(from, to, fallback, *brain).time;
+  };
+  EXPECT_EQ(pick(house, discussion), 1) << "the preferred blend from MyHouse";
+  houseSettings->cameraTag = CameraTag::MyPathway;
+  EXPECT_EQ(pick(house, discussion), 3) << "no preferred blend from MyPathway: the standard one";
+  house->gameObject()->AddComponent<CameraExitBlendSettings>()->blendDefinition = blend(5);
+  EXPECT_EQ(pick(house, discussion), 5) << "the exit blend comes before the standard one";
+  houseSettings->cameraTag = CameraTag::MyHouse;
+  EXPECT_EQ(pick(house, discussion), 1) << "but not before a preferred one";
+  EXPECT_EQ(pick(bare, discussion), 3);
+  EXPECT_EQ(pick(bare, house), 0.0f + houseSettings->standardBlend.time);
+  EXPECT_EQ(pick(discussion, bare), 9) << "nothing on either side: the brain's default";
+  EXPECT_EQ(pick(nullptr, bare), 9);
+}
+
+TEST_F(CameraRigTest, ACameraGoingLiveAppliesItsCullingProfileAndSortingMode) {
+  GameObject& main = GameObject::Create("Main Camera");
+  auto* camera = main.AddComponent<platform::Camera>();
+  main.AddComponent<platform::CameraBrain>()->defaultBlend.style = platform::CameraBlendDefinition::Style::Cut;
+  auto* cerebro = main.AddComponent<Cerebro>();
+  cerebro->defaultCullingProfile = CullingProfile::Outside;
+  platform::VirtualCamera* outside = cameras->CameraList[0].Get();
+  platform::VirtualCamera* house = cameras->CameraList[1].Get();
+  outside->gameObject()->AddComponent<HxmVirtualCamera>()->cullingProfile = CullingProfile::Outside;
+  house->gameObject()->AddComponent<HxmVirtualCamera>()->cullingProfile = CullingProfile::MyHouse;
+  house->gameObject()->AddComponent<CameraSpriteLayeringSetting>()->LayeringMode = CharacterLayering::Mode::ZHeight;
+  const auto draws = [&](int layer) { return (camera->cullingMask() & (1u << layer)) != 0; };
+
+  cameras->SetActiveCamera(0, 1);
+  env.engine.Step();
+  EXPECT_EQ(cerebro->currentlyActiveCamera.Get(), outside);
+  EXPECT_TRUE(draws(Layers::OutsideLayer));
+  EXPECT_FALSE(draws(Layers::MyHouseLayer));
+  EXPECT_EQ(CharacterLayering::mode(), CharacterLayering::Mode::Default);
+
+  cameras->SetActiveCamera(1, 1);
+  env.engine.Step();
+  EXPECT_EQ(cerebro->currentlyActiveCamera.Get(), house);
+  EXPECT_TRUE(draws(Layers::MyHouseLayer));
+  EXPECT_FALSE(draws(Layers::OutsideLayer));
+  EXPECT_EQ(CharacterLayering::mode(), CharacterLayering::Mode::ZHeight);
+
+  // No culling settings: the layers stay, with a warning; the sorting mode goes back.
+  cameras->SetActiveCamera(6, 1);
+  env.engine.Step();
+  EXPECT_TRUE(draws(Layers::MyHouseLayer));
+  EXPECT_TRUE(testsupport::HasLine(logs, "Camera Activated:: Camera VCam6 has no culling settings"));
+  EXPECT_EQ(CharacterLayering::mode(), CharacterLayering::Mode::Default);
+}
+
+TEST(CharacterFollowBuffer, PositionsSnapToHalvesAndTheAimTrailsOnceTheRingIsFull) {
+  struct Case {
+    Vector3 in, out;
+  };
+  const Case snaps[] = {
+      {{1.25f, 0, -0.75f}, {1, 0, -1}},   // halves of a cell go to the even neighbour
+      {{0.3f, 2.2f, 0.8f}, {0.5f, 2, 1}},
+      {{-0.25f, 0.75f, 1.74f}, {0, 1, 1.5f}},
+  };
+  for (const Case& c : snaps) {
+    CharacterFollowBuffer ring;
+    ring.RecordPosition(c.in);
+    EXPECT_EQ(ring.Front(), c.out) << c.in.x << " " << c.in.y << " " << c.in.z;
+  }
+
+  CharacterFollowBuffer ring;
+  for (int i = 0; i < 7; ++i) {
+    ring.RecordPosition({static_cast<float>(i), 0, 0});
+    EXPECT_EQ(ring.GetFollowPosition(), (Vector3{static_cast<float>(i), 0, 0})) << "the newest until there are eight";
+  }
+  ring.RecordPosition({7, 0, 0});
+  EXPECT_EQ(ring.GetFollowPosition(), (Vector3{1, 0, 0})) << "the mean of 2, 1 and 0";
+  ring.RecordPosition({8, 0, 0});
+  EXPECT_EQ(ring.GetFollowPosition(), (Vector3{2, 0, 0}));
+  EXPECT_EQ(ring.count(), 8);
+  ring.RecordPosition({8, 0, 0});
+  EXPECT_EQ(ring.GetVector(-1), (Vector3{8, 0, 0})) << "duplicates take entries of their own";
+  ring.Reset({4, 4, 4});
+  EXPECT_EQ(ring.count(), 1);
+  EXPECT_EQ(ring.GetFollowPosition(), (Vector3{4, 4, 4}));
+}
+
+class FollowerTest : public worldtest::WorldFixture {};
+
+TEST_F(FollowerTest, AFarFollowerJumpsOntoTheCharacterAndANearOneWalksBehindIt) {
+  Me(0);
+  Phase(GamePhase::LOBBY);
+  Seat(0, 100, 0, 0, {0, 0, 0});
+  HxmCharacter* character = At(0);
+  auto* follower = GameObject::Create("Follower").AddComponent<CharacterFollowingBehavior>();
+  env.engine.Step();
+  follower->transform()->SetPosition({40, 0, 0});
+  follower->FollowCharacter(character);
+  EXPECT_EQ(follower->transform()->position(), character->transform()->position()) << "beyond sqrt(500): onto the character";
+
+  follower->WarpToCharacter(*character);
+  follower->FollowCharacter(character);
+  const Vector3 behind = follower->transform()->position();
+  EXPECT_LT(behind.x, 0) << "walking towards the point behind a character facing right";
+  EXPECT_GT(behind.x, -6) << "smoothed, not placed";
+  follower->FollowCharacter(nullptr);
+  EXPECT_EQ(follower->followVelocity, (Vector3{}));
+}
+
+}  // namespace

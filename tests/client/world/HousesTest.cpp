@@ -1,0 +1,262 @@
+// The house slots: which slots show a house in which phase and game type, the despawn of a
+// replaced house on the manual clock, and the doors.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/game/GameServices.h"
+#include "client/ui/AnimatorControllerBuilder.h"
+#include "client/world/WorldInstall.h"
+#include "client/world/cast/CharacterZoning.h"
+#include "client/world/houses/Houses.h"
+#include "client/world/movement/ICharacterMovement.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Animator.h"
+#include "tests/client/world/WorldFixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+
+class HousesTest : public worldtest::WorldFixture {
+ protected:
+  HousesTest() {
+    savedTemplate = HouseSpotSlot::HouseTemplate();
+    HouseSpotSlot::HouseTemplate() = [](int32_t id) { return id >= 1 && id <= 3 ? std::string(kHousePlaceholder) : std::string(); };
+  }
+  ~HousesTest() override { HouseSpotSlot::HouseTemplate() = savedTemplate; }
+
+  // The registry with fifteen slots, each with its base and the collider of an empty slot.
+  TownHouseSpots& Spots() {
+    GameObject& root = GameObject::Create("HouseSpots");
+    spots = root.AddComponent<TownHouseSpots>();
+    std::vector<HouseSpot> records;
+    for (int i = 0; i < TownHouseSpots::kSlotCount; ++i) {
+      GameObject& slotObject = GameObject::Create("HouseSpot" + std::to_string(i), *root.transform());
+      slotObject.transform()->SetPosition({static_cast<float>(i) * 30, 0, 40});
+      auto* slot = slotObject.AddComponent<HouseSpotSlot>();
+      slot->spotId = i;
+      slot->houseBaseAnimator = AnimatorControllerBuilder("Base").Int("State", 1).AddTo(slotObject);
+      slot->emptySlotCollision = &GameObject::Create("EmptySlot", *slotObject.transform());
+      GameObject& exit = GameObject::Create("Exit", *slotObject.transform());
+      exit.transform()->SetLocalPosition({0, 0, -10});
+      slot->exitSpot = exit.transform();
+      spots->Houses.emplace_back(slot);
+      records.push_back({i, slotObject.transform()->position(), exit.transform()->position()});
+    }
+    spots->houseSpots = records;
+    return *spots;
+  }
+  void Player(int32_t position, bool connected, bool valid, int32_t houseId = 1) {
+    Feed<PlayerCustomizationSelectionsObservation>(ObservationStatus::UPDATED, [&](PlayerCustomizationSelections& d) {
+      d.playerPosition = position;
+      d.houseId = houseId;
+    });
+    Feed<DiscussionPlayerObservation>(ObservationStatus::UPDATED, [&](DiscussionPlayerState& d) {
+      d.position = position;
+      d.valid = valid;
+      d.connected = connected;
+      d.alive = true;
+    });
+  }
+  void GameType(::GameType type) {
+    Feed<GameModeObservation>(ObservationStatus::UPDATED, [&](GameMode& d) { d.gameType = type; });
+  }
+  HouseSpotSlot& Slot(int i) { return *spots->GetHouseSpot(i); }
+  bool Built(int i) {
+    HouseSpotSlot& slot = Slot(i);
+    const bool built = slot.HasHouse();
+    EXPECT_EQ(slot.emptySlotCollision->activeSelf(), !built) << "slot " << i;
+    return built;
+  }
+
+  std::function<std::string(int32_t)> savedTemplate;
+  TownHouseSpots* spots = nullptr;
+};
+
+TEST_F(HousesTest, SlotsShowTheirOwnersHousesByPhaseAndGameType) {
+  struct Case {
+    const char* what;
+    GamePhase phase;
+    ::GameType type;
+    bool connected, valid;
+    bool built;
+  };
+  const Case cases[] = {
+      {"lobby, connected", GamePhase::LOBBY, ::GameType::Custom, true, true, true},
+      {"lobby, left the game", GamePhase::LOBBY, ::GameType::Custom, false, true, false},
+      {"ranked lobby, disconnected but still seated", GamePhase::LOBBY, ::GameType::Ranked, false, true, true},
+      {"ranked lobby, gone", GamePhase::LOBBY, ::GameType::Ranked, false, false, false},
+      {"name picking, connected", GamePhase::PICK_NAMES, ::GameType::Classic, true, true, true},
+      {"role reveal builds nothing by itself", GamePhase::ROLE_REVEAL, ::GameType::Classic, true, true, false},
+      {"play builds nothing", GamePhase::PLAY, ::GameType::Classic, true, true, false},
+      {"results builds nothing", GamePhase::RESULTS, ::GameType::Classic, true, true, false},
+  };
+  int position = 0;
+  Me(14);
+  for (const Case& c : cases) {
+    GameType(c.type);
+    Phase(c.phase);
+    Player(position, c.connected, c.valid);
+    ++position;
+  }
+  // A map scene starting now: each slot is built by what its phase allows at the start...
+  Phase(GamePhase::LOBBY);
+  Spots();
+  // ...then every case is checked in its own phase, one slot each.
+  position = 0;
+  for (const Case& c : cases) {
+    GameType(c.type);
+    Phase(c.phase);
+    spots->Houses[static_cast<size_t>(position)]->RemoveHouse();
+    spots->ValidateSingle(position);
+    EXPECT_EQ(Built(position), c.built) << c.what;
+    ++position;
+  }
+}
+
+TEST_F(HousesTest, AnOwnersChoiceChangesItsHouseAndTheOldOneGoesThreeSecondsLater) {
+  Me(0);
+  Phase(GamePhase::LOBBY);
+  Player(0, true, true, 1);
+  Spots();
+  env.engine.Step();
+  ASSERT_TRUE(Built(0));
+  House* first = Slot(0).house.Get();
+  EXPECT_EQ(first->houseId, 1);
+  EXPECT_TRUE(first->animator->GetBool("HasPlayer"));
+  EXPECT_EQ(Slot(0).houseBaseAnimator->GetInteger("State"), HouseSpotSlot::kHidden);
+  EXPECT_EQ(first->gameObject()->layer(), Layers::OutsideLayer);
+
+  Player(0, true, true, 1);
+  EXPECT_EQ(Slot(0).house.Get(), first) << "the same house again spawns again, no new copy";
+
+  Player(0, true, true, 2);
+  House* second = Slot(0).house.Get();
+  ASSERT_NE(second, first);
+  EXPECT_TRUE(first->shouldDelete);
+  EXPECT_FALSE(first->animator->GetBool("HasPlayer"));
+  first->SetDoorOpen(true);
+  EXPECT_FALSE(first->animator->GetBool("DoorOpen")) << "a leaving house keeps its door shut";
+  GameObject* old = first->gameObject();
+  env.engine.RunFor(2.9);
+  EXPECT_TRUE(old->IsAlive());
+  env.engine.RunFor(0.2);
+  EXPECT_FALSE(old->IsAlive());
+
+  Player(0, true, true, 99);
+  EXPECT_TRUE(testsupport::HasLine(logs, "Failed to find house with id 99."));
+  EXPECT_TRUE(second->shouldDelete) << "a different id despawns the old house even when the new one is missing";
+
+  // In the role reveal only the owner's choice still builds; later nothing changes.
+  Phase(GamePhase::ROLE_REVEAL);
+  Player(0, true, true, 3);
+  EXPECT_EQ(Slot(0).house->houseId, 3);
+  Phase(GamePhase::PLAY, PlayPhase::DAY);
+  Player(0, false, false, 1);
+  EXPECT_EQ(Slot(0).house->houseId, 3);
+
+  spots->ValidateSingle(20);
+  Phase(GamePhase::LOBBY);
+  spots->ValidateSingle(20);
+  EXPECT_TRUE(testsupport::HasLine(logs, "Faield to update house spots for position 20"));
+}
+
+TEST_F(HousesTest, DoorsOpenForCharactersInFrontAndTakeTheLocalPlayerInAndOut) {
+  Me(0);
+  Phase(GamePhase::LOBBY);
+  Player(0, true, true, 1);
+  Player(1, true, true, 1);
+  Spots();
+  Seat(0, 100, 0, 0, {100, 0, 0});
+  Seat(1, 101, 1, 0, {200, 0, 0});
+  env.engine.Step();
+  HouseSpotSlot& slot = Slot(3);
+  slot.SetHouseIsSpawned(1);
+  GameObject& door = GameObject::Create("DoorOpen", *slot.transform());
+  door.transform()->SetLocalPosition({0, 0, -5});
+  auto* box = door.AddComponent<platform::BoxCollider>();
+  box->isTrigger = true;
+  box->size = {10, 10, 10};
+  auto* opener = door.AddComponent<HouseSpotDoorOpenTrigger>();
+  opener->houseSpot = &slot;
+
+  HxmCharacter* me = At(0);
+  HxmCharacter* other = At(1);
+  me->movement->Teleport(door.transform()->position() - HxmCharacter::collisionOffset);
+  opener->OnCharacterInside(*me);
+  opener->OnCharacterInside(*me);
+  opener->OnCharacterInside(*other);
+  env.engine.Step();
+  EXPECT_EQ(opener->triggerCharacters.size(), 1u) << "once each, and only while it really stands there";
+  EXPECT_TRUE(slot.house->animator->GetBool("DoorOpen"));
+  me->movement->Teleport(door.transform()->position() + Vector3{50, 0, 0});
+  env.engine.Step();
+  EXPECT_TRUE(opener->triggerCharacters.empty());
+  EXPECT_FALSE(slot.house->animator->GetBool("DoorOpen"));
+
+  // The enter trigger takes the local player in, to the interior's origin, and tells the server.
+  auto* enter = door.AddComponent<HouseSpotDoorEnterTrigger>();
+  enter->houseSpot = &slot;
+  auto* myCollider = me->GetComponent<platform::Collider>();
+  ASSERT_NE(myCollider, nullptr);
+  network.moves.clear();
+  enter->OnTriggerEnter(*myCollider);
+  EXPECT_EQ(sim->zoning.zoneId, 3);
+  EXPECT_EQ(me->avatar()->zoneId, 3);
+  EXPECT_EQ(me->transform()->position().x, 0);
+  EXPECT_EQ(me->transform()->position().z, 0);
+  ASSERT_EQ(network.moves.size(), 1u);
+  EXPECT_EQ(network.moves[0].x, 0);
+  EXPECT_FALSE(network.moves[0].moving);
+
+  auto* exit = GameObject::Create("ExitDoor").AddComponent<HouseInteriorDoorExitTrigger>();
+  ASSERT_EQ(me->gameObject()->layer(), Layers::YourHouseLayer);
+  exit->OnTriggerEnter(*myCollider);
+  EXPECT_EQ(sim->zoning.zoneId, -1);
+  const Vector3 outside = slot.exitSpot->position();
+  EXPECT_EQ(me->transform()->position().x, outside.x);
+  EXPECT_EQ(me->transform()->position().z, outside.z);
+  ASSERT_EQ(network.moves.size(), 2u);
+  EXPECT_EQ(network.moves[1].z, outside.z);
+
+  // Once the game runs, the living stay out; a ghost may go in only at night.
+  Phase(GamePhase::PLAY, PlayPhase::DAY);
+  enter->OnTriggerEnter(*myCollider);
+  EXPECT_EQ(sim->zoning.zoneId, -1);
+  Avatar(0, 100, {100, 0, 0}, -1, ObservationStatus::STOPPED);
+  Feed<GhostAvatarObservation>(ObservationStatus::STARTED, [](AvatarState& d) {
+    d.playerPosition = 0;
+    d.guid = 200;
+    d.location = {100, 0, 0};
+  });
+  HxmCharacter* ghost = At(0);
+  ASSERT_TRUE(ghost && ghost->isGhost && ghost->isMainCharacter);
+  auto* ghostCollider = ghost->GetComponent<platform::Collider>();
+  ASSERT_NE(ghostCollider, nullptr);
+  enter->OnTriggerEnter(*ghostCollider);
+  EXPECT_EQ(sim->zoning.zoneId, -1) << "a ghost by day stays out";
+  Phase(GamePhase::PLAY, PlayPhase::NIGHT);
+  enter->OnTriggerEnter(*ghostCollider);
+  EXPECT_EQ(sim->zoning.zoneId, 3);
+  Phase(GamePhase::PLAY, PlayPhase::DAY);
+  exit->OnTriggerEnter(*ghostCollider);
+  EXPECT_EQ(sim->zoning.zoneId, -1) << "a ghost leaves at any time";
+}
+
+TEST_F(HousesTest, TheInteriorsExitIsBlockedOutsideTheLobby) {
+  Phase(GamePhase::LOBBY);
+  GameObject& blocker = GameObject::Create("Blocker");
+  auto* collision = GameObject::Create("Interior").AddComponent<GameHouseCollision>();
+  collision->exitCollision = &blocker;
+  env.engine.Step();
+  EXPECT_FALSE(blocker.activeSelf());
+  Phase(GamePhase::PICK_NAMES);
+  EXPECT_TRUE(blocker.activeSelf());
+}
+
+}  // namespace
