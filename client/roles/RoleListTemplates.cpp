@@ -63,10 +63,10 @@ void BuildLists(GameObject& root) {
   list->panel = &panel;
   list->titleText = Label(panel, "TitleText", {0, top - 30}, {kWidth - 20, 40});
   GameObject& rolesTab = Panel(panel, "RolesTab", {-80, top - 72}, {140, 32}, UiPalette::Row);
-  Label(rolesTab, "Text", Vector2::Zero(), {140, 32})->SetText("Roles");
+  Label(rolesTab, "Text", Vector2::Zero(), {140, 32}, platform::TextAnchor::MiddleCenter)->SetText("Roles");
   rolesTab.AddComponent<platform::Button>()->onClick.AddPersistentListener([list] { list->OnShowRolesClick(); });
   GameObject& modsTab = Panel(panel, "GameModifiersTab", {80, top - 72}, {140, 32}, UiPalette::Row);
-  Label(modsTab, "Text", Vector2::Zero(), {140, 32})->SetText("Modifiers");
+  Label(modsTab, "Text", Vector2::Zero(), {140, 32}, platform::TextAnchor::MiddleCenter)->SetText("Modifiers");
   modsTab.AddComponent<platform::Button>()->onClick.AddPersistentListener([list] { list->OnShowGameModifiersClick(); });
   list->noModifiersText = Label(panel, "NoModifiersText", {0, top - 120}, {kWidth - 20, 36});
   GameObject& rows = Child(panel, "Rows", {0, -kHeaderHeight / 2 + 10}, {kWidth - 20, kRowsHeight});
