@@ -332,16 +332,8 @@ void ScriptedGame::SendSnapshot(const GameSession& session) {
     if (seat.joined) SendDiscussionPlayer(seat, ObservationStatus::STARTED);
   SendObservation<GameModeObservation>(ObservationStatus::STARTED, CurrentGameMode());
   SendObservation<LobbyObservation>(ObservationStatus::STARTED, CurrentLobby());
-  if (IsCustomLobby()) {
-    SendFullDeck();
-    SendRepickState();
-  } else {
-    std::vector<Role> deck;
-    for (const ScriptedSeat& seat : seats_)
-      if (seat.role != Role::NONE) deck.push_back(seat.role);
-    SendFullRoleDeckMessage fullDeck(deck, {}, {});
-    Send(fullDeck);
-  }
+  SendFullDeck();
+  if (IsCustomLobby()) SendRepickState();
   const ScriptedSeat* me = SeatAt(viewer);
   if (me != nullptr && me->role != Role::NONE) SendIdentity(*me);
   if (options_.chatByPhase) SendObservation<ChatAvailableStagesObservation>(ObservationStatus::STARTED, *ChatStagesOf(viewer).Data);

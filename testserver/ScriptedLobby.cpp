@@ -237,7 +237,18 @@ void ScriptedGame::HandleFullDeck(const SendFullRoleDeckMessage& full) {
 }
 
 void ScriptedGame::SendFullDeck() {
-  SendFullRoleDeckMessage fullDeck(deck_.roles, deck_.bannedRoles, deck_.modifierCards);
+  if (IsCustomLobby()) {
+    SendFullRoleDeckMessage fullDeck(deck_.roles, deck_.bannedRoles, deck_.modifierCards);
+    Send(fullDeck);
+    return;
+  }
+  // A game mode's deck is the roles it deals: none before the deal, the dealt ones after it,
+  // in role order so that the list says nothing of who holds which.
+  std::vector<Role> deck;
+  for (const ScriptedSeat& seat : seats_)
+    if (seat.role != Role::NONE) deck.push_back(seat.role);
+  std::sort(deck.begin(), deck.end());
+  SendFullRoleDeckMessage fullDeck(deck, {}, {});
   Send(fullDeck);
 }
 
@@ -308,6 +319,7 @@ void ScriptedGame::DealRoles() {
     specialChoices_.clear();
   }
   for (const ScriptedSeat& seat : seats_) SendDiscussionPlayer(seat, ObservationStatus::UPDATED);
+  if (!IsCustomLobby()) SendFullDeck();
   ScrollsConsumedMessage scrolls(std::vector<int32_t>{});
   Send(scrolls);
   SendGameInfo(ObservationStatus::UPDATED);

@@ -12,6 +12,7 @@
 #include "client/hud/GraveyardTemplates.h"
 #include "client/hud/HeaderTemplates.h"
 #include "client/hud/HudClockTemplates.h"
+#include "client/hud/HudEndGame.h"
 #include "client/hud/HudMessageController.h"
 #include "client/hud/HudNametag.h"
 #include "client/hud/HudStackableNotification.h"
@@ -115,7 +116,8 @@ void AddHudPanels() {
   for (HudPanelBuilder family :
        {AddHeaderPanels, BuildNotesPanels, BuildHudClockPanels, BuildLobbyStartPanels, BuildLobbyInfoPanels,
         BuildGameModifierPopupPanels, BuildGraveyardPanels, BuildPlayerListPanels, BuildDockPanels,
-        BuildPartyLobbyPanels, BuildPreviousGamePanels, BuildNametagPanels, BuildLobbyHousePanels, BuildNotepadPanels})
+        BuildPartyLobbyPanels, BuildPreviousGamePanels, BuildNametagPanels, BuildLobbyHousePanels, BuildNotepadPanels,
+        BuildEndGamePanels})
     AddHudPanelBuilder(kFamiliesOrder, family);
 }
 
@@ -137,7 +139,7 @@ void RegisterHudCanvasTemplates() {
        {RegisterLobbyStartTemplates, RegisterLobbyInfoTemplates, RegisterGameModifierPopupTemplates,
         RegisterGraveyardTemplates, RegisterPlayerListTemplates, RegisterPlayerPopupTemplates, RegisterReportPlayerTemplates,
         RegisterDockTemplates, RegisterPreviousGameTemplates, RegisterNametagTemplates, RegisterLobbyHouseTemplates,
-        RegisterNotepadTemplates, RegisterStackableNotificationTemplates})
+        RegisterNotepadTemplates, RegisterStackableNotificationTemplates, RegisterEndGameTemplates})
     registerTemplates();
   platform::Templates::Register(std::string(kSettingsElementsCanvasKey),
                                 [](platform::GameObject& root) { BuildCanvasRoot(root, GameCanvas::Always); });

@@ -157,6 +157,9 @@ void HudTimeChangePanel::OnDaytimeChanged(const DaytimeState& state) {
     return;
   }
   SetShown(ShouldShow());
+  // The day-time state may come after the phase that validated the title: the title follows it,
+  // or the night would still read as the day before it.
+  if (state.daytimeType != DaytimeType::NONE) UpdateDayNightNumber(Gamewise::GetCurrentGameInfo().gamePhase, state);
   const int32_t number = state.daynightNumber;
   if (state.daytimeType == DaytimeType::DAY) {
     if (number > m_dayNumber) {

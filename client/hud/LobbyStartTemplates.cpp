@@ -11,6 +11,7 @@
 #include "client/hud/HostMessageController.h"
 #include "client/hud/HostOptionsController.h"
 #include "client/hud/HudButtons.h"
+#include "client/hud/LobbyInfoTemplateParts.h"
 #include "client/hud/LobbyTimerController.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/TemplateParts.h"
@@ -39,16 +40,7 @@ GameObject& Panel(GameObject& parent, const char* name, Vector2 position, Vector
   return TemplateParts::Panel(parent, name, position, size, UiPalette::Panel);
 }
 
-template <typename F>
-platform::Button* MakeButton(GameObject& parent, const char* name, const char* caption, Vector2 position, Vector2 size,
-                             F onClick) {
-  GameObject& object = Child(parent, name, position, size);
-  object.AddComponent<platform::Image>()->SetColor(UiPalette::Button);
-  auto* button = object.AddComponent<platform::Button>();
-  Label(object, "Text", Vector2::Zero(), size)->SetText(caption);
-  button->onClick.AddPersistentListener(std::move(onClick));
-  return button;
-}
+using LobbyInfoTemplateParts::MakeButton;
 
 platform::VerticalLayoutGroup* Column(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
   return Child(parent, name, position, size).AddComponent<platform::VerticalLayoutGroup>();

@@ -57,8 +57,7 @@ void BuildPlayerList(GameObject& root) {
       .AddComponent<platform::Button>()
       ->onClick.AddPersistentListener([panel] { panel->HandleOnCloseClicked(); });
   GameObject& rows = Child(object, "Rows", {0, -40}, {460, 880});
-  auto* layout = rows.AddComponent<platform::VerticalLayoutGroup>();
-  layout->SetSpacing(4);
+  TemplateParts::RowColumn(rows);
   GameObject* player = platform::Templates::Instantiate(kPlayerListPlayerItemKey, rows.transform());
   panel->PlayerItemTemplate = player ? player->GetComponent<PlayerListPlayerItem>() : nullptr;
   GameObject* recent = platform::Templates::Instantiate(kPlayerListRecentItemKey, rows.transform());

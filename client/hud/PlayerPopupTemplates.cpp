@@ -9,6 +9,7 @@
 #include "client/hud/PlayerPopupController.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/UiPalette.h"
+#include "client/ui/UiStyle.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroups.h"
@@ -47,7 +48,12 @@ GameObject& Line(GameObject& parent, const char* name, platform::Ref<platform::T
 void BuildPopup(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({380, 640});
   root.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
-  root.AddComponent<platform::VerticalLayoutGroup>()->SetSpacing(4);
+  // Each line keeps its own height and the popup is as tall as the lines shown: a popup with
+  // two actions is two lines high, not two buttons stretched over the whole column.
+  platform::VerticalLayoutGroup& column = TemplateParts::RowColumn(root);
+  column.SetPadding({static_cast<int32_t>(UiStyle::Space::Gap), static_cast<int32_t>(UiStyle::Space::Gap),
+                      static_cast<int32_t>(UiStyle::Space::Gap), static_cast<int32_t>(UiStyle::Space::Gap)});
+  root.AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
   auto* p = root.AddComponent<PlayerPopupController>();
   p->roleData = RoleDisplayTable();
   p->raiseEventIfClickedOutside = root.AddComponent<RaiseEventIfClickedOutside>();
@@ -57,6 +63,7 @@ void BuildPopup(GameObject& root) {
   GameObject& seat = Child(header, "PositionPanel", {-100, 0}, {40, 40});
   p->PositionPanelGO = &seat;
   p->PositionCircleImage = seat.AddComponent<platform::Image>();
+  p->PositionCircleImage->SetColor(UiPalette::Row);
   p->PositionLabel = Label(seat, "PositionLabel", Vector2::Zero(), {40, 40});
   p->PlayerNameLabel = TemplateParts::NameLabel(header, "PlayerNameLabel", {40, 0}, {220, 50});
   p->PlayerIsHostPanelGO = &Child(header, "PlayerIsHostPanel", {140, 0}, {30, 30});

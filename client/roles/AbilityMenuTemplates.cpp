@@ -158,7 +158,7 @@ void BuildAbilityMenuPanels(HudCanvas canvas, GameObject& root) {
   panel->choice1Group = groups.AddComponent<FWK_ButtonGroup>();
   panel->choice2Group = Child(groups, "Second", Vector2::Zero(), {1, 1}).AddComponent<FWK_ButtonGroup>();
   GameObject& list = Child(object, "List", {0, -20}, {kRowWidth, kListHeight});
-  list.AddComponent<platform::VerticalLayoutGroup>();
+  TemplateParts::RowColumn(list, 0);
   panel->listParent = &list;
   GameObject& voting = *Label(object, "VotingTutorialTip", {0, kFrameHeight / 2 + 20}, {500, 40})->gameObject();
   panel->votingTutorialTip = &voting;

@@ -93,9 +93,12 @@ void BuildCardFace(GameObject& cardObject, TCard& card) {
   card.attackGlow = Gauge(cardObject, "AttackGlow", {-120, 64}, {1, 0.5f, 0.5f, 0.5f});
   card.defenseIcon = Gauge(cardObject, "DefenseIcon", {60, 80}, {0.2f, 0.4f, 0.85f, 1});
   card.defenseGlow = Gauge(cardObject, "DefenseGlow", {60, 64}, {0.5f, 0.6f, 1, 0.5f});
-  GameObject& desc = Panel(cardObject, "RoleDescGO", {0, -40}, {400, 130}, {0.16f, 0.16f, 0.2f, 1});
+  // The description box runs from under the info slots to just over the special ability's
+  // button; a role's summary and goal take up to four lines of small type in it.
+  GameObject& desc = Panel(cardObject, "RoleDescGO", {0, -54}, {400, 100}, {0.16f, 0.16f, 0.2f, 1});
   card.roleDescGO = &desc;
-  card.roleDescText = Label(desc, "RoleDescText", Vector2::Zero(), {390, 120});
+  card.roleDescText = Label(desc, "RoleDescText", Vector2::Zero(), {390, 96});
+  card.roleDescText->SetFontSize(UiStyle::Type::Small);
   GameObject& slots = Child(cardObject, "InfoSlots", {0, 30}, {300, 60});
   card.infoSlot = slots.AddComponent<platform::Image>();
   for (size_t n = 0; n < kInfoButtonTemplates; ++n)

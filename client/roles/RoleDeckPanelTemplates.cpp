@@ -7,6 +7,7 @@
 #include "client/roles/RoleDeckCopyPasteButton.h"
 #include "client/roles/RoleDeckPanelController.h"
 #include "client/roles/RoleTable.h"
+#include "client/ui/NoteViewTemplates.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
@@ -26,10 +27,7 @@ using TemplateParts::Label;
 constexpr const char* kRowKey = "Hud/Lobby/RoleDeckListItem";
 
 platform::Button* MakeButton(GameObject& parent, const char* name, const char* caption, Vector2 position, Vector2 size) {
-  GameObject& object = Child(parent, name, position, size);
-  object.AddComponent<platform::Image>()->SetColor(UiPalette::Button);
-  Label(object, "Text", Vector2::Zero(), size)->SetText(caption);
-  return object.AddComponent<platform::Button>();
+  return NotesTemplatesDetail::ButtonObject(parent, name, position, size, caption).AddComponent<platform::Button>();
 }
 
 void BuildRow(GameObject& root) {

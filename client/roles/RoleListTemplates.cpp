@@ -19,17 +19,22 @@ using TemplateParts::Panel;
 
 constexpr const char* kRowKey = "Hud/RoleListItem";
 
+// The column's size and its two parts, one over the other; the graveyard panel (built by the
+// HUD) is placed over its background by the layout table. A full game's deck, one row per
+// seat, fills the rows' area under the title and tabs.
+constexpr float kWidth = 460, kHeight = 900, kListHeight = 540, kGraveyardHeight = kHeight - kListHeight - 8;
+constexpr float kHeaderHeight = 120, kRowsHeight = kListHeight - kHeaderHeight;
+constexpr int kSeats = 15;
+constexpr float kRowHeight = kRowsHeight / kSeats;
+
 void BuildRow(GameObject& root) {
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta({300, 36});
-  root.AddComponent<platform::Image>()->SetColor({0.18f, 0.18f, 0.22f, 1});
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({300, kRowHeight});
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
   auto* row = root.AddComponent<RoleListItem>();
   row->roleButton = root.AddComponent<RightClickable>();
-  row->roleLabel = Label(root, "RoleLabel", Vector2::Zero(), {290, 36});
+  row->roleLabel = Label(root, "RoleLabel", Vector2::Zero(), {290, kRowHeight});
 }
 
-// The column's size and its two parts, one over the other; the graveyard panel (built by the
-// HUD) is placed over its background by the layout table.
-constexpr float kWidth = 460, kHeight = 900, kListHeight = 540, kGraveyardHeight = kHeight - kListHeight - 8;
 constexpr Vector2 kListAt{0, kHeight / 2 - kListHeight / 2};
 constexpr Vector2 kGraveyardAt{0, -kHeight / 2 + kGraveyardHeight / 2};
 
@@ -58,14 +63,14 @@ void BuildLists(GameObject& root) {
   list->panel = &panel;
   list->titleText = Label(panel, "TitleText", {0, top - 30}, {kWidth - 20, 40});
   GameObject& rolesTab = Panel(panel, "RolesTab", {-80, top - 72}, {140, 32}, UiPalette::Row);
-  Label(rolesTab, "Text", Vector2::Zero(), {140, 32})->SetText("Roles");
+  Label(rolesTab, "Text", Vector2::Zero(), {140, 32}, platform::TextAnchor::MiddleCenter)->SetText("Roles");
   rolesTab.AddComponent<platform::Button>()->onClick.AddPersistentListener([list] { list->OnShowRolesClick(); });
   GameObject& modsTab = Panel(panel, "GameModifiersTab", {80, top - 72}, {140, 32}, UiPalette::Row);
-  Label(modsTab, "Text", Vector2::Zero(), {140, 32})->SetText("Modifiers");
+  Label(modsTab, "Text", Vector2::Zero(), {140, 32}, platform::TextAnchor::MiddleCenter)->SetText("Modifiers");
   modsTab.AddComponent<platform::Button>()->onClick.AddPersistentListener([list] { list->OnShowGameModifiersClick(); });
   list->noModifiersText = Label(panel, "NoModifiersText", {0, top - 120}, {kWidth - 20, 36});
-  GameObject& rows = Child(panel, "Rows", {0, -50}, {kWidth - 20, kListHeight - 120});
-  rows.AddComponent<platform::VerticalLayoutGroup>();
+  GameObject& rows = Child(panel, "Rows", {0, -kHeaderHeight / 2 + 10}, {kWidth - 20, kRowsHeight});
+  TemplateParts::RowColumn(rows, 0);
   list->itemTemplate = platform::Templates::Instantiate<RoleListItem>(kRowKey, rows.transform());
   list->separatorItem = platform::Templates::Instantiate<RoleListItem>(kRowKey, rows.transform());
   if (list->separatorItem) list->separatorItem->roleLabel->SetText("----");

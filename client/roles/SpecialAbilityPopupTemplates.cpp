@@ -69,10 +69,7 @@ GameObject& Box(GameObject& root) {
 
 GameObject& List(GameObject& root) {
   GameObject& list = Child(root, "List", {0, -20}, {400, 480});
-  auto* layout = list.AddComponent<platform::VerticalLayoutGroup>();
-  layout->SetSpacing(4);
-  layout->SetChildForceExpandHeight(false);
-  layout->SetChildControlHeight(false);
+  TemplateParts::RowColumn(list);
   return list;
 }
 
@@ -219,9 +216,7 @@ void BuildRitualist(GameObject& root) {
   popup->roleButtonTemplate->roleButton->buttonGroup = root.GetComponent<FWK_ButtonGroup>();
   popup->searchInput = SearchField(root, {0, -10});
   GameObject& list = Panel(root, "PlayerList", {-150, 60}, {300, 400}, {0.16f, 0.16f, 0.2f, 1});
-  auto* layout = list.AddComponent<platform::VerticalLayoutGroup>();
-  layout->SetChildControlHeight(false);
-  layout->SetChildForceExpandHeight(false);
+  TemplateParts::RowColumn(list, 0);
   popup->playerList = &list;
   popup->playerListItemTemplate =
       platform::Templates::Instantiate<SpecialAbilityPopupRitualistListItem>(kRitualistRowKey, list.transform());
@@ -258,9 +253,7 @@ void BuildDoomsayer(GameObject& root) {
   }
   const auto list = [&root](const char* name) {
     GameObject& object = Panel(root, name, Vector2::Zero(), {300, 420}, {0.16f, 0.16f, 0.2f, 1});
-    auto* layout = object.AddComponent<platform::VerticalLayoutGroup>();
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandHeight(false);
+    TemplateParts::RowColumn(object, 0);
     return &object;
   };
   popup->playerList = list("PlayerList");

@@ -102,6 +102,12 @@ constexpr Place kDeathNote[] = {
 constexpr Place kNotepad[] = {
     {"NotepadPanel", H::Center, {kMiddle, 0}, {}, kScale},
 };
+// The results: the winners and the way home at the top of the centre column, over the chat;
+// every seat's role in the left column.
+constexpr Place kEndGame[] = {
+    {"HudEndGamePanel", H::Top, {kMiddle, Edge}, {}, kScale},
+    {"EndGameRosterPanel", H::TopLeft, {Edge, Edge}, {}, kScale},
+};
 constexpr Place kPlayerList[] = {
     {"PlayerListPanel", H::TopLeft, {Edge, Edge}, {}, kScale},
 };
@@ -164,6 +170,7 @@ std::span<const Place> PlacesOf(HudCanvas canvas) {
     case HudCanvas::LastWillElementsCanvas: return kLastWill;
     case HudCanvas::DeathNoteElementsCanvas: return kDeathNote;
     case HudCanvas::NotepadElementsCanvas: return kNotepad;
+    case HudCanvas::EndGameBannerElementsCanvas: return kEndGame;
     default: return {};
   }
 }

@@ -36,6 +36,14 @@ platform::TextLabel* NameLabel(platform::GameObject& parent, const char* name, p
   return label;
 }
 
+platform::VerticalLayoutGroup& RowColumn(platform::GameObject& object, float spacing) {
+  auto* column = object.AddComponent<platform::VerticalLayoutGroup>();
+  column->SetSpacing(spacing);
+  column->SetChildForceExpandHeight(false);
+  column->SetChildControlHeight(false);
+  return *column;
+}
+
 platform::GameObject& Panel(platform::GameObject& parent, const char* name, platform::Vector2 position,
                             platform::Vector2 size, platform::Color color) {
   platform::GameObject& panel = Child(parent, name, position, size);

@@ -6,6 +6,7 @@
 #include "client/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/ui/LayoutGroups.h"
 #include "platform/ui/UiElements.h"
 
 namespace TemplateParts {
@@ -29,6 +30,9 @@ platform::TextLabel* NameLabel(platform::GameObject& parent, const char* name, p
 // ground that has a frame sprite.
 platform::GameObject& Panel(platform::GameObject& parent, const char* name, platform::Vector2 position,
                             platform::Vector2 size, platform::Color color);
+// A vertical layout group on `object` whose rows keep their own height, spaced by `spacing`
+// from the top down: a list of a few rows stays a list, not rows stretched over the whole rect.
+platform::VerticalLayoutGroup& RowColumn(platform::GameObject& object, float spacing = UiStyle::Space::Row);
 // Gives `image` the nine-sliced frame of a palette ground (panels, the chat, buttons, close
 // buttons) when the sprite source has one; any other colour, or no art, stays a plain colour.
 void Frame(platform::Image& image, platform::Color color);

@@ -1,5 +1,5 @@
 // A scripted 15-player game in the headless client, its screen audited at every phase (lobby,
-// names, role reveal, day, voting, trial, night, who died, results) at the window's landscape
+// names, role reveal, day and its popups, voting, trial, night, who died, results) at the window's landscape
 // size, the phone's reference resolution, the desktop's, the smallest window we support and a
 // large one: no two panels cover each other by accident, no text runs out of its rect, and
 // every image shown has its sprite in the atlas.
@@ -17,6 +17,7 @@
 #include "client/ui/LayoutAudit.h"
 #include "platform/input/InputSource.h"
 #include "platform/render/SpriteAtlas.h"
+#include "tests/e2e/DayPopups.h"
 #include "tests/e2e/InProcessFixture.h"
 
 namespace {
@@ -117,11 +118,16 @@ TEST_F(LayoutAuditGameTest, EveryPhaseOfAFifteenPlayerGameLaysOutCleanly) {
   ASSERT_TRUE(Pump([&] {
     const std::string phase = e2e::PhaseName();
     if (phase != current) current = phase, framesIn = 0;
-    if (!phase.empty() && !audited.contains(phase) && ++framesIn == 8) AuditAt(phase);
+    if (!phase.empty() && !audited.contains(phase) && ++framesIn == 8) {
+      AuditAt(phase);
+      // The day's popups over it, with their long texts: a role's abilities, a player's lines.
+      if (phase == "day") e2e::OpenThePopupsOfTheDay(*app, [&](const std::string& popup) { AuditAt("day+" + popup); });
+    }
     return scripted->GamesFinished() == 1 && audited.contains("results");
   }, 90000)) << Dump();
 
-  for (const char* phase : {"lobby", "names", "role-reveal", "day", "voting", "trial", "night", "who-died", "results"})
+  for (const char* phase : {"lobby", "names", "role-reveal", "day", "day+popup-player", "day+popup-role-card",
+                            "day+popup-will", "voting", "trial", "night", "who-died", "results"})
     EXPECT_TRUE(audited.contains(phase)) << "the game never showed " << phase;
   std::string report;
   for (const auto& [where, lines] : findings) {

@@ -1,15 +1,17 @@
 #pragma once
 // The client's window as the program opens it, for tests that run the client in this process
 // and read its pixels back: a hidden 1280 x 720 window with its GL renderer and its input (the
-// client reads the screen through it), and one call that draws the current UI and returns the
-// frame. Close order matters: the client goes first (it reads the screen through the input),
-// then this.
+// client reads the screen through it), and one call that draws the current frame as the window
+// presents it (the world's cameras, then the UI over them) and returns it. Close order matters:
+// the client goes first (it reads the screen through the input), then this.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/input/InputSource.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/WorldFrame.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlInputSource.h"
 #include "platform/sdl/SdlWindow.h"
@@ -43,16 +45,23 @@ class ClientWindowProbe {
     window.reset();
   }
 
-  // The current UI drawn and read back; empty when the frame could not be begun.
-  platform::render::FrameImage Draw() {
+  // The current frame drawn and read back; empty when the frame could not be begun. Without
+  // `world` only the UI is drawn, over the cleared window: what the panels themselves cover.
+  platform::render::FrameImage Draw(bool world = true) {
+    if (world)
+      platform::render::WorldFrame::BuildDrawLists(worldLists);
+    else
+      worldLists.clear();
     platform::UiFrame::BuildDrawList(list);
     if (!renderer->BeginFrame(window->widthPixels(), window->heightPixels(), {0, 0, 0, 1})) return {};
+    for (const platform::render::WorldDrawList& pass : worldLists) renderer->DrawWorld(pass);
     renderer->DrawUi(list);
     renderer->EndFrame();
     return renderer->ReadPixels();
   }
 
   platform::DrawList list;
+  std::vector<platform::render::WorldDrawList> worldLists;
   std::unique_ptr<platform::sdl::SdlWindow> window;
   std::unique_ptr<platform::sdl::GlRenderer> renderer;
   std::unique_ptr<platform::sdl::SdlInputSource> input;

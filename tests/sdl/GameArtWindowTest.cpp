@@ -20,16 +20,12 @@
 #include "client/ui/UiPalette.h"
 #include "client/shell/HomeServices.h"
 #include "platform/render/SpriteAtlas.h"
-#include "platform/sdl/GlRenderer.h"
-#include "platform/sdl/SdlInputSource.h"
-#include "platform/sdl/SdlWindow.h"
-#include "platform/ui/UiFrame.h"
-#include "tests/e2e/InProcessFixture.h"
+#include "tests/e2e/DayPopups.h"
+#include "tests/sdl/InProcessWindowFixture.h"
 #include "tests/sdl/Screenshot.h"
 
 namespace {
 
-using platform::DrawList;
 using platform::DrawQuad;
 using platform::render::FrameImage;
 
@@ -40,40 +36,26 @@ struct Probe {
   bool Magenta() const { return r > 200 && g < 60 && b > 200; }
 };
 
-class GameArtWindowTest : public e2e::InProcessFixture {
+// The popups of the day, with the file each one's screenshot goes to and the canvas it opens.
+struct PopupShot {
+  const char* popup;
+  const char* file;
+  const char* canvas;
+};
+constexpr PopupShot kPopupShots[] = {
+    {"popup-player", "10-popup-player", "PlayerPopupElementsCanvas"},
+    {"popup-role-card", "11-popup-role-card", "RoleCardPopupElementsCanvas"},
+    {"popup-will", "12-popup-will", "LastWillElementsCanvas"},
+};
+
+class GameArtWindowTest : public sdltest::InProcessWindowFixture {
  protected:
-  ~GameArtWindowTest() override {
-    // The client first (it reads the screen through the input), then the window.
-    if (app) app->Shutdown();
-    app.reset();
-    platform::input::SetCurrentInput(nullptr);
-    input.reset();
-    renderer.reset();
-    if (window) window->Close();
-  }
-
   // The window the client's screen is measured from, as the client program opens it.
-  bool OpenWindow(int width = 1280, int height = 720) {
-    platform::sdl::WindowOptions options;
-    options.width = width, options.height = height, options.hidden = true, options.vsync = false;
-    window = std::make_unique<platform::sdl::SdlWindow>();
-    std::string error;
-    if (!window->Open(options, error)) return false;
-    renderer = std::make_unique<platform::sdl::GlRenderer>();
-    if (!renderer->ready()) return false;
-    input = std::make_unique<platform::sdl::SdlInputSource>(window.get());
-    platform::input::SetCurrentInput(input.get());
-    return true;
-  }
+  bool OpenWindow(int width = 1280, int height = 720) { return probe.Open(width, height); }
 
-  // Draws the current UI and reads it back.
-  FrameImage DrawFrame() {
-    platform::UiFrame::BuildDrawList(list);
-    if (!renderer->BeginFrame(window->widthPixels(), window->heightPixels(), {0, 0, 0, 1})) return {};
-    renderer->DrawUi(list);
-    renderer->EndFrame();
-    return renderer->ReadPixels();
-  }
+  // Draws the current frame as the window shows it and reads it back; without `world`, the UI
+  // alone over the cleared window.
+  FrameImage DrawFrame(bool world = true) { return probe.Draw(world); }
 
   static void Keep(const FrameImage& image, const char* name) { sdltest::KeepScreenshot(image, name); }
 
@@ -81,7 +63,7 @@ class GameArtWindowTest : public e2e::InProcessFixture {
   // and on the screen, the last drawn first (what is on top).
   std::vector<const DrawQuad*> QuadsOf(const std::string& file, const platform::UiRect* region = nullptr) const {
     std::vector<const DrawQuad*> found;
-    for (const DrawQuad& q : list.quads()) {
+    for (const DrawQuad& q : probe.list.quads()) {
       if (!q.texture || q.texture->path() != file) continue;
       const float u = (q.vertices[0].u + q.vertices[2].u) / 2, v = (q.vertices[0].v + q.vertices[2].v) / 2;
       if (region && !(u >= region->xMin() && u <= region->xMax() && v >= region->yMin() && v <= region->yMax())) continue;
@@ -132,49 +114,23 @@ class GameArtWindowTest : public e2e::InProcessFixture {
     return std::ranges::any_of(panels, [canvas](const LayoutPanel& p) { return p.name.find(canvas) != std::string::npos; });
   }
 
-  // The popups of the day a player opens most, one after another over the day's panels, each
-  // drawn for the screenshots: another player's popup, the role card of the own role, the will.
+  // The popups of the day, each drawn for the screenshots and checked to be the one open.
   void OpenThePopupsOfTheDay() {
-    GameInterfaceService& hub = GameServices::Instance().Interface();
-    const DiscussionPlayerState* other = nullptr;
-    for (int32_t seat = 0; seat < 16 && !other; ++seat)
-      if (const DiscussionPlayerState* p = Gamewise::GetDiscussionPlayerByPosition(seat); p && p->valid && !Gamewise::CheckIfThisIsMe(seat))
-        other = p;
-    ASSERT_NE(other, nullptr) << "no other player sits in the game";
-    PlayerClickData click;
-    click.discussionPlayerState = *other;
-    hub.BroadcastPlayerClicked(click);
-    for (int i = 0; i < 10; ++i) app->RunFrame();
-    Keep(DrawFrame(), "10-popup-player");
-    std::string shown;
-    EXPECT_TRUE(Shows("PlayerPopupElementsCanvas", &shown)) << "a click on a player opens no popup; shown:" << shown;
-
-    // A role click closes the player's popup and opens the card; a second click on it closes it.
-    RoleClickData role;
-    role.role = Gamewise::GetMyRole();
-    hub.BroadcastRoleClicked(role);
-    for (int i = 0; i < 10; ++i) app->RunFrame();
-    Keep(DrawFrame(), "11-popup-role-card");
-    EXPECT_TRUE(Shows("RoleCardPopupElementsCanvas")) << "a click on a role opens no card";
-    EXPECT_FALSE(Shows("PlayerPopupElementsCanvas")) << "the player's popup stays open under the role card";
-    hub.BroadcastRoleClicked(role);
-
-    hub.IsLastWillOpen.Set(true);
-    for (int i = 0; i < 10; ++i) app->RunFrame();
-    Keep(DrawFrame(), "12-popup-will");
-    EXPECT_TRUE(Shows("LastWillElementsCanvas")) << "the will does not open";
-    hub.IsLastWillOpen.Set(false);
-    for (int i = 0; i < 10; ++i) app->RunFrame();
+    e2e::OpenThePopupsOfTheDay(*app, [this](const std::string& popup) {
+      const auto shot = std::ranges::find(kPopupShots, popup, &PopupShot::popup);
+      if (shot == std::end(kPopupShots)) return;
+      Keep(DrawFrame(), shot->file);
+      std::string shown;
+      EXPECT_TRUE(Shows(shot->canvas, &shown)) << popup << " does not open; shown:" << shown;
+      if (popup == "popup-role-card")
+        EXPECT_FALSE(Shows("PlayerPopupElementsCanvas")) << "the player's popup stays open under the role card";
+    });
   }
 
   platform::render::SpriteAtlas* Atlas() const {
     return dynamic_cast<platform::render::SpriteAtlas*>(platform::CurrentSpriteSource());
   }
 
-  DrawList list;
-  std::unique_ptr<platform::sdl::SdlWindow> window;
-  std::unique_ptr<platform::sdl::GlRenderer> renderer;
-  std::unique_ptr<platform::sdl::SdlInputSource> input;
 };
 
 TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
@@ -311,10 +267,11 @@ TEST_P(GameArtPhaseWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
     if (phase != current) current = phase, framesIn = 0;
     if (phase.empty() || seen.contains(phase) || ++framesIn < 12) return scripted->GamesFinished() == 1;
     seen.insert(phase);
-    const FrameImage image = DrawFrame();
     if (size.screenshots)
       for (const PhaseShot& shot : kPhaseShots)
-        if (phase == shot.phase) Keep(image, shot.file);
+        if (phase == shot.phase) Keep(DrawFrame(), shot.file);
+    // The probes read the UI alone: the town behind a hole in a panel would pass for its ground.
+    const FrameImage image = DrawFrame(false);
     std::vector<LayoutPanel> panels;
     AuditLayout({}, &panels);
     const auto wanted = probes.find(phase);

@@ -134,6 +134,21 @@ TEST_F(HudTimeChangePanelTest, FullMoonOnEvenNightsAndEveryNightFromTheFifth) {
   }
 }
 
+TEST_F(HudTimeChangePanelTest, TheTitleFollowsADaytimeThatComesAfterItsPhase) {
+  Daytime(DaytimeType::DAY, 1);
+  Play(PlayPhase::DISCUSSION, 30);
+  EXPECT_EQ(clock_->_dayNightText->text(), "Day 1");
+  Play(PlayPhase::NIGHT, 30);
+  EXPECT_EQ(clock_->_dayNightText->text(), "Day 1") << "the night's state has not come yet";
+  Daytime(DaytimeType::NIGHT, 1);
+  EXPECT_EQ(clock_->_dayNightText->text(), "Night 1");
+  Daytime(DaytimeType::NONE, 2);
+  EXPECT_EQ(clock_->_dayNightText->text(), "Night 1") << "a state of no kind names nothing";
+  SetGamePhase(GamePhase::PICK_NAMES);
+  Daytime(DaytimeType::DAY, 2);
+  EXPECT_EQ(clock_->_dayNightText->text(), "Pick a name") << "name picking keeps its own title";
+}
+
 TEST_F(HudTimeChangePanelTest, ANewDayCrowsAndANewNightHowlsOnceEachUntilTheNextLobby) {
   Play(PlayPhase::FIRST_DAY, 10);
   Daytime(DaytimeType::DAY, 1);

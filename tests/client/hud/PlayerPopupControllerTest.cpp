@@ -17,6 +17,7 @@
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/PopupDim.h"
+#include "platform/ui/Layout.h"
 #include "rules/chatlog/ChatLogEntries.h"
 #include "rules/records/KillReasons.h"
 #include "rules/roles/RoleExtensions.h"
@@ -112,6 +113,29 @@ TEST_F(PlayerPopupControllerTest, ClickOpensReplacesOrClosesThePopup) {
         << step.name << ": one popup at most, and none left behind";
   }
   EXPECT_EQ(popups, 5u);
+}
+
+TEST_F(PlayerPopupControllerTest, ThePopupIsAsTallAsTheLinesItShows) {
+  ASSERT_NE(host, nullptr);
+  PlayerPopupController& popup = Open(2);
+  // Laid out as a frame's draw lays it out.
+  platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*popup.GetComponent<platform::RectTransform>());
+  // Every shown line keeps its own height; the popup ends under the last of them.
+  float lines = 0;
+  int shown = 0;
+  platform::Transform* column = popup.transform();
+  for (int i = 0; i < column->childCount(); ++i) {
+    platform::GameObject* line = column->GetChild(i)->gameObject();
+    if (!line->activeSelf()) continue;
+    const float height = line->GetComponent<platform::RectTransform>()->rect().height;
+    EXPECT_LE(height, 60.0f) << line->name() << " is stretched";
+    lines += height;
+    ++shown;
+  }
+  ASSERT_GT(shown, 1);
+  const float popupHeight = popup.GetComponent<platform::RectTransform>()->rect().height;
+  EXPECT_LT(popupHeight, lines + 8.0f * static_cast<float>(shown) + 24) << "the popup runs on below its lines";
+  EXPECT_GE(popupHeight, lines);
 }
 
 TEST_F(PlayerPopupControllerTest, ElementsReadTheGameState) {

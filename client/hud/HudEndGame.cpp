@@ -1,0 +1,79 @@
+#include "client/hud/HudEndGame.h"
+
+#include <string>
+
+#include "client/game/GameSimulation.h"
+#include "client/game/Gamewise.h"
+#include "client/shell/ClientRoleExtensions.h"
+#include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
+#include "foundation/extensions/ClientExtensions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/core/Templates.h"
+
+void HudEndGame::Start() {
+  SetActive(rowTemplate.Get(), false);
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (!sim || !sim->observations) {
+    platform::PlatformLog(platform::LogLevel::Warning, "HudEndGame: no game simulation; the results stay empty.");
+    return;
+  }
+  subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
+    if (info) HandleGameInfoChanged(*info);
+  });
+  subs_ += sim->gameResults.OnChanged.Subscribe([this](const std::shared_ptr<GameResults>& results) {
+    if (results) HandleGameResults(*results);
+  });
+  // The canvas is made when the results phase begins, often after the record came.
+  if (const auto& results = sim->gameResults.Data()) HandleGameResults(*results);
+}
+
+void HudEndGame::OnDestroy() { subs_.Clear(); }
+
+void HudEndGame::HandleGameInfoChanged(const GameInfo& info) {
+  const bool results = info.gamePhase == GamePhase::RESULTS;
+  if (gameObject()) gameObject()->SetActive(results);
+  SetActive(roster.Get(), results);
+}
+
+void HudEndGame::HandleGameResults(const GameResults& results) {
+  if (results.entries.empty()) return;
+  if (winText) {
+    winText->SetText(results.winType == WinType::DRAW
+                         ? l10n("GUI_SOMEONE_HAS_WON_DRAW")
+                         : l10n(TextKeys::Numbered(TextKeys::kFactionWins, static_cast<int32_t>(results.winningFaction))));
+  }
+  FillRoster(results);
+}
+
+void HudEndGame::FillRoster(const GameResults& results) {
+  for (const auto& row : rows)
+    if (row) platform::Object::Destroy(row->gameObject());
+  rows.clear();
+  if (!rowTemplate) return;
+  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  // The entries come in seat order: an entry's index is its seat.
+  for (size_t seat = 0; seat < results.entries.size(); ++seat) {
+    const GameResults::PlayerEntry& entry = results.entries[seat];
+    platform::GameObject* made =
+        platform::Templates::InstantiateCopy(*rowTemplate->gameObject(), rowTemplate->transform()->parent());
+    auto* row = made ? made->GetComponent<HudEndGameRosterRow>() : nullptr;
+    if (!row) continue;
+    made->SetActive(true);
+    const auto position = static_cast<int32_t>(seat);
+    const std::string name = sim ? sim->GetDisplayName(position) : std::string();
+    if (row->nameText) row->nameText->SetText(std::to_string(position + 1) + ". " + name);
+    if (row->roleText) row->roleText->SetText(ClientRoleExtensions::ToColorizedDisplayString(entry.role, entry.factionType));
+    if (row->wonText) row->wonText->SetText(entry.won ? l10n("GUI_END_GAME_WON") : std::string());
+    rows.push_back(row);
+  }
+}
+
+void HudEndGame::HandleOnContinueClick() {
+  PlaySound(kClickSound);
+  if (returnHome)
+    returnHome();
+  else
+    Service::LeaveGame();
+}

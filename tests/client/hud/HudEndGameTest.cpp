@@ -1,0 +1,96 @@
+// The results canvas in a finished game: the winners' line (a draw whatever faction the record
+// names), one roster row per seat with its name, role and the winners' mark, nothing changed by a
+// record without entries, shown only in the results phase, and the way home.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/hud/HudEndGame.h"
+#include "client/shell/ClientRoleExtensions.h"
+#include "platform/core/Templates.h"
+#include "tests/client/hud/HudTestSupport.h"
+
+namespace {
+
+struct HudEndGameTest : hudtest::HudFixture {
+  HudEndGameTest() {
+    GameSimulation& game = StartGame();
+    game.hostOptions.Data()->SetOption(HostOptions::Type::SHOW_NAMES, 0);  // "Show"
+    localization->Set({{"GUI_FACTION_WINS_1", "The Zire wins!"},
+                       {"GUI_FACTION_WINS_2", "The coven wins!"},
+                       {"GUI_SOMEONE_HAS_WON_DRAW", "A draw!"},
+                       {"GUI_END_GAME_WON", "Won"}});
+    for (int32_t seat = 0; seat < 3; ++seat) {
+      auto state = std::make_shared<DiscussionPlayerState>();
+      state->position = seat;
+      state->valid = true;
+      state->gameName = seat == 2 ? "<b>Bold</b>" : "P" + std::to_string(seat + 1);
+      store().discussionPlayers[static_cast<size_t>(seat)].Data = state;
+    }
+    SetGamePhase(GamePhase::RESULTS);
+  }
+  HudEndGame* Open() {
+    platform::GameObject* root = platform::Templates::Instantiate(HudCanvasKey(HudCanvas::EndGameBannerElementsCanvas, phone));
+    Frame();
+    HudEndGame* banner = root ? root->GetComponentInChildren<HudEndGame>(true) : nullptr;
+    if (banner) banner->returnHome = [this] { ++returnsHome; };
+    return banner;
+  }
+  static GameResults::PlayerEntry Entry(Role role, FactionType faction, bool won) {
+    GameResults::PlayerEntry entry;
+    entry.role = role, entry.factionType = faction, entry.won = won;
+    return entry;
+  }
+  void Results(WinType type, FactionType winner, std::vector<GameResults::PlayerEntry> entries) {
+    auto results = std::make_shared<GameResults>();
+    results->winType = type, results->winningFaction = winner, results->entries = std::move(entries);
+    sim()->gameResults.Set(results);
+    Frame();
+  }
+  int returnsHome = 0;
+};
+
+TEST_F(HudEndGameTest, TheBannerNamesTheWinnersAndTheRosterEverySeatsRole) {
+  // A record that came before the canvas was made is shown when it starts.
+  Results(WinType::HANGING, FactionType::ZERA,
+          {Entry(Role::BODYGUARD, FactionType::ZERA, true), Entry(Role::COVENLEADER, FactionType::COVEN, false),
+           Entry(Role::BODYGUARD, FactionType::ZERA, true)});
+  HudEndGame* banner = Open();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->winText->text(), "The Zire wins!");
+  ASSERT_EQ(banner->rows.size(), 3u);
+  EXPECT_EQ(banner->rows[0]->nameText->text(), "1. P1");
+  EXPECT_EQ(banner->rows[0]->wonText->text(), "Won");
+  EXPECT_EQ(banner->rows[1]->wonText->text(), "");
+  EXPECT_EQ(banner->rows[1]->roleText->text(), ClientRoleExtensions::ToColorizedDisplayString(Role::COVENLEADER, FactionType::COVEN));
+  EXPECT_EQ(banner->rows[2]->nameText->text().find("<b>"), std::string::npos) << "a name's markup shows as text";
+
+  // A draw reads as a draw whatever faction the record names; the roster is made again.
+  Results(WinType::DRAW, FactionType::COVEN, {Entry(Role::BODYGUARD, FactionType::ZERA, false)});
+  EXPECT_EQ(banner->winText->text(), "A draw!");
+  EXPECT_EQ(banner->rows.size(), 1u);
+  Results(WinType::HANGING, FactionType::COVEN, {});
+  EXPECT_EQ(banner->winText->text(), "A draw!") << "a record without entries changes nothing";
+  EXPECT_EQ(banner->rows.size(), 1u);
+}
+
+TEST_F(HudEndGameTest, ShowsOnlyInTheResultsAndItsButtonGoesHome) {
+  HudEndGame* banner = Open();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->gameObject()->activeSelf());
+  SetGamePhase(GamePhase::LOBBY);
+  EXPECT_FALSE(banner->gameObject()->activeSelf());
+  EXPECT_FALSE(banner->roster->activeSelf());
+  SetGamePhase(GamePhase::RESULTS);
+  EXPECT_TRUE(banner->roster->activeSelf());
+
+  sounds.Clear();
+  banner->HandleOnContinueClick();
+  EXPECT_EQ(returnsHome, 1);
+  EXPECT_EQ(sounds.Played().size(), 1u) << "the click sounds";
+}
+
+}  // namespace
