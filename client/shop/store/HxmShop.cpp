@@ -21,6 +21,8 @@ void HxmShop::Start() {
   if (auto* p = leftButtons.Get()) p->Init(state);
   if (auto* p = itemsPanel.Get()) p->Init(state);
   if (auto* p = infoPanel.Get()) p->Init(state);
+  if (auto* p = purchaseConfirmPanel.Get()) p->Init(state);
+  if (auto* p = purchaseResultPanel.Get()) p->Init(state);
   if (auto* p = bannerPanel.Get()) p->Init(state);
   if (auto* p = sceneChangeUiBlackout.Get()) p->Init(state);
 

@@ -10,6 +10,8 @@
 
 #include "client/shop/store/HxmShopBannerPanel.h"
 #include "client/shop/store/HxmShopItemsPanel.h"
+#include "client/shop/store/HxmShopPurchaseConfirmPanel.h"
+#include "client/shop/store/HxmShopPurchaseResults.h"
 #include "client/shop/store/HxmShopSelectedItemInfoPanel.h"
 #include "client/shop/store/HxmShopState.h"
 #include "platform/core/Component.h"
@@ -20,6 +22,8 @@ class HxmShop final : public platform::Component {
   platform::Ref<HxmShopItemsPanel> itemsPanel;
   platform::Ref<HxmShopSelectedItemInfoPanel> infoPanel;
   platform::Ref<HxmShopBannerPanel> bannerPanel;
+  platform::Ref<HxmShopPurchaseConfirmPanel> purchaseConfirmPanel;
+  platform::Ref<HxmShopPurchaseResultPanel> purchaseResultPanel;
   platform::Ref<HxmShopSceneChangeUiBlackout> sceneChangeUiBlackout;
 
   HxmShopState& hxmShopState() { return *hxmShopState_; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/home/HomeInstall.h"
+#include "client/home/popups/NameChangePopupController.h"
 #include "client/home/settings/SettingsController.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/shell/navigation/SceneManifest.h"
@@ -34,6 +35,7 @@ using platform::Vector2;
 
 constexpr const char* kTileKey = "Shop/ItemTile";
 constexpr const char* kTileMobileKey = "Shop/ItemTileMobile";
+constexpr const char* kNameChangePopupKey = "Home/Popups/NameChange";  // the home screens register it
 constexpr Vector2 kReference{1600, 1200};
 
 // Where the parts of the screen go, from the canvas centre.
@@ -310,6 +312,60 @@ void BuildInfoPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
   panel->buyButtonLabel.Get()->SetFontSize(UiStyle::Type::Heading);
 }
 
+// The home screens' name-change popup, held hidden under `parent` for the result dialogs to copy;
+// none (and the popup stays away) when the home screens are not installed.
+NameChangePopupController* NameChangeTemplate(GameObject& parent) {
+  if (!platform::Templates::IsRegistered(kNameChangePopupKey)) return nullptr;
+  GameObject& templates = Child(parent, "Templates", Vector2::Zero(), {0, 0});
+  templates.SetActive(false);
+  GameObject* popup = platform::Templates::Instantiate(kNameChangePopupKey, templates.transform());
+  return popup ? popup->GetComponent<NameChangePopupController>() : nullptr;
+}
+
+// A quantity row: the owned count on the left, the field beside it.
+FWK_InputField* QuantityField(GameObject& row, platform::Ref<platform::TextLabel>& ownedText) {
+  ownedText = Label(row, "Owned", {-230, 0}, {240, 56}, platform::TextAnchor::MiddleLeft);
+  FWK_InputField* field = Field(row, "QuantityInput", {0, 0}, {160, 56});
+  // Enough digits for any count a purchase can have; the panel clamps the rest.
+  field->characterLimit = 9;
+  return field;
+}
+
+void BuildPurchaseConfirmPanel(GameObject& root, HxmShop& shop) {
+  GameObject& object = Panel(root, "PurchaseConfirmPanel", {0, 0}, {780, 520}, UiPalette::Panel);
+  auto* panel = object.AddComponent<HxmShopPurchaseConfirmPanel>();
+  shop.purchaseConfirmPanel = panel;
+  panel->canvasGroup = object.AddComponent<platform::CanvasGroup>();
+  panel->mainText = Label(object, "MainText", {0, 150}, {720, 160});
+  panel->mainText.Get()->SetFontSize(UiStyle::Type::Heading);
+
+  GameObject& simple = Child(object, "Quantity", {0, 10}, {720, 70});
+  panel->quantityCanvasGroup = simple.AddComponent<platform::CanvasGroup>();
+  panel->quantityInputField = QuantityField(simple, panel->quantityOwnedText);
+  GameObject& multiplied = Child(object, "QuantityComplex", {0, 10}, {720, 70});
+  panel->quantityComplexCanvasGroup = multiplied.AddComponent<platform::CanvasGroup>();
+  panel->quantityComplexInputField = QuantityField(multiplied, panel->quantityOwnedComplexText);
+  panel->quantityComplexMultText = Label(multiplied, "Multiplier", {140, 0}, {110, 56});
+  panel->quantityComplexResultText = Label(multiplied, "Result", {270, 0}, {150, 56});
+
+  GameObject& confirm = Panel(object, "ConfirmButton", {160, -170}, {280, 90}, UiPalette::Town);
+  Label(confirm, "Caption", Vector2::Zero(), {260, 80})->SetText("Buy");
+  panel->confirmButton = confirm.AddComponent<platform::Button>();
+  GameObject& cancel = ButtonObject(object, "CancelButton", {-160, -170}, {280, 90}, "Cancel");
+  panel->cancelButton = cancel.AddComponent<platform::Button>();
+}
+
+void BuildPurchaseResults(GameObject& root, HxmShop& shop) {
+  GameObject& object = Child(root, "PurchaseResults", Vector2::Zero(), kReference);
+  auto* panel = object.AddComponent<HxmShopPurchaseResultPanel>();
+  auto* controller = object.AddComponent<BetaShopPurchaseResultController>();
+  AddDialogProvider(object);
+  panel->purchaseResultController = controller;
+  shop.purchaseResultPanel = panel;
+  controller->customPopupPanel = Rect(Child(object, "CustomPopupPanel", Vector2::Zero(), kReference));
+  controller->nameChangeTemplate = NameChangeTemplate(object);
+}
+
 void BuildBlackout(GameObject& root, HxmShop& shop) {
   GameObject& object = Child(root, "SceneChangeUiBlackout", Vector2::Zero(), kReference);
   auto* relay = object.AddComponent<HxmShopSceneChangeUiBlackout>();
@@ -332,6 +388,8 @@ void BuildShopScreen(platform::Scene&) {
   BuildItemsPanel(root, *shop, layout);
   BuildInfoPanel(root, *shop, layout);
   BuildBanner(root, *shop, layout);
+  BuildPurchaseConfirmPanel(root, *shop);
+  BuildPurchaseResults(root, *shop);
   BuildBlackout(root, *shop);
 }
 
