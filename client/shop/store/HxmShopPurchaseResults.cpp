@@ -4,7 +4,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
-#include "client/ui/DialogController.h"
+#include "client/shop/store/ShopDialogs.h"
 
 void PurchaseResultDialogs::ShowFailurePopup(const Home::Shop::ProductPurchaseResult& result, const std::string& title,
                                              const std::string& message) {
@@ -33,7 +33,7 @@ void PurchaseResultDialogs::Show(const Home::Shop::ProductPurchaseResult& result
 void PurchaseResultDialogs::Open(const PurchaseRules::ResultDialog& dialog) {
   if (!dialog.sound.empty()) PlaySound(dialog.sound);
   if (dialog.kind != PurchaseRules::ResultDialog::Kind::Dialog) return;
-  if (DialogController* opened = ShowDialog(dialog.title, dialog.message, dialog.icon, Preset::OK)) opened->AutoClose();
+  ShowShopDialog(*this, dialog.title, dialog.message, dialog.icon);
 }
 
 void PurchaseResultDialogs::OpenNameChange(platform::RectTransform* parent) {
@@ -62,6 +62,24 @@ void PurchaseResultPopupController::ShowPopup(const Home::Shop::ProductPurchaseR
   Show(result, item, quantity, false, SafeArea.Get());
 }
 
+void HomePurchaseResults::Start() {
+  HomeServices& home = Service::Home();
+  subs_.Clear();
+  subs_ += home.Shop().OnProductPurchaseAttempt.Subscribe([this](const CommonItemData& item, int32_t quantity) {
+    attempted_ = std::make_shared<const CommonItemData>(item);
+    quantity_ = quantity;
+  });
+  subs_ += home.UserService().OnInventoryUpdatedWithPurchaseResult.Subscribe([this](const Home::Shop::ProductPurchaseResult& result) {
+    IShopService& shop = Service::Home().Shop();
+    if (!shop.IsActivelyPurchasing()) return;
+    shop.SetIsActivelyPurchasing(false);
+    if (auto* controller = popup.Get()) controller->ShowPopup(result, attempted_.get(), quantity_);
+    attempted_.reset();
+  });
+}
+
+void HomePurchaseResults::OnDestroy() { subs_.Clear(); }
+
 void HxmShopPurchaseResultPanel::Init(HxmShopState& state) {
   resultSubscription_ = Service::Home().UserService().OnInventoryUpdatedWithPurchaseResult.Subscribe(
       [this](const Home::Shop::ProductPurchaseResult& result) { OnPurchaseResult(result); });
@@ -77,6 +95,8 @@ void HxmShopPurchaseResultPanel::OnDestroy() {
 
 void HxmShopPurchaseResultPanel::OnPurchaseResult(const Home::Shop::ProductPurchaseResult& result) {
   if (!hxmShopState_) return;
+  // Answered: the home scene must not take it for a purchase still on its way.
+  Service::Home().Shop().SetIsActivelyPurchasing(false);
   const HxmShopState::ItemPtr confirmed = hxmShopState_->confirmPurchaseItem.Get();
   if (auto* controller = purchaseResultController.Get()) controller->ShowPurchaseResult(result, confirmed.get(), result.Quantity);
   hxmShopState_->confirmPurchaseItem.Set(nullptr);

@@ -45,6 +45,22 @@ class PurchaseResultPopupController final : public PurchaseResultDialogs {
   void ShowPopup(const Home::Shop::ProductPurchaseResult& result, const CommonItemData* item, int32_t quantity);
 };
 
+// The home scene's end of purchase results: it remembers the item and quantity of the last
+// purchase attempt and hands the server's answer to its popup controller while the shop service
+// reports an active purchase (inside the shop the result panel answers instead).
+class HomePurchaseResults final : public UIController {
+ public:
+  platform::Ref<PurchaseResultPopupController> popup;
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  std::shared_ptr<const CommonItemData> attempted_;
+  int32_t quantity_ = 1;
+  platform::SubscriptionSet subs_;
+};
+
 class HxmShopPurchaseResultPanel final : public UIController {
  public:
   platform::Ref<BetaShopPurchaseResultController> purchaseResultController;

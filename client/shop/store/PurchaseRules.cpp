@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "client/shell/TextKeys.h"
+#include "client/shop/ShopTextKeys.h"
 #include "client/shell/audio/Sounds.h"
 #include "client/shell/catalogs/DecorationService.h"
 
@@ -46,13 +47,12 @@ std::optional<std::string> SuccessMessage(const Home::Shop::ProductPurchaseResul
                                       : granted.ItemType == C::Character || granted.ItemType == C::CharacterSkin ||
                                             granted.ItemType == C::Pet;
     if (!named) {
-      message = localize("GUI_SUCCESS_PURCHASE_0");
+      message = localize(ShopTextKeys::PurchaseSuccessKey(C::Undefined));
       continue;
     }
     const bool hasName = context.confirmed && !context.confirmed->l10nNameKey.empty();
     if (!hasName)
-      return localize(context.inShop ? TextKeys::Numbered("GUI_SUCCESS_PURCHASE_", static_cast<int64_t>(granted.ItemType))
-                                     : "GUI_SUCCESS_PURCHASE_0");
+      return localize(ShopTextKeys::PurchaseSuccessKey(context.inShop ? granted.ItemType : C::Undefined));
     const std::string name = WrappedName(*context.confirmed, localize);
     if (context.inShop && context.quantity > 1)
       return ShopRules::ReplaceAll(ShopRules::ReplaceAll(localize("GUI_SUCCESS_PURCHASE_BY_NAME_QTY"), "%name%", name), "%qty%",

@@ -8,6 +8,7 @@
 
 #include "client/home/HomeInstall.h"
 #include "client/home/popups/NameChangePopupController.h"
+#include "client/home/popups/RewardTrackPopups.h"
 #include "client/home/settings/SettingsController.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/shell/navigation/SceneManifest.h"
@@ -35,7 +36,11 @@ using platform::Vector2;
 
 constexpr const char* kTileKey = "Shop/ItemTile";
 constexpr const char* kTileMobileKey = "Shop/ItemTileMobile";
-constexpr const char* kNameChangePopupKey = "Home/Popups/NameChange";  // the home screens register it
+// Every redeem code is this long (the local home server's too).
+constexpr int32_t kRedeemCodeLength = 12;
+// The home screens register these.
+constexpr const char* kNameChangePopupKey = "Home/Popups/NameChange";
+constexpr const char* kReferAFriendPopupKey = "Home/Popups/ReferAFriend";
 constexpr Vector2 kReference{1600, 1200};
 
 // Where the parts of the screen go, from the canvas centre.
@@ -312,14 +317,13 @@ void BuildInfoPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
   panel->buyButtonLabel.Get()->SetFontSize(UiStyle::Type::Heading);
 }
 
-// The home screens' name-change popup, held hidden under `parent` for the result dialogs to copy;
-// none (and the popup stays away) when the home screens are not installed.
-NameChangePopupController* NameChangeTemplate(GameObject& parent) {
-  if (!platform::Templates::IsRegistered(kNameChangePopupKey)) return nullptr;
-  GameObject& templates = Child(parent, "Templates", Vector2::Zero(), {0, 0});
-  templates.SetActive(false);
-  GameObject* popup = platform::Templates::Instantiate(kNameChangePopupKey, templates.transform());
-  return popup ? popup->GetComponent<NameChangePopupController>() : nullptr;
+// A copy of one of the home screens' popups, held hidden under `templates` for a controller to
+// copy from; none (and that popup stays away) when the home screens are not installed.
+template <typename T>
+T* HomePopupTemplate(GameObject& templates, const char* key) {
+  if (!platform::Templates::IsRegistered(key)) return nullptr;
+  GameObject* popup = platform::Templates::Instantiate(key, templates.transform());
+  return popup ? popup->GetComponent<T>() : nullptr;
 }
 
 // A quantity row: the owned count on the left, the field beside it.
@@ -363,7 +367,61 @@ void BuildPurchaseResults(GameObject& root, HxmShop& shop) {
   panel->purchaseResultController = controller;
   shop.purchaseResultPanel = panel;
   controller->customPopupPanel = Rect(Child(object, "CustomPopupPanel", Vector2::Zero(), kReference));
-  controller->nameChangeTemplate = NameChangeTemplate(object);
+  GameObject& templates = Child(object, "Templates", Vector2::Zero(), {0, 0});
+  templates.SetActive(false);
+  controller->nameChangeTemplate = HomePopupTemplate<NameChangePopupController>(templates, kNameChangePopupKey);
+
+  // The popups that stand in for the confirmation: the referral progress and a name change.
+  auto* raf = Child(object, "RafPopupArea", Vector2::Zero(), kReference).AddComponent<HxmShopRafPopupController>();
+  raf->referAFriendPopupConroller = HomePopupTemplate<ReferAFriendPopupConroller>(templates, kReferAFriendPopupKey);
+  shop.rafPopupController = raf;
+  auto* nameChange = Child(*controller->customPopupPanel.Get()->gameObject(), "NameChange", Vector2::Zero(), {0, 0})
+                         .AddComponent<HxmShopNameChangeController>();
+  nameChange->nameChangePopupControllerTemplate = controller->nameChangeTemplate;
+  shop.nameChangeController = nameChange;
+  shop.useConsumablePanel = object.AddComponent<HxmShopUseConsumablePanel>();
+}
+
+// The parts of a code box: its panel where the information panel stands for other items, a
+// title, the field and the use button.
+struct CodeBox {
+  GameObject* object;
+  FWK_InputField* input;
+  platform::Button* use;
+};
+CodeBox BuildCodeBox(GameObject& root, const char* name, const char* title, const char* caption, const ShopLayout& layout) {
+  GameObject& object = Panel(root, name, layout.infoPos, layout.infoSize, UiPalette::Panel);
+  AddDialogProvider(object);
+  Label(object, "Title", {0, layout.infoSize.y / 2 - 60}, {layout.infoSize.x - 40, 80})->SetText(title);
+  FWK_InputField* input = Field(object, "CodeInput", {0, 60}, {layout.infoSize.x - 100, 64});
+  GameObject& use = Panel(object, "UseButton", {0, -60}, {layout.infoSize.x - 200, 80}, UiPalette::Town);
+  Label(use, "Caption", Vector2::Zero(), {layout.infoSize.x - 220, 70})->SetText(caption);
+  return {&object, input, use.AddComponent<platform::Button>()};
+}
+
+void BuildRedeemCodePanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
+  const CodeBox box = BuildCodeBox(root, "RedeemCodePanel", "Redeem a code", "Redeem", layout);
+  auto* panel = box.object->AddComponent<HxmShopRedeemCodePanel>();
+  shop.redeemCodePanel = panel;
+  panel->canvasGroup = box.object->AddComponent<platform::CanvasGroup>();
+  panel->redeemResults = box.object->AddComponent<RedeemResultPopupController>();
+  box.input->characterLimit = kRedeemCodeLength;
+  panel->redeemCodeInput = box.input;
+  panel->useRedeemCodeButton = box.use;
+}
+
+void BuildCreatorCodePanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
+  const CodeBox box = BuildCodeBox(root, "CreatorCodePanel", "Support a creator", "Use code", layout);
+  auto* panel = box.object->AddComponent<HxmShopCreatorCodePanel>();
+  shop.creatorCodePanel = panel;
+  panel->canvasGroup = box.object->AddComponent<platform::CanvasGroup>();
+  panel->creatorCodeResults = box.object->AddComponent<CreatorCodeResultPopupController>();
+  box.input->characterLimit = 40;
+  panel->creatorCodeInput = box.input;
+  panel->useCreatorCodeButton = box.use;
+  GameObject& banner = Panel(*box.object, "CreatorBanner", {0, -220}, {layout.infoSize.x - 60, 90}, UiPalette::Row);
+  panel->creatorPanel = &banner;
+  panel->creatorText = Label(banner, "Text", Vector2::Zero(), {layout.infoSize.x - 80, 80});
 }
 
 void BuildBlackout(GameObject& root, HxmShop& shop) {
@@ -387,6 +445,8 @@ void BuildShopScreen(platform::Scene&) {
   BuildLeftButtons(root, *shop, layout);
   BuildItemsPanel(root, *shop, layout);
   BuildInfoPanel(root, *shop, layout);
+  BuildRedeemCodePanel(root, *shop, layout);
+  BuildCreatorCodePanel(root, *shop, layout);
   BuildBanner(root, *shop, layout);
   BuildPurchaseConfirmPanel(root, *shop);
   BuildPurchaseResults(root, *shop);

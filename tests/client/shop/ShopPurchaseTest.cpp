@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "client/home/HomeInstall.h"
+#include "client/home/HomePopupsController.h"
+#include "client/home/popups/RewardTrackPopups.h"
 #include "client/home/popups/NameChangePopupController.h"
-#include "client/shell/HomeApplicationService.h"
-#include "foundation/settings/PlatformConfig.h"
 #include "tests/client/shop/ShopSceneFixture.h"
 
 namespace {
@@ -17,8 +17,7 @@ using Home::OutgoingMessageType;
 
 struct ShopPurchaseTest : ShopSceneFixture {
   ShopPurchaseTest() {
-    // Purchases go out on the recorded home connection.
-    Service::Home().Shop().InjectDependencies(profile, Service::Home().NetworkService(), config);
+    ConnectShop();
     localization->Set({{"GUI_SHOP_CONFIRM_PURCHASE", "Buy %item% for %amount%?"},
                        {"GUI_SHOP_CONFIRM_PURCHASE_QTY", "Buy %qty% %item% for %amount%?"},
                        {"GUI_TP_AMT", "%x% ZP"},
@@ -34,8 +33,6 @@ struct ShopPurchaseTest : ShopSceneFixture {
     for (OutgoingMessageType type : homeMessages->Types()) n += type == OutgoingMessageType::PurchaseProduct;
     return n;
   }
-  SharedInfoProfile profile;
-  PlatformConfig config;
   void TypeQuantity(const std::string& text) {
     Confirm().quantityInputField.Get()->SetText(text);
     Frame();
@@ -151,6 +148,63 @@ TEST_F(ShopPurchaseTest, ABoughtNameChangeOpensThePopupInsteadOfACongratulation)
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_TRUE(popups.front()->gameObject()->activeInHierarchy());
   EXPECT_FALSE(popups.front()->isNameChangeRequired());
+}
+
+TEST_F(ShopPurchaseTest, OutsideTheShopTheAttemptsItemAndQuantityNameTheResult) {
+  platform::GameObject& object = platform::GameObject::Create("HomePurchaseResults");
+  auto* results = object.AddComponent<HomePurchaseResults>();
+  results->popup = object.AddComponent<PurchaseResultPopupController>();
+  AddDialogProvider(object);
+  Frame();
+  Service::Home().Shop().PurchaseStoreProduct(10200100, 3);
+  sounds.Clear();
+  FeedHome(15, R"({"ProductID":10200100,"Quantity":3,"Source":1,"Result":4,"PackageItems":[]})");
+  EXPECT_EQ(OpenDialog(), nullptr) << "not enough points: only the sound outside the shop";
+  EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/UI/Error.wav"});
+  EXPECT_EQ(EngineLogCount("ShowPopup Result code InsufficientFunds"), 1u);
+  // Answered once: a result nobody here asked for shows nothing.
+  FeedHome(15, R"({"ProductID":10200100,"Quantity":1,"Source":1,"Result":7,"PackageItems":[]})");
+  EXPECT_EQ(OpenDialog(), nullptr);
+  Service::Home().Shop().PurchaseStoreProduct(10200100, 1);
+  FeedHome(15, R"({"ProductID":10200100,"Quantity":1,"Source":1,"Result":7,"PackageItems":[]})");
+  ASSERT_NE(OpenDialog(), nullptr);
+  EXPECT_EQ(OpenDialog()->message.Get()->text(), "GUI_FAILURE_PURCHASE_7");
+}
+
+TEST_F(ShopPurchaseTest, ARewardForReferralsOpensOneProgressPopupAndAnOwnedNameChangeAPopupPerAsk) {
+  RegisterHomeSceneContent();
+  RegisterHomePopupsTemplates();
+  User().UserInfo().FriendsReferred = 2;
+  Open();
+  auto reward = std::make_shared<CommonItemData>();
+  reward->Category = IC::AccountItem;
+  reward->id = 40;
+  reward->IsReferAFriend = true;
+  reward->ZeraPoints = 100;
+  State().confirmPurchaseItem.Set(reward);
+  State().confirmPurchaseAmt.Set(3);
+  EXPECT_FALSE(Shown(Confirm().canvasGroup.Get())) << "earned, not bought";
+  ReferAFriendPopupConroller* popup = shop->rafPopupController.Get()->referAFriendPopupConrollerInstance();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->numFriends, 2);
+  EXPECT_FALSE(popup->gotNewFriend);
+  State().confirmPurchaseItem.ForceSet(reward);
+  EXPECT_EQ(platform::Object::FindObjectsOfType<ReferAFriendPopupConroller>().size(), 1u) << "no second popup";
+  popup->OnClose();
+  Frame();
+  EXPECT_EQ(State().confirmPurchaseItem.Get(), nullptr);
+  EXPECT_EQ(State().confirmPurchaseAmt.Get(), 1);
+  EXPECT_EQ(shop->rafPopupController.Get()->referAFriendPopupConrollerInstance(), nullptr);
+
+  // An owned name change: each ask opens a popup of its own.
+  ClickView(V::AccountItems);
+  User().Inventory().SetAmount(IC::AccountItem, 0, 1);
+  User().OnInventoryUpdated.Raise();
+  Tile("NAME_CHANGE")->BroadcastSelection();
+  Info().buyButton.Get()->onClick.Invoke();
+  Info().buyButton.Get()->onClick.Invoke();
+  EXPECT_EQ(platform::Object::FindObjectsOfType<NameChangePopupController>().size(), 2u);
+  EXPECT_EQ(State().confirmPurchaseItem.Get(), nullptr);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "client/shop/ShopInstall.h"
 #include "client/shop/store/HxmShop.h"
 #include "client/ui/DialogController.h"
+#include "foundation/settings/PlatformConfig.h"
 #include "platform/content/FakeContentSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -143,6 +144,8 @@ struct ShopSceneFixture : testsupport::ScreenFixture {
   static long Count(const Log& log, std::string_view part) {
     return std::count_if(log.lines.begin(), log.lines.end(), [&](const auto& l) { return l.text.find(part) != std::string::npos; });
   }
+  // The shop's requests (purchases, codes) go out on the recorded home connection.
+  void ConnectShop() { Service::Home().Shop().InjectDependencies(profile, Service::Home().NetworkService(), config); }
   // One home message as the server would send it: the type byte, then the JSON body.
   static void FeedHome(uint8_t type, const std::string& body) {
     auto bytes = std::make_shared<ByteArray>();
@@ -159,6 +162,8 @@ struct ShopSceneFixture : testsupport::ScreenFixture {
   platform::content::FakeContentSystem content;
   platform::content::CurrentContentScope useContent{content};
   FixtureSkins skins;
+  SharedInfoProfile profile;
+  PlatformConfig config;
   HxmShop* shop = nullptr;
 };
 
