@@ -47,23 +47,22 @@ std::optional<T> ReadBody(const std::string& body) {
 
 // ---- the account's shop items
 
-in::PurchasedCharactersPayload OwnedCharacters(const HomeTestServerOptions& options) {
+// What the account owns is the shop's ledger, so a purchase outlives the next login.
+in::PurchasedCharactersPayload OwnedCharacters(const HomeShopSales& sales) {
   in::PurchasedCharactersPayload payload;
-  payload.CharactersOwned.push_back(1);  // every account starts with the first character
-  for (int32_t id : options.ownedCharacters)
-    if (id != 1) payload.CharactersOwned.push_back(id);
+  for (const auto& [id, count] : sales.OwnedOf(HomeShopSales::Category::Character)) payload.CharactersOwned.push_back(id);
   return payload;
 }
 
-in::PurchasedCharacterSkinsPayload OwnedSkins(const HomeTestServerOptions& options) {
+in::PurchasedCharacterSkinsPayload OwnedSkins(const HomeShopSales& sales) {
   in::PurchasedCharacterSkinsPayload payload;
-  payload.CharacterSkinsOwned.assign(options.ownedSkins.begin(), options.ownedSkins.end());
+  for (const auto& [id, count] : sales.OwnedOf(HomeShopSales::Category::CharacterSkin)) payload.CharacterSkinsOwned.push_back(id);
   return payload;
 }
 
-Home::Data::PurchasedScrolls OwnedScrolls(const HomeTestServerOptions& options) {
+Home::Data::PurchasedScrolls OwnedScrolls(const HomeShopSales& sales) {
   Home::Data::PurchasedScrolls payload;
-  for (const auto& [id, quantity] : options.ownedScrolls) payload.ScrollsOwned.push_back({id, quantity});
+  for (const auto& [id, quantity] : sales.OwnedOf(HomeShopSales::Category::Scroll)) payload.ScrollsOwned.push_back({id, quantity});
   return payload;
 }
 
@@ -75,8 +74,16 @@ HomeTestServer::HomeTestServer(ILogger& logger, HomeTestServerOptions options)
       friends_(logger_, options_.friends, [this](const std::string& account, IncomingMessageType type, const std::string& json) {
         return SendToAccountLocked(account, type, json);
       }),
-      staff_(logger, options_.staffAccounts, options_.staffUserLevel) {
+      staff_(logger, options_.staffAccounts, options_.staffUserLevel),
+      sales_(logger, options_.zeraPoints) {
   staff_.AddPlayer(options_.accountName, options_.accountId, options_.userLevel);
+  if (!options_.shopCatalogue.empty()) sales_.LoadCatalogue(options_.shopCatalogue);
+  // Every account starts with the first character.
+  sales_.Own(HomeShopSales::Category::Character, 1, 1);
+  for (int32_t id : options_.ownedCharacters)
+    if (id != 1) sales_.Own(HomeShopSales::Category::Character, id, 1);
+  for (int32_t id : options_.ownedSkins) sales_.Own(HomeShopSales::Category::CharacterSkin, id, 1);
+  for (const auto& [id, quantity] : options_.ownedScrolls) sales_.Own(HomeShopSales::Category::Scroll, id, quantity);
 }
 
 HomeTestServer::~HomeTestServer() { Stop(); }
@@ -429,6 +436,12 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
     case OutgoingMessageType::AccountDelete:
       AnswerAccountDeleteLocked();
       break;
+    case OutgoingMessageType::PurchaseProduct:
+    case OutgoingMessageType::RedeemCode:
+      for (const HomeShopSales::Frame& answer :
+           type == OutgoingMessageType::PurchaseProduct ? sales_.Purchase(entry.body) : sales_.Redeem(entry.body))
+        SendLocked(answer.type, answer.json);
+      break;
     default:
       break;  // recorded only
   }
@@ -526,14 +539,14 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   const int32_t staffAccountId = staff_.AccountIdOf(accountName);
   user.AccountID = staffAccountId != 0 ? staffAccountId : accountId;
   user.UserLevel = sessionLevel_;
-  user.ZeraPoints = options_.zeraPoints;
+  user.ZeraPoints = static_cast<int32_t>(sales_.Balance());
   user.UUID = sessionUuid_;
   user.MapSelection = options_.mapSelection;
   user.FriendsReferred = options_.friendsReferred;
   SendLocked(IncomingMessageType::UserInformation, JsonSerialization::Serialize(user));
 
-  SendLocked(IncomingMessageType::PurchasedCharacters, JsonSerialization::Serialize(OwnedCharacters(options_)));
-  SendLocked(IncomingMessageType::PurchasedCharacterSkins, JsonSerialization::Serialize(OwnedSkins(options_)));
+  SendLocked(IncomingMessageType::PurchasedCharacters, JsonSerialization::Serialize(OwnedCharacters(sales_)));
+  SendLocked(IncomingMessageType::PurchasedCharacterSkins, JsonSerialization::Serialize(OwnedSkins(sales_)));
   SendLocked(IncomingMessageType::PurchasedPets, JsonSerialization::Serialize(PurchasedPetsPayload{}));
   SendLocked(IncomingMessageType::PurchasedAccountItems, JsonSerialization::Serialize(Home::Data::PurchasedAccountItems{}));
   SendLocked(IncomingMessageType::LawnDecorationsOwned, JsonSerialization::Serialize(PurchasedLawnDecorationsPayload{}));
@@ -545,13 +558,13 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   SendLocked(IncomingMessageType::FloorDecorationOwned, JsonSerialization::Serialize(PurchasedFloorDecorationsPayload{}));
   SendLocked(IncomingMessageType::CornerDecorationOwned, JsonSerialization::Serialize(PurchasedCornerDecorationsPayload{}));
   SendLocked(IncomingMessageType::HousesOwned, JsonSerialization::Serialize(PurchasedHousesPayload{}));
-  SendLocked(IncomingMessageType::ScrollsOwned, JsonSerialization::Serialize(OwnedScrolls(options_)));
+  SendLocked(IncomingMessageType::ScrollsOwned, JsonSerialization::Serialize(OwnedScrolls(sales_)));
   SendLocked(IncomingMessageType::DeathAnimationsOwned, JsonSerialization::Serialize(PurchasedDeathAnimationsPayload{}));
   SendLocked(IncomingMessageType::MapsOwned, JsonSerialization::Serialize(PurchasedMapsPayload{{options_.mapSelection}}));
   SendLocked(IncomingMessageType::AccountFeatures, JsonSerialization::Serialize(OwnedAccountFeaturesMessagePod{}));
   SendLocked(IncomingMessageType::PurchasedTrinket, JsonSerialization::Serialize(TrinketMessagePayload{}));
   UpdateZeraPointsPayloadPod points;
-  points.ZeraPoints = options_.zeraPoints;
+  points.ZeraPoints = static_cast<int32_t>(sales_.Balance());
   points.Type = 1;
   SendLocked(IncomingMessageType::UpdateZeraPoints, JsonSerialization::Serialize(points));
   points.Type = 3;

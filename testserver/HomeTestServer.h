@@ -6,7 +6,7 @@
 // with ConnectToCell to the local game server, opens the encrypted envelope of DeveloperLogin
 // and Reconnect with the development private key, and ignores pings. Custom games (the game
 // browser's list, creating and joining them) and friends between the signed-in accounts are
-// HomeFriends'.
+// HomeFriends'; purchases and redeem codes are HomeShopSales'.
 //
 // Threading: the server runs on its own thread from Start to Stop, so a test (or the client
 // under test) never has to poll it. Every public call is thread-safe. The waits block on a
@@ -38,6 +38,7 @@
 #include "protocol/home/HomeEnums.h"
 #include "testserver/HomeFriends.h"
 #include "protocol/home/HomeFrameSplitter.h"
+#include "testserver/HomeShopSales.h"
 #include "testserver/HomeStaffCommands.h"
 
 namespace testserver {
@@ -61,6 +62,9 @@ struct HomeTestServerOptions {
   // The accounts a developer login may use, each with its own level; none by default.
   std::vector<StaffAccount> staffAccounts;
   int32_t zeraPoints = 500;
+  // The client's shop catalogue (the text of content/ShopData.json) the server sells from;
+  // empty: every purchase is refused as an unknown product.
+  std::string shopCatalogue;
   // What the account owns besides its first character (1) and its map, so the shop shows owned
   // tiles beside those it can and cannot afford.
   std::set<int32_t> ownedCharacters;
@@ -236,6 +240,7 @@ class HomeTestServer {
   std::vector<SentHomeMessage> sent_;
   std::vector<ReceivedHomeMessage> acceptedSystemCommands_;
   HomeStaffCommands staff_;
+  HomeShopSales sales_;
   int32_t sessionLevel_ = 0;  // the signed-in account's own level
   std::thread thread_;
 };

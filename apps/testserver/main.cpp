@@ -9,6 +9,7 @@
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
 //                   [--staff-file PATH] [--user-level N] [--developer ACCOUNT]
 //                   [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY] [--scripted-friend NAME]
+//                   [--shop-data PATH] [--creator-key-file PATH]
 
 #include <atomic>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -23,6 +25,7 @@
 #include "foundation/logging/Logging.h"
 #include "platform/core/Clock.h"
 #include "testserver/GameTestServer.h"
+#include "testserver/HomeShopSales.h"
 #include "testserver/HomeTestServer.h"
 #include "testserver/ScriptedGame.h"
 
@@ -66,7 +69,8 @@ void Usage() {
                "                       [--friends-referred N] [--staff-file PATH]\n"
                "                       [--user-level N] [--developer ACCOUNT]\n"
                "                       [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY]\n"
-               "                       [--scripted-friend NAME]\n";
+               "                       [--scripted-friend NAME] [--shop-data PATH]\n"
+               "                       [--creator-key-file PATH]\n";
 }
 
 bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -125,6 +129,10 @@ int main(int argc, char** argv) {
   // and now and then a dead bot challenges the person to a guess or a duel.
   script.ghostBets.botChallengeChance = 0.5;
   std::string keyPath = ZIRE_DEFAULT_HOME_KEY;
+  // The catalogue the home server sells from: the client's own.
+  std::string shopDataPath = ZIRE_DEFAULT_SHOP_DATA;
+  testserver::CreatorListOptions creators;
+  creators.names = {"Moth Lantern", "Reed Whistle", "Ember Quill"};
 
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
@@ -206,6 +214,14 @@ int main(int argc, char** argv) {
       script.votingDays = static_cast<int>(number);
     } else if (flag == "--key") {
       keyPath = value;
+    } else if (flag == "--shop-data") {
+      shopDataPath = value;
+    } else if (flag == "--creator-key-file") {
+      // Serves a creator list for the shop's creator codes to requests with this shared key,
+      // read from a file so the key stands on no command line.
+      std::ifstream file(value);
+      std::getline(file, creators.key);
+      ok = static_cast<bool>(file) && !creators.key.empty();
     } else if (flag == "--account") {
       home.accountName = value;
     } else if (flag == "--scripted-friend") {
@@ -278,6 +294,14 @@ int main(int argc, char** argv) {
   pem << keyFile.rdbuf();
   home.privateKeyPem = pem.str();
 
+  if (std::ifstream shopFile(shopDataPath); shopFile) {
+    std::stringstream catalogue;
+    catalogue << shopFile.rdbuf();
+    home.shopCatalogue = catalogue.str();
+  } else {
+    logger.LogWarning("cannot read the shop catalogue at " + shopDataPath + "; the shop sells nothing");
+  }
+
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -288,6 +312,12 @@ int main(int argc, char** argv) {
   testserver::HomeTestServer homeServer(logger, home);
   if (!homeServer.Start()) return 1;
   testserver::ScriptedGame scripted(gameServer, logger, clock, script);
+  std::optional<testserver::CreatorListService> creatorList;
+  if (!creators.key.empty()) {
+    creatorList.emplace(logger, creators);
+    if (!creatorList->Start()) return 1;
+    logger.Log("zire_testserver: creator service on " + creatorList->Address() + " for the group " + creators.groupId);
+  }
   logger.Log("zire_testserver: home server on 127.0.0.1:" + std::to_string(homeServer.Port()) + ", game server on 127.0.0.1:" +
              std::to_string(gameServer.Port()) + ", " + std::to_string(script.bots) + " bots; Ctrl+C stops");
 
@@ -297,6 +327,7 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   logger.Log("zire_testserver: stopping");
+  if (creatorList) creatorList->Stop();
   homeServer.Stop();
   gameServer.Stop();
   return 0;

@@ -1,3 +1,6 @@
 #include "client/shop/ShopInstall.h"
 
-void InstallShop() { RegisterShopSceneContent(); }
+void InstallShop() {
+  RegisterShopSceneContent();
+  RegisterHomeFeaturedItemContent();
+}

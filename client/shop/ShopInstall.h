@@ -3,5 +3,7 @@
 
 // The "ShopScene" interface and its tile templates.
 void RegisterShopSceneContent();
+// The featured shop item on the home scene.
+void RegisterHomeFeaturedItemContent();
 // Everything the shop folder adds to the client; once per engine.
 void InstallShop();

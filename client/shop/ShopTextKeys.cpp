@@ -5,12 +5,17 @@ namespace ShopTextKeys {
 std::string ViewKey(HxmShopViewMode viewMode) { return std::string(kView) + std::to_string(static_cast<int32_t>(viewMode)); }
 std::string SubviewKey(HxmShopSubview subview) { return std::string(kSubview) + std::to_string(static_cast<int32_t>(subview)); }
 
+std::string PurchaseSuccessKey(ItemTypeCategory category) {
+  return std::string(kPurchaseSuccess) + std::to_string(static_cast<int32_t>(category));
+}
+
 std::vector<std::string> Composed() {
   std::vector<std::string> keys;
   for (const auto& entry : platform::EnumEntries<HxmShopViewMode>())
     if (entry.value != HxmShopViewMode::None) keys.push_back(ViewKey(entry.value));
   for (const auto& entry : platform::EnumEntries<HxmShopSubview>())
     if (entry.value != HxmShopSubview::None) keys.push_back(SubviewKey(entry.value));
+  for (const auto& entry : platform::EnumEntries<ItemTypeCategory>()) keys.push_back(PurchaseSuccessKey(entry.value));
   return keys;
 }
 

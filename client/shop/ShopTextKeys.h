@@ -12,11 +12,15 @@ namespace ShopTextKeys {
 
 inline constexpr std::string_view kView = "GUI_SHOP_VIEW_";
 inline constexpr std::string_view kSubview = "GUI_SHOP_SUBVIEW_";
+// The congratulation of a purchase that granted an item of a category (0 for any other).
+inline constexpr std::string_view kPurchaseSuccess = "GUI_SUCCESS_PURCHASE_";
 
 std::string ViewKey(HxmShopViewMode viewMode);
 std::string SubviewKey(HxmShopSubview subview);
+std::string PurchaseSuccessKey(ItemTypeCategory category);
 
-// Every view's and every subview's title key (not None's: nothing shows it).
+// Every view's and every subview's title key (not None's: nothing shows it), and every
+// category's purchase congratulation.
 std::vector<std::string> Composed();
 
 }  // namespace ShopTextKeys

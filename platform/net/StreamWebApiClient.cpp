@@ -1,30 +1,12 @@
 #include "platform/net/StreamWebApiClient.h"
 
-#include <curl/curl.h>
-
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/net/HttpClient.h"
 
 namespace platform::net {
-
-namespace {
-
-size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
-}
-
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-}  // namespace
-
-bool IsAllowedWebApiAddress(const std::string& url) {
-  if (StartsWith(url, "https://")) return true;
-  return StartsWith(url, "http://127.0.0.1:") || StartsWith(url, "http://127.0.0.1/") ||
-         StartsWith(url, "http://localhost:") || StartsWith(url, "http://localhost/");
-}
 
 std::optional<std::vector<std::string>> ParseUserDisplayNames(const std::string& body) {
   const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
@@ -37,9 +19,7 @@ std::optional<std::vector<std::string>> ParseUserDisplayNames(const std::string&
   return names;
 }
 
-StreamWebApiClient::StreamWebApiClient(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+StreamWebApiClient::StreamWebApiClient(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {}
 
 StreamWebApiClient::~StreamWebApiClient() {
   if (worker_.joinable()) worker_.join();
@@ -54,39 +34,14 @@ void StreamWebApiClient::GetUsers(UsersHandler done) {
     return;
   }
   worker_ = std::thread([url, clientId = clientId_, token = token_, done = std::move(done)] {
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-      done(std::nullopt);
-      return;
-    }
-    std::string body;
-    const std::string auth = "Authorization: Bearer " + token;
-    const std::string client = "Client-Id: " + clientId;
-    curl_slist* headers = curl_slist_append(nullptr, auth.c_str());
-    headers = curl_slist_append(headers, client.c_str());
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    const CURLcode result = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
-    if (result != CURLE_OK || status != 200) {
+    const HttpResponse response = HttpGet(url, {"Authorization: Bearer " + token, "Client-Id: " + clientId});
+    if (response.result != HttpResponse::Result::Success) {
       // The request carried the token in a header; only the outcome is logged.
-      PlatformLog(LogLevel::Warning, std::string("Web API: user lookup failed (") + curl_easy_strerror(result) +
-                                         ", status " + std::to_string(status) + ").");
+      PlatformLog(LogLevel::Warning, "Web API: user lookup failed (" + response.error + ").");
       done(std::nullopt);
       return;
     }
-    done(ParseUserDisplayNames(body));
+    done(ParseUserDisplayNames(response.body));
   });
 }
 

@@ -2,7 +2,8 @@
 // reaches the home scene, presses its Shop button and the shop opens. Probe pixels inside the
 // list's first tile and inside the information panel and its buy button show their own grounds
 // (the row's grey, the panel's dark, the buy button's green), never the empty background, an
-// unloaded white or the missing-picture magenta.
+// unloaded white or the missing-picture magenta. A purchase result the server sends while the
+// shop is open draws its dialog over the shop, its panel in its own ground.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "client/shell/Homewise.h"
 #include "client/shell/navigation/TransitionOverlay.h"
 #include "client/shop/store/HxmShop.h"
+#include "client/ui/DialogController.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/sdl/InProcessWindowFixture.h"
@@ -38,6 +40,33 @@ class ShopWindowTest : public sdltest::InProcessWindowFixture {
     const uint32_t p = image.At(x, y);
     return {static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p >> 16 & 0xff)};
   }
+  // Signs in, presses the home scene's Shop button and waits until the shop shows its list,
+  // with the scene change's overlay gone; null (the failure reported) when it does not.
+  HxmShop* OpenShop() {
+    StartServersAndClient(QuickGameOptions());
+    if (HasFatalFailure()) return nullptr;
+    EXPECT_TRUE(WaitForLine("login: completed")) << Dump();
+    HomeSceneController* home = nullptr;
+    if (!Pump([&] {
+          home = platform::Object::FindObjectOfType<HomeSceneController>(false);
+          return Homewise::IsHomeScene() && home && home->started();
+        }))
+      return nullptr;
+    home->HandleClickShop();
+    HxmShop* shop = nullptr;
+    if (!Pump([&] {
+          shop = platform::Object::FindObjectOfType<HxmShop>(false);
+          return shop && shop->itemsPanel.Get() && !shop->itemsPanel.Get()->shopListItems.Get()->items().empty();
+        }))
+      return nullptr;
+    // The shop takes the scene change's overlay down a moment after it shows; its fade goes on
+    // the real clock.
+    const bool settled = Pump([] {
+      const ApplicationController* context = ApplicationController::ApplicationContext.Get();
+      return context && context->TransitionOverlay && !context->TransitionOverlay->isActive();
+    });
+    return settled ? shop : nullptr;
+  }
   static void ExpectDrawn(const Pixel& p, const char* what) {
     EXPECT_FALSE(p.r == 0 && p.g == 0 && p.b == 0) << what << ": the empty background";
     EXPECT_FALSE(p.r > 240 && p.g > 240 && p.b > 240) << what << ": white, a picture without its pixels";
@@ -47,26 +76,8 @@ class ShopWindowTest : public sdltest::InProcessWindowFixture {
 
 TEST_F(ShopWindowTest, TheShopOpensFromHomeAndDrawsItsListAndTheInformationPanel) {
   if (!probe.Open()) GTEST_SKIP() << "no window with GL can be opened here";
-  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
-  ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
-  HomeSceneController* home = nullptr;
-  ASSERT_TRUE(Pump([&] {
-    home = platform::Object::FindObjectOfType<HomeSceneController>(false);
-    return Homewise::IsHomeScene() && home && home->started();
-  })) << Dump();
-
-  home->HandleClickShop();
-  HxmShop* shop = nullptr;
-  ASSERT_TRUE(Pump([&] {
-    shop = platform::Object::FindObjectOfType<HxmShop>(false);
-    return shop && shop->itemsPanel.Get() && !shop->itemsPanel.Get()->shopListItems.Get()->items().empty();
-  })) << Dump();
-  // The shop takes the scene change's overlay down a moment after it shows; its fade goes on
-  // the real clock.
-  ASSERT_TRUE(Pump([] {
-    const ApplicationController* context = ApplicationController::ApplicationContext.Get();
-    return context && context->TransitionOverlay && !context->TransitionOverlay->isActive();
-  })) << Dump();
+  HxmShop* shop = OpenShop();
+  ASSERT_NE(shop, nullptr) << Dump();
   Pump([] { return false; }, 500);
   const FrameImage frame = DrawFrame();
   ASSERT_FALSE(frame.rgba.empty());
@@ -89,6 +100,29 @@ TEST_F(ShopWindowTest, TheShopOpensFromHomeAndDrawsItsListAndTheInformationPanel
   ExpectDrawn(buy, "the buy button");
   EXPECT_GT(buy.g, buy.r + 40) << buy.Text();
   EXPECT_GT(buy.g, buy.b + 40) << buy.Text();
+}
+
+TEST_F(ShopWindowTest, APurchaseResultDrawsItsDialogOverTheShop) {
+  if (!probe.Open()) GTEST_SKIP() << "no window with GL can be opened here";
+  ASSERT_NE(OpenShop(), nullptr) << Dump();
+  // Not available: the failure dialog with its own text.
+  ASSERT_TRUE(homeServer->SendRaw(Home::IncomingMessageType::ProductPurchaseResult,
+                                  R"({"ProductID":1001,"Quantity":1,"Source":1,"Result":7,"PackageItems":[]})"));
+  DialogController* dialog = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    dialog = platform::Object::FindObjectOfType<DialogController>(false);
+    return dialog != nullptr;
+  })) << Dump();
+  Pump([] { return false; }, 300);
+  const FrameImage frame = DrawFrame();
+  ASSERT_FALSE(frame.rgba.empty());
+  sdltest::KeepScreenshot(frame, "01-shop-purchase-result");
+  EXPECT_EQ(dialog->message.Get()->text(), "This item is not available right now.");
+  // Between the text and the button: the dialog panel's own ground, over the shop.
+  const platform::Transform* panel = dialog->message.Get()->transform()->parent();
+  ASSERT_NE(panel, nullptr);
+  const Pixel ground = At(frame, *panel, 0.5f, 0.3f);
+  ExpectDrawn(ground, "the result dialog");
 }
 
 }  // namespace

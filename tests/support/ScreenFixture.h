@@ -70,12 +70,13 @@ class HomeMessageRecorder final : public Home::Services::ISocketService {
   void Connect(const std::string&, int32_t, bool, bool) override {}
   void Disconnect() override {}
   void Send(std::span<const uint8_t> frame) override { sent.emplace_back(frame.begin(), frame.end()); }
-  bool Ping(std::span<const uint8_t>) override { return true; }
+  bool Ping(std::span<const uint8_t>) override { return alive; }
   void Poll() override {}
   Status GetStatus() const override { return Status::CONNNECTED; }
   std::vector<Home::OutgoingMessageType> Types() const;
 
   std::vector<ByteArray> sent;
+  bool alive = true;  // false: a ping finds the connection dead
 };
 
 // An audio back end that loads a clip for any key and keeps every play of both sources.

@@ -21,6 +21,12 @@ void HxmShop::Start() {
   if (auto* p = leftButtons.Get()) p->Init(state);
   if (auto* p = itemsPanel.Get()) p->Init(state);
   if (auto* p = infoPanel.Get()) p->Init(state);
+  if (auto* p = purchaseConfirmPanel.Get()) p->Init(state);
+  if (auto* p = purchaseResultPanel.Get()) p->Init(state);
+  if (auto* p = redeemCodePanel.Get()) p->Init(state);
+  if (auto* p = creatorCodePanel.Get()) p->Init(state);
+  if (auto* p = rafPopupController.Get()) p->Init(state);
+  if (auto* p = nameChangeController.Get()) p->Init(state);
   if (auto* p = bannerPanel.Get()) p->Init(state);
   if (auto* p = sceneChangeUiBlackout.Get()) p->Init(state);
 

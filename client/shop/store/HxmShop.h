@@ -8,8 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "client/shop/store/HxmShopAccountPanels.h"
 #include "client/shop/store/HxmShopBannerPanel.h"
+#include "client/shop/store/HxmShopCreatorCodePanel.h"
 #include "client/shop/store/HxmShopItemsPanel.h"
+#include "client/shop/store/HxmShopPurchaseConfirmPanel.h"
+#include "client/shop/store/HxmShopPurchaseResults.h"
+#include "client/shop/store/HxmShopRedeemCodePanel.h"
 #include "client/shop/store/HxmShopSelectedItemInfoPanel.h"
 #include "client/shop/store/HxmShopState.h"
 #include "platform/core/Component.h"
@@ -20,6 +25,13 @@ class HxmShop final : public platform::Component {
   platform::Ref<HxmShopItemsPanel> itemsPanel;
   platform::Ref<HxmShopSelectedItemInfoPanel> infoPanel;
   platform::Ref<HxmShopBannerPanel> bannerPanel;
+  platform::Ref<HxmShopPurchaseConfirmPanel> purchaseConfirmPanel;
+  platform::Ref<HxmShopPurchaseResultPanel> purchaseResultPanel;
+  platform::Ref<HxmShopRedeemCodePanel> redeemCodePanel;
+  platform::Ref<HxmShopCreatorCodePanel> creatorCodePanel;
+  platform::Ref<HxmShopRafPopupController> rafPopupController;
+  platform::Ref<HxmShopNameChangeController> nameChangeController;
+  platform::Ref<HxmShopUseConsumablePanel> useConsumablePanel;  // the scene does not start it
   platform::Ref<HxmShopSceneChangeUiBlackout> sceneChangeUiBlackout;
 
   HxmShopState& hxmShopState() { return *hxmShopState_; }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "client/home/HomeInstall.h"
+#include "client/home/popups/NameChangePopupController.h"
+#include "client/home/popups/RewardTrackPopups.h"
 #include "client/home/settings/SettingsController.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/shell/navigation/SceneManifest.h"
@@ -34,6 +36,11 @@ using platform::Vector2;
 
 constexpr const char* kTileKey = "Shop/ItemTile";
 constexpr const char* kTileMobileKey = "Shop/ItemTileMobile";
+// Every redeem code is this long (the local home server's too).
+constexpr int32_t kRedeemCodeLength = 12;
+// The home screens register these.
+constexpr const char* kNameChangePopupKey = "Home/Popups/NameChange";
+constexpr const char* kReferAFriendPopupKey = "Home/Popups/ReferAFriend";
 constexpr Vector2 kReference{1600, 1200};
 
 // Where the parts of the screen go, from the canvas centre.
@@ -310,6 +317,113 @@ void BuildInfoPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
   panel->buyButtonLabel.Get()->SetFontSize(UiStyle::Type::Heading);
 }
 
+// A copy of one of the home screens' popups, held hidden under `templates` for a controller to
+// copy from; none (and that popup stays away) when the home screens are not installed.
+template <typename T>
+T* HomePopupTemplate(GameObject& templates, const char* key) {
+  if (!platform::Templates::IsRegistered(key)) return nullptr;
+  GameObject* popup = platform::Templates::Instantiate(key, templates.transform());
+  return popup ? popup->GetComponent<T>() : nullptr;
+}
+
+// A quantity row: the owned count on the left, the field beside it.
+FWK_InputField* QuantityField(GameObject& row, platform::Ref<platform::TextLabel>& ownedText) {
+  ownedText = Label(row, "Owned", {-230, 0}, {240, 56}, platform::TextAnchor::MiddleLeft);
+  FWK_InputField* field = Field(row, "QuantityInput", {0, 0}, {160, 56});
+  // Enough digits for any count a purchase can have; the panel clamps the rest.
+  field->characterLimit = 9;
+  return field;
+}
+
+void BuildPurchaseConfirmPanel(GameObject& root, HxmShop& shop) {
+  GameObject& object = Panel(root, "PurchaseConfirmPanel", {0, 0}, {780, 520}, UiPalette::Panel);
+  auto* panel = object.AddComponent<HxmShopPurchaseConfirmPanel>();
+  shop.purchaseConfirmPanel = panel;
+  panel->canvasGroup = object.AddComponent<platform::CanvasGroup>();
+  panel->mainText = Label(object, "MainText", {0, 150}, {720, 160});
+  panel->mainText.Get()->SetFontSize(UiStyle::Type::Heading);
+
+  GameObject& simple = Child(object, "Quantity", {0, 10}, {720, 70});
+  panel->quantityCanvasGroup = simple.AddComponent<platform::CanvasGroup>();
+  panel->quantityInputField = QuantityField(simple, panel->quantityOwnedText);
+  GameObject& multiplied = Child(object, "QuantityComplex", {0, 10}, {720, 70});
+  panel->quantityComplexCanvasGroup = multiplied.AddComponent<platform::CanvasGroup>();
+  panel->quantityComplexInputField = QuantityField(multiplied, panel->quantityOwnedComplexText);
+  panel->quantityComplexMultText = Label(multiplied, "Multiplier", {140, 0}, {110, 56});
+  panel->quantityComplexResultText = Label(multiplied, "Result", {270, 0}, {150, 56});
+
+  GameObject& confirm = Panel(object, "ConfirmButton", {160, -170}, {280, 90}, UiPalette::Town);
+  Label(confirm, "Caption", Vector2::Zero(), {260, 80})->SetText("Buy");
+  panel->confirmButton = confirm.AddComponent<platform::Button>();
+  GameObject& cancel = ButtonObject(object, "CancelButton", {-160, -170}, {280, 90}, "Cancel");
+  panel->cancelButton = cancel.AddComponent<platform::Button>();
+}
+
+void BuildPurchaseResults(GameObject& root, HxmShop& shop) {
+  GameObject& object = Child(root, "PurchaseResults", Vector2::Zero(), kReference);
+  auto* panel = object.AddComponent<HxmShopPurchaseResultPanel>();
+  auto* controller = object.AddComponent<BetaShopPurchaseResultController>();
+  AddDialogProvider(object);
+  panel->purchaseResultController = controller;
+  shop.purchaseResultPanel = panel;
+  controller->customPopupPanel = Rect(Child(object, "CustomPopupPanel", Vector2::Zero(), kReference));
+  GameObject& templates = Child(object, "Templates", Vector2::Zero(), {0, 0});
+  templates.SetActive(false);
+  controller->nameChangeTemplate = HomePopupTemplate<NameChangePopupController>(templates, kNameChangePopupKey);
+
+  // The popups that stand in for the confirmation: the referral progress and a name change.
+  auto* raf = Child(object, "RafPopupArea", Vector2::Zero(), kReference).AddComponent<HxmShopRafPopupController>();
+  raf->referAFriendPopupConroller = HomePopupTemplate<ReferAFriendPopupConroller>(templates, kReferAFriendPopupKey);
+  shop.rafPopupController = raf;
+  auto* nameChange = Child(*controller->customPopupPanel.Get()->gameObject(), "NameChange", Vector2::Zero(), {0, 0})
+                         .AddComponent<HxmShopNameChangeController>();
+  nameChange->nameChangePopupControllerTemplate = controller->nameChangeTemplate;
+  shop.nameChangeController = nameChange;
+  shop.useConsumablePanel = object.AddComponent<HxmShopUseConsumablePanel>();
+}
+
+// The parts of a code box: its panel where the information panel stands for other items, a
+// title, the field and the use button.
+struct CodeBox {
+  GameObject* object;
+  FWK_InputField* input;
+  platform::Button* use;
+};
+CodeBox BuildCodeBox(GameObject& root, const char* name, const char* title, const char* caption, const ShopLayout& layout) {
+  GameObject& object = Panel(root, name, layout.infoPos, layout.infoSize, UiPalette::Panel);
+  AddDialogProvider(object);
+  Label(object, "Title", {0, layout.infoSize.y / 2 - 60}, {layout.infoSize.x - 40, 80})->SetText(title);
+  FWK_InputField* input = Field(object, "CodeInput", {0, 60}, {layout.infoSize.x - 100, 64});
+  GameObject& use = Panel(object, "UseButton", {0, -60}, {layout.infoSize.x - 200, 80}, UiPalette::Town);
+  Label(use, "Caption", Vector2::Zero(), {layout.infoSize.x - 220, 70})->SetText(caption);
+  return {&object, input, use.AddComponent<platform::Button>()};
+}
+
+void BuildRedeemCodePanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
+  const CodeBox box = BuildCodeBox(root, "RedeemCodePanel", "Redeem a code", "Redeem", layout);
+  auto* panel = box.object->AddComponent<HxmShopRedeemCodePanel>();
+  shop.redeemCodePanel = panel;
+  panel->canvasGroup = box.object->AddComponent<platform::CanvasGroup>();
+  panel->redeemResults = box.object->AddComponent<RedeemResultPopupController>();
+  box.input->characterLimit = kRedeemCodeLength;
+  panel->redeemCodeInput = box.input;
+  panel->useRedeemCodeButton = box.use;
+}
+
+void BuildCreatorCodePanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
+  const CodeBox box = BuildCodeBox(root, "CreatorCodePanel", "Support a creator", "Use code", layout);
+  auto* panel = box.object->AddComponent<HxmShopCreatorCodePanel>();
+  shop.creatorCodePanel = panel;
+  panel->canvasGroup = box.object->AddComponent<platform::CanvasGroup>();
+  panel->creatorCodeResults = box.object->AddComponent<CreatorCodeResultPopupController>();
+  box.input->characterLimit = 40;
+  panel->creatorCodeInput = box.input;
+  panel->useCreatorCodeButton = box.use;
+  GameObject& banner = Panel(*box.object, "CreatorBanner", {0, -220}, {layout.infoSize.x - 60, 90}, UiPalette::Row);
+  panel->creatorPanel = &banner;
+  panel->creatorText = Label(banner, "Text", Vector2::Zero(), {layout.infoSize.x - 80, 80});
+}
+
 void BuildBlackout(GameObject& root, HxmShop& shop) {
   GameObject& object = Child(root, "SceneChangeUiBlackout", Vector2::Zero(), kReference);
   auto* relay = object.AddComponent<HxmShopSceneChangeUiBlackout>();
@@ -331,7 +445,11 @@ void BuildShopScreen(platform::Scene&) {
   BuildLeftButtons(root, *shop, layout);
   BuildItemsPanel(root, *shop, layout);
   BuildInfoPanel(root, *shop, layout);
+  BuildRedeemCodePanel(root, *shop, layout);
+  BuildCreatorCodePanel(root, *shop, layout);
   BuildBanner(root, *shop, layout);
+  BuildPurchaseConfirmPanel(root, *shop);
+  BuildPurchaseResults(root, *shop);
   BuildBlackout(root, *shop);
 }
 
