@@ -5,8 +5,10 @@
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/tools/admin/AdminSceneTemplates.h"
+#include "client/tools/netlog/MessageInspectorTemplates.h"
 
 void InstallTools() {
   RegisterAdminSceneTemplates();
+  RegisterMessageInspectorTemplates();
   AddSceneContent(std::string(SceneNames::AdminSceneUI), SceneContentOrder::Screens, BuildAdminSceneContent);
 }
