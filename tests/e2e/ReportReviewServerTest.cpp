@@ -1,7 +1,8 @@
 // The report tab of the admin scene against the home test server, in this process: a staff
 // account lists the players with open reports, opens one of them, reads its game log, narrows
 // it to the reported player and suspends them; the report then reads as closed by that staff
-// member. A player account's report request is refused by the server.
+// member. A player account's report request is refused by the server. The message inspector
+// opened from the testers' tab lists that traffic both ways.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/tools/admin/AdminTestersController.h"
 #include "client/tools/admin/AdminTrialController.h"
 #include "client/tools/admin/AdminTrialLogRules.h"
 #include "tests/e2e/AdminSceneFixture.h"
@@ -22,7 +24,7 @@ using K = Home::Shared::Enums::TrialCommands;
 class ReportReviewServerTest : public e2e::AdminSceneFixture {
  protected:
   // Signs in as an account of `level` and opens the report tab.
-  AdminTrialController* StartAndOpenReportTab(int32_t level) {
+  AdminTrialController* StartAndOpenReportTab(int32_t level, MessageInspectorController** inspector = nullptr) {
     home.staffUserLevel = 5;
     home.userLevel = level;
     StartServersAndClient(QuickGameOptions());
@@ -31,6 +33,15 @@ class ReportReviewServerTest : public e2e::AdminSceneFixture {
     if (!admin) return nullptr;
     // A player's client keeps the tab shut; opened anyway, its requests still meet the server.
     admin->Tabs->ToggleButtons[5]->gameObject()->SetActive(true);
+    if (inspector) {
+      admin->Tabs->ToggleButtons[1]->SetIsOn(true);
+      Pump([] { return platform::Object::FindObjectOfType<AdminTestersController>(false) != nullptr; });
+      auto* testers = platform::Object::FindObjectOfType<AdminTestersController>(false);
+      if (!testers) return nullptr;
+      testers->HandleClickMessageInspector();
+      Pump([&] { return testers->inspector() && testers->inspector()->isSetUp(); });
+      *inspector = testers->inspector();
+    }
     return OpenTab<AdminTrialController>(*admin, 5);
   }
   static void Choose(AdminTrialController& trial, K command) {
@@ -40,8 +51,10 @@ class ReportReviewServerTest : public e2e::AdminSceneFixture {
 };
 
 TEST_F(ReportReviewServerTest, AStaffAccountListsViewsFiltersAndSuspends) {
-  AdminTrialController* trial = StartAndOpenReportTab(7);
+  MessageInspectorController* inspector = nullptr;
+  AdminTrialController* trial = StartAndOpenReportTab(7, &inspector);
   ASSERT_NE(trial, nullptr) << Dump();
+  ASSERT_NE(inspector, nullptr) << Dump();
 
   Choose(*trial, K::MostOpenReports);
   trial->OnSubmitClicked();
@@ -100,6 +113,15 @@ TEST_F(ReportReviewServerTest, AStaffAccountListsViewsFiltersAndSuspends) {
   EXPECT_EQ(trial->ReportStatusText->text(), "Closed - Suspended");
   homeServer->Stop();
   EXPECT_TRUE(ServerLogged("sends report request 7"));
+
+  // Each request went out and each answer came back past the inspector.
+  size_t out = 0, in = 0;
+  for (const auto& row : inspector->renderers()) {
+    if (row->MessageNameElement->text() != "TrialInfo") continue;
+    (row->messageCategory() == MessageCategoryType::HomeOutgoing ? out : in) += 1;
+  }
+  EXPECT_EQ(out, 5u);
+  EXPECT_EQ(in, 5u);
 }
 
 TEST_F(ReportReviewServerTest, APlayerAccountsReportRequestIsRefused) {

@@ -158,6 +158,7 @@ void BuildTestersView(GameObject& view) {
   Button(view, "Ping", {x + 320, y(1)}, kLayout.button, "Ping", [testers] { testers->HandleClickTestPing(); });
   testers->RAFType = FieldWithPrompt(view, "RAFType", {x + 320, y(2)}, {260, 52}, "Grant type");
   Button(view, "TestRAF", {x + 320, y(3)}, kLayout.button, "Test referral grant", [testers] { testers->HandleClickTestRAFGrantPopup(); });
+  Button(view, "MessageInspector", {x + 640, y(0)}, kLayout.button, "Message inspector", [testers] { testers->HandleClickMessageInspector(); });
 }
 
 void BuildResultCell(GameObject& root) {

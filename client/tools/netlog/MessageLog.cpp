@@ -12,7 +12,8 @@ MessageLog& MessageLog::Instance() {
 }
 
 void MessageLog::Initialize() {
-  if (initialized_ || !Service::Exists()) return;
+  // The services of this run: a client started again in the same process has new ones.
+  if (!Service::Exists()) return;
   home_ = Service::Home().NetworkService().OnAnyMessage.Subscribe([this](const MessageBase& message) { HandleOnMessage(message); });
   game_ = GameServices::Instance().Network().OnAnyMessage.Subscribe([this](MessageBase& message) { HandleOnMessage(message); });
   initialized_ = true;

@@ -21,7 +21,8 @@ class MessageLog {
   // The process's log, shown by every inspector.
   static MessageLog& Instance();
 
-  // Subscribes to the home and the game network services; again does nothing.
+  // Subscribes to the home and the game network services of this run (again: anew, so a
+  // client started again in the same process is followed, not the one before it).
   void Initialize();
   void Destroy();
   bool IsInitialized() const { return initialized_; }
