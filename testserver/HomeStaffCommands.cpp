@@ -16,6 +16,10 @@ using Home::Shared::Enums::ModStatus;
 using Home::Shared::Enums::SystemCommand;
 using Payload = Home::Messages::Outgoing::SystemCommandPayload;
 using Reply = Home::Messages::Incoming::ModeratorMessagePod;
+using Home::Shared::Enums::TrialCommands;
+using Home::Shared::Enums::TrialResponse;
+using TrialRequest = Home::Messages::Outgoing::TrialPayload;
+using TrialReply = Home::Messages::Incoming::TrialMessagePod;
 
 std::string Status(ModStatus status) {
   Reply reply;
@@ -42,6 +46,50 @@ const std::map<SystemCommand, std::vector<std::string>>& Catalogues() {
   return lists;
 }
 
+// The players the fixture reports are against, with account ids clear of the ones given out.
+struct ReportedPlayer {
+  const char* name;
+  int32_t id;
+};
+constexpr ReportedPlayer kReportedPlayers[] = {{"Mallory", 3001}, {"Quill", 3002}};
+
+// A reported game's log: names and positions, player kinds and the mode before the first day
+// line, then every kind of event, mentions included. Our own text, written for these tests.
+std::string FixtureGameLog(const std::string& reported) {
+  std::string log;
+  log += "\x08" "1 " + reported + " (Jester)\n";
+  log += "\x08" "2 Brindle (Doctor)\n";
+  log += "\x08" "3 Corra (Mayor)\n";
+  log += "\x11" "Newcomers 0\n";
+  log += "\x12" "Mode 1\n";
+  log += "\x04" "Day 1\n";
+  log += "\x01" + reported + " (Jester): vote [[@2]], trust me\n";
+  log += "\x01" "Brindle (Doctor): I healed [[@3]] last night\n";
+  log += "\x03" + reported + " (Jester): whisper to [[@3]]: you are next\n";
+  log += "0Corra (Zire Elder Mayor): 3 votes on [[@1]]\n";
+  log += "\x04" "Night 1\n";
+  log += "\x06" "You were the next on the list.\n";
+  log += "\x05" "Brindle's will: I was the [[#4]], watch [[:1]].\n";
+  log += "\x07" "A will someone else wrote.\n";
+  log += "\x02" "Brindle (Doctor): from the grave, it was [[@1]]\n";
+  log += "\x09" "Brindle was the Doctor.\n";
+  log += "\x04" "Day 2\n";
+  log += "\x01" + reported + " (Jester): <b>nobody can stop me</b>\n";
+  return log;
+}
+
+std::string TrialJson(TrialReply reply) { return JsonSerialization::Serialize(reply); }
+
+// A reply that carries its response alone, or an error's text.
+std::string TrialStatus(TrialResponse response, std::string error = {}) {
+  TrialReply reply;
+  reply.Response = static_cast<int32_t>(response);
+  reply.Error = std::move(error);
+  return TrialJson(reply);
+}
+
+std::string TrialError(std::string text) { return TrialStatus(TrialResponse::Error, std::move(text)); }
+
 }  // namespace
 
 std::optional<StaffAccount> ParseStaffAccount(std::string_view text) {
@@ -66,6 +114,20 @@ HomeStaffCommands::HomeStaffCommands(ILogger& logger, std::vector<StaffAccount> 
     : logger_(logger), staff_(std::move(staff)), staffUserLevel_(staffUserLevel) {
   for (const StaffAccount& account : staff_) accounts_.push_back({nextAccountId_++, account.name, account.level});
   packages_ = {{1, "Starter Pack"}, {2, "Pet Bundle"}};
+  for (const ReportedPlayer& player : kReportedPlayers) accounts_.push_back({player.id, player.name, 1});
+  // Mallory has two open reports, Quill one open and one closed.
+  const int32_t start = 1767225600;  // 2026-01-01 00:00 UTC
+  reports_ = {
+      {101, 3001, 1, 0, start + 3600, "Kept insulting the town in day chat.", FixtureGameLog("Mallory"), ""},
+      {102, 3001, 3, 0, start + 7200, "Voted their own team out on purpose.", FixtureGameLog("Mallory"), ""},
+      {103, 3002, 2, 0, start + 10800, "Posted the same line forty times.", FixtureGameLog("Quill"), ""},
+      {104, 3002, 4, 1, start + 14400, "Name reads as an insult.", FixtureGameLog("Quill"), "Warden"},
+  };
+}
+
+std::string HomeStaffCommands::NameOf(int32_t accountId) const {
+  const Account* account = Find(accountId, "");
+  return account ? account->name : std::string();
 }
 
 void HomeStaffCommands::AddPlayer(const std::string& name, int32_t accountId, int32_t level) {
@@ -112,6 +174,107 @@ bool HomeStaffCommands::MayRequestReports(const std::string& account, int32_t le
   return false;
 }
 
+template <typename T>
+std::optional<T> HomeStaffCommands::ReadBody(const std::string& body, const char* what) {
+  std::optional<T> read;
+  try {
+    read = JsonSerialization::Deserialize<T>(body);
+  } catch (const std::exception&) {
+    read.reset();
+  }
+  if (!read) logger_.LogWarning("HomeStaffCommands: " + std::string(what) + " body does not read; dropped");
+  return read;
+}
+
+std::optional<std::string> HomeStaffCommands::AnswerReportRequest(const std::string& account, int32_t level, const std::string& body) {
+  if (!MayRequestReports(account, level)) return std::nullopt;
+  const std::optional<TrialRequest> read = ReadBody<TrialRequest>(body, "a report request");
+  if (!read) return std::nullopt;
+  const TrialRequest& p = *read;
+  logger_.Log("HomeStaffCommands: " + account + " sends report request " + std::to_string(static_cast<int32_t>(p.RequestType)));
+  TrialReply reply;
+  const auto respond = [&](TrialResponse response) {
+    reply.Response = static_cast<int32_t>(response);
+    return TrialJson(reply);
+  };
+  const auto find = [&](int32_t id) -> Report* {
+    for (Report& report : reports_)
+      if (report.id == id) return &report;
+    return nullptr;
+  };
+  switch (p.RequestType) {
+    case TrialCommands::MostOpenReports: {
+      std::map<int32_t, int32_t> open;
+      for (const Report& report : reports_)
+        if (report.status == 0) ++open[report.accountId];
+      std::vector<std::pair<int32_t, int32_t>> counts(open.begin(), open.end());
+      std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+      for (const auto& [id, count] : counts) {
+        reply.Usernames.push_back(NameOf(id));
+        reply.NumberOfReports.push_back(count);
+      }
+      return respond(TrialResponse::MostOpenReports);
+    }
+    case TrialCommands::OpenReportsAgainstPlayer:
+    case TrialCommands::AllReportsAgainstPlayer: {
+      const bool all = p.RequestType == TrialCommands::AllReportsAgainstPlayer;
+      const Account* target = Find(all ? 0 : p.AccountID, p.Username);
+      if (!target) return TrialError("No such player.");
+      reply.Username = target->name;
+      for (const Report& report : reports_) {
+        if (report.accountId != target->id || (!all && report.status != 0)) continue;
+        reply.ReportIDs.push_back(report.id);
+        reply.Reasons.push_back(report.reason);
+      }
+      return respond(all ? TrialResponse::AllReportsAgainstPlayer : TrialResponse::OpenReportsAgainstPlayer);
+    }
+    case TrialCommands::GetReportByID: {
+      const Report* report = find(p.ReportID);
+      if (!report) return TrialError("No report " + std::to_string(p.ReportID) + ".");
+      reply.Username = NameOf(report->accountId);
+      reply.ProcessorUsername = report->processor;
+      reply.Reason = report->reason;
+      reply.ReportID = report->id;
+      reply.Status = report->status;
+      reply.ReportTime = report->time;
+      reply.ReportDetails = report->details;
+      reply.Report = report->log;
+      return respond(TrialResponse::Report);
+    }
+    case TrialCommands::GetReportsByCategory:
+      for (const Report& report : reports_) {
+        if (report.status != 0 || report.reason != p.Reason) continue;
+        reply.Usernames.push_back(NameOf(report.accountId));
+        reply.ReportIDs.push_back(report.id);
+        reply.Reasons.push_back(report.reason);
+        reply.ReportTimes.push_back(report.time);
+      }
+      return respond(TrialResponse::ReportsByCategory);
+    case TrialCommands::ClearGamethrowingReports:
+      for (Report& report : reports_)
+        if (report.status == 0 && report.reason == 3) report.status = 4;
+      return TrialStatus(TrialResponse::ClearedGamethrowingReports);
+    case TrialCommands::ReportGuiltyBan:
+    case TrialCommands::ReportGuiltySuspend:
+    case TrialCommands::ReportInnocent: {
+      Report* report = find(p.ReportID);
+      if (!report) return TrialError("No report " + std::to_string(p.ReportID) + ".");
+      if (report->status != 0) return TrialError("Report " + std::to_string(report->id) + " is already closed.");
+      report->processor = account;
+      if (p.RequestType == TrialCommands::ReportInnocent) {
+        report->status = 1;
+        return TrialStatus(TrialResponse::SuccessfulInnocent);
+      }
+      const bool suspension = p.RequestType == TrialCommands::ReportGuiltySuspend;
+      report->status = suspension ? 2 : 3;
+      bans_.push_back({report->accountId, report->reason, "Report " + std::to_string(report->id), suspension});
+      return TrialStatus(suspension ? TrialResponse::SuccessfulSuspension : TrialResponse::SuccessfulBan);
+    }
+    default: break;
+  }
+  return TrialError("Unknown report request.");
+}
+
 std::string HomeStaffCommands::NewRedeemCode() {
   static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
   const platform::crypto::Bytes random = platform::crypto::RandomBytes(20);
@@ -125,16 +288,8 @@ std::optional<std::string> HomeStaffCommands::Answer(const std::string& account,
     Refuse("a system command", account, level);
     return std::nullopt;
   }
-  std::optional<Payload> read;
-  try {
-    read = JsonSerialization::Deserialize<Payload>(body);
-  } catch (const std::exception&) {
-    read.reset();
-  }
-  if (!read) {
-    logger_.LogWarning("HomeStaffCommands: a system command body does not read; dropped");
-    return std::nullopt;
-  }
+  const std::optional<Payload> read = ReadBody<Payload>(body, "a system command");
+  if (!read) return std::nullopt;
   const Payload& p = *read;
   // The command number only: the body may carry a password.
   logger_.Log("HomeStaffCommands: " + account + " runs system command " + std::to_string(static_cast<int32_t>(p.SystemCommandID)));

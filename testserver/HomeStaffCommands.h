@@ -1,8 +1,9 @@
 #pragma once
 // The local home server's staff side: staff accounts (name, password, level) given by its
-// configuration and its flags, the developer login checked against them, and the system
-// commands answered from small in-memory tables (accounts, bans, packages, redeem codes) as
-// moderator replies.
+// configuration and its flags, the developer login checked against them, the system commands
+// answered from small in-memory tables (accounts, bans, packages, redeem codes) as moderator
+// replies, and report review answered from a fixture of reports whose game logs hold every
+// kind of log line (a verdict closes the report and bans or suspends the reported account).
 //
 // Every account has its own level; below the staff level a system command, a developer login
 // or a report request is refused and logged. Texts a staff member types are values only: they
@@ -56,6 +57,21 @@ class HomeStaffCommands {
   std::optional<std::string> Answer(const std::string& account, int32_t level, const std::string& body);
   // False, logged, for a report request below the staff level.
   bool MayRequestReports(const std::string& account, int32_t level);
+  // The report-review reply (TrialInfo JSON) to a request of `account`; nothing when it is
+  // refused (below the staff level) or the body does not read, both logged.
+  std::optional<std::string> AnswerReportRequest(const std::string& account, int32_t level, const std::string& body);
+
+  struct Report {
+    int32_t id = 0;
+    int32_t accountId = 0;  // the reported account
+    int32_t reason = 0;
+    int32_t status = 0;  // 0 open, 1 innocent, 2 suspended, 3 banned, 4 closed automatically
+    int32_t time = 0;
+    std::string details;
+    std::string log;
+    std::string processor;
+  };
+  const std::vector<Report>& Reports() const { return reports_; }
 
   struct Ban {
     int32_t accountId = 0;
@@ -78,6 +94,10 @@ class HomeStaffCommands {
   const Account* Find(int32_t accountId, const std::string& name) const;
   std::string NewRedeemCode();
   void Refuse(const std::string& what, const std::string& account, int32_t level);
+  std::string NameOf(int32_t accountId) const;
+  // The body read as T; nothing, logged, when it does not read.
+  template <typename T>
+  std::optional<T> ReadBody(const std::string& body, const char* what);
 
   ILogger& logger_;
   std::vector<StaffAccount> staff_;
@@ -86,6 +106,7 @@ class HomeStaffCommands {
   std::vector<Ban> bans_;
   std::map<int32_t, std::string> packages_;
   std::vector<RedeemCode> redeemCodes_;
+  std::vector<Report> reports_;
   bool developerOnlyLogin_ = false;
   int32_t nextAccountId_ = 1000;
 };

@@ -413,10 +413,9 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
     }
     case OutgoingMessageType::TrialInfo:
     case OutgoingMessageType::SystemCommand: {
-      const std::optional<std::string> reply =
-          type == OutgoingMessageType::TrialInfo
-              ? (staff_.MayRequestReports(sessionAccount_, sessionLevel_) ? std::optional<std::string>("") : std::nullopt)
-              : staff_.Answer(sessionAccount_, sessionLevel_, entry.body);
+      const std::optional<std::string> reply = type == OutgoingMessageType::TrialInfo
+                                                   ? staff_.AnswerReportRequest(sessionAccount_, sessionLevel_, entry.body)
+                                                   : staff_.Answer(sessionAccount_, sessionLevel_, entry.body);
       if (!reply) {
         in::SystemMessagePayload refusal;
         refusal.Message = "You are not allowed to use system commands.";
@@ -424,7 +423,10 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
         SendLocked(IncomingMessageType::SystemMessage, JsonSerialization::Serialize(refusal));
         break;
       }
-      if (type == OutgoingMessageType::TrialInfo) break;  // recorded only: no report table here
+      if (type == OutgoingMessageType::TrialInfo) {
+        SendLocked(IncomingMessageType::TrialInfo, *reply);
+        break;
+      }
       logger_.Log("HomeTestServer: carried out a system command of " + sessionAccount_);
       acceptedSystemCommands_.push_back(entry);
       SendLocked(IncomingMessageType::ModeratorMessage, *reply);

@@ -20,6 +20,7 @@
 #include "client/ui/RecycledListExample.h"
 #include "client/ui/UiEventSystemAdapter.h"
 #include "client/tools/ToolsInstall.h"
+#include "client/tools/netlog/MessageLog.h"
 #include "client/ui/UiInstall.h"
 #include "client/world/WorldInstall.h"
 #include "client/shell/ApplicationController.h"
@@ -344,6 +345,7 @@ void ClientApp::Shutdown() {
   // The game connection first, then the home one, muted: this end is the player's choice.
   GameServices::Instance().Shutdown();
   Service::Home().NetworkService().Disconnect(true);
+  MessageLog::Instance().Destroy();
   subscriptions_.Clear();
   UiEventSystemAdapter::Uninstall();
   engine_.reset();

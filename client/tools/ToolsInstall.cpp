@@ -7,9 +7,11 @@
 #include "client/tools/admin/AdminSceneTemplates.h"
 #include "client/tools/console/DebugCommands.h"
 #include "client/tools/devmenu/GameDevMenu.h"
+#include "client/tools/netlog/MessageInspectorTemplates.h"
 
 void InstallTools() {
   RegisterAdminSceneTemplates();
+  RegisterMessageInspectorTemplates();
   InstallConsoleCommands();
   FlexMenu::InstallDevMenu();
   AddSceneContent(std::string(SceneNames::AdminSceneUI), SceneContentOrder::Screens, BuildAdminSceneContent);

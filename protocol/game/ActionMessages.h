@@ -64,12 +64,12 @@ class MoveMessage : public FieldMessage<MoveMessage, MessageType::MOVE> {
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.UShort(m.moveToken);
-    v.Short(m.zoneId);
-    v.Float(m.location.x);
-    v.Float(m.location.y);
-    v.Float(m.location.z);
-    v.Bool(m.moving);
+    v.UShort(m.moveToken, "moveToken");
+    v.Short(m.zoneId, "zoneId");
+    v.Float(m.location.x, "location.x");
+    v.Float(m.location.y, "location.y");
+    v.Float(m.location.z, "location.z");
+    v.Bool(m.moving, "moving");
   }
 };
 
@@ -85,8 +85,8 @@ class NoteMessage : public FieldMessage<Derived, kType> {
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.position);
-    v.FreeText(m.fullText);
+    v.Byte(m.position, "position");
+    v.FreeText(m.fullText, "fullText");
   }
 };
 
@@ -140,9 +140,9 @@ class ProposalMessage : public FieldMessage<ProposalMessage, MessageType::PROPOS
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.admirerPosition);
-    v.Byte(m.otherPosition);
-    v.Byte(m.status);
+    v.Byte(m.admirerPosition, "admirerPosition");
+    v.Byte(m.otherPosition, "otherPosition");
+    v.Byte(m.status, "status");
   }
 };
 
@@ -169,11 +169,11 @@ class JudgmentVoteMessage : public FieldMessage<JudgmentVoteMessage, MessageType
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Int(m.position);
-    v.Byte(m.judgmentVote);
-    v.Int(m.voteWeight);
-    v.Bool(m.isChanged);
-    v.Bool(m.isAnonymous);
+    v.Int(m.position, "position");
+    v.Byte(m.judgmentVote, "judgmentVote");
+    v.Int(m.voteWeight, "voteWeight");
+    v.Bool(m.isChanged, "isChanged");
+    v.Bool(m.isAnonymous, "isAnonymous");
   }
 };
 
@@ -189,7 +189,7 @@ class PirateDuelChoiceMessage : public FieldMessage<PirateDuelChoiceMessage, Mes
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Int(m.duelChoice);
+    v.Int(m.duelChoice, "duelChoice");
   }
 };
 
@@ -208,7 +208,7 @@ class PotionMasterPotionChoiceMessage
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Int(m.potionChoice);
+    v.Int(m.potionChoice, "potionChoice");
   }
 };
 
@@ -225,7 +225,7 @@ class ChatMessage : public FieldMessage<ChatMessage, MessageType::CHAT> {
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.FreeText(m.chatMessage);
+    v.FreeText(m.chatMessage, "chatMessage");
   }
 };
 
@@ -240,8 +240,8 @@ class ChatStatusMessage : public FieldMessage<ChatStatusMessage, MessageType::CH
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.playerId);
-    v.Byte(m.chatStatus);
+    v.Byte(m.playerId, "playerId");
+    v.Byte(m.chatStatus, "chatStatus");
   }
 };
 
@@ -257,8 +257,8 @@ class PlayerInteractionMessage : public FieldMessage<PlayerInteractionMessage, M
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Int(m.interactableGuid);
-    v.Int(m.extraData);
+    v.Int(m.interactableGuid, "interactableGuid");
+    v.Int(m.extraData, "extraData");
   }
 };
 
@@ -292,8 +292,8 @@ class WhisperMessage : public FieldMessage<WhisperMessage, MessageType::WHISPER>
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.whisperToPosition);
-    v.FreeText(m.chatMessage);
+    v.Byte(m.whisperToPosition, "whisperToPosition");
+    v.FreeText(m.chatMessage, "chatMessage");
   }
 };
 
@@ -310,9 +310,9 @@ class ReportPlayerMessage : public FieldMessage<ReportPlayerMessage, MessageType
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.String(m.username);
-    v.Int(m.reason);
-    v.FreeText(m.details);
+    v.String(m.username, "username");
+    v.Int(m.reason, "reason");
+    v.FreeText(m.details, "details");
   }
 };
 
@@ -327,7 +327,7 @@ class ElderTellMessage : public FieldMessage<ElderTellMessage, MessageType::ELDE
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.tellToPosition);
-    v.FreeText(m.chatMessage);
+    v.Byte(m.tellToPosition, "tellToPosition");
+    v.FreeText(m.chatMessage, "chatMessage");
   }
 };

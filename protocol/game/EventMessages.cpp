@@ -81,3 +81,15 @@ bool ChatLogMessage::ReadFromInternal() {
                                             decode_pool::Allocator<ChatLogEntryBase>());
   return true;
 }
+
+std::vector<MessageFieldLine> ObservationMessage::ListFields() const {
+  std::vector<MessageFieldLine> lines;
+  lines.push_back({"status", "Byte", std::string(ObservationStatusName(status)) + " (" + std::to_string(static_cast<int32_t>(status)) + ")", false, {}});
+  if (observation) {
+    const ObservationType type = observation->type();
+    lines.push_back({"observation", "ObservationType",
+                     std::string(ObservationTypeName(type)) + " (" + std::to_string(static_cast<int32_t>(type)) + ")", false, {}});
+    lines.push_back({"isReliable", "Boolean", observation->isReliable ? "True" : "False", false, {}});
+  }
+  return lines;
+}

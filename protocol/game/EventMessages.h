@@ -35,6 +35,8 @@ class ObservationMessage : public GameMessage {
   int32_t GetMessageBodyByteCount() const override;
   void WriteBody(WriteBuffer& writer) const override;
   bool ReadFromInternal() override;
+  // The status and the observation's kind; the observation's own fields are its record's.
+  std::vector<MessageFieldLine> ListFields() const override;
 };
 
 // KILL: one player killed another. The client reads it and takes no action on it.
@@ -49,9 +51,9 @@ class KillMessage : public FieldMessage<KillMessage, MessageType::KILL> {
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Int(m.playerId);
-    v.Int(m.targetId);
-    v.Byte(m.killType);
+    v.Int(m.playerId, "playerId");
+    v.Int(m.targetId, "targetId");
+    v.Byte(m.killType, "killType");
   }
 };
 
@@ -66,7 +68,7 @@ class RecordMessage : public FieldMessage<Derived, kType> {
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Record(m.record);
+    v.Record(m.record, "record");
   }
 };
 
@@ -157,11 +159,11 @@ class WhoDiedAndHowPhaseMessage : public FieldMessage<WhoDiedAndHowPhaseMessage,
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.subphase);
-    v.Byte(m.playerNumber);
-    v.Float(m.phaseTime);
-    v.Byte(m.otherPlayerPosition);
-    v.FreeText(m.extraData);
+    v.Byte(m.subphase, "subphase");
+    v.Byte(m.playerNumber, "playerNumber");
+    v.Float(m.phaseTime, "phaseTime");
+    v.Byte(m.otherPlayerPosition, "otherPlayerPosition");
+    v.FreeText(m.extraData, "extraData");
   }
 };
 
@@ -192,9 +194,9 @@ class GeneralNotificationMessage : public FieldMessage<GeneralNotificationMessag
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.HudMessageType);
-    v.Bool(m.IsL10nKey);
-    v.FreeText(m.textString_);
+    v.Byte(m.HudMessageType, "HudMessageType");
+    v.Bool(m.IsL10nKey, "IsL10nKey");
+    v.FreeText(m.textString_, "textString_");
   }
 };
 
@@ -209,8 +211,8 @@ class PlayerAlignmentMessage : public FieldMessage<PlayerAlignmentMessage, Messa
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.playerId);
-    v.Byte(m.alignment);
+    v.Byte(m.playerId, "playerId");
+    v.Byte(m.alignment, "alignment");
   }
 };
 

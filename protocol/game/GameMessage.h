@@ -24,6 +24,16 @@
 #include "protocol/common/MessageBase.h"
 #include "protocol/game/MessageType.h"
 
+// One field of a message as the developer tools show it: its name, its kind on the wire and
+// its value (the items of a list).
+struct MessageFieldLine {
+  std::string name;
+  std::string type;
+  std::string value;
+  bool isList = false;
+  std::vector<std::string> items;
+};
+
 struct MessageHeader {
   MessageType type = MessageType::NONE;
   platform::DateTime sent;
@@ -66,6 +76,8 @@ class GameMessage : public MessageBase, public FramedBytes {
   virtual int32_t GetMessageBodyByteCount() const { return 0; }
   virtual void WriteBody(WriteBuffer& /*writer*/) const {}
   virtual bool ReadFromInternal() { return true; }
+  // The body's fields by name, in wire order; empty for a message without a body.
+  virtual std::vector<MessageFieldLine> ListFields() const { return {}; }
 
   int32_t GetTotalByteCount() const { return GetMessageBodyByteCount() + HeaderByteCount + FooterByteCount; }
   bool IsWithinLengthLimit() const { return GetTotalByteCount() <= MaxHeaderLength; }

@@ -99,9 +99,9 @@ class ConnectMessage : public FieldMessage<ConnectMessage, MessageType::CONNECT>
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.String(m.UUID);
-    v.String(m.AccountName);
-    v.Bool(m.IsReconnect);
+    v.String(m.UUID, "UUID");
+    v.String(m.AccountName, "AccountName");
+    v.Bool(m.IsReconnect, "IsReconnect");
   }
 };
 
@@ -119,10 +119,10 @@ class LoginMessage : public FieldMessage<LoginMessage, MessageType::LOGIN> {
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Int(m.playerId);
-    v.Int(m.userLevel);
-    v.String(m.lobbyCode);
-    v.Byte(m.gameType);
+    v.Int(m.playerId, "playerId");
+    v.Int(m.userLevel, "userLevel");
+    v.String(m.lobbyCode, "lobbyCode");
+    v.Byte(m.gameType, "gameType");
   }
 };
 
@@ -141,8 +141,8 @@ class RoleRequestMessage : public FieldMessage<RoleRequestMessage, MessageType::
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.role);
-    v.Byte(m.requestType);
+    v.Byte(m.role, "role");
+    v.Byte(m.requestType, "requestType");
   }
 };
 
@@ -158,7 +158,7 @@ class GamePhaseMessage : public FieldMessage<GamePhaseMessage, MessageType::SET_
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.gamePhase);
+    v.Byte(m.gamePhase, "gamePhase");
   }
 };
 
@@ -172,7 +172,7 @@ class CapabilitiesMessage : public FieldMessage<CapabilitiesMessage, MessageType
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Int(m.capability);
+    v.Int(m.capability, "capability");
   }
 };
 
@@ -192,8 +192,8 @@ class PlayerNameMessage : public FieldMessage<PlayerNameMessage, MessageType::PL
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.playerId);
-    v.FreeText(m.nameString);
+    v.Byte(m.playerId, "playerId");
+    v.FreeText(m.nameString, "nameString");
   }
 };
 
@@ -212,9 +212,9 @@ class PartyRequestGameMessage : public FieldMessage<PartyRequestGameMessage, Mes
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.String(m.gameCode);
-    v.Byte(m.gameType);
-    v.Byte(m.gameID);
+    v.String(m.gameCode, "gameCode");
+    v.Byte(m.gameType, "gameType");
+    v.Byte(m.gameID, "gameID");
   }
 };
 
@@ -254,8 +254,8 @@ class PlayerCustomizationsMessage : public FieldMessage<PlayerCustomizationsMess
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Short(m.skinId);
-    v.Short(m.petId);
+    v.Short(m.skinId, "skinId");
+    v.Short(m.petId, "petId");
   }
 };
 
@@ -270,8 +270,8 @@ class DevCommandMessage : public FieldMessage<DevCommandMessage, MessageType::DE
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.playerId);
-    v.FreeText(m.command);
+    v.Byte(m.playerId, "playerId");
+    v.FreeText(m.command, "command");
   }
 };
 
@@ -288,8 +288,8 @@ class ScrollEquipMessage : public FieldMessage<ScrollEquipMessage, MessageType::
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.IntList(m.IncreaseScrollsEquipped);
-    v.IntList(m.DecreaseScrollsEquipped);
+    v.IntList(m.IncreaseScrollsEquipped, "IncreaseScrollsEquipped");
+    v.IntList(m.DecreaseScrollsEquipped, "DecreaseScrollsEquipped");
   }
 };
 
@@ -303,7 +303,7 @@ class TrinketEquipMessage : public FieldMessage<TrinketEquipMessage, MessageType
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Int(m.TrinketEquipSelection);
+    v.Int(m.TrinketEquipSelection, "TrinketEquipSelection");
   }
 };
 
@@ -322,9 +322,9 @@ class UpdateRoleDeckMessage : public FieldMessage<UpdateRoleDeckMessage, Message
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.roleID);
-    v.Byte(m.updateType);
-    v.Bool(m.isBan);
+    v.Byte(m.roleID, "roleID");
+    v.Byte(m.updateType, "updateType");
+    v.Bool(m.isBan, "isBan");
   }
 };
 
@@ -348,9 +348,9 @@ class SendFullRoleDeckMessage : public FieldMessage<SendFullRoleDeckMessage, Mes
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.ByteList(m.roleIDs);
-    v.ByteList(m.bannedRoleIDs);
-    v.ByteList(m.hostOptionIDs);
+    v.ByteList(m.roleIDs, "roleIDs");
+    v.ByteList(m.bannedRoleIDs, "bannedRoleIDs");
+    v.ByteList(m.hostOptionIDs, "hostOptionIDs");
   }
 };
 
@@ -374,9 +374,9 @@ class SetLobbyIsPublicMessage : public FieldMessage<SetLobbyIsPublicMessage, Mes
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Bool(m.isPublic);
-    v.Int(m.icon);
-    v.FreeText(m.description);
+    v.Bool(m.isPublic, "isPublic");
+    v.Int(m.icon, "icon");
+    v.FreeText(m.description, "description");
   }
 };
 
@@ -391,8 +391,8 @@ class RepickMessage : public FieldMessage<RepickMessage, MessageType::REPICK> {
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Int(m.repickCount);
-    v.Int(m.repicksRequired);
+    v.Int(m.repickCount, "repickCount");
+    v.Int(m.repicksRequired, "repicksRequired");
   }
 };
 
@@ -408,7 +408,7 @@ class RepickAllowedMessage : public FieldMessage<RepickAllowedMessage, MessageTy
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Int(m.repickState);
+    v.Int(m.repickState, "repickState");
   }
 };
 
@@ -426,8 +426,8 @@ class HostActionMessage : public FieldMessage<HostActionMessage, MessageType::HO
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.String(m.accountName);
-    v.Byte(m.actionType);
+    v.String(m.accountName, "accountName");
+    v.Byte(m.actionType, "actionType");
   }
 };
 
@@ -442,8 +442,8 @@ class LobbyInteractionMessage : public FieldMessage<LobbyInteractionMessage, Mes
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Byte(m.id);
-    v.Byte(m.state);
+    v.Byte(m.id, "id");
+    v.Byte(m.state, "state");
   }
 };
 
@@ -458,8 +458,8 @@ class AfkMessage : public FieldMessage<AfkMessage, MessageType::AFK> {
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Int(m.playerId);
-    v.Byte(m.afkStatus);
+    v.Int(m.playerId, "playerId");
+    v.Byte(m.afkStatus, "afkStatus");
   }
 };
 
@@ -475,8 +475,8 @@ class RemovePlayerFromCellMessage : public FieldMessage<RemovePlayerFromCellMess
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.Bool(m.canReconnect);
-    v.Uint(m.reason);
+    v.Bool(m.canReconnect, "canReconnect");
+    v.Uint(m.reason, "reason");
   }
 };
 
@@ -491,6 +491,6 @@ class ScrollsConsumedMessage : public FieldMessage<ScrollsConsumedMessage, Messa
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
-    v.IntList(m.scrollIDs);
+    v.IntList(m.scrollIDs, "scrollIDs");
   }
 };

@@ -9,7 +9,7 @@
 //     int32_t repickCount = 0;
 //     int32_t repicksRequired = 0;
 //     template <typename Self, typename V>
-//     static void Fields(Self& m, V& v) { v.Int(m.repickCount); v.Int(m.repicksRequired); }
+//     static void Fields(Self& m, V& v) { v.Int(m.repickCount, "repickCount"); v.Int(m.repicksRequired, "repicksRequired"); }
 //   };
 //
 // Self is the message or the const message, so one list serves the const count and writer and
@@ -84,20 +84,20 @@ class Counter {
  public:
   int32_t count = 0;
 
-  template <typename T> void Byte(const T&) { count += 1; }
-  template <typename T> void SByte(const T&) { count += 1; }
-  void Bool(const bool&) { count += 1; }
-  template <typename T> void Short(const T&) { count += 2; }
-  template <typename T> void UShort(const T&) { count += 2; }
-  template <typename T> void Int(const T&) { count += 4; }
-  template <typename T> void Uint(const T&) { count += 4; }
-  void Float(const float&) { count += 4; }
-  void String(const std::string& s) { count += GameMessage::GetStringByteCount(s); }
-  void Text(const MessageString& s) { count += GameMessage::GetStringByteCount(s.Get()); }
-  template <typename S> void FreeText(const S& s) { count += FittedText(TextOf(s), kMaxBodyByteCount - count).ByteCount(); }
-  template <typename T> void ByteList(const std::vector<T>& list) { count += 1 + static_cast<int32_t>(WireCount(list.size())); }
-  template <typename T> void IntList(const std::vector<T>& list) { count += 1 + 4 * static_cast<int32_t>(WireCount(list.size())); }
-  template <typename R> void Record(const R& r) { count += r.GetByteCount(); }
+  template <typename T> void Byte(const T&, const char* = nullptr) { count += 1; }
+  template <typename T> void SByte(const T&, const char* = nullptr) { count += 1; }
+  void Bool(const bool&, const char* = nullptr) { count += 1; }
+  template <typename T> void Short(const T&, const char* = nullptr) { count += 2; }
+  template <typename T> void UShort(const T&, const char* = nullptr) { count += 2; }
+  template <typename T> void Int(const T&, const char* = nullptr) { count += 4; }
+  template <typename T> void Uint(const T&, const char* = nullptr) { count += 4; }
+  void Float(const float&, const char* = nullptr) { count += 4; }
+  void String(const std::string& s, const char* = nullptr) { count += GameMessage::GetStringByteCount(s); }
+  void Text(const MessageString& s, const char* = nullptr) { count += GameMessage::GetStringByteCount(s.Get()); }
+  template <typename S> void FreeText(const S& s, const char* = nullptr) { count += FittedText(TextOf(s), kMaxBodyByteCount - count).ByteCount(); }
+  template <typename T> void ByteList(const std::vector<T>& list, const char* = nullptr) { count += 1 + static_cast<int32_t>(WireCount(list.size())); }
+  template <typename T> void IntList(const std::vector<T>& list, const char* = nullptr) { count += 1 + 4 * static_cast<int32_t>(WireCount(list.size())); }
+  template <typename R> void Record(const R& r, const char* = nullptr) { count += r.GetByteCount(); }
 };
 
 // Writes the body.
@@ -105,31 +105,31 @@ class Writer {
  public:
   explicit Writer(WriteBuffer& w) : w_(w), start_(w.Size()) {}
 
-  template <typename T> void Byte(const T& v) { w_.WriteByte(static_cast<uint8_t>(WireValue(v))); }
-  template <typename T> void SByte(const T& v) { w_.WriteSbyte(static_cast<int8_t>(WireValue(v))); }
-  void Bool(const bool& v) { w_.WriteBool(v); }
-  template <typename T> void Short(const T& v) { w_.WriteShort(static_cast<int16_t>(WireValue(v))); }
-  template <typename T> void UShort(const T& v) { w_.WriteUShort(static_cast<uint16_t>(WireValue(v))); }
-  template <typename T> void Int(const T& v) { w_.WriteInt(static_cast<int32_t>(WireValue(v))); }
-  template <typename T> void Uint(const T& v) { w_.WriteUint(static_cast<uint32_t>(WireValue(v))); }
-  void Float(const float& v) { w_.WriteFloat(v); }
-  void String(const std::string& s) { w_.Write(s); }
-  void Text(const MessageString& s) { s.WriteBody(w_); }
-  template <typename S> void FreeText(const S& s) {
+  template <typename T> void Byte(const T& v, const char* = nullptr) { w_.WriteByte(static_cast<uint8_t>(WireValue(v))); }
+  template <typename T> void SByte(const T& v, const char* = nullptr) { w_.WriteSbyte(static_cast<int8_t>(WireValue(v))); }
+  void Bool(const bool& v, const char* = nullptr) { w_.WriteBool(v); }
+  template <typename T> void Short(const T& v, const char* = nullptr) { w_.WriteShort(static_cast<int16_t>(WireValue(v))); }
+  template <typename T> void UShort(const T& v, const char* = nullptr) { w_.WriteUShort(static_cast<uint16_t>(WireValue(v))); }
+  template <typename T> void Int(const T& v, const char* = nullptr) { w_.WriteInt(static_cast<int32_t>(WireValue(v))); }
+  template <typename T> void Uint(const T& v, const char* = nullptr) { w_.WriteUint(static_cast<uint32_t>(WireValue(v))); }
+  void Float(const float& v, const char* = nullptr) { w_.WriteFloat(v); }
+  void String(const std::string& s, const char* = nullptr) { w_.Write(s); }
+  void Text(const MessageString& s, const char* = nullptr) { s.WriteBody(w_); }
+  template <typename S> void FreeText(const S& s, const char* = nullptr) {
     const FittedText fitted(TextOf(s), kMaxBodyByteCount - static_cast<int32_t>(w_.Size() - start_));
     w_.Write(fitted.Text());
   }
-  template <typename T> void ByteList(const std::vector<T>& list) {
+  template <typename T> void ByteList(const std::vector<T>& list, const char* = nullptr) {
     const size_t n = WireCount(list.size());
     w_.WriteByte(static_cast<uint8_t>(n));
     for (size_t i = 0; i < n; ++i) Byte(list[i]);
   }
-  template <typename T> void IntList(const std::vector<T>& list) {
+  template <typename T> void IntList(const std::vector<T>& list, const char* = nullptr) {
     const size_t n = WireCount(list.size());
     w_.WriteByte(static_cast<uint8_t>(n));
     for (size_t i = 0; i < n; ++i) Int(list[i]);
   }
-  template <typename R> void Record(const R& r) { r.WriteBody(w_); }
+  template <typename R> void Record(const R& r, const char* = nullptr) { r.WriteBody(w_); }
 
  private:
   WriteBuffer& w_;
@@ -160,27 +160,27 @@ class Reader {
   }
 
   // An enumerated field refuses a number that names none of its values (see ReadKnown).
-  template <typename T> void Byte(T& v) { Next(); v = Value<T>(r_.ReadByte()); }
-  template <typename T> void SByte(T& v) { Next(); v = Value<T>(r_.ReadSbyte()); }
-  void Bool(bool& v) { Next(); v = r_.ReadBool(); }
-  template <typename T> void Short(T& v) { Next(); v = Value<T>(r_.ReadShort()); }
-  template <typename T> void UShort(T& v) { Next(); v = Value<T>(r_.ReadUShort()); }
-  template <typename T> void Int(T& v) { Next(); v = Value<T>(r_.ReadInt()); }
-  template <typename T> void Uint(T& v) { Next(); v = Value<T>(r_.ReadUint()); }
-  void Float(float& v) { Next(); v = r_.ReadFloat(); }
-  void String(std::string& s) { Next(); s = r_.ReadString(); }
+  template <typename T> void Byte(T& v, const char* = nullptr) { Next(); v = Value<T>(r_.ReadByte()); }
+  template <typename T> void SByte(T& v, const char* = nullptr) { Next(); v = Value<T>(r_.ReadSbyte()); }
+  void Bool(bool& v, const char* = nullptr) { Next(); v = r_.ReadBool(); }
+  template <typename T> void Short(T& v, const char* = nullptr) { Next(); v = Value<T>(r_.ReadShort()); }
+  template <typename T> void UShort(T& v, const char* = nullptr) { Next(); v = Value<T>(r_.ReadUShort()); }
+  template <typename T> void Int(T& v, const char* = nullptr) { Next(); v = Value<T>(r_.ReadInt()); }
+  template <typename T> void Uint(T& v, const char* = nullptr) { Next(); v = Value<T>(r_.ReadUint()); }
+  void Float(float& v, const char* = nullptr) { Next(); v = r_.ReadFloat(); }
+  void String(std::string& s, const char* = nullptr) { Next(); s = r_.ReadString(); }
   // The received text is kept as the field's own limit allows.
-  void Text(MessageString& s) { Next(); s.Set(r_.ReadString()); }
-  void FreeText(std::string& s) { String(s); }
-  void FreeText(MessageString& s) { Text(s); }
-  template <typename T> void ByteList(std::vector<T>& list) {
+  void Text(MessageString& s, const char* = nullptr) { Next(); s.Set(r_.ReadString()); }
+  void FreeText(std::string& s, const char* = nullptr) { String(s); }
+  void FreeText(MessageString& s, const char* = nullptr) { Text(s); }
+  template <typename T> void ByteList(std::vector<T>& list, const char* = nullptr) {
     List(list, 1, [this](T& v) { v = Value<T>(r_.ReadByte()); });
   }
-  template <typename T> void IntList(std::vector<T>& list) {
+  template <typename T> void IntList(std::vector<T>& list, const char* = nullptr) {
     List(list, 4, [this](T& v) { v = Value<T>(r_.ReadInt()); });
   }
   // A record of the rules model that reads its own body.
-  template <typename R> void Record(R& r) { Next(); r.ReadBody(r_); }
+  template <typename R> void Record(R& r, const char* = nullptr) { Next(); r.ReadBody(r_); }
 
  private:
   void Next() { ++field_; }
@@ -208,6 +208,51 @@ class Reader {
   int32_t field_ = 0;
 };
 
+// Lists the fields by name for the developer tools: numbers in decimal (an enumeration also
+// by its name), texts as they are, lists item by item. A record of the rules model shows as
+// one line; its own fields are its reader's to list.
+class Lister {
+ public:
+  std::vector<MessageFieldLine> lines;
+
+  template <typename T> void Byte(const T& v, const char* name = nullptr) { Number(v, "Byte", name); }
+  template <typename T> void SByte(const T& v, const char* name = nullptr) { Number(v, "SByte", name); }
+  void Bool(const bool& v, const char* name = nullptr) { Add(name, "Boolean", v ? "True" : "False"); }
+  template <typename T> void Short(const T& v, const char* name = nullptr) { Number(v, "Int16", name); }
+  template <typename T> void UShort(const T& v, const char* name = nullptr) { Number(v, "UInt16", name); }
+  template <typename T> void Int(const T& v, const char* name = nullptr) { Number(v, "Int32", name); }
+  template <typename T> void Uint(const T& v, const char* name = nullptr) { Number(v, "UInt32", name); }
+  void Float(const float& v, const char* name = nullptr) { Add(name, "Single", std::to_string(v)); }
+  void String(const std::string& s, const char* name = nullptr) { Add(name, "String", s); }
+  void Text(const MessageString& s, const char* name = nullptr) { Add(name, "String", s.Get()); }
+  template <typename S> void FreeText(const S& s, const char* name = nullptr) { Add(name, "String", std::string(TextOf(s))); }
+  template <typename T> void ByteList(const std::vector<T>& list, const char* name = nullptr) { List(list, name); }
+  template <typename T> void IntList(const std::vector<T>& list, const char* name = nullptr) { List(list, name); }
+  template <typename R> void Record(const R&, const char* name = nullptr) { Add(name, "Record", "(" + std::to_string(sizeof(R)) + "-byte record)"); }
+
+ private:
+  template <typename T>
+  static std::string ValueText(const T& v) {
+    const std::string number = std::to_string(WireValue(v));
+    if constexpr (platform::NamedEnum<T>) {
+      const std::string_view named = platform::EnumName(v);
+      if (!named.empty()) return std::string(named) + " (" + number + ")";
+    }
+    return number;
+  }
+  template <typename T>
+  void Number(const T& v, const char* type, const char* name) { Add(name, type, ValueText(v)); }
+  void Add(const char* name, const char* type, std::string value) {
+    lines.push_back({name ? name : "field " + std::to_string(lines.size() + 1), type, std::move(value), false, {}});
+  }
+  template <typename T>
+  void List(const std::vector<T>& list, const char* name) {
+    Add(name, "List", "");
+    lines.back().isList = true;
+    for (const T& item : list) lines.back().items.push_back(ValueText(item));
+  }
+};
+
 }  // namespace wire
 
 // Base of a message whose body is its Fields list (see the top of this file).
@@ -226,6 +271,11 @@ class FieldMessage : public GameMessage {
   void WriteBody(WriteBuffer& writer) const override {
     wire::Writer w(writer);
     Derived::Fields(static_cast<const Derived&>(*this), w);
+  }
+  std::vector<MessageFieldLine> ListFields() const override {
+    wire::Lister l;
+    Derived::Fields(static_cast<const Derived&>(*this), l);
+    return std::move(l.lines);
   }
   bool ReadFromInternal() override {
     wire::Reader r(*this);

@@ -17,7 +17,7 @@
 #include "client/tools/admin/AdminCsrController.h"
 #include "client/tools/admin/AdminLoginController.h"
 #include "client/tools/admin/AdminSceneUIController.h"
-#include "tests/e2e/InProcessFixture.h"
+#include "tests/e2e/AdminSceneFixture.h"
 
 namespace {
 
@@ -35,35 +35,12 @@ std::string DevKeyPem() {
   return pem.str();
 }
 
-class AdminSceneServerTest : public e2e::InProcessFixture {
+class AdminSceneServerTest : public e2e::AdminSceneFixture {
  protected:
-  AdminSceneUIController* OpenAdminScene() {
-    auto* navigation = platform::Object::FindObjectOfType<NavigationController>(false);
-    if (!navigation) return nullptr;
-    navigation->ShowSceneAdditive(SceneType::ADMIN);
-    AdminSceneUIController* admin = nullptr;
-    Pump([&] {
-      admin = platform::Object::FindObjectOfType<AdminSceneUIController>(false);
-      return admin && admin->isSetUp();
-    });
-    return admin && admin->isSetUp() ? admin : nullptr;
-  }
-  AdminCsrController* CsrTab(AdminSceneUIController& admin) {
-    admin.Tabs->ToggleButtons[2]->SetIsOn(true);
-    AdminCsrController* csr = nullptr;
-    Pump([&] {
-      csr = platform::Object::FindObjectOfType<AdminCsrController>(false);
-      return csr && csr->isSetUp();
-    });
-    return csr;
-  }
+  AdminCsrController* CsrTab(AdminSceneUIController& admin) { return OpenTab<AdminCsrController>(admin, 2); }
   static void Choose(AdminCsrController& csr, C command) {
     for (size_t i = 0; i < csr.CSRCommandEnums.size(); ++i)
       if (csr.CSRCommandEnums[i] == static_cast<int32_t>(command)) csr.HandleCSRDropdownSelected(static_cast<int32_t>(i));
-  }
-  bool ServerLogged(const std::string& part) const {
-    return std::any_of(serverLog.lines.begin(), serverLog.lines.end(),
-                       [&](const auto& line) { return line.text.find(part) != std::string::npos; });
   }
   void ExpectNoPasswordLogged() const {
     for (const auto& line : serverLog.lines) EXPECT_EQ(line.text.find(kStaffPassword), std::string::npos) << line.text;

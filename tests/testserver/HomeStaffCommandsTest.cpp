@@ -1,6 +1,7 @@
 // The local home server's staff side without a socket: staff accounts read from their text
 // form, the developer login checked against them, refusals below the staff level, and system
-// commands answered from the in-memory tables with typed texts used as values only.
+// commands answered from the in-memory tables with typed texts used as values only, and report
+// review answered from the fixture reports.
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,39 @@ TEST_F(StaffCommands, TypedTextsAreValuesOnlyAndAReloadNamesAKnownConfiguration)
   // A body that does not read is dropped with a log line.
   EXPECT_FALSE(staff.Answer("Warden", 7, "{not json").has_value());
   EXPECT_TRUE(Logged("does not read"));
+}
+
+}  // namespace
+
+namespace {
+
+nlohmann::json Trial(HomeStaffCommands& staff, Home::Shared::Enums::TrialCommands kind, int32_t id = 0, std::string name = "") {
+  const Home::Messages::Outgoing::TrialMessage message =
+      name.empty() ? Home::Messages::Outgoing::TrialMessage(kind, id) : Home::Messages::Outgoing::TrialMessage(kind, std::move(name));
+  const std::optional<std::string> reply = staff.AnswerReportRequest("Warden", 7, JsonSerialization::Serialize(message.Data));
+  return reply ? nlohmann::json::parse(*reply) : nlohmann::json();
+}
+
+TEST_F(StaffCommands, ReportsAnswerFromTheFixtureAndAVerdictClosesAnOpenReportOnce) {
+  using K = Home::Shared::Enums::TrialCommands;
+  EXPECT_EQ(Trial(staff, K::MostOpenReports)["Usernames"], nlohmann::json({"Mallory", "Quill"}));
+  EXPECT_EQ(Trial(staff, K::AllReportsAgainstPlayer, 0, "Quill")["ReportIDs"], nlohmann::json({103, 104}));
+  EXPECT_EQ(Trial(staff, K::GetReportByID, 104)["Status"], 1);
+  EXPECT_EQ(Trial(staff, K::GetReportByID, 999)["Error"], "No report 999.");
+  EXPECT_FALSE(staff.AnswerReportRequest("Warden", 7, "{not json").has_value());
+
+  EXPECT_EQ(Trial(staff, K::ReportGuiltyBan, 101)["Response"], 6);
+  ASSERT_EQ(staff.Bans().size(), 1u);
+  EXPECT_EQ(staff.Bans()[0].accountId, 3001);
+  EXPECT_FALSE(staff.Bans()[0].suspension);
+  // A closed report takes no second verdict, and report 0 names none.
+  EXPECT_EQ(Trial(staff, K::ReportGuiltySuspend, 101)["Error"], "Report 101 is already closed.");
+  EXPECT_EQ(Trial(staff, K::ReportInnocent, 0)["Response"], 0);
+  EXPECT_EQ(staff.Bans().size(), 1u);
+
+  EXPECT_EQ(Trial(staff, K::ClearGamethrowingReports)["Response"], 9);
+  EXPECT_EQ(staff.Reports()[1].status, 4);
+  EXPECT_EQ(Trial(staff, K::OpenReportsAgainstPlayer, 3001)["ReportIDs"], nlohmann::json::array());
 }
 
 }  // namespace

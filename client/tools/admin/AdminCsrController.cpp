@@ -6,6 +6,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/tools/admin/AdminResultGrid.h"
 #include "client/ui/FWK_Clipboard.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "protocol/home/HomeNetworkService.h"
@@ -231,22 +232,7 @@ void AdminCsrController::AddCell(const std::string& text) {
   CSRQueryDataList.emplace_back(cell);
 }
 
-void AdminCsrController::LayoutCells() {
-  const int32_t columns = std::max(gridColumns, 1);
-  for (size_t i = 0; i < CSRQueryDataList.size(); ++i) {
-    AdminCsrGridCellController* cell = CSRQueryDataList[i].Get();
-    if (!cell) continue;
-    auto* rect = dynamic_cast<platform::RectTransform*>(cell->gameObject()->transform());
-    if (!rect) continue;
-    const auto column = static_cast<float>(static_cast<int32_t>(i) % columns);
-    const auto row = static_cast<float>(static_cast<int32_t>(i) / columns);
-    rect->SetAnchoredPosition({cellSize.x * (column + 0.5f), -cellSize.y * (row + 0.5f)});
-  }
-  if (platform::RectTransform* grid = CSRGrid.Get()) {
-    const auto rows = static_cast<float>((CSRQueryDataList.size() + static_cast<size_t>(columns) - 1) / static_cast<size_t>(columns));
-    grid->SetSizeDelta({cellSize.x * static_cast<float>(columns), cellSize.y * rows});
-  }
-}
+void AdminCsrController::LayoutCells() { LayOutResultGrid(CSRQueryDataList, gridColumns, cellSize, CSRGrid.Get()); }
 
 std::vector<std::string> AdminCsrController::CellTexts() const {
   std::vector<std::string> texts;

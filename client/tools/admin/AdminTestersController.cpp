@@ -3,8 +3,11 @@
 #include "client/game/GameServices.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/tools/netlog/MessageInspectorTemplates.h"
 #include "client/ui/DialogController.h"
 #include "foundation/extensions/WaitConditions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
 #include "protocol/home/HomeNetworkService.h"
 
 void AdminTestersController::Start() { StartRoutine(StartScene()); }
@@ -38,3 +41,13 @@ void AdminTestersController::HandleClickTestRAFGrantPopup() {
 void AdminSystemCommandController::Start() { StartRoutine(StartScene()); }
 
 platform::Routine AdminSystemCommandController::StartScene() { co_await WaitForServiceInitialization{}; }
+
+void AdminTestersController::HandleClickMessageInspector() {
+  PlayClickSound();
+  if (MessageInspectorController* open = inspector_.Get()) {
+    platform::Object::Destroy(open->gameObject());
+    inspector_ = nullptr;
+    return;
+  }
+  inspector_ = platform::Templates::Instantiate<MessageInspectorController>(kMessageInspectorKey, gameObject()->transform());
+}

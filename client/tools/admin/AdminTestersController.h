@@ -1,12 +1,14 @@
 #pragma once
 // The testers' tab: buttons that show client features on demand (the four message drawers, a
-// dialog with a countdown, a ping, a logged refer-a-friend grant test), and the system-command
-// tab's behaviour, which only waits for start-up.
+// dialog with a countdown, a ping, a logged refer-a-friend grant test, the message inspector
+// over both servers' traffic), and the system-command tab's behaviour, which only waits for
+// start-up.
 
 #include <cstdint>
 #include <string>
 
 #include "client/game/HudMessageService.h"
+#include "client/tools/netlog/MessageInspectorController.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Object.h"
@@ -29,9 +31,13 @@ class AdminTestersController : public UIController {
   void TestDialog(int32_t seconds, std::string title, std::string message);
   void HandleClickTestPing();
   void HandleClickTestRAFGrantPopup();
+  // Opens the message inspector over this tab, or closes the one open.
+  void HandleClickMessageInspector();
+  MessageInspectorController* inspector() const { return inspector_.Get(); }
 
  private:
   platform::Routine StartScene();
+  platform::Ref<MessageInspectorController> inspector_;
 };
 
 class AdminSystemCommandController : public platform::Component {
