@@ -109,7 +109,9 @@ struct Hud {
     if (Glyphs() < 500) fault += "only " + std::to_string(Glyphs()) + " glyphs laid out; ";
   }
 
-  void Frame() { platform::UiFrame::BuildDrawList(list); }
+  // Out of line, so a profile can collect the measured frames alone
+  // (valgrind --tool=callgrind --toggle-collect='*Hud::Frame*').
+  [[gnu::noinline]] void Frame() { platform::UiFrame::BuildDrawList(list); }
 
   // Every label's text changes (one character more, then back) and every graphic re-meshes.
   void MakeEverythingDirty() {

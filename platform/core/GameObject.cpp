@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/HierarchyEpoch.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
@@ -122,6 +123,7 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
   replacement->enableCalled_ = old->enableCalled_;
   replacement->started_ = true;
   transform_ = replacement.get();
+  HierarchyEpoch::NoteChange();
   old->MarkDestroyed();
   engine().deadComponents_.push_back(std::move(components_[0]));
   components_[0] = std::move(replacement);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HierarchyEpoch.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
 
@@ -49,6 +50,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (!owned) return false;
   Scene& target = np ? *np->scene_ : *g.scene_;
   g.parent_ = np;
+  HierarchyEpoch::NoteChange();
   if (np)
     np->children_.push_back(std::move(owned));
   else

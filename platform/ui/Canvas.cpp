@@ -20,6 +20,12 @@ std::vector<std::string>& Layers() {
   return layers;
 }
 
+// Numbers each layer list set, from 1.
+uint32_t& LayerList() {
+  static uint32_t list = 1;
+  return list;
+}
+
 UiRect Screen() {
   const auto& in = input::CurrentInput();
   return {0, 0, static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())};
@@ -83,16 +89,19 @@ float Canvas::scaleFactor() const {
 }
 
 int32_t Canvas::sortingLayerIndex() const {
+  if (layerListSeen_ == LayerList()) return layerIndex_;
   const auto& layers = Layers();
-  const auto it = std::find(layers.begin(), layers.end(), sortingLayerName_);
-  if (it != layers.end()) return static_cast<int32_t>(it - layers.begin());
-  const auto def = std::find(layers.begin(), layers.end(), "Default");
-  return static_cast<int32_t>(def - layers.begin());
+  auto it = std::find(layers.begin(), layers.end(), sortingLayerName_);
+  if (it == layers.end()) it = std::find(layers.begin(), layers.end(), "Default");
+  layerIndex_ = static_cast<int32_t>(it - layers.begin());
+  layerListSeen_ = LayerList();
+  return layerIndex_;
 }
 
 void Canvas::SetSortingLayers(std::vector<std::string> names) {
   if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
   Layers() = std::move(names);
+  ++LayerList();
 }
 
 const std::vector<std::string>& Canvas::SortingLayers() { return Layers(); }

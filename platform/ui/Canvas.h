@@ -53,7 +53,10 @@ class Canvas final : public Component {
   bool overrideSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool v) { overrideSorting_ = v; }
   const std::string& sortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+  void SetSortingLayerName(std::string name) {
+    sortingLayerName_ = std::move(name);
+    layerListSeen_ = 0;
+  }
   int32_t sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int32_t order) { sortingOrder_ = order; }
   // Whether the canvas sorts on its own (a root, or a nested canvas that overrides sorting).
@@ -84,6 +87,9 @@ class Canvas final : public Component {
   bool overrideSorting_ = false;
   std::string sortingLayerName_ = "Default";
   int32_t sortingOrder_ = 0;
+  // The layer's index, found by name once per layer list (the frame pass sorts by it).
+  mutable int32_t layerIndex_ = 0;
+  mutable uint32_t layerListSeen_ = 0;  // the layer list's number when found (0: not yet)
 };
 
 // Sizes a screen-space root canvas's units to the screen.

@@ -3,6 +3,11 @@
 // GameObject::GetComponents builds: the frame pass and the hit test run this for every object
 // of every canvas each frame.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+
 #include "platform/core/GameObject.h"
 
 namespace platform::detail {
@@ -15,6 +20,35 @@ enum UiFamily : uint32_t {
   kRectClipFamily = 1u << 3,
   kRectTransformFamily = 1u << 4,
 };
+
+// The classes known not to be an I, by their type_info: whether a class derives from an
+// interface is fixed, so a scan that asks every component of every object it passes for one
+// (the layout pass, the rect change notice) pays the failing dynamic_cast once per class. A
+// small table per interface and thread; a class that collides with another in it is only
+// asked again.
+template <typename I>
+struct NotAnInterface {
+  static constexpr size_t kSlots = 256;
+  static size_t Slot(const std::type_info& type) {
+    return (reinterpret_cast<uintptr_t>(&type) >> 4) % kSlots;
+  }
+  static const std::type_info*& At(const std::type_info& type) {
+    thread_local std::array<const std::type_info*, kSlots> known{};
+    return known[Slot(type)];
+  }
+};
+
+// `c` as the interface I, or null: a dynamic_cast, skipped for classes seen not to be one.
+template <typename I>
+I* InterfaceOf(Component* c) {
+  if (!c) return nullptr;
+  const std::type_info& type = typeid(*c);
+  const std::type_info*& known = NotAnInterface<I>::At(type);
+  if (known == &type) return nullptr;
+  I* i = dynamic_cast<I*>(c);
+  if (!i) known = &type;
+  return i;
+}
 
 // `c` as a T, or null: a family root by its bit, any other class by dynamic_cast.
 template <typename T>

@@ -1,6 +1,7 @@
 #include "platform/ui/Layout.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace platform {
 
@@ -18,21 +19,33 @@ std::vector<Ref<RectTransform>>& Batch() {
   return batch;
 }
 
+// The roots of the outermost pass's round, sorted (kept for their capacity like the batch).
+std::vector<const Transform*>& OuterRoots() {
+  static std::vector<const Transform*> roots;
+  return roots;
+}
+
 template <typename I>
 bool HasActive(const GameObject& object) {
   for (size_t i = 0; i < object.componentCount(); ++i) {
     Component* c = object.GetComponentAt(i);
-    if (c && c->isActiveAndEnabled() && dynamic_cast<I*>(c)) return true;
+    if (c && c->isActiveAndEnabled() && detail::InterfaceOf<I>(c)) return true;
   }
   return false;
 }
 
+// Calls f(interface) or f(interface, component) for each active component that is an I.
 template <typename I, typename F>
 void EachActive(GameObject& object, F&& f) {
   for (size_t i = 0; i < object.componentCount(); ++i) {
     Component* c = object.GetComponentAt(i);
     if (!c || !c->isActiveAndEnabled()) continue;
-    if (I* x = dynamic_cast<I*>(c)) f(*x);
+    if (I* x = detail::InterfaceOf<I>(c)) {
+      if constexpr (std::is_invocable_v<F&, I&, Component&>)
+        f(*x, *c);
+      else
+        f(*x);
+    }
   }
 }
 
@@ -57,8 +70,8 @@ void SetLayouts(GameObject& object, bool horizontal) {
   EachActive<ILayoutSelfController>(object, [&](ILayoutSelfController& c) {
     horizontal ? c.SetLayoutHorizontal() : c.SetLayoutVertical();
   });
-  EachActive<ILayoutController>(object, [&](ILayoutController& c) {
-    if (dynamic_cast<ILayoutSelfController*>(&c)) return;
+  EachActive<ILayoutController>(object, [&](ILayoutController& c, Component& owner) {
+    if (detail::InterfaceOf<ILayoutSelfController>(&owner)) return;
     horizontal ? c.SetLayoutHorizontal() : c.SetLayoutVertical();
   });
   EachActiveChild(object, [&](GameObject& child) { SetLayouts(child, horizontal); });
@@ -72,8 +85,8 @@ float Query(const RectTransform& rect, Property property, bool horizontal) {
   bool found = false;
   GameObject* object = rect.gameObject();
   if (!object) return 0;
-  EachActive<ILayoutElement>(*object, [&](ILayoutElement& e) {
-    if (auto* ig = dynamic_cast<ILayoutIgnorer*>(&e); ig && ig->ignoreLayout()) return;
+  EachActive<ILayoutElement>(*object, [&](ILayoutElement& e, Component& owner) {
+    if (auto* ig = detail::InterfaceOf<ILayoutIgnorer>(&owner); ig && ig->ignoreLayout()) return;
     float v = 0;
     switch (property) {
       case Property::Min: v = horizontal ? e.minWidth() : e.minHeight(); break;
@@ -132,6 +145,7 @@ void LayoutRebuilder::RunPending() {
   static bool running = false;
   std::vector<Ref<RectTransform>> nested;
   std::vector<Ref<RectTransform>>& batch = running ? nested : Batch();
+  std::vector<const Transform*> nestedRoots;
   const bool outermost = !running;
   running = true;
   struct Done {
@@ -155,8 +169,20 @@ void LayoutRebuilder::RunPending() {
     };
     for (size_t i = 1; i < batch.size(); ++i)
       for (size_t j = i; j > 0 && depth(batch[j]) < depth(batch[j - 1]); --j) std::swap(batch[j], batch[j - 1]);
+    // A root inside another root of the round is laid out with it: the outer pass walks every
+    // active object below it, so the inner one's own pass would only repeat the work.
+    std::vector<const Transform*>& roots = outermost ? OuterRoots() : nestedRoots;
+    roots.clear();
     for (const auto& r : batch)
-      if (RectTransform* rt = r.Get()) ForceRebuildLayoutImmediate(*rt);
+      if (const RectTransform* rt = r.Get()) roots.push_back(rt);
+    std::sort(roots.begin(), roots.end());
+    auto insideAnother = [&](const Transform& t) {
+      for (const Transform* p = t.parent(); p; p = p->parent())
+        if (std::binary_search(roots.begin(), roots.end(), p)) return true;
+      return false;
+    };
+    for (const auto& r : batch)
+      if (RectTransform* rt = r.Get(); rt && !insideAnother(*rt)) ForceRebuildLayoutImmediate(*rt);
   }
 }
 

@@ -21,7 +21,7 @@ bool IgnoredByLayout(const GameObject& object) {
   for (size_t i = 0; i < object.componentCount(); ++i) {
     Component* c = object.GetComponentAt(i);
     if (!c || !c->isActiveAndEnabled()) continue;
-    if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c); ig && ig->ignoreLayout()) return true;
+    if (auto* ig = detail::InterfaceOf<ILayoutIgnorer>(c); ig && ig->ignoreLayout()) return true;
   }
   return false;
 }

@@ -7,6 +7,8 @@ namespace platform {
 // ---- UiMatrix ----
 
 UiMatrix UiMatrix::FromLocal(Vector3 position, Quaternion rotation, Vector3 scale) {
+  // Most of a screen is neither rotated nor scaled.
+  if (rotation.x == 0 && rotation.y == 0 && rotation.z == 0) return {scale.x, 0, 0, scale.y, position.x, position.y};
   const Vector3 ex = rotation * Vector3{scale.x, 0, 0};
   const Vector3 ey = rotation * Vector3{0, scale.y, 0};
   return {ex.x, ex.y, ey.x, ey.y, position.x, position.y};
@@ -40,27 +42,32 @@ UiRect UiMatrix::MapBounds(const UiRect& r) const {
 void RectTransform::SetAnchoredPosition(Vector2 p) {
   takePositionFromTransform_ = false;
   if (p == anchoredPosition_) return;
-  anchoredPosition_ = p, dirty_ = true;
+  anchoredPosition_ = p;
+  MarkDirty();
 }
 
 void RectTransform::SetSizeDelta(Vector2 s) {
   if (s == sizeDelta_) return;
-  sizeDelta_ = s, dirty_ = true;
+  sizeDelta_ = s;
+  MarkDirty();
 }
 
 void RectTransform::SetAnchorMin(Vector2 a) {
   if (a == anchorMin_) return;
-  anchorMin_ = a, dirty_ = true;
+  anchorMin_ = a;
+  MarkDirty();
 }
 
 void RectTransform::SetAnchorMax(Vector2 a) {
   if (a == anchorMax_) return;
-  anchorMax_ = a, dirty_ = true;
+  anchorMax_ = a;
+  MarkDirty();
 }
 
 void RectTransform::SetPivot(Vector2 p) {
   if (p == pivot_) return;
-  pivot_ = p, dirty_ = true;
+  pivot_ = p;
+  MarkDirty();
 }
 
 // offsetMin = anchoredPosition - sizeDelta * pivot; offsetMax = anchoredPosition + sizeDelta * (1 - pivot).
@@ -168,6 +175,15 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::Ensure() const {
+  // Nothing that places a rect changed since this one settled: neither it nor any parent moved.
+  const uint64_t epoch = HierarchyEpoch::Current();
+  if (settledEpoch_ == epoch) return;
+  SettleFromParent();
+  // A handler of a changed rect may have moved others meanwhile; the next call looks again.
+  if (HierarchyEpoch::Current() == epoch) settledEpoch_ = epoch;
+}
+
+void RectTransform::SettleFromParent() const {
   const RectTransform* parent = parentRect();
   if (parent) parent->Ensure();
   const int64_t parentId = parent ? parent->GetInstanceID() : 0;
@@ -215,7 +231,7 @@ void RectTransform::Notify() const {
   for (size_t i = 0; i < object->componentCount(); ++i) {
     Component* c = object->GetComponentAt(i);
     if (!c || !c->IsAlive()) continue;
-    auto* h = dynamic_cast<IRectTransformDimensionsHandler*>(c);
+    auto* h = detail::InterfaceOf<IRectTransformDimensionsHandler>(c);
     if (h && c->isActiveAndEnabled()) h->OnRectTransformDimensionsChange();
   }
   notifying_ = false;

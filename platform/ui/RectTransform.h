@@ -24,6 +24,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HierarchyEpoch.h"
 #include "platform/core/Math.h"
 #include "platform/ui/ComponentScan.h"
 #include "platform/ui/DrawList.h"
@@ -185,7 +186,10 @@ class RectTransform final : public Transform {
 
   // Marks the rect for recomputation (the parent's rect changed by means the transform cannot
   // see, e.g. the screen size of a canvas).
-  void MarkDirty() { dirty_ = true; }
+  void MarkDirty() {
+    dirty_ = true;
+    HierarchyEpoch::NoteChange();
+  }
   // Increases each time the computed rect or position changes; caches compare it.
   uint64_t rectVersion() const {
     Ensure();
@@ -196,6 +200,7 @@ class RectTransform final : public Transform {
 
  private:
   void Ensure() const;
+  void SettleFromParent() const;
   void Recompute(const RectTransform* parent) const;
   void Notify() const;
 
@@ -212,6 +217,7 @@ class RectTransform final : public Transform {
   mutable uint64_t version_ = 0;
   mutable uint64_t parentVersion_ = 0;
   mutable int64_t cachedParentId_ = -1;  // instance id of the parent seen (0: none)
+  mutable uint64_t settledEpoch_ = 0;  // HierarchyEpoch::Current() when last found current
   mutable bool dirty_ = true;
   mutable bool takePositionFromTransform_ = true;
   mutable bool notifying_ = false;

@@ -28,33 +28,10 @@ UiMatrix LocalMatrix(const Transform& t) {
   return UiMatrix::FromLocal(t.localPosition(), t.localRotation(), t.localScale());
 }
 
-bool OwnsSorting(const GameObject& object) {
-  bool owns = false;
-  detail::ForEachComponent<Canvas>(object, [&](Canvas& c) { owns = owns || (c.isActiveAndEnabled() && c.sortsOnItsOwn()); });
-  return owns;
-}
-
 struct GroupState {
   float alpha = 1;
   bool blocks = true;
 };
-
-// The canvas groups of one object applied to the state above it.
-GroupState ApplyGroups(const GameObject& object, GroupState above) {
-  GroupState s = above;
-  bool ignore = false;
-  float alpha = 1;
-  bool blocks = true;
-  detail::ForEachComponent<CanvasGroup>(object, [&](CanvasGroup& g) {
-    if (!g.enabled()) return;
-    alpha *= g.alpha();
-    blocks = blocks && g.blocksRaycasts();
-    ignore = ignore || g.ignoreParentGroups();
-  });
-  if (ignore) return {alpha, blocks};
-  s.alpha *= alpha, s.blocks = s.blocks && blocks;
-  return s;
-}
 
 struct Walker {
   UiFrame::Visitor visitor;
@@ -62,25 +39,51 @@ struct Walker {
   uint64_t canvasBits = 0;
   uint32_t element = 0;
 
-  void Node(GameObject& object, const UiMatrix& toScreen, UiRect clip, GroupState groups) {
-    groups = ApplyGroups(object, groups);
-    for (size_t i = 0; i < object.componentCount(); ++i) {
+  // `drawRoot`: the object of the canvas being walked; below it, an object whose own canvas
+  // sorts on its own is a draw root of its own and is left to its turn.
+  void Node(GameObject& object, const UiMatrix& toScreen, UiRect clip, GroupState groups, bool drawRoot = false) {
+    // One pass over the components for the canvas groups, the clips and whether any graphic is
+    // here: most components belong to no UI family and are passed over on their family bits.
+    float alpha = 1;
+    bool blocks = true, ignore = false, graphics = false;
+    const size_t count = object.componentCount();
+    for (size_t i = 0; i < count; ++i) {
       Component* c = object.GetComponentAt(i);
-      if (auto* clipper = detail::ComponentAs<RectClip>(c); clipper && clipper->isActiveAndEnabled())
-        clip = UiRect::Intersect(clip, toScreen.MapBounds(clipper->clipRect()));
+      const uint32_t families = c ? c->families() : 0;
+      if (families == 0) continue;
+      if (families & detail::kCanvasFamily) {
+        auto* canvas = static_cast<Canvas*>(c);
+        if (!drawRoot && c->IsAlive() && canvas->isActiveAndEnabled() && canvas->sortsOnItsOwn()) return;
+      }
+      if (families & detail::kCanvasGroupFamily) {
+        auto* g = static_cast<CanvasGroup*>(c);
+        if (c->IsAlive() && g->enabled()) {
+          alpha *= g->alpha();
+          blocks = blocks && g->blocksRaycasts();
+          ignore = ignore || g->ignoreParentGroups();
+        }
+      }
+      if (families & detail::kRectClipFamily) {
+        auto* clipper = static_cast<RectClip*>(c);
+        if (clipper->isActiveAndEnabled()) clip = UiRect::Intersect(clip, toScreen.MapBounds(clipper->clipRect()));
+      }
+      graphics = graphics || (families & detail::kGraphicFamily);
     }
-    for (size_t i = 0; i < object.componentCount(); ++i) {
-      auto* g = detail::ComponentAs<Graphic>(object.GetComponentAt(i));
-      if (!g || !g->isActiveAndEnabled()) continue;
-      const UiFrame::Visit v{*g, toScreen, clip, groups.alpha, groups.blocks, canvasBits | element++};
-      visitor(context, v);
-    }
+    if (ignore) groups = {alpha, blocks};
+    else groups.alpha *= alpha, groups.blocks = groups.blocks && blocks;
+    if (graphics)
+      for (size_t i = 0; i < object.componentCount(); ++i) {
+        auto* g = detail::ComponentAs<Graphic>(object.GetComponentAt(i));
+        if (!g || !g->isActiveAndEnabled()) continue;
+        const UiFrame::Visit v{*g, toScreen, clip, groups.alpha, groups.blocks, canvasBits | element++};
+        visitor(context, v);
+      }
     Transform* t = object.transform();
     const int n = t->childCount();
     for (int i = 0; i < n; ++i) {
       Transform* child = t->GetChild(i);
       GameObject* go = child ? child->gameObject() : nullptr;
-      if (!go || !go->IsAlive() || !go->activeInHierarchy() || OwnsSorting(*go)) continue;
+      if (!go || !go->IsAlive() || !go->activeInHierarchy()) continue;
       Node(*go, toScreen * LocalMatrix(*child), clip, groups);
     }
   }
@@ -92,7 +95,7 @@ void Start(Walker& w, Canvas& canvas) {
   GameObject& object = *canvas.gameObject();
   Canvas* root = canvas.rootCanvas();
   if (root == &canvas) {
-    w.Node(object, canvas.CanvasToScreen(), ScreenRect(), GroupState{});
+    w.Node(object, canvas.CanvasToScreen(), ScreenRect(), GroupState{}, true);
     return;
   }
   UiMatrix m = LocalMatrix(*object.transform());
@@ -103,7 +106,7 @@ void Start(Walker& w, Canvas& canvas) {
     above.alpha = CanvasGroup::AlphaOf(*p->gameObject());
     above.blocks = CanvasGroup::AllowsRaycasts(*p->gameObject());
   }
-  w.Node(object, m, ScreenRect(), above);
+  w.Node(object, m, ScreenRect(), above, true);
 }
 
 uint32_t MultiplyColor(uint32_t rgba, Color m) {

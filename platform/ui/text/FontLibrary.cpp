@@ -184,13 +184,24 @@ void FontLibrary::Shape(const FontFace& face, const char32_t* cps, size_t count,
   const auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
   mix(reinterpret_cast<uintptr_t>(&face));
   for (size_t i = 0; i < count; ++i) mix(cps[i]);
-  ShapeCacheSlot& slot = shapeCache_[(hash ^ (hash >> 29)) % kShapeCacheSlots];
-  if (slot.face == &face && slot.generation == generation_ && slot.codePoints.size() == count &&
-      std::equal(cps, cps + count, slot.codePoints.begin())) {
-    out.assign(slot.glyphs.begin(), slot.glyphs.end());
-    ++cachedRuns_;
-    return;
-  }
+  // Two slots a run: a run that shares its slot with another (a label's text and the same text
+  // changed, say) would otherwise push it out each time and both be shaped on every change.
+  const size_t pair = ((hash ^ (hash >> 29)) % kShapeCacheSlots) & ~size_t{1};
+  auto holds = [&](const ShapeCacheSlot& slot) {
+    return slot.face == &face && slot.generation == generation_ && slot.codePoints.size() == count &&
+           std::equal(cps, cps + count, slot.codePoints.begin());
+  };
+  for (size_t way = 0; way < 2; ++way)
+    if (const ShapeCacheSlot& slot = shapeCache_[pair + way]; holds(slot)) {
+      out.assign(slot.glyphs.begin(), slot.glyphs.end());
+      ++cachedRuns_;
+      return;
+    }
+  // A free or outdated slot of the two, else one of them by the hash.
+  size_t way = (hash >> 47) & 1;
+  for (size_t w = 0; w < 2; ++w)
+    if (!shapeCache_[pair + w].face || shapeCache_[pair + w].generation != generation_) way = w;
+  ShapeCacheSlot& slot = shapeCache_[pair + way];
   ShapeWithHarfBuzz(face, cps, count, out);
   ++shapedRuns_;
   slot.face = &face;

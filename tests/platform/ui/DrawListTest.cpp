@@ -47,6 +47,13 @@ TEST_F(DrawListBuild, CanvasesDrawBySortingOrderAndChildrenInSiblingOrder) {
   back.SetSortingLayerName("Overlay");
   const DrawList& again = Draw();
   EXPECT_EQ(Bounds(again.quads()[0]).x, 0);
+  // The layer's place is worked out once and kept; a new name or a new list moves it.
+  back.SetSortingLayerName("Default");
+  EXPECT_EQ(Bounds(Draw().quads()[0]).x, 20) << "back on the default layer, the lower order first";
+  back.SetSortingLayerName("Overlay");
+  EXPECT_EQ(Bounds(Draw().quads()[0]).x, 0);
+  Canvas::SetSortingLayers({"Overlay", "Default"});
+  EXPECT_EQ(Bounds(Draw().quads()[0]).x, 20) << "the overlay layer is now the back one";
   Canvas::SetSortingLayers({});
 }
 

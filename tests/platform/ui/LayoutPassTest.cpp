@@ -99,6 +99,32 @@ TEST_F(LayoutPass, InputsRiseFromTheChildrenAndLayoutsDescendFromTheRoot) {
   EXPECT_TRUE(log.empty()) << "nothing queued, no pass";
 }
 
+TEST_F(LayoutPass, ARootInsideAnotherRootOfTheSamePassIsLaidOutWithIt) {
+  // Outer (a group) > Plain (none) > Inner (a group) > A: A's root is Inner, Outer's is Outer.
+  RectTransform& outer = Box(*canvas, "Outer", {0, 0}, {300, 50});
+  outer.gameObject()->AddComponent<Row>(log, 0);
+  RectTransform& plain = Box(outer, "Plain", {0, 0}, {100, 50});
+  RectTransform& inner = Box(plain, "Inner", {0, 0}, {100, 50});
+  inner.gameObject()->AddComponent<Row>(log, 0);
+  RectTransform& a = Box(inner, "A", {0, 0}, {1, 50});
+  a.gameObject()->AddComponent<Element>(log, 40);
+
+  LayoutRebuilder::MarkLayoutForRebuild(a);
+  LayoutRebuilder::MarkLayoutForRebuild(outer);
+  EXPECT_EQ(LayoutRebuilder::pendingCount(), 2u);
+  (void)Draw();
+  EXPECT_EQ(log, (Log{"A input h", "Inner input h", "Outer input h", "Outer set h", "Inner set h", "A input v",
+                      "Inner input v", "Outer input v", "Outer set v", "Inner set v"}))
+      << "one pass over Inner, inside Outer's";
+  EXPECT_EQ(a.rect().width, 40);
+
+  // Alone, the inner root still gets its own pass.
+  log.clear();
+  LayoutRebuilder::MarkLayoutForRebuild(a);
+  (void)Draw();
+  EXPECT_EQ(log, (Log{"A input h", "Inner input h", "Inner set h", "A input v", "Inner input v", "Inner set v"}));
+}
+
 TEST_F(LayoutPass, ARootDestroyedBeforeItsPassIsNoLongerCounted) {
   RectTransform& outer = Box(*canvas, "Outer", {0, 0}, {300, 50});
   outer.gameObject()->AddComponent<Row>(log, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "tests/platform/ui/UiTestScene.h"
@@ -168,6 +169,42 @@ TEST_F(RectLayout, AParentChangeReachesItsChildrenOnceAndOnlyWhenTheRectMoves) {
   panel->SetAnchoredPosition({0, 0});
   (void)rt->rect();
   EXPECT_EQ(changes, afterFirst + 1) << "the parent moved, the child's local rect did not";
+}
+
+TEST_F(RectLayout, ASettledRectFollowsAChangeAnywhereAboveItANewParentAndAHandlersChange) {
+  // A settled rect answers without asking its parents again until something that places rects
+  // changed: each step below changes one such thing after everything was read.
+  auto stretched = [](RectTransform& r) {
+    r.SetAnchorPreset(AnchorPresets::StretchAll);
+    r.SetSizeDelta({0, 0});
+  };
+  auto* middle = GameObject::Create("Middle", *panel).AddComponent<RectTransform>();
+  stretched(*middle);
+  auto* leaf = GameObject::Create("Leaf", *middle).AddComponent<RectTransform>();
+  stretched(*leaf);
+  auto* other = GameObject::Create("Other", *panel).AddComponent<RectTransform>();
+  other->SetSizeDelta({50, 60});
+  EXPECT_EQ(leaf->rect().width, 400);
+  EXPECT_EQ(leaf->rect().width, 400);
+
+  panel->SetSizeDelta({300, 200});
+  EXPECT_EQ(leaf->rect().width, 300) << "the grandparent's new size";
+  EXPECT_EQ(leaf->pivotPositionInParent(), (Vector2{0, 0}));
+
+  leaf->transform()->SetParent(other->transform(), false);
+  EXPECT_EQ(leaf->rect().width, 50) << "the new parent's size";
+  EXPECT_EQ(leaf->rect().height, 60);
+
+  // A handler of the rect's change that changes it again, inside the read that settles it.
+  bool once = true;
+  auto sub = other->onRectChanged.Subscribe([&](RectTransform& r) {
+    if (std::exchange(once, false)) r.SetSizeDelta({90, 60});
+  });
+  other->SetSizeDelta({80, 60});
+  (void)leaf->rect();
+  EXPECT_EQ(other->rect().width, 90) << "the handler's size, not the one it replaced";
+  EXPECT_EQ(leaf->rect().width, 90);
+  EXPECT_EQ(middle->rect().width, 300) << "a sibling's change leaves it as it was";
 }
 
 TEST_F(RectLayout, ScaleAndScreenSizeApplyThroughTheChain) {
