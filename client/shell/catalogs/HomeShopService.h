@@ -27,7 +27,7 @@ namespace Home::Messages::Outgoing {
 class OutgoingHomeMessage;
 }
 struct SharedInfoProfile;
-struct PlatformConfig;
+class PlatformConfig;
 
 using ItemTypeCategory = Home::Shared::Enums::ItemTypeCategory;
 

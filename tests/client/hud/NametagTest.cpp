@@ -201,7 +201,7 @@ TEST_F(NametagTest, ATagGoesWithItsCharacterAndStrangersOnThePanelOnlyWarn) {
   HxmCharacterNametag& ada = Character("Ada", {100, 100, 0});
   Frames(2);
   ASSERT_NE(Tag(ada), nullptr);
-  GameObject* adasTag = Tag(ada)->gameObject();
+  const platform::Ref<GameObject> adasTag(Tag(ada)->gameObject());
   GameObject& stranger = GameObject::Create("Stranger", *panel.transform());
   stranger.AddComponent<platform::RectTransform>();
   // A tag whose owner goes without taking it along removes itself with a warning.
@@ -216,7 +216,7 @@ TEST_F(NametagTest, ATagGoesWithItsCharacterAndStrangersOnThePanelOnlyWarn) {
   EXPECT_TRUE(testsupport::HasLine(engineLog, "My Character is null!"));
   EXPECT_TRUE(testsupport::HasLine(engineLog, "What is this object on the nametag panel?"));
   EXPECT_EQ(Order(panel), (std::vector<std::string>{"NameTagTemplate", "Stranger"}));
-  EXPECT_FALSE(adasTag->IsAlive()) << "a character's tag goes with it";
+  EXPECT_FALSE(adasTag.IsAlive()) << "a character's tag goes with it";
 
   platform::Object::Destroy(panel.gameObject());
   Frame();

@@ -187,9 +187,9 @@ TEST_F(CameraRigTest, BlendsPreferTheListedSourceThenTheExitThenTheStandardBlend
   discussionSettings->standardBlend = blend(3);
   discussionSettings->preferredBlends = {{CameraTag::YourHouse, blend(7)}, {CameraTag::MyHouse, blend(1)}};
   const platform::CameraBlendDefinition fallback = blend(9);
-  const platform::CameraBrain* brain = nullptr;
+  const platform::CameraBrain& brain = *GameObject::Create("Brain").AddComponent<platform::CameraBrain>();
   const auto pick = [&](const platform::VirtualCamera* from, const platform::VirtualCamera* to) {
-    return Cerebro::CerebroBlendDelegate(from, to, fallback, *brain).time;
+    return Cerebro::CerebroBlendDelegate(from, to, fallback, brain).time;
   };
   EXPECT_EQ(pick(house, discussion), 1) << "the preferred blend from MyHouse";
   houseSettings->cameraTag = CameraTag::MyPathway;

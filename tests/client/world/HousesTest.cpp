@@ -142,11 +142,11 @@ TEST_F(HousesTest, AnOwnersChoiceChangesItsHouseAndTheOldOneGoesThreeSecondsLate
   EXPECT_FALSE(first->animator->GetBool("HasPlayer"));
   first->SetDoorOpen(true);
   EXPECT_FALSE(first->animator->GetBool("DoorOpen")) << "a leaving house keeps its door shut";
-  GameObject* old = first->gameObject();
+  const platform::Ref<GameObject> old(first->gameObject());
   env.engine.RunFor(2.9);
-  EXPECT_TRUE(old->IsAlive());
+  EXPECT_TRUE(old.IsAlive());
   env.engine.RunFor(0.2);
-  EXPECT_FALSE(old->IsAlive());
+  EXPECT_FALSE(old.IsAlive());
 
   Player(0, true, true, 99);
   EXPECT_TRUE(testsupport::HasLine(logs, "Failed to find house with id 99."));

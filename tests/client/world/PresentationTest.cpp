@@ -136,10 +136,10 @@ TEST_F(PresentationTest, WithoutAPanelTheTagIsAskedForAgainOnLaterFrames) {
   ASSERT_NE(TagOf(0), nullptr);
   EXPECT_EQ(TagOf(0)->text, "P0");
   EXPECT_TRUE(Shown(0));
-  GameObject* tag = TagOf(0)->gameObject();
+  const platform::Ref<GameObject> tag(TagOf(0)->gameObject());
   platform::Object::Destroy(At(0)->gameObject());
   Step(2);
-  EXPECT_FALSE(tag->IsAlive()) << "the tag goes with its character";
+  EXPECT_FALSE(tag.IsAlive()) << "the tag goes with its character";
 }
 
 // An animator whose states are entered by the trigger of the same name, from any state.
