@@ -1,13 +1,15 @@
-// The debug GUI drawn by the GL renderer as its last pass: the sample machines' window shows over
-// the scene's UI, only in frames the GUI drew into, and a click through the event pump flips the
-// first machine.
+// The debug GUI drawn by the GL renderer as its last pass: the sample machines' window of the
+// Vexel test bed shows over the scene's UI, only in frames the GUI drew into, and a click through
+// the event pump flips the first machine.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "client/tools/devscenes/TestBedScenes.h"
 #include "client/tools/vexel/VexelGuis.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/render/ImmediateGui.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlEventPump.h"
@@ -63,7 +65,11 @@ TEST_F(ImmediateGuiWindowTest, TheWindowDrawsOverTheSceneOnlyInFramesTheGuiDrewI
   EXPECT_EQ(outside.g, 255);
   EXPECT_EQ(inside.g, 255) << "no GUI frame was opened: the pass draws nothing";
 
-  VexelGuis* guis = platform::GameObject::Create("VexelGuis").AddComponent<VexelGuis>();
+  // The test bed that carries the windows, over the scene's UI.
+  DevScenes::RegisterTestBedScenes(engineScope.engine.scenes());
+  ASSERT_TRUE(engineScope.engine.scenes().LoadScene("VexelTestScene", platform::LoadSceneMode::Additive));
+  VexelGuis* guis = platform::Object::FindObjectOfType<VexelGuis>();
+  ASSERT_NE(guis, nullptr);
   // A window that fits its content measures itself unseen in its first frame.
   Frame();
   image = Frame();
