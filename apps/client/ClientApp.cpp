@@ -1,5 +1,6 @@
 #include "apps/client/ClientApp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "client/ui/UiEventSystemAdapter.h"
 #include "client/tools/ToolsInstall.h"
 #include "client/tools/netlog/MessageLog.h"
+#include "client/tools/devscenes/TestBedScenes.h"
 #include "client/ui/UiInstall.h"
 #include "client/world/WorldInstall.h"
 #include "client/shell/ApplicationController.h"
@@ -196,9 +198,13 @@ bool ClientApp::Start() {
 }
 
 bool ClientApp::StartTestScene() {
-  if (settings_.testScene != FWK::Pooling::Examples::ChatPoolTestSceneController::SceneName &&
-      settings_.testScene != InputFieldDemo::SceneName) {
-    write_("client: no test scene is called " + settings_.testScene);
+  std::vector<std::string> known = {FWK::Pooling::Examples::ChatPoolTestSceneController::SceneName, InputFieldDemo::SceneName};
+  const std::vector<std::string>& beds = DevScenes::TestBedSceneNames();
+  known.insert(known.end(), beds.begin(), beds.end());
+  if (std::find(known.begin(), known.end(), settings_.testScene) == known.end()) {
+    std::string names;
+    for (const std::string& name : known) names += (names.empty() ? "" : ", ") + name;
+    write_("client: no test scene is called " + settings_.testScene + " (the test scenes: " + names + ")");
     return false;
   }
   if (!engine_->scenes().LoadScene(settings_.testScene)) {

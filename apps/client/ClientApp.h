@@ -16,8 +16,8 @@
 // login: the game scene's client logs in to the game server named by "ProxyGameServer" and
 // "ProxyGamePort" in the configuration, as the player named by "ProxyAccountName" or else the
 // environment's ZIRE_PLAY_ACCOUNT) and "test-scene" (a toolkit test scene shown alone in
-// place of the login: "ChatPoolTestScene", the recycled list, or "InputFieldDemoScene", a text
-// box).
+// place of the login: "ChatPoolTestScene", the recycled list, "InputFieldDemoScene", a text
+// box, or one of the developers' test beds of DevScenes::TestBedSceneNames).
 
 #include <atomic>
 #include <chrono>

@@ -6,13 +6,16 @@
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/tools/admin/AdminSceneTemplates.h"
 #include "client/tools/console/DebugCommands.h"
+#include "client/tools/devscenes/TestBedScenes.h"
 #include "client/tools/devmenu/GameDevMenu.h"
 #include "client/tools/netlog/MessageInspectorTemplates.h"
+#include "platform/core/Engine.h"
 
 void InstallTools() {
   RegisterAdminSceneTemplates();
   RegisterMessageInspectorTemplates();
   InstallConsoleCommands();
   FlexMenu::InstallDevMenu();
+  DevScenes::RegisterTestBedScenes(platform::Engine::Current().scenes());
   AddSceneContent(std::string(SceneNames::AdminSceneUI), SceneContentOrder::Screens, BuildAdminSceneContent);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <epoxy/gl.h>
+#include <imgui.h>
 
 #include <cmath>
 #include <cstddef>
@@ -10,6 +11,7 @@
 
 #include "platform/content/ContentSystem.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/render/ImmediateGui.h"
 #include "platform/render/UiBatches.h"
 
 namespace platform::sdl {
@@ -154,6 +156,31 @@ void main() {
 }
 )";
 
+// The debug GUI: straight (not premultiplied) colours over its own font atlas.
+const char* const kGuiVertexShader = R"(#version 330 core
+uniform vec2 uScreen;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kGuiFragmentShader = R"(#version 330 core
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
 uint32_t Compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -287,6 +314,11 @@ GlRenderer::GlRenderer(content::ContentSystem* content) : content_(content) {
 }
 
 GlRenderer::~GlRenderer() {
+  if (guiFont_) glDeleteTextures(1, &guiFont_);
+  if (guiIbo_) glDeleteBuffers(1, &guiIbo_);
+  if (guiVbo_) glDeleteBuffers(1, &guiVbo_);
+  if (guiVao_) glDeleteVertexArrays(1, &guiVao_);
+  if (guiProgram_) glDeleteProgram(guiProgram_);
   for (auto& [id, entry] : textures_)
     if (entry.name != white_ && entry.name != placeholder_ && !entry.borrowed) glDeleteTextures(1, &entry.name);
   for (auto& [id, mesh] : meshes_) ReleaseMesh(mesh);
@@ -356,6 +388,7 @@ bool GlRenderer::BeginFrame(int32_t width, int32_t height, Color clear) {
   if (!inFrame_) return false;
   width_ = width, height_ = height;
   ++frame_;
+  render::ImmediateGui::SetDisplaySize(static_cast<float>(width), static_cast<float>(height));
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -443,8 +476,82 @@ void GlRenderer::EndFrame() {
     return;
   }
   inFrame_ = false;
+  DrawImmediateGui();
   last_ = current_;
   EvictIdle();
+}
+
+void GlRenderer::DrawImmediateGui() {
+  ImDrawData* data = render::ImmediateGui::Render();
+  if (data == nullptr || data->CmdListsCount == 0 || guiFailed_) return;
+  if (!guiProgram_) {
+    guiProgram_ = Link(kGuiVertexShader, kGuiFragmentShader, "debug GUI");
+    if (!guiProgram_) {
+      guiFailed_ = true;
+      return;
+    }
+    guiScreenUniform_ = glGetUniformLocation(guiProgram_, "uScreen");
+    MakeVertexArray(guiVao_, guiVbo_, guiIbo_, sizeof(ImDrawVert),
+                    {{2, GL_FLOAT, GL_FALSE, offsetof(ImDrawVert, pos)},
+                     {2, GL_FLOAT, GL_FALSE, offsetof(ImDrawVert, uv)},
+                     {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(ImDrawVert, col)}});
+  }
+  ImGuiIO& io = ImGui::GetIO();
+  if (!guiFont_) {
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    glGenTextures(1, &guiFont_);
+    glBindTexture(GL_TEXTURE_2D, guiFont_);
+    SetSampling(false);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  }
+  io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(guiFont_)));
+
+  const float fbW = data->DisplaySize.x * data->FramebufferScale.x, fbH = data->DisplaySize.y * data->FramebufferScale.y;
+  if (fbW <= 0 || fbH <= 0) return;
+  glViewport(0, 0, static_cast<GLsizei>(fbW), static_cast<GLsizei>(fbH));
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_ADD);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_SCISSOR_TEST);
+  glUseProgram(guiProgram_);
+  glUniform2f(guiScreenUniform_, data->DisplaySize.x, data->DisplaySize.y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(guiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, guiIbo_);
+  const ImVec2 origin = data->DisplayPos, scale = data->FramebufferScale;
+  constexpr GLenum kIndexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  for (int n = 0; n < data->CmdListsCount; ++n) {
+    const ImDrawList* list = data->CmdLists[n];
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
+                 list->VtxBuffer.Data, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
+                 list->IdxBuffer.Data, GL_STREAM_DRAW);
+    for (const ImDrawCmd& cmd : list->CmdBuffer) {
+      // The GUI's own callbacks are not used: every command is a textured, clipped batch.
+      if (cmd.UserCallback != nullptr || cmd.ElemCount == 0) continue;
+      const float x0 = (cmd.ClipRect.x - origin.x) * scale.x, y0 = (cmd.ClipRect.y - origin.y) * scale.y;
+      const float x1 = (cmd.ClipRect.z - origin.x) * scale.x, y1 = (cmd.ClipRect.w - origin.y) * scale.y;
+      if (x1 <= x0 || y1 <= y0) continue;
+      // GL's scissor counts rows from the bottom.
+      glScissor(static_cast<GLint>(x0), static_cast<GLint>(fbH - y1), static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
+      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID())));
+      glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), kIndexType,
+                               reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.IdxOffset) * sizeof(ImDrawIdx)),
+                               static_cast<GLint>(cmd.VtxOffset));
+      ++current_.drawCalls;
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glViewport(0, 0, width_, height_);
 }
 
 render::FrameImage GlRenderer::ReadPixels() {

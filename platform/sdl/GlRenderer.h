@@ -16,6 +16,10 @@
 // texture draws into a framebuffer (colour texture and depth buffer) of that texture's size,
 // which a raw image then shows as any other texture.
 //
+// The debug GUI's frame (render::ImmediateGui), when one is open, is drawn last, over the UI,
+// with a program of its own and the GUI's font atlas as one more texture; each frame also
+// hands the GUI the size it lays out for next.
+//
 // Needs the window's context current for its whole life (construct after SdlWindow::Open,
 // destroy before Close).
 
@@ -93,6 +97,8 @@ class GlRenderer final : public render::IRenderer {
   };
 
   bool BuildProgram();
+  // The debug GUI's pass; builds its program and font texture on first use.
+  void DrawImmediateGui();
   bool BuildWorldPrograms();
   void ReleaseMesh(CachedMesh& mesh);
   void ReleaseTarget(RenderTarget& target);
@@ -117,6 +123,9 @@ class GlRenderer final : public render::IRenderer {
   Program meshProgram_, quadProgram_;
   uint32_t quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
   size_t quadIndexQuads_ = 0;
+  uint32_t guiProgram_ = 0, guiVao_ = 0, guiVbo_ = 0, guiIbo_ = 0, guiFont_ = 0;
+  int32_t guiScreenUniform_ = -1;
+  bool guiFailed_ = false;  // its program did not build (logged once): the pass is skipped
   std::vector<WorldVertexGpu> worldVertices_;
   std::vector<GpuVertex> vertices_;
   bool inFrame_ = false;

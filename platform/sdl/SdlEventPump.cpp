@@ -5,12 +5,18 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/render/ImmediateGui.h"
 #include "platform/sdl/SdlInputSource.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace platform::sdl {
 namespace {
+
+// The debug GUI counts rows from the top, the screen from the bottom.
+void ShowPointerToGui(Vector2 mouse, int32_t heightPixels, bool mainDown) {
+  render::ImmediateGui::SetPointer(mouse.x, static_cast<float>(heightPixels) - mouse.y, mainDown);
+}
 
 bool ButtonOf(uint8_t sdlButton, PointerButton& button) {
   switch (sdlButton) {
@@ -74,6 +80,7 @@ void SdlEventPump::Handle(const SDL_Event& e) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       mouse_ = window_.ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
       queue_.PointerMove(mouse_);
+      ShowPointerToGui(mouse_, window_.heightPixels(), input_.GetMouseButton(0));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -81,6 +88,7 @@ void SdlEventPump::Handle(const SDL_Event& e) {
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       mouse_ = window_.ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       input_.KeyChanged(MouseKeyOf(e.button.button), down);
+      ShowPointerToGui(mouse_, window_.heightPixels(), input_.GetMouseButton(0));
       PointerButton button;
       if (!ButtonOf(e.button.button, button)) break;
       if (down)

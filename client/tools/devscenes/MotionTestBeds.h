@@ -1,0 +1,78 @@
+#pragma once
+// Scratch components for trying motion and collision set-ups in a test-bed scene: an object
+// turning towards another, a gear built from a tooth template, a spinner meshing gears, and a
+// collision display's layer list. None of them is used by the game's own scenes.
+//
+// OnValidate is what an editor calls after changing a field; a scene calls it once it has
+// set the fields up.
+
+#include <map>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Templates.h"
+
+// Turns its object about z every frame so that its x axis points at `other`.
+class TestLookAt : public platform::Component {
+ public:
+  platform::Transform* other = nullptr;
+
+  void Update() override;
+};
+
+class TempGearTooth : public platform::Component {
+ public:
+  platform::GameObject* ToothTip = nullptr;
+};
+
+// A gear: a cog of `Size`, `Teeth` copies of the tooth template round it and an inner cog.
+class TempGear : public platform::Component {
+ public:
+  platform::GameObject* Cog = nullptr;
+  platform::GameObject* InnerCog = nullptr;
+  platform::Template TemplateTooth;
+  int Size = 1;
+  float InnerSize = 0.5f;
+  int Teeth = 8;
+  float ToothTipScale = 1;
+
+  const std::vector<platform::GameObject*>& TeethInstances() const { return TeethInstances_; }
+
+  void OnValidate() { shouldValidate = true; }
+  // Rebuilds after every other update of the frame once a field changed.
+  void LateUpdate() override;
+
+ private:
+  void Rebuild();
+
+  std::vector<platform::GameObject*> TeethInstances_;
+  bool shouldValidate = false;
+};
+
+// Turns its gears so that neighbours run in opposite directions, half a tooth apart.
+class TempGearSpinner : public platform::Component {
+ public:
+  float NumSpins = 0;
+  std::vector<TempGear*> GearsToSpin;
+
+  void OnValidate();
+};
+
+// The layer list of a collision display; its handlers do nothing yet.
+class CollisionDebugger : public platform::Component {
+ public:
+  struct CollisionLayer {
+    bool on = true;
+    int layer = 0;  // a layer mask
+    platform::Color color;
+  };
+
+  bool regenerate = false;
+  std::vector<CollisionLayer> collisionLayers;
+
+  // The highest layer set in a positive mask; -1 for 0 or a negative mask.
+  static int LayermaskToLayer(int mask);
+
+  std::map<int, platform::Color> colorLookup;
+};

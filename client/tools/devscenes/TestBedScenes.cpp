@@ -1,0 +1,99 @@
+#include "client/tools/devscenes/TestBedScenes.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "client/tools/devscenes/MotionTestBeds.h"
+#include "client/tools/vexel/VexelGuis.h"
+#include "client/tools/vexel/VexelUpdater.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+
+namespace DevScenes {
+namespace {
+
+constexpr const char* kToothTemplate = "DevScenes/TempGearTooth";
+
+platform::GameObject& Child(const char* name, platform::GameObject& parent) {
+  return platform::GameObject::Create(name, *parent.transform());
+}
+
+void BuildVexelScene(platform::Scene&) {
+  platform::GameObject& holder = platform::GameObject::Create("Vexels");
+  holder.AddComponent<VexelUpdater>();
+  holder.AddComponent<VexelGuis>();
+}
+
+void BuildLookAtScene(platform::Scene&) {
+  platform::GameObject& target = platform::GameObject::Create("Target");
+  target.transform()->SetPosition({3, 4, 0});
+  platform::GameObject& looker = platform::GameObject::Create("Looker");
+  looker.AddComponent<TestLookAt>()->other = target.transform();
+}
+
+TempGear& AddGear(const char* name, platform::Vector3 at, int size, int teeth) {
+  platform::GameObject& root = platform::GameObject::Create(name);
+  root.transform()->SetPosition(at);
+  TempGear* gear = root.AddComponent<TempGear>();
+  gear->Cog = &Child("Cog", root);
+  gear->InnerCog = &Child("InnerCog", root);
+  gear->TemplateTooth = platform::Templates::Get(kToothTemplate);
+  gear->Size = size;
+  gear->InnerSize = static_cast<float>(size) / 2;
+  gear->Teeth = teeth;
+  gear->ToothTipScale = 0.5f;
+  gear->OnValidate();
+  return *gear;
+}
+
+void BuildGearScene(platform::Scene&) {
+  TempGear& first = AddGear("Gear1", {0, 0, 0}, 4, 12);
+  TempGear& second = AddGear("Gear2", {4.5f, 0, 0}, 4, 12);
+  TempGearSpinner* spinner = platform::GameObject::Create("Spinner").AddComponent<TempGearSpinner>();
+  spinner->GearsToSpin = {&first, &second};
+  spinner->NumSpins = 1;
+  spinner->OnValidate();
+}
+
+void BuildCollisionScene(platform::Scene&) {
+  CollisionDebugger* debugger = platform::GameObject::Create("CollisionDebugger").AddComponent<CollisionDebugger>();
+  debugger->collisionLayers = {{true, 1 << 0, {1, 0, 0, 1}}, {true, 1 << 8, {0, 1, 0, 1}}};
+}
+
+const std::vector<std::pair<std::string, platform::SceneManager::Builder>>& Scenes() {
+  static const std::vector<std::pair<std::string, platform::SceneManager::Builder>> scenes = {
+      {"VexelTestScene", BuildVexelScene},
+      {"TestLookAtScene", BuildLookAtScene},
+      {"TempGearScene", BuildGearScene},
+      {"CollisionDebuggerScene", BuildCollisionScene},
+  };
+  return scenes;
+}
+
+}  // namespace
+
+const std::vector<std::string>& TestBedSceneNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (const auto& [name, builder] : Scenes()) list.push_back(name);
+    return list;
+  }();
+  return names;
+}
+
+bool IsTestBedScene(const std::string& name) {
+  const std::vector<std::string>& names = TestBedSceneNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void RegisterTestBedScenes(platform::SceneManager& scenes) {
+  platform::Templates::Register(kToothTemplate, [](platform::GameObject& root) {
+    TempGearTooth* tooth = root.AddComponent<TempGearTooth>();
+    tooth->ToothTip = &platform::GameObject::Create("ToothTip", *root.transform());
+  });
+  for (const auto& [name, builder] : Scenes()) scenes.RegisterScene(name, builder);
+}
+
+}  // namespace DevScenes
