@@ -8,6 +8,7 @@
 #include "client/game/LocalClient.h"
 #include "client/game/NetworkService.h"
 #include "client/chat/ChatInstall.h"
+#include "client/cinematics/CinematicsInstall.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/home/HomeInstall.h"
 #include "client/home/LoginSceneController.h"
@@ -95,6 +96,7 @@ void InstallScreens() {
   InstallRoles();
   InstallHud();
   InstallWorld();
+  InstallCinematics();
   InstallTools();
 }
 
