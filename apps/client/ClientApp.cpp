@@ -144,6 +144,7 @@ bool ClientApp::Start() {
   printer_.FollowAccount(Service::Home().UserService());
   gamePrinter_.FollowNetwork(GameServices::Instance().Network());
   gamePrinter_.FollowHud(GameServices::Instance().HudMessage());
+  gamePrinter_.FollowCinematics(GameServices::Instance().Cinematic());
   subscriptions_ += engine_->scenes().OnSceneLoaded.Subscribe([this](platform::Scene& scene, platform::LoadSceneMode) {
     if (scene.name() == kHomeScene) homeSceneLoaded_ = true;
     // Without a window, or in a run a test or script drives to the home scene, nobody presses
