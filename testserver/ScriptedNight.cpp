@@ -15,7 +15,7 @@ namespace testserver {
 
 void ScriptedGame::EnterNight() {
   NightFalls();
-  if (PlayCinematicMessage scene = NightScene(seats_, nightVictims_); scene.entry) Send(scene);
+  if (PlayCinematicMessage scene = NightScene(seats_, nightVictims_); options_.nightScene && scene.entry) Send(scene);
   if (options_.teamAndBetLines) SendTeamTargets();
   if (options_.targetLists) {
     nightPicks_.clear();

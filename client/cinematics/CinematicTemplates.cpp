@@ -36,8 +36,11 @@
 
 namespace {
 
-// Above every game canvas, below the scene transition's fade.
+// A scene that hides the game interface draws above every game canvas (below the scene
+// transition's fade); the role reveal, which leaves the interface up, draws under it, where the
+// town would be.
 constexpr int32_t kCinematicSortingOrder = 50;
+constexpr int32_t kUnderInterfaceSortingOrder = -500;
 
 platform::RectTransform& Rect(platform::GameObject& object, platform::Vector2 position, platform::Vector2 size) {
   auto* rect = object.AddComponent<platform::RectTransform>();
@@ -85,9 +88,9 @@ CinematicTextPlayer* TextPlayer(const std::string& name, platform::Transform& pa
 }
 
 // The full-screen canvas of a cinematic, with its backdrop.
-void CinematicCanvas(platform::GameObject& root, platform::Color backdrop) {
+void CinematicCanvas(platform::GameObject& root, platform::Color backdrop, int32_t sortingOrder = kCinematicSortingOrder) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
-  root.AddComponent<platform::Canvas>()->SetSortingOrder(kCinematicSortingOrder);
+  root.AddComponent<platform::Canvas>()->SetSortingOrder(sortingOrder);
   auto* scaler = root.AddComponent<platform::CanvasScaler>();
   scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
@@ -132,7 +135,7 @@ void BuildSilhouette(platform::GameObject& root) {
 }
 
 void BuildRoleReveal(platform::GameObject& root) {
-  CinematicCanvas(root, {0.05f, 0.04f, 0.09f, 0.96f});
+  CinematicCanvas(root, {0.05f, 0.04f, 0.09f, 0.96f}, kUnderInterfaceSortingOrder);
   auto* player = root.AddComponent<RoleRevealCinematicPlayer>();
   player->cinematicType = CinematicType::RoleReveal;
   Timeline(root, "RoleReveal", Tuning::ROLE_REVEAL_TIME, {{0.5f, "WHOOSH"}, {1.5f, "THUMP"}, {3.0f, "REVEAL"}});

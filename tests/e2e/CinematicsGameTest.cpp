@@ -22,6 +22,7 @@ TEST_F(CinematicsGameTest, TheRoleRevealTheNightSceneAndTheAccountOfADeathPlayAn
   options.roleRevealSeconds = 0.5;
   options.firstDaySeconds = 0.5;
   options.whoDiedSeconds = 8;
+  options.nightScene = true;
   ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(options));
 
   ASSERT_TRUE(WaitForLine("cinematic: RoleReveal started")) << Dump();

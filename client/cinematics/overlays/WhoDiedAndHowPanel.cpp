@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "client/cinematics/CinematicsTextKeys.h"
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/game/NoteRules.h"
@@ -13,6 +14,7 @@
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/audio/HomeAudioService.h"
 #include "client/shell/catalogs/CatalogSupport.h"
@@ -174,8 +176,8 @@ void WhoDiedAndHowPanel::HandleSubphaseWhoDied(float /*phaseTime*/) {
     return;
   }
   for (size_t i = 0; i < record->killedByReasons.size(); ++i) {
-    const std::string number = std::to_string(static_cast<int32_t>(record->killedByReasons[i]));
-    AddLine(l10n((i == 0 ? "GUI_GAME_KILLED_BY_REASON_" : "GUI_GAME_ALSO_KILLED_BY_REASON_") + number), delay);
+    const std::string_view stem = i == 0 ? CinematicsTextKeys::kKilledByReason : CinematicsTextKeys::kAlsoKilledByReason;
+    AddLine(l10n(TextKeys::Numbered(stem, static_cast<int64_t>(record->killedByReasons[i]))), delay);
   }
 }
 
