@@ -10,6 +10,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
 #include "platform/render/WorldRenderers.h"
+#include "platform/ui/Graphic.h"
 
 namespace {
 
@@ -31,11 +32,14 @@ platform::GameObject* Instantiate(const std::string& key, platform::Transform* p
 
 void SilhouetteTintAnimator::SetSilhouette(platform::GameObject* silhouette) {
   silhouette_ = silhouette;
-  if (silhouette) characterSpriteMaterial_ = silhouette->GetComponentInChildren<platform::render::SpriteRenderer>(true);
+  if (!silhouette) return;
+  characterSpriteMaterial_ = silhouette->GetComponentInChildren<platform::render::SpriteRenderer>(true);
+  graphic_ = silhouette->GetComponentInChildren<platform::Graphic>(true);
 }
 
 void SilhouetteTintAnimator::Update() {
   if (auto* sprite = characterSpriteMaterial_.Get()) sprite->SetColor(animatedTint);
+  if (auto* graphic = graphic_.Get()) graphic->SetColor(animatedTint);
 }
 
 void AnimationWrapper::Start() {

@@ -19,6 +19,7 @@
 
 namespace platform {
 class GameObject;
+class Graphic;
 class Transform;
 namespace render {
 class SpriteRenderer;
@@ -36,7 +37,10 @@ class SilhouetteTintAnimator final : public platform::Component {
 
  private:
   platform::Ref<platform::GameObject> silhouette_;
+  // A silhouette in the town draws with a sprite renderer, one in a cinematic's canvas with a
+  // graphic; the tint goes to whichever it has.
   platform::Ref<platform::render::SpriteRenderer> characterSpriteMaterial_;
+  platform::Ref<platform::Graphic> graphic_;
 };
 
 class AnimationWrapper final : public platform::Component {

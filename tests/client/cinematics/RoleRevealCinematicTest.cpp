@@ -81,6 +81,14 @@ TEST_F(RoleRevealCinematicTest, TheRoleShowsOnceKnownAndTheSceneStaysThroughTheR
   identity->role = Role::SHERIFF;
   Sim().myIdentity.ForceSet(identity);
   EXPECT_TRUE(reveal->silhouetteWrapper->gameObject()->activeSelf());
+  // The role's silhouette took the placeholder's place and follows the animated tint.
+  auto* tint = reveal->silhouetteWrapper->gameObject()->GetComponent<SilhouetteTintAnimator>();
+  ASSERT_NE(tint, nullptr);
+  ASSERT_NE(tint->silhouette(), nullptr);
+  EXPECT_EQ(reveal->silhouetteWrapper->model(), tint->silhouette());
+  tint->animatedTint = {0.2f, 0.3f, 0.4f, 1};
+  env.engine.StepFrames(1);
+  EXPECT_EQ(tint->silhouette()->GetComponent<platform::Image>()->color(), tint->animatedTint);
   EXPECT_EQ(reveal->roleTextPlayer->shownText.rfind("Your role: <color=", 0), 0u) << reveal->roleTextPlayer->shownText;
 
   // A skip is refused during name picking and the role reveal.
