@@ -41,11 +41,17 @@ void CinematicPlayer::PlaySound(std::string_view sound) {
 }
 
 void CinematicPlayer::Awake() {
+  service_ = Service().Handle();
   if (auto* director = gameObject()->GetComponent<platform::TimelineDirector>())
     labelSignals_ = director->onLabelSignal.Subscribe([this](const std::string& label) { RecieveLabelSignal(label); });
 }
 
-void CinematicPlayer::OnDestroy() { labelSignals_.Reset(); }
+void CinematicPlayer::OnDestroy() {
+  labelSignals_.Reset();
+  // Gone without ending (its scene unloaded): the service must not keep it as current.
+  if (!finished_)
+    if (std::shared_ptr<CinematicService*> service = service_.lock()) (*service)->ForgetPlayer(this);
+}
 
 void CinematicPlayer::RecieveLabelSignal(const std::string& label) {
   platform::PlatformLog(platform::LogLevel::Warning, gameObject()->name() + " didn't handle RecieveLabelSignal for label " + label);

@@ -66,6 +66,7 @@ class CinematicPlayer : public platform::Component, public ICinematicPlayerSeam 
  private:
   platform::Routine EmulationWait(float seconds);
   platform::Subscription labelSignals_;
+  std::weak_ptr<CinematicService*> service_;
   bool finished_ = false;
 };
 

@@ -169,6 +169,15 @@ void CinematicService::EndCinematic(ICinematicPlayerSeam* player) {
   OnCinematic.Raise(nullptr);
 }
 
+void CinematicService::ForgetPlayer(ICinematicPlayerSeam* player) {
+  if (!player || player != currentCinematicPlayer) return;
+  Warn("CinematicService: the current cinematic was destroyed before it ended");
+  currentCinematicPlayer = nullptr;
+  currentCinematicData.reset();
+  currentPlayerObject_ = {};
+  startedPlayer_ = nullptr;
+}
+
 void CinematicService::DebugSkipCurrentCinematic() {
   if (ICinematicPlayerSeam* player = GetCurrentCinematic()) player->Cleanup();
 }

@@ -101,6 +101,11 @@ class CinematicService : public detail::CatalogServiceStandIn {
   // Ends `player` when it is the current one; any other player changes nothing.
   void EndCinematic(ICinematicPlayerSeam* player);
   void DebugSkipCurrentCinematic();
+  // A player whose object goes without ending (its scene unloads) stops being current, without
+  // the end's events: what would hear them goes with the scene.
+  void ForgetPlayer(ICinematicPlayerSeam* player);
+  // Lets a player reach the service that started it for as long as the service lives.
+  std::weak_ptr<CinematicService*> Handle() const { return self_; }
   ICinematicPlayerSeam* GetCurrentCinematic() const { return IsCinematicPlaying() ? currentCinematicPlayer : nullptr; }
   // A current player whose object is already destroyed counts as none.
   bool IsCinematicPlaying() const;
@@ -124,5 +129,6 @@ class CinematicService : public detail::CatalogServiceStandIn {
   std::map<Role, platform::Template> attackedByRolesLookup;
   // The current player's component, so that a destroyed one counts as gone.
   ICinematicPlayerSeam* startedPlayer_ = nullptr;
+  std::shared_ptr<CinematicService*> self_ = std::make_shared<CinematicService*>(this);
   platform::Ref<platform::Object> currentPlayerObject_;
 };

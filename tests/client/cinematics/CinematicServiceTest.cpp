@@ -100,6 +100,19 @@ TEST_F(CinematicServiceTest, ASkipEndsTheCurrentPlayerOnceAndItsObjectGoes) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(CinematicServiceTest, APlayerDestroyedWithItsSceneIsNoLongerCurrent) {
+  Serve({CinematicType::Visit});
+  lengths[CinematicType::Visit] = 5.0f;
+  auto* player = dynamic_cast<CinematicPlayer*>(Cinematics().StartCinematic(Record(CinematicType::Visit)));
+  ASSERT_NE(player, nullptr);
+  Take();
+  platform::Object::DestroyImmediate(player->gameObject());
+  EXPECT_EQ(Cinematics().currentCinematicPlayer, nullptr) << "nothing may reach the freed player";
+  EXPECT_FALSE(Cinematics().IsCinematicPlaying());
+  EXPECT_EQ(Warnings("CinematicService: the current cinematic was destroyed before it ended"), 1u);
+  EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(CinematicServiceTest, TheManifestDropsRowsThatNameNoKindAndTheShippedOneIsServed) {
   const auto json = nlohmann::json::parse(R"({
     "CinematicPlayers": [{"CinematicType": "Visit", "FetchableKey": "A"}, {"CinematicType": "Nope", "FetchableKey": "B"},
