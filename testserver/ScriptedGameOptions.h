@@ -100,6 +100,9 @@ struct ScriptedGameOptions {
   // the human is the coven's victim of the first night: the who-died step reports the death
   // and an updated ROLE_CARD marks the card dead.
   bool killHumanAtFirstNight = false;
+  // the night's scene (PLAY_CINEMATIC: a sequence of a visit, then an attack on the victim).
+  // Off by default: it plays for twenty seconds with the game interface hidden.
+  bool nightScene = false;
   // The local player's special ability: off while `role` is NONE. On, the human is dealt `role`
   // (a coven role counts as coven), whose role card carries the special with `uses` uses (-1
   // unlimited). At every play phase the server sends the special's usable phases and, while the

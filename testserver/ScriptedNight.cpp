@@ -9,11 +9,13 @@
 #include "protocol/game/Messages.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/observations/PlayerObservations.h"
+#include "testserver/ScriptedCinematics.h"
 
 namespace testserver {
 
 void ScriptedGame::EnterNight() {
   NightFalls();
+  if (PlayCinematicMessage scene = NightScene(seats_, nightVictims_); options_.nightScene && scene.entry) Send(scene);
   if (options_.teamAndBetLines) SendTeamTargets();
   if (options_.targetLists) {
     nightPicks_.clear();
@@ -105,6 +107,7 @@ void ScriptedGame::ReportDeaths() {
     WhoDiedAndHowPhaseMessage step(WhoDiedAndHowSubphase::WhoDied, static_cast<uint8_t>(victim), static_cast<float>(options_.whoDiedSeconds),
                                    0, "");
     Send(step);
+    for (WhoDiedAndHowPhaseMessage& next : WhoDiedStepsAfter(victim, step.phaseTime, victim == nightVictims_.back())) Send(next);
     ChatLogMessage line(std::make_shared<ChatLogWhoDiedEntry>(record, WhoDiedAndHowSubphase::WhoDied));
     Send(line);
     SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);

@@ -9,6 +9,7 @@
 #include "client/game/LocalClient.h"
 #include "client/game/NetworkService.h"
 #include "client/chat/ChatInstall.h"
+#include "client/cinematics/CinematicsInstall.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/home/HomeInstall.h"
 #include "client/home/LoginSceneController.h"
@@ -98,6 +99,7 @@ void InstallScreens() {
   InstallRoles();
   InstallHud();
   InstallWorld();
+  InstallCinematics();
   InstallTools();
 }
 
@@ -145,6 +147,7 @@ bool ClientApp::Start() {
   printer_.FollowAccount(Service::Home().UserService());
   gamePrinter_.FollowNetwork(GameServices::Instance().Network());
   gamePrinter_.FollowHud(GameServices::Instance().HudMessage());
+  gamePrinter_.FollowCinematics(GameServices::Instance().Cinematic());
   subscriptions_ += engine_->scenes().OnSceneLoaded.Subscribe([this](platform::Scene& scene, platform::LoadSceneMode) {
     if (scene.name() == kHomeScene) homeSceneLoaded_ = true;
     // Without a window, or in a run a test or script drives to the home scene, nobody presses

@@ -1,6 +1,8 @@
 #include "apps/client/GamePrinter.h"
 
 #include "client/chat/PooledChatController.h"
+#include "client/cinematics/overlays/WhoDiedAndHowPanel.h"
+#include "client/game/CinematicService.h"
 #include "client/game/HudMessageService.h"
 #include "client/game/NetworkService.h"
 #include "client/hud/GameCanvasManager.h"
@@ -80,8 +82,10 @@ void GamePrinter::PrintPhase(GamePhase gamePhase, PlayPhase playPhase) {
   write_(line);
 }
 
-void GamePrinter::PrintChatWindowLine(const std::string& richText) {
-  // The line as a reader sees it: mark-up left out, escaped characters shown as themselves.
+namespace {
+
+// A rich text as a reader sees it: mark-up left out, escaped characters shown as themselves.
+std::string PlainText(const std::string& richText) {
   std::string plain;
   bool inTag = false;
   for (char c : richText) {
@@ -94,7 +98,40 @@ void GamePrinter::PrintChatWindowLine(const std::string& richText) {
     for (size_t at = 0; (at = plain.find(entity, at)) != std::string::npos; at += character.size())
       plain.replace(at, entity.size(), character);
   }
+  return plain;
+}
+
+// The kind of the cinematic now current, and for a sequence the kinds it plays.
+std::string DescribeCurrent(const CinematicService& cinematics) {
+  const ICinematicData* data = cinematics.currentCinematicData.get();
+  if (!data) return "None";
+  std::string text = platform::EnumToString(data->cinematicType());
+  if (const auto* sequence = dynamic_cast<const SequenceCinematicData*>(data)) {
+    std::string kinds;
+    for (const auto& entry : sequence->cinematicEntries)
+      if (entry) kinds += (kinds.empty() ? "" : ", ") + platform::EnumToString(entry->type());
+    text += " (" + kinds + ")";
+  }
+  return text;
+}
+
+}  // namespace
+
+void GamePrinter::PrintChatWindowLine(const std::string& richText) {
+  const std::string plain = PlainText(richText);
   if (!plain.empty()) write_("chat: " + plain);
+}
+
+void GamePrinter::FollowCinematics(CinematicService& cinematics) {
+  subscriptions_ += cinematics.OnCinematic.Subscribe([this, &cinematics](ICinematicPlayerSeam* player) {
+    if (player) write_("cinematic: " + DescribeCurrent(cinematics) + " started");
+  });
+  subscriptions_ += cinematics.OnCinematicWillEnd.Subscribe(
+      [this, &cinematics](ICinematicPlayerSeam*) { write_("cinematic: " + DescribeCurrent(cinematics) + " ended"); });
+  subscriptions_ += WhoDiedAndHowTombstonePanel::OnLineAdded().Subscribe([this](const std::string& line) {
+    const std::string plain = PlainText(line);
+    if (!plain.empty()) write_("who-died: " + plain);
+  });
 }
 
 void GamePrinter::PrintResults(const GameResults& results) {

@@ -24,6 +24,7 @@
 #include "platform/core/Event.h"
 #include "rules/records/GamePhases.h"
 
+class CinematicService;
 class GameMessage;
 class HudMessageService;
 class NetworkService;
@@ -39,6 +40,9 @@ class GamePrinter {
   void FollowNetwork(NetworkService& network);
   // Follows the HUD canvases as they come and go, the banner messages and the role card.
   void FollowHud(HudMessageService& messages);
+
+  // A "cinematic:" line when a cinematic starts and ends, a "who-died:" line per tombstone line.
+  void FollowCinematics(CinematicService& cinematics);
 
   void PrintPhase(GamePhase gamePhase, PlayPhase playPhase);
   // A line of the chat window, its mark-up left out.

@@ -21,7 +21,7 @@ void CharacterDirector::Start() {
       if (trial) HandleOnTrialDataChanged(*trial);
     });
   }
-  subscriptions_ += services.Cinematic().OnCinematic.Subscribe([this](const ICinematicData&) { HandleOnCinematic(); });
+  subscriptions_ += services.Cinematic().OnCinematic.Subscribe([this](ICinematicPlayerSeam*) { HandleOnCinematic(); });
 }
 
 void CharacterDirector::OnDestroy() { subscriptions_.Clear(); }

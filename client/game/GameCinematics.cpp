@@ -47,7 +47,7 @@ void GameCinematics::HandleGameInfoChanged(const GameInfo& gameInfo) {
   // reconnect; the reveal plays once per game.
   if (roleRevealStarted_) return;
   CinematicService& cinematics = GameServices::Instance().Cinematic();
-  if (cinematics.currentCinematicPlayer) {
+  if (cinematics.IsCinematicPlaying()) {
     EngineLog("GameCinematics::HandleGameInfoChanged - early return, current cinematic exists!");
     return;
   }

@@ -34,11 +34,10 @@ const std::set<StandInInUse>& AllowedStandIns() {
       {"IAttributionSdk", "StandInAttributionSdk"},
       // The engine has no graphics quality levels of its own to switch.
       {"IGraphicsQualitySeam", "StandInGraphicsQuality"},
-      // The town and the cinematics come with the next screens.
+      // The town comes with the next screens.
       {"ICastSkinsSeam", "StandInCastSkins"},
       {"IPointerRaySeam", "StandInPointerRay"},
       {"IRolecardBackgroundSeam", "StandInRolecardBackground"},
-      {"ICinematicUiSeam", "StandInCinematicUi"},
   };
   return allowed;
 }

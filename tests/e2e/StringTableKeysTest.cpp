@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "client/cinematics/CinematicsTextKeys.h"
 #include "client/game/GameTextKeys.h"
 #include "client/home/settings/SettingsTextKeys.h"
 #include "client/home/HomeTextKeys.h"
@@ -137,6 +138,7 @@ KeySources AllKeys() {
   AddSourceLiterals(keys);
   Add(keys, TextKeys::Composed(), "client/shell/TextKeys");
   Add(keys, GameTextKeys::Composed(), "client/game/GameTextKeys");
+  Add(keys, CinematicsTextKeys::Composed(), "client/cinematics/CinematicsTextKeys");
   Add(keys, HudTextKeys::Composed(), "client/hud/HudTextKeys");
   Add(keys, RolesTextKeys::Composed(), "client/roles/RolesTextKeys");
   Add(keys, SettingsTextKeys::Composed(), "client/home/settings/SettingsTextKeys");

@@ -12,6 +12,7 @@
 #include "client/game/CharacterDirector.h"
 #include "client/game/GameCinematics.h"
 #include "client/game/GameModeMapController.h"
+#include "tests/client/game/FakeCinematics.h"
 #include "client/game/GameSceneController.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -106,6 +107,7 @@ TEST_F(CharacterDirectorTest, ResultsSetEveryCharacterIdleThenRevalidatesOnlyOnT
 }
 
 TEST_F(CharacterDirectorTest, ShufflesTrialsAndCinematicsRevalidateUntilTheDirectorIsGone) {
+  testsupport::ServeWithFakePlayers(GameServices::Instance().Cinematic(), {CinematicType::RoleReveal});
   Sim().OnPlayersShuffled.Raise();
   EXPECT_EQ(Take(), revalidated);
   Sim().trialData.Set(std::make_shared<TrialData>());
@@ -125,8 +127,10 @@ TEST_F(CharacterDirectorTest, ShufflesTrialsAndCinematicsRevalidateUntilTheDirec
 class GameCinematicsTest : public scenecontrollers::SceneControllersFixture {
  protected:
   GameCinematicsTest() {
-    reveals = GameServices::Instance().Cinematic().OnCinematic.Subscribe([this](const ICinematicData& data) {
-      auto* reveal = dynamic_cast<const RoleRevealCinematicData*>(&data);
+    testsupport::ServeWithFakePlayers(GameServices::Instance().Cinematic(), {CinematicType::RoleReveal});
+    reveals = GameServices::Instance().Cinematic().OnCinematic.Subscribe([this](ICinematicPlayerSeam* player) {
+      if (!player) return;
+      auto* reveal = dynamic_cast<const RoleRevealCinematicData*>(GameServices::Instance().Cinematic().currentCinematicData.get());
       ASSERT_NE(reveal, nullptr);
       skins.push_back(reveal->skinId);
     });
@@ -162,6 +166,9 @@ TEST_F(GameCinematicsTest, TheRoleRevealStartsOncePerGameAtNamePickingWhateverRe
   // The next game in the same scene has its own reveal.
   for (GamePhase phase : {GamePhase::ROLE_REVEAL, GamePhase::PLAY, GamePhase::RESULTS, GamePhase::LOBBY})
     Show(phase);
+  // The reveal's own player ends once the game moves on; this one stands in for it.
+  CinematicService& service = GameServices::Instance().Cinematic();
+  service.EndCinematic(service.currentCinematicPlayer);
   EXPECT_EQ(skins.size(), 1u);
   Store().playerCustomizationSelectionsObservations[4].Data->skinId = 8;
   Show(GamePhase::PICK_NAMES);

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include "tests/client/game/FakeCinematics.h"
 #include "tests/client/game/GameModelFixture.h"
+#include "tests/support/EngineScope.h"
 
 namespace gamemodel {
 namespace {
@@ -264,6 +266,8 @@ TEST_F(GameSimulationHandlersTest, JudgmentVotesFillTheTrialListOrTheAnonymousOn
 }
 
 TEST_F(GameSimulationHandlersTest, TrialStatesAnimateAndStartTheirCinematicEveryTime) {
+  testsupport::EngineScope engine;
+  testsupport::ServeWithFakePlayers(cinematic, {CinematicType::Prosecution, CinematicType::Hangman});
   RecordingAnimations defendant, prosecutor;
   cast.SetAnimationController(2, &defendant);
   cast.SetAnimationController(5, &prosecutor);
@@ -364,6 +368,8 @@ TEST_F(GameSimulationHandlersTest, GeneralNotificationsAreShownWithTheirTypeAndN
 }
 
 TEST_F(GameSimulationHandlersTest, CinematicsMeetingsAndProposals) {
+  testsupport::EngineScope engine;
+  testsupport::ServeWithFakePlayers(cinematic, {CinematicType::Attacked, CinematicType::Proposal});
   Counter cinematics(cinematic.OnCinematic);
   auto attacked = std::make_shared<AttackedCinematicEntry>();
   PlayCinematicMessage attack(attacked);
@@ -383,7 +389,9 @@ TEST_F(GameSimulationHandlersTest, CinematicsMeetingsAndProposals) {
   Route(waiting);
   EXPECT_EQ(cinematics.count, 1) << "no proposal cinematic runs: no effect";
   ProposalMessage intro(1, 2, ProposalStatus::Intro);
-  auto subscription = cinematic.OnCinematic.Subscribe([&](const ICinematicData&) { cinematic.currentCinematicPlayer = &proposal; });
+  auto subscription = cinematic.OnCinematic.Subscribe([&](ICinematicPlayerSeam* started) {
+    if (started) cinematic.currentCinematicPlayer = &proposal;
+  });
   Route(intro);
   EXPECT_EQ(cinematic.currentCinematicData->cinematicType(), CinematicType::Proposal);
   EXPECT_EQ(proposal.handled, 1) << "the intro reaches the cinematic it has just started";

@@ -1,0 +1,158 @@
+#include "client/cinematics/AnimationWrapper.h"
+
+#include <unordered_set>
+
+#include "client/game/GameServices.h"
+#include "client/world/layers/Layers.h"
+#include "foundation/extensions/ClientExtensions.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Transform.h"
+#include "platform/render/WorldRenderers.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+
+void Log(platform::LogLevel level, const std::string& text) { platform::PlatformLog(level, text); }
+
+platform::Animator* AnimatorOf(platform::GameObject* model) {
+  return model ? model->GetComponentInChildren<platform::Animator>(true) : nullptr;
+}
+
+platform::GameObject* Instantiate(const std::string& key, platform::Transform* parent) {
+  if (key.empty() || !platform::Templates::IsRegistered(key)) {
+    Log(platform::LogLevel::Warning, "AnimationWrapper: no template " + key);
+    return nullptr;
+  }
+  return platform::Templates::Instantiate(key, parent);
+}
+
+}  // namespace
+
+void SilhouetteTintAnimator::SetSilhouette(platform::GameObject* silhouette) {
+  silhouette_ = silhouette;
+  if (!silhouette) return;
+  characterSpriteMaterial_ = silhouette->GetComponentInChildren<platform::render::SpriteRenderer>(true);
+  graphic_ = silhouette->GetComponentInChildren<platform::Graphic>(true);
+}
+
+void SilhouetteTintAnimator::Update() {
+  if (auto* sprite = characterSpriteMaterial_.Get()) sprite->SetColor(animatedTint);
+  if (auto* graphic = graphic_.Get()) graphic->SetColor(animatedTint);
+}
+
+void AnimationWrapper::Start() {
+  Log(platform::LogLevel::Info, "AnimationWrapper :: Start " + (animator ? animator->gameObject()->name() : std::string()));
+}
+
+void AnimationWrapper::Trigger(const std::string& name) {
+  if (animator) animator->SetTrigger(name);
+}
+void AnimationWrapper::BoolOn(const std::string& name) {
+  if (animator) animator->SetBool(name, true);
+}
+void AnimationWrapper::BoolOff(const std::string& name) {
+  if (animator) animator->SetBool(name, false);
+}
+void AnimationWrapper::SetState(int value) {
+  if (animator) animator->SetInteger("State", value);
+}
+
+platform::Transform* AnimationWrapper::TakePlaceholderParent() {
+  platform::GameObject* placeholder = animator ? animator->gameObject() : model_.Get();
+  if (!placeholder) return nullptr;
+  platform::Transform* parent = placeholder->transform()->parent();
+  if (!parent) return nullptr;
+  platform::Object::Destroy(placeholder);
+  return parent;
+}
+
+void AnimationWrapper::Adopt(platform::GameObject* model) {
+  model_ = model;
+  animator = AnimatorOf(model);
+}
+
+void AnimationWrapper::SwapWithCharacter(int32_t skinId, bool shouldUseLayering) {
+  platform::Transform* parent = TakePlaceholderParent();
+  if (!parent) {
+    Log(platform::LogLevel::Error, "Animaton Wrapper had no animator parent!");
+    return;
+  }
+  Adopt(CreateCharacterModel(skinId, parent, shouldUseLayering));
+}
+
+void AnimationWrapper::SwapWithPet(int32_t petId, bool shouldUseLayering) {
+  if (!animator && !model_) {
+    Log(platform::LogLevel::Error, "Animaton Wrapper had no animator set!");
+    return;
+  }
+  platform::Transform* parent = TakePlaceholderParent();
+  if (!parent) {
+    Log(platform::LogLevel::Error, "Animaton Wrapper had no animator parent!");
+    return;
+  }
+  Adopt(CreatePetModel(petId, parent, shouldUseLayering));
+}
+
+platform::GameObject* AnimationWrapper::SwapWithSilhouette(int32_t silhouetteId, bool shouldUseLayering) {
+  Log(platform::LogLevel::Info, "AnimationWrapper:: SwapWithSilhouette " + std::to_string(silhouetteId));
+  if (!animator) animator = gameObject()->GetComponentInChildren<platform::Animator>(true);
+  Log(platform::LogLevel::Info, "this.animator " + (animator ? animator->gameObject()->name() : std::string()));
+  platform::Transform* parent = TakePlaceholderParent();
+  if (!parent) parent = transform();
+  auto* tint = gameObject()->GetComponent<SilhouetteTintAnimator>();
+  platform::GameObject* silhouette = CreateSilhoutte(silhouetteId, parent, gameObject()->layer(), shouldUseLayering, tint != nullptr);
+  Adopt(silhouette);
+  if (tint && silhouette) tint->SetSilhouette(silhouette);
+  return silhouette;
+}
+
+platform::GameObject* AnimationWrapper::CreateCharacterModel(int32_t skinId, platform::Transform* parent, bool /*shouldUseLayering*/) {
+  const CharacterAsset* asset = GameServices::Instance().Cast().GetCharacterWithSkinId(skinId);
+  platform::GameObject* model = asset ? Instantiate(asset->templateKey, parent) : nullptr;
+  if (model) ExtensionMethods::SetLayerRecursive(*model, Layers::DefaultLayer);
+  return model;
+}
+
+platform::GameObject* AnimationWrapper::CreatePetModel(int32_t petId, platform::Transform* parent, bool /*shouldUseLayering*/) {
+  const PetAsset* asset = GameServices::Instance().Cast().GetPetAt(petId);
+  platform::GameObject* model = asset ? Instantiate(asset->templateKey, parent) : nullptr;
+  if (model) ExtensionMethods::SetLayerRecursive(*model, Layers::DefaultLayer);
+  return model;
+}
+
+platform::GameObject* AnimationWrapper::CreateSilhoutte(int32_t silhouetteId, platform::Transform* parent, int layer,
+                                                         bool shouldUseLayering, bool /*uniqueMaterialInstance*/) {
+  platform::GameObject* silhouette = Instantiate(kSilhouetteTemplate, parent);
+  if (!silhouette) return nullptr;
+  silhouette->SetName("Silhouette " + std::to_string(silhouetteId));
+  if (!shouldUseLayering) return silhouette;
+  const std::unordered_set<int> keep{Layers::RimLightingLayer};
+  ExtensionMethods::SetLayerRecursive(*silhouette, layer, &keep);
+  return silhouette;
+}
+
+void AnimationMultiwrapper::Trigger(const std::string& name) {
+  for (auto& w : ChildWrappers)
+    if (w) w->Trigger(name);
+}
+void AnimationMultiwrapper::BoolOn(const std::string& name) {
+  for (auto& w : ChildWrappers)
+    if (w) w->BoolOn(name);
+}
+void AnimationMultiwrapper::BoolOff(const std::string& name) {
+  for (auto& w : ChildWrappers)
+    if (w) w->BoolOff(name);
+}
+void AnimationMultiwrapper::SetState(int value) {
+  for (auto& w : ChildWrappers)
+    if (w) w->SetState(value);
+}
+
+void AnimationMultiwrapper::AssignChildren() {
+  ChildWrappers.clear();
+  std::vector<AnimationWrapper*> found;
+  gameObject()->GetComponentsInChildren(found, true);
+  for (AnimationWrapper* w : found) ChildWrappers.emplace_back(w);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The keys the cinematics compose, for every value they compose them from; see
+// client/shell/TextKeys.h.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace CinematicsTextKeys {
+
+// + the number of a killed-by reason: the tombstone's line for a death's first reason, and for
+// each later one.
+inline constexpr std::string_view kKilledByReason = "GUI_GAME_KILLED_BY_REASON_";
+inline constexpr std::string_view kAlsoKilledByReason = "GUI_GAME_ALSO_KILLED_BY_REASON_";
+
+std::vector<std::string> Composed();
+
+}  // namespace CinematicsTextKeys

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "client/cinematics/RoleRevealCinematicPlayer.h"
+#include "client/shell/account/HomeUserService.h"
+#include "rules/observations/PlayerObservations.h"
+#include "tests/client/cinematics/CinematicsFixture.h"
+
+namespace cinematicstest {
+namespace {
+
+class RoleRevealCinematicTest : public CinematicsFixture {
+ protected:
+  RoleRevealCinematicTest() {
+    LoadShippedTexts();
+    CinematicManifestFlatpacked manifest;
+    manifest.CinematicPlayers.push_back({CinematicType::RoleReveal, "Cinematics/RoleRevealCinematic"});
+    Cinematics().SetManifest(manifest);
+  }
+  RoleRevealCinematicPlayer* Start() {
+    auto* reveal = dynamic_cast<RoleRevealCinematicPlayer*>(Cinematics().StartCinematic(std::make_shared<RoleRevealCinematicData>()));
+    env.engine.StepFrames(1);
+    return reveal;
+  }
+  static int State(const platform::Ref<platform::Animator>& animator) { return animator->GetInteger("State"); }
+};
+
+TEST_F(RoleRevealCinematicTest, EquippedScrollsTakeTheirSlotsAndAConsumedOneAnimatesAfterItsDelay) {
+  auto& account = Service::Home().UserService().UserInfo();
+  account.DecreaseScrollEquip1 = 11;
+  account.DecreaseScrollEquip2 = 12;
+  account.IncreaseScrollEquip1 = 30;
+  Service::Home().UserService().Inventory().SetAmount(ItemTypeCategory::AccountItem,
+                                                      UserInventory::CURSED_SCROLL_EQUIP_SLOTS_ACCOUNT_ITEM, 3);
+  Show(GamePhase::PICK_NAMES);
+  RoleRevealCinematicPlayer* reveal = Start();
+  ASSERT_NE(reveal, nullptr);
+  for (const RoleRevealScrollSlot& slot : reveal->scrollObjList) EXPECT_FALSE(slot.object->activeSelf());
+
+  Sim().consumedScrollIDs.ForceSet({30});
+  const auto& slots = reveal->scrollObjList;
+  EXPECT_EQ(slots[0].xpText->text(), "+1000 XP");
+  EXPECT_EQ(slots[1].xpText->text(), "+1000 XP");
+  EXPECT_EQ(slots[5].xpText->text(), "+3000 XP");
+  EXPECT_EQ(slots[2].xpText->text(), "");
+  for (const RoleRevealScrollSlot& slot : slots) EXPECT_TRUE(slot.object->activeSelf());
+  // Unequipped slots: open while the account owns enough curse slots, locked otherwise.
+  EXPECT_EQ(slots[2].roleSprite->color(), RoleRevealCinematicPlayer::kNoSelectionColor);
+  EXPECT_EQ(slots[3].roleSprite->color(), RoleRevealCinematicPlayer::kLockedColor);
+  EXPECT_EQ(slots[6].roleSprite->color(), RoleRevealCinematicPlayer::kLockedColor);
+  EXPECT_EQ(slots[5].backgroundSprite->color(), RoleRevealCinematicPlayer::kIncreaseScrollColor);
+  EXPECT_EQ(slots[0].backgroundSprite->color(), RoleRevealCinematicPlayer::kDecreaseScrollColor);
+
+  env.engine.RunFor(4.95);
+  EXPECT_EQ(State(slots[5].animator), 0);
+  env.engine.RunFor(0.1);
+  EXPECT_EQ(State(slots[5].animator), 1) << "4.0 s and 0.2 s per slot after the scrolls arrived";
+  EXPECT_EQ(State(slots[0].animator), 0);
+  EXPECT_EQ(State(reveal->trinketAnimator), 2) << "without a trinket the chained one opens after 3.5 s";
+}
+
+TEST_F(RoleRevealCinematicTest, MoreConsumedThanEquippedShowsNothing) {
+  Show(GamePhase::PICK_NAMES);
+  RoleRevealCinematicPlayer* reveal = Start();
+  ASSERT_NE(reveal, nullptr);
+  Sim().consumedScrollIDs.ForceSet({4});
+  EXPECT_TRUE(testsupport::HasLine(logs, "RoleReveal - Got more scrolls consumed than objects to show them"));
+  for (const RoleRevealScrollSlot& slot : reveal->scrollObjList) EXPECT_FALSE(slot.object->activeSelf());
+}
+
+TEST_F(RoleRevealCinematicTest, TheRoleShowsOnceKnownAndTheSceneStaysThroughTheRevealPhases) {
+  Show(GamePhase::PICK_NAMES);
+  RoleRevealCinematicPlayer* reveal = Start();
+  ASSERT_NE(reveal, nullptr);
+  EXPECT_FALSE(reveal->hidesGameUi()) << "the reveal leaves the interface up";
+  EXPECT_FALSE(reveal->silhouetteWrapper->gameObject()->activeSelf());
+  EXPECT_EQ(reveal->roleTextPlayer->shownText, "");
+  auto none = std::make_shared<PlayerIdentityData>();
+  Sim().myIdentity.ForceSet(none);
+  EXPECT_FALSE(reveal->silhouetteWrapper->gameObject()->activeSelf()) << "no role yet";
+  auto identity = std::make_shared<PlayerIdentityData>();
+  identity->role = Role::SHERIFF;
+  Sim().myIdentity.ForceSet(identity);
+  EXPECT_TRUE(reveal->silhouetteWrapper->gameObject()->activeSelf());
+  // The role's silhouette took the placeholder's place and follows the animated tint.
+  auto* tint = reveal->silhouetteWrapper->gameObject()->GetComponent<SilhouetteTintAnimator>();
+  ASSERT_NE(tint, nullptr);
+  ASSERT_NE(tint->silhouette(), nullptr);
+  EXPECT_EQ(reveal->silhouetteWrapper->model(), tint->silhouette());
+  tint->animatedTint = {0.2f, 0.3f, 0.4f, 1};
+  env.engine.StepFrames(1);
+  EXPECT_EQ(tint->silhouette()->GetComponent<platform::Image>()->color(), tint->animatedTint);
+  EXPECT_EQ(reveal->roleTextPlayer->shownText.rfind("Your role: <color=", 0), 0u) << reveal->roleTextPlayer->shownText;
+
+  // A skip is refused during name picking and the role reveal.
+  Cinematics().DebugSkipCurrentCinematic();
+  Show(GamePhase::ROLE_REVEAL);
+  env.engine.RunFor(30);
+  EXPECT_TRUE(Cinematics().IsCinematicPlaying());
+  Show(GamePhase::PLAY, PlayPhase::DISCUSSION);
+  env.engine.StepFrames(1);
+  EXPECT_FALSE(Cinematics().IsCinematicPlaying());
+}
+
+TEST_F(RoleRevealCinematicTest, InTheLobbyTheSceneCountsItsLengthDown) {
+  Show(GamePhase::LOBBY);
+  RoleRevealCinematicPlayer* reveal = Start();
+  ASSERT_NE(reveal, nullptr);
+  EXPECT_TRUE(reveal->hidesGameUi());
+  EXPECT_FLOAT_EQ(reveal->totalDuration + 1.0f / 60, Tuning::ROLE_REVEAL_TIME);
+  env.engine.RunFor(13.8);
+  EXPECT_TRUE(Cinematics().IsCinematicPlaying());
+  env.engine.RunFor(0.3);
+  EXPECT_FALSE(Cinematics().IsCinematicPlaying());
+}
+
+}  // namespace
+}  // namespace cinematicstest
