@@ -1,3 +1,14 @@
 #include "client/shop/ShopInstall.h"
 
-void InstallShop() { RegisterShopSceneContent(); }
+#include "client/shop/wardrobe/CustomizationPanel.h"
+#include "client/ui/CanvasPanelRegistry.h"
+
+namespace {
+// The wardrobe is the only panel of its canvas.
+constexpr int kWardrobeOrder = 300;
+}  // namespace
+
+void InstallShop() {
+  RegisterShopSceneContent();
+  AddCanvasPanel(kWardrobeOrder, HudCanvas::LobbyCustomizationElementsCanvas, Game::Interface::Customization::BuildCustomizationPanel);
+}
