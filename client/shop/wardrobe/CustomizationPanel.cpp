@@ -335,7 +335,7 @@ void CustomizationPanel::PopulateCharacterSkins() {
       row->gameObject()->SetName("Character" + std::to_string(row->skinId));
       if (FWK_Button* b = row->button.Get()) {
         const int32_t skin = row->skinId;
-        subscriptions_ += b->onClick().Subscribe([this, skin] { HandleClickCharacter(skin); });
+        b->onClick().AddPersistentListener([this, skin] { HandleClickCharacter(skin); });  // rows die before the panel
       }
       characterInstances_.emplace_back(row);
     }
@@ -405,7 +405,7 @@ void CustomizationPanel::PopulatePets() {
       row->gameObject()->SetName("Pet" + std::to_string(id));
       if (FWK_Button* b = row->button.Get()) {
         const int32_t pet = id;
-        subscriptions_ += b->onClick().Subscribe([this, pet] { HandleClickPet(pet); });
+        b->onClick().AddPersistentListener([this, pet] { HandleClickPet(pet); });
       }
       petInstances_.emplace_back(row);
     }
@@ -481,7 +481,7 @@ void CustomizationPanel::PopulateScrolls() {
       row->SetName(l10n("GUI_ROLENAME_" + std::to_string(row->roleId)));
       if (FWK_Button* b = row->button.Get()) {
         const int32_t id = entry.id;
-        subscriptions_ += b->onClick().Subscribe([this, id] { HandleClickScroll(currentScrollSelection, id); });
+        b->onClick().AddPersistentListener([this, id] { HandleClickScroll(currentScrollSelection, id); });
       }
       rows.emplace_back(row);
     }
@@ -580,7 +580,7 @@ void CustomizationPanel::PopulateTrinketSelections() {
       row->SetName(l10n("GUI_ROLENAME_" + std::to_string(d->roleID)));
       if (FWK_Button* b = row->button.Get()) {
         const int32_t role = d->roleID;
-        subscriptions_ += b->onClick().Subscribe([this, role] { HandleClickTrinket(role); });
+        b->onClick().AddPersistentListener([this, role] { HandleClickTrinket(role); });
       }
       trinketInstances_.emplace_back(row);
     }

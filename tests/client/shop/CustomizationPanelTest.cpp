@@ -127,7 +127,7 @@ TEST_F(CustomizationPanelTest, OwnedCharactersAreOfferedTakenOnesGreyedAndMineMa
 }
 
 TEST_F(CustomizationPanelTest, ChoicesSendTheirMessagesAndWaitForTheServer) {
-  panel->HandleClickCharacter(3);
+  Row(3)->button.Get()->ForceButtonClick();
   ASSERT_EQ(gameMessages.sent.size(), 1u);
   EXPECT_EQ(gameMessages.sent[0].type, MessageType::PLAYER_CUSTOMIZATION);
   EXPECT_EQ(BodyHex(gameMessages.sent[0]), "03 00 07 00");  // the clicked skin, the pet the server reports
