@@ -1,6 +1,15 @@
 #include "client/shop/ShopInstall.h"
 
+#include "client/shop/wardrobe/CustomizationPanel.h"
+#include "client/ui/CanvasPanelRegistry.h"
+
+namespace {
+// The wardrobe is the only panel of its canvas.
+constexpr int kWardrobeOrder = 300;
+}  // namespace
+
 void InstallShop() {
   RegisterShopSceneContent();
   RegisterHomeFeaturedItemContent();
+  AddCanvasPanel(kWardrobeOrder, HudCanvas::LobbyCustomizationElementsCanvas, Game::Interface::Customization::BuildCustomizationPanel);
 }

@@ -76,7 +76,7 @@ TEST_F(EveryRegistrationBuilds, EverySceneBuildsAndEveryTemplateInstantiatesOnce
 
   // The canvases nothing puts a panel on yet (in both layouts); every other one holds some.
   std::set<std::string> emptyCanvases = {std::string(kSettingsElementsCanvasKey)};
-  for (HudCanvas canvas : {HudCanvas::AchievementsElementsCanvas, HudCanvas::LobbyCustomizationElementsCanvas})
+  for (HudCanvas canvas : {HudCanvas::AchievementsElementsCanvas})
     for (bool phone : {false, true}) emptyCanvases.insert(HudCanvasKey(canvas, phone));
   std::set<std::string> canvases;
   for (const HudCanvasEntry& entry : kHudCanvases)

@@ -181,6 +181,8 @@ TEST(StringTableKeys, EveryKeyStemInTheSourcesIsWalked) {
       {"ITEM_", "the shop's item captions, which no screen shows yet"},
       {"GUI_ACHIEVEMENT_TITLE_",
        "the achievement titles, whose texts come with the achievements' own; only the developer menu's picker asks yet"},
+      {"GUI_TRINKET_TIER_", "the wardrobe's trinket tier names, one per tier of the trinket catalog"},
+      {"PET_SKIN_", "the wardrobe's pet names, by the cast's pet ids"},
   };
   static const std::regex stem(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)*_)")re");
   const KeySources stems = ScanSources(stem);

@@ -4,6 +4,8 @@
 
 using detail::Read;
 
+namespace Game::Scrolls {
+
 std::optional<CatalogOfScrolls> CatalogOfScrolls::FromCatalog(const nlohmann::json& json) {
   return detail::ReadCatalog<CatalogOfScrolls>(json, "scrolls", "CatalogOfScrolls", [&]() -> std::optional<CatalogOfScrolls> {
     CatalogOfScrolls c;
@@ -27,6 +29,8 @@ std::optional<CatalogOfScrolls> CatalogOfScrolls::FromCatalog(const nlohmann::js
     return c;
   });
 }
+
+}  // namespace Game::Scrolls
 
 int64_t HomeScrollService::Preload() {
   LoadCatalogAsync<CatalogOfScrolls>("CatalogOfScrolls", [this](LoadResult result, std::optional<CatalogOfScrolls> c) {

@@ -13,10 +13,12 @@
 #include "client/shell/catalogs/DecorationService.h"
 #include "rules/roles/RoleEnums.h"
 
+namespace Game::Scrolls {
+
 enum class ScrollType : int32_t { Increase = 0, Decrease = 1, Count = 2 };
 
 struct GameScrollInfo {
-  int32_t id = 0;
+  int32_t id = 0;  // 0 is the no-scroll entry
   int32_t lots = 0;
   Role role{};
   ScrollType scrollType = ScrollType::Increase;
@@ -34,6 +36,29 @@ struct CatalogOfScrolls {
   std::vector<GameScroll> scrolls;
   static std::optional<CatalogOfScrolls> FromCatalog(const nlohmann::json& json);
 };
+
+// A plain list of scroll records for content tools; the client itself reads the catalog.
+struct GameScrollData {
+  std::vector<GameScrollInfo> scrolls;
+};
+
+// The parts of one scroll picture at the role reveal: the increase or decrease backdrop, the
+// scroll's own picture (or the locked or empty-slot picture where a position holds no scroll)
+// and the text under it, which the reveal's own content fills.
+struct UIScrollData {
+  std::string backgroundSprite;
+  std::string roleSprite;
+  std::string xpText;
+};
+
+}  // namespace Game::Scrolls
+
+using Game::Scrolls::CatalogOfScrolls;
+using Game::Scrolls::GameScroll;
+using Game::Scrolls::GameScrollData;
+using Game::Scrolls::GameScrollInfo;
+using Game::Scrolls::ScrollType;
+using Game::Scrolls::UIScrollData;
 
 class HomeScrollService : public ServiceBase {
  public:

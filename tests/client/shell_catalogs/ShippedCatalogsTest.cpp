@@ -108,3 +108,18 @@ TEST_F(ShippedCatalogsTest, TheMapsNameTheNavigationsMapScenesAndHaveGallows) {
 }
 
 }  // namespace
+
+// The wardrobe lists the no-scroll entry first and finds every slot's scroll by id alone, so the
+// shipped catalog needs an id 0 and no id shared by an increase and a decrease scroll.
+TEST_F(ShippedCatalogsTest, TheScrollCatalogHasTheNoScrollEntryAndOneKindPerId) {
+  HomeScrollService scrolls;
+  Load(scrolls);
+  ASSERT_TRUE(scrolls.IsReady());
+  ASSERT_NE(scrolls.GetScrollDecoration(0), nullptr);
+  EXPECT_EQ(scrolls.GetIncreaseScrolls().front().decorationID, 0);
+  for (const ScrollDecoration& d : scrolls.GetDecreaseScrolls()) {
+    EXPECT_NE(d.decorationID, 0);
+    EXPECT_EQ(scrolls.GetScrollDecoration(d.decorationID), nullptr) << d.decorationID;
+    EXPECT_NE(scrolls.GetScrollDecorationByRoleID(d.roleID), nullptr) << "no increase scroll for role " << d.roleID;
+  }
+}

@@ -150,6 +150,31 @@ TEST_F(ScrollTest, InitTwiceKeepsOneEntryPerScroll) {
   EXPECT_EQ(service.GetDecreaseScrolls().size(), 2u);
 }
 
+// Every field of an entry reaches its record; an entry whose role number no role byte can hold
+// is dropped with a warning rather than wrapped onto another role.
+TEST_F(ScrollTest, EntriesReadWholeAndABadRoleRefusesTheCatalog) {
+  json entry = Scroll(4, 9, 1, "Cursed4");
+  entry["gameScrollInfo"]["lots"] = -10;
+  entry["gameScrollInfo"]["l10nNameKey"] = "SCROLL_4";
+  const auto catalog = Game::Scrolls::CatalogOfScrolls::FromCatalog({{"scrolls", {entry}}});
+  ASSERT_TRUE(catalog && catalog->scrolls.size() == 1);
+  const Game::Scrolls::GameScroll& s = catalog->scrolls[0];
+  EXPECT_EQ(s.name, "Cursed4");
+  EXPECT_EQ(s.sprite, "S4");
+  EXPECT_EQ(s.gameScrollInfo.id, 4);
+  EXPECT_EQ(s.gameScrollInfo.lots, -10);
+  EXPECT_EQ(static_cast<int>(s.gameScrollInfo.role), 9);
+  EXPECT_EQ(s.gameScrollInfo.scrollType, Game::Scrolls::ScrollType::Decrease);
+  EXPECT_EQ(s.gameScrollInfo.l10nNameKey, "SCROLL_4");
+  for (int role : {-1, 256}) {
+    const auto bad = Game::Scrolls::CatalogOfScrolls::FromCatalog({{"scrolls", {Scroll(1, role, 0), Scroll(2, 3, 0)}}});
+    ASSERT_TRUE(bad) << role;
+    ASSERT_EQ(bad->scrolls.size(), 1u) << role;
+    EXPECT_EQ(bad->scrolls[0].gameScrollInfo.id, 2);
+    EXPECT_TRUE(Has(Level::Warning, "dropped entry 0: role " + std::to_string(role) + " is not a role number")) << role;
+  }
+}
+
 // Start-up waits for every preload to finish or fail, so a failed load must say so.
 TEST_F(ScrollTest, AFailedLoadLeavesItNotPreloadedAndMarksThePreloadFailed) {
   content.AddCatalog("CatalogOfScrolls", {{"other", 1}});
