@@ -8,6 +8,8 @@
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/movement/CharacterMovement.h"
+#include "client/world/movement/ScriptedMovements.h"
+#include "client/world/pets/PetMovement.h"
 #include "client/world/presentation/CharacterAnimationController.h"
 #include "client/world/presentation/CharacterSpriteMaterial.h"
 #include "client/world/presentation/HxmCharacterNametag.h"
@@ -34,8 +36,7 @@ bool Alive(const platform::Ref<HxmCharacter>& c) { return c.Get() != nullptr; }
 }  // namespace
 
 void Pet::WarpToCharacter() {
-  if (HxmCharacter* owner = hxmCharacter.Get())
-    transform()->SetPosition(owner->transform()->position() + platform::Vector3{-6, 0, 0});
+  if (HxmCharacter* owner = hxmCharacter.Get()) gameObject()->GetOrAddComponent<PetMovement>()->WarpToCharacter(owner);
 }
 
 CastWorld::CastWorld(CastService& cast) : cast_(cast) {
@@ -370,6 +371,9 @@ void CastWorld::HandleDeadBody(const DeadBodyObservation& observation) {
   deadBodies[position] = body;
   cast_.AddDeadBody(*body);
   body->zoning->InitLayer();
+  auto* lying = body->gameObject()->AddComponent<DeadBodyMovement>();
+  lying->SetDeadBodyState(*observation.Data);
+  body->movement = lying->Init(body);
 }
 
 void CastWorld::OnPlayersShuffled(int32_t mainCharacterPosition) {
