@@ -22,7 +22,6 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
-#include "platform/core/Transform.h"
 #include "platform/render/SplinePath.h"
 
 struct PlayerCustomizationSelections;
