@@ -42,10 +42,6 @@ void PlayerSilhoutteCharacter::Init(int32_t silhouetteGuid) {
   if (movement) movement->Init(silhouetteGuid);
 }
 
-void Pet::WarpToCharacter() {
-  if (HxmCharacter* owner = hxmCharacter.Get()) gameObject()->GetOrAddComponent<PetMovement>()->WarpToCharacter(owner);
-}
-
 CastWorld::CastWorld(CastService& cast) : cast_(cast) {
   g_current = this;
   cast_.SetWorld(this);

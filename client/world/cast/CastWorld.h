@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/game/CastService.h"
+#include "client/world/pets/Pet.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -16,15 +17,6 @@ class GameSimulation;
 class HxmCharacter;
 class PlayerSilhouetteMovementBase;
 
-// The pet that walks beside a character (its walk comes with the pets' own work).
-class Pet final : public platform::Component {
- public:
-  platform::Ref<HxmCharacter> hxmCharacter;
-  int32_t petSkinId = 0;
-  bool inGameModel = true;
-  std::string m_petName;
-  void WarpToCharacter();
-};
 
 // A dead player's ghost as the other ghosts see it.
 class PlayerSilhoutteCharacter final : public platform::Component {

@@ -75,7 +75,10 @@ void PlayerCharacterMovement::ServerTeleport(platform::Vector3 remotePosition, i
 
 void PlayerCharacterMovement::Exit() { hxmCharacter->running = false; }
 
-void PlayerCharacterMovement::Tick(float /*deltaTime*/) { TickLocalMove(input, *this, this); }
+void PlayerCharacterMovement::Tick(float deltaTime) {
+  TickLocalMove(input, *this, this);
+  TellPetToFollow(deltaTime);
+}
 
 void PlayerCharacterMovement::FaceRight(bool right) { hxmCharacter->SetFacing(!right); }
 

@@ -69,4 +69,5 @@ void RemotePlayerMovement::Tick(float deltaTime) {
   } else {
     hxmCharacter->running = false;
   }
+  TellPetToFollow(deltaTime);
 }
