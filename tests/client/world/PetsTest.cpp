@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/layers/Layers.h"
+#include "client/world/pets/DecorationPetLayering.h"
 #include "client/world/pets/Pet.h"
 #include "client/world/pets/PetMovement.h"
 #include "platform/core/Transform.h"
+#include "platform/render/WorldRenderers.h"
 #include "platform/ui/Animator.h"
 #include "tests/client/world/WorldFixture.h"
 
@@ -132,6 +135,31 @@ TEST_F(PetsTest, APetWithoutOwnerDisappearsRemainsOrGoesByItsMode) {
     EXPECT_EQ(kept.IsAlive(), c.alive);
     if (c.alive) EXPECT_EQ(lone->currentState, c.state);
   }
+}
+
+}  // namespace
+}  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+TEST_F(PetsTest, APetShownAsADecorationIsSortedAmongTheFiguresUntilItGoes) {
+  GameObject& object = GameObject::Create("DecorationPet");
+  GameObject& sprite = GameObject::Create("Sprite", *object.transform());
+  auto* renderer = sprite.AddComponent<platform::render::SpriteRenderer>();
+  auto* layering = object.AddComponent<DecorationPetLayering>();
+  object.transform()->SetPosition({4, 2, 9});
+  env.engine.Step(0.02);
+  const auto& all = CharacterLayering::Layerables();
+  EXPECT_NE(std::find(all.begin(), all.end(), layering), all.end()) << "registered with the depth sorting";
+  EXPECT_EQ(layering->GetPosition(), (Vector3{4, 2, 9}));
+  EXPECT_EQ(renderer->sharedMaterial(), layering->spriteMaterial) << "its sprites share its own material";
+  layering->SetLayer(3);
+  EXPECT_EQ(renderer->sortingLayerID(), 3);
+  EXPECT_EQ(renderer->sortingOrder(), 1);
+  platform::Object::Destroy(object);
+  env.engine.Step(0.02);
+  EXPECT_EQ(std::find(all.begin(), all.end(), layering), all.end()) << "and leaves it when it goes";
 }
 
 }  // namespace
