@@ -99,9 +99,13 @@ class HouseSpots : public platform::Component {
   void OnDestroy() override;
 };
 
-// The death animation of the current gallows, the map's sky and its shader colours: the map
-// scene's objects that the map service only holds.
-class DeathAnimation : public platform::Component {};
+// The death animation of the current gallows: where the defendant is held on it and where its
+// pet waits. The map's sky and its shader colours below are objects the map service only holds.
+class DeathAnimation : public platform::Component {
+ public:
+  platform::Ref<platform::Transform> characterAttachment;
+  platform::Ref<platform::Transform> petSpot;
+};
 class GameSkybox : public platform::Component {};
 class MapShaderColors : public platform::Component {};
 

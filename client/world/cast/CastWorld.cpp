@@ -7,7 +7,10 @@
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/HxmCharacter.h"
+#include "client/world/ghosts/Silhouettes.h"
 #include "client/world/movement/CharacterMovement.h"
+#include "client/world/movement/ScriptedMovements.h"
+#include "client/world/pets/PetMovement.h"
 #include "client/world/presentation/CharacterAnimationController.h"
 #include "client/world/presentation/CharacterSpriteMaterial.h"
 #include "client/world/presentation/HxmCharacterNametag.h"
@@ -33,9 +36,10 @@ bool Alive(const platform::Ref<HxmCharacter>& c) { return c.Get() != nullptr; }
 
 }  // namespace
 
-void Pet::WarpToCharacter() {
-  if (HxmCharacter* owner = hxmCharacter.Get())
-    transform()->SetPosition(owner->transform()->position() + platform::Vector3{-6, 0, 0});
+void PlayerSilhoutteCharacter::Init(int32_t silhouetteGuid) {
+  guid = silhouetteGuid;
+  movement = GetComponent<PlayerSilhouetteMovementBase>();
+  if (movement) movement->Init(silhouetteGuid);
 }
 
 CastWorld::CastWorld(CastService& cast) : cast_(cast) {
@@ -221,6 +225,18 @@ void CastWorld::AddPresentation(HxmCharacter& character, bool isGhost, bool seat
   if (seatAnimations) cast_.SetAnimationController(character.position(), animations);
 }
 
+void CastWorld::AddInputBody(platform::GameObject& object) {
+  auto* body = object.AddComponent<platform::Rigidbody>();
+  body->constraints = 116;
+  body->useGravity = false;
+  body->drag = 0.5f;
+  body->angularDrag = 0.1f;
+  auto* capsule = object.AddComponent<platform::CapsuleCollider>();
+  capsule->radius = HxmCharacter::collisionRadius;
+  capsule->height = HxmCharacter::collisionHeight;
+  capsule->center = HxmCharacter::collisionOffset;
+}
+
 HxmCharacter* CastWorld::CreateCharacter_Int(int32_t position, int32_t guid, int32_t skinId, bool isMain, bool isGhost) {
   HxmCharacter* character = InstantiateCharacter(skinId);
   if (!character) return nullptr;
@@ -232,15 +248,7 @@ HxmCharacter* CastWorld::CreateCharacter_Int(int32_t position, int32_t guid, int
   platform::GameObject& object = *character->gameObject();
   object.SetName("Character_" + std::to_string(position));
   if (isMain) {
-    auto* body = object.AddComponent<platform::Rigidbody>();
-    body->constraints = 116;
-    body->useGravity = false;
-    body->drag = 0.5f;
-    body->angularDrag = 0.1f;
-    auto* capsule = object.AddComponent<platform::CapsuleCollider>();
-    capsule->radius = HxmCharacter::collisionRadius;
-    capsule->height = HxmCharacter::collisionHeight;
-    capsule->center = HxmCharacter::collisionOffset;
+    AddInputBody(object);
   }
   character->zoning = object.GetOrAddComponent<CharacterZoning>()->Init(character);
   AddPresentation(*character, isGhost, true);
@@ -318,12 +326,29 @@ void CastWorld::HandleSilhouetteAvatar(const SilhouetteAvatarObservation& observ
   const SilhouetteAvatarState& data = *observation.Data;
   PlayerSilhoutteCharacter* silhouette = GetSilhouette(data.guid);
   if (observation.IsActive()) {
-    if (silhouette) return;  // its walk comes with the ghosts' own movement
+    if (silhouette) {
+      // The local ghost's own moves come back from the server too; only input moves it.
+      if (PlayerSilhouetteMovementBase* movement = silhouette->movement) {
+        if (observation.isReliable)
+          movement->ServerTeleport(town::ToVector(data.location), data.zoneId);
+        else
+          movement->ServerMove(town::ToVector(data.location), data.moving, data.zoneId);
+      }
+      return;
+    }
     auto& object = platform::GameObject::Create("Silhouette_" + std::to_string(data.guid));
-    silhouette = object.AddComponent<PlayerSilhoutteCharacter>();
-    silhouette->guid = data.guid;
-    silhouette->isMe = data.isMe;
+    object.AddComponent<PlayerSilhouetteModel>()->role = data.silhouetteRole;
     object.transform()->SetPosition(town::ToVector(data.location));
+    if (data.isMe) {
+      AddInputBody(object);
+      object.AddComponent<PlayerSilhouetteMovement>();
+    } else {
+      object.AddComponent<RemoteSilhouetteMovement>();
+    }
+    silhouette = object.AddComponent<PlayerSilhoutteCharacter>();
+    silhouette->isMe = data.isMe;
+    silhouette->Init(data.guid);
+    if (!data.isMe) silhouette->movement->ServerTeleport(town::ToVector(data.location), data.zoneId);
     spawnedPlayerSilhouettes.emplace_back(silhouette);
     cast_.AddSilhouette(*silhouette);
     if (data.isMe) {
@@ -370,6 +395,9 @@ void CastWorld::HandleDeadBody(const DeadBodyObservation& observation) {
   deadBodies[position] = body;
   cast_.AddDeadBody(*body);
   body->zoning->InitLayer();
+  auto* lying = body->gameObject()->AddComponent<DeadBodyMovement>();
+  lying->SetDeadBodyState(*observation.Data);
+  body->movement = lying->Init(body);
 }
 
 void CastWorld::OnPlayersShuffled(int32_t mainCharacterPosition) {

@@ -9,27 +9,23 @@
 #include <vector>
 
 #include "client/game/CastService.h"
+#include "client/world/pets/Pet.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
 class GameSimulation;
 class HxmCharacter;
+class PlayerSilhouetteMovementBase;
 
-// The pet that walks beside a character (its walk comes with the pets' own work).
-class Pet final : public platform::Component {
- public:
-  platform::Ref<HxmCharacter> hxmCharacter;
-  int32_t petSkinId = 0;
-  bool inGameModel = true;
-  std::string m_petName;
-  void WarpToCharacter();
-};
 
 // A dead player's ghost as the other ghosts see it.
 class PlayerSilhoutteCharacter final : public platform::Component {
  public:
   int32_t guid = 0;
   bool isMe = false;
+  PlayerSilhouetteMovementBase* movement = nullptr;
+  // Stores the guid and takes the silhouette movement of its object.
+  void Init(int32_t silhouetteGuid);
 };
 
 class CastWorld final : public ICastWorldSeam {
@@ -77,6 +73,8 @@ class CastWorld final : public ICastWorldSeam {
   void SetMain(HxmCharacter& character, bool isMain);
   void ValidateMainMovement();
   void HookZoning(GameSimulation& sim);
+  // The rigidbody and capsule of a figure the local player's input drives.
+  static void AddInputBody(platform::GameObject& object);
 
   CastService& cast_;
   std::vector<platform::Ref<HxmCharacter>> spawnedCharactersList;

@@ -1,6 +1,7 @@
 #include "client/world/cast/CharacterZoning.h"
 
 #include "client/world/TownServices.h"
+#include "client/world/cast/CastWorld.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/presentation/HxmCharacterNametag.h"
 #include "client/world/layers/Layers.h"
@@ -38,6 +39,9 @@ void CharacterZoning::SetMyLayer() {
   SetLayerRecursively(*gameObject(), layer);
   // Entering or leaving the viewer's zone shows or hides the name over the character.
   if (auto* nametag = GetComponent<HxmCharacterNametag>()) nametag->ForceUpdate();
+  // The pet is seen wherever its owner is.
+  if (CastWorld* world = CastWorld::Current())
+    if (Pet* pet = world->GetPetAtPosition(position); pet && pet->hxmCharacter.Get() == character) pet->ValidatePetLayer();
 }
 
 void CharacterZoning::WarpToZone(int32_t zone) {

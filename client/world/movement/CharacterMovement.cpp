@@ -5,18 +5,13 @@
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/movement/PlayerCharacterMovement.h"
 #include "client/world/movement/RemotePlayerMovement.h"
+#include "client/world/movement/ScriptedMovements.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/physics/Physics.h"
 
 namespace {
-
-// The walking, discussion and trial strategies place and walk characters along the town's
-// paths; until those paths exist they stand where they are, as the default does.
-class CharacterPathWalking final : public DefaultCharacterMovement {};
-class TrialDefendantMovement final : public DefaultCharacterMovement {};
-class DiscussionCharacterMovement final : public DefaultCharacterMovement {};
 
 using Factory = std::function<std::unique_ptr<ICharacterMovement>()>;
 const std::array<Factory, 7>& Factory_() {

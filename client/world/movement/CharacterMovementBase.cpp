@@ -5,7 +5,10 @@
 #include "client/game/CameraService.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/TownServices.h"
+#include "client/world/cast/CastWorld.h"
 #include "client/world/cast/HxmCharacter.h"
+#include "client/world/pets/PetMovement.h"
+#include "client/world/presentation/CharacterSpriteMaterial.h"
 #include "foundation/extensions/PhysicsQueries.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -44,6 +47,37 @@ void CharacterMovementBase::DoorCheck() {
                               });
 }
 
-bool DefaultCharacterMovement::IsFreeRoam() {
-  return hxmCharacter && hxmCharacter->isMainCharacter && hxmCharacter->isUsingInteractable();
+void CharacterMovementBase::RecordSortingPosition() {
+  if (auto* sprite = hxmCharacter->GetComponent<CharacterSpriteMaterial>()) sprite->RecordSortingPosition();
+}
+
+PetMovement* CharacterMovementBase::GetPetMovement() const {
+  CastWorld* world = CastWorld::Current();
+  Pet* pet = world && hxmCharacter ? world->GetPetAtPosition(hxmCharacter->position()) : nullptr;
+  return pet ? pet->gameObject()->GetOrAddComponent<PetMovement>() : nullptr;
+}
+
+void CharacterMovementBase::TellPetToFollow(float deltaTime) {
+  if (PetMovement* pet = GetPetMovement()) pet->FollowCharacter(hxmCharacter, deltaTime);
+}
+
+// A pet sent somewhere walks the whole way, however far behind it is.
+void CharacterMovementBase::TellPetToGoTo(platform::Vector3 target, float speed, float deltaTime) {
+  if (PetMovement* pet = GetPetMovement()) pet->FollowPosition(target, false, speed, deltaTime);
+}
+
+void CharacterMovementBase::WarpPetToCharacter() {
+  if (PetMovement* pet = GetPetMovement()) pet->WarpToCharacter(hxmCharacter);
+}
+
+void CharacterMovementBase::WarpPetToPoint(platform::Vector3 point) {
+  if (PetMovement* pet = GetPetMovement()) pet->WarpToPoint(point);
+}
+
+void CharacterMovementBase::PetFaceTheMiddle() {
+  if (PetMovement* pet = GetPetMovement()) pet->FaceTheMiddle();
+}
+
+void CharacterMovementBase::PetStopRunning() {
+  if (PetMovement* pet = GetPetMovement()) pet->StopRunning();
 }

@@ -4,6 +4,8 @@
 
 #include "client/world/movement/ICharacterMovement.h"
 
+class PetMovement;
+
 class CharacterMovementBase : public ICharacterMovement {
  public:
   static constexpr float baseSpeed = 30.0f;
@@ -28,14 +30,20 @@ class CharacterMovementBase : public ICharacterMovement {
   void FaceTheMiddle();
   // In the lobby: the house-door triggers around the character hear that it stands there.
   void DoorCheck();
+  // Records where the character's figure is drawn from, for the depth sorting.
+  void RecordSortingPosition();
+
+  // The walk of the character's pet; none without a pet.
+  PetMovement* GetPetMovement() const;
+  void TellPetToFollow(float deltaTime);
+  void TellPetToGoTo(platform::Vector3 target, float speed, float deltaTime);
+  void WarpPetToCharacter();
+  void WarpPetToPoint(platform::Vector3 point);
+  void PetFaceTheMiddle();
+  void PetStopRunning();
 
   HxmCharacter* hxmCharacter = nullptr;
   platform::Vector3 lastPosition{};
   platform::Vector3 currentPosition{};
 };
 
-// Standing where it was put (a prop in use, a cinematic, the phases without walking).
-class DefaultCharacterMovement : public CharacterMovementBase {
- public:
-  bool IsFreeRoam() override;
-};

@@ -6,12 +6,13 @@
 
 #include "client/shell/input/InputLayer.h"
 #include "client/world/movement/CharacterMovementBase.h"
+#include "client/world/movement/LocalMoveInput.h"
 
 namespace platform {
 class Rigidbody;
 }
 
-class PlayerCharacterMovement final : public CharacterMovementBase, public IInputMask {
+class PlayerCharacterMovement final : public CharacterMovementBase, public IInputMask, private ILocalMover {
  public:
   static constexpr float SMALL_AMOUNT = 0.001f;
 
@@ -25,16 +26,21 @@ class PlayerCharacterMovement final : public CharacterMovementBase, public IInpu
   void Tick(float deltaTime) override;
   void Exit() override;
   void SetPosition(platform::Vector3 position) override;
-  void SetVelocity(platform::Vector3 velocity);
+  void SetVelocity(platform::Vector3 velocity) override;
 
   InputLayer GetBlockedLayersMask() const override { return static_cast<InputLayer>(0); }
   InputLayer GetInputLayer() const override { return static_cast<InputLayer>(1); }
 
   platform::Rigidbody* rigidbody = nullptr;
-  bool isInClickToMove = false;
-  bool didSendMoveLastFrame = false;
+  LocalMoveState input;
 
  private:
-  void SendMove(platform::Vector3 position, bool moving);
-  platform::Vector3 ObjectPosition() const;
+  // ILocalMover.
+  platform::Vector3 ObjectPosition() const override;
+  platform::Vector3 RecordedPosition() const override { return currentPosition; }
+  platform::Vector3& DriftOrigin() override { return lastPosition; }
+  void SendMove(platform::Vector3 position, bool moving) override { SendSimulationMove(position, moving); }
+  void FaceRight(bool right) override;
+  void ShowRunning(bool running) override;
+  void AfterMoveSent() override { DoorCheck(); }
 };

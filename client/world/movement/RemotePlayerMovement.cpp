@@ -32,14 +32,10 @@ void RemotePlayerMovement::TakeZone(int zoneId) {
   hxmCharacter->zoning->SetMyLayer();
 }
 
-void RemotePlayerMovement::Move(platform::Vector3 position, bool moving) {
-  moveBuffer.Push({position.x, std::max(position.y, 2.0f), position.z});
-  keepMoving = moving;
-  lastRemoteMoveTime = platform::CurrentClock().UtcNow();
-}
+void RemotePlayerMovement::Move(platform::Vector3 position, bool moving) { relayed.Move(position, moving); }
 
 void RemotePlayerMovement::Teleport(platform::Vector3 position) {
-  moveBuffer.Push(position);
+  relayed.moveBuffer.Push(position);
   SetPosition(position);
   lastPosition = position;
   FaceTheMiddle();
@@ -60,30 +56,18 @@ void RemotePlayerMovement::ServerTeleport(platform::Vector3 remotePosition, int 
 void RemotePlayerMovement::Exit() { hxmCharacter->running = false; }
 
 void RemotePlayerMovement::Tick(float deltaTime) {
-  const platform::Vector3 here = hxmCharacter->transform()->position();
-  const platform::Vector3 target = moveBuffer.Length() > 0 ? moveBuffer.Newest() : here;
-  const float dist = (target - currentPosition).Magnitude();
-  shouldRun = keepMoving;
-  if (platform::CurrentClock().UtcNow().SecondsSince(lastRemoteMoveTime) > kStopAfterSeconds) {
-    shouldRun = false;
-    keepMoving = false;
-  }
-  if (dist > SMALL_AMOUNT) {
-    const float factor = movementSmoothingCurve ? movementSmoothingCurve->Evaluate(dist) : 1.0f;
-    platform::Vector3 next = target;
-    if (dist <= PLAYER_SNAP_DISTANCE) {
-      const float step = factor * baseSpeed * deltaTime;
-      if (dist >= step && keepMoving) next = currentPosition + (target - currentPosition) * (step / dist);
-    }
-    SetPosition(next);
-    SetRunning(shouldRun, true);
+  const std::optional<platform::Vector3> next = relayed.Step(currentPosition, hxmCharacter->transform()->position(), deltaTime);
+  if (next) {
+    SetPosition(*next);
+    SetRunning(relayed.shouldRun, true);
   }
   const platform::Vector3 now = hxmCharacter->transform()->position();
   movedVector = now - lastPosition;
   lastPosition = now;
-  if (shouldRun) {
+  if (relayed.shouldRun) {
     if (movedVector.x != 0) hxmCharacter->SetFacing(movedVector.x < 0);
   } else {
     hxmCharacter->running = false;
   }
+  TellPetToFollow(deltaTime);
 }

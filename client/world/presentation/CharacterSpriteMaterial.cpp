@@ -70,14 +70,18 @@ void CharacterSpriteMaterial::SetColor(platform::Color color) {
   spriteMaterial->SetColor("_Color", {base.r * color.r, base.g * color.g, base.b * color.b, base.a * color.a});
 }
 
-void CharacterSpriteMaterial::SetLayer(int32_t id) {
-  sortingLayerID = id;
-  for (const auto& ref : childRenderers) {
+void ApplySortingLayer(const std::vector<platform::Ref<platform::render::SpriteRenderer>>& renderers, int32_t id) {
+  for (const auto& ref : renderers) {
     platform::render::SpriteRenderer* renderer = ref.Get();
     if (!renderer) continue;
     renderer->SetSortingLayerID(id);
     if (renderer->sortingOrder() == 0) renderer->SetSortingOrder(1);
   }
+}
+
+void CharacterSpriteMaterial::SetLayer(int32_t id) {
+  sortingLayerID = id;
+  ApplySortingLayer(childRenderers, id);
 }
 
 void CharacterSpriteMaterial::RecordSortingPosition() { cachedSortingPosition = transform()->position(); }

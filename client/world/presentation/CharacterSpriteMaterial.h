@@ -19,6 +19,10 @@ class Material;
 class SpriteRenderer;
 }  // namespace platform::render
 
+// Gives each living renderer the sorting layer, lifting order 0 to 1 so that it draws above
+// the ground of its layer.
+void ApplySortingLayer(const std::vector<platform::Ref<platform::render::SpriteRenderer>>& renderers, int32_t id);
+
 class CharacterSpriteMaterial : public platform::Component, public ILayerable {
  public:
   static constexpr const char* kColorProperty = "Color_SpriteWhite";

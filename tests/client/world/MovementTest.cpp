@@ -92,11 +92,6 @@ class MovementTest : public WorldFixture {
   void Steps(int n) {
     for (int i = 0; i < n; ++i) env.engine.Step(0.02);
   }
-  size_t MovingMoves() const {
-    size_t n = 0;
-    for (const SentMove& m : network.moves) n += m.moving ? 1 : 0;
-    return n;
-  }
 };
 
 TEST_F(MovementTest, APhaseChangeReplacesTheStrategyOnceAndPlacesTheCharacterAgain) {
@@ -184,37 +179,9 @@ TEST_F(MovementTest, WithoutTheMoveCapabilityOrWithAFocusedFieldTheCharacterStan
 }
 
 TEST_F(MovementTest, TouchAndHoldWalksTowardsThePointerUnlessItIsOnTheUiOrNearTheCharacter) {
-  auto& cameraObject = platform::GameObject::Create("Main Camera");
-  cameraObject.transform()->SetPosition({0, 100, 0});
-  cameraObject.transform()->SetRotation(platform::Quaternion::Euler(90, 0, 0));  // looking down, +z up the screen
-  auto* camera = cameraObject.AddComponent<platform::Camera>();
-  camera->SetOrthographicSize(300);
-  town.camera.mainCamera = camera;
+  platform::Camera& camera = TopDownCamera();
   Seat(0, 100, 0, 0, {0, 2, 0});
-  const platform::Vector3 screenAt = camera->WorldToScreenPoint({0, 2, 0});
-  struct Case {
-    const char* name;
-    platform::Vector2 offset;
-    bool overUi;
-    bool moves;
-  };
-  const Case cases[] = {
-      {"far to the right", {200, 0}, false, true},
-      {"within 10 pixels", {6, 6}, false, false},
-      {"on a UI element", {200, 0}, true, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    network.moves.clear();
-    town.input = {};
-    town.input.touchDown = town.input.pointerHeld = true;
-    town.input.touchOverUi = c.overUi;
-    town.input.pointer = {screenAt.x + c.offset.x, screenAt.y + c.offset.y};
-    Steps(3);
-    EXPECT_EQ(MovingMoves() > 0, c.moves);
-    town.input = {};
-    Steps(10);
-  }
+  ExpectTouchesWalkOnlyFarAndOffTheUi(camera, {0, 2, 0});
 }
 
 class RemoteTest : public MovementTest {

@@ -25,6 +25,7 @@
 #include "client/world/layers/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Camera.h"
 #include "protocol/game/ActionMessages.h"
 #include "protocol/game/INetworkService.h"
 #include "rules/observations/PlayerObservations.h"
@@ -181,6 +182,52 @@ struct WorldScene {
     }, reliable);
   }
   HxmCharacter* At(int32_t position) const { return world->GetCharacterByPosition(position); }
+
+  size_t MovingMoves() const {
+    size_t n = 0;
+    for (const SentMove& m : network.moves) n += m.moving ? 1 : 0;
+    return n;
+  }
+
+  // The main camera looking straight down, +z up the screen.
+  platform::Camera& TopDownCamera() {
+    auto& cameraObject = platform::GameObject::Create("Main Camera");
+    cameraObject.transform()->SetPosition({0, 100, 0});
+    cameraObject.transform()->SetRotation(platform::Quaternion::Euler(90, 0, 0));
+    auto* camera = cameraObject.AddComponent<platform::Camera>();
+    camera->SetOrthographicSize(300);
+    town.camera.mainCamera = camera;
+    return *camera;
+  }
+
+  // Touch-and-hold at a few places around the screen point of `at` (seen by the top-down
+  // camera): only a touch farther than 10 pixels and off the UI walks the local figure.
+  void ExpectTouchesWalkOnlyFarAndOffTheUi(platform::Camera& camera, platform::Vector3 at) {
+    const platform::Vector3 screenAt = camera.WorldToScreenPoint(at);
+    struct Case {
+      const char* name;
+      platform::Vector2 offset;
+      bool overUi;
+      bool moves;
+    };
+    const Case cases[] = {
+        {"far to the right", {200, 0}, false, true},
+        {"within 10 pixels", {6, 6}, false, false},
+        {"on a UI element", {200, 0}, true, false},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      network.moves.clear();
+      town.input = {};
+      town.input.touchDown = town.input.pointerHeld = true;
+      town.input.touchOverUi = c.overUi;
+      town.input.pointer = {screenAt.x + c.offset.x, screenAt.y + c.offset.y};
+      for (int i = 0; i < 3; ++i) env.engine.Step(0.02);
+      EXPECT_EQ(MovingMoves() > 0, c.moves);
+      town.input = {};
+      for (int i = 0; i < 30; ++i) env.engine.Step(0.02);
+    }
+  }
 };
 
 class WorldFixture : public ::testing::Test, public WorldScene {};
