@@ -25,6 +25,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "protocol/game/ActionMessages.h"
+#include "tests/client/game/FakeCinematics.h"
 #include "tests/client/hud/HudTestMessages.h"
 #include "tests/support/ScreenFixture.h"
 
@@ -38,8 +39,17 @@ struct DevMenuTest : testsupport::ScreenFixture {
     StartGame();
     sim()->myPosition = 3;
     InstallDevMenu();
-    cinematics = GameServices::Instance().Cinematic().OnCinematic.Subscribe(
-        [this](const ICinematicData& data) { played.push_back(data.cinematicType()); });
+    // Every kind is served by a player that only keeps its record, so each entry's start shows.
+    CinematicService& service = GameServices::Instance().Cinematic();
+    testsupport::ServeWithFakePlayers(service, {});
+    CinematicManifestFlatpacked manifest;
+#define ZIRE_SERVE_KIND(name, value) manifest.CinematicPlayers.push_back({CinematicType::name, "Tests/FakeCinematic"});
+    ZIRE_CINEMATIC_TYPES(ZIRE_SERVE_KIND)
+#undef ZIRE_SERVE_KIND
+    service.SetManifest(std::move(manifest));
+    cinematics = service.OnCinematic.Subscribe([this](ICinematicPlayerSeam* player) {
+      if (player) played.push_back(CurrentData().cinematicType());
+    });
   }
 
   // A panel on a canvas of its own, with `page` as its base (the developer menu's root when
@@ -75,6 +85,8 @@ struct DevMenuTest : testsupport::ScreenFixture {
   platform::GameObject* canvas = nullptr;
   platform::Ref<platform::GameObject> canvasRef;
   FlexMenuPanel* panel = nullptr;
+  static const ICinematicData& CurrentData() { return *GameServices::Instance().Cinematic().currentCinematicData; }
+
   std::vector<CinematicType> played;
   platform::Subscription cinematics;
 };
@@ -345,8 +357,9 @@ TEST_F(DevMenuTest, RootActionsCloseTheMenuAndLeaveTheGameAsTheyFoundIt) {
 TEST_F(DevMenuTest, RankedFixturesSeeTheirOwnNumbersWhileTheyStart) {
   std::vector<bool> didWin;
   int32_t wonSeen = -1;
-  auto watch = GameServices::Instance().Cinematic().OnCinematic.Subscribe([&](const ICinematicData& data) {
-    didWin = static_cast<const RankedWrapUpCinematicData&>(data).didWin;
+  auto watch = GameServices::Instance().Cinematic().OnCinematic.Subscribe([&](ICinematicPlayerSeam* player) {
+    if (!player) return;
+    didWin = static_cast<const RankedWrapUpCinematicData&>(CurrentData()).didWin;
     wonSeen = Service::Home().UserService().UserStats.Data().RankedGamesWon;
   });
   DevMenuFixtures::PlayRankedWrapUp(0);
