@@ -131,15 +131,15 @@ bool ClientApp::Start() {
 
   if (!content_) content_ = std::make_unique<platform::content::LocalContentSystem>(settings_.contentFolder);
   platform::content::SetCurrentContent(content_.get());
-  // The layer and sorting tables before any canvas sorts by them; a missing or broken table is
-  // logged and the built-in lists stay.
-  platform::render::LoadRenderLayers(*content_);
   Utils::Storage::OpenAt(settings_.dataFolder / platform::storage::StoreFileName);
 
   // The in-game registry must be known before the locator is first built.
   InstallGameServices();
   engine_ = std::make_unique<platform::Engine>();
   started_ = true;
+  // The layer and sorting tables before any canvas sorts by them, and once the engine that runs
+  // content reads is there; a missing or broken table is logged and the built-in lists stay.
+  platform::render::LoadRenderLayers(*content_);
   InstallScreens();
   InstallPhysics(*engine_);
 

@@ -49,12 +49,13 @@ TEST_F(TestBedScenes, EachTestBedShowsAloneAndRunsFramesWithoutAnErrorLine) {
   ASSERT_FALSE(DevScenes::TestBedSceneNames().empty());
   for (const std::string& name : DevScenes::TestBedSceneNames()) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(StartClientOn(name));
-    EXPECT_TRUE(Printed("client: showing the test scene " + name));
-    // What the scene's frames log, after the start-up's own lines.
+    // What this client logs, its start-up included (the start-up once read the layer table
+    // before there was an engine to run the read, and logged an error).
     const std::filesystem::path logFile = dir.Path() / "logs" / PlayerLog::FileName;
     std::error_code error;
     const auto startLines = std::filesystem::file_size(logFile, error);
+    ASSERT_TRUE(StartClientOn(name));
+    EXPECT_TRUE(Printed("client: showing the test scene " + name));
     for (int i = 0; i < 5; ++i) app->RunFrame();
     EXPECT_NE(app->engine().scenes().GetSceneByName(name), nullptr);
     // The client writes the platform's lines to its player log, errors marked "E ".
