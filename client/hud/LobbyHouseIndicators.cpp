@@ -36,8 +36,13 @@ void SetHeadshot(platform::Image* image, int32_t position) {
 void SetNumberIcon(platform::Image* image, int32_t number) {
   if (!image) return;
   const PlayerNumberIconData* icons = platform::Object::FindObjectOfType<PlayerNumberIconData>(true);
-  image->SetSprite(icons ? icons->GetPlayerNumberIcon(number) : nullptr);
-  image->gameObject()->SetActive(true);
+  std::shared_ptr<platform::Sprite> sprite = icons ? icons->GetPlayerNumberIcon(number) : nullptr;
+  // Without a scene's own number pictures the atlas's serve, as they do in chat; a number with
+  // no picture hides its image rather than drawing a blank square.
+  if (!sprite && number >= 1 && number <= 15)
+    sprite = platform::Sprite::Create("PlayerNumbers/PlayerNumbers_" + std::to_string(number), {28, 28});
+  image->SetSprite(sprite);
+  image->gameObject()->SetActive(sprite != nullptr);
 }
 
 const DiscussionPlayerState* Seat(int32_t position) {

@@ -122,6 +122,13 @@ TEST_F(LobbyHouseTest, OwnersAndOccupantsFollowThePlayers) {
     SCOPED_TRACE(p);
     EXPECT_EQ(Shown(&indicator(p)), p < 4) << "an indicator for every player in the game";
   }
+  for (int32_t p = 0; p < 4; ++p) {
+    // With no number pictures of the scene's own, the atlas's serve (a blank square before).
+    const platform::Image* number = indicator(p).ownerPlayerNumber.Get();
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(number->sprite(), nullptr);
+    EXPECT_EQ(number->sprite()->name(), "PlayerNumbers/PlayerNumbers_" + std::to_string(p + 1));
+  }
   EXPECT_TRUE(Shown(indicator(1).ownerHalo.Get())) << "the dead owner's marker";
   EXPECT_FALSE(Shown(indicator(2).ownerHalo.Get()));
   EXPECT_FALSE(Shown(indicator(2).occupantContainer.Get()));
