@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -189,6 +190,9 @@ void BuildHouseSlot(platform::Transform& parent, TownHouseSpots& spots, const Ho
 void BuildCameraList(platform::Transform& anchor) {
   auto& object = platform::GameObject::Create("Cameras", anchor);
   auto* list = object.AddComponent<CinecamCameraList>();
+  // What the who-died view aims at: it goes to the body of the player whose death is told.
+  auto& focus = platform::GameObject::Create("WhoDiedFocus");
+  focus.AddComponent<CameraFocusTarget>();
   static constexpr CullingProfile kProfiles[] = {
       CullingProfile::Outside, CullingProfile::MyHouse, CullingProfile::YourHouse, CullingProfile::Outside,
       CullingProfile::Outside, CullingProfile::Outside, CullingProfile::Outside,   CullingProfile::Outside,
@@ -205,6 +209,7 @@ void BuildCameraList(platform::Transform& anchor) {
     camera->lens.orthographicSize = 90;
     camera->SetPriority(0);
     vcam.AddComponent<HxmVirtualCamera>()->cullingProfile = kProfiles[i];
+    if (std::string_view(kNames[i]) == "WhoDied") camera->lookAt = focus.transform();
     list->CameraList.emplace_back(camera);
   }
   object.AddComponent<DefaultCameraState>()->cameraList = list;

@@ -15,6 +15,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/Animator.h"
 #include "rules/records/GamePhases.h"
 
@@ -177,6 +178,30 @@ class LayeredSprite final : public platform::Component, public ILayerable {
 
  private:
   bool registered_ = false;
+};
+
+// A state behaviour that switches its animator off once the state is entered (an animation that
+// should play once and then leave its last pose alone).
+class DisableAnimatorOnEnterBehavior final : public platform::StateBehaviour {
+ public:
+  void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&) override { animator.SetEnabled(false); }
+};
+
+// Scenery that fades while something stands in its trigger: "Off" while any collider stays,
+// "On" again when one leaves.
+class EnvironmentFade final : public platform::Component, public platform::ITriggerHandler {
+ public:
+  platform::Ref<platform::Animator> thisAnim;
+
+  void OnTriggerStay(platform::Collider&) override { PlayOnce("Off"); }
+  void OnTriggerExit(platform::Collider&) override { PlayOnce("On"); }
+
+ private:
+  // A stay comes every step: the state starts once, not again each step.
+  void PlayOnce(std::string_view state) {
+    platform::Animator* animator = thisAnim.Get();
+    if (animator && animator->currentStateName() != state) animator->Play(state);
+  }
 };
 
 // A uniform random number in [0, 1] and a uniform integer in [0, max].

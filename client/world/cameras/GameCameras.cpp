@@ -3,6 +3,8 @@
 #include <string>
 
 #include "client/game/CameraService.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameServices.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/shell/HomeServices.h"
@@ -18,6 +20,8 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "protocol/game/EventMessages.h"
 #include "rules/observations/PlayerObservations.h"
 #include "rules/records/Customization.h"
 #include "rules/records/TrialRecords.h"
@@ -273,6 +277,40 @@ void GameCameraAnimator::Apply(GamePhase game, PlayPhase play) {
 
 void MainCinecamCamera::Awake() {
   if (platform::Camera* camera = GetComponent<platform::Camera>()) Town().Camera().SetMainCamera(camera);
+}
+
+void GameUiCamera::Awake() { GameServices::Instance().Interface().SetUiCamera(this); }
+
+void GameUiCamera::OnDestroy() {
+  GameInterfaceService& ui = GameServices::Instance().Interface();
+  if (ui.uiCamera == this) ui.SetUiCamera(nullptr);
+}
+
+void CinematicHud::Start() {
+  auto* canvas = GetComponent<platform::Canvas>();
+  const GameUiCamera* uiCamera = GameServices::Instance().Interface().uiCamera;
+  platform::Camera* camera = uiCamera ? uiCamera->GetComponent<platform::Camera>() : nullptr;
+  if (!canvas || !camera) return;
+  canvas->SetRenderMode(platform::RenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(camera);
+  canvas->SetPlaneDistance(0);
+}
+
+void CameraFocusTarget::Start() {
+  if (GameSimulation* sim = Town().Simulation())
+    subs_ += sim->whoDiedAndHow.Subscribe([this](const WhoDiedAndHowPhaseMessage& message) {
+      if (message.subphase == WhoDiedAndHowSubphase::WhoDied) Focus(message.playerNumber);
+    });
+}
+
+void CameraFocusTarget::Focus(int32_t playerNumber) {
+  CastWorld* world = CastWorld::Current();
+  HxmCharacter* body = world ? world->GetDeadBody(playerNumber) : nullptr;
+  if (!body) {
+    platform::PlatformLog(platform::LogLevel::Warning, "Failed to find a body for player " + std::to_string(playerNumber));
+    return;
+  }
+  transform()->SetPosition(body->transform()->position());
 }
 
 void DefaultCinecamVirtualCamera::Update() {

@@ -184,3 +184,31 @@ class CameraFacingBillboard final : public platform::Component {
  public:
   void LateUpdate() override;
 };
+
+// The camera the interface's cinematic canvases draw through: it becomes the interface
+// service's while it exists.
+class GameUiCamera final : public platform::Component {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+// A cinematic's canvas: when it starts, it draws through the interface's camera, on its plane.
+class CinematicHud final : public platform::Component {
+ public:
+  void Start() override;
+};
+
+// What a who-died view's virtual camera aims at: it moves to the body of the player whose death
+// is being told.
+class CameraFocusTarget final : public platform::Component {
+ public:
+  int32_t previewPosition = 0;
+
+  void Start() override;
+  void OnDestroy() override { subs_.Clear(); }
+  void Focus(int32_t playerNumber);
+
+ private:
+  platform::SubscriptionSet subs_;
+};

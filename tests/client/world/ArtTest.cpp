@@ -13,6 +13,7 @@
 #include "client/world/art/ArtComponents.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/WorldRenderers.h"
 #include "tests/client/world/WorldFixture.h"
 
@@ -202,3 +203,40 @@ TEST_F(ArtTest, StateHooksEmitParticlesOnEntryAndATimelineJumpWithoutItsHelperOn
 }
 
 }  // namespace
+
+// Counts how often its state is entered.
+struct EnterCount final : platform::StateBehaviour {
+  int entered = 0;
+  void OnStateEnter(platform::Animator&, const platform::AnimatorStateInfo&) override { ++entered; }
+};
+
+TEST_F(ArtTest, AOnceStateSwitchesItsAnimatorOffAndScenerySwitchesOffWhileSomethingStandsInIt) {
+  GameObject& object = GameObject::Create("Banner");
+  auto offEntries = std::make_shared<EnterCount>();
+  auto controller = std::make_shared<platform::AnimatorController>();
+  controller->states.emplace_back("Idle");
+  controller->states.emplace_back("On");
+  controller->states.emplace_back("Off", nullptr, 1, std::vector<std::shared_ptr<platform::StateBehaviour>>{offEntries});
+  controller->states.emplace_back("Once", nullptr, 1,
+                                  std::vector<std::shared_ptr<platform::StateBehaviour>>{std::make_shared<DisableAnimatorOnEnterBehavior>()});
+  auto* animator = object.AddComponent<platform::Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  env.engine.Step();
+  ASSERT_TRUE(animator->enabled());
+
+  auto* fade = object.AddComponent<EnvironmentFade>();
+  fade->thisAnim = animator;
+  GameObject& visitor = GameObject::Create("Visitor");
+  auto* collider = visitor.AddComponent<platform::BoxCollider>();
+  fade->OnTriggerStay(*collider);
+  fade->OnTriggerStay(*collider);
+  EXPECT_EQ(animator->currentStateName(), "Off");
+  EXPECT_EQ(offEntries->entered, 1) << "a stay comes every step; the state starts once";
+  fade->OnTriggerExit(*collider);
+  EXPECT_EQ(animator->currentStateName(), "On");
+  fade->OnTriggerStay(*collider);
+  EXPECT_EQ(offEntries->entered, 2);
+
+  animator->Play("Once");
+  EXPECT_FALSE(animator->enabled()) << "the state that plays once switches its animator off";
+}

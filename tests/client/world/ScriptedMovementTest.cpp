@@ -9,14 +9,19 @@
 #include <memory>
 
 #include "client/game/GameServices.h"
+#include "client/game/GameInterfaceService.h"
 #include "client/game/MapService.h"
 #include "client/ui/AnimatorControllerBuilder.h"
+#include "client/world/cameras/GameCameras.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/movement/CharacterMovement.h"
 #include "client/world/movement/ScriptedMovements.h"
 #include "client/world/pets/PetMovement.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "protocol/game/EventMessages.h"
 #include "platform/ui/Animator.h"
 #include "rules/records/TrialRecords.h"
 #include "rules/records/Tuning.h"
@@ -319,6 +324,41 @@ class DeadBodyTest : public ScriptedMovementTest {
     sim->zoning.WarpToZone(101);
   }
 };
+
+TEST_F(DeadBodyTest, TheWhoDiedFocusMovesToTheBodyOfThePlayerBeingToldAndWarnsWithoutOne) {
+  GameObject& focusObject = GameObject::Create("WhoDiedFocus");
+  focusObject.transform()->SetPosition({1, 1, 1});
+  focusObject.AddComponent<CameraFocusTarget>();
+  env.engine.Step();
+  Body(KillType::NONE);
+  HxmCharacter* body = world->GetDeadBody(kWalker);
+  ASSERT_NE(body, nullptr);
+
+  sim->whoDiedAndHow.Raise(WhoDiedAndHowPhaseMessage(WhoDiedAndHowSubphase::LastWill, kWalker, 5, 0, ""));
+  EXPECT_EQ(focusObject.transform()->position(), (Vector3{1, 1, 1})) << "only the who-died step moves it";
+  sim->whoDiedAndHow.Raise(WhoDiedAndHowPhaseMessage(WhoDiedAndHowSubphase::WhoDied, kWalker, 5, 0, ""));
+  EXPECT_EQ(focusObject.transform()->position(), body->transform()->position());
+  sim->whoDiedAndHow.Raise(WhoDiedAndHowPhaseMessage(WhoDiedAndHowSubphase::WhoDied, kWalker + 1, 5, 0, ""));
+  EXPECT_TRUE(testsupport::HasLine(logs, "Failed to find a body for player " + std::to_string(kWalker + 1)));
+  EXPECT_EQ(focusObject.transform()->position(), body->transform()->position()) << "no body: it stays";
+}
+
+TEST_F(DeadBodyTest, CinematicCanvasesDrawThroughTheInterfacesCameraWhileItExists) {
+  GameInterfaceService& ui = GameServices::Instance().Interface();
+  GameObject& cameraObject = GameObject::Create("UiCamera");
+  auto* camera = cameraObject.AddComponent<platform::Camera>();
+  auto* uiCamera = cameraObject.AddComponent<GameUiCamera>();
+  EXPECT_EQ(ui.uiCamera, uiCamera);
+  GameObject& hudObject = GameObject::Create("CinematicCanvas");
+  auto* canvas = hudObject.AddComponent<platform::Canvas>();
+  hudObject.AddComponent<CinematicHud>();
+  env.engine.Step();
+  EXPECT_EQ(canvas->renderMode(), platform::RenderMode::ScreenSpaceCamera);
+  EXPECT_EQ(canvas->worldCamera(), camera);
+  EXPECT_EQ(canvas->planeDistance(), 0);
+  platform::Object::DestroyImmediate(&cameraObject);
+  EXPECT_EQ(ui.uiCamera, nullptr) << "a camera that goes leaves no dangling registration";
+}
 
 TEST_F(DeadBodyTest, ABodyLiesAtItsTownSpotUnlessItWasExecutedWhileWeAreInTheJail) {
   struct Case {
