@@ -179,7 +179,14 @@ DialogController* UIController::OpenFrom(DialogProvider& provider, const DialogD
     platform::Object::DestroyImmediate(copy);
     return nullptr;
   }
-  if (canvas) copy->transform()->SetAsLastSibling();
+  if (canvas) {
+    copy->transform()->SetAsLastSibling();
+    // Over the whole screen, however wide, so its dim covers it all.
+    if (auto* rect = copy->GetComponent<platform::RectTransform>()) {
+      rect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
+      rect->SetSizeDelta({0, 0});
+    }
+  }
   dialog->Show(details);
   return dialog;
 }

@@ -53,6 +53,10 @@ TEST_F(DialogFlowTest, ADialogOpensOnTopOfItsOpenersScreen) {
   EXPECT_EQ(dialog->transform()->parent(), root->transform());
   EXPECT_EQ(dialog->transform()->GetSiblingIndex(), root->transform()->childCount() - 1) << "drawn over the screen's panels";
   EXPECT_EQ(RootsNamed(DialogController::TemplateKey), 0u);
+  const auto* rect = dialog->GetComponent<platform::RectTransform>();
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->anchorMin(), platform::Vector2(0, 0));
+  EXPECT_EQ(rect->anchorMax(), platform::Vector2(1, 1)) << "the dim covers the whole screen, however wide";
 
   // An opener under no canvas keeps the old place, the scene root.
   EXPECT_NE(opener->ShowDialog("Note", "Saved."), nullptr);
