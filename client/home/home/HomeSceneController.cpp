@@ -64,7 +64,12 @@ void HomeScenePersonalizations::ValidateCustomizations() {
   if (!Homewise::IsHomeScene()) return;
   const PlayerCustomizationSelections s = User().PlayerCustomizations.Get();
   if (AnimationWrapper* character = characterWrapper.Get()) character->SwapWithCharacter(s.skinId, true);
-  if (AnimationWrapper* pet = petWrapper.Get()) pet->SwapWithPet(s.petId, true);
+  if (AnimationWrapper* pet = petWrapper.Get()) {
+    pet->SwapWithPet(s.petId, true);
+    // 0 is no pet; any other id the cast does not know stands as none too.
+    if (s.petId != 0 && !pet->model())
+      platform::PlatformLog(platform::LogLevel::Warning, "Home scene: no pet " + std::to_string(s.petId) + " in the cast: none shown");
+  }
   Log("Home Screen Pseresonlizations ValidateCustomizations pet = " + std::to_string(s.petId));
   if (HouseSpotSlot* house = houseSpot.Get()) house->SetHouseIsSpawned(s.houseId);
 }

@@ -132,6 +132,11 @@ TEST_F(HomeSceneTest, TheMapBesideTheHomeSceneShowsTheAccountsCharacterPetAndHou
   Frame();
   EXPECT_EQ(ShownSkin(*set), 1);
   EXPECT_FALSE(ShowsPet(*set));
+  // A pet the cast does not know is told and left out.
+  Select(1, 99, 3);
+  Frame();
+  EXPECT_FALSE(ShowsPet(*set));
+  EXPECT_EQ(EngineLogCount("Home scene: no pet 99"), 1u);
   Select(1, 2, 5);
   Frame();
   EXPECT_TRUE(ShowsPet(*set));
