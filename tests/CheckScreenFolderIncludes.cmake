@@ -1,7 +1,7 @@
 # The screen folders sit side by side above client/ui: one reaches another only through
 # client/ui's registries or a seam, never by including its headers or linking its library.
-# Two pairs are layered instead: client/cinematics may use client/world, client/shop
-# client/home.
+# A few are layered instead: client/cinematics may use client/world, client/home both of them
+# (the home scene's own character, pet and house), client/shop client/home.
 #
 #   cmake -DSOURCE_DIR=<repository> -P CheckScreenFolderIncludes.cmake
 #
@@ -15,7 +15,7 @@ if(NOT SOURCE_DIR)
 endif()
 
 set(peers hud chat roles world cinematics home shop tools)
-set(allowed "cinematics>world" "shop>home")
+set(allowed "cinematics>world" "home>cinematics" "home>world" "shop>home")
 
 # Sets `out` to TRUE when folder `from` may not use folder `to`.
 function(peer_forbidden from to out)

@@ -89,26 +89,26 @@ void ClientWindow::AttachTo(platform::Engine& engine) {
   });
 }
 
-void ClientWindow::Present() {
-  if (!window_ || !renderer_) return;
+bool ClientWindow::Draw() {
   const int32_t w = window_->widthPixels(), h = window_->heightPixels();
   // The world first, one list per camera, then the UI over it.
   platform::render::WorldFrame::BuildDrawLists(worldLists_);
   platform::UiFrame::BuildDrawList(drawList_);
-  if (renderer_->BeginFrame(w, h, kBackground)) {
-    for (const platform::render::WorldDrawList& list : worldLists_) renderer_->DrawWorld(list);
-    renderer_->DrawUi(drawList_);
-    renderer_->EndFrame();
-  }
+  if (!renderer_->BeginFrame(w, h, kBackground)) return false;
+  for (const platform::render::WorldDrawList& list : worldLists_) renderer_->DrawWorld(list);
+  renderer_->DrawUi(drawList_);
+  renderer_->EndFrame();
+  return true;
+}
+
+void ClientWindow::Present() {
+  if (!window_ || !renderer_) return;
+  Draw();
   window_->Swap();
 }
 
 platform::render::FrameImage ClientWindow::ReadFrame() {
-  if (!window_ || !renderer_) return {};
-  platform::UiFrame::BuildDrawList(drawList_);
-  if (!renderer_->BeginFrame(window_->widthPixels(), window_->heightPixels(), kBackground)) return {};
-  renderer_->DrawUi(drawList_);
-  renderer_->EndFrame();
+  if (!window_ || !renderer_ || !Draw()) return {};
   return renderer_->ReadPixels();
 }
 

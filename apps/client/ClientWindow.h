@@ -50,8 +50,8 @@ class ClientWindow {
   void AttachTo(platform::Engine& engine);
   // Draws the frame and shows it.
   void Present();
-  // Draws the current frame again without showing it and reads its pixels back (rows bottom
-  // up), for window tests; empty when the window is not open.
+  // Draws the current frame again (the world and the UI over it) without showing it and reads
+  // its pixels back (rows bottom up), for window tests; empty when the window is not open.
   platform::render::FrameImage ReadFrame();
   // The draw list of the last frame drawn.
   const platform::DrawList& drawList() const { return drawList_; }
@@ -59,6 +59,8 @@ class ClientWindow {
   bool quitRequested() const;
 
  private:
+  // The world's lists and the UI's into the back buffer; false when no frame could begin.
+  bool Draw();
   std::unique_ptr<platform::sdl::SdlWindow> window_;
   std::unique_ptr<platform::sdl::GlRenderer> renderer_;
   std::unique_ptr<platform::sdl::SdlInputSource> input_;

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "client/game/GameServices.h"
+#include "client/world/cast/CastWorld.h"
 #include "client/world/layers/Layers.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "platform/core/GameObject.h"
@@ -61,10 +62,13 @@ void AnimationWrapper::SetState(int value) {
 
 platform::Transform* AnimationWrapper::TakePlaceholderParent() {
   platform::GameObject* placeholder = animator ? animator->gameObject() : model_.Get();
-  if (!placeholder) return nullptr;
+  // A swap that found no model (a pet id without a template) left no placeholder: the next
+  // one still goes where the models stood.
+  if (!placeholder) return placeholderParent_.Get();
   platform::Transform* parent = placeholder->transform()->parent();
   if (!parent) return nullptr;
   platform::Object::Destroy(placeholder);
+  placeholderParent_ = parent;
   return parent;
 }
 
@@ -83,7 +87,7 @@ void AnimationWrapper::SwapWithCharacter(int32_t skinId, bool shouldUseLayering)
 }
 
 void AnimationWrapper::SwapWithPet(int32_t petId, bool shouldUseLayering) {
-  if (!animator && !model_) {
+  if (!animator && !model_ && !placeholderParent_) {
     Log(platform::LogLevel::Error, "Animaton Wrapper had no animator set!");
     return;
   }
@@ -111,7 +115,9 @@ platform::GameObject* AnimationWrapper::SwapWithSilhouette(int32_t silhouetteId,
 platform::GameObject* AnimationWrapper::CreateCharacterModel(int32_t skinId, platform::Transform* parent, bool /*shouldUseLayering*/) {
   const CharacterAsset* asset = GameServices::Instance().Cast().GetCharacterWithSkinId(skinId);
   platform::GameObject* model = asset ? Instantiate(asset->templateKey, parent) : nullptr;
-  if (model) ExtensionMethods::SetLayerRecursive(*model, Layers::DefaultLayer);
+  if (!model) return nullptr;
+  DressCharacterModel(*model, *asset);
+  ExtensionMethods::SetLayerRecursive(*model, Layers::DefaultLayer);
   return model;
 }
 

@@ -79,6 +79,7 @@ class AnimationWrapper final : public platform::Component {
   void Adopt(platform::GameObject* model);
 
   platform::Ref<platform::GameObject> model_;
+  platform::Ref<platform::Transform> placeholderParent_;
 };
 
 class AnimationMultiwrapper final : public platform::Component {

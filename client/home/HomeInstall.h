@@ -24,8 +24,9 @@ platform::GameObject& HomeOverlayCanvas(const char* name, int sortingOrder);
 
 // The login scene's screen: sign-in and the registration panel, in both layouts.
 void RegisterLoginSceneContent();
-// The home scene's screen: the mode choice, joining and the player's corner.
+// The home scene's screen (the mode choice, joining) and the player's own set in its map scene.
 void RegisterHomeSceneContent();
+void RegisterHomeSetContent();
 // The custom-game browser and the role deck preview (the home scene's and the party lobby's).
 void RegisterGameBrowserContent();
 // Only the templates (under "Home/GameBrowser/..."), for tests that build them alone.

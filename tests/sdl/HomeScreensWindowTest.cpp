@@ -2,19 +2,29 @@
 // program opens it), with the client and the test servers in this process: the player presses
 // the sign-in button on the login screen and reaches the home screen. Probe pixels are read
 // where the draw list puts each screen's buttons: they show the buttons' blue, not the window's
-// empty background, white (a sprite without pixels) or magenta (a missing picture).
+// empty background, white (a sprite without pixels) or magenta (a missing picture). The home
+// screen shows the player's own character in its skin's colour, also with the mode popup
+// open; after joining from it, the town shows the lobby's houses on their slots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "apps/client/ClientWindow.h"
+#include "client/cinematics/AnimationWrapper.h"
+#include "client/game/CameraService.h"
+#include "client/game/GameServices.h"
+#include "client/game/Gamewise.h"
 #include "client/home/LoginSceneController.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/shell/ApplicationController.h"
 #include "client/ui/UiPalette.h"
+#include "client/world/houses/Houses.h"
+#include "platform/render/WorldRenderers.h"
+#include "platform/ui/Camera.h"
 #include "tests/e2e/InProcessFixture.h"
 #include "tests/sdl/Screenshot.h"
 
@@ -81,6 +91,39 @@ class HomeScreensWindowTest : public e2e::InProcessFixture {
     EXPECT_TRUE(blue) << screen << " probes:" << seen;
   }
 
+  static Pixel PixelAt(const FrameImage& image, platform::Vector3 screen) {
+    const int x = static_cast<int>(screen.x), y = static_cast<int>(screen.y);
+    if (!image.Contains(x, y)) return {-1, -1, -1};
+    const uint32_t p = image.At(x, y);
+    return Pixel{static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p >> 16 & 0xff)};
+  }
+  // The middle of a standing figure's body, where `camera` draws it.
+  static platform::Vector3 BodyOnScreen(const platform::Camera& camera, const platform::GameObject& figure) {
+    return camera.WorldToScreenPoint(figure.transform()->position() + platform::Vector3{0, 6, 0});
+  }
+  // The pixel shows the colour of the figure's sprite (a skin's, a roof's), not what stands
+  // around it.
+  static void ExpectSpriteColour(const FrameImage& image, platform::Vector3 at, const platform::GameObject& figure,
+                                 const char* where) {
+    const auto* sprite = figure.GetComponentInChildren<platform::render::SpriteRenderer>(true);
+    ASSERT_NE(sprite, nullptr) << where;
+    const platform::Color c = sprite->color();
+    const Pixel want{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
+    const Pixel got = PixelAt(image, at);
+    EXPECT_TRUE(std::abs(got.r - want.r) < 12 && std::abs(got.g - want.g) < 12 && std::abs(got.b - want.b) < 12)
+        << where << ": " << got.r << "/" << got.g << "/" << got.b << " at " << at.x << "," << at.y << ", sprite colour "
+        << want.r << "/" << want.g << "/" << want.b;
+  }
+
+  // Some visible part of the UI is drawn over the screen point.
+  bool CoveredByUi(platform::Vector3 at) const {
+    for (const platform::DrawQuad& q : window->drawList().quads()) {
+      if ((q.vertices[0].rgba >> 24) == 0) continue;
+      if (at.x >= q.vertices[0].x && at.x <= q.vertices[2].x && at.y >= q.vertices[0].y && at.y <= q.vertices[2].y) return true;
+    }
+    return false;
+  }
+
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       app->RunFrame();
@@ -125,6 +168,48 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
   const FrameImage homeFrame = window->ReadFrame();
   sdltest::KeepScreenshot(homeFrame, "00-home");
   ExpectButtonsDrawn(homeFrame, "home screen");
+
+  auto* set = platform::Object::FindObjectOfType<HomeScenePersonalizations>(false);
+  ASSERT_NE(set, nullptr) << Dump();
+  ASSERT_NE(set->characterWrapper->model(), nullptr);
+  const auto* homeCamera = set->GetComponentInChildren<platform::Camera>(true);
+  ASSERT_NE(homeCamera, nullptr);
+  const platform::GameObject& mine = *set->characterWrapper->model();
+  ExpectSpriteColour(homeFrame, BodyOnScreen(*homeCamera, mine), mine, "the home character");
+  // The mode popup and the description open below the character.
+  auto* home = platform::Object::FindObjectOfType<HomeSceneController>(false);
+  home->HandleClickPlay();
+  Frames(2);
+  const FrameImage modesFrame = window->ReadFrame();
+  sdltest::KeepScreenshot(modesFrame, "00-home-modes");
+  ExpectSpriteColour(modesFrame, BodyOnScreen(*homeCamera, mine), mine, "the home character beside the mode popup");
+
+  home->SetSelectedGameMode(GameType::Classic);
+  home->HandleClickJoinSelectedGameMode();
+  // The lobby's houses stand on their slots; the probe takes a roof that no panel covers.
+  ASSERT_TRUE(Pump([&] {
+    return Gamewise::IsLobbyPhase() && GameServices::Instance().Camera().mainCamera &&
+           !platform::Object::FindObjectsOfType<House>().empty();
+  })) << Dump();
+  // The camera's blend to its place goes on the real clock.
+  const auto arrived = e2e::Clock::now() + std::chrono::milliseconds(1500);
+  Pump([&] { return e2e::Clock::now() >= arrived; });
+  const FrameImage townFrame = window->ReadFrame();
+  sdltest::KeepScreenshot(townFrame, "00-town");
+  const platform::Camera& townCamera = *GameServices::Instance().Camera().mainCamera;
+  const platform::Transform* roof = nullptr;
+  platform::Vector3 roofOnScreen;
+  for (const House* house : platform::Object::FindObjectsOfType<House>()) {
+    const platform::Transform* candidate = house->transform()->Find("Roof");
+    if (!candidate) continue;
+    // The roof's middle: half its height above where it stands.
+    const platform::Vector3 at = townCamera.WorldToScreenPoint(candidate->position() + platform::Vector3{0, 3, 0});
+    if (!townFrame.Contains(static_cast<int>(at.x), static_cast<int>(at.y)) || CoveredByUi(at)) continue;
+    roof = candidate, roofOnScreen = at;
+    break;
+  }
+  ASSERT_NE(roof, nullptr) << "no house of the lobby shows between the panels";
+  ExpectSpriteColour(townFrame, roofOnScreen, *roof->gameObject(), "a house's roof in the town");
 }
 
 }  // namespace

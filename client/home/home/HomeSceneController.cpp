@@ -1,11 +1,13 @@
 #include "client/home/home/HomeSceneController.h"
 
+#include "client/cinematics/AnimationWrapper.h"
 #include "client/game/GameServices.h"
 #include "client/game/HudMessageService.h"
 #include "client/home/login/LoginSceneRules.h"
 #include "client/home/popups/NameChangePopupController.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
+#include "client/shell/Homewise.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/PlatformService.h"
 #include "client/shell/Service.h"
@@ -14,8 +16,10 @@
 #include "client/shell/catalogs/HomeRankedService.h"
 #include "client/shell/friends/FriendsService.h"
 #include "client/shell/interface/HomeInterfaceService.h"
+#include "client/ui/AnimatorStateController.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/world/houses/Houses.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "platform/ui/Button.h"
 #include "protocol/home/HomeNetworkService.h"
@@ -57,12 +61,17 @@ void HomeScenePersonalizations::Start() {
 }
 
 void HomeScenePersonalizations::ValidateCustomizations() {
-  const PlayerCustomizationSelections& s = User().PlayerCustomizations.Get();
+  if (!Homewise::IsHomeScene()) return;
+  const PlayerCustomizationSelections s = User().PlayerCustomizations.Get();
+  if (AnimationWrapper* character = characterWrapper.Get()) character->SwapWithCharacter(s.skinId, true);
+  if (AnimationWrapper* pet = petWrapper.Get()) {
+    pet->SwapWithPet(s.petId, true);
+    // 0 is no pet; any other id the cast does not know stands as none too.
+    if (s.petId != 0 && !pet->model())
+      platform::PlatformLog(platform::LogLevel::Warning, "Home scene: no pet " + std::to_string(s.petId) + " in the cast: none shown");
+  }
   Log("Home Screen Pseresonlizations ValidateCustomizations pet = " + std::to_string(s.petId));
-  // The town's character, pet and house come later; until then their ids stand in their place.
-  if (placeholderText)
-    placeholderText->SetText("Character " + std::to_string(s.skinId) + ", pet " + std::to_string(s.petId) + ", house " +
-                             std::to_string(s.houseId));
+  if (HouseSpotSlot* house = houseSpot.Get()) house->SetHouseIsSpawned(s.houseId);
 }
 
 // ---- the scene
@@ -85,6 +94,7 @@ platform::Routine HomeSceneController::StartScene() {
   SetActive(gameModDescPopup, false);
   SetActive(gameModeListView, false);
   SetActive(joinWithCodeObj, false);
+  if (GameModeButtonAnimator) GameModeButtonAnimator->SetState(0);
   ShowGroup(elderHeaderCanvasGroup, false);
 
   Log("Initializing HomeSceneController listeners.");

@@ -16,7 +16,10 @@
 #include "client/ui/UIController.h"
 #include "platform/core/Routine.h"
 
+class AnimationWrapper;
+class AnimatorStateController;
 class DialogController;
+class HouseSpotSlot;
 class FWK_InputField;
 class NameChangePopupController;
 namespace platform {
@@ -36,12 +39,15 @@ class RotatingGameModeButton : public UIController {
   void Validate();
 };
 
-// Where the player's own character, pet and house stand in the home scene. The town's
-// characters and houses are not built yet: until they are, a placeholder shows the account's
-// selections as text.
+// The player's own character, pet and house in the home scene's set: the account's selections,
+// shown again at every change while the home scene is loaded. The character and the pet are the
+// set's animated placeholders swapped for the chosen skin and pet; the house stands on the set's
+// slot.
 class HomeScenePersonalizations : public UIController {
  public:
-  platform::Ref<platform::TextLabel> placeholderText;
+  platform::Ref<AnimationWrapper> characterWrapper;
+  platform::Ref<AnimationWrapper> petWrapper;
+  platform::Ref<HouseSpotSlot> houseSpot;
 
   void Start() override;
   void ValidateCustomizations();
@@ -66,6 +72,8 @@ class HomeSceneController : public UIController {
   platform::Ref<FWK_InputField> LobbyCodeInput;
   platform::Ref<platform::Button> JoinWithCodeButton;
   platform::Ref<platform::TextLabel> UsernameLabel;
+  // The mode buttons' animation; back at its first state whenever the scene starts.
+  platform::Ref<AnimatorStateController> GameModeButtonAnimator;
   // The name-change popup's template (a hidden object the scene copies).
   platform::Ref<NameChangePopupController> nameChangePopup;
 

@@ -1,7 +1,8 @@
 // The home scene's screen in placeholder art: the account line and the logout button along the
-// top, the place of the player's character, pet and house in the middle, the Play button below,
-// and the mode popup with one button per mode, the description, the join button, the lobby-code
-// box and the elder header beside it; the name-change popup as a hidden template.
+// top, the Play button below the middle (the player's own character, pet and house stand above
+// it, in the map scene's set), and the mode popup with one button per mode, the description,
+// the join button, the lobby-code box and the elder header beside it, low enough to leave the
+// character in sight; the name-change popup as a hidden template.
 
 #include "client/home/HomeInstall.h"
 #include "client/home/home/HomeSceneController.h"
@@ -12,6 +13,8 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
+#include "client/ui/AnimatorControllerBuilder.h"
+#include "client/ui/AnimatorStateController.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
@@ -41,6 +44,8 @@ constexpr ModeButton kModeButtons[] = {
     {"RankedButton", "Ranked", GameType::Ranked},
 };
 constexpr Vector2 kModeButtonSize{300, 56};
+// The mode and description popups' centre: their tops stay below the home set's character.
+constexpr float kPopupsY = -260;
 constexpr float kModeButtonStep = 64;
 
 platform::Button* AddButton(GameObject& parent, const char* name, Vector2 position, Vector2 size, const char* caption) {
@@ -95,15 +100,12 @@ void BuildHomeScreen(platform::Scene&) {
   AttachSettingsPopup(root, *AddButton(root, "SettingsButton", {480, 480}, {180, 56}, "Settings"));
   AddButton(root, "ShopButton", {280, 480}, {180, 56}, "Shop")->onClick.AddPersistentListener([home] { home->HandleClickShop(); });
 
-  // The player's own corner of the town stands here once the town is built.
-  GameObject& world = TemplateParts::Panel(root, "PersonalizationPlaceholder", {0, 120}, {700, 420}, UiPalette::Row);
-  Label(world, "Caption", {0, 150}, {660, 50})->SetText("Your character, pet and house");
-  world.AddComponent<HomeScenePersonalizations>()->placeholderText = Label(world, "Selections", {0, 0}, {660, 50});
-
   AddButton(root, "PlayButton", {0, -200}, {320, 90}, "Play")->onClick.AddPersistentListener([home] { home->HandleClickPlay(); });
 
-  GameObject& popup = TemplateParts::Panel(root, "GameModePopup", {-420, -120}, {360, 620}, UiPalette::Panel);
+  GameObject& popup = TemplateParts::Panel(root, "GameModePopup", {-420, kPopupsY}, {360, 620}, UiPalette::Panel);
   home->gameModePopup = &popup;
+  home->GameModeButtonAnimator = popup.AddComponent<AnimatorStateController>();
+  home->GameModeButtonAnimator->animator = AnimatorControllerBuilder("GameModeButtons").Int("State").State("Idle").AddTo(popup);
   float y = 250;
   for (const ModeButton& b : kModeButtons) {
     GameObject& object = ButtonObject(popup, b.name, {0, y}, kModeButtonSize, b.caption);
@@ -129,7 +131,7 @@ void BuildHomeScreen(platform::Scene&) {
     home->CloseGameModeSelectionPopup();
   });
 
-  GameObject& desc = TemplateParts::Panel(root, "GameModeDescPopup", {300, -120}, {620, 620}, UiPalette::Panel);
+  GameObject& desc = TemplateParts::Panel(root, "GameModeDescPopup", {300, kPopupsY}, {620, 620}, UiPalette::Panel);
   home->gameModDescPopup = &desc;
   GameObject& elder = Child(desc, "ElderHeader", {0, 260}, {580, 60});
   home->elderHeaderCanvasGroup = elder.AddComponent<platform::CanvasGroup>();
@@ -170,4 +172,5 @@ void BuildHomeScreen(platform::Scene&) {
 void RegisterHomeSceneContent() {
   platform::Templates::Register(kNameChangePopupKey, BuildNameChangePopup);
   AddSceneContent(std::string(SceneNames::HomeScene), SceneContentOrder::Screens, BuildHomeScreen);
+  RegisterHomeSetContent();
 }

@@ -87,7 +87,9 @@ void RegisterShellScenes() {
     if (entry.sceneType == SceneType::MAP)
       scenes.RegisterScene(name, [name](platform::Scene& scene) {
         BuildMapScene(scene);
-        BuildSceneContent(name, scene);
+        // The home scene loads first and its map joins it: the player's own corner, not a town.
+        const platform::Scene* home = platform::Engine::Current().scenes().GetSceneByName(SceneNames::HomeScene);
+        BuildSceneContent(home && home->isLoaded() ? std::string(kHomeMapSceneContent) : name, scene);
       });
     else if (entry.sceneType == SceneType::LOGIN)
       scenes.RegisterScene(name, [name](platform::Scene& scene) {

@@ -30,6 +30,9 @@ inline constexpr int Controllers = 100;  // a scene's own controllers (the game 
 inline constexpr int Screens = 200;      // the screens over them (the HUD's canvas manager)
 inline constexpr int Connection = 300;   // the program's end of a connection, once all is in place
 }  // namespace SceneContentOrder
+// A map scene loaded beside the home scene holds the home's own set instead of the town: the
+// contributors added under this name, not the map's own.
+inline constexpr const char* kHomeMapSceneContent = "HomeScene.Map";
 // Forgets every contributor of every scene, for tests that install their own.
 void ClearSceneContentForTests();
 

@@ -189,6 +189,23 @@ void CastWorld::UpdatePlayerReliable(int32_t position, bool shouldTeleport) {
     character->movement->ServerTeleport(town::ToVector(avatar->location), avatar->zoneId);
 }
 
+CharacterModel* DressCharacterModel(platform::GameObject& object, const CharacterAsset& asset) {
+  auto* model = object.GetOrAddComponent<CharacterModel>();
+  model->skinId = asset.skinId;
+  model->characterId = asset.characterId;
+  model->characterName = asset.characterName;
+  model->isBaseSkin = asset.isBaseSkin;
+  model->l10nNameKey = asset.l10nNameKey;
+  model->priority = asset.priority;
+  // Placeholder art tells the skins apart by colour.
+  static constexpr platform::Color kSkinColors[] = {{0.85f, 0.3f, 0.25f, 1}, {0.25f, 0.55f, 0.85f, 1}, {0.3f, 0.7f, 0.35f, 1},
+                                                    {0.9f, 0.75f, 0.2f, 1},  {0.6f, 0.35f, 0.75f, 1}, {0.95f, 0.55f, 0.2f, 1},
+                                                    {0.3f, 0.75f, 0.75f, 1}, {0.8f, 0.45f, 0.6f, 1}};
+  if (auto* sprite = model->Character.Get())
+    sprite->SetColor(kSkinColors[static_cast<size_t>(asset.skinId) % std::size(kSkinColors)]);
+  return model;
+}
+
 HxmCharacter* CastWorld::InstantiateCharacter(int32_t skinId) {
   const CharacterAsset* asset = cast_.GetCharacterWithSkinId(skinId);
   platform::GameObject* object = asset ? platform::Templates::Instantiate(asset->templateKey) : nullptr;
@@ -196,20 +213,7 @@ HxmCharacter* CastWorld::InstantiateCharacter(int32_t skinId) {
     Warn("Unable to GetCharacterAt(" + std::to_string(skinId) + ")");
     return nullptr;
   }
-  auto* model = object->GetOrAddComponent<CharacterModel>();
-  // The template is shared by every skin: the entry says which one this is.
-  model->skinId = asset->skinId;
-  model->characterId = asset->characterId;
-  model->characterName = asset->characterName;
-  model->isBaseSkin = asset->isBaseSkin;
-  model->l10nNameKey = asset->l10nNameKey;
-  model->priority = asset->priority;
-  // Placeholder art tells the skins apart by colour.
-  static constexpr platform::Color kSkinColors[] = {{0.85f, 0.3f, 0.25f, 1}, {0.25f, 0.55f, 0.85f, 1}, {0.3f, 0.7f, 0.35f, 1},
-                                                    {0.9f, 0.75f, 0.2f, 1},  {0.6f, 0.35f, 0.75f, 1}, {0.95f, 0.55f, 0.2f, 1},
-                                                    {0.3f, 0.75f, 0.75f, 1}, {0.8f, 0.45f, 0.6f, 1}};
-  if (auto* sprite = model->Character.Get())
-    sprite->SetColor(kSkinColors[static_cast<size_t>(asset->skinId) % std::size(kSkinColors)]);
+  CharacterModel* model = DressCharacterModel(*object, *asset);
   auto* character = object->AddComponent<HxmCharacter>();
   character->characterModel = model;
   return character;

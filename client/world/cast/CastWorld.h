@@ -13,9 +13,18 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
+class CharacterModel;
 class GameSimulation;
 class HxmCharacter;
 class PlayerSilhouetteMovementBase;
+namespace platform {
+class GameObject;
+}
+
+// Makes a skin template's copy show the skin of `asset`: the model's fields from the catalog
+// entry and, in placeholder art, the skin's colour. Every skin shares its template, so whatever
+// makes a character model (the town, a cinematic, the home scene) dresses it with this.
+CharacterModel* DressCharacterModel(platform::GameObject& object, const CharacterAsset& asset);
 
 
 // A dead player's ghost as the other ghosts see it.

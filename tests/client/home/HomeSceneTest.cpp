@@ -1,0 +1,205 @@
+// The home scene loaded as navigation loads it, the scene and then its map beside it, on the
+// manual clock: the map holds the player's own set (character, pet and house from the account's
+// selections, following every change) and no set beside the game; the scene's start waits for
+// the services, resets the mode buttons' animation and takes up exactly one of a demanded name
+// change, a cached game code and a pending ConnectToCell.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/cinematics/AnimationWrapper.h"
+#include "client/game/GameServices.h"
+#include "client/home/HomeInstall.h"
+#include "client/home/home/HomeSceneController.h"
+#include "client/shell/ApplicationController.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/NavigationController.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/shell/navigation/SceneManifest.h"
+#include "client/shell/navigation/SceneTemplates.h"
+#include "client/ui/AnimatorStateController.h"
+#include "client/ui/DialogController.h"
+#include "client/world/WorldInstall.h"
+#include "client/world/cast/CharacterModel.h"
+#include "client/world/houses/Houses.h"
+#include "foundation/extensions/WaitConditionSeams.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/WorldRenderers.h"
+#include "platform/ui/Camera.h"
+#include "tests/support/FinishedStartup.h"
+#include "tests/support/ScreenFixture.h"
+
+namespace {
+
+using Home::OutgoingMessageType;
+
+struct HomeSceneTest : testsupport::ScreenFixture {
+  HomeSceneTest() {
+    RegisterDialogTemplates();
+    RegisterWorldTemplates();
+    RegisterShellScenes();
+    RegisterHomeSceneContent();
+    savedHouseTemplate = HouseSpotSlot::HouseTemplate();
+    HouseSpotSlot::HouseTemplate() = [](int32_t) { return std::string(kHousePlaceholder); };
+    CastOfCharactersFlatpacked catalog;
+    for (int32_t skin : {0, 1, 2}) {
+      CharacterAsset a;
+      a.templateKey = "Characters/TownsfolkPlaceholder";
+      a.skinId = skin;
+      catalog.characterAssets.push_back(a);
+    }
+    for (int32_t id : {1, 2}) {
+      PetAsset pet;
+      pet.templateKey = "Pets/PetPlaceholder";
+      pet.petId = id;
+      catalog.petAssets.push_back(pet);
+    }
+    GameServices::Instance().Cast().SetCatalog(catalog);
+    GameServices::Instance().Cast().Init();
+
+    auto& home = Service::Home();
+    home.UserService().Init(0, home.NetworkService(), &homeLog, Home::Shared::Enums::Platform::ANDROID);
+    Select(2, 1, 3);
+    platform::GameObject& appObject = platform::GameObject::Create("ApplicationController");
+    appObject.SetActive(false);
+    platform::Object::DontDestroyOnLoad(appObject);
+    context = appObject.AddComponent<ApplicationController>();
+    context->navigationController = appObject.AddComponent<NavigationController>();
+    ApplicationController::ApplicationContext = context;
+  }
+  ~HomeSceneTest() override {
+    WaitConditionSeams::SetServiceStartup(nullptr);
+    ApplicationController::ApplicationContext = nullptr;
+    HouseSpotSlot::HouseTemplate() = savedHouseTemplate;
+    ClearSceneContentForTests();
+  }
+
+  void Select(int32_t skin, int32_t pet, int32_t house) {
+    PlayerCustomizationSelections s = Service::Home().UserService().PlayerCustomizations.Get();
+    s.skinId = skin, s.petId = pet, s.houseId = house;
+    Service::Home().UserService().PlayerCustomizations.Set(s);
+  }
+  // The base scene alone, then the map beside it, as navigation loads the pair.
+  void LoadPair(std::string_view base) {
+    platform::SceneManager& scenes = platform::Engine::Current().scenes();
+    ASSERT_TRUE(scenes.LoadScene(base, platform::LoadSceneMode::Single));
+    ASSERT_TRUE(scenes.LoadScene("Map1Assets", platform::LoadSceneMode::Additive));
+    Frame();
+  }
+  static HomeScenePersonalizations* Set() { return platform::Object::FindObjectOfType<HomeScenePersonalizations>(false); }
+  static int32_t ShownSkin(HomeScenePersonalizations& set) {
+    platform::GameObject* model = set.characterWrapper->model();
+    const CharacterModel* character = model ? model->GetComponent<CharacterModel>() : nullptr;
+    return character ? character->skinId : -1;
+  }
+  static bool ShowsPet(HomeScenePersonalizations& set) {
+    platform::GameObject* model = set.petWrapper->model();
+    return model && model->activeInHierarchy();
+  }
+  size_t Count(OutgoingMessageType type) {
+    size_t n = 0;
+    for (OutgoingMessageType t : homeMessages->Types()) n += t == type;
+    return n;
+  }
+
+  ApplicationController* context = nullptr;
+  testsupport::FinishedStartup startup;
+  std::function<std::string(int32_t)> savedHouseTemplate;
+};
+
+TEST_F(HomeSceneTest, TheMapBesideTheHomeSceneShowsTheAccountsCharacterPetAndHouseAndFollowsEveryChange) {
+  LoadPair(SceneNames::HomeScene);
+  HomeScenePersonalizations* set = Set();
+  ASSERT_NE(set, nullptr) << "the map beside the home scene holds the player's set";
+  EXPECT_EQ(ShownSkin(*set), 2);
+  // The chosen skin is told apart by colour, as in the town (not the template's white).
+  const auto* sprite = set->characterWrapper->model()->GetComponentInChildren<platform::render::SpriteRenderer>(true);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_NE(sprite->color(), platform::Color::White());
+  EXPECT_TRUE(ShowsPet(*set));
+  ASSERT_TRUE(set->houseSpot->HasHouse());
+  EXPECT_EQ(set->houseSpot->house->houseId, 3);
+  const auto* camera = set->GetComponentInChildren<platform::Camera>(true);
+  ASSERT_NE(camera, nullptr) << "the set has a camera of its own";
+
+  // A pet-less choice leaves no pet; a pet chosen later stands where the first one stood.
+  Select(1, 0, 3);
+  Frame();
+  EXPECT_EQ(ShownSkin(*set), 1);
+  EXPECT_FALSE(ShowsPet(*set));
+  // A pet the cast does not know is told and left out.
+  Select(1, 99, 3);
+  Frame();
+  EXPECT_FALSE(ShowsPet(*set));
+  EXPECT_EQ(EngineLogCount("Home scene: no pet 99"), 1u);
+  Select(1, 2, 5);
+  Frame();
+  EXPECT_TRUE(ShowsPet(*set));
+  EXPECT_EQ(set->petWrapper->model()->transform()->parent(), set->petWrapper->transform());
+  EXPECT_EQ(set->houseSpot->house->houseId, 5);
+  EXPECT_EQ(platform::Object::FindObjectsOfType<CharacterModel>().size(), 1u) << "the old look went";
+
+  // Beside the game's base scene the same map holds no set.
+  LoadPair(SceneNames::GameSceneBase);
+  EXPECT_EQ(Set(), nullptr);
+}
+
+TEST_F(HomeSceneTest, TheStartWaitsForTheServicesResetsTheModeButtonsAndTakesUpOneWaitingCase) {
+  struct Case {
+    const char* name;
+    bool nameChange;
+    bool cachedCode;
+    bool pending;
+    // What the start took up.
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"nothing waits", false, false, false, "nothing"},
+      {"only a pending answer", false, false, true, "pending"},
+      {"a code before a pending answer", false, true, true, "code"},
+      {"a name change before both", true, true, true, "name change"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WaitConditionSeams::SetServiceStartup(nullptr);
+    Service::Home().UserService().SetIsNameChangeRequired(c.nameChange);
+    context->CachedGameCode = c.cachedCode ? "ABC123" : "";
+    context->pendingConnectToCellInfo.reset();
+    if (c.pending) {
+      Home::Messages::Incoming::ConnectToCellPayload refused;
+      refused.Status = "Failure";
+      refused.Reason = Home::Shared::Enums::ConnectMessageReason::GameIsFull;
+      context->pendingConnectToCellInfo = refused;
+    }
+    LoadPair(SceneNames::HomeScene);
+    auto* home = platform::Object::FindObjectOfType<HomeSceneController>(false);
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->GameModeButtonAnimator.Get(), nullptr);
+    home->GameModeButtonAnimator->SetState(3);
+    homeMessages->sent.clear();
+    sounds.Clear();
+    Frames(3);
+    EXPECT_FALSE(home->started()) << "nothing happens before the services are up";
+    EXPECT_EQ(home->GameModeButtonAnimator->GetState(), 3);
+
+    WaitConditionSeams::SetServiceStartup(&startup);
+    Frame();
+    ASSERT_TRUE(home->started());
+    EXPECT_EQ(home->GameModeButtonAnimator->GetState(), 0);
+    RunFor(1.5);  // a code's join waits a second behind its cut-out picture
+    const std::string expected = c.expected;
+    EXPECT_EQ(Count(OutgoingMessageType::RequestGame), expected == "code" ? 1u : 0u);
+    EXPECT_EQ(context->CachedGameCode.empty(), !c.cachedCode || expected == "code");
+    EXPECT_EQ(context->pendingConnectToCellInfo.has_value(), c.pending && expected != "pending");
+    const std::vector<std::string> played = sounds.Played();
+    const bool warned = std::find(played.begin(), played.end(), "Audio/UI/Error.wav") != played.end();
+    EXPECT_EQ(warned, expected == "name change") << "the name-change warning opens with the error sound";
+  }
+}
+
+}  // namespace
