@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "client/game/CinematicService.h"
 #include "client/game/GameServices.h"
 #include "client/game/MapService.h"
 #include "client/ui/AnimatorControllerBuilder.h"
@@ -42,6 +43,9 @@ size_t CountLines(const testsupport::PlatformLogCapture& logs, std::string_view 
   for (const auto& line : logs.lines) n += line.text == text ? 1 : 0;
   return n;
 }
+
+// A scene that plays until it is ended.
+class SceneStandIn final : public platform::Component, public ICinematicPlayerSeam {};
 
 // A gallows with the spots the stage uses; each apparatus id gets its own name.
 void BuildGallows(GameObject& root) {
@@ -269,7 +273,17 @@ TEST_F(TrialStageTest, AHangmanTrialHidesDefendantAndCrowdUntilItsCinematicEnds)
   EXPECT_EQ(TintOf(kDefendant), TrialController::kHidden);
   EXPECT_EQ(TintOf(1), TrialController::kHidden);
 
-  stage.OnHangmanCinematicFinished();
+  // The end of the hangman's scene, as the cinematic service announces it.
+  platform::Templates::Register("Tests/HangmanScene", [](GameObject& root) { root.AddComponent<SceneStandIn>(); });
+  CinematicService& cinematics = GameServices::Instance().Cinematic();
+  CinematicManifestFlatpacked manifest;
+  manifest.CinematicPlayers.push_back({CinematicType::Hangman, "Tests/HangmanScene"});
+  cinematics.SetManifest(manifest);
+  ICinematicPlayerSeam* scene = cinematics.StartCinematic(std::make_shared<HangmanCinematicData>());
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(TintOf(kDefendant), TrialController::kHidden) << "still hidden while it plays";
+  cinematics.EndCinematic(scene);
+  cinematics.SetManifest(std::nullopt);
   EXPECT_EQ(TintOf(kDefendant), TrialController::kVisible);
   EXPECT_EQ(TintOf(1), TrialController::kCrowdFigure);
   EXPECT_EQ(Where(kDefendant), kAttachment);
