@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "client/hud/HeaderRules.h"
-#include "client/hud/TypewriterTextPlayerBase.h"
+#include "client/ui/TypewriterTextPlayerBase.h"
 #include "foundation/containers/Observable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"

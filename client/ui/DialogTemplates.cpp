@@ -6,6 +6,7 @@
 #include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/Templates.h"
+#include "platform/ui/LayoutGroups.h"
 
 namespace {
 
@@ -34,8 +35,17 @@ void BuildDialog(GameObject& root) {
   root.AddComponent<platform::CanvasGroup>();
   auto* dialog = root.AddComponent<DialogController>();
 
+  // A dialog is modal: the screen under it dims, and a click beside the panel lands on the dim
+  // and reaches nothing under it.
+  GameObject& dim = Child(root, "Dim", Vector2::Zero(), Vector2::Zero());
+  dim.GetComponent<platform::RectTransform>()->SetAnchorPreset(platform::AnchorPresets::StretchAll);
+  dim.AddComponent<platform::Image>()->SetColor(UiPalette::Dim);
+
   GameObject& panel = Child(root, "Background", Vector2::Zero(), {900, 560});
-  panel.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
+  // Opaque, unlike a panel beside others: what the dialog covers must not read through it.
+  platform::Color ground = UiPalette::Panel;
+  ground.a = 1;
+  panel.AddComponent<platform::Image>()->SetColor(ground);
   dialog->background = panel.GetComponent<platform::RectTransform>();
 
   GameObject& titleRow = Child(panel, "TitleRow", {0, 230}, {860, 70});
@@ -58,6 +68,13 @@ void BuildDialog(GameObject& root) {
   dialog->FinishTimer = panel.AddComponent<PopupTimer>();
 
   GameObject& buttons = Child(panel, "Buttons", {0, -200}, {860, 90});
+  // The buttons a dialog shows stand centred in their row, one or three alike.
+  auto* row = buttons.AddComponent<platform::HorizontalLayoutGroup>();
+  row->SetSpacing(30);
+  row->SetChildAlignment(platform::TextAnchor::MiddleCenter);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
   platform::TextLabel* caption = nullptr;
   dialog->button1 = MakeButton(buttons, "Button1", {-290, 0}, {260, 80}, UiPalette::Button, &caption);
   dialog->button1Text = caption;

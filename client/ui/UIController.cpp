@@ -8,6 +8,7 @@
 #include "client/game/GameServices.h"
 #include "client/ui/DialogController.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "platform/ui/Canvas.h"
 
 namespace UIControllerDetail {
 
@@ -161,7 +162,11 @@ DialogController* UIController::ShowDialog(DialogProvider* provider, const Dialo
 DialogController* UIController::OpenFrom(DialogProvider& provider, const DialogDetails& details) {
   if (!provider.Template.IsValid()) return nullptr;
   const std::string owner = gameObject() ? gameObject()->name() : std::string();
-  platform::GameObject* copy = provider.Template.Instantiate(nullptr);
+  // The dialog goes on top of the screen its opener is drawn on: a copy at the scene root would
+  // sit under no canvas, and nothing would draw it.
+  platform::Canvas* canvas = GetComponentInParent<platform::Canvas>();
+  if (canvas) canvas = canvas->rootCanvas();
+  platform::GameObject* copy = provider.Template.Instantiate(canvas ? canvas->transform() : nullptr);
   if (!copy) {
     platform::PlatformLog(platform::LogLevel::Error, "Failed to get Dialog Controller from " + owner);
     return nullptr;
@@ -173,6 +178,14 @@ DialogController* UIController::OpenFrom(DialogProvider& provider, const DialogD
     // opener, so it goes at once.
     platform::Object::DestroyImmediate(copy);
     return nullptr;
+  }
+  if (canvas) {
+    copy->transform()->SetAsLastSibling();
+    // Over the whole screen, however wide, so its dim covers it all.
+    if (auto* rect = copy->GetComponent<platform::RectTransform>()) {
+      rect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
+      rect->SetSizeDelta({0, 0});
+    }
   }
   dialog->Show(details);
   return dialog;

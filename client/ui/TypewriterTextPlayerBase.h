@@ -1,7 +1,7 @@
 #pragma once
 // A text revealed letter by letter: lines are appended below the ones shown, each revealed by
 // the typewriter on the engine's clock, and the whole text can clear itself after a delay.
-// The header and the who-died panel build on it.
+// The HUD's header and the cinematics' lines build on it.
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "client/hud/TypewriterTextPlayerBase.h"
+#include "client/ui/TypewriterTextPlayerBase.h"
 
 #include "platform/core/Engine.h"
 
