@@ -34,6 +34,9 @@ using platform::Vector3;
 
 constexpr int32_t kGallowsId = 7;
 constexpr int32_t kOwnApparatusId = 9;
+// Apparatus that ask for the cameras further back.
+constexpr int32_t kMiddleApparatusId = 11;
+constexpr int32_t kFarApparatusId = 12;
 constexpr int32_t kDefendant = 0;
 const Vector3 kSpot{0, 0, -40};
 const Vector3 kAttachment{0, 10, -50};
@@ -67,13 +70,21 @@ class TrialStageTest : public WorldFixture {
  protected:
   TrialStageTest() {
     platform::Templates::Register("Tests/Gallows", BuildGallows);
+    for (auto [id, camera] : {std::pair{kMiddleApparatusId, DeathAnimationCamera::FURTHER_BACK},
+                              std::pair{kFarApparatusId, DeathAnimationCamera::EVEN_FURTHER_BACK}})
+      platform::Templates::Register("Tests/Gallows" + std::to_string(id), [camera](GameObject& root) {
+        BuildGallows(root);
+        root.GetComponent<TrialApparatus>()->deathAnimationCamera = camera;
+      });
     platform::Templates::Register("Tests/Prop", [](GameObject&) {});
     platform::Templates::Register("Tests/Silhouette", [](GameObject&) {});
     savedLookup = TrialController::LookUpDeathAnimation();
     TrialController::LookUpDeathAnimation() = [](int32_t id) -> std::optional<PropDecoration> {
       PropDecoration decoration;
       decoration.decorationID = id == 0 ? kGallowsId : id;
-      decoration.prop = id == 0 || id == kOwnApparatusId ? "Tests/Gallows" : "Tests/Missing";
+      decoration.prop = id == 0 || id == kOwnApparatusId                     ? std::string("Tests/Gallows")
+                         : id == kMiddleApparatusId || id == kFarApparatusId ? "Tests/Gallows" + std::to_string(id)
+                                                                             : std::string("Tests/Missing");
       return decoration;
     };
     TrialController::MakeSilhouette() = [](int32_t, platform::Transform* parent) {
@@ -85,6 +96,8 @@ class TrialStageTest : public WorldFixture {
     f.trialFeatures.smallerPathMaximum = 6;
     f.trialFeatures.crowdPath_Close = platform::SplinePath({{0, 0, 0}, {100, 0, 0}});
     f.trialFeatures.smallerCrowdPath_Close = platform::SplinePath({{0, 0, 20}, {40, 0, 20}});
+    f.trialFeatures.smallerCrowdPath_Middle = platform::SplinePath({{0, 0, 40}, {60, 0, 40}});
+    f.trialFeatures.smallerCrowdPath_Far = platform::SplinePath({{0, 0, 60}, {80, 0, 60}});
     Map().mapFeatures = f;
     Phase(GamePhase::PLAY, PlayPhase::TRIAL);
     Me(1);
@@ -160,15 +173,24 @@ TEST_F(TrialStageTest, AnOrdinaryTrialIsStagedAfterPreDefenseAProsecutionOrHangm
 TEST_F(TrialStageTest, TheCrowdStandsEvenlyAlongItsPathAsBlackFiguresAndGhostsVanishUntilTheReset) {
   struct Case {
     int players;
+    int32_t apparatus;
     const platform::SplinePath* path;
   };
   // The defendant is not in the crowd: 4 players make a crowd of 3 on the smaller path, 8 a
-  // crowd of 7, above the smaller path's maximum of 6.
-  const Case cases[] = {{4, &Map().mapFeatures.trialFeatures.smallerCrowdPath_Close},
-                        {8, &Map().mapFeatures.trialFeatures.crowdPath_Close}};
+  // crowd of 7, above the smaller path's maximum of 6; an apparatus seen from further back puts
+  // the crowd on the paths further out.
+  const TrialFeatures& paths = Map().mapFeatures.trialFeatures;
+  const Case cases[] = {{4, 0, &paths.smallerCrowdPath_Close},
+                        {4, kMiddleApparatusId, &paths.smallerCrowdPath_Middle},
+                        {4, kFarApparatusId, &paths.smallerCrowdPath_Far},
+                        {8, 0, &paths.crowdPath_Close}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.players);
+    SCOPED_TRACE(std::to_string(c.players) + " with apparatus " + std::to_string(c.apparatus));
     Players(c.players);
+    Feed<PlayerCustomizationSelectionsObservation>(ObservationStatus::UPDATED, [&](PlayerCustomizationSelections& d) {
+      d.playerPosition = kDefendant;
+      d.deathAnimation = c.apparatus;
+    });
     TrialController& stage = Stage();
     Trial(TrialPhase::DEFENSE);
     ASSERT_EQ(stage.crowdCharacters.size(), static_cast<size_t>(c.players - 1));
