@@ -109,6 +109,9 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
     case MessageType::VOTE_JUDGMENT:
       HandleJudgment(seat, static_cast<JudgmentVoteMessage&>(message));
       return;
+    case MessageType::PROPOSAL:
+      HandleProposal(seat, static_cast<ProposalMessage&>(message));
+      return;
     case MessageType::REMOVE_FROM_CELL:
       HandleLeave(received);
       return;
@@ -194,6 +197,7 @@ void ScriptedGame::Update() {
   JoinBotsDue(now);
   WalkBots(now);
   if (bets_) bets_->Update(now);
+  UpdateTrialScenes(now);
   ChallengeFromGhostBotsDue(now);
   SendBotLinesDue(now);
   while (now >= stepEndsAt_) {

@@ -102,6 +102,7 @@
 #include "testserver/GameDevCommands.h"
 #include "testserver/GameTestServer.h"
 #include "testserver/ScriptedBets.h"
+#include "testserver/ScriptedTrialScenes.h"
 #include "testserver/ScriptedGameOptions.h"
 
 namespace testserver {
@@ -204,6 +205,9 @@ class ScriptedGame {
   // The potion and duel choices the client sent, oldest first.
   const std::vector<PotionMasterPotionChoiceMessage::PotionChoiceType>& PotionChoices() const { return potionChoices_; }
   const std::vector<PirateDuelChoiceMessage::DuelChoiceType>& DuelChoices() const { return duelChoices_; }
+
+  // The night's proposal, while the option is on.
+  const ScriptedProposal& Proposal() const { return proposal_; }
 
   // The ghost bets, while the option is on (null otherwise).
   const ScriptedBets* GhostBets() const { return bets_.get(); }
@@ -361,6 +365,14 @@ class ScriptedGame {
   void StartJudgment();
   void AnnounceVerdict();
   void HandleJudgment(int32_t seat, const JudgmentVoteMessage& judgment);
+  // ---- the trial and proposal scenes (ScriptedTrialScenes.cpp) ----
+  int32_t TrialProsecutor() const;
+  void OpenHangmanTrial();
+  void PlayExecution();
+  void StartProposal();
+  void HandleProposal(int32_t seat, const ProposalMessage& answer);
+  void DecideProposal(ProposalStatus outcome);
+  void UpdateTrialScenes(double now);
 
   // ---- the night and abilities (ScriptedNight.cpp) ----------------------------------------------
   void EnterNight();
@@ -449,6 +461,7 @@ class ScriptedGame {
   std::map<int32_t, JudgmentVote::JudgmentVoteEnum> judgments_;
   int32_t defendant_ = -1;
   TrialVerdict verdict_ = TrialVerdict::NONE;
+  ScriptedProposal proposal_;
 
   // the night and abilities
   std::vector<int32_t> nightVictims_;

@@ -92,6 +92,14 @@ struct ScriptedGameOptions {
   // ---- the trial (ScriptedTrial.cpp) ------------------------------------------------------------
   // Every bot judges guilty, so the trial ends in an execution.
   bool botsJudgeGuilty = false;
+  // The trial and proposal scenes (ScriptedTrialScenes.cpp): `execution`, a guilty verdict moves
+  // the trial on to the execution; `hangman`, every trial is the hangman's; `proposal`, at the
+  // first night the first living bot proposes to the player, who answers once.
+  struct TrialScenes {
+    bool execution = false;
+    bool hangman = false;
+    bool proposal = false;
+  } trialScenes;
 
   // ---- the night and abilities (ScriptedNight.cpp) ----------------------------------------------
   // doom notices: a sense of doom for the human at each night, and on the following day the

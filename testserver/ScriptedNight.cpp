@@ -17,6 +17,7 @@ void ScriptedGame::EnterNight() {
   NightFalls();
   if (PlayCinematicMessage scene = NightScene(seats_, nightVictims_); options_.nightScene && scene.entry) Send(scene);
   if (options_.teamAndBetLines) SendTeamTargets();
+  StartProposal();
   if (options_.targetLists) {
     nightPicks_.clear();
     SendChoiceList(MenuChoiceType::NightAbility, true);

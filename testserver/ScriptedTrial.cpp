@@ -10,7 +10,8 @@ namespace testserver {
 void ScriptedGame::EnterDefense(double seconds) {
   CountVotes();
   SendGameInfo(ObservationStatus::UPDATED);
-  TrialStateMessage trial(TrialData(defendant_, -1, TrialPhase::DEFENSE, static_cast<float>(seconds), TrialVerdict::NONE, false));
+  OpenHangmanTrial();
+  TrialStateMessage trial(TrialData(defendant_, TrialProsecutor(), TrialPhase::DEFENSE, static_cast<float>(seconds), TrialVerdict::NONE, false));
   Send(trial);
   if (options_.targetLists && defendant_ >= 0) {
     ChatStatusMessage typing(static_cast<uint8_t>(defendant_), ChatStatus::TYPING);
@@ -48,7 +49,7 @@ void ScriptedGame::StartJudgment() {
     Send(submitted);
     SendChatLine(defendant_, "I am innocent, I swear.");
   }
-  TrialStateMessage trial(TrialData(defendant_, -1, TrialPhase::VOTING, static_cast<float>(options_.judgmentSeconds), TrialVerdict::NONE, false));
+  TrialStateMessage trial(TrialData(defendant_, TrialProsecutor(), TrialPhase::VOTING, static_cast<float>(options_.judgmentSeconds), TrialVerdict::NONE, false));
   Send(trial);
   for (const ScriptedSeat& seat : seats_) {
     if (!seat.isBot || !seat.alive || seat.position == defendant_) continue;
@@ -72,7 +73,7 @@ void ScriptedGame::AnnounceVerdict() {
     Send(line);
   }
   verdict_ = guilty > innocent ? TrialVerdict::GUILTY : TrialVerdict::INNOCENT;
-  TrialStateMessage trial(TrialData(defendant_, -1, TrialPhase::RESULTS, static_cast<float>(options_.verdictSeconds), verdict_, false));
+  TrialStateMessage trial(TrialData(defendant_, TrialProsecutor(), TrialPhase::RESULTS, static_cast<float>(options_.verdictSeconds), verdict_, false));
   Send(trial);
   ChatLogMessage verdictLine(std::make_shared<ChatLogTrialVerdictEntry>(defendant_, verdict_));
   Send(verdictLine);
@@ -80,6 +81,7 @@ void ScriptedGame::AnnounceVerdict() {
               std::to_string(guilty) + " to " + std::to_string(innocent) + ")");
   ScriptedSeat* seat = SeatAt(defendant_);
   if (verdict_ != TrialVerdict::GUILTY || seat == nullptr) return;
+  PlayExecution();
   KillRecordMessage kill(Kill(*seat, KilledByReason::EXECUTED, day_, true));
   Send(kill);
   SendDiscussionPlayer(*seat, ObservationStatus::UPDATED);

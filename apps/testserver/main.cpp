@@ -3,7 +3,7 @@
 //
 //   zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S] [--lobby-seconds S]
 //                   [--voting-days N] [--key PATH] [--account NAME] [--map-id N]
-//                   [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--verbose]
+//                   [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--execution-scene] [--hangman-trial] [--proposal] [--verbose]
 //                   [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
@@ -62,7 +62,7 @@ void Usage() {
   std::cerr << "usage: zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]\n"
                "                       [--lobby-seconds S]\n"
                "                       [--voting-days N] [--key PATH] [--account NAME] [--map-id N]\n"
-               "                       [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--verbose]\n"
+               "                       [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--execution-scene] [--hangman-trial] [--proposal] [--verbose]\n"
                "                       [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]\n"
                "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n"
                "                       [--login-popup TYPE] [--new-user-package ID] [--referred-friend]\n"
@@ -147,6 +147,14 @@ int main(int argc, char** argv) {
     }
     if (flag == "--night-scene") {
       script.nightScene = true;
+      continue;
+    }
+    if (flag == "--execution-scene" || flag == "--hangman-trial" || flag == "--proposal") {
+      // The trial's scenes: the execution after a guilty verdict, trials the hangman opens, and
+      // a proposal to the player at the first night.
+      script.trialScenes.execution |= flag == "--execution-scene";
+      script.trialScenes.hangman |= flag == "--hangman-trial";
+      script.trialScenes.proposal |= flag == "--proposal";
       continue;
     }
     if (flag == "--ghost") {

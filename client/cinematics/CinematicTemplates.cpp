@@ -8,10 +8,10 @@
 #include "client/cinematics/AnimationWrapper.h"
 #include "client/cinematics/CinematicPlayer.h"
 #include "client/cinematics/CinematicSequencePlayer.h"
+#include "client/cinematics/CinematicTemplateParts.h"
 #include "client/cinematics/CinematicTextPlayer.h"
 #include "client/cinematics/CinematicUi.h"
 #include "client/cinematics/CinematicsInstall.h"
-#include "client/cinematics/HideAllCharacters.h"
 #include "client/cinematics/RoleRevealCinematicPlayer.h"
 #include "client/cinematics/overlays/WhoDiedAndHowPanel.h"
 #include "client/cinematics/overlays/YouDiedElementsController.h"
@@ -175,34 +175,6 @@ void BuildSequence(platform::GameObject& root) {
   root.AddComponent<CinematicSequencePlayer>()->cinematicType = CinematicType::Sequence;
 }
 
-// A scene that lasts its length over a dimmed town, with a line of text and two shapes that
-// meet; the characters are hidden while it plays.
-void BuildTimedScene(platform::GameObject& root, CinematicType type, float length, const char* textKey,
-                     platform::Color accent, std::initializer_list<std::pair<float, const char*>> labels) {
-  CinematicCanvas(root, {0.02f, 0.02f, 0.06f, 0.9f});
-  auto* player = root.AddComponent<TimedCinematicPlayer>();
-  player->cinematicType = type;
-  player->totalDuration = length;
-  root.AddComponent<HideAllCharacters>();
-  Timeline(root, std::string(platform::EnumToString(type)), length, labels);
-  for (const auto& [time, label] : labels) player->labelSounds[label] = std::string("Audio/Sfx/") + label + ".wav";
-  platform::Transform& t = *root.transform();
-  Box("House", t, {220, 40}, {300, 260}, UiPalette::Row);
-  Box("Figure", t, {-260, 0}, {120, 200}, accent);
-  platform::TextLabel* text = Label("Text", t, {0, -260}, {1200, 80}, 44);
-  text->SetText(CinematicPlayer::Localized(textKey));
-}
-
-void BuildVisit(platform::GameObject& root) {
-  BuildTimedScene(root, CinematicType::Visit, Tuning::VISIT_TIME, "CINE_VISIT_PLACEHOLDER", UiPalette::Night,
-                  {{1.0f, "Creak1"}, {4.0f, "Creak2"}});
-}
-
-void BuildAttack(platform::GameObject& root) {
-  BuildTimedScene(root, CinematicType::Attack, Tuning::ATTACK_TIME, "CINE_ATTACK_PLACEHOLDER", UiPalette::Warning,
-                  {{2.0f, "Creak1"}, {5.0f, "Cackle"}});
-}
-
 // ---- the panels on the game canvases
 
 platform::CanvasGroup* Group(platform::GameObject& object) { return object.AddComponent<platform::CanvasGroup>(); }
@@ -272,12 +244,35 @@ void BuildGameSceneCinematics(platform::Scene&) {
 
 }  // namespace
 
+namespace CinematicTemplateParts {
+void Canvas(platform::GameObject& root, platform::Color backdrop) { CinematicCanvas(root, backdrop); }
+platform::GameObject& Box(const std::string& name, platform::Transform& parent, platform::Vector2 position,
+                          platform::Vector2 size, platform::Color color) {
+  return ::Box(name, parent, position, size, color);
+}
+platform::TextLabel* Label(const std::string& name, platform::Transform& parent, platform::Vector2 position,
+                           platform::Vector2 size, float fontSize) {
+  return ::Label(name, parent, position, size, fontSize);
+}
+CinematicTextPlayer* TextPlayer(const std::string& name, platform::Transform& parent, platform::Vector2 position,
+                                platform::Vector2 size, float fontSize) {
+  return ::TextPlayer(name, parent, position, size, fontSize);
+}
+AnimationWrapper& Wrapper(const std::string& name, platform::Transform& parent, platform::Vector2 position,
+                          platform::Color color) {
+  return ::Wrapper(name, parent, position, color);
+}
+void Timeline(platform::GameObject& root, const std::string& name, float duration,
+              std::initializer_list<std::pair<float, const char*>> labels) {
+  ::Timeline(root, name, duration, labels);
+}
+}  // namespace CinematicTemplateParts
+
 void RegisterCinematicTemplates() {
   platform::Templates::Register(AnimationWrapper::kSilhouetteTemplate, BuildSilhouette);
   platform::Templates::Register("Cinematics/RoleRevealCinematic", BuildRoleReveal);
   platform::Templates::Register("Cinematics/SequenceCinematic", BuildSequence);
-  platform::Templates::Register("Cinematics/VisitCinematic", BuildVisit);
-  platform::Templates::Register("Cinematics/AttackCinematic", BuildAttack);
+  RegisterSceneCinematicTemplates();
 }
 
 void AddCinematicPanels() {

@@ -25,6 +25,7 @@
 #include "platform/core/Scene.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/layers/Layers.h"
+#include "client/world/trial/TrialStage.h"
 #include "foundation/extensions/PhysicsQueries.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -247,6 +248,7 @@ void BuildTown(platform::Scene& scene) {
   auto* spots = spotsObject.AddComponent<TownHouseSpots>();
   for (const HouseSpot& record : layout.houseSpots) BuildHouseSlot(*spotsObject.transform(), *spots, record);
   spots->houseSpots = layout.houseSpots;
+  BuildTrialStage(*town.transform());
 
   auto& follow = platform::GameObject::Create("CharacterCameraFollow", *town.transform());
   follow.AddComponent<CharacterCameraFollow>();
@@ -274,6 +276,7 @@ void RegisterWorldTemplates() {
   platform::Templates::Register("Characters/TownsfolkPlaceholder", BuildTownsfolk);
   platform::Templates::Register("Pets/PetPlaceholder", BuildPet);
   platform::Templates::Register(kHousePlaceholder, BuildHouse);
+  RegisterTrialStageTemplates();
 }
 
 void InstallPhysics(platform::Engine& engine) {

@@ -18,6 +18,7 @@
 #include "platform/sdl/GlRenderer.h"
 #include "platform/ui/Camera.h"
 #include "tests/client/world/WorldFixture.h"
+#include "tests/sdl/TownWindowFixture.h"
 #include "tests/sdl/WindowTesting.h"
 
 namespace {
@@ -26,37 +27,7 @@ using namespace platform;
 using sdltest::Rgb;
 using sdltest::RgbAt;
 
-class TownWindowTest : public sdltest::WindowTest {
- protected:
-  TownWindowTest() { width = 128, height = 96; }
-  void SetUp() override {
-    WindowTest::SetUp();
-    if (IsSkipped()) return;
-    renderer = std::make_unique<sdl::GlRenderer>();
-    ASSERT_TRUE(renderer->ready());
-    screen.SetScreen(window.widthPixels(), window.heightPixels());
-  }
-  void TearDown() override { renderer.reset(); }
-  render::FrameImage Draw() {
-    render::WorldFrame::BuildDrawLists(lists);
-    EXPECT_TRUE(renderer->BeginFrame(window.widthPixels(), window.heightPixels(), {0, 0, 0, 1}));
-    for (const render::WorldDrawList& l : lists) renderer->DrawWorld(l);
-    renderer->EndFrame();
-    return renderer->ReadPixels();
-  }
-  static Rgb RgbOf(const render::FrameImage& image, Vector3 screenPoint) {
-    return RgbAt(image, static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));
-  }
-  // The first skin's placeholder red, and the placeholder house's pale wall.
-  static bool IsRed(Rgb c) { return c.r > 180 && c.g < 110 && c.b < 110; }
-  static bool IsSkinRed(const render::FrameImage& image, Vector3 at) { return IsRed(RgbOf(image, at)); }
-  static bool IsHouseWall(Rgb c) { return c.r > 190 && c.g > 180 && c.b > 140 && c.b < 200; }
-
-  input::ScriptedInputSource screen;
-  input::CurrentInputScope inputScope{screen};
-  std::unique_ptr<sdl::GlRenderer> renderer;
-  std::vector<render::WorldDrawList> lists;
-};
+using TownWindowTest = sdltest::TownWindowFixture;
 
 TEST_F(TownWindowTest, HeldInputWalksTheLocalCharacterAcrossTheScreen) {
   worldtest::WorldScene town;

@@ -1,0 +1,48 @@
+#include "client/cinematics/CinematicCast.h"
+
+#include "client/cinematics/CinematicPlayer.h"
+#include "client/game/CastService.h"
+#include "client/game/GameServices.h"
+#include "client/game/Gamewise.h"
+#include "client/world/cast/CastWorld.h"
+#include "client/world/cast/CharacterModel.h"
+#include "client/world/cast/HxmCharacter.h"
+#include "platform/core/Engine.h"
+#include "platform/render/WorldRenderers.h"
+
+namespace CinematicCast {
+
+std::string NameOf(int32_t position) { return GameServices::Instance().Cast().GetPlayerName(position, false); }
+
+int32_t SkinOf(int32_t position) { return Gamewise::GetSkinIdByPosition(position); }
+
+HxmCharacter* CharacterAt(int32_t position) {
+  CastWorld* cast = CastWorld::Current();
+  return cast ? cast->GetCharacterByPosition(position) : nullptr;
+}
+
+void Tint(HxmCharacter* character, platform::Color color) {
+  if (character && character->characterModel && character->characterModel->Character)
+    character->characterModel->Character->SetColor(color);
+}
+
+void TintAt(int32_t position, platform::Color color) { Tint(CharacterAt(position), color); }
+
+std::string Named(std::string text, int32_t position) {
+  static constexpr std::string_view kName = "%name%";
+  const std::string name = NameOf(position);
+  for (size_t at = text.find(kName); at != std::string::npos; at = text.find(kName, at + name.size()))
+    text.replace(at, kName.size(), name);
+  return text;
+}
+
+}  // namespace CinematicCast
+
+namespace CinematicTiming {
+
+void CountDownUnlessPreviewing(CinematicPlayer& player) {
+  player.totalDuration -= static_cast<float>(platform::Time::deltaTime());
+  if (player.totalDuration <= 0 && !player.isEmulationMode) player.Cleanup();
+}
+
+}  // namespace CinematicTiming

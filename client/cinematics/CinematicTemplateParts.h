@@ -1,0 +1,39 @@
+#pragma once
+// The placeholder pieces every cinematic template is built from (flat shapes, labels, animated
+// text, figure placeholders under wrappers, a full-screen canvas and a timeline of label
+// signals), for the templates kept in files of their own.
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/core/Math.h"
+
+class AnimationWrapper;
+class CinematicTextPlayer;
+
+namespace platform {
+class GameObject;
+class TextLabel;
+class Transform;
+}  // namespace platform
+
+namespace CinematicTemplateParts {
+
+// A full-screen canvas with its backdrop, above the game interface.
+void Canvas(platform::GameObject& root, platform::Color backdrop);
+platform::GameObject& Box(const std::string& name, platform::Transform& parent, platform::Vector2 position,
+                          platform::Vector2 size, platform::Color color);
+platform::TextLabel* Label(const std::string& name, platform::Transform& parent, platform::Vector2 position,
+                           platform::Vector2 size, float fontSize);
+CinematicTextPlayer* TextPlayer(const std::string& name, platform::Transform& parent, platform::Vector2 position,
+                                platform::Vector2 size, float fontSize);
+AnimationWrapper& Wrapper(const std::string& name, platform::Transform& parent, platform::Vector2 position,
+                          platform::Color color);
+void Timeline(platform::GameObject& root, const std::string& name, float duration,
+              std::initializer_list<std::pair<float, const char*>> labels);
+
+}  // namespace CinematicTemplateParts
+
+// The templates of the night, trial and departure scenes and of their effects.
+void RegisterSceneCinematicTemplates();

@@ -1,0 +1,279 @@
+// The night, trial and reveal scenes started through the service from the shipped templates:
+// effects spawned in turn up to the cut-off, the attacked scene's sound by role, the conjurer's
+// defended victim, the doomsayer with fewer guesses, the scenes that end with their phase and
+// the proposal's one answer.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/cinematics/CinematicSounds.h"
+#include "client/cinematics/KillCinematicPlayers.h"
+#include "client/cinematics/TribunalCinematicPlayer.h"
+#include "client/cinematics/TrialCinematicPlayers.h"
+#include "client/cinematics/VisitCinematicPlayer.h"
+#include "client/ui/AnimatorControllerBuilder.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Graphic.h"
+#include "protocol/game/ActionMessages.h"
+#include "rules/records/Tuning.h"
+#include "nlohmann/json.hpp"
+#include "tests/client/cinematics/CinematicsFixture.h"
+
+namespace cinematicstest {
+namespace {
+
+using platform::GameObject;
+
+class SceneCinematicsTest : public CinematicsFixture {
+ protected:
+  SceneCinematicsTest() {
+    CinematicSounds::Play() = [this](std::string_view sound, CinematicSounds::Channel channel, bool stopAll) {
+      played.push_back(std::string(channel == CinematicSounds::Channel::Music ? "music " : "effect ") + std::string(sound) +
+                       (stopAll ? " (stops music)" : ""));
+    };
+    CinematicSounds::StopAllMusic() = [this] { played.push_back("stop music"); };
+    // Effects of known delays: the first on the visited player, the second on the visitor.
+    platform::Templates::Register("Tests/EffectOnTarget", [](GameObject& root) {
+      auto* e = root.AddComponent<CinematicVisitEffectPlayer>();
+      e->delay = 2;
+      e->effectTarget = CinematicEffectTarget::Target;
+    });
+    platform::Templates::Register("Tests/EffectOnActor", [](GameObject& root) {
+      auto* e = root.AddComponent<CinematicVisitEffectPlayer>();
+      e->delay = 3;
+      e->effectTarget = CinematicEffectTarget::Actor;
+      e->playAnimationOnStart = "Knock";
+    });
+    platform::Templates::Register("Tests/LateEffect", [](GameObject& root) {
+      root.AddComponent<CinematicVisitEffectPlayer>()->delay = 9;
+    });
+    CinematicManifestFlatpacked manifest = *CinematicManifestFlatpacked::FromCatalog(ShippedManifest());
+    manifest.VisitEffectPlayers = {{CinematicVisitEffect::SHERIFF_SUSPICIOUS, "Tests/EffectOnTarget"},
+                                   {CinematicVisitEffect::Visit1, "Tests/EffectOnActor"},
+                                   {CinematicVisitEffect::Visit2, "Tests/LateEffect"}};
+    Cinematics().SetManifest(std::move(manifest));
+    Sim().myPosition = 3;
+  }
+  ~SceneCinematicsTest() override {
+    CinematicSounds::Play() = nullptr;
+    CinematicSounds::StopAllMusic() = nullptr;
+    ProposalCinematicPlayer::SendAnswer() = saveSend;
+  }
+  static nlohmann::json ShippedManifest() {
+    std::ifstream file(testsupport::ShippedContentRoot() / "CinematicManifestFlatpacked.json");
+    return nlohmann::json::parse(file);
+  }
+  template <typename P>
+  P* Start(std::shared_ptr<ICinematicData> data) {
+    auto* player = dynamic_cast<P*>(Cinematics().StartCinematic(std::move(data)));
+    EXPECT_NE(player, nullptr);
+    return player;
+  }
+  // Seconds until `done` holds, stepping frames of 1/60 s (at most `limit` seconds).
+  template <typename Done>
+  double SecondsUntil(Done done, double limit = 20) {
+    double t = 0;
+    while (!done() && t < limit) {
+      env.engine.StepFrames(1);
+      t += 1.0 / 60.0;
+    }
+    return t;
+  }
+  bool Playing() const { return Cinematics().IsCinematicPlaying(); }
+
+  std::vector<std::string> played;
+  std::function<bool(GameMessage&)> saveSend = ProposalCinematicPlayer::SendAnswer();
+};
+
+TEST_F(SceneCinematicsTest, AVisitsEffectsSpawnInTurnAfterTheirDelaysAndTheSceneEndsAtItsLengthWithThem) {
+  auto data = std::make_shared<VisitCinematicData>();
+  data->visitorRole = Role::SHERIFF;
+  data->effects = {CinematicVisitEffect::SHERIFF_SUSPICIOUS, CinematicVisitEffect::ClericBubble,
+                   CinematicVisitEffect::Visit1, CinematicVisitEffect::Visit2};
+  auto* visit = Start<VisitCinematicPlayer>(data);
+  ASSERT_NE(visit, nullptr);
+  platform::Ref<VisitCinematicPlayer> alive = visit;
+  const double first = SecondsUntil([&] { return visit->playerInstances.size() == 1; });
+  EXPECT_NEAR(first, 2.0, 0.05) << "the first after its own delay";
+  EXPECT_EQ(visit->playerInstances[0]->transform()->parent(), visit->characterWrapper->transform()) << "on the visited";
+  // The bubble has no template here: it is dropped and the next one fetched a frame later.
+  const double second = SecondsUntil([&] { return visit->playerInstances.size() == 2; });
+  EXPECT_NEAR(second, 3.0, 0.1) << "the second counted from the first";
+  EXPECT_EQ(visit->playerInstances[1]->transform()->parent(), visit->silhouetteWrapper->transform()) << "on the visitor";
+  EXPECT_EQ(data->effects.size(), 4u) << "the record keeps its own list";
+  std::vector<platform::Ref<GameObject>> spawned(visit->playerInstances.begin(), visit->playerInstances.end());
+  // The third would appear at 5 + 9 s: the scene ends at 10 s first.
+  const double end = SecondsUntil([&] { return !Playing(); });
+  EXPECT_NEAR(first + second + end, Tuning::VISIT_TIME, 0.1);
+  env.engine.StepFrames(1);
+  EXPECT_FALSE(alive);
+  for (auto& effect : spawned) EXPECT_FALSE(effect) << "spawned effects go with the scene";
+}
+
+TEST_F(SceneCinematicsTest, TheAttackedSceneStopsTheMusicForTheSoundOfTheAttackersRoleOnly) {
+  struct Case {
+    Role attacker;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {Role::WEREWOLF, {"stop music", "effect Audio/Sfx/CinematicSFX/AttackCinematic_Werewolf.wav"}},
+      {Role::COVENLEADER, {"stop music", "effect Audio/Sfx/CinematicSFX/AttackCinematic_Coven.wav"}},
+      {Role::SHERIFF, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::EnumToString(c.attacker));
+    played.clear();
+    auto data = std::make_shared<AttackedCinematicData>();
+    data->attackerRole = c.attacker;
+    GameObject& object = GameObject::Create("Attacked");
+    auto* attacked = object.AddComponent<AttackedCinematicPlayer>();
+    attacked->Init(data);
+    EXPECT_EQ(played, c.sounds);
+    EXPECT_FLOAT_EQ(attacked->totalDuration, Tuning::YOU_GOT_ATTACKED_TIME);
+    GameObject::Destroy(&object);
+  }
+}
+
+TEST_F(SceneCinematicsTest, TheConjurersDefendedVictimGetsTheDefendedLineAndAShieldInsteadOfTheHex) {
+  LoadShippedTexts();
+  for (bool didKill : {true, false}) {
+    SCOPED_TRACE(didKill);
+    auto data = std::make_shared<ConjurerKillCinematicData>();
+    data->otherPosition = 4;
+    data->didKill = didKill;
+    auto* conjurer = Start<ConjurerKillCinematicPlayer>(data);
+    ASSERT_NE(conjurer, nullptr);
+    const std::string name = GameServices::Instance().Cast().GetPlayerName(4, false);
+    std::string expected = Text(didKill ? "CINE_CONJURER_BIG_TEXT" : "CINE_CONJURER_BIG_TEXT_DEFENDED");
+    expected.replace(expected.find("%name%"), 6, name);
+    EXPECT_EQ(conjurer->bigText->shownText, expected);
+    AnimationWrapper* victim = conjurer->otherCharacterWrapper.Get();
+    victim->animator = AnimatorControllerBuilder("Victim").Bool("isRunning", true).Trigger("HexBomb").State("Idle").AddTo(*victim->gameObject());
+    const int children = victim->transform()->childCount();
+    conjurer->CharacterAlert();
+    EXPECT_FALSE(victim->animator->GetBool("isRunning"));
+    EXPECT_EQ(victim->transform()->childCount() - children, didKill ? 0 : 1) << "the shield";
+    EXPECT_EQ(played.back(), "music Audio/Sfx/CinematicSFX/ConjurerCinematic.wav (stops music)");
+    EXPECT_NEAR(SecondsUntil([&] { return !Playing(); }), Tuning::CONJURER_KILL_TIME, 0.05);
+  }
+}
+
+TEST_F(SceneCinematicsTest, TheDoomsayerShowsOnlyTheGuessesItsRecordHoldsAndKeepsThePictureOfAnUnknownRole) {
+  struct Case {
+    const char* name;
+    std::array<int32_t, 3> targets;
+    std::array<Role, 3> roles;
+    std::array<bool, 3> figures, pictures;
+  };
+  const Case cases[] = {
+      {"three guesses", {1, 2, 4}, {Role::SHERIFF, Role::MAYOR, Role::CONJURER}, {true, true, true}, {true, true, true}},
+      {"one guess", {1, -1, -1}, {Role::SHERIFF, Role::NONE, Role::NONE}, {true, false, false}, {true, false, false}},
+      {"two guesses", {1, 2, -1}, {Role::SHERIFF, Role::MAYOR, Role::NONE}, {true, true, false}, {true, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto data = std::make_shared<DoomsayerLeavesCinematicData>();
+    data->targets = c.targets;
+    data->roles = c.roles;
+    GameObject* root = platform::Templates::Instantiate("Cinematics/DoomsayerLeavesCinematic");
+    auto* doomsayer = root->GetComponent<DoomsayerLeavesCinematicPlayer>();
+    auto table = std::make_shared<UIRoleData>();
+    // The mayor has no row: its picture stays as the template made it.
+    for (Role role : {Role::SHERIFF, Role::CONJURER}) {
+      UIRoleDataInstance row;
+      row.role = role;
+      row.roleIcon = "Roles/" + platform::EnumToString(role);
+      table->roleDataList.push_back(row);
+    }
+    doomsayer->roleData = table;
+    const auto* before = doomsayer->otherCharacterRoles[1]->sprite().get();
+    doomsayer->Init(data);
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(doomsayer->otherCharacterWrappers[k]->gameObject()->activeSelf(), c.figures[k]) << k;
+      EXPECT_EQ(doomsayer->otherCharacterRoles[k]->gameObject()->activeSelf(), c.pictures[k]) << k;
+    }
+    const auto& first = doomsayer->otherCharacterRoles[0]->sprite();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "Roles/SHERIFF");
+    if (c.roles[1] == Role::MAYOR) {
+      EXPECT_EQ(doomsayer->otherCharacterRoles[1]->sprite().get(), before);
+    }
+    GameObject::Destroy(root);
+    env.engine.StepFrames(1);
+  }
+}
+
+TEST_F(SceneCinematicsTest, TheTribunalAndTheMayorRevealEndInTheFrameTheirPhaseEnds) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<ICinematicData> data;
+    PlayPhase during;
+  };
+  auto tribunal = std::make_shared<MarshalTribunalCinematicData>();
+  auto mayor = std::make_shared<MayorRevealCinematicData>();
+  const Case cases[] = {{"tribunal", tribunal, PlayPhase::VOTING}, {"mayor reveal", mayor, PlayPhase::MAYOR_REVEAL}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(GamePhase::PLAY, c.during);
+    auto* player = dynamic_cast<CinematicPlayer*>(Cinematics().StartCinematic(c.data));
+    ASSERT_NE(player, nullptr);
+    size_t finished = 0;
+    auto counted = player->OnFinished.Subscribe([&] { ++finished; });
+    env.engine.RunFor(2.0);
+    EXPECT_TRUE(Playing());
+    Show(GamePhase::PLAY, PlayPhase::DAY);
+    env.engine.StepFrames(1);
+    EXPECT_FALSE(Playing()) << "ended in the first frame after the phase";
+    env.engine.StepFrames(2);
+    EXPECT_EQ(finished, 1u);
+  }
+  // In the lobby (the developer preview) the phase does not end it, only its countdown.
+  Show(GamePhase::LOBBY);
+  Cinematics().StartCinematic(tribunal);
+  EXPECT_NEAR(SecondsUntil([&] { return !Playing(); }), Tuning::MAYOR_REVEAL_TIME, 0.05);
+}
+
+TEST_F(SceneCinematicsTest, TheOneProposedToSendsOneAnswerAndEveryoneElseSendsNone) {
+  std::vector<ProposalMessage> sent;
+  ProposalCinematicPlayer::SendAnswer() = [&](GameMessage& message) {
+    if (auto* proposal = dynamic_cast<ProposalMessage*>(&message)) sent.push_back(*proposal);
+    return true;
+  };
+  struct Case {
+    int32_t other;
+    bool choose;
+  };
+  for (const Case& c : {Case{3, true}, Case{5, false}}) {
+    SCOPED_TRACE(c.other);
+    sent.clear();
+    auto data = std::make_shared<ProposeCinematicData>();
+    data->admirerPosition = 1;
+    data->otherPosition = c.other;
+    auto* proposal = Start<ProposalCinematicPlayer>(data);
+    ASSERT_NE(proposal, nullptr);
+    EXPECT_EQ(proposal->animator->GetBool("IGetToChoose"), c.choose);
+    EXPECT_EQ(proposal->animator->GetInteger("State"), static_cast<int>(ProposalStatus::Intro));
+    // The server moves the status on through the simulation.
+    Sim().HandleProposalMessage(ProposalMessage(1, static_cast<uint8_t>(c.other), ProposalStatus::Waiting));
+    EXPECT_EQ(proposal->proposalStatus, ProposalStatus::Waiting);
+    EXPECT_FLOAT_EQ(proposal->timerTime, Tuning::PROPOSAL_TIME_CHOOSE);
+    proposal->OnClickYes();
+    proposal->OnClickNo();
+    EXPECT_TRUE(proposal->animator->GetBool("IChoseAlready"));
+    ASSERT_EQ(sent.size(), c.choose ? 1u : 0u);
+    if (c.choose) {
+      EXPECT_EQ(sent[0].admirerPosition, 1);
+      EXPECT_EQ(sent[0].otherPosition, 3);
+      EXPECT_EQ(sent[0].status, ProposalStatus::Accepted);
+    }
+    EXPECT_NEAR(SecondsUntil([&] { return !Playing(); }), Tuning::PROPOSAL_TIME_TOTAL, 0.05);
+  }
+}
+
+}  // namespace
+}  // namespace cinematicstest
