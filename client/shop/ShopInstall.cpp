@@ -1,5 +1,6 @@
 #include "client/shop/ShopInstall.h"
 
+#include "client/shop/cauldron/CauldronReward.h"
 #include "client/shop/wardrobe/CustomizationPanel.h"
 #include "client/ui/CanvasPanelRegistry.h"
 
@@ -12,5 +13,6 @@ void InstallShop() {
   RegisterShopSceneContent();
   RegisterHomeFeaturedItemContent();
   RegisterCauldronSceneContent();
+  InstallCauldronDebugSeam();
   AddCanvasPanel(kWardrobeOrder, HudCanvas::LobbyCustomizationElementsCanvas, Game::Interface::Customization::BuildCustomizationPanel);
 }

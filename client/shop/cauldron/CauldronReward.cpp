@@ -9,7 +9,9 @@
 #include "client/shell/catalogs/CatalogSeams.h"
 #include "client/shell/catalogs/DecorationService.h"
 #include "client/shell/catalogs/HomeScrollService.h"
+#include "client/ui/CauldronDebugSeam.h"
 #include "foundation/extensions/ClientExtensions.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Templates.h"
 
 using platform::GameObject;
@@ -354,4 +356,39 @@ void CauldronCurrencyRewardController::PlayReward() {
     for (const auto& image : _rewardSpriteList)
       if (platform::Image* i = image.Get()) i->SetSprite(_multiplierSprites[multiplier]);
   if (platform::Animator* anim = _animator.Get()) anim->SetTrigger("Appear");
+}
+
+// ---- the developers' tester
+
+void CauldronRewardTester::Update() {
+  CauldronRewardController* stage = cauldronRewardController.Get();
+  if (!stage) return;
+  if (reset) reset = false, stage->Reset();
+  if (testReward) testReward = false, stage->GetReward(testItemType, testItemId, 1);
+  if (forceRefit) forceRefit = false, stage->ForceRefit();
+}
+
+namespace {
+
+class CauldronDebug final : public ICauldronDebugSeam {
+ public:
+  std::vector<std::string> ItemTypeOptions() const override { return CauldronRules::ItemTypeOptions(); }
+  bool TestReward(int32_t itemType, int32_t itemId) override {
+    auto* tester = platform::Object::FindObjectOfType<CauldronRewardTester>(false);
+    if (!tester || !platform::IsKnownEnumNumber<IC>(itemType)) {
+      Warn("Cauldron reward test: no cauldron scene is open, or the item type " + std::to_string(itemType) + " is unknown.");
+      return false;
+    }
+    tester->testItemType = static_cast<IC>(itemType);
+    tester->testItemId = itemId;
+    tester->testReward = true;
+    return true;
+  }
+};
+
+}  // namespace
+
+void InstallCauldronDebugSeam() {
+  static CauldronDebug seam;
+  ICauldronDebugSeam::Install(&seam);
 }

@@ -120,12 +120,18 @@ class CauldronCurrencyRewardController final : public UIController {
   void PlayReward();
 };
 
-// A developer's handle on the reward stage: the item its fields name, for trying the stage by
-// hand in a developer build.
+// A developer's handle on the reward stage: raising a flag runs the stage's operation of that
+// name once on the next frame (show the item the fields name, fit the decoration again, or take
+// the shown item away), and the flag drops again.
 class CauldronRewardTester final : public platform::Component {
  public:
   ItemTypeCategory testItemType = ItemTypeCategory::Undefined;
   int32_t testItemId = 0;
   bool testReward = false, forceRefit = false, reset = false;
   platform::Ref<CauldronRewardController> cauldronRewardController;
+
+  void Update() override;
 };
+
+// The developer menu's way to the open cauldron's reward tester.
+void InstallCauldronDebugSeam();

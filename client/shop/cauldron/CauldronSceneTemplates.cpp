@@ -252,6 +252,7 @@ CauldronRewardController& BuildRewardStage(platform::Transform& set, CauldronSce
   coin.transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
   coin.SetActive(false);
   rewards->_zeraPointReward = &coin;
+  stage.AddComponent<CauldronRewardTester>()->cauldronRewardController = rewards;
   return *rewards;
 }
 

@@ -9,6 +9,7 @@
 
 #include "client/shell/catalogs/HomeCauldronService.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/ui/CauldronDebugSeam.h"
 #include "tests/client/shop/ShopSceneFixture.h"
 
 namespace {
@@ -281,6 +282,19 @@ TEST_F(CauldronSceneTest, TheRewardStageQueuesShowsAndFitsItems) {
   EXPECT_EQ(EngineLogCount("CauldronRewardController failed to handle itemTypeCategory Map"), 1u);
   r.Reset();
   EXPECT_FALSE(r._zeraPointReward.Get()->activeSelf());
+
+  // The developers' tester, reached from the developer menu through the shop's seam.
+  InstallCauldronDebugSeam();
+  EXPECT_FALSE(ICauldronDebugSeam::Current().TestReward(12345, 1));
+  ASSERT_TRUE(ICauldronDebugSeam::Current().TestReward(static_cast<int32_t>(IC::ZeraPoints), 1));
+  Frame();
+  EXPECT_TRUE(r._zeraPointReward.Get()->activeSelf());
+  auto* tester = platform::Object::FindObjectOfType<CauldronRewardTester>(false);
+  EXPECT_FALSE(tester->testReward) << "the flag drops once acted on";
+  tester->reset = true;
+  Frame();
+  EXPECT_FALSE(r._zeraPointReward.Get()->activeSelf());
+  ICauldronDebugSeam::Install(nullptr);
 
   // A box of 4 x 1 x 1 goes into the stage's 1.4 cube at 0.35 of its size, centred.
   platform::GameObject& object = platform::GameObject::Create("Decoration");
