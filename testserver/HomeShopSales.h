@@ -59,6 +59,8 @@ class HomeShopSales {
   // nothing. Products without a product id or a price are not for sale.
   bool LoadCatalogue(const std::string& shopDataJson);
   void Own(Category category, int32_t id, int32_t quantity);
+  // Zire Points granted outside a sale (the cauldron's).
+  void Credit(int64_t amount) { balance_ += amount; }
 
   // The frames that answer one PurchaseProduct or RedeemCode body; none for a body that does
   // not read (logged).

@@ -75,7 +75,8 @@ HomeTestServer::HomeTestServer(ILogger& logger, HomeTestServerOptions options)
         return SendToAccountLocked(account, type, json);
       }),
       staff_(logger, options_.staffAccounts, options_.staffUserLevel),
-      sales_(logger, options_.zeraPoints) {
+      sales_(logger, options_.zeraPoints),
+      cauldron_(logger, options_.cauldron, options_.cauldronClock) {
   staff_.AddPlayer(options_.accountName, options_.accountId, options_.userLevel);
   if (!options_.shopCatalogue.empty()) sales_.LoadCatalogue(options_.shopCatalogue);
   // Every account starts with the first character.
@@ -406,11 +407,13 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
       AnswerNameChangeLocked(entry.body);
       break;
     case OutgoingMessageType::RequestCauldronStatus: {
-      in::CauldronStatusPayloadPod cauldron;
-      cauldron.ProgressTarget = 100;
-      SendLocked(IncomingMessageType::CauldronStatus, JsonSerialization::Serialize(cauldron));
+      const HomeCauldron::Frame status = cauldron_.Status(sessionAccount_);
+      SendLocked(status.type, status.json);
       break;
     }
+    case OutgoingMessageType::RequestCauldronComplete:
+      for (const HomeCauldron::Frame& answer : cauldron_.Complete(sessionAccount_, sales_)) SendLocked(answer.type, answer.json);
+      break;
     case OutgoingMessageType::TrialInfo:
     case OutgoingMessageType::SystemCommand: {
       const std::optional<std::string> reply = type == OutgoingMessageType::TrialInfo
@@ -440,6 +443,12 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
       break;
     case OutgoingMessageType::PurchaseProduct:
     case OutgoingMessageType::RedeemCode:
+      // The cauldron sells its own daily potion.
+      if (type == OutgoingMessageType::PurchaseProduct)
+        if (const auto brew = cauldron_.Brew(sessionAccount_, entry.body, sales_)) {
+          for (const HomeCauldron::Frame& answer : *brew) SendLocked(answer.type, answer.json);
+          break;
+        }
       for (const HomeShopSales::Frame& answer :
            type == OutgoingMessageType::PurchaseProduct ? sales_.Purchase(entry.body) : sales_.Redeem(entry.body))
         SendLocked(answer.type, answer.json);

@@ -38,6 +38,7 @@
 #include "protocol/home/HomeEnums.h"
 #include "testserver/HomeFriends.h"
 #include "protocol/home/HomeFrameSplitter.h"
+#include "testserver/HomeCauldron.h"
 #include "testserver/HomeShopSales.h"
 #include "testserver/HomeStaffCommands.h"
 
@@ -97,6 +98,9 @@ struct HomeTestServerOptions {
   // (UserNameContainsProfanity). Any other name is changed (Success).
   std::set<std::string> takenNames;
   std::set<std::string> refusedNames;
+  // Every account's cauldron track: where it starts and its clock.
+  HomeCauldronOptions cauldron;
+  HomeCauldron::Now cauldronClock;
 };
 
 // One frame read from a client. Body is the JSON text; for an envelope it is the opened plain
@@ -241,6 +245,7 @@ class HomeTestServer {
   std::vector<ReceivedHomeMessage> acceptedSystemCommands_;
   HomeStaffCommands staff_;
   HomeShopSales sales_;
+  HomeCauldron cauldron_;
   int32_t sessionLevel_ = 0;  // the signed-in account's own level
   std::thread thread_;
 };

@@ -9,7 +9,7 @@
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
 //                   [--staff-file PATH] [--user-level N] [--developer ACCOUNT]
 //                   [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY] [--scripted-friend NAME]
-//                   [--shop-data PATH] [--creator-key-file PATH]
+//                   [--shop-data PATH] [--creator-key-file PATH] [--cauldron-last-day] [--cauldron-cooldown S]
 
 #include <atomic>
 #include <chrono>
@@ -70,7 +70,7 @@ void Usage() {
                "                       [--user-level N] [--developer ACCOUNT]\n"
                "                       [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY]\n"
                "                       [--scripted-friend NAME] [--shop-data PATH]\n"
-               "                       [--creator-key-file PATH]\n";
+               "                       [--creator-key-file PATH] [--cauldron-last-day] [--cauldron-cooldown S]\n";
 }
 
 bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -168,6 +168,11 @@ int main(int argc, char** argv) {
       home.referredFriendPackage = true;
       continue;
     }
+    if (flag == "--cauldron-last-day") {
+      // The cauldron's track starts one potion from the week's claim.
+      home.cauldron.startProgress = home.cauldron.progressTarget - 1;
+      continue;
+    }
     if (flag == "--demand-name-change") {
       // Every login ends with a demand for a new account name, until one is changed.
       home.demandNameChange = true;
@@ -186,6 +191,10 @@ int main(int argc, char** argv) {
     long long number = 0;
     bool ok = true;
     if (ReadShopFlag(flag, value, home, ok)) {
+    } else if (flag == "--cauldron-cooldown") {
+      // The cauldron starts in a cooldown of S seconds (a potion brewed today already).
+      ok = ReadNumber(value, 0, 7 * 24 * 60 * 60, number);
+      home.cauldron.startCooldownSeconds = static_cast<int32_t>(number);
     } else if (flag == "--home-port") {
       ok = ReadNumber(value, 0, 65535, number);
       home.port = static_cast<int>(number);

@@ -1,5 +1,6 @@
 #include "client/shop/ShopInstall.h"
 
+#include "client/shop/cauldron/CauldronReward.h"
 #include "client/shop/wardrobe/CustomizationPanel.h"
 #include "client/ui/CanvasPanelRegistry.h"
 
@@ -11,5 +12,7 @@ constexpr int kWardrobeOrder = 300;
 void InstallShop() {
   RegisterShopSceneContent();
   RegisterHomeFeaturedItemContent();
+  RegisterCauldronSceneContent();
+  InstallCauldronDebugSeam();
   AddCanvasPanel(kWardrobeOrder, HudCanvas::LobbyCustomizationElementsCanvas, Game::Interface::Customization::BuildCustomizationPanel);
 }

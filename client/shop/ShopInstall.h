@@ -5,5 +5,7 @@
 void RegisterShopSceneContent();
 // The featured shop item on the home scene.
 void RegisterHomeFeaturedItemContent();
+// The "CauldronScene": the cauldron, its shelf, the reward stage and their interface.
+void RegisterCauldronSceneContent();
 // Everything the shop folder adds to the client; once per engine.
 void InstallShop();

@@ -473,6 +473,13 @@ void HomeSceneController::HandleClickShop() {
   StartRoutine(OpenSceneRoutine(CutoutTransitionType::SHOP, SceneType::SHOP));
 }
 
+void HomeSceneController::HandleClickCauldron() {
+  Log("User clicked Cauldron button.");
+  PlayClickSound();
+  if (ShowCantLeaveInRankedPopup()) return;
+  StartRoutine(OpenSceneRoutine(CutoutTransitionType::CAULDRON, SceneType::CAULDRON));
+}
+
 platform::Routine HomeSceneController::OpenSceneRoutine(CutoutTransitionType cutout, SceneType scene) {
   if (ApplicationController* app = App()) app->EnableCutoutTransitionOverlay(cutout, "");
   co_await platform::WaitSeconds{1};

@@ -23,9 +23,11 @@ class HxmShopBannerPanel final : public UIController {
   void HandleClickSettings() { ToggleSettingsPopup(); }
   void ToggleSettingsPopup();
   void HandleClickClose();
+  // The road home of a home-side scene's close button: the cut-out transition, the overlay,
+  // and the home scene once the connection verifies (a dead one has its own handling).
+  static platform::Routine CloseRoutine();
 
  private:
-  platform::Routine CloseRoutine();
 
   HxmShopState* hxmShopState_ = nullptr;
   platform::Subscription currency_;

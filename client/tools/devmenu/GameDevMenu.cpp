@@ -12,6 +12,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/HomeRankedService.h"
 #include "client/shell/catalogs/HomeTrinketService.h"
+#include "client/tools/devmenu/CauldronDebugContext.h"
 #include "client/tools/devmenu/CinematicTestPages.h"
 #include "client/tools/devmenu/FlexMenuPanel.h"
 #include "client/tools/devmenu/ShowAchievementsContext.h"
@@ -173,6 +174,7 @@ void FlexMenuDefaultContext::Initialize(FlexEvents& events) {
   AddEntry(std::make_unique<RoleRevealCinematicEntry>());
   AddEntry(std::make_unique<WinningFactionCinematicContext>());
   AddEntry(std::make_unique<AttackedCinematicContext>());
+  AddEntry(std::make_unique<CauldronDebugContext>());
 
   // Each action plays (or sends) and then closes the menu.
   const auto action = [this](std::string label, std::function<void()> what) {

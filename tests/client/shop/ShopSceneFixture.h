@@ -78,12 +78,13 @@ struct FixtureSkins final : ICastSkinsSeam {
 };
 
 struct ShopSceneFixture : testsupport::ScreenFixture {
-  ShopSceneFixture() {
-    content.AddCatalog("ShopData", {{"shop", FixtureShop()}});
+  // `shopData`: the shop catalogue; `collaborators`: the account's seams (none: its stand-ins).
+  explicit ShopSceneFixture(const json& shopData = FixtureShop(), AccountCollaborators collaborators = {}) {
+    content.AddCatalog("ShopData", {{"shop", shopData}});
     content.AddCatalog("CatalogOfPacks", FixturePacks());
     HomeServices& home = Service::Home();
     home.ApplicationService().SetIsServiceInitializationComplete(true);
-    home.UserService().Init(0, home.NetworkService(), &homeLog, Home::Shared::Enums::Platform::ANDROID);
+    home.UserService().Init(0, home.NetworkService(), &homeLog, Home::Shared::Enums::Platform::ANDROID, collaborators);
     InstallShellCatalogSeams();
     CatalogSeams::SetCastSkins(&skins);
     home.Shop().Preload();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "client/tools/devmenu/CauldronDebugContext.h"
+#include "client/ui/CauldronDebugSeam.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -323,12 +326,13 @@ TEST_F(DevMenuTest, RootActionsCloseTheMenuAndLeaveTheGameAsTheyFoundIt) {
 
   Open();
   const std::vector<std::string> root = Rows();
-  ASSERT_EQ(root.size(), 32u);
+  ASSERT_EQ(root.size(), 33u);
   EXPECT_EQ(root.front(), "Show Achievements");
+  EXPECT_EQ(root[5], "Cauldron Reward Tester");
   EXPECT_EQ(root.back(), "Tribunal");
-  for (size_t i = 5; i < root.size(); ++i) {
+  for (size_t i = 6; i < root.size(); ++i) {
     SCOPED_TRACE(root[i]);
-    if (i > 5) Open();
+    if (i > 6) Open();
     gameMessages.Clear();
     ClickRow(root[i]);
     EXPECT_TRUE(Closed()) << "every action closes the menu";
@@ -369,6 +373,28 @@ TEST_F(DevMenuTest, RankedFixturesSeeTheirOwnNumbersWhileTheyStart) {
   EXPECT_EQ(wonSeen, 2);
   DevMenuFixtures::PlayRankedWrapUp(5);
   EXPECT_EQ(std::count(didWin.begin(), didWin.end(), true), 0) << "a loss: 15 false values";
+}
+
+// The cauldron's side as the shop installs it: two item types, and the tests it was asked for.
+struct FakeCauldronDebug final : ICauldronDebugSeam {
+  std::vector<std::string> ItemTypeOptions() const override { return {"0 - Undefined", "200 - CursedScroll"}; }
+  bool TestReward(int32_t itemType, int32_t itemId) override {
+    asked.emplace_back(itemType, itemId);
+    return true;
+  }
+  std::vector<std::pair<int32_t, int32_t>> asked;
+};
+
+TEST_F(DevMenuTest, TheCauldronPageListsTheItemTypesAndTestsTheOneChosen) {
+  Open(std::make_unique<CauldronDebugContext>());
+  EXPECT_EQ(Rows(), std::vector<std::string>{"Close"}) << "the stand-in lists nothing";
+  FakeCauldronDebug cauldron;
+  ICauldronDebugSeam::Install(&cauldron);
+  Open(std::make_unique<CauldronDebugContext>());
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Close", "0 - Undefined", "200 - CursedScroll"}));
+  ClickRow("200 - CursedScroll");
+  EXPECT_EQ(cauldron.asked, (std::vector<std::pair<int32_t, int32_t>>{{200, 1}}));
+  ICauldronDebugSeam::Install(nullptr);
 }
 
 TEST_F(DevMenuTest, TheAchievementsPageQueuesAndShows) {

@@ -1,0 +1,475 @@
+// The cauldron scene in placeholder art we draw from plain shapes: a witch, the pot and a shelf
+// of seven potions in a small room, a reward stage above the pot, five cameras (one per view),
+// and the interface in both layouts (the wide one and the phone one; the scene picks one when
+// it starts): the banner, the witch's dialogue with its pips and buttons, the countdown, the
+// daily Zire Points pop-up, the reward caption with its confirm button and the debug panel.
+
+#include <memory>
+#include <vector>
+
+#include "client/home/HomeInstall.h"
+#include "client/home/settings/SettingsController.h"
+#include "client/shell/navigation/SceneTemplates.h"
+#include "client/shop/ShopInstall.h"
+#include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/ui/NoteViewTemplates.h"
+#include "client/ui/ScreenLayout.h"
+#include "client/ui/UiPalette.h"
+#include "client/ui/UiStyle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/physics/PhysicsRaycaster.h"
+#include "platform/render/Mesh.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+using namespace NotesTemplatesDetail;
+using TemplateParts::Panel;
+using platform::Color;
+using platform::GameObject;
+using platform::Quaternion;
+using platform::Vector2;
+using platform::Vector3;
+namespace render = platform::render;
+
+constexpr const char* kPipKey = "Cauldron/DailyPip";
+constexpr const char* kTinyInteriorKey = "Cauldron/TinyInterior";
+constexpr Vector2 kReference{1600, 1200};
+
+// ---- shapes
+
+std::shared_ptr<render::Material> Colour(const char* name, Color c) {
+  auto m = std::make_shared<render::Material>(name, render::MaterialKind::Unlit);
+  m->SetColor("_Color", c);
+  return m;
+}
+
+render::MeshRenderer& Shape(GameObject& object, std::shared_ptr<render::Mesh> mesh, std::shared_ptr<render::Material> material) {
+  auto* r = object.AddComponent<render::MeshRenderer>();
+  r->SetMesh(std::move(mesh));
+  r->SetSharedMaterial(std::move(material));
+  return *r;
+}
+
+GameObject& Part(platform::Transform& parent, const char* name, Vector3 at) {
+  GameObject& o = GameObject::Create(name, parent);
+  o.transform()->SetLocalPosition(at);
+  return o;
+}
+
+GameObject& Box(platform::Transform& parent, const char* name, Vector3 at, Vector3 size, Color c) {
+  GameObject& o = Part(parent, name, at);
+  Shape(o, render::Mesh::CreateBox(size), Colour(name, c));
+  return o;
+}
+
+GameObject& Cylinder(platform::Transform& parent, const char* name, Vector3 at, float radius, float height, Color c) {
+  GameObject& o = Part(parent, name, at);
+  Shape(o, render::Mesh::CreateCylinder(radius, height), Colour(name, c));
+  return o;
+}
+
+std::shared_ptr<platform::AnimatorController> Controller(const char* name, std::vector<platform::AnimatorControllerParameter> parameters) {
+  auto c = std::make_shared<platform::AnimatorController>();
+  c->name = name;
+  c->parameters = std::move(parameters);
+  c->states = {{"Idle"}};
+  return c;
+}
+
+platform::Animator* AddAnimator(GameObject& object, std::shared_ptr<platform::AnimatorController> controller) {
+  auto* a = object.AddComponent<platform::Animator>();
+  a->SetRuntimeAnimatorController(std::move(controller));
+  return a;
+}
+
+using PT = platform::AnimatorControllerParameterType;
+
+// ---- the room, the witch and the pot
+
+constexpr Color kPotionColours[] = {{0.85f, 0.25f, 0.3f, 1}, {0.95f, 0.6f, 0.2f, 1}, {0.95f, 0.9f, 0.3f, 1}, {0.35f, 0.8f, 0.4f, 1},
+                                    {0.3f, 0.7f, 0.95f, 1},  {0.45f, 0.4f, 0.9f, 1}, {0.85f, 0.4f, 0.85f, 1}};
+// The shelf's potions: four on the top board, three on the bottom.
+constexpr Vector3 kPotionSpots[] = {{-1.2f, 2.75f, 0}, {-0.4f, 2.75f, 0}, {0.4f, 2.75f, 0}, {1.2f, 2.75f, 0},
+                                    {-0.8f, 1.55f, 0}, {0, 1.55f, 0},     {0.8f, 1.55f, 0}};
+
+void BuildRoom(platform::Transform& set) {
+  Box(set, "Floor", {0, -0.1f, 0}, {16, 0.2f, 10}, {0.24f, 0.18f, 0.22f, 1});
+  Box(set, "BackWall", {0, 4, -3.2f}, {16, 8.4f, 0.2f}, {0.2f, 0.16f, 0.3f, 1});
+  Box(set, "Window", {-5.2f, 4.6f, -3.05f}, {1.6f, 1.8f, 0.05f}, {0.55f, 0.7f, 0.9f, 1});
+}
+
+GameObject& BuildWitch(platform::Transform& set, CauldronSceneController& scene) {
+  GameObject& witch = Part(set, "Witch", {-3, 0, -0.4f});
+  Cylinder(*witch.transform(), "Robe", {0, 1.1f, 0}, 0.65f, 2.2f, {0.42f, 0.22f, 0.55f, 1});
+  Box(*witch.transform(), "Head", {0, 2.55f, 0}, {0.6f, 0.6f, 0.6f}, {0.62f, 0.8f, 0.5f, 1});
+  Cylinder(*witch.transform(), "HatBrim", {0, 2.9f, 0}, 0.8f, 0.08f, {0.1f, 0.08f, 0.12f, 1});
+  Cylinder(*witch.transform(), "HatTop", {0, 3.35f, 0}, 0.38f, 0.9f, {0.1f, 0.08f, 0.12f, 1});
+  Box(*witch.transform(), "Ladle", {0.8f, 1.9f, 0.2f}, {0.12f, 1.6f, 0.12f}, {0.5f, 0.35f, 0.2f, 1});
+  scene._witchParent = &witch;
+  scene._witchAnim = AddAnimator(witch, Controller("Witch", {{"State", PT::Int}}));
+  return witch;
+}
+
+void BuildPot(platform::Transform& set) {
+  GameObject& pot = Part(set, "Cauldron", {0, 0, 0});
+  Cylinder(*pot.transform(), "Pot", {0, 0.75f, 0}, 1.3f, 1.5f, {0.12f, 0.12f, 0.14f, 1});
+  Cylinder(*pot.transform(), "Brew", {0, 1.52f, 0}, 1.12f, 0.06f, {0.3f, 0.85f, 0.45f, 1});
+  Cylinder(*pot.transform(), "Fire", {0, 0.05f, 0}, 1.0f, 0.1f, {0.95f, 0.45f, 0.15f, 1});
+}
+
+void BuildPotion(platform::Transform& shelf, int day, CauldronSceneController& scene, const std::shared_ptr<render::Material>& outline) {
+  const std::string name = "Potion" + std::to_string(day);
+  GameObject& object = GameObject::Create(name, shelf);
+  object.transform()->SetLocalPosition(kPotionSpots[day]);
+  auto* potion = object.AddComponent<CauldronPotionController>();
+  potion->PotionType = static_cast<PotionType>(day);
+  GameObject& look = Part(*object.transform(), "Look", {0, 0, 0});
+  potion->_parentOfOutlinableObjects = &look;
+  // The outline is the ring the bottle stands on: dark on the board, lit under the pointer.
+  Cylinder(*look.transform(), "OutlineRing", {0, 0.02f, 0}, 0.3f, 0.04f, {0, 0, 0, 1}).GetComponent<render::MeshRenderer>()->SetSharedMaterial(outline);
+  GameObject& bottle = Part(*look.transform(), "Bottle", {0, 0.25f, 0});
+  auto& bottleRenderer = Shape(bottle, render::Mesh::CreateCylinder(0.24f, 0.5f), Colour("PotionGlass", kPotionColours[day]));
+  Cylinder(*look.transform(), "Neck", {0, 0.6f, 0}, 0.09f, 0.22f, kPotionColours[day]);
+  Cylinder(*look.transform(), "Cork", {0, 0.75f, 0}, 0.1f, 0.08f, {0.6f, 0.45f, 0.3f, 1});
+  potion->_tintTargets = {&bottleRenderer};
+  potion->_defaultOutline = outline;
+  potion->_interactableOutline = Colour("PotionOutlineInteractable", UiPalette::Accent);
+  auto* particles = Part(*object.transform(), "Sparkles", {0, 0.9f, 0}).AddComponent<render::ParticleSystem>();
+  particles->SetRateOverTime(0);
+  particles->SetStartColor(kPotionColours[day]);
+  particles->SetStartSize(0.05f, 0.12f);
+  particles->SetStartSpeed(0.2f, 0.5f);
+  potion->_particles = particles;
+  potion->animator = AddAnimator(object, Controller("Potion", {{"CurrentPotion", PT::Bool}, {"Disabled", PT::Bool}, {"Active", PT::Trigger}}));
+  auto* use = object.AddComponent<platform::BoxCollider>();
+  use->size = {0.6f, 0.9f, 0.6f};
+  use->center = {0, 0.4f, 0};
+  potion->_interactTrigger = use;
+  // The two hover tooltips sit on their own colliders around the bottle.
+  auto tooltip = [&](const char* child, const char* key) {
+    GameObject& o = Part(*object.transform(), child, {0, 0.4f, 0});
+    auto* c = o.AddComponent<platform::BoxCollider>();
+    c->size = {0.6f, 0.9f, 0.6f};
+    c->SetEnabled(false);
+    o.AddComponent<TooltipTrigger>()->LookupKey = key;
+    return c;
+  };
+  potion->_tooltipHoverUnavailable = tooltip("TooltipUnavailable", "GUI_CAULDRON_POTION_UNAVAILABLE");
+  potion->_tooltipHoverPotionUsed = tooltip("TooltipUsed", "GUI_CAULDRON_POTION_USED");
+  scene._potionControllers.push_back(potion);
+}
+
+void BuildShelf(platform::Transform& set, CauldronSceneController& scene) {
+  GameObject& shelf = Part(set, "PotionShelf", {3.4f, 0, -1.6f});
+  auto outline = Colour("PotionOutlineDefault", {0.2f, 0.15f, 0.1f, 1});
+  auto wood = Color{0.45f, 0.3f, 0.18f, 1};
+  GameObject& top = Box(*shelf.transform(), "TopBoard", {0, 2.7f, 0}, {3.4f, 0.12f, 0.8f}, wood);
+  GameObject& bottom = Box(*shelf.transform(), "BottomBoard", {0, 1.5f, 0}, {3.4f, 0.12f, 0.8f}, wood);
+  // Each board's front edge is its outline.
+  for (GameObject* board : {&top, &bottom})
+    Box(*board->transform(), "OutlineEdge", {0, 0, 0.42f}, {3.4f, 0.14f, 0.04f}, {0, 0, 0, 1})
+        .GetComponent<render::MeshRenderer>()
+        ->SetSharedMaterial(outline);
+  Box(*shelf.transform(), "LeftSide", {-1.75f, 1.8f, 0}, {0.12f, 3.6f, 0.8f}, wood);
+  Box(*shelf.transform(), "RightSide", {1.75f, 1.8f, 0}, {0.12f, 3.6f, 0.8f}, wood);
+  for (int day = 0; day < PotionRenderData::kNumDays; ++day) BuildPotion(*shelf.transform(), day, scene, outline);
+
+  GameObject& big = Part(*shelf.transform(), "PotionRackBigCollider", {0, 1.9f, 0.3f});
+  auto* box = big.AddComponent<platform::BoxCollider>();
+  box->size = {3.6f, 3.8f, 1.2f};
+  auto* rack = big.AddComponent<CauldronPotionRackController>();
+  rack->topShelfParent = &top;
+  rack->bottomShelfParent = &bottom;
+  rack->defaultOutline = outline;
+  rack->interactableOutline = Colour("ShelfOutlineInteractable", UiPalette::Accent);
+  scene._potionRackBigCollider = &big;
+}
+
+// ---- the reward stage
+
+void BuildTinyInterior(GameObject& root) {
+  auto* room = root.AddComponent<CauldronRewardTinyInterior>();
+  GameObject& walls = Box(*root.transform(), "WallsAndTrim", {0, 0.9f, -0.8f}, {2.2f, 1.8f, 0.1f}, {1, 1, 1, 1});
+  GameObject& front = Box(*root.transform(), "FrontWallsAndTrim", {-1.1f, 0.9f, 0}, {0.1f, 1.8f, 1.6f}, {1, 1, 1, 1});
+  GameObject& floor = Box(*root.transform(), "Floors", {0, 0, 0}, {2.2f, 0.1f, 1.6f}, {1, 1, 1, 1});
+  room->wallsAndTrimRenderer = walls.GetComponent<render::MeshRenderer>();
+  room->frontWallsAndTrimRenderer = front.GetComponent<render::MeshRenderer>();
+  room->floorsRenderer = floor.GetComponent<render::MeshRenderer>();
+  room->wallMaterial = Colour("RoomWall", {0.8f, 0.7f, 0.55f, 1});
+  room->trimMaterial = Colour("RoomTrim", {0.5f, 0.35f, 0.25f, 1});
+  room->floorsMaterial = Colour("RoomFloor", {0.6f, 0.45f, 0.3f, 1});
+  // The wall renderer draws its wall colour in the first slot as well, so the won surface shows.
+  room->wallsAndTrimRenderer.Get()->SetSharedMaterials({room->wallMaterial, room->trimMaterial, room->wallMaterial});
+}
+
+CauldronRewardController& BuildRewardStage(platform::Transform& set, CauldronSceneController& scene) {
+  GameObject& stage = Part(set, "RewardStage", {0, 2.4f, 1.2f});
+  auto* rewards = stage.AddComponent<CauldronRewardController>();
+  scene._rewardController = rewards;
+  scene._rewardAnim = AddAnimator(stage, Controller("RewardStage", {{"State", PT::Int}}));
+  auto* glow = Part(*stage.transform(), "RewardGlow", {0, 0.6f, -0.6f}).AddComponent<render::SpriteRenderer>();
+  glow->SetColor({1, 0.9f, 0.5f, 1});
+  scene._rewardGlow = glow;
+
+  GameObject& fit = Part(*stage.transform(), "FitVolume", {0, 0.7f, 0});
+  auto* fitBox = fit.AddComponent<platform::BoxCollider>();
+  fitBox->size = {1.4f, 1.4f, 1.4f};
+  // Only its bounds are read: it must not catch the pointer.
+  fitBox->SetEnabled(false);
+  auto* volume = fit.AddComponent<CauldronRewardFitVolume>();
+  volume->fitVolumeBox = fitBox;
+  rewards->fitVolume = volume;
+
+  rewards->decorationCharacterSpot = Part(*stage.transform(), "CharacterSpot", {0, 0, 0}).AddComponent<CauldronRewardSpot>();
+  rewards->decorationPetSpot = Part(*stage.transform(), "PetSpot", {0, 0, 0}).AddComponent<CauldronRewardSpot>();
+  rewards->houseSpotTransform = Part(*stage.transform(), "HouseSpot", {0, 0, 0}).transform();
+  rewards->pathwayTransform = Part(*stage.transform(), "PathwaySpot", {0, 0, 0}).transform();
+  rewards->tinyHouseTransform = Part(*stage.transform(), "TinyHouseSpot", {0, 0, 0}).transform();
+  rewards->wallDecorationTransform = Part(*stage.transform(), "WallDecorationSpot", {0, 0.7f, 0}).transform();
+  rewards->cornerDecorationTransform = Part(*stage.transform(), "CornerDecorationSpot", {0, 0.7f, 0}).transform();
+  rewards->floorDecorationTransform = Part(*stage.transform(), "FloorDecorationSpot", {0, 0, 0}).transform();
+  rewards->lawnDecorationTransform = Part(*stage.transform(), "LawnDecorationSpot", {0, 0.7f, 0}).transform();
+
+  GameObject* templ = platform::Templates::Instantiate(kTinyInteriorKey, stage.transform());
+  if (templ) {
+    templ->SetActive(false);
+    rewards->tinyRewardInteriorTemplate = templ->GetComponent<CauldronRewardTinyInterior>();
+  }
+  auto scroll = [&](const char* name, Color c) {
+    GameObject& o = Box(*stage.transform(), name, {0, 0.7f, 0}, {0.9f, 1.2f, 0.05f}, c);
+    auto* s = o.AddComponent<Cauldron3dScroll>();
+    s->icon = Part(*o.transform(), "Icon", {0, 0, 0.05f}).AddComponent<render::SpriteRenderer>();
+    o.SetActive(false);
+    return s;
+  };
+  rewards->scrollReward = scroll("BlessedScroll", {0.95f, 0.9f, 0.7f, 1});
+  rewards->decreaseScrollReward = scroll("CursedScroll", {0.45f, 0.3f, 0.5f, 1});
+  GameObject& coin = Cylinder(*stage.transform(), "ZeraPointsReward", {0, 0.7f, 0}, 0.6f, 0.15f, UiPalette::Accent);
+  coin.transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
+  coin.SetActive(false);
+  rewards->_zeraPointReward = &coin;
+  stage.AddComponent<CauldronRewardTester>()->cauldronRewardController = rewards;
+  return *rewards;
+}
+
+// ---- cameras
+
+struct View {
+  const char* name;
+  Vector3 position;
+  float pitch, yaw;
+};
+// In the order of the views.
+constexpr View kViews[] = {
+    {"DefaultCamera", {0, 3.4f, 9.5f}, -12, 0},  {"PotionsCamera", {3.4f, 2.3f, 3.6f}, -6, 0},
+    {"WideAngleCamera", {0, 3.6f, 7.2f}, -8, 0}, {"SwoopCamera", {0, 8, 15}, -24, 0},
+    {"PotionPourCamera", {1.4f, 4.2f, 4.6f}, -32, 12},
+};
+
+void BuildCameras(platform::Transform& set, CauldronSceneController& scene) {
+  GameObject& rig = Part(set, "Cameras", {0, 0, 0});
+  for (const View& v : kViews) {
+    GameObject& o = Part(*rig.transform(), v.name, v.position);
+    o.transform()->SetLocalRotation(Quaternion::Euler(v.pitch, v.yaw, 0));
+    auto* camera = o.AddComponent<platform::VirtualCamera>();
+    camera->lens.fieldOfView = 50;
+    // The arrival shot is live until the first view is chosen.
+    camera->SetPriority(&v == &kViews[static_cast<int>(CauldronCameraType::Swoop)] ? 5 : 0);
+    scene.cameras.push_back(camera);
+  }
+  GameObject& main = Part(set, "Main Camera", kViews[static_cast<int>(CauldronCameraType::Swoop)].position);
+  auto* camera = main.AddComponent<platform::Camera>();
+  camera->SetOrthographic(false);
+  camera->SetFieldOfView(50);
+  camera->SetBackgroundColor({0.08f, 0.06f, 0.12f, 1});
+  camera->SetClearFlags(platform::CameraClearFlags::SolidColor);
+  main.AddComponent<platform::PhysicsRaycaster>()->SetWorld(&scene.physics);
+  auto* brain = main.AddComponent<platform::CameraBrain>();
+  brain->defaultBlend.time = 0.8f;
+  scene.cameraBrain = brain;
+  scene.mainCamera = camera;
+}
+
+// ---- the interface
+
+struct UiLayout {
+  Vector2 bannerPos, bannerSize;
+  Vector2 dialoguePos, dialogueSize;
+  Vector2 countdownPos;
+  Vector2 rewardPos, rewardSize;
+  float text;
+};
+constexpr UiLayout kWide{{0, 550}, {1600, 100}, {-420, -380}, {720, 400}, {620, 420}, {0, -420}, {900, 240}, UiStyle::Type::Body};
+// Phones get bigger text and buttons over the lower half.
+constexpr UiLayout kPhone{{0, 530}, {1600, 140}, {-360, -360}, {840, 460}, {600, 380}, {0, -400}, {1000, 300}, UiStyle::Type::Title};
+
+platform::CanvasGroup* Group(GameObject& parent, const char* name) {
+  GameObject& o = Child(parent, name, Vector2::Zero(), kReference);
+  return o.AddComponent<platform::CanvasGroup>();
+}
+
+platform::Button* AddButton(GameObject& parent, const char* name, Vector2 at, Vector2 size, const char* caption) {
+  return ButtonObject(parent, name, at, size, caption).AddComponent<platform::Button>();
+}
+
+void BuildPip(GameObject& root) {
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta({36, 36});
+  root.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
+  auto* pip = root.AddComponent<CauldronDailyPip>();
+  GameObject& on = Panel(root, "PipOn", Vector2::Zero(), {26, 26}, UiPalette::Accent);
+  on.SetActive(false);
+  pip->pipOn = &on;
+}
+
+void BuildDialogue(GameObject& group, const UiLayout& l) {
+  GameObject& panel = Panel(group, "CauldronDialogue", l.dialoguePos, l.dialogueSize, UiPalette::Panel);
+  auto* dialogue = panel.AddComponent<CauldronDialogueController>();
+  dialogue->_canvasGroup = panel.AddComponent<platform::CanvasGroup>();
+  const float w = l.dialogueSize.x, h = l.dialogueSize.y;
+  dialogue->_headerText = Label(panel, "Header", {0, h / 2 - 40}, {w - 40, 60});
+  dialogue->_headerText.Get()->SetFontSize(UiStyle::Type::Title);
+  dialogue->_bodyText = Label(panel, "Body", {60, 20}, {w - 200, h / 2});
+  dialogue->_bodyText.Get()->SetFontSize(l.text);
+  GameObject& picture = Panel(panel, "PotionPicture", {-w / 2 + 70, 30}, {96, 96}, UiPalette::Row);
+  dialogue->_potionSprite = picture.GetComponent<platform::Image>();
+  // No timer picture is drawn yet: without today's potion the picture shows its plain ground.
+  dialogue->_potionNameText = Label(panel, "PotionName", {-w / 2 + 70, -40}, {140, 40});
+  dialogue->_potionNameText.Get()->SetFontSize(UiStyle::Type::Small);
+
+  GameObject& pips = Child(panel, "Pips", {0, -h / 2 + 110}, {7 * 44.0f, 40});
+  auto* row = pips.AddComponent<platform::HorizontalLayoutGroup>();
+  row->SetSpacing(8);
+  auto* pipsController = pips.AddComponent<CauldronDailyPipsController>();
+  pipsController->cauldronDailyPipTemplate = platform::Templates::Instantiate<CauldronDailyPip>(kPipKey, pips.transform());
+  dialogue->_cauldronDailyPipsController = pipsController;
+
+  dialogue->_freePotionButton = AddButton(panel, "FreePotionButton", {-w / 4, -h / 2 + 45}, {w / 2 - 40, 64}, "Brew");
+  dialogue->_claimRewardButton = AddButton(panel, "ClaimRewardButton", {-w / 4, -h / 2 + 45}, {w / 2 - 40, 64}, "Claim");
+  dialogue->_goToDefaultViewButton = AddButton(panel, "BackButton", {w / 4, -h / 2 + 45}, {w / 2 - 40, 64}, "Back");
+}
+
+void BuildCountdown(GameObject& group, const UiLayout& l) {
+  GameObject& panel = Panel(group, "CauldronTimeRemaining", l.countdownPos, {300, 90}, UiPalette::Row);
+  Label(panel, "Caption", {30, 0}, {220, 80})->SetText("Next potion");
+  GameObject& filled = Panel(panel, "FilledCauldron", {-110, 0}, {56, 56}, UiPalette::Accent);
+  GameObject& empty = Panel(panel, "DefaultCauldron", {-110, 0}, {56, 56}, UiPalette::Panel);
+  empty.transform()->SetAsFirstSibling();
+  auto* countdown = panel.AddComponent<CauldronTimeRemainingPanel>();
+  countdown->_filledCauldronStatusSprite = &filled;
+  countdown->_defaultCauldronStatusSprite = &empty;
+  countdown->_cauldronTimeRemainingTooltip = panel.AddComponent<TooltipUpdateTrigger>();
+  countdown->ShowAbbreviations = true;
+  countdown->KeyForL10nAtZero = "GUI_CAULDRON_POTION_READY_NOW";
+}
+
+void BuildCurrencyPopup(GameObject& group) {
+  GameObject& host = Child(group, "CurrencyReward", {0, 120}, {520, 160});
+  auto* currency = host.AddComponent<CauldronCurrencyRewardController>();
+  GameObject& popup = Panel(host, "Popup", Vector2::Zero(), {520, 160}, UiPalette::Panel);
+  GameObject& multiplier = Panel(popup, "Multiplier", {-190, 0}, {96, 96}, UiPalette::Accent);
+  currency->_rewardSpriteList = {multiplier.GetComponent<platform::Image>()};
+  // No multiplier pictures are drawn yet: the pop-up keeps its own.
+  Label(popup, "Text", {60, 0}, {360, 120})->SetText("Zire Points brewed!");
+  popup.SetActive(false);
+  // "Appear" shows the pop-up for three seconds.
+  auto clip = std::make_shared<platform::AnimationClip>();
+  clip->name = "Appear";
+  clip->length = 3;
+  clip->tracks = {platform::ClipTrack::Actives("Popup", {{0, true}, {3, false}})};
+  auto controller = Controller("CurrencyReward", {{"Appear", PT::Trigger}});
+  controller->states.push_back({"Appear", clip});
+  controller->transitions.push_back({platform::AnimatorTransition::AnyState, 1, {{platform::AnimatorConditionMode::If, "Appear"}}, true});
+  currency->_animator = AddAnimator(host, controller);
+}
+
+void BuildBanner(GameObject& group, GameObject& top, const UiLayout& l, CauldronSceneController& scene, bool phone) {
+  GameObject& banner = Panel(group, "CauldronBanner", l.bannerPos, l.bannerSize, UiPalette::Panel);
+  auto* controller = banner.AddComponent<CauldronBannerController>();
+  const float half = l.bannerSize.x / 2;
+  Label(banner, "Title", {-half + 200, 0}, {360, 60}, platform::TextAnchor::MiddleLeft)->SetText("Cauldron");
+  GameObject& balance = Panel(banner, "Balance", {0, 0}, {360, 64}, UiPalette::Row);
+  controller->_balanceText = Label(balance, "BalanceText", {20, 0}, {300, 56});
+  GameObject& settings = ButtonObject(banner, "SettingsButton", {half - 300, 0}, {180, 64}, "Settings");
+  SettingsPopupOpener* opener = AttachSettingsPopup(top, *settings.AddComponent<platform::Button>());
+  (phone ? scene.settingsPopupMobile : scene.settingsPopup) = opener;
+  controller->_closeButton = AddButton(banner, "CloseButton", {half - 90, 0}, {140, 64}, "Home");
+}
+
+void BuildRewardPanel(GameObject& group, const UiLayout& l, CauldronSceneController& scene, CauldronRewardController& rewards, bool phone) {
+  GameObject& panel = Panel(group, "RewardPanel", l.rewardPos, l.rewardSize, UiPalette::Panel);
+  platform::TextLabel* caption = Label(panel, "ItemName", {0, 40}, {l.rewardSize.x - 40, 100});
+  caption->SetFontSize(l.text);
+  (phone ? rewards._itemNameMobile : rewards._itemName) = caption;
+  platform::Ref<CauldronSceneController> sceneRef = &scene;
+  AddButton(panel, "ConfirmButton", {0, -l.rewardSize.y / 2 + 50}, {300, 70}, "Collect")->onClick.AddPersistentListener([sceneRef] {
+    if (CauldronSceneController* s = sceneRef.Get()) s->ClickConfirmWeeklyRewardReveal();
+  });
+}
+
+void BuildDebugPanel(GameObject& group) {
+  GameObject& panel = Panel(group, "DebugCauldronMenu", {560, 0}, {420, 420}, UiPalette::Panel);
+  Label(panel, "Title", {0, 170}, {380, 50})->SetText("Cauldron debug");
+  auto* debug = panel.AddComponent<DebugCauldronMenuController>();
+  GameObject& type = Panel(panel, "ShopTesterType", {0, 80}, {380, 60}, UiPalette::Row);
+  debug->ShopTesterType = type.AddComponent<platform::Dropdown>();
+  debug->ShopTesterID = Field(panel, "ShopTesterID", {0, 0}, {380, 60});
+  debug->ShopTesterQuantity = Field(panel, "ShopTesterQuantity", {0, -80}, {380, 60});
+}
+
+// One layout's four groups under its root.
+void BuildCanvasSet(GameObject& canvas, CauldronSceneController& scene, CauldronRewardController& rewards, bool phone) {
+  const UiLayout& l = phone ? kPhone : kWide;
+  GameObject& root = Child(canvas, phone ? "MobileCanvases" : "HDCanvases", Vector2::Zero(), kReference);
+  platform::CanvasGroup* debug = Group(root, phone ? "MobileDebugElementsUI" : "DebugElementsUI");
+  platform::CanvasGroup* reward = Group(root, phone ? "MobileRewardElementsUI" : "RewardElementsUI");
+  platform::CanvasGroup* sceneGroup = Group(root, phone ? "MobileSceneElementsUI" : "SceneElementsUI");
+  platform::CanvasGroup* top = Group(root, phone ? "MobileTopLevelElementsUI" : "TopLevelElementsUI");
+  top->gameObject()->AddComponent<SafeAreaController>();
+  BuildDebugPanel(*debug->gameObject());
+  BuildRewardPanel(*reward->gameObject(), l, scene, rewards, phone);
+  BuildDialogue(*sceneGroup->gameObject(), l);
+  BuildCountdown(*sceneGroup->gameObject(), l);
+  BuildCurrencyPopup(*sceneGroup->gameObject());
+  BuildBanner(*sceneGroup->gameObject(), *top->gameObject(), l, scene, phone);
+  if (phone) {
+    scene.MobileDebugElementsUI = debug, scene.MobileRewardElementsUI = reward, scene.MobileSceneElementsUI = sceneGroup,
+    scene.MobileTopLevelElementsUI = top, scene.MobileCanvases = &root;
+  } else {
+    scene.DebugElementsUI = debug, scene.RewardElementsUI = reward, scene.SceneElementsUI = sceneGroup, scene.TopLevelElementsUI = top,
+    scene.HDCanvases = &root;
+  }
+}
+
+void BuildCauldronScene(platform::Scene&) {
+  GameObject& canvas = GameObject::Create("CauldronSceneCanvas");
+  canvas.AddComponent<platform::RectTransform>()->SetSizeDelta(kReference);
+  canvas.AddComponent<platform::Canvas>();
+  auto* scaler = canvas.AddComponent<platform::CanvasScaler>();
+  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
+  scaler->SetReferenceResolution(kReference);
+  auto* scene = canvas.AddComponent<CauldronSceneController>();
+  AddDialogProvider(canvas);
+
+  GameObject& set = GameObject::Create("CauldronSet");
+  BuildRoom(*set.transform());
+  BuildWitch(*set.transform(), *scene);
+  BuildPot(*set.transform());
+  BuildShelf(*set.transform(), *scene);
+  CauldronRewardController& rewards = BuildRewardStage(*set.transform(), *scene);
+  BuildCameras(*set.transform(), *scene);
+  BuildCanvasSet(canvas, *scene, rewards, false);
+  BuildCanvasSet(canvas, *scene, rewards, true);
+}
+
+}  // namespace
+
+void RegisterCauldronSceneContent() {
+  platform::Templates::Register(kPipKey, BuildPip);
+  platform::Templates::Register(kTinyInteriorKey, BuildTinyInterior);
+  AddSceneContent("CauldronScene", SceneContentOrder::Screens, BuildCauldronScene);
+}

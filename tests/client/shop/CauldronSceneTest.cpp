@@ -1,0 +1,349 @@
+// The cauldron scene against recorded home traffic on the manual clock: the start-up, statuses
+// turned into potions, witch and dialogue, the pointer on the potions and the shelf, the daily
+// brew (its reveal waits for the status that grants it; a refused brew shows the failure), the
+// weekly reveal item by item, the countdown, the banner's delayed refresh and the reward stage.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/shell/catalogs/HomeCauldronService.h"
+#include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/ui/CauldronDebugSeam.h"
+#include "tests/client/shop/ShopSceneFixture.h"
+
+namespace {
+
+using namespace shoptest;
+using Home::OutgoingMessageType;
+using CT = CauldronCameraType;
+using P = PotionState;
+
+json PotionCatalog() {
+  json potions = json::array();
+  for (int day = 0; day < 7; ++day)
+    potions.push_back({{"id", day + 1}, {"PotionBucketID", 1}, {"PotionType", day}, {"LocKey", "DAY_" + std::to_string(day)},
+                       {"LocKeyBucketName", "BUCKET_1"}, {"UISprite", "Cauldron/PotionDay" + std::to_string(day)}});
+  return {{"Potions", potions}};
+}
+
+// Character 2's own skin is 102.
+struct CauldronSkins final : ICastSkinsSeam {
+  int32_t GetCharacterIdBySkinId(int32_t skinId) const override { return skinId == 102 ? 2 : skinId; }
+  int32_t GetBaseCharacterSkinId(int32_t characterId) const override { return characterId == 2 ? 102 : -1; }
+};
+
+json CauldronShop() {
+  json shopData = FixtureShop();
+  shopData["shopPotions"] = {With(Entry(100, "POTION_DAILY_FREE", 0, 1, PotionRenderData::FREE_POTION_ID), {{"HideFromShop", true}})};
+  return shopData;
+}
+
+// The account writes the cooldown into the cauldron service, as in the client.
+struct CauldronSceneTest : ShopSceneFixture {
+  CauldronSceneTest() : ShopSceneFixture(CauldronShop(), ShellAccountCollaborators()) {
+    CatalogSeams::SetCastSkins(&cauldronSkins);
+    content.AddCatalog("CatalogOfPotions", PotionCatalog());
+    Service::Home().Cauldron().Preload();
+    Frames(6);
+    Service::Home().Cauldron().Init();
+    ConnectShop();
+    localization->Set({{"GUI_TP_AMT", "%x% ZP"},
+                       {"GUI_CAULDRON_DIALOGUE_WELCOMEBACK_BODY", "%cauldronbrewtype% needs %number%"},
+                       {"GUI_CAULDRON_POTION_READY", "ready in %amount%"},
+                       {"GUI_CAULDRON_REWARD_DESC_SINGLE", "won %item%"},
+                       {"GUI_CAULDRON_REWARD_DESC_SINGLE_CATEGORY", "won %item% (%name2%)"},
+                       {"GUI_ITEM_CATEGORY_9", "Wallpaper"},
+                       {"GUI_YOU_EARNED_ZERA_POINTS", "earned %AMOUNT%"}});
+    RegisterCauldronSceneContent();
+  }
+
+  CauldronSceneController& OpenCauldron() {
+    EXPECT_TRUE(env.engine.scenes().LoadScene("CauldronScene", platform::LoadSceneMode::Single));
+    Frames(2);
+    auto scenes = platform::Object::FindObjectsOfType<CauldronSceneController>();
+    EXPECT_EQ(scenes.size(), 1u);
+    scene = scenes.at(0);
+    return *scene;
+  }
+  static std::string StatusJson(int cooldown, int progress, int target, bool completed, const std::string& items = "[]") {
+    return R"({"BucketID":1,"Cooldown":)" + std::to_string(cooldown) + R"(,"Progress":)" + std::to_string(progress) +
+           R"(,"ProgressTarget":)" + std::to_string(target) + R"(,"IsCompleted":)" + (completed ? "true" : "false") +
+           R"(,"ValidPotions":[1],"PackageItems":)" + items + "}";
+  }
+  static void FeedStatus(int cooldown, int progress, int target, bool completed = false, const std::string& items = "[]") {
+    FeedHome(43, StatusJson(cooldown, progress, target, completed, items));
+  }
+  size_t Sent(OutgoingMessageType wanted) const {
+    size_t n = 0;
+    for (OutgoingMessageType type : homeMessages->Types()) n += type == wanted;
+    return n;
+  }
+  CauldronPotionController& Potion(int day) { return *scene->_potionControllers.at(day).Get(); }
+  CauldronDialogueController& Dialogue() { return *scene->_dialogueController.Get(); }
+  CauldronRewardController& Rewards() { return *scene->_rewardController.Get(); }
+  static CT View() { return Service::Home().Cauldron().cameraType.Get(); }
+  int Witch() { return scene->_witchAnim.Get()->GetInteger("State"); }
+  std::vector<P> States() {
+    std::vector<P> out;
+    for (int day = 0; day < 7; ++day) out.push_back(Potion(day).potionState());
+    return out;
+  }
+  static std::string Text(const platform::Ref<platform::TextLabel>& label) { return label.Get() ? label.Get()->text() : "(none)"; }
+  static bool Active(const platform::Ref<platform::Button>& button) { return button.Get() && button.Get()->gameObject()->activeInHierarchy(); }
+
+  CauldronSkins cauldronSkins;
+  CauldronSceneController* scene = nullptr;
+};
+
+TEST_F(CauldronSceneTest, StartingAsksForTheStatusPicksTheLayoutAndOpensTheDialogueAfterTheArrival) {
+  Service::Home().Cauldron().cameraType.SetQuietly(CT::Default);  // left there on an earlier visit
+  CauldronSceneController& s = OpenCauldron();
+  EXPECT_EQ(Sent(OutgoingMessageType::RequestCauldronStatus), 1u);
+  // This build runs the phone layout: its groups show, the wide ones and the debug panel do not.
+  EXPECT_TRUE(Shown(s.MobileSceneElementsUI.Get()));
+  EXPECT_FALSE(s.HDCanvases.Get()->activeSelf());
+  EXPECT_FALSE(Shown(s._debugMenu.Get()));
+  EXPECT_FALSE(Shown(s._cauldronRewardUI.Get()));
+  EXPECT_EQ(s._debugMenu.Get(), s.MobileDebugElementsUI.Get());
+  // The first frame's end forces the default view even though it was the value already.
+  EXPECT_EQ(s.activeCamera(), static_cast<int>(CT::Default));
+  EXPECT_EQ(EngineLogCount("Setting active camera: Default"), 1u);
+  EXPECT_EQ(sounds.music.plays.back().key, "Audio/Music/CauldronMusic.wav");
+  EXPECT_FALSE(Dialogue().IsOpen());
+  RunFor(3.1);
+  EXPECT_TRUE(Dialogue().IsOpen());
+  // Every potion found its record in the catalogue.
+  for (int day = 0; day < 7; ++day) EXPECT_EQ(Potion(day).FreePotionProgress, day);
+  // The debug panel lists the item types.
+  EXPECT_EQ(s._debugController.Get()->ShopTesterType.Get()->options().front().text, "0 - Undefined");
+}
+
+TEST_F(CauldronSceneTest, EachStatusSetsThePotionsTheWitchAndTheDialogue) {
+  OpenCauldron();
+  RunFor(3.1);
+  FeedStatus(0, 3, 7);
+  EXPECT_EQ(States(), (std::vector<P>{P::Disabled, P::Disabled, P::Disabled, P::Active, P::Idle, P::Idle, P::Idle}));
+  EXPECT_EQ(Witch(), 1);
+  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::WELCOMEBACK);
+  EXPECT_EQ(Text(Dialogue()._bodyText), "BUCKET_1 needs 4");
+  EXPECT_EQ(Text(Dialogue()._potionNameText), "DAY_3");
+  EXPECT_TRUE(Active(Dialogue()._freePotionButton));
+  EXPECT_FALSE(Active(Dialogue()._claimRewardButton));
+  auto& pips = *Dialogue()._cauldronDailyPipsController.Get();
+  ASSERT_EQ(pips.cauldronDailyPips.size(), 7u);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(pips.cauldronDailyPips[i].Get()->pipOn.Get()->activeSelf(), i < 3) << i;
+
+  FeedStatus(0, 0, 7);
+  EXPECT_EQ(States()[0], P::Active);
+  EXPECT_EQ(Witch(), 0);
+  FeedStatus(3600, 7, 7);
+  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::CLAIMREWARD);
+  EXPECT_TRUE(Active(Dialogue()._claimRewardButton));
+  EXPECT_FALSE(Active(Dialogue()._freePotionButton));
+  // A disabled potion's tooltip says "not yet" from today on and "used" before.
+  FeedStatus(3600, 2, 7);
+  FeedHome(43, R"({"BucketID":1,"Cooldown":3600,"Progress":2,"ProgressTarget":7,"IsCompleted":false,"ValidPotions":[],"PackageItems":[]})");
+  EXPECT_TRUE(Potion(2)._tooltipHoverUnavailable.Get()->enabled());
+  EXPECT_FALSE(Potion(2)._tooltipHoverPotionUsed.Get()->enabled());
+  EXPECT_TRUE(Potion(1)._tooltipHoverPotionUsed.Get()->enabled());
+}
+
+TEST_F(CauldronSceneTest, ThePointerLightsAndPressesOnlyWhatItsStateAllows) {
+  CauldronSceneController& s = OpenCauldron();
+  RunFor(3.1);
+  FeedStatus(0, 1, 7);
+  platform::PointerEventData pointer{nullptr};
+  auto outline = [&](int day) {
+    auto* ring = Potion(day)._parentOfOutlinableObjects.Get()->transform()->GetChild(0)->gameObject();
+    return ring->GetComponent<platform::render::MeshRenderer>()->sharedMaterials().at(0);
+  };
+  // Only the potions' view lets a potion be used.
+  EXPECT_FALSE(Potion(1)._interactTrigger.Get()->enabled());
+  s._potionRackBigCollider.Get()->GetComponent<CauldronPotionRackController>()->OnPointerDown(pointer);
+  EXPECT_EQ(View(), CT::Potions);
+  EXPECT_FALSE(s._potionRackBigCollider.Get()->activeSelf());
+  EXPECT_TRUE(Potion(1)._interactTrigger.Get()->enabled());
+  EXPECT_TRUE(Potion(2)._interactTrigger.Get()->enabled());
+  EXPECT_FALSE(Potion(0)._interactTrigger.Get()->enabled());
+  EXPECT_TRUE(Active(Dialogue()._goToDefaultViewButton));
+
+  // Idle: no light; disabled: lit but not usable; active: lit and a press brews.
+  Potion(2).OnPointerEnter(pointer);
+  EXPECT_EQ(outline(2), Potion(2)._defaultOutline);
+  Potion(0).OnPointerEnter(pointer);
+  EXPECT_EQ(outline(0), Potion(0)._interactableOutline);
+  Potion(0).OnPointerExit(pointer);
+  EXPECT_EQ(outline(0), Potion(0)._defaultOutline);
+  Potion(0).OnPointerDown(pointer);
+  Potion(2).OnPointerDown(pointer);
+  EXPECT_EQ(Sent(OutgoingMessageType::PurchaseProduct), 0u);
+  Potion(1).OnPointerEnter(pointer);
+  EXPECT_EQ(outline(1), Potion(1)._interactableOutline);
+  Potion(1).OnPointerDown(pointer);
+  EXPECT_EQ(Sent(OutgoingMessageType::PurchaseProduct), 1u);
+  // A second press before the answer buys nothing more.
+  Potion(1).OnPointerDown(pointer);
+  EXPECT_EQ(Sent(OutgoingMessageType::PurchaseProduct), 1u);
+}
+
+TEST_F(CauldronSceneTest, TheDailyRevealStartsOnTheStatusThatGrantsItAndARefusalShowsTheFailure) {
+  CauldronSceneController& s = OpenCauldron();
+  RunFor(3.1);
+  FeedStatus(0, 2, 7);
+  Dialogue()._freePotionButton.Get()->onClick.Invoke();
+  EXPECT_EQ(Sent(OutgoingMessageType::PurchaseProduct), 1u);
+  EXPECT_TRUE(s.brewPending());
+  RunFor(1);
+  EXPECT_EQ(View(), CT::Default);  // nothing plays before the server answers
+
+  FeedHome(15, R"({"ProductID":11800100,"Quantity":1,"Source":1,"Result":5,"PackageItems":[]})");
+  FeedStatus(86400, 3, 7, false, R"([{"ItemType":1,"ItemID":0,"ItemQuantity":40}])");
+  EXPECT_EQ(EngineLogCount("We got a tp reward of 40 TPs"), 1u);
+  EXPECT_EQ(View(), CT::PotionPour);
+  EXPECT_FALSE(Dialogue().IsOpen());
+  EXPECT_FALSE(Shown(s._cauldronRewardUI.Get()));
+  RunFor(2.1);
+  EXPECT_EQ(Witch(), 2);
+  RunFor(4);
+  EXPECT_TRUE(s._currencyRewardController.Get()->gameObject()->transform()->GetChild(0)->gameObject()->activeSelf());
+  RunFor(2);
+  EXPECT_EQ(View(), CT::Default);
+  RunFor(2.1);
+  EXPECT_TRUE(Dialogue().IsOpen());
+  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::INPROGRESS);
+
+  // Next day, refused: the failure shows and no reveal starts.
+  FeedStatus(0, 3, 7);
+  Dialogue()._freePotionButton.Get()->onClick.Invoke();
+  FeedHome(15, R"({"ProductID":11800100,"Quantity":1,"Source":1,"Result":2,"PackageItems":[]})");
+  EXPECT_FALSE(s.brewPending());
+  ASSERT_NE(OpenDialog(), nullptr);
+  EXPECT_EQ(sounds.Played().back(), "Audio/UI/Error.wav");
+  RunFor(3);
+  EXPECT_EQ(View(), CT::Default);
+  EXPECT_TRUE(Dialogue().IsOpen());
+  EXPECT_TRUE(Dialogue()._freePotionButton.Get()->interactable());
+}
+
+TEST_F(CauldronSceneTest, AClaimedWeekIsRevealedItemByItemAndEveryGrantedItemIsKept) {
+  CauldronSceneController& s = OpenCauldron();
+  RunFor(3.1);
+  FeedStatus(0, 7, 7);
+  Dialogue()._claimRewardButton.Get()->onClick.Invoke();
+  EXPECT_EQ(Sent(OutgoingMessageType::RequestCauldronComplete), 1u);
+  // Character 2's own skin is not revealed a second time.
+  FeedStatus(86400, 0, 7, true,
+             R"([{"ItemType":3,"ItemID":2,"ItemQuantity":1},{"ItemType":4,"ItemID":102,"ItemQuantity":1},{"ItemType":9,"ItemID":1,"ItemQuantity":1},{"ItemType":1,"ItemID":0,"ItemQuantity":250}])");
+  EXPECT_EQ(User().CauldronStatus.Get().PackageItems.size(), 4u);
+  EXPECT_EQ(User().Inventory().GetOwnedCountOfItem(IC::CharacterSkin, 102), 1);
+  EXPECT_EQ(View(), CT::WideAngle);
+  RunFor(1.1);
+  EXPECT_TRUE(Shown(s._cauldronRewardUI.Get()));
+  EXPECT_EQ(s._rewardAnim.Get()->GetInteger("State"), 1);
+  EXPECT_NE(Rewards().shownObject(), nullptr);
+  EXPECT_EQ(Text(Rewards()._itemNameMobile), Text(Rewards()._itemName));
+  EXPECT_EQ(Text(Rewards()._itemName).rfind("won ", 0), 0u);
+
+  std::vector<std::string> captions;
+  for (int i = 0; i < 2; ++i) {
+    s.ClickConfirmWeeklyRewardReveal();
+    EXPECT_FALSE(Shown(s._cauldronRewardUI.Get()));
+    RunFor(1.1);
+    captions.push_back(Text(Rewards()._itemName));
+  }
+  EXPECT_EQ(captions[0].find("(Wallpaper)") != std::string::npos, true) << captions[0];
+  EXPECT_EQ(captions[1], "earned 250");
+  // The last confirm has nothing to pop: back to the cauldron, the dialogue a second later.
+  s.ClickConfirmWeeklyRewardReveal();
+  EXPECT_EQ(View(), CT::Default);
+  EXPECT_FALSE(Dialogue().IsOpen());
+  RunFor(1.1);
+  EXPECT_TRUE(Dialogue().IsOpen());
+  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::DAILYBREWCOMPLETE);
+}
+
+TEST_F(CauldronSceneTest, TheRewardStageQueuesShowsAndFitsItems) {
+  OpenCauldron();
+  CauldronRewardController& r = Rewards();
+  CauldronRules::Item empty = r.PopNextMultipleReward();
+  EXPECT_EQ(empty, (CauldronRules::Item{}));
+  r.SetMultipleReward({{IC::Pet, 1, 2}, {IC::ZeraPoints, 0, 5}});
+  EXPECT_TRUE(r.HasRemainingRewardsToShow());
+  EXPECT_EQ(r.PopNextMultipleReward().ItemType, IC::Pet);
+  EXPECT_EQ(r.PopNextMultipleReward().ItemType, IC::ZeraPoints);
+  EXPECT_FALSE(r.HasRemainingRewardsToShow());
+  EXPECT_EQ(r.PopNextMultipleReward().ItemType, IC::Undefined);
+
+  r.GetReward(IC::ZeraPoints, 0, 250);
+  EXPECT_TRUE(r._zeraPointReward.Get()->activeSelf());
+  EXPECT_EQ(Text(r._itemName), "earned 250");
+  r.GetReward(IC::Map, 3, 1);  // not a reward kind of the stage: the previous one stays
+  EXPECT_EQ(EngineLogCount("CauldronRewardController failed to handle itemTypeCategory Map"), 1u);
+  r.Reset();
+  EXPECT_FALSE(r._zeraPointReward.Get()->activeSelf());
+
+  // The developers' tester, reached from the developer menu through the shop's seam.
+  InstallCauldronDebugSeam();
+  EXPECT_FALSE(ICauldronDebugSeam::Current().TestReward(12345, 1));
+  ASSERT_TRUE(ICauldronDebugSeam::Current().TestReward(static_cast<int32_t>(IC::ZeraPoints), 1));
+  Frame();
+  EXPECT_TRUE(r._zeraPointReward.Get()->activeSelf());
+  auto* tester = platform::Object::FindObjectOfType<CauldronRewardTester>(false);
+  EXPECT_FALSE(tester->testReward) << "the flag drops once acted on";
+  tester->reset = true;
+  Frame();
+  EXPECT_FALSE(r._zeraPointReward.Get()->activeSelf());
+  ICauldronDebugSeam::Install(nullptr);
+
+  // A box of 4 x 1 x 1 goes into the stage's 1.4 cube at 0.35 of its size, centred.
+  platform::GameObject& object = platform::GameObject::Create("Decoration");
+  object.transform()->SetPosition({10, 10, 10});
+  auto* mesh = object.AddComponent<platform::render::MeshRenderer>();
+  mesh->SetMesh(platform::render::Mesh::CreateBox({4, 1, 1}));
+  CauldronRewardFitVolume& box = *r.fitVolume.Get();
+  box.PutObjectInBox(object);
+  EXPECT_NEAR(object.transform()->localScale().x, 0.35f, 1e-4);
+  const platform::Bounds fitted = CauldronRewardFitVolume::GetObjectBounds(object);
+  EXPECT_NEAR(fitted.center.x, box.GetTargetBounds().center.x, 1e-4);
+  EXPECT_NEAR(fitted.center.y, box.GetTargetBounds().center.y, 1e-4);
+  // An object with no mesh is left where it is.
+  platform::GameObject& bare = platform::GameObject::Create("Bare");
+  box.PutObjectInBox(bare);
+  EXPECT_EQ(EngineLogCount("Object too small to put in box"), 1u);
+  EXPECT_EQ(bare.transform()->localScale().x, 1);
+}
+
+TEST_F(CauldronSceneTest, TheCountdownRunsOnTheClockAndTheBannerWaitsForTheDailyReveal) {
+  CauldronSceneController& s = OpenCauldron();
+  auto* countdown = platform::Object::FindObjectsOfType<CauldronTimeRemainingPanel>().front();
+  for (auto* c : platform::Object::FindObjectsOfType<CauldronTimeRemainingPanel>())
+    if (c->gameObject()->activeInHierarchy()) countdown = c;
+  // Before the first status the cooldown is the smallest int: ready at once.
+  EXPECT_TRUE(countdown->_filledCauldronStatusSprite.Get()->activeSelf());
+  EXPECT_TRUE(countdown->started);
+  FeedStatus(90061, 3, 7);
+  EXPECT_FALSE(countdown->_filledCauldronStatusSprite.Get()->activeSelf());
+  Frame();
+  EXPECT_EQ(countdown->_cauldronTimeRemainingTooltip.Get()->NonLocalizedString, "ready in 1d 1h");
+  FeedStatus(5, 3, 7);
+  RunFor(4.5);
+  EXPECT_EQ(countdown->_cauldronTimeRemainingTooltip.Get()->NonLocalizedString, "ready in 1s");
+  RunFor(0.6);
+  EXPECT_TRUE(countdown->_filledCauldronStatusSprite.Get()->activeSelf());
+
+  CauldronBannerController& banner = *s._bannerController.Get();
+  EXPECT_EQ(Text(banner._balanceText), "500 ZP");
+  User().UserInfo().ZeraPoints = 540;
+  User().OnCurrencyUpdated.Raise(40, Server::Shared::State::CurrencySource::CAULDRON_DAILY, Server::Shared::State::CurrencyType::ZeraPoints);
+  EXPECT_EQ(EngineLogCount("CauldronBannerController OnCurrencyUpdated 40 CAULDRON_DAILY ZeraPoints"), 1u);
+  RunFor(7.9);
+  EXPECT_EQ(Text(banner._balanceText), "500 ZP");
+  RunFor(0.2);
+  EXPECT_EQ(Text(banner._balanceText), "540 ZP");
+  User().UserInfo().ZeraPoints = 600;
+  User().OnCurrencyUpdated.Raise(60, Server::Shared::State::CurrencySource::SHOP, Server::Shared::State::CurrencyType::ZeraPoints);
+  EXPECT_EQ(Text(banner._balanceText), "600 ZP");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The cauldron drawn in a window over the client and the test servers in this process: the
+// player opens it from the home scene on the last day of the track, brews, claims the week and
+// steps through the reveal to the Zire Points; a probe pixel at the revealed coin shows its gold
+// over the room, never the empty background, white or the missing-picture magenta.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/home/home/HomeSceneController.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Homewise.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
+#include "client/shop/cauldron/CauldronSceneController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Camera.h"
+#include "tests/sdl/InProcessWindowFixture.h"
+#include "tests/sdl/Screenshot.h"
+
+namespace {
+
+using platform::render::FrameImage;
+using CT = CauldronCameraType;
+
+class CauldronWindowTest : public sdltest::InProcessWindowFixture {
+ protected:
+  static CauldronSceneController* Scene() { return platform::Object::FindObjectOfType<CauldronSceneController>(false); }
+};
+
+TEST_F(CauldronWindowTest, TheRevealedZiraPointsCoinIsDrawnOverTheRoom) {
+  if (!probe.Open()) GTEST_SKIP() << "no window with GL can be opened here";
+  home.cauldron.startProgress = home.cauldron.progressTarget - 1;
+  StartServersAndClient(QuickGameOptions());
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
+  HomeSceneController* homeScene = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    homeScene = platform::Object::FindObjectOfType<HomeSceneController>(false);
+    return Homewise::IsHomeScene() && homeScene && homeScene->started();
+  })) << Dump();
+  platform::Engine::Current().SetTimeScale(8);
+  homeScene->HandleClickCauldron();
+  ASSERT_TRUE(Pump([] { return Scene() && Scene()->_dialogueController.Get()->IsOpen(); })) << Dump();
+  CauldronSceneController& scene = *Scene();
+  Pump([] { return false; }, 300);
+  sdltest::KeepScreenshot(DrawFrame(), "00-cauldron");
+
+  scene.ClickFreePotion();
+  ASSERT_TRUE(Pump([] { return Service::Home().UserService().CauldronStatus.Get().Progress == 7; })) << Dump();
+  ASSERT_TRUE(Pump([&] { return Service::Home().Cauldron().cameraType.Get() == CT::Default && scene._dialogueController.Get()->IsOpen(); }))
+      << Dump();
+  scene.ClickClaimReward();
+  // The items one by one until the points, the package's last.
+  platform::GameObject* coin = scene._rewardController.Get()->_zeraPointReward.Get();
+  for (int i = 0; i < 5 && !coin->activeInHierarchy(); ++i) {
+    ASSERT_TRUE(Pump([&] { return scene._cauldronRewardUI.Get()->alpha() > 0; })) << Dump();
+    if (!coin->activeInHierarchy()) scene.ClickConfirmWeeklyRewardReveal();
+  }
+  ASSERT_TRUE(coin && coin->activeInHierarchy());
+  // The camera's blend to the wide view settles.
+  platform::Engine::Current().SetTimeScale(1);
+  Pump([] { return false; }, 1500);
+  const FrameImage frame = DrawFrame();
+  ASSERT_FALSE(frame.rgba.empty());
+  sdltest::KeepScreenshot(frame, "01-cauldron-reward");
+
+  const platform::Vector3 at = scene.mainCamera.Get()->WorldToScreenPoint(coin->transform()->position());
+  const uint32_t p = frame.At(static_cast<int>(at.x), static_cast<int>(at.y));
+  const int r = static_cast<int>(p & 0xff), g = static_cast<int>(p >> 8 & 0xff), b = static_cast<int>(p >> 16 & 0xff);
+  const std::string text = std::to_string(r) + "/" + std::to_string(g) + "/" + std::to_string(b);
+  EXPECT_FALSE(r > 240 && g > 240 && b > 240) << text;
+  EXPECT_FALSE(r > 200 && g < 60 && b > 200) << text;
+  // The coin's gold: red and green well above blue.
+  EXPECT_GT(r, 150) << text;
+  EXPECT_GT(g, b + 60) << text;
+}
+
+}  // namespace
