@@ -3,7 +3,7 @@
 //
 //   zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S] [--lobby-seconds S]
 //                   [--voting-days N] [--key PATH] [--account NAME] [--map-id N]
-//                   [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--verbose]
+//                   [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--end-scenes] [--ranked] [--verbose]
 //                   [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
@@ -62,7 +62,8 @@ void Usage() {
   std::cerr << "usage: zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]\n"
                "                       [--lobby-seconds S]\n"
                "                       [--voting-days N] [--key PATH] [--account NAME] [--map-id N]\n"
-               "                       [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--verbose]\n"
+               "                       [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--end-scenes]\n"
+               "                       [--ranked] [--verbose]\n"
                "                       [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]\n"
                "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n"
                "                       [--login-popup TYPE] [--new-user-package ID] [--referred-friend]\n"
@@ -147,6 +148,13 @@ int main(int argc, char** argv) {
     }
     if (flag == "--night-scene") {
       script.nightScene = true;
+      continue;
+    }
+    if (flag == "--end-scenes" || flag == "--ranked") {
+      // The victory scene and the wrap-up after the results (the ranked one with --ranked), the
+      // meetings of the first day, and the awards of each game from the home server.
+      script.endScenes.enabled = true;
+      script.endScenes.ranked = script.endScenes.ranked || flag == "--ranked";
       continue;
     }
     if (flag == "--ghost") {
@@ -316,6 +324,10 @@ int main(int argc, char** argv) {
   testserver::HomeTestServer homeServer(logger, home);
   if (!homeServer.Start()) return 1;
   testserver::ScriptedGame scripted(gameServer, logger, clock, script);
+  // Each game's awards reach the account as its first discussion begins, before its wrap-up.
+  const platform::Subscription awards = scripted.OnPhaseChanged.Subscribe([&](GamePhase, PlayPhase play) {
+    if (script.endScenes.enabled && play == PlayPhase::FIRST_DISCUSSION) homeServer.SendGameAwards(script.endScenes.ranked);
+  });
   std::optional<testserver::CreatorListService> creatorList;
   if (!creators.key.empty()) {
     creatorList.emplace(logger, creators);

@@ -11,6 +11,7 @@
 #include "client/cinematics/CinematicTextPlayer.h"
 #include "client/cinematics/CinematicUi.h"
 #include "client/cinematics/CinematicsInstall.h"
+#include "client/cinematics/EndOfGameTemplates.h"
 #include "client/cinematics/HideAllCharacters.h"
 #include "client/cinematics/RoleRevealCinematicPlayer.h"
 #include "client/cinematics/overlays/OverlayTemplates.h"
@@ -291,6 +292,7 @@ void RegisterCinematicTemplates() {
   platform::Templates::Register("Cinematics/VisitCinematic", BuildVisit);
   platform::Templates::Register("Cinematics/AttackCinematic", BuildAttack);
   RegisterOverlayTemplates();
+  RegisterEndOfGameTemplates();
 }
 
 void AddCinematicPanels() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/cinematics/CinematicsTextKeys.h"
+#include "client/cinematics/overlays/EndgameWrapupOverlayController.h"
 #include "client/cinematics/overlays/MeetingOverlays.h"
 #include "client/cinematics/overlays/RoleRevealOverlayController.h"
 #include "client/cinematics/overlays/StagedOverlays.h"
@@ -52,14 +53,7 @@ struct OverlayParts {
 // stand) and the hidden overlay with its dimming scrim and the stage.
 OverlayParts OverlayCanvas(platform::GameObject& root, const char* overlayName) {
   Layers::EnsureLookedUp();
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
-  root.AddComponent<platform::Canvas>()->SetSortingOrder(kOverlaySortingOrder);
-  auto* scaler = root.AddComponent<platform::CanvasScaler>();
-  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-  scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
-  // An overlay takes the screen on purpose.
-  root.AddComponent<LayoutOverlay>();
+  FullScreenCanvas(root, kOverlaySortingOrder);
   root.SetLayer(Layers::CinematicLayer);
   OverlayParts parts;
   platform::GameObject& cameraObject = platform::GameObject::Create("OverlayCamera", *root.transform());
@@ -209,15 +203,40 @@ void BuildJailorOverlay(platform::GameObject& root) {
   root.AddComponent<BaseJailorOverlayController>();
 }
 
+void BuildEndgameWrapupOverlay(platform::GameObject& root) {
+  const OverlayParts parts = OverlayCanvas(root, "EndgameWrapupOverlay");
+  auto* controller = root.AddComponent<EndgameWrapupOverlayController>();
+  controller->OverlayCamera = parts.camera;
+  controller->Overlay = parts.overlay;
+  controller->PlayerSpot = &Spot(*parts.stage, "PlayerSpot", kSpotX);
+  controller->ZingerText = Title(*parts.stage, "ZingerText");
+  controller->TpTotalText = Body(*parts.stage, "TpTotalText");
+  platform::GameObject& award = TemplateParts::Child(*parts.stage, "TpAwardItems", {kTextX, -170}, {kTextWidth, 60});
+  controller->TpAwardItems = &award;
+  controller->TpAwardText = TemplateParts::Label(award, "TpAwardText", {0, 0}, {kTextWidth, 60}, platform::TextAnchor::MiddleCenter);
+  controller->TpAwardText->SetColor(UiPalette::Accent);
+}
+
 // The overlays a game shows by itself; the others wait for the scene that asks for them.
 constexpr const char* kGameSceneOverlays[] = {"Cinematics/Overlays/RoleRevealOverlay", "Cinematics/Overlays/BodyReportedOverlay",
-                                             "Cinematics/Overlays/RingBellOverlay"};
+                                             "Cinematics/Overlays/RingBellOverlay", "Cinematics/Overlays/EndgameWrapupOverlay"};
 
 void BuildGameSceneOverlays(platform::Scene&) {
   for (const char* key : kGameSceneOverlays) platform::Templates::Instantiate(key, nullptr);
+  platform::GameObject::Create("CurrencyEarnedRecorder").AddComponent<CurrencyEarnedRecorder>();
 }
 
 }  // namespace
+
+void FullScreenCanvas(platform::GameObject& root, int32_t sortingOrder) {
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
+  root.AddComponent<platform::Canvas>()->SetSortingOrder(sortingOrder);
+  auto* scaler = root.AddComponent<platform::CanvasScaler>();
+  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
+  scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
+  root.AddComponent<LayoutOverlay>();
+}
 
 void RegisterOverlayTemplates() {
   platform::Templates::Register("Cinematics/Overlays/RoleRevealOverlay", BuildRoleRevealOverlay);
@@ -226,6 +245,7 @@ void RegisterOverlayTemplates() {
   platform::Templates::Register("Cinematics/Overlays/ProsecutorOverlay", BuildProsecutorOverlay);
   platform::Templates::Register("Cinematics/Overlays/DemonDogSawYouOverlay", BuildDemonDogOverlay);
   platform::Templates::Register("Cinematics/Overlays/JailorOverlay", BuildJailorOverlay);
+  platform::Templates::Register("Cinematics/Overlays/EndgameWrapupOverlay", BuildEndgameWrapupOverlay);
 }
 
 void AddOverlaysToGameScene() {
