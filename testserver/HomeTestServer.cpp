@@ -680,6 +680,32 @@ bool HomeTestServer::SendRaw(IncomingMessageType type, const std::string& json) 
   return sent;
 }
 
+void HomeTestServer::SendGameAwards(bool ranked) {
+  std::lock_guard lock(mutex_);
+  ServeLocked(clients_.empty() ? nullptr : clients_.back().get());
+  using Server::Shared::State::CurrencySource;
+  Home::Messages::Incoming::UpdateZeraPointsPayloadPod points;
+  points.Type = static_cast<int32_t>(Server::Shared::State::CurrencyType::ZeraPoints);
+  // The shop's balance stays as it was: the awards only show in the game's wrap-up.
+  auto balance = static_cast<int32_t>(sales_.Balance());
+  for (const auto& [amount, source] : {std::pair{40, CurrencySource::WIN_GAME}, std::pair{20, CurrencySource::NEW_USER_EXPERIENCE}}) {
+    balance += amount;
+    points.ZeraPoints = balance;
+    points.Source = static_cast<int32_t>(source);
+    SendLocked(IncomingMessageType::UpdateZeraPoints, JsonSerialization::Serialize(points));
+  }
+  if (ranked) {
+    Home::Messages::Incoming::RankedResultsInfoPayload results;
+    results.ELOChange = 15;
+    results.CurrentELO = 1215;
+    results.SeasonHighELO = 1215;
+    results.SeasonGamesPlayed = 12;
+    results.PlacementGamesRequired = 10;
+    SendLocked(IncomingMessageType::RankedResultsInfo, JsonSerialization::Serialize(results));
+  }
+  ServeLocked(nullptr);
+}
+
 std::vector<ReceivedHomeMessage> HomeTestServer::Received() const {
   std::lock_guard lock(mutex_);
   return received_;

@@ -149,6 +149,9 @@ class HomeTestServer {
   // Sends a frame of this type with this JSON body to the newest connection; false when there
   // is none or the write fails.
   bool SendRaw(Home::IncomingMessageType type, const std::string& json);
+  // What the account earned in a finished game: 40 Zire Points for the win and 20 of the new
+  // player bonus, as two balance updates, and in a ranked game the ranked results (+15 rating).
+  void SendGameAwards(bool ranked);
   template <class TRecord>
   bool Send(Home::IncomingMessageType type, const TRecord& record) {
     return SendRaw(type, JsonSerialization::Serialize(record));

@@ -3,6 +3,7 @@
 // vote is counted and shown.
 
 #include "testserver/ScriptedGame.h"
+#include "testserver/ScriptedWrapUp.h"
 
 #include "protocol/game/Messages.h"
 #include "rules/observations/GameObservations.h"
@@ -29,6 +30,8 @@ void ScriptedGame::EnterFirstDay() {
   SendObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime);
   ChatLogMessage line(std::make_shared<ChatLogDayNightEntry>(true, 1));
   Send(line);
+  if (options_.endScenes.enabled)
+    for (ZeraMeetingMessage& meeting : FirstDayMeetings(seats_)) Send(meeting);
 }
 
 // ---- the discussions ----------------------------------------------------------------------------

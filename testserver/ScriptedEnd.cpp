@@ -4,6 +4,7 @@
 #include "testserver/ScriptedGame.h"
 
 #include "protocol/game/Messages.h"
+#include "testserver/ScriptedWrapUp.h"
 
 namespace testserver {
 
@@ -16,6 +17,12 @@ void ScriptedGame::EnterResults() {
   GameResultsMessage resultsMessage(results);
   Send(resultsMessage);
   SendGameInfo(ObservationStatus::UPDATED);
+  if (options_.endScenes.enabled) {
+    PlayCinematicMessage victory = FactionWinsScene(seats_, results.winningFaction);
+    Send(victory);
+    PlayCinematicMessage wrapUp = WrapUpScene(seats_, results.winningFaction, options_.endScenes.ranked);
+    Send(wrapUp);
+  }
 }
 
 void ScriptedGame::FinishGame() {

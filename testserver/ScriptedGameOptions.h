@@ -111,6 +111,13 @@ struct ScriptedGameOptions {
   // the night's scene (PLAY_CINEMATIC: a sequence of a visit, then an attack on the victim).
   // Off by default: it plays for twenty seconds with the game interface hidden.
   bool nightScene = false;
+  // The end scenes (ScriptedWrapUp.cpp): a victory scene and a wrap-up after the results, and a
+  // reported body and a bell in the first day's discussion; `ranked` makes the wrap-up the
+  // ranked one. Off by default: the scenes hide the game interface.
+  struct EndScenes {
+    bool enabled = false;
+    bool ranked = false;
+  } endScenes;
   // The local player's special ability: off while `role` is NONE. On, the human is dealt `role`
   // (a coven role counts as coven), whose role card carries the special with `uses` uses (-1
   // unlimited). At every play phase the server sends the special's usable phases and, while the

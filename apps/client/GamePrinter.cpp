@@ -1,11 +1,13 @@
 #include "apps/client/GamePrinter.h"
 
 #include "client/chat/PooledChatController.h"
+#include "client/cinematics/WrapUpCinematicPlayer.h"
 #include "client/cinematics/overlays/WhoDiedAndHowPanel.h"
 #include "client/game/CinematicService.h"
 #include "client/game/HudMessageService.h"
 #include "client/game/NetworkService.h"
 #include "client/hud/GameCanvasManager.h"
+#include "client/hud/HudEndGame.h"
 #include "client/roles/RoleCardPanel.h"
 #include "platform/core/EnumNames.h"
 #include "protocol/game/Messages.h"
@@ -32,6 +34,7 @@ void GamePrinter::FollowHud(HudMessageService& messages) {
     write_(std::string(made ? "hud: + " : "hud: - ") + std::string(canvas));
   });
   subscriptions_ += messages.OnHudMessageSent.Subscribe([this](const HudMessage& m) { write_("banner: " + m.Text); });
+  subscriptions_ += HudEndGame::OnBannerShown().Subscribe([this](const std::string& text) { write_("end: " + text); });
   subscriptions_ += RoleCardPanel::OnCardShown().Subscribe([this](const std::string& line) { write_("card: " + line); });
   subscriptions_ += PooledChatController::OnLineAdded().Subscribe([this](const PooledChatController& window,
                                                                           const ChatItemData& line, bool repopulated) {
@@ -131,6 +134,10 @@ void GamePrinter::FollowCinematics(CinematicService& cinematics) {
   subscriptions_ += WhoDiedAndHowTombstonePanel::OnLineAdded().Subscribe([this](const std::string& line) {
     const std::string plain = PlainText(line);
     if (!plain.empty()) write_("who-died: " + plain);
+  });
+  subscriptions_ += ZeraPointsWrapUpPlayer::OnLineShown().Subscribe([this](const std::string& line) {
+    const std::string plain = PlainText(line);
+    if (!plain.empty()) write_("wrap-up: " + plain);
   });
 }
 

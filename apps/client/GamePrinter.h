@@ -11,6 +11,8 @@
 //   hud: + <canvas> / hud: - <canvas>               a HUD canvas was made / destroyed
 //   banner: <text>                                  a banner message was sent
 //   card: <role> attack <n> defense <n> [uses ..] [[dead]]   the local role card changed
+//   end: <text>                                     the results banner of the finished game
+//   wrap-up: <text>                                 a wrap-up's title as it starts, each line as it ends
 //
 // The sources: the game connection's messages today. The Print* calls are the hooks for the
 // simulation's state properties (phases, chat lists, results), which can call them from their

@@ -3,7 +3,8 @@
 //
 //   zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S] [--lobby-seconds S]
 //                   [--voting-days N] [--key PATH] [--account NAME] [--map-id N]
-//                   [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--execution-scene] [--hangman-trial] [--proposal] [--verbose]
+//                   [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--execution-scene] [--hangman-trial] [--proposal]
+//                   [--end-scenes] [--ranked] [--verbose]
 //                   [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
@@ -62,7 +63,8 @@ void Usage() {
   std::cerr << "usage: zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S]\n"
                "                       [--lobby-seconds S]\n"
                "                       [--voting-days N] [--key PATH] [--account NAME] [--map-id N]\n"
-               "                       [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--execution-scene] [--hangman-trial] [--proposal] [--verbose]\n"
+               "                       [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--execution-scene] [--hangman-trial] [--proposal]\n"
+               "                       [--end-scenes] [--ranked] [--verbose]\n"
                "                       [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]\n"
                "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n"
                "                       [--login-popup TYPE] [--new-user-package ID] [--referred-friend]\n"
@@ -155,6 +157,13 @@ int main(int argc, char** argv) {
       script.trialScenes.execution |= flag == "--execution-scene";
       script.trialScenes.hangman |= flag == "--hangman-trial";
       script.trialScenes.proposal |= flag == "--proposal";
+      continue;
+    }
+    if (flag == "--end-scenes" || flag == "--ranked") {
+      // The victory scene and the wrap-up after the results (the ranked one with --ranked), the
+      // meetings of the first day, and the awards of each game from the home server.
+      script.endScenes.enabled = true;
+      script.endScenes.ranked = script.endScenes.ranked || flag == "--ranked";
       continue;
     }
     if (flag == "--ghost") {
@@ -333,6 +342,10 @@ int main(int argc, char** argv) {
   testserver::HomeTestServer homeServer(logger, home);
   if (!homeServer.Start()) return 1;
   testserver::ScriptedGame scripted(gameServer, logger, clock, script);
+  // Each game's awards reach the account as its first discussion begins, before its wrap-up.
+  const platform::Subscription awards = scripted.OnPhaseChanged.Subscribe([&](GamePhase, PlayPhase play) {
+    if (script.endScenes.enabled && play == PlayPhase::FIRST_DISCUSSION) homeServer.SendGameAwards(script.endScenes.ranked);
+  });
   std::optional<testserver::CreatorListService> creatorList;
   if (!creators.key.empty()) {
     creatorList.emplace(logger, creators);

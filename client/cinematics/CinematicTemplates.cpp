@@ -12,7 +12,10 @@
 #include "client/cinematics/CinematicTextPlayer.h"
 #include "client/cinematics/CinematicUi.h"
 #include "client/cinematics/CinematicsInstall.h"
+#include "client/cinematics/EndOfGameTemplates.h"
+#include "client/cinematics/HideAllCharacters.h"
 #include "client/cinematics/RoleRevealCinematicPlayer.h"
+#include "client/cinematics/overlays/OverlayTemplates.h"
 #include "client/cinematics/overlays/WhoDiedAndHowPanel.h"
 #include "client/cinematics/overlays/YouDiedElementsController.h"
 #include "client/game/GameServices.h"
@@ -76,6 +79,8 @@ platform::TextLabel* Label(const std::string& name, platform::Transform& parent,
   label->SetFontSize(fontSize);
   label->SetAlignment(platform::TextAnchor::MiddleCenter);
   label->SetRaycastTarget(false);
+  // Light on the dark backdrops; a label on a light ground sets its own.
+  label->SetColor(UiPalette::Text);
   return label;
 }
 
@@ -95,10 +100,14 @@ void CinematicCanvas(platform::GameObject& root, platform::Color backdrop, int32
   scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
   scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
-  // A cinematic covers the whole screen on purpose.
-  root.AddComponent<LayoutOverlay>();
   platform::GameObject& back = Stretched("Backdrop", *root.transform());
   back.AddComponent<platform::Image>()->SetColor(backdrop);
+  // A cinematic covers the whole screen on purpose; one under the interface only with its
+  // backdrop, its own parts share the screen with the interface's panels.
+  if (sortingOrder == kUnderInterfaceSortingOrder)
+    back.AddComponent<LayoutOverlay>();
+  else
+    root.AddComponent<LayoutOverlay>();
 }
 
 // A timeline of `duration` seconds whose markers send the given labels.
@@ -140,28 +149,33 @@ void BuildRoleReveal(platform::GameObject& root) {
   player->cinematicType = CinematicType::RoleReveal;
   Timeline(root, "RoleReveal", Tuning::ROLE_REVEAL_TIME, {{0.5f, "WHOOSH"}, {1.5f, "THUMP"}, {3.0f, "REVEAL"}});
   player->timeline = root.GetComponent<platform::TimelineDirector>();
-  platform::Transform& t = *root.transform();
-  player->characterWrapper = &Wrapper("CharacterWrapper", t, {-260, 120}, UiPalette::Parchment);
+  platform::GameObject& card = Stretched("Card", *root.transform());
+  player->cardElements = card.AddComponent<platform::CanvasGroup>();
+  platform::Transform& t = *card.transform();
+  player->characterWrapper = &Wrapper("CharacterWrapper", t, {-260, 120}, UiPalette::Row);
   AnimationWrapper& silhouette = Wrapper("SilhouetteWrapper", t, {260, 120}, UiPalette::Night);
   silhouette.gameObject()->AddComponent<SilhouetteTintAnimator>();
   player->silhouetteWrapper = &silhouette;
   player->skinTextPlayer = TextPlayer("SkinText", t, {0, -90}, {1000, 70}, 40);
   player->roleTextPlayer = TextPlayer("RoleText", t, {0, -170}, {1000, 80}, 52);
-  platform::GameObject& scrolls = platform::GameObject::Create("Scrolls", t);
-  Rect(scrolls, {0, -330}, {1400, 150});
+  platform::GameObject& strip = Stretched("ScrollsAndTrinket", *root.transform());
+  player->scrollElements = strip.AddComponent<platform::CanvasGroup>();
+  // The strip stays off the screen's sides, where the interface keeps the local player's tag.
+  platform::GameObject& scrolls = platform::GameObject::Create("Scrolls", *strip.transform());
+  Rect(scrolls, {0, -330}, {880, 150});
   for (int slot = 0; slot < RoleRevealCinematicPlayer::MAX_SCROLLS; ++slot) {
-    const float x = -630.0f + 140.0f * static_cast<float>(slot);
+    const float x = -396.0f + 88.0f * static_cast<float>(slot);
     platform::GameObject& object = platform::GameObject::Create("Scroll" + std::to_string(slot), *scrolls.transform());
-    Rect(object, {x, 0}, {120, 140});
+    Rect(object, {x, 0}, {80, 140});
     RoleRevealScrollSlot& s = player->scrollObjList[static_cast<size_t>(slot)];
     s.object = &object;
     s.animator = AnimatorControllerBuilder("ScrollSlot").Int("State").State("Idle").AddTo(object);
-    s.backgroundSprite = Box("Background", *object.transform(), {0, 0}, {120, 140}, UiPalette::Row)
+    s.backgroundSprite = Box("Background", *object.transform(), {0, 0}, {80, 140}, UiPalette::Row)
                              .GetComponent<platform::Image>();
-    s.roleSprite = Box("Role", *object.transform(), {0, 15}, {70, 70}, UiPalette::Neutral).GetComponent<platform::Image>();
-    s.xpText = Label("XP", *object.transform(), {0, -50}, {120, 30}, 20);
+    s.roleSprite = Box("Role", *object.transform(), {0, 15}, {60, 60}, UiPalette::Neutral).GetComponent<platform::Image>();
+    s.xpText = Label("XP", *object.transform(), {0, -50}, {80, 30}, 16);
   }
-  platform::GameObject& trinket = platform::GameObject::Create("Trinket", t);
+  platform::GameObject& trinket = platform::GameObject::Create("Trinket", *strip.transform());
   Rect(trinket, {620, 120}, {200, 200});
   player->trinketGO = &trinket;
   player->trinketAnimator = AnimatorControllerBuilder("Trinket").Int("State").State("Idle").AddTo(trinket);
@@ -273,6 +287,8 @@ void RegisterCinematicTemplates() {
   platform::Templates::Register("Cinematics/RoleRevealCinematic", BuildRoleReveal);
   platform::Templates::Register("Cinematics/SequenceCinematic", BuildSequence);
   RegisterSceneCinematicTemplates();
+  RegisterOverlayTemplates();
+  RegisterEndOfGameTemplates();
 }
 
 void AddCinematicPanels() {
@@ -284,6 +300,7 @@ void InstallCinematics() {
   RegisterCinematicTemplates();
   AddCinematicPanels();
   AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneCinematics);
+  AddOverlaysToGameScene();
   ICinematicUiSeam::Install(&Ui());
   Ui().Follow();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/shell/ClientRoleExtensions.h"
@@ -9,6 +10,7 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/CatalogSupport.h"
+#include "foundation/extensions/EngineExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "rules/observations/PlayerObservations.h"
@@ -68,7 +70,16 @@ void RoleRevealCinematicPlayer::Init(const std::shared_ptr<const ICinematicData>
   if (characterWrapper) characterWrapper->SwapWithCharacter(roleRevealCinematic->skinId, true);
 }
 
+void RoleRevealCinematicPlayer::ShowElementsForPhase() {
+  const bool naming = Gamewise::IsPickNamesPhase();
+  if (cardElements)
+    CanvasGroupExtensions::SetIsRenderingAndInteractable(*cardElements,
+                                                         !naming && !GameServices::Instance().Interface().HasFullScreenUI());
+  if (scrollElements) CanvasGroupExtensions::SetIsRenderingAndInteractable(*scrollElements, !naming);
+}
+
 void RoleRevealCinematicPlayer::Update() {
+  ShowElementsForPhase();
   if (InRevealPhases()) return;
   if (Gamewise::IsLobbyPhase()) {
     CountDown();

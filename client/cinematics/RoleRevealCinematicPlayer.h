@@ -18,6 +18,7 @@
 #include "platform/core/Object.h"
 #include "platform/render/Timeline.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLabel.h"
 #include "rules/roles/RoleEnums.h"
@@ -63,6 +64,13 @@ class RoleRevealCinematicPlayer final : public CinematicPlayer {
   platform::Ref<platform::TextLabel> trinketIncreaseText;
   platform::Ref<platform::GameObject> trinketGO;
   std::shared_ptr<const RoleRevealCinematicData> roleRevealCinematic;
+  // The scene's card (character, silhouette, texts) and its scrolls with the trinket. Neither
+  // shows during name picking, where the interface asks for a name; the card also gives way
+  // while a full-screen overlay (the role reveal overlay) tells the role, so the role is told
+  // once.
+  // Hidden by their groups, so that the parts still follow the scene's animations unseen.
+  platform::Ref<platform::CanvasGroup> cardElements;
+  platform::Ref<platform::CanvasGroup> scrollElements;
 
   bool hidesGameUi() const override { return hidesGameUi_; }
   bool isInWorld() const override { return false; }
@@ -83,6 +91,8 @@ class RoleRevealCinematicPlayer final : public CinematicPlayer {
   void TriggerAnimState(float delay, int state);
   void TriggerConsumeAnim(float delay, int scrollPos);
   void StartEmulation(Role role);
+  // Shows and hides the card and the scrolls for the phase and the overlays on show.
+  void ShowElementsForPhase();
 
  private:
   platform::Routine AnimStateAfter(float delay, int state);

@@ -38,6 +38,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
 #include "protocol/game/INetworkService.h"
+#include "protocol/home/HomeMessageEnums.h"
 #include "protocol/game/Messages.h"
 #include "rules/chatlog/ClientFeedbackMessage.h"
 #include "rules/observations/GameObservations.h"
@@ -158,6 +159,14 @@ class GameSimulation : public GameRichText {
   // The debug information panel, switched by the developer console's "/debugHud".
   StateProperty<bool> showDebugHud{false};
   StateProperty<std::shared_ptr<ZeraMeetingInfo>> zeraMeeting;
+  // The account's awards of this game, one per currency update, in arrival order; the wrap-ups
+  // show and then empty it.
+  struct CurrencyEarned {
+    int32_t amount = 0;
+    Server::Shared::State::CurrencySource source{};
+    Server::Shared::State::CurrencyType type{};
+  };
+  std::vector<CurrencyEarned> currencyEarnedThisGame;
   StateProperty<int32_t> playerSelectedForAltering{-1};
   StateProperty<bool> deselectSpecialAbility{false};
   StateProperty<bool> forceSelectSpecialAbility{false};

@@ -39,11 +39,11 @@ void HudEndGame::HandleGameInfoChanged(const GameInfo& info) {
 
 void HudEndGame::HandleGameResults(const GameResults& results) {
   if (results.entries.empty()) return;
-  if (winText) {
-    winText->SetText(results.winType == WinType::DRAW
-                         ? l10n("GUI_SOMEONE_HAS_WON_DRAW")
-                         : l10n(TextKeys::Numbered(TextKeys::kFactionWins, static_cast<int32_t>(results.winningFaction))));
-  }
+  const std::string banner = results.winType == WinType::DRAW
+                                 ? l10n("GUI_SOMEONE_HAS_WON_DRAW")
+                                 : l10n(TextKeys::Numbered(TextKeys::kFactionWins, static_cast<int32_t>(results.winningFaction)));
+  if (winText) winText->SetText(banner);
+  OnBannerShown().Raise(banner);
   FillRoster(results);
 }
 
@@ -68,6 +68,11 @@ void HudEndGame::FillRoster(const GameResults& results) {
     if (row->wonText) row->wonText->SetText(entry.won ? l10n("GUI_END_GAME_WON") : std::string());
     rows.push_back(row);
   }
+}
+
+platform::Event<const std::string&>& HudEndGame::OnBannerShown() {
+  static platform::Event<const std::string&> event;
+  return event;
 }
 
 void HudEndGame::HandleOnContinueClick() {

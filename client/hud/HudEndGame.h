@@ -40,6 +40,8 @@ class HudEndGame final : public UIController {
   void HandleGameInfoChanged(const GameInfo& info);
   void HandleGameResults(const GameResults& results);
   void HandleOnContinueClick();
+  // Raised with the banner's text as the results fill it (what the headless client prints).
+  static platform::Event<const std::string&>& OnBannerShown();
 
  private:
   void FillRoster(const GameResults& results);

@@ -1,5 +1,7 @@
 #include "client/roles/RoleRevealPanel.h"
 
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/game/UIRoleData.h"
 #include "client/roles/RoleCardRules.h"
@@ -42,7 +44,8 @@ void RoleRevealPanel::Refresh() {
       roleIcon->SetEnabled(data && !data->roleIcon.empty());
     }
   }
-  const bool show = role != Role::NONE && role != Role::HIDDEN;
+  // A full-screen overlay (the role reveal overlay) that tells the role takes its place.
+  const bool show = role != Role::NONE && role != Role::HIDDEN && !GameServices::Instance().Interface().HasFullScreenUI();
   if (face->activeSelf() != show) face->SetActive(show);
 }
 

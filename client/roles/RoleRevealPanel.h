@@ -1,7 +1,8 @@
 #pragma once
 // The role the local player was dealt, shown in the middle of the screen while the game reveals
-// the roles: the role's icon, its name in its faction's colour and what it does. Until a reveal
-// scene of its own plays here, this is what the player reads before the first day.
+// the roles: the role's icon, its name in its faction's colour and what it does. It gives way
+// while a full-screen overlay is on show (the role reveal overlay tells the role itself), so it
+// serves a game scene without that overlay.
 
 #include "client/ui/UIController.h"
 #include "platform/core/GameObject.h"

@@ -245,7 +245,7 @@ TEST_P(GameArtPhaseWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
   const PanelProbe chat{"PooledChatPanel", "the chat window", UiPalette::ChatPanel};
   const PanelProbe list{"AbilityMenuElementsPanel", "the player list", UiPalette::Panel};
   const PanelProbe card{"RoleCardElementsPanel", "the role card", std::nullopt};
-  const PanelProbe reveal{"RoleRevealPanel", "the dealt role", UiPalette::Panel};
+  const PanelProbe reveal{"RoleRevealOverlay", "the dealt role", UiPalette::Panel};
   const PanelProbe clock{"HudTimeChangePanel", "the clock", UiPalette::Panel};
   const PanelProbe trial{"TrialPanel", "the defendant's block", UiPalette::Panel};
   const std::map<std::string, std::vector<PanelProbe>> probes{

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "client/cinematics/overlays/RoleRevealOverlayController.h"
+#include "client/shell/ClientRoleExtensions.h"
+#include "rules/observations/PlayerObservations.h"
+#include "tests/client/cinematics/OverlayFixture.h"
+
+namespace cinematicstest {
+namespace {
+
+class RoleRevealOverlayTest : public OverlayFixture {
+ protected:
+  RoleRevealOverlayTest() {
+    overlay = Make<RoleRevealOverlayController>("Cinematics/Overlays/RoleRevealOverlay");
+    Ready();
+    env.engine.StepFrames(1);  // the overlay follows the identity once the services are up
+  }
+  void Dealt(Role role, FactionType faction) {
+    auto identity = std::make_shared<PlayerIdentityData>();
+    identity->role = role;
+    identity->faction = faction;
+    Sim().myIdentity.ForceSet(identity);
+  }
+  RoleRevealOverlayController* overlay = nullptr;
+};
+
+TEST_F(RoleRevealOverlayTest, TheDealtRoleShowsForTheRevealsLengthOnlyInTheRevealPhase) {
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(mainCamera->StackContains(overlay->OverlayCamera.Get()));
+  EXPECT_FALSE(overlay->IsShowing());
+
+  Show(GamePhase::PICK_NAMES);
+  Dealt(Role::MAYOR, FactionType::ZERA);
+  EXPECT_FALSE(overlay->IsShowing()) << "nothing of the reveal during name picking";
+  EXPECT_TRUE(Registered().empty());
+
+  Show(GamePhase::ROLE_REVEAL);
+  Dealt(Role::MAYOR, FactionType::COVEN);
+  ASSERT_TRUE(overlay->IsShowing());
+  EXPECT_FLOAT_EQ(overlay->totalDuration, Tuning::ROLE_REVEAL_TIME);
+  EXPECT_EQ(Registered(), std::vector<BaseCinematicOverlayController*>{overlay});
+  EXPECT_EQ(overlay->RoleTitleTextZera->text(), ClientRoleExtensions::ToDisplayString(Role::MAYOR));
+  EXPECT_EQ(overlay->RoleBlurbTextZera->text(), Text("GUI_ROLE_BLURB_MAYOR")) << "the key takes the role's name";
+  EXPECT_NE(overlay->RoleBlurbTextZera->text(), "GUI_ROLE_BLURB_MAYOR") << "the shipped table has the blurb";
+  EXPECT_TRUE(overlay->TownieElements->activeSelf());
+  EXPECT_FALSE(overlay->TraitorElements->activeSelf()) << "the traitor dressing never shows, whatever the faction";
+  const auto models = Children(overlay->PlayerSpot);
+  ASSERT_EQ(models.size(), 1u);
+  EXPECT_EQ(models[0]->name(), "CinematicCharacterModel");
+  EXPECT_EQ(models[0]->GetComponent<platform::CapsuleCollider>(), nullptr);
+  EXPECT_EQ(models[0]->GetComponent<platform::Rigidbody>(), nullptr);
+  EXPECT_EQ(models[0]->layer(), overlay->PlayerSpot->layer());
+  EXPECT_EQ(models[0]->transform()->GetChild(0)->gameObject()->layer(), overlay->PlayerSpot->layer());
+
+  env.engine.RunFor(Tuning::ROLE_REVEAL_TIME - 0.2);
+  EXPECT_TRUE(overlay->IsShowing());
+  env.engine.RunFor(0.4);
+  EXPECT_FALSE(overlay->IsShowing());
+  EXPECT_TRUE(Children(overlay->PlayerSpot).empty());
+  EXPECT_TRUE(Registered().empty());
+  EXPECT_FALSE(GameServices::Instance().Interface().HasFullScreenUI());
+}
+
+TEST_F(RoleRevealOverlayTest, AnotherOverlayTakesTheCharacterAtOnceAndTheLabelsStayUntilTheTimeIsUp) {
+  ASSERT_NE(overlay, nullptr);
+  Show(GamePhase::ROLE_REVEAL);
+  Dealt(Role::SHERIFF, FactionType::ZERA);
+  ASSERT_EQ(Children(overlay->PlayerSpot).size(), 1u);
+  OtherOverlay& other = *platform::GameObject::Create("Other").AddComponent<OtherOverlay>();
+  other.AddFullscreenUI();
+  EXPECT_TRUE(Children(overlay->PlayerSpot).empty());
+  EXPECT_EQ(Registered(), std::vector<BaseCinematicOverlayController*>{&other});
+  EXPECT_TRUE(overlay->IsShowing());
+  EXPECT_EQ(overlay->RoleTitleTextZera->text(), ClientRoleExtensions::ToDisplayString(Role::SHERIFF));
+  env.engine.RunFor(Tuning::ROLE_REVEAL_TIME + 0.2);
+  EXPECT_FALSE(overlay->IsShowing());
+  other.RemoveFullscreenUI();
+}
+
+TEST_F(RoleRevealOverlayTest, TheRevealEndsWithItsPhase) {
+  ASSERT_NE(overlay, nullptr);
+  Show(GamePhase::ROLE_REVEAL);
+  Dealt(Role::MAYOR, FactionType::ZERA);
+  env.engine.RunFor(2);
+  ASSERT_TRUE(overlay->IsShowing());
+  Show(GamePhase::PLAY, PlayPhase::DISCUSSION);
+  env.engine.StepFrames(1);
+  EXPECT_FALSE(overlay->IsShowing()) << "a short reveal phase leaves no overlay over the day";
+  EXPECT_TRUE(Registered().empty());
+}
+
+TEST_F(RoleRevealOverlayTest, TheOverlayCameraLeavesTheStackWithTheOverlay) {
+  ASSERT_NE(overlay, nullptr);
+  platform::Camera* camera = overlay->OverlayCamera.Get();
+  ASSERT_TRUE(mainCamera->StackContains(camera));
+  BaseCinematicOverlayController::AddOverlayCamera(camera);
+  EXPECT_EQ(mainCamera->cameraStack().size(), 1u) << "added once";
+  platform::Object::Destroy(overlay->gameObject());
+  env.engine.StepFrames(1);
+  EXPECT_TRUE(mainCamera->cameraStack().empty());
+  GameServices::Instance().Camera().SetMainCamera(nullptr);
+  BaseCinematicOverlayController::AddOverlayCamera(mainCamera);  // no main camera: nothing happens
+}
+
+}  // namespace
+}  // namespace cinematicstest
