@@ -8,6 +8,9 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/catalogs/DecorationService.h"
 #include "client/world/TownServices.h"
 #include "client/world/decorations/DecorationSpots.h"
 #include "client/world/houses/Interiors.h"
@@ -44,14 +47,16 @@ TEST_F(TownWalksAndInteriorGameTest, TheLocalPlayerGoesIntoItsOwnInteriorAndTheG
       << "the map scene holds the own interior\n" << Dump();
   auto* interior = platform::Object::FindObjectOfType<MyHouseInterior>(false);
   HouseInteriorModel& room = *interior->houseInteriorModel.Get();
-  ASSERT_TRUE(Pump([&] { return Town().Simulation()->zoning.OnZoneChanged.HandlerCount() > 0; }, 5000));
+  // The own interior follows the zone once it has published itself.
+  ASSERT_TRUE(Pump([&] { return Service::Home().Decorations().MyHouseInteriorModel.Get() == &room; }, 10000));
   EXPECT_EQ(room.playerPosition, -1) << "outside, the room waits";
 
   // Through the own door: the zone is the own position.
   GameSimulation& sim = *Town().Simulation();
   const int32_t me = sim.myPosition;
   sim.zoning.WarpToZone(me);
-  ASSERT_TRUE(Pump([&] { return room.playerPosition == me; }, 5000)) << "the interior is dressed for its owner";
+  ASSERT_TRUE(Pump([&] { return room.playerPosition == me; }, 5000))
+      << "the interior is dressed for its owner; zone " << town::GetZone() << ", own position " << me << ", phase " << e2e::PhaseName();
   EXPECT_EQ(WallpaperOf(room), "Materials/Wallpaper1") << "from the selections the server sent";
   EXPECT_EQ(room.gameObject()->layer(), Layers::MyHouseLayer);
   EXPECT_FALSE(room.characterSpot->gameObject()->activeSelf()) << "the owner walks in person in a game";
