@@ -26,8 +26,10 @@ class TownWalksAndInteriorGameTest : public e2e::InProcessFixture {
  protected:
   static bool MyLookArrived() {
     const GameSimulation* sim = Town().Simulation();
-    return Gamewise::IsLobbyPhase() && sim && sim->observations && sim->myPosition >= 0 &&
-           sim->observations->GetCustomizations(sim->myPosition);
+    if (!Gamewise::IsLobbyPhase() || !sim || !sim->observations || sim->myPosition < 0) return false;
+    // The store holds a record for every seat from the start; the server's has the seat in it.
+    const PlayerCustomizationSelections* mine = sim->observations->GetCustomizations(sim->myPosition);
+    return mine && mine->playerPosition == sim->myPosition;
   }
   static std::string WallpaperOf(const HouseInteriorModel& room) {
     const auto& list = room.wallsAndTrimRenderer->sharedMaterials();
@@ -51,12 +53,14 @@ TEST_F(TownWalksAndInteriorGameTest, TheLocalPlayerGoesIntoItsOwnInteriorAndTheG
   ASSERT_TRUE(Pump([&] { return Service::Home().Decorations().MyHouseInteriorModel.Get() == &room; }, 10000));
   EXPECT_EQ(room.playerPosition, -1) << "outside, the room waits";
 
-  // Through the own door: the zone is the own position.
-  GameSimulation& sim = *Town().Simulation();
-  const int32_t me = sim.myPosition;
-  sim.zoning.WarpToZone(me);
-  ASSERT_TRUE(Pump([&] { return room.playerPosition == me; }, 5000))
-      << "the interior is dressed for its owner; zone " << town::GetZone() << ", own position " << me << ", phase " << e2e::PhaseName();
+  // Through the own door: the zone is the own position. (Without a character of its own in
+  // this process, the camera's choice may send the view back outside: then the door is taken
+  // again.)
+  const int32_t me = Town().Simulation()->myPosition;
+  ASSERT_TRUE(Pump([&] {
+    if (town::GetZone() != me) Town().Simulation()->zoning.WarpToZone(me);
+    return room.playerPosition == me;
+  }, 5000)) << "the interior is dressed for its owner";
   EXPECT_EQ(WallpaperOf(room), "Materials/Wallpaper1") << "from the selections the server sent";
   EXPECT_EQ(room.gameObject()->layer(), Layers::MyHouseLayer);
   EXPECT_FALSE(room.characterSpot->gameObject()->activeSelf()) << "the owner walks in person in a game";

@@ -293,15 +293,27 @@ void MyHouseInterior::Start() {
 
 platform::Routine MyHouseInterior::WaitForPlayer() {
   co_await platform::WaitUntil{[] { return town::GetMyPosition() >= 0; }};
+  playerReady_ = true;
+  Update();
+}
+
+void MyHouseInterior::Update() {
   GameSimulation* sim = Town().Simulation();
-  if (!sim || !sim->observations) co_return;
-  subs_ += sim->zoning.OnZoneChanged.Subscribe([this](int32_t) { Refresh(); });
-  subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const auto& info) {
+  if (playerReady_ && sim && sim->observations && sim != followed_) Follow(*sim);
+}
+
+void MyHouseInterior::Follow(GameSimulation& sim) {
+  subs_.Clear();
+  followed_ = &sim;
+  // Dressed for the zone entered, even when another listener of the same change has moved the
+  // view on already.
+  subs_ += sim.zoning.OnZoneChanged.Subscribe([this](int32_t zone) { RefreshFor(zone); });
+  subs_ += sim.observations->gameInfo.OnDataChanged.Subscribe([this](const auto& info) {
     if (info) OnGameInfoChanged(*info);
   });
   if (Service::Home().HasDecorations()) Service::Home().Decorations().MyHouseInteriorModel = houseInteriorModel.Get();
   if (IsFirstRankedLobby()) {
-    OnGameInfoChanged(*sim->observations->gameInfo.Data);
+    OnGameInfoChanged(*sim.observations->gameInfo.Data);
     ApplyOwnSelections();
   } else {
     Refresh();
@@ -315,9 +327,11 @@ void MyHouseInterior::ApplyOwnSelections() {
   if (model) model->SetInteriorCustomizations(*mine);
 }
 
-void MyHouseInterior::Refresh() {
+void MyHouseInterior::Refresh() { RefreshFor(town::GetZone()); }
+
+void MyHouseInterior::RefreshFor(int32_t zone) {
   const int32_t me = town::GetMyPosition();
-  if (me >= 0 && town::GetZone() == me) ApplyOwnSelections();
+  if (me >= 0 && zone == me) ApplyOwnSelections();
 }
 
 void MyHouseInterior::OnGameInfoChanged(const GameInfo& info) {
@@ -336,8 +350,16 @@ void MyHouseInterior::OnGameInfoChanged(const GameInfo& info) {
 
 void YourHouseInterior::Start() {
   if (HouseInteriorModel* model = houseInteriorModel.Get()) SetLayerRecursively(*model->gameObject(), Layers::YourHouseLayer);
-  if (GameSimulation* sim = Town().Simulation()) subs_ += sim->zoning.OnZoneChanged.Subscribe([this](int32_t) { Refresh(); });
+  Update();
   Refresh();
+}
+
+void YourHouseInterior::Update() {
+  GameSimulation* sim = Town().Simulation();
+  if (!sim || sim == followed_) return;
+  subs_.Clear();
+  followed_ = sim;
+  subs_ += sim->zoning.OnZoneChanged.Subscribe([this](int32_t) { Refresh(); });
 }
 
 void YourHouseInterior::Refresh() {
@@ -351,11 +373,13 @@ void YourHouseInterior::Refresh() {
 
 // ---- JailInterior and CinematicInterior
 
-void JailInterior::Start() {
-  if (GameSimulation* sim = Town().Simulation()) {
-    subs_ += sim->zoning.OnZoneChanged.Subscribe([this](int32_t zone) { OnZoneChanged(zone); });
-    OnZoneChanged(sim->zoning.zoneId);
-  }
+void JailInterior::Update() {
+  GameSimulation* sim = Town().Simulation();
+  if (!sim || sim == followed_) return;
+  subs_.Clear();
+  followed_ = sim;
+  subs_ += sim->zoning.OnZoneChanged.Subscribe([this](int32_t zone) { OnZoneChanged(zone); });
+  OnZoneChanged(sim->zoning.zoneId);
 }
 
 void JailInterior::OnZoneChanged(int32_t zone) {

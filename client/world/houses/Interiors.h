@@ -23,6 +23,7 @@
 #include "rules/records/Customization.h"
 
 class DecorationCharacterSpot;
+class GameSimulation;
 class DecorationPetSpot;
 class GameCamera;
 class GameDecoration;
@@ -125,13 +126,20 @@ class MyHouseInterior final : public platform::Component {
   void Start() override;
   void OnDestroy() override { subs_.Clear(); }
 
+  // A game that has begun anew since (a new simulation) is followed from then on.
+  void Update() override;
+
   void Refresh();
+  void RefreshFor(int32_t zone);
   void OnGameInfoChanged(const GameInfo& info);
 
  private:
   platform::Routine WaitForPlayer();
+  void Follow(GameSimulation& sim);
   void ApplyOwnSelections();
   platform::SubscriptionSet subs_;
+  GameSimulation* followed_ = nullptr;
+  bool playerReady_ = false;
 };
 
 // The house of whichever other player the local player is in.
@@ -140,11 +148,13 @@ class YourHouseInterior final : public platform::Component {
   platform::Ref<HouseInteriorModel> houseInteriorModel;
 
   void Start() override;
+  void Update() override;
   void OnDestroy() override { subs_.Clear(); }
   void Refresh();
 
  private:
   platform::SubscriptionSet subs_;
+  GameSimulation* followed_ = nullptr;
 };
 
 // The jail, built while the local player is in it.
@@ -154,12 +164,14 @@ class JailInterior final : public platform::Component {
   std::string jailTemplate;
   platform::Ref<platform::GameObject> currentJail;
 
-  void Start() override;
+  void Start() override { Update(); }
+  void Update() override;
   void OnDestroy() override { subs_.Clear(); }
   void OnZoneChanged(int32_t zone);
 
  private:
   platform::SubscriptionSet subs_;
+  GameSimulation* followed_ = nullptr;
 };
 
 // An interior dressed once in the local player's own selections, for a cinematic.
