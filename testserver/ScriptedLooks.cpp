@@ -1,5 +1,5 @@
 // The looks of the scripted game's seats and its dead in town: each bot's skin, pet, house,
-// lawn and gallows from a small table of our content's ids (the human clients keep the
+// lawn, interior props and gallows from a small table of our content's ids (the human clients keep the
 // defaults), and for every death a body where the seat stood and a silhouette of its role
 // that walks: a bot's wanders, a client's follows its MOVEs.
 
@@ -22,6 +22,7 @@ constexpr int32_t kPets[] = {0, 1};
 constexpr int32_t kHouses[] = {0, 1};
 constexpr int32_t kLawns[] = {0, 1};
 constexpr int32_t kGallows[] = {1, 2, 3};
+constexpr int32_t kInteriorProps[] = {0, 1};
 
 // Seat by seat the pick changes every `every` seats, so the looks do not all change together.
 template <size_t N>
@@ -38,7 +39,10 @@ PlayerCustomizationSelections ScriptedLookOf(int32_t position, bool isBot) {
   // defaults stand in for them (the first skin, no pet, the plain gallows).
   look.characterId = 1;
   look.deathAnimation = 1;
+  // Every account starts with the first wallpaper, trim and floor.
+  look.wallSelection = look.trimSelection = look.floorSelection = 1;
   if (!isBot) return look;
+  look.floorDecoration = look.wallDecorationA = look.cornerA = Pick(kInteriorProps, position, 2);
   look.skinId = position % kSkins;
   look.characterId = look.skinId + 1;
   look.petId = Pick(kPets, position, 1);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/game/ServiceCallTrace.h"
@@ -99,13 +100,9 @@ class HouseSpots : public platform::Component {
   void OnDestroy() override;
 };
 
-// The death animation of the current gallows: where the defendant is held on it and where its
-// pet waits. The map's sky and its shader colours below are objects the map service only holds.
-class DeathAnimation : public platform::Component {
- public:
-  platform::Ref<platform::Transform> characterAttachment;
-  platform::Ref<platform::Transform> petSpot;
-};
+// The execution apparatus of the current trial (the town's decorations define it); the map's
+// sky and its shader colours below are objects the map service only holds.
+class DeathAnimation;
 class GameSkybox : public platform::Component {};
 class MapShaderColors : public platform::Component {};
 
@@ -130,7 +127,7 @@ class MapService {
   void OnMyCustoimizationsChanged(const PlayerCustomizationSelections& selections);
 
   void RegisterHouseSpots(HouseSpots* spots) { houseSpots = spots; }
-  void RegisterDeathAnimation(DeathAnimation* animation) { deathAnimation = animation; }
+  void RegisterDeathAnimation(platform::Ref<DeathAnimation> animation) { deathAnimation = std::move(animation); }
   void RegisterMapShaderColors(MapShaderColors* colors) { mapShaderColors = colors; }
   void RegisterSkybox(GameSkybox* sky) { skybox = sky; }
 

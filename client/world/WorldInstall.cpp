@@ -17,7 +17,9 @@
 #include "client/world/cast/CharacterCameraFollow.h"
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/cameras/GameCameras.h"
+#include "client/world/decorations/DecorationSpots.h"
 #include "client/world/houses/Houses.h"
+#include "client/world/houses/Interiors.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/render/Material.h"
@@ -37,8 +39,6 @@
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Graphic.h"
 
-namespace {
-
 // Placeholder figures are plain quads tinted by their renderers: a white texture of their own,
 // so no atlas entry is needed (and none is looked up by name).
 std::shared_ptr<platform::Sprite> PlainSprite(const std::string& name, platform::Vector2 size) {
@@ -49,6 +49,8 @@ std::shared_ptr<platform::Sprite> PlainSprite(const std::string& name, platform:
   }();
   return platform::Sprite::Create(name, size, white);
 }
+
+namespace {
 
 // A standing figure: a quad as wide as the body's capsule and as tall as the capsule, its
 // feet at the object's origin, facing the camera from the ground. Its colour comes with the
@@ -182,6 +184,20 @@ void BuildHouseSlot(platform::Transform& parent, TownHouseSpots& spots, const Ho
   doorBox("DoorOpenTrigger", 3, {6, 10, 6}).AddComponent<HouseSpotDoorOpenTrigger>()->houseSpot = slot;
   doorBox("DoorEnterTrigger", 1, {3, 10, 2}).AddComponent<HouseSpotDoorEnterTrigger>()->houseSpot = slot;
   slot->emptySlotCollision = &empty;
+  // The pathway runs from the door towards the centre, a lawn decoration stands on each side.
+  const platform::Vector3 side{towards.z, 0, -towards.x};
+  const auto spotAt = [&](const char* name, platform::Vector3 at) -> platform::GameObject& {
+    auto& spot = platform::GameObject::Create(name, *object.transform());
+    spot.SetLayer(Layers::OutsideLayer);
+    spot.transform()->SetPosition(at);
+    return spot;
+  };
+  auto* ground = spotAt("GroundSpot", record.position + towards * 7).AddComponent<DecorationGroundSpot>();
+  ground->spotId = record.spotId;
+  ground->defaultPathway = kDefaultPathwayTemplate;
+  slot->groundSpot = ground;
+  slot->lawnA = spotAt("LawnA", record.position + towards * 4 + side * 9).AddComponent<DecorationLawnSpot>();
+  slot->lawnB = spotAt("LawnB", record.position + towards * 4 - side * 9).AddComponent<DecorationLawnSpot>();
   spots.Houses.emplace_back(slot);
 }
 
@@ -249,6 +265,7 @@ void BuildTown(platform::Scene& scene) {
   for (const HouseSpot& record : layout.houseSpots) BuildHouseSlot(*spotsObject.transform(), *spots, record);
   spots->houseSpots = layout.houseSpots;
   BuildTrialStage(*town.transform());
+  BuildInteriors(*town.transform());
 
   auto& follow = platform::GameObject::Create("CharacterCameraFollow", *town.transform());
   follow.AddComponent<CharacterCameraFollow>();
@@ -277,6 +294,8 @@ void RegisterWorldTemplates() {
   platform::Templates::Register("Pets/PetPlaceholder", BuildPet);
   platform::Templates::Register(kHousePlaceholder, BuildHouse);
   RegisterTrialStageTemplates();
+  RegisterDecorationTemplates();
+  RegisterInteriorTemplates();
 }
 
 void InstallPhysics(platform::Engine& engine) {

@@ -41,6 +41,8 @@ class TownWindowFixture : public WindowTest {
   static bool IsRed(Rgb c) { return c.r > 180 && c.g < 110 && c.b < 110; }
   static bool IsSkinRed(const platform::render::FrameImage& image, platform::Vector3 at) { return IsRed(RgbOf(image, at)); }
   static bool IsHouseWall(Rgb c) { return c.r > 190 && c.g > 180 && c.b > 140 && c.b < 200; }
+  // The first wallpaper's warm beige.
+  static bool IsWallpaper(Rgb c) { return c.r > 180 && c.r < 215 && c.g > 150 && c.g < 185 && c.b > 110 && c.b < 145; }
 
   platform::input::ScriptedInputSource screen;
   platform::input::CurrentInputScope inputScope{screen};

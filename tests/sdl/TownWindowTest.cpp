@@ -1,7 +1,7 @@
 // The town in a real window, checked at probe pixels: the local character, drawn through the
 // sprite renderer, walks across the screen while a direction is held; in the lobby a house
 // stands on its slot beside a character, who is drawn over the house it stands in front of
-// and hidden by the one it stands behind.
+// and hidden by the one it stands behind; inside the own house its room is drawn around it.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,12 @@
 
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/WorldInstall.h"
+#include "client/world/cast/CharacterZoning.h"
 #include "client/world/houses/Houses.h"
+#include "client/world/houses/Interiors.h"
+#include "client/world/layers/Layers.h"
 #include "client/world/movement/ICharacterMovement.h"
+#include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSource.h"
 #include "platform/render/WorldFrame.h"
@@ -119,6 +123,51 @@ TEST_F(TownWindowTest, AHouseAndACharacterShowInTheLobbyAndTheCharacterInFrontIs
   render::FrameImage hidden = Draw();
   EXPECT_TRUE(IsHouseWall(RgbOf(hidden, behind))) << "hidden by the house it stands behind";
   houseTemplate = savedTemplate;
+}
+
+// From the town the own house's room is not drawn; once the local player has gone in, the
+// camera on the own-house layers shows the back wall's wallpaper and the player in front of it.
+TEST_F(TownWindowTest, InsideTheOwnHouseTheWallpaperAndThePlayerShowAtTheirProbes) {
+  worldtest::WorldScene town;
+  town.Phase(GamePhase::LOBBY);
+  town.Me(0);
+  auto* room = Templates::Instantiate<HouseInteriorModel>(kInteriorTemplate);
+  ASSERT_NE(room, nullptr);
+  SetLayerRecursively(*room->gameObject(), Layers::MyHouseLayer);
+  // The interior's close camera, where the room's own camera stands.
+  GameObject& cameraObject = GameObject::Create("Main Camera");
+  cameraObject.transform()->SetPosition({0, 120, 150});
+  cameraObject.transform()->SetRotation(Quaternion::Euler(-35, 0, 0));
+  auto* camera = cameraObject.AddComponent<Camera>();
+  camera->SetOrthographicSize(55);
+  camera->SetBackgroundColor(Color::Black());
+  town.town.camera.mainCamera = camera;
+  int32_t mask = 1 << Layers::DefaultLayer;
+  Layers::SetCullingProfile(CullingProfile::Outside, mask);
+  camera->SetCullingMask(static_cast<uint32_t>(mask));
+  town.Seat(0, 100, 0, 0, {140, 0, 140});
+  town.env.engine.Step();
+  HxmCharacter* me = town.At(0);
+  ASSERT_NE(me, nullptr);
+
+  const Vector3 wall = camera->WorldToScreenPoint({30, 24, -45});
+  const Vector3 body = camera->WorldToScreenPoint({0, 6, 0});
+  render::FrameImage outside = Draw();
+  EXPECT_FALSE(IsWallpaper(RgbOf(outside, wall))) << "the town's camera does not draw the room";
+
+  // Through the door: the zone and the character's layer follow, the character stands at the
+  // room's origin, and the camera takes the own-house layers.
+  town.sim->zoning.WarpToZone(0);
+  me->movement->Teleport({0, 0, 0});
+  town.env.engine.Step();
+  ASSERT_EQ(me->gameObject()->layer(), Layers::MyHouseLayer);
+  mask = 0;
+  Layers::SetCullingProfile(CullingProfile::MyHouse, mask);
+  camera->SetCullingMask(static_cast<uint32_t>(mask));
+  render::FrameImage inside = Draw();
+  const Rgb seen = RgbOf(inside, wall);
+  EXPECT_TRUE(IsWallpaper(seen)) << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+  EXPECT_TRUE(IsRed(RgbOf(inside, body))) << "the player stands in the room";
 }
 
 }  // namespace

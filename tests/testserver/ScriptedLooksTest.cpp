@@ -84,6 +84,7 @@ TEST_F(ScriptedLooksTest, EverySeatHasALookTheBotsVariedTheClientsTheDefaults) {
       EXPECT_EQ(l.characterId, 1);
       EXPECT_EQ(l.petId, 0);
       EXPECT_EQ(l.deathAnimation, 1);
+      EXPECT_EQ(l.wallSelection, 1) << "the starting interior";
       continue;
     }
     EXPECT_EQ(l.characterId, l.skinId + 1) << "a skin belongs to its own character";

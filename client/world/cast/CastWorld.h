@@ -66,12 +66,15 @@ class CastWorld final : public ICastWorldSeam {
   PlayerSilhoutteCharacter* GetMainSilhouette() const { return mainSilhoutteCharacter.Get(); }
   PlayerSilhoutteCharacter* GetSilhouette(int32_t guid) const;
 
+  // A bare figure of the skin (the skin-0 fallback for an unknown one) with its model filled
+  // in, outside the cast's lists; none, with the warning, when the catalog has no template.
+  HxmCharacter* InstantiateCharacter(int32_t skinId);
+
   // The tag of the local player's character.
   static constexpr const char* kLocalPlayerTag = "LocalPlayer";
 
  private:
   HxmCharacter* CreateCharacter_Int(int32_t position, int32_t guid, int32_t skinId, bool isMain, bool isGhost);
-  HxmCharacter* InstantiateCharacter(int32_t skinId);
   // The sprite material, the animations and (for a standing character) the seat's animation entry.
   void AddPresentation(HxmCharacter& character, bool isGhost, bool seatAnimations);
   void CreatePet(HxmCharacter& owner, int32_t petId);

@@ -30,4 +30,8 @@ class CharacterModel final : public platform::Component {
   platform::Ref<platform::render::SpriteRenderer> Character;
   // The child animators the character's animations are forwarded to.
   std::vector<platform::Ref<ChildAnimation>> animationChildren;
+  // The noose sprites a hanging apparatus recolours, and the prop it hangs beside the
+  // character (a template key; empty for none).
+  std::vector<platform::Ref<platform::render::SpriteRenderer>> nooseSpriteRenderers;
+  std::string prop;
 };

@@ -13,6 +13,7 @@
 #include "client/world/WorldInstall.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/HxmCharacter.h"
+#include "client/world/decorations/DecorationSpots.h"
 #include "client/world/layers/Layers.h"
 #include "client/world/movement/ICharacterMovement.h"
 #include "foundation/extensions/ClientExtensions.h"
@@ -136,10 +137,23 @@ void HouseSpotSlot::SpawnHouse(int32_t houseId) {
   SetHouseBaseState(kHidden);
 }
 
+void HouseSpotSlot::SetDecorations(const PlayerCustomizationSelections& s) {
+  const auto lawn = [](DecorationType type, int32_t id) -> std::optional<PropDecoration> {
+    if (id == 0 || !Service::Home().HasDecorations()) return std::nullopt;
+    return Service::Home().Decorations().GetPropDecorationByType(type, id);
+  };
+  if (DecorationLawnSpot* a = lawnA.Get()) a->SetIsSpawned(s.lawnDecorationA, lawn(DecorationType::Lawn_DecorationA, s.lawnDecorationA));
+  if (DecorationLawnSpot* b = lawnB.Get()) b->SetIsSpawned(s.lawnDecorationB, lawn(DecorationType::Lawn_DecorationB, s.lawnDecorationB));
+  if (DecorationGroundSpot* ground = groundSpot.Get()) ground->SetIsSpawned(s.pathwaySelection, s);
+}
+
 void HouseSpotSlot::RemoveHouse() {
   if (House* standing = house.Get()) standing->Despawn();
   house = nullptr;
   if (platform::GameObject* collision = emptySlotCollision.Get()) collision->SetActive(true);
+  if (DecorationLawnSpot* a = lawnA.Get()) a->Remove();
+  if (DecorationLawnSpot* b = lawnB.Get()) b->Remove();
+  if (DecorationGroundSpot* ground = groundSpot.Get()) ground->ResetToDefault();
   SetHouseBaseState(kShown);
 }
 
@@ -211,7 +225,9 @@ void TownHouseSpots::ApplySlot(int32_t position, bool occupied) {
     slot.RemoveHouse();
     return;
   }
-  slot.SetHouseIsSpawned(town::GetCustomizations(position)->houseId);
+  const PlayerCustomizationSelections& selections = *town::GetCustomizations(position);
+  slot.SetHouseIsSpawned(selections.houseId);
+  slot.SetDecorations(selections);
 }
 
 // ---- Doors

@@ -18,6 +18,8 @@
 #include "platform/core/Object.h"
 #include "platform/physics/Physics.h"
 
+class DecorationGroundSpot;
+class DecorationLawnSpot;
 class HxmCharacter;
 
 namespace platform {
@@ -55,12 +57,17 @@ class HouseSpotSlot final : public platform::Component {
   platform::Ref<platform::Transform> exitSpot;
   platform::Ref<platform::GameObject> emptySlotCollision;
   platform::Ref<platform::Animator> houseBaseAnimator;
+  platform::Ref<DecorationLawnSpot> lawnA;
+  platform::Ref<DecorationLawnSpot> lawnB;
+  platform::Ref<DecorationGroundSpot> groundSpot;
 
   // The content key of the house exterior with a decoration id; empty when the catalog has
   // none. The decoration catalog answers by default.
   static std::function<std::string(int32_t houseId)>& HouseTemplate();
 
   void SetHouseIsSpawned(int32_t houseId);
+  // The lawns and the pathway of the owner's selections.
+  void SetDecorations(const PlayerCustomizationSelections& selections);
   void SpawnHouse(int32_t houseId);
   void RemoveHouse();
   void SetHouseBaseState(int state);

@@ -8,6 +8,7 @@
 #include "client/game/GameServices.h"
 #include "client/world/TownServices.h"
 #include "client/world/cameras/GameCameras.h"
+#include "client/world/decorations/DeathAnimation.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/houses/Houses.h"

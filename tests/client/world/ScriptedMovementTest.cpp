@@ -14,6 +14,7 @@
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/cast/CharacterZoning.h"
+#include "client/world/decorations/DeathAnimation.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/movement/CharacterMovement.h"
 #include "client/world/movement/ScriptedMovements.h"

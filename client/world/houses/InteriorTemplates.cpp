@@ -1,0 +1,177 @@
+// The placeholder interior and jail: a floor, three walls with their trim and the anchors of
+// the decorations, laid out around the origin where a character entering arrives, with the
+// door out at the front and the close camera over the room.
+
+#include <utility>
+#include <vector>
+
+#include "client/world/WorldInstall.h"
+#include "client/world/cameras/CameraSettings.h"
+#include "client/world/cameras/GameCameras.h"
+#include "client/world/cast/CharacterZoning.h"
+#include "client/world/decorations/DecorationSpots.h"
+#include "client/world/houses/Houses.h"
+#include "client/world/houses/Interiors.h"
+#include "client/world/layers/Layers.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/WorldRenderers.h"
+#include "platform/render/CameraRig.h"
+
+namespace {
+
+using platform::Vector3;
+
+struct Box {
+  Vector3 size, centre;
+};
+
+// One mesh of boxes, a sub-mesh (material slot) per group.
+std::shared_ptr<platform::render::Mesh> BoxesMesh(const std::vector<std::vector<Box>>& groups) {
+  std::vector<Vector3> positions, normals;
+  std::vector<platform::Vector2> uvs;
+  std::vector<uint32_t> indices;
+  std::vector<platform::render::Mesh::SubMesh> subMeshes;
+  for (const std::vector<Box>& group : groups) {
+    platform::render::Mesh::SubMesh sub;
+    sub.firstIndex = static_cast<uint32_t>(indices.size());
+    for (const Box& box : group) {
+      const auto part = platform::render::Mesh::CreateBox(box.size);
+      const auto base = static_cast<uint32_t>(positions.size());
+      for (const Vector3& v : part->vertices()) positions.push_back(v + box.centre);
+      normals.insert(normals.end(), part->normals().begin(), part->normals().end());
+      uvs.insert(uvs.end(), part->uv().begin(), part->uv().end());
+      for (uint32_t i : part->indices()) indices.push_back(base + i);
+    }
+    sub.indexCount = static_cast<uint32_t>(indices.size()) - sub.firstIndex;
+    subMeshes.push_back(sub);
+  }
+  auto mesh = std::make_shared<platform::render::Mesh>();
+  mesh->Set(std::move(positions), std::move(normals), std::move(uvs), std::move(indices));
+  mesh->SetSubMeshes(std::move(subMeshes));
+  return mesh;
+}
+
+platform::render::MeshRenderer& MeshPart(platform::Transform& parent, const char* name,
+                                         std::shared_ptr<platform::render::Mesh> mesh,
+                                         std::vector<std::shared_ptr<platform::render::Material>> materials) {
+  auto& part = platform::GameObject::Create(name, parent);
+  auto* renderer = part.AddComponent<platform::render::MeshRenderer>();
+  renderer->SetMesh(std::move(mesh));
+  renderer->SetSharedMaterials(std::move(materials));
+  return *renderer;
+}
+
+platform::Transform& Anchor(platform::Transform& parent, const char* name, Vector3 at) {
+  auto& anchor = platform::GameObject::Create(name, parent);
+  anchor.transform()->SetLocalPosition(at);
+  return *anchor.transform();
+}
+
+// The room: 120 wide, 70 deep, walls 36 high behind and beside it; the front stays open to
+// the camera.
+constexpr float kHalfWidth = 60, kBack = -45, kFront = 25, kWallHeight = 36;
+
+void BuildRoomShell(platform::Transform& root, platform::render::MeshRenderer*& walls,
+                    platform::render::MeshRenderer*& floors) {
+  const float depth = kFront - kBack, midZ = (kFront + kBack) / 2;
+  const std::vector<Box> frame = {{{2 * kHalfWidth + 4, 2, 3}, {0, kWallHeight + 1, kBack}}};
+  const std::vector<Box> trim = {{{2 * kHalfWidth, 4, 1.5f}, {0, 2, kBack + 1.5f}},
+                                 {{1.5f, 4, depth}, {-kHalfWidth + 1.5f, 2, midZ}},
+                                 {{1.5f, 4, depth}, {kHalfWidth - 1.5f, 2, midZ}}};
+  const std::vector<Box> wallpaper = {{{2 * kHalfWidth, kWallHeight, 1}, {0, kWallHeight / 2, kBack}},
+                                      {{1, kWallHeight, depth}, {-kHalfWidth, kWallHeight / 2, midZ}},
+                                      {{1, kWallHeight, depth}, {kHalfWidth, kWallHeight / 2, midZ}}};
+  walls = &MeshPart(root, "WallsAndTrim", BoxesMesh({frame, trim, wallpaper}),
+                    {interiormaterials::Find("Materials/InteriorFrame"), interiormaterials::Find("Materials/Trim1"),
+                     interiormaterials::Find("Materials/Wallpaper1")});
+  floors = &MeshPart(root, "Floor", BoxesMesh({{{{2 * kHalfWidth, 1, depth}, {0, -0.5f, midZ}}}}),
+                     {interiormaterials::Find("Materials/Floor1")});
+}
+
+// The close camera over the room and the box it is on in.
+void BuildInteriorCamera(platform::Transform& root, CullingProfile profile) {
+  auto& area = platform::GameObject::Create("InteriorCamera", root);
+  auto* box = area.AddComponent<platform::BoxCollider>();
+  box->isTrigger = true;
+  box->size = {2 * kHalfWidth, 20, kFront - kBack + 10};
+  box->center = {0, 10, (kFront + kBack) / 2};
+  auto* interiorCamera = area.AddComponent<InteriorCamera>();
+  auto& vcam = platform::GameObject::Create("VCam_Interior", *area.transform());
+  vcam.transform()->SetLocalPosition({0, 120, 150});
+  vcam.transform()->SetLocalRotation(platform::Quaternion::Euler(-35, 0, 0));
+  auto* camera = vcam.AddComponent<platform::VirtualCamera>();
+  camera->lens.orthographicSize = 55;
+  // Above every camera of the phase choice while the room is on.
+  camera->SetPriority(100);
+  vcam.AddComponent<HxmVirtualCamera>()->cullingProfile = profile;
+  interiorCamera->interiorGameCamera = vcam.AddComponent<GameCamera>();
+}
+
+void BuildInterior(platform::GameObject& root) {
+  auto* model = root.AddComponent<HouseInteriorModel>();
+  root.AddComponent<HouseInterior>();
+  platform::render::MeshRenderer* walls = nullptr;
+  platform::render::MeshRenderer* floors = nullptr;
+  BuildRoomShell(*root.transform(), walls, floors);
+  model->wallsAndTrimRenderer = walls;
+  model->floorsRenderer = floors;
+  platform::Transform& t = *root.transform();
+  model->floorDecoration = &Anchor(t, "FloorDecoration", {0, 0.1f, -12});
+  model->wallDecorationA = &Anchor(t, "WallDecorationA", {-32, 14, kBack + 1});
+  model->wallDecorationB = &Anchor(t, "WallDecorationB", {0, 14, kBack + 1});
+  model->wallDecorationC = &Anchor(t, "WallDecorationC", {32, 14, kBack + 1});
+  model->cornerA = &Anchor(t, "CornerA", {-48, 0, kBack + 8});
+  model->cornerB = &Anchor(t, "CornerB", {48, 0, kBack + 8});
+  model->cornerC = &Anchor(t, "CornerC", {-50, 0, kFront - 8});
+  model->cornerD = &Anchor(t, "CornerD", {50, 0, kFront - 8});
+  model->cornerDdecoration = model->cornerD.Get()->gameObject();
+  model->characterSpot = platform::GameObject::Create("CharacterSpot", t).AddComponent<DecorationCharacterSpot>();
+  model->characterSpot.Get()->transform()->SetLocalPosition({-10, 0, -25});
+  model->petSpot = platform::GameObject::Create("PetSpot", t).AddComponent<DecorationPetSpot>();
+  model->petSpot.Get()->transform()->SetLocalPosition({4, 0, -25});
+  // The way out, at the open front.
+  auto& exit = platform::GameObject::Create("DoorExit", t);
+  exit.transform()->SetLocalPosition({0, 0, kFront + 4});
+  auto* door = exit.AddComponent<platform::BoxCollider>();
+  door->isTrigger = true;
+  door->size = {24, 10, 4};
+  exit.AddComponent<HouseInteriorDoorExitTrigger>();
+}
+
+void BuildJail(platform::GameObject& root) {
+  auto& bars = platform::GameObject::Create("Cell", *root.transform());
+  std::vector<Box> stone = {{{80, 30, 1}, {0, 15, -30}}, {{1, 30, 50}, {-40, 15, -5}}, {{1, 30, 50}, {40, 15, -5}}};
+  for (int i = -3; i <= 3; ++i) stone.push_back({{1.2f, 30, 1.2f}, {i * 11.0f, 15, 20}});
+  MeshPart(*bars.transform(), "Stone", BoxesMesh({stone, {{{80, 1, 50}, {0, -0.5f, -5}}}}),
+           {interiormaterials::Find("Materials/JailStone"), interiormaterials::Find("Materials/InteriorFrame")});
+}
+
+}  // namespace
+
+void RegisterInteriorTemplates() {
+  platform::Templates::Register(kInteriorTemplate, BuildInterior);
+  platform::Templates::Register(kJailTemplate, BuildJail);
+}
+
+void BuildInteriors(platform::Transform& parent) {
+  auto& interiors = platform::GameObject::Create("Interiors", parent);
+  const auto room = [&](const char* name, int layer, CullingProfile profile) -> HouseInteriorModel* {
+    auto* model = platform::Templates::Instantiate<HouseInteriorModel>(kInteriorTemplate, interiors.transform());
+    if (!model) return nullptr;
+    model->gameObject()->SetName(name);
+    BuildInteriorCamera(*model->transform(), profile);
+    SetLayerRecursively(*model->gameObject(), layer);
+    return model;
+  };
+  if (HouseInteriorModel* mine = room("MyHouseInterior", Layers::MyHouseLayer, CullingProfile::MyHouse))
+    mine->gameObject()->AddComponent<MyHouseInterior>()->houseInteriorModel = mine;
+  if (HouseInteriorModel* theirs = room("YourHouseInterior", Layers::YourHouseLayer, CullingProfile::YourHouse))
+    theirs->gameObject()->AddComponent<YourHouseInterior>()->houseInteriorModel = theirs;
+  auto& jail = platform::GameObject::Create("JailInterior", *interiors.transform());
+  jail.AddComponent<JailInterior>()->jailTemplate = kJailTemplate;
+}

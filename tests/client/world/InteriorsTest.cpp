@@ -1,0 +1,197 @@
+// House interiors on our shipped catalog and placeholder room: the material slots of walls,
+// trim and floor (lit or not), the cache that rebuilds only changed slots and re-binds the
+// usable decorations, the owner's figures in previews only, the three interiors of the game
+// scene by zone, and the close camera that follows the local character in and out.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/world/cast/CharacterZoning.h"
+#include "client/world/cast/HxmCharacter.h"
+#include "client/world/decorations/DecorationSpots.h"
+#include "client/world/houses/Interiors.h"
+#include "client/world/cameras/GameCameras.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Material.h"
+#include "platform/render/WorldRenderers.h"
+#include "tests/client/world/DecorationFixture.h"
+
+namespace {
+
+using platform::GameObject;
+
+class InteriorsTest : public worldtest::DecorationFixture {
+ protected:
+  HouseInteriorModel& Room() {
+    auto* model = platform::Templates::Instantiate<HouseInteriorModel>(kInteriorTemplate);
+    EXPECT_NE(model, nullptr);
+    return *model;
+  }
+  static PlayerCustomizationSelections Everything(int32_t position) {
+    PlayerCustomizationSelections s;
+    s.playerPosition = position;
+    s.wallSelection = s.trimSelection = s.floorSelection = 1;
+    s.floorDecoration = s.wallDecorationA = s.cornerA = 1;
+    s.skinId = 1;
+    s.petId = 1;
+    return s;
+  }
+  int Count(const std::string& part) const {
+    int n = 0;
+    for (const auto& l : logs.lines) n += l.text.find(part) != std::string::npos ? 1 : 0;
+    return n;
+  }
+  static std::string Slot(const platform::render::MeshRenderer& r, size_t i) {
+    const auto& list = r.sharedMaterials();
+    return i < list.size() && list[i] ? list[i]->name() : std::string("(none)");
+  }
+};
+
+TEST_F(InteriorsTest, SelectionsFillTheMaterialSlotsAndTheAnchorsAndTheCacheRebuildsOnlyWhatChanged) {
+  HouseInteriorModel& room = Room();
+  room.SetInteriorCustomizations(Everything(3));
+  const platform::render::MeshRenderer& walls = *room.wallsAndTrimRenderer.Get();
+  EXPECT_EQ(Slot(walls, HouseInteriorModel::kTrimSlot), "Materials/Trim1");
+  EXPECT_EQ(Slot(walls, HouseInteriorModel::kWallSlot), "Materials/Wallpaper1");
+  EXPECT_EQ(Slot(*room.floorsRenderer.Get(), HouseInteriorModel::kFloorSlot), "Materials/Floor1");
+  ASSERT_EQ(Children(*room.floorDecoration.Get()), 1);
+  ASSERT_EQ(Children(*room.wallDecorationA.Get()), 1);
+  ASSERT_EQ(Children(*room.cornerA.Get()), 1);
+  ASSERT_EQ(room.gameDecorations.count(DecorationType::CornerA), 1u);
+  EXPECT_EQ(room.gameDecorations[DecorationType::CornerA]->itemId, 1);
+
+  // The bed is usable: bound to the owner and its slot, its lamp lighting this room only.
+  ASSERT_EQ(room.decorationInteractables.count(DecorationType::CornerA), 1u);
+  GameInteractable& bed = *room.decorationInteractables[DecorationType::CornerA].Get();
+  EXPECT_EQ(bed.playerPosition, 3);
+  EXPECT_EQ(bed.interactableLocation, InteractableLocation::CornerA);
+  ASSERT_EQ(bed._layeredLights.size(), 1u);
+  EXPECT_EQ(bed._layeredLights[0]->_light->cullingMask(), 1u << room.wallDecorationA->gameObject()->layer());
+  EXPECT_EQ(room.decorationInteractables.count(DecorationType::Wall_DecorationA), 0u) << "the clock is shown, not bound";
+
+  // The same selections again rebuild nothing but bind the usable ones once more.
+  platform::Ref<platform::Transform> rug = room.floorDecoration->GetChild(0);
+  platform::Ref<platform::Transform> bedObject = room.cornerA->GetChild(0);
+  bed.playerPosition = -1;
+  room.SetInteriorCustomizations(Everything(3));
+  EXPECT_TRUE(rug.IsAlive());
+  EXPECT_TRUE(bedObject.IsAlive());
+  EXPECT_EQ(bed.playerPosition, 3);
+
+  // 0 empties an anchor without a warning; an id without entry warns once and is not retried.
+  PlayerCustomizationSelections s = Everything(3);
+  s.floorDecoration = 0;
+  s.cornerA = 7;
+  logs.lines.clear();
+  room.SetInteriorCustomizations(s);
+  EXPECT_EQ(Children(*room.floorDecoration.Get()), 0);
+  EXPECT_EQ(Children(*room.cornerA.Get()), 0);
+  EXPECT_EQ(room.decorationInteractables.count(DecorationType::CornerA), 0u);
+  EXPECT_EQ(Count("Failed to find texture for slot1 selection"), 1);
+  room.SetInteriorCustomizations(s);
+  EXPECT_EQ(Count("Failed to find texture for slot1 selection"), 1);
+
+  s.wallSelection = 5;
+  room.SetInteriorCustomizations(s);
+  EXPECT_TRUE(testsupport::HasLine(logs, "Failed to find wall selection 5"));
+  EXPECT_EQ(Slot(walls, HouseInteriorModel::kWallSlot), "Materials/Wallpaper1") << "a missing repaint leaves the slot";
+}
+
+TEST_F(InteriorsTest, TheFloorTakesItsLitMaterialOnlyWhereTheRendererLightsPerObject) {
+  for (bool perObject : {false, true}) {
+    SCOPED_TRACE(perObject);
+    HouseInteriorModel::RendererLightsPerObject() = perObject;
+    HouseInteriorModel& room = Room();
+    room.SetInteriorCustomizations(Everything(0));
+    EXPECT_EQ(Slot(*room.floorsRenderer.Get(), 0), perObject ? "Materials/Floor1Lit" : "Materials/Floor1");
+    EXPECT_EQ(Slot(*room.wallsAndTrimRenderer.Get(), HouseInteriorModel::kWallSlot), "Materials/Wallpaper1");
+  }
+  HouseInteriorModel::RendererLightsPerObject() = false;
+}
+
+TEST_F(InteriorsTest, OwnersFiguresStandInPreviewsOnlyAndPreviewsBindNothing) {
+  HouseInteriorModel& inGame = Room();
+  inGame.SetInteriorCustomizations(Everything(2));
+  EXPECT_FALSE(inGame.characterSpot->gameObject()->activeSelf());
+  EXPECT_FALSE(inGame.petSpot->gameObject()->activeSelf());
+
+  town.sim = nullptr;
+  HouseInteriorModel& preview = Room();
+  preview.SetInteriorCustomizations(Everything(-1));
+  EXPECT_TRUE(preview.characterSpot->gameObject()->activeSelf());
+  EXPECT_TRUE(preview.characterSpot->HasDecoration());
+  EXPECT_EQ(Children(*preview.petSpot.Get()), 1);
+  EXPECT_EQ(preview.decorationInteractables.size(), 0u) << "no owner outside a game";
+  EXPECT_EQ(Children(*preview.cornerA.Get()), 1);
+}
+
+TEST_F(InteriorsTest, TheGameScenesInteriorsDressThemselvesForTheZoneTheLocalPlayerIsIn) {
+  Me(4);
+  Phase(GamePhase::LOBBY);
+  for (int32_t position : {4, 6}) {
+    Feed<PlayerCustomizationSelectionsObservation>(ObservationStatus::UPDATED, [&](PlayerCustomizationSelections& d) {
+      d = Everything(position);
+      d.cornerA = position == 6 ? 1 : 0;
+    });
+  }
+  GameObject& town = GameObject::Create("Town");
+  BuildInteriors(*town.transform());
+  env.engine.StepFrames(2);
+  HouseInteriorModel& mine = *town.transform()->GetChild(0)->GetChild(0)->GetComponent<HouseInteriorModel>();
+  HouseInteriorModel& theirs = *town.transform()->GetChild(0)->GetChild(1)->GetComponent<HouseInteriorModel>();
+  JailInterior& jail = *town.transform()->GetChild(0)->GetChild(2)->GetComponent<JailInterior>();
+  EXPECT_EQ(mine.gameObject()->layer(), Layers::MyHouseLayer);
+  EXPECT_EQ(theirs.gameObject()->layer(), Layers::YourHouseLayer);
+  EXPECT_EQ(mine.playerPosition, -1) << "outside, nothing is dressed yet";
+
+  struct Step {
+    int32_t zone;
+    int32_t mine, theirs;
+    bool jail;
+  };
+  const Step steps[] = {{4, 4, -1, false}, {6, 4, 6, false}, {101, 4, 6, true}, {-1, 4, 6, false}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.zone);
+    sim->zoning.WarpToZone(step.zone);
+    env.engine.Step();
+    EXPECT_EQ(mine.playerPosition, step.mine);
+    EXPECT_EQ(theirs.playerPosition, step.theirs) << "the shared interior ignores the own house and the jail";
+    EXPECT_EQ(jail.currentJail.IsAlive(), step.jail);
+  }
+  EXPECT_EQ(Children(*theirs.cornerA.Get()), 1);
+  EXPECT_EQ(Children(*mine.cornerA.Get()), 0);
+}
+
+TEST_F(InteriorsTest, TheCloseCameraIsOnWhileTheLocalCharacterStandsInItsRoom) {
+  Me(0);
+  Phase(GamePhase::LOBBY);
+  Seat(0, 100, 0);
+  env.engine.Step();
+  GameObject& town = GameObject::Create("Town");
+  BuildInteriors(*town.transform());
+  env.engine.Step();
+  auto* interiorCamera = town.transform()->GetChild(0)->GetChild(0)->gameObject()->GetComponentInChildren<InteriorCamera>();
+  ASSERT_NE(interiorCamera, nullptr);
+  GameObject& vcam = *interiorCamera->interiorGameCamera->gameObject();
+  EXPECT_FALSE(vcam.activeSelf());
+
+  HxmCharacter& me = *At(0);
+  platform::Collider& mine = *me.GetComponent<platform::Collider>();
+  interiorCamera->OnTriggerEnter(mine);
+  EXPECT_FALSE(vcam.activeSelf()) << "still outside: the rooms stand at the town's origin";
+  SetLayerRecursively(*me.gameObject(), Layers::MyHouseLayer);
+  GameObject& visitor = GameObject::Create("Visitor");
+  visitor.SetLayer(Layers::MyHouseLayer);
+  visitor.AddComponent<HxmCharacter>();
+  interiorCamera->OnTriggerEnter(*visitor.AddComponent<platform::BoxCollider>());
+  EXPECT_FALSE(vcam.activeSelf()) << "only the local character";
+  interiorCamera->OnTriggerEnter(mine);
+  EXPECT_TRUE(vcam.activeSelf());
+  EXPECT_TRUE(interiorCamera->didAddBlendCamera);
+  interiorCamera->OnTriggerExit(mine);
+  EXPECT_FALSE(vcam.activeSelf());
+  EXPECT_FALSE(interiorCamera->didAddBlendCamera);
+}
+
+}  // namespace
