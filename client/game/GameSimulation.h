@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "platform/core/Event.h"
 #include "protocol/game/INetworkService.h"
 #include "protocol/game/Messages.h"
+#include "protocol/home/HomeMessageEnums.h"
 #include "rules/chatlog/ClientFeedbackMessage.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/records/DeathRecords.h"
@@ -175,6 +177,9 @@ class GameSimulation : public GameRichText {
   std::vector<std::shared_ptr<WhoDiedAndHowPhaseMessage>> whoDiedAndHowMessages;
   std::map<int32_t, std::string> playerLastWills;
   StateProperty<std::vector<int32_t>> consumedScrollIDs;
+  // The currency earned in this game as (amount, source, type) rows; the wrap-ups read it.
+  using CurrencyRow = std::tuple<int32_t, Server::Shared::State::CurrencySource, Server::Shared::State::CurrencyType>;
+  StateProperty<std::vector<CurrencyRow>> currencyEarnedThisGame;
   StateProperty<std::vector<int32_t>> equippedScrollIDs;
   GamePhase m_currentGamePhase = GamePhase::NONE;
   GameRecentPlayers recentPlayers;
