@@ -35,7 +35,7 @@ class CinematicPlayer : public platform::Component, public ICinematicPlayerSeam 
   bool finished() const { return finished_; }
 
   // A preview from the developer menu: the player stays until its full length has passed.
-  virtual void StartEmulation();
+  void StartEmulation() override;
 
   void Awake() override;
   void OnDestroy() override;

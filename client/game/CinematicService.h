@@ -46,6 +46,8 @@ class ICinematicPlayerSeam {
   virtual void Init(const std::shared_ptr<const ICinematicData>& /*data*/) {}
   // Ends the player: it raises its end, tells the service and destroys itself.
   virtual void Cleanup() {}
+  // A developer preview: the player drives its scene on its own, with no server behind it.
+  virtual void StartEmulation() {}
 };
 
 // The manifest's rows: a kind and the content key of the template that serves it.

@@ -40,6 +40,7 @@
 #include "protocol/game/INetworkService.h"
 #include "protocol/home/HomeMessageEnums.h"
 #include "protocol/game/Messages.h"
+#include "protocol/home/HomeMessageEnums.h"
 #include "rules/chatlog/ClientFeedbackMessage.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/records/DeathRecords.h"
@@ -165,6 +166,7 @@ class GameSimulation : public GameRichText {
     int32_t amount = 0;
     Server::Shared::State::CurrencySource source{};
     Server::Shared::State::CurrencyType type{};
+    bool operator==(const CurrencyEarned&) const = default;
   };
   std::vector<CurrencyEarned> currencyEarnedThisGame;
   StateProperty<int32_t> playerSelectedForAltering{-1};

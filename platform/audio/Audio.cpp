@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/content/ContentSystem.h"
+#include "platform/core/PlatformLog.h"
 
 namespace platform::audio {
 
@@ -14,6 +15,25 @@ const char* AudioTypeName(AudioType type) {
     case AudioType::OGGVORBIS: return "OGGVORBIS";
   }
   return "?";
+}
+
+std::shared_ptr<StreamedClip> IAudioBackend::CreateStreamedClip(std::string name, int32_t lengthSamples, int32_t channels,
+                                                                int32_t frequency, PcmReader reader) {
+  if (channels < 1 || channels > 8 || frequency < 8000 || frequency > 192000 || lengthSamples < 1) {
+    PlatformLog(LogLevel::Warning, "The streamed clip " + name + " has no usable shape (" + std::to_string(lengthSamples) +
+                                       " samples, " + std::to_string(channels) + " channels, " + std::to_string(frequency) +
+                                       " Hz); it is not made.");
+    return nullptr;
+  }
+  return std::make_shared<StreamedClip>(std::move(name), lengthSamples, channels, frequency, std::move(reader));
+}
+
+std::shared_ptr<StreamedClip> NullAudioBackend::CreateStreamedClip(std::string name, int32_t lengthSamples, int32_t channels,
+                                                                   int32_t frequency, PcmReader reader) {
+  std::shared_ptr<StreamedClip> clip =
+      IAudioBackend::CreateStreamedClip(std::move(name), lengthSamples, channels, frequency, std::move(reader));
+  if (clip) streamedClips.push_back(clip);
+  return clip;
 }
 
 void NullAudioSource::Play() {

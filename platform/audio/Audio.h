@@ -9,10 +9,13 @@
 // clips mixed over each other (PlayOneShot), at the pitch set before each play.
 //
 // A clip stays loaded while someone holds it: dropping the last shared_ptr releases it.
-// Main thread only.
+// Main thread only, except the developers' hooks below: a sample filter and the reader of a
+// streamed clip are called on the audio thread, and must take their own locks.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,34 @@ class AudioClip {
  private:
   std::string key_;
   size_t byteCount_;
+};
+
+// One block of interleaved samples (-1 to 1) and its channel count, on the audio thread.
+using SampleFilter = std::function<void(std::span<float> data, int32_t channels)>;
+// Fills the next block of a streamed clip (interleaved, the clip's channels), on the audio
+// thread; the block comes zeroed.
+using PcmReader = std::function<void(std::span<float> data)>;
+
+// A clip with no content behind it: a source playing it asks its reader for every block.
+class StreamedClip final : public AudioClip {
+ public:
+  StreamedClip(std::string name, int32_t lengthSamples, int32_t channels, int32_t frequency, PcmReader reader)
+      : AudioClip(std::move(name), 0),
+        lengthSamples(lengthSamples),
+        channels(channels),
+        frequency(frequency),
+        reader_(std::move(reader)) {}
+
+  const int32_t lengthSamples;  // frames per pass
+  const int32_t channels;
+  const int32_t frequency;  // Hz
+
+  void Read(std::span<float> data) const {
+    if (reader_) reader_(data);
+  }
+
+ private:
+  PcmReader reader_;
 };
 
 class AudioSource {
@@ -73,6 +104,18 @@ class IAudioBackend {
   virtual std::shared_ptr<AudioClip> LoadClip(const std::string& key) = 0;
   virtual AudioSource& MusicSource() = 0;
   virtual AudioSource& EffectsSource() = 0;
+
+  // The developers' audio hooks; a back end without them plays nothing through them.
+  // The filter sees every mixed block before it goes out; one at a time, an empty one removes it.
+  virtual void SetSampleFilter(SampleFilter filter) { (void)filter; }
+  // A clip that a source plays by asking `reader` for its samples. Null with a log line for a
+  // channel count outside 1 to 8, a rate outside 8,000 to 192,000 Hz or a length below 1.
+  virtual std::shared_ptr<StreamedClip> CreateStreamedClip(std::string name, int32_t lengthSamples, int32_t channels,
+                                                          int32_t frequency, PcmReader reader);
+  // Seconds of audio the output has played since it opened (the DSP clock); 0 without one.
+  virtual double DspTime() const { return 0; }
+  // The output's sample rate in Hz; 0 without an output.
+  virtual int32_t OutputSampleRate() const { return 0; }
 };
 
 // ---- the null back end ---------------------------------------------------------------------
@@ -126,6 +169,18 @@ class NullAudioBackend final : public IAudioBackend {
   std::shared_ptr<AudioClip> LoadClip(const std::string& key) override;
   AudioSource& MusicSource() override { return music; }
   AudioSource& EffectsSource() override { return effects; }
+  void SetSampleFilter(SampleFilter filter) override { sampleFilter = std::move(filter); }
+  std::shared_ptr<StreamedClip> CreateStreamedClip(std::string name, int32_t lengthSamples, int32_t channels, int32_t frequency,
+                                                   PcmReader reader) override;
+  double DspTime() const override { return dspTime; }
+  int32_t OutputSampleRate() const override { return sampleRate; }
+
+  // What the hooks were given: the filter in force, every streamed clip made (held), and the
+  // clock and rate a test sets.
+  SampleFilter sampleFilter;
+  std::vector<std::shared_ptr<StreamedClip>> streamedClips;
+  double dspTime = 0;
+  int32_t sampleRate = 48000;
 
   // Keys of clips loaded and not yet released, in load order.
   std::vector<std::string> LiveClips() const;

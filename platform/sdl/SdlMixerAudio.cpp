@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/content/ContentSystem.h"
 #include "platform/core/PlatformLog.h"
@@ -36,6 +37,10 @@ bool g_mixerOpen = false;
 
 void SdlMixerSource::Start(const std::shared_ptr<audio::AudioClip>& clip, bool loop) {
   if (!g_mixerOpen) return;
+  if (auto streamed = std::dynamic_pointer_cast<audio::StreamedClip>(clip)) {
+    if (owner_) owner_->AddStream(*this, std::move(streamed), mute_ ? 0.0f : volume_);
+    return;
+  }
   Mix_Chunk* chunk = ChunkOf(clip);
   if (!chunk) {
     PlatformLog(LogLevel::Warning, "The clip " + (clip ? clip->key() : std::string("(none)")) + " was not loaded by the mixer.");
@@ -68,6 +73,7 @@ void SdlMixerSource::Play() {
 
 void SdlMixerSource::Stop() {
   if (!g_mixerOpen) return;
+  if (owner_) owner_->RemoveStreams(*this);
   for (int32_t i = 0; i < channelCount_; ++i) {
     Mix_HaltChannel(firstChannel_ + i);
     playing_[static_cast<size_t>(i)].reset();
@@ -80,6 +86,7 @@ void SdlMixerSource::PlayOneShot(const std::shared_ptr<audio::AudioClip>& clip) 
 
 bool SdlMixerSource::isPlaying() const {
   if (!g_mixerOpen) return false;
+  if (owner_ && owner_->HasStreams(*this)) return true;
   for (int32_t i = 0; i < channelCount_; ++i)
     if (Mix_Playing(firstChannel_ + i)) return true;
   return false;
@@ -124,6 +131,16 @@ bool SdlMixerAudio::Open(std::string& error, content::ContentSystem* content) {
   Mix_AllocateChannels(1 + kEffectChannels);
   // Channel 0 is the music's alone: the effects never take it.
   Mix_ReserveChannels(1);
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  frequency_ = frequency;
+  channels_ = channels;
+  sixteenBit_ = format == AUDIO_S16SYS;
+  if (!sixteenBit_) PlatformLog(LogLevel::Warning, "The mixer's output is not 16-bit; the sample filter and streamed clips stay silent.");
+  framesPlayed_ = 0;
+  music_.owner_ = effects_.owner_ = this;
+  Mix_RegisterEffect(MIX_CHANNEL_POST, &SdlMixerAudio::MixHooks, nullptr, this);
   open_ = g_mixerOpen = true;
   music_.ApplyVolume();
   effects_.ApplyVolume();
@@ -136,7 +153,13 @@ void SdlMixerAudio::Close() {
   effects_.Stop();
   music_.clip_.reset();
   effects_.clip_.reset();
+  Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
   Mix_CloseAudio();
+  {
+    std::lock_guard lock(hooksLock_);
+    streams_.clear();
+    filter_ = nullptr;
+  }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = g_mixerOpen = false;
 }
@@ -156,6 +179,61 @@ std::shared_ptr<audio::AudioClip> SdlMixerAudio::LoadClip(const std::string& key
     return nullptr;
   }
   return std::make_shared<MixerClip>(key, bytes->size(), chunk);
+}
+
+// ---- the developers' hooks ----------------------------------------------------------------
+
+void SdlMixerAudio::SetSampleFilter(audio::SampleFilter filter) {
+  std::lock_guard lock(hooksLock_);
+  filter_ = std::move(filter);
+}
+
+double SdlMixerAudio::DspTime() const {
+  return open_ && frequency_ > 0 ? static_cast<double>(framesPlayed_.load()) / frequency_ : 0.0;
+}
+
+void SdlMixerAudio::AddStream(const SdlMixerSource& source, std::shared_ptr<audio::StreamedClip> clip, float gain) {
+  std::lock_guard lock(hooksLock_);
+  if (source.music_) std::erase_if(streams_, [&](const Stream& s) { return s.source == &source; });
+  streams_.push_back({&source, std::move(clip), gain});
+}
+
+void SdlMixerAudio::RemoveStreams(const SdlMixerSource& source) {
+  std::lock_guard lock(hooksLock_);
+  std::erase_if(streams_, [&](const Stream& s) { return s.source == &source; });
+}
+
+bool SdlMixerAudio::HasStreams(const SdlMixerSource& source) const {
+  std::lock_guard lock(hooksLock_);
+  return std::any_of(streams_.begin(), streams_.end(), [&](const Stream& s) { return s.source == &source; });
+}
+
+void SdlMixerAudio::MixHooks(int /*channel*/, void* stream, int bytes, void* self) {
+  auto& audio = *static_cast<SdlMixerAudio*>(self);
+  const int channels = std::max(audio.channels_, 1);
+  const size_t samples = static_cast<size_t>(std::max(bytes, 0)) / sizeof(int16_t);
+  audio.framesPlayed_ += static_cast<int64_t>(samples / static_cast<size_t>(channels));
+  if (!audio.sixteenBit_) return;
+  std::lock_guard lock(audio.hooksLock_);
+  if (!audio.filter_ && audio.streams_.empty()) return;
+  auto* pcm = static_cast<int16_t*>(stream);
+  std::vector<float>& mix = audio.mixBlock_;
+  mix.resize(samples);
+  for (size_t i = 0; i < samples; ++i) mix[i] = pcm[i] / 32768.0f;
+  const size_t frames = samples / static_cast<size_t>(channels);
+  for (const Stream& s : audio.streams_) {
+    const bool mono = s.clip->channels == 1;
+    if (!mono && s.clip->channels != channels) continue;
+    std::vector<float>& block = audio.streamBlock_;
+    block.assign(mono ? frames : samples, 0.0f);
+    s.clip->Read(block);
+    for (size_t i = 0; i < samples; ++i) mix[i] += s.gain * block[mono ? i / static_cast<size_t>(channels) : i];
+  }
+  if (audio.filter_) audio.filter_(std::span<float>(mix), channels);
+  for (size_t i = 0; i < samples; ++i) {
+    const float v = std::isfinite(mix[i]) ? std::clamp(mix[i], -1.0f, 1.0f) : 0.0f;
+    pcm[i] = static_cast<int16_t>(std::lround(v * 32767.0f));
+  }
 }
 
 }  // namespace platform::sdl

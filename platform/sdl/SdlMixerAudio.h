@@ -5,11 +5,18 @@
 // several at once. Volumes and mute apply at once to what is playing. The mixer plays
 // everything at its recorded pitch: the pitch is kept and reported, not applied.
 //
+// The developers' hooks run on the mixer's thread over the final mix: streamed clips are
+// added in (at their source's volume, a mono clip on every channel; a clip must match the
+// output's rate to sound right), then the sample filter sees the block, and the DSP clock counts
+// it. Their state sits behind one lock that the audio thread holds only for a block.
+//
 // Opening starts SDL's audio (SDL_AUDIODRIVER=dummy plays into nothing, for tests). Main
 // thread only.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,9 +48,11 @@ class SdlMixerSource final : public audio::AudioSource {
   SdlMixerSource(bool music, int32_t firstChannel, int32_t channelCount)
       : music_(music), firstChannel_(firstChannel), channelCount_(channelCount), playing_(static_cast<size_t>(channelCount)) {}
   void ApplyVolume();
-  // Starts `clip` on a free channel of the source (the oldest sound's when all are busy).
+  // Starts `clip` on a free channel of the source (the oldest sound's when all are busy); a
+  // streamed clip goes to the back end's streams instead.
   void Start(const std::shared_ptr<audio::AudioClip>& clip, bool loop);
 
+  SdlMixerAudio* owner_ = nullptr;
   bool music_;
   int32_t firstChannel_, channelCount_;
   // What each channel plays, held so a clip outlives its sound.
@@ -73,12 +82,36 @@ class SdlMixerAudio final : public audio::IAudioBackend {
   std::shared_ptr<audio::AudioClip> LoadClip(const std::string& key) override;
   audio::AudioSource& MusicSource() override { return music_; }
   audio::AudioSource& EffectsSource() override { return effects_; }
+  void SetSampleFilter(audio::SampleFilter filter) override;
+  double DspTime() const override;
+  int32_t OutputSampleRate() const override { return open_ ? frequency_ : 0; }
 
  private:
+  friend class SdlMixerSource;
+  struct Stream {
+    const SdlMixerSource* source;
+    std::shared_ptr<audio::StreamedClip> clip;
+    float gain;
+  };
+  // The mixer's post effect, on its thread.
+  static void MixHooks(int channel, void* stream, int bytes, void* self);
+  void AddStream(const SdlMixerSource& source, std::shared_ptr<audio::StreamedClip> clip, float gain);
+  void RemoveStreams(const SdlMixerSource& source);
+  bool HasStreams(const SdlMixerSource& source) const;
+
   content::ContentSystem* content_ = nullptr;
   bool open_ = false;
   SdlMixerSource music_{true, 0, 1};
   SdlMixerSource effects_{false, 1, kEffectChannels};
+
+  int32_t frequency_ = 0;
+  int32_t channels_ = 0;
+  bool sixteenBit_ = false;  // the hooks handle signed 16-bit output only
+  mutable std::mutex hooksLock_;
+  audio::SampleFilter filter_;
+  std::vector<Stream> streams_;
+  std::vector<float> mixBlock_, streamBlock_;
+  std::atomic<int64_t> framesPlayed_{0};
 };
 
 }  // namespace platform::sdl

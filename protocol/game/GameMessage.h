@@ -23,16 +23,11 @@
 #include "platform/core/Clock.h"
 #include "protocol/common/MessageBase.h"
 #include "protocol/game/MessageType.h"
+#include "rules/FieldListing.h"
 
 // One field of a message as the developer tools show it: its name, its kind on the wire and
 // its value (the items of a list).
-struct MessageFieldLine {
-  std::string name;
-  std::string type;
-  std::string value;
-  bool isList = false;
-  std::vector<std::string> items;
-};
+using MessageFieldLine = FieldLine;
 
 struct MessageHeader {
   MessageType type = MessageType::NONE;

@@ -27,6 +27,7 @@
 #include "foundation/json/JsonSerialization.h"
 #include "protocol/common/MessageBase.h"
 #include "protocol/home/HomeEnums.h"
+#include "rules/FieldListing.h"
 
 namespace Home::Services {
 
@@ -55,6 +56,9 @@ class HomeMessage : public MessageBase {
  public:
   // On a written message, the frame Write produced; on a received one, the frame it came in.
   SharedBytes Bytes;
+
+  // The body's fields by name, as its record declares them for JSON; empty without a body.
+  virtual std::vector<FieldLine> ListFields() const { return {}; }
 };
 
 }  // namespace Home::Messages
@@ -102,6 +106,8 @@ class OutgoingPayloadMessage : public OutgoingHomeMessage {
   explicit OutgoingPayloadMessage(OutgoingMessageType type) : OutgoingHomeMessage(type) {}
 
   TPayload Data{};
+
+  std::vector<FieldLine> ListFields() const override { return ListRecordFields(Data); }
 
   void SerializeData(WriteBuffer& writer) const override {
     const std::string json = JsonSerialization::Serialize(Data);
@@ -168,6 +174,20 @@ class IncomingPayloadMessage : public IncomingHomeMessage {
   }
 
   std::optional<TData> Data;
+
+  // A record read through a pod travels as the pod: the pod's fields are the body's.
+  std::vector<FieldLine> ListFields() const override {
+    if constexpr (std::is_void_v<TPod> || zire_json::Record<TData>) {
+      return Data ? ListRecordFields(*Data) : std::vector<FieldLine>{};
+    } else {
+      try {
+        const std::optional<TPod> pod = JsonSerialization::Deserialize<TPod>(BodyText());
+        return pod ? ListRecordFields(*pod) : std::vector<FieldLine>{};
+      } catch (const std::exception&) {
+        return {};
+      }
+    }
+  }
 };
 
 }  // namespace Home::Messages::Incoming

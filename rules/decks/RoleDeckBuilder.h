@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/codec/ByteCodec.h"
+#include "rules/FieldListing.h"
 #include "rules/RecordCodec.h"
 #include "rules/roles/RoleEnums.h"
 
@@ -37,3 +38,4 @@ class RoleDeckBuilder {
 
   friend bool operator==(const RoleDeckBuilder&, const RoleDeckBuilder&) = default;
 };
+ZIRE_LISTED_FIELDS_OF(RoleDeckBuilder, roles, bannedRoles, modifierCards)

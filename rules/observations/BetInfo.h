@@ -14,6 +14,7 @@
 
 #include "foundation/codec/ByteCodec.h"
 #include "platform/core/EnumNames.h"
+#include "rules/FieldListing.h"
 #include "rules/records/Timers.h"
 
 #define ZIRE_BET_TYPES(X) \
@@ -122,3 +123,24 @@ class BettingEscrow {
   int32_t GhostPointsInUse = 0;
   bool operator==(const BettingEscrow&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(BettingEscrow, GhostPointsInUse)
+
+// A bet of any kind, in its wire order: the base, then what its kind adds.
+inline void ListFieldsOf(const BetInfo& bet, FieldLister& lister) {
+  lister("betType", bet.betType());
+  lister("guid", bet.guid);
+  lister("duration", bet.duration);
+  lister("wagerAmount", bet.wagerAmount);
+  lister("ownerPosition", bet.ownerPosition);
+  lister("opponentPosition", bet.opponentPosition);
+  if (bet.betType() == BetType::NONE) return;
+  lister("status", bet.status);
+  if (const auto* death = dynamic_cast<const DeathBetInfo*>(&bet)) {
+    lister("ownerChoicePosition", death->ownerChoicePosition);
+    lister("opponentChoicePosition", death->opponentChoicePosition);
+  } else if (const auto* roll = dynamic_cast<const DeathRollInfo*>(&bet)) {
+    lister("activeState", roll->activeState);
+    lister("ownerRoll", roll->ownerRoll);
+    lister("opponentRoll", roll->opponentRoll);
+  }
+}

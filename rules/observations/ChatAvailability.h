@@ -19,6 +19,7 @@ class ActiveChatStagesInfo {
   bool m_bIsVIP = false;  // the player is the VIP of a VIP game
   bool operator==(const ActiveChatStagesInfo&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(ActiveChatStagesInfo, usablePlayStages, usableTrialStages, m_bIsVIP)
 
 // Body, 3 + a + b: count and play phases, count and trial phases (one byte each, in the
 // sets' order), m_bIsVIP bool. Reading empties both sets first.

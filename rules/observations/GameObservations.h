@@ -30,6 +30,7 @@ class GameInfo {
   float playPhaseTimeRemaining = 0.0f;  // seconds left in the current play phase
   bool operator==(const GameInfo&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(GameInfo, gamePhase, playPhase, resultsPhase, hostPosition, playPhaseTimeRemaining)
 
 // Body, 11 bytes: gamePhase, playPhase, resultsPhase (one byte each), hostPosition int,
 // playPhaseTimeRemaining float.
@@ -51,6 +52,7 @@ class GameMode {
   std::vector<GameCanBePublicReason> canBePublicReason;
   bool operator==(const GameMode&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(GameMode, gameType, minPlayers, blockedReasons, canBePublicReason)
 
 // Body, 10 + a + b: gameType int, minPlayers int, then both reason lists counted, one byte
 // per reason. Reading clears both lists first.
@@ -75,6 +77,7 @@ class LobbyInfo {
   int32_t icon = 0;
   std::string code;  // the lobby code players join by
 };
+ZIRE_LISTED_FIELDS_OF(LobbyInfo, isPublic, isStarting, isShuttingDown, startTimer, restartTimer, description, icon, code)
 
 // Body, 15 + both strings: isPublic, isStarting, isShuttingDown, the seconds left on
 // startTimer and on restartTimer (float each), description, icon int, code. Reading sets the
@@ -95,6 +98,7 @@ class LobbyIneractions {
   InsertionOrderedMap<int32_t, int32_t> states;
   bool operator==(const LobbyIneractions&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(LobbyIneractions, states)
 
 // Body, 1 + 2n: count, then per entry key byte and value byte, in the table's order. A key
 // that appears twice in one body refuses the read.
@@ -119,6 +123,7 @@ class DaytimeState {
   std::string ToString() const;
   bool operator==(const DaytimeState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(DaytimeState, daytimeType, daynightNumber)
 
 // Body, 3 bytes: daytimeType byte, daynightNumber ushort.
 class DaytimeObservation final : public Observation<DaytimeState> {
@@ -136,6 +141,7 @@ class MapTriggerData {
   MapTriggerType triggerType = MapTriggerType::NONE;
   bool operator==(const MapTriggerData&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(MapTriggerData, triggerType)
 
 // Body, 1 byte: triggerType.
 class MapTriggerObservation final : public Observation<MapTriggerData> {
@@ -166,6 +172,7 @@ class VotesNeededState {
   int32_t mostVotedPlayer = -1;  // -1 for none
   bool operator==(const VotesNeededState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(VotesNeededState, currentVotes, requiredVotes, mostVotedPlayer)
 
 // Body, 4 bytes: currentVotes byte, requiredVotes byte, mostVotedPlayer short.
 class VotesNeededObservation final : public Observation<VotesNeededState> {
@@ -194,6 +201,7 @@ class PreviousGameEntry {
   std::string ToString() const;
   bool operator==(const PreviousGameEntry&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(PreviousGameEntry, playerPosition, gameName, accountName, skin, won, alive, role, originalRole, modifier)
 
 class PreviousGameData {
  public:
@@ -201,6 +209,7 @@ class PreviousGameData {
   FactionType winningFaction = FactionType::NONE;
   bool operator==(const PreviousGameData&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(PreviousGameData, winningFaction, entries)
 
 // Body, 2 + entries: winningFaction byte, count, then per entry playerPosition byte,
 // gameName, accountName, skin ushort, won, alive, role, originalRole, modifier. Reading

@@ -28,6 +28,7 @@
 #include "foundation/codec/FramedBytes.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
+#include "rules/FieldListing.h"
 #include "rules/observations/ObservationEnums.h"
 
 class IObservation {
@@ -48,6 +49,8 @@ class IObservation {
   ObservationStatus observationStatus = ObservationStatus::NONE;
   // The data record, untyped, for callers that hold only an IObservation.
   virtual std::shared_ptr<void> GetGenericData() const = 0;
+  // The data record's fields by name, for the developer tools.
+  virtual std::vector<FieldLine> ListFields() const = 0;
   // The frame as a new byte array (also kept in Bytes); always GetTotalByteCount() long.
   virtual const ByteArray& Write() = 0;
   // Reads the frame starting at `offset` (its type is not checked again: the factory chose the
@@ -116,6 +119,7 @@ class Observation : public ObservationBase {
 
   const std::shared_ptr<T>& GetData() const { return Data; }
   std::shared_ptr<void> GetGenericData() const override { return Data; }
+  std::vector<FieldLine> ListFields() const override { return ListRecordFields(*Data); }
 
   void SetData(std::shared_ptr<T> data) {
     SetDataQuietly(std::move(data));

@@ -82,15 +82,13 @@ bool PlayerMuteObservation::ReadFromInternal() {
 // ---- PLAYER_CUSTOMIZATIONS ----
 
 namespace {
-// The numbers that travel, in their wire order.
+// The numbers that travel, in their wire order (the same list names them for the tools).
+#define ZIRE_CUSTOMIZATION_FIELD_ADDRESS(field) &s.field,
 template <typename Selections>
 auto CustomizationFields(Selections& s) {
-  return std::array{&s.playerPosition,  &s.characterId,     &s.skinId,          &s.petId,           &s.houseId,
-                    &s.mapId,           &s.pathwaySelection, &s.lawnDecorationA, &s.lawnDecorationB, &s.floorSelection,
-                    &s.floorDecoration, &s.wallSelection,   &s.trimSelection,   &s.wallDecorationA, &s.wallDecorationB,
-                    &s.wallDecorationC, &s.cornerA,         &s.cornerB,         &s.cornerC,         &s.cornerD,
-                    &s.deathAnimation};
+  return std::array{ZIRE_CUSTOMIZATION_WIRE_FIELDS(ZIRE_CUSTOMIZATION_FIELD_ADDRESS)};
 }
+#undef ZIRE_CUSTOMIZATION_FIELD_ADDRESS
 static_assert(std::tuple_size_v<decltype(CustomizationFields(std::declval<PlayerCustomizationSelections&>()))> == 21);
 }  // namespace
 

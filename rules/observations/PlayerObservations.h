@@ -26,6 +26,7 @@ class OwnInfo {
   bool isChangingPosition = false;
   bool operator==(const OwnInfo&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(OwnInfo, myPosition, isChangingPosition)
 
 // Body, 2 bytes: myPosition sbyte, isChangingPosition bool.
 class OwnInfoObservation final : public Observation<OwnInfo> {
@@ -47,6 +48,7 @@ class PlayerIdentityData {
   MemoryType memoryType = MemoryType::NONE;
   bool operator==(const PlayerIdentityData&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(PlayerIdentityData, position, role, faction)
 
 // Body, 6 bytes: position int, role byte, faction byte.
 class PlayerIdentityObservation final : public Observation<PlayerIdentityData> {
@@ -71,6 +73,7 @@ class DiscussionPlayerState {
   std::string accountName;
   bool operator==(const DiscussionPlayerState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(DiscussionPlayerState, position, lobbyIcon, valid, connected, alive, nametag, gameName, accountName)
 
 // Body, 6 + both strings: position, lobbyIcon, valid, connected, alive, nametag (one byte
 // each), gameName, accountName.
@@ -89,6 +92,7 @@ class PlayerMuteState {
   InsertionOrderedSet<int32_t> chatMutedPlayers;
   bool operator==(const PlayerMuteState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(PlayerMuteState, chatMutedPlayers)
 
 // Body, 1 + n: count, then one byte per seat. Reading empties the set first.
 class PlayerMuteObservation final : public Observation<PlayerMuteState> {
@@ -106,6 +110,15 @@ class PlayerMuteObservation final : public Observation<PlayerMuteState> {
 // lawnDecorationA, lawnDecorationB, floorSelection, floorDecoration, wallSelection,
 // trimSelection, wallDecorationA to C, cornerA to D, deathAnimation. Streamer mode, scrolls
 // and trinket do not travel and keep their defaults in a received observation.
+#define ZIRE_CUSTOMIZATION_WIRE_FIELDS(X)                                                                   \
+  X(playerPosition) X(characterId) X(skinId) X(petId) X(houseId) X(mapId) X(pathwaySelection) X(lawnDecorationA) \
+  X(lawnDecorationB) X(floorSelection) X(floorDecoration) X(wallSelection) X(trimSelection) X(wallDecorationA)    \
+  X(wallDecorationB) X(wallDecorationC) X(cornerA) X(cornerB) X(cornerC) X(cornerD) X(deathAnimation)
+// The selections as they travel: only the numbers above.
+inline void ListFieldsOf(const PlayerCustomizationSelections& zireSelf, FieldLister& zireVisit) {
+  ZIRE_CUSTOMIZATION_WIRE_FIELDS(ZIRE_JSON_VISIT_FIELD)
+}
+
 class PlayerCustomizationSelectionsObservation final : public Observation<PlayerCustomizationSelections> {
  public:
   ObservationType type() const override { return ObservationType::PLAYER_CUSTOMIZATIONS; }
@@ -133,6 +146,7 @@ class LwdnData {
   bool hasDeathNote = false;
   bool operator==(const LwdnData&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(LwdnData, hasLastWill, hasDeathNote)
 
 // Body, 2 bytes: hasLastWill bool, hasDeathNote bool.
 class LwdnObservation final : public Observation<LwdnData> {
@@ -154,6 +168,7 @@ class MenuChoiceState {
   std::vector<int32_t> choices;  // the chosen target seats
   bool operator==(const MenuChoiceState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(MenuChoiceState, choiceType, choices)
 
 // Body, 2 + n: choiceType byte, count, one byte per seat. Reading appends.
 class MenuChoiceObservation final : public Observation<MenuChoiceState> {
@@ -173,6 +188,7 @@ class PlayerVotingState {
   int32_t voteWeight = 1;
   bool operator==(const PlayerVotingState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(PlayerVotingState, voteWeight, playerPosition, targetPosition)
 
 // Body, 6 bytes: voteWeight short, playerPosition short, targetPosition short.
 class PlayerVotingObservation final : public Observation<PlayerVotingState> {
@@ -194,6 +210,7 @@ class RoleAlteringEffectsState {
   bool bIsInsane = false;
   bool operator==(const RoleAlteringEffectsState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(RoleAlteringEffectsState, bIsJailed, bIsJailing, bIsDueled, bIsDueling, bIsInsane)
 
 // Body, 5 bytes: the five flags in declaration order.
 class RoleAlteringEffectsObservation final : public Observation<RoleAlteringEffectsState> {
@@ -211,6 +228,7 @@ class ExecutionerTargetInfo {
   int32_t targetPosition = -1;
   bool operator==(const ExecutionerTargetInfo&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(ExecutionerTargetInfo, targetPosition)
 
 // Body, 4 bytes: targetPosition int.
 class ExecutionerTargetObservation final : public Observation<ExecutionerTargetInfo> {
@@ -229,6 +247,7 @@ class PlayerEffects {
   std::vector<EffectType> effects;
   bool operator==(const PlayerEffects&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(PlayerEffects, playerPosition, effects)
 
 // Body, 2 + n: playerPosition byte, count, one byte per effect. Reading appends.
 class PlayerEffectsObservation final : public Observation<PlayerEffects> {
@@ -246,6 +265,7 @@ class ActiveGameStagesInfo {
   std::vector<PlayPhase> usableStages;
   bool operator==(const ActiveGameStagesInfo&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(ActiveGameStagesInfo, usableStages)
 
 // Body, 1 + n: count, one byte per play phase. Reading empties the list first.
 class SpecialAbilityObservation final : public Observation<ActiveGameStagesInfo> {
@@ -270,6 +290,7 @@ class EntertainState {
   bool bIsEntertaining = false;
   bool operator==(const EntertainState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(EntertainState, bIsEntertaining)
 
 // Body, 1 byte: bIsEntertaining bool.
 class EntertainObservation final : public Observation<EntertainState> {

@@ -16,6 +16,9 @@
 #include "rules/roles/RoleEnums.h"
 #include "rules/records/Timers.h"
 
+// A position travels as its three floats.
+ZIRE_LISTED_FIELDS_OF(Location, x, y, z)
+
 // ---- AVATAR (25), GHOST_AVATAR (26) ------------------------------------------------------
 
 class AvatarState {
@@ -27,6 +30,7 @@ class AvatarState {
   bool moving = false;
   bool operator==(const AvatarState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(AvatarState, guid, playerPosition, zoneId, location, moving)
 
 // Body, 19 bytes: guid int, playerPosition byte, zoneId sbyte, location, moving bool.
 class AvatarObservation : public Observation<AvatarState> {
@@ -58,6 +62,7 @@ class SilhouetteAvatarState {
   void FromOther(const SilhouetteAvatarState& other);
   bool operator==(const SilhouetteAvatarState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(SilhouetteAvatarState, guid, zoneId, location, moving, silhouetteRole, isMe)
 
 // Body, 20 bytes: guid int, zoneId sbyte, location, moving bool, silhouetteRole byte, isMe.
 class SilhouetteAvatarObservation final : public Observation<SilhouetteAvatarState> {
@@ -79,6 +84,7 @@ class DeadBodyState {
   KillType killType = KillType::NONE;  // how the player was killed
   bool operator==(const DeadBodyState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(DeadBodyState, playerPosition, killType)
 
 // Body, 2 bytes: playerPosition sbyte, killType byte.
 class DeadBodyObservation final : public Observation<DeadBodyState> {
@@ -97,6 +103,7 @@ class MoveToken {
   float speed = 0.0f;
   Timer timer;
 };
+ZIRE_LISTED_FIELDS_OF(MoveToken, token, speed, timer)
 
 // Body, 10 bytes: token ushort, speed float, the seconds left on timer float. Reading sets
 // the record's timer to run out that long after the read.
@@ -125,6 +132,7 @@ class InteractableState {
   bool editorOnly = false;
   bool operator==(const InteractableState&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(InteractableState, guid, decorationId, interactableId, interactableType, location, playerPosition, state, editorOnly)
 
 // Body, 14 bytes: guid int, then decorationId, interactableId, interactableType, location,
 // playerPosition (one byte each), state int, editorOnly bool.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "rules/FieldListing.h"
 #include "rules/roles/Abilities.h"
 #include "rules/records/GamePhases.h"
 
@@ -75,6 +76,12 @@ class Timer {
   float pausedDurationRemaining_ = 0.0f;
   bool isPaused_ = false;
 };
+
+// A timer travels as the seconds it has left.
+inline void ListFieldsOf(const Timer& timer, FieldLister& lister) {
+  lister("secondsRemaining", timer.GetSecondsRemaining());
+  lister("isPaused", timer.isPaused());
+}
 
 // One timer per ability type.
 class TimerGroup {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "foundation/codec/ByteCodec.h"
+#include "rules/FieldListing.h"
 #include "rules/roles/RoleEnums.h"  // POWER_UP_TYPE, DEAD_STATUS, ROLE_MODIFIER
 
 class RoleCardData {
@@ -39,3 +40,5 @@ class RoleCardData {
 
   bool operator==(const RoleCardData&) const = default;
 };
+ZIRE_LISTED_FIELDS_OF(RoleCardData, roleId, normalAbilityRemaining, normalAbilityTotal, specialAbilityRemaining, specialAbilityTotal,
+                      specialAbilityAvailable, attack, defense, powerUp, deadStatus, modifier, powerLevelCurrent, powerLevelMax)

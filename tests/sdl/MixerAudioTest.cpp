@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <span>
 
 #include "platform/content/FakeContentSystem.h"
 #include "platform/sdl/SdlMixerAudio.h"
@@ -84,6 +85,47 @@ TEST_F(MixerAudioTest, AnEffectIsMixedIntoTheOutput) {
   EXPECT_TRUE(audio.EffectsSource().isPlaying());
   EXPECT_FALSE(audio.MusicSource().isPlaying());
   EXPECT_TRUE(probe.WaitForSound());
+  Mix_SetPostMix(nullptr, nullptr);
+}
+
+// The developers' hooks on the mixer's thread: the sample filter sees every mixed block and
+// what it writes is heard; a streamed clip is read and mixed in while its source plays; the
+// DSP clock counts what went out.
+TEST_F(MixerAudioTest, TheSampleFilterRunsOnTheMixersThreadAndIsHeard) {
+  LoudnessProbe probe;
+  Mix_SetPostMix(&LoudnessProbe::PostMix, &probe);
+  std::atomic<int> channelsSeen{0};
+  audio.SetSampleFilter([&](std::span<float> data, int32_t channels) {
+    channelsSeen = channels;
+    for (float& s : data) s = 0.5f;
+  });
+  EXPECT_TRUE(probe.WaitForSound());
+  audio.SetSampleFilter(nullptr);  // returns once no block is in the filter
+  EXPECT_EQ(channelsSeen.load(), 2);
+  EXPECT_GT(audio.DspTime(), 0.0);
+  EXPECT_GT(audio.OutputSampleRate(), 0);
+  Mix_SetPostMix(nullptr, nullptr);
+}
+
+TEST_F(MixerAudioTest, AStreamedClipIsReadWhileItsSourcePlays) {
+  LoudnessProbe probe;
+  Mix_SetPostMix(&LoudnessProbe::PostMix, &probe);
+  std::atomic<long> read{0};
+  const auto clip = audio.CreateStreamedClip("Stream", audio.OutputSampleRate(), 1, audio.OutputSampleRate(),
+                                             [&](std::span<float> data) {
+                                               read += static_cast<long>(data.size());
+                                               for (float& s : data) s = 0.5f;
+                                             });
+  ASSERT_NE(clip, nullptr);
+  auto& music = audio.MusicSource();
+  music.SetClip(clip);
+  music.Play();
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_TRUE(probe.WaitForSound());
+  music.Stop();
+  EXPECT_FALSE(music.isPlaying());
+  const long afterStop = read.load();
+  EXPECT_GT(afterStop, 0);
   Mix_SetPostMix(nullptr, nullptr);
 }
 

@@ -37,8 +37,12 @@ Role StoredRole(const char* key) {
 
 }  // namespace
 
-void PlayCinematic(std::shared_ptr<const ICinematicData> data) {
-  GameServices::Instance().Cinematic().StartCinematic(std::move(data));
+ICinematicPlayerSeam* PlayCinematic(std::shared_ptr<const ICinematicData> data) {
+  return GameServices::Instance().Cinematic().StartCinematic(std::move(data));
+}
+
+void PlayAndEmulate(std::shared_ptr<const ICinematicData> data) {
+  if (ICinematicPlayerSeam* player = PlayCinematic(std::move(data))) player->StartEmulation();
 }
 
 std::string RoleChoiceLabel(Role role) { return "Role: " + ClientRoleExtensions::ToColorizedDisplayString(role); }
@@ -304,7 +308,8 @@ void RoleRevealCinematicEntry::HandleClickRole(Role role) {
   auto data = std::make_shared<RoleRevealCinematicData>();
   const PlayerCustomizationSelections* mine = Gamewise::GetMyCustomizationSelections();
   data->skinId = mine ? mine->skinId : 0;
-  PlayCinematic(data);
+  // The preview reveals the card on its own; the picked role is what it would show.
+  PlayAndEmulate(data);
 }
 
 }  // namespace FlexMenu

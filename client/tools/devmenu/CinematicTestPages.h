@@ -11,10 +11,15 @@
 #include "client/tools/devmenu/FlexMenu.h"
 #include "rules/cinematics/CinematicData.h"
 
+class ICinematicPlayerSeam;
+
 namespace FlexMenu {
 
-// Hands the data to the game's cinematic service, which plays what it has a scene for.
-void PlayCinematic(std::shared_ptr<const ICinematicData> data);
+// Hands the data to the game's cinematic service, which plays what it has a scene for; the
+// player it started, or null when it has no scene for the data.
+ICinematicPlayerSeam* PlayCinematic(std::shared_ptr<const ICinematicData> data);
+// The same, then the player drives its scene on its own (nothing when no player started).
+void PlayAndEmulate(std::shared_ptr<const ICinematicData> data);
 
 // The role and skin pickers' rows on the pages below.
 std::string RoleChoiceLabel(Role role);

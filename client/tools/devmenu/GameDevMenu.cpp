@@ -65,20 +65,52 @@ TrinketResultsInfoPayload TrinketFixture(bool levelUp) {
 struct RankedRow {
   bool iWon;
   FactionType winningFaction;
+  Server::Shared::State::CurrencySource rowSource;
   int32_t won, lost;
   RankedResultsInfoPayload results;
 };
 
+constexpr auto kWin = Server::Shared::State::CurrencySource::WIN_GAME;
+constexpr auto kLoss = Server::Shared::State::CurrencySource::LOSE_GAME;
+
 // ELO change, current ELO, season high, ranked up, season games, placement games required.
 const RankedRow kRankedRows[] = {
-    {true, FactionType::ZERA, 2, 1, {0, 0, 0, false, 1, 10}},
-    {true, FactionType::ZERA, 2, 1, {0, 0, 0, false, 10, 10}},
-    {false, FactionType::ZERA, 2, 1, {0, 0, 0, false, 1, 10}},
-    {true, FactionType::ZERA, 2, 1, {10, 1500, 1900, false, 10, 0}},
-    {true, FactionType::ZERA, 2, 1, {10, 1500, 1900, true, 10, 0}},
-    {false, FactionType::ZERA, 2, 1, {-10, 1500, 1900, false, 10, 0}},
-    {false, FactionType::NONE, 2, 1, {-10, 1500, 1900, false, 10, 0}},
-    {false, FactionType::ZERA, 9, 1, {-10, 1500, 1900, false, 10, 10}},
+    {true, FactionType::ZERA, kWin, 2, 1, {0, 0, 0, false, 1, 10}},
+    {true, FactionType::ZERA, kWin, 2, 1, {0, 0, 0, false, 10, 10}},
+    {false, FactionType::ZERA, kWin, 2, 1, {0, 0, 0, false, 1, 10}},
+    {true, FactionType::ZERA, kWin, 2, 1, {10, 1500, 1900, false, 10, 0}},
+    {true, FactionType::ZERA, kWin, 2, 1, {10, 1500, 1900, true, 10, 0}},
+    {false, FactionType::ZERA, kLoss, 2, 1, {-10, 1500, 1900, false, 10, 0}},
+    {false, FactionType::NONE, kLoss, 2, 1, {-10, 1500, 1900, false, 10, 0}},
+    {false, FactionType::ZERA, kLoss, 9, 1, {-10, 1500, 1900, false, 10, 10}},
+};
+
+using Server::Shared::State::CurrencySource;
+using Server::Shared::State::CurrencyType;
+
+// Rows appended to the game's earned currency for one start, taken off again right after it:
+// a developer's preview must not leave made-up earnings in the game's wrap-up.
+class CurrencyRowsForTheStart {
+ public:
+  explicit CurrencyRowsForTheStart(std::initializer_list<std::pair<int32_t, CurrencySource>> rows) {
+    sim_ = Gamewise::GetCurrentGameSim();
+    if (sim_ == nullptr) return;
+    std::vector<GameSimulation::CurrencyEarned>& earned = sim_->currencyEarnedThisGame;
+    kept_ = earned.size();
+    for (const auto& [amount, source] : rows) earned.push_back({amount, source, CurrencyType::ZeraPoints});
+  }
+  ~CurrencyRowsForTheStart() {
+    if (sim_ != nullptr && Gamewise::GetCurrentGameSim() == sim_) {
+      std::vector<GameSimulation::CurrencyEarned>& earned = sim_->currencyEarnedThisGame;
+      if (earned.size() > kept_) earned.resize(kept_);
+    }
+  }
+  CurrencyRowsForTheStart(const CurrencyRowsForTheStart&) = delete;
+  CurrencyRowsForTheStart& operator=(const CurrencyRowsForTheStart&) = delete;
+
+ private:
+  GameSimulation* sim_ = nullptr;
+  size_t kept_ = 0;
 };
 
 }  // namespace
@@ -88,13 +120,20 @@ const RankedRow kRankedRows[] = {
 void PlayWrapUp(int variant) {
   auto data = std::make_shared<WrapUpCinematicData>();
   if (variant == 0) {
+    const CurrencyRowsForTheStart rows{{10, CurrencySource::WIN_GAME},
+                                       {50, CurrencySource::DAILY_WIN},
+                                       {60, CurrencySource::ACHIEVEMENT},
+                                       {500, CurrencySource::NEW_USER_EXPERIENCE}};
     PlayCinematic(data);
     return;
   }
   HomeUserService& user = Service::Home().UserService();
   const std::optional<TrinketResultsInfoPayload> kept = user.cachedTrinketInfo;
   user.cachedTrinketInfo = TrinketFixture(variant == 2);
-  PlayCinematic(data);
+  {
+    const CurrencyRowsForTheStart rows{{10, CurrencySource::WIN_GAME}};
+    PlayCinematic(data);
+  }
   user.cachedTrinketInfo = kept;
 }
 
@@ -116,7 +155,10 @@ void PlayRankedWrapUp(int row) {
   const RankedResultsInfoPayload keptResults = ranked.RankedResultsInfo.Data();
   ranked.RankedResultsInfo.SetQuietly(fixture.results);
 
-  PlayCinematic(data);
+  {
+    const CurrencyRowsForTheStart rows{{99, fixture.rowSource}};
+    PlayCinematic(data);
+  }
 
   Home::Data::UserStats restored = user.UserStats.Data();
   restored.RankedGamesWon = keptWon;
@@ -156,13 +198,33 @@ void EntertainFx() {
   state.bIsEntertaining = kept;
 }
 
+// The scene plays from the trial's executioner record, so the record goes out as if the server
+// had sent it: seat 0 leaves, having had seat 1 as the target.
+void ExecutionerLeaves() {
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (sim == nullptr) {
+    platform::PlatformLog(platform::LogLevel::Warning, "Developer menu: there is no game to play the executioner leaving in.");
+    return;
+  }
+  TrialExecutionerData data;
+  data.executionEntries.push_back({0, 1});
+  sim->trialExecutionerData.Raise(data);
+}
+
 }  // namespace DevMenuFixtures
 
 namespace {
 
+constexpr bool kEmulate = true;
+
+// Plays the data; an emulated scene then drives itself, as it would with a server behind it.
 template <typename T>
-void PlayFixed(T data) {
-  PlayCinematic(std::make_shared<T>(std::move(data)));
+void PlayFixed(T data, bool emulate = false) {
+  auto shared = std::make_shared<T>(std::move(data));
+  if (emulate)
+    PlayAndEmulate(std::move(shared));
+  else
+    PlayCinematic(std::move(shared));
 }
 
 }  // namespace
@@ -188,13 +250,13 @@ void FlexMenuDefaultContext::Initialize(FlexEvents& events) {
     ProposeCinematicData data;
     data.admirerPosition = 0;
     data.otherPosition = 1;
-    PlayFixed(data);
+    PlayFixed(data, kEmulate);
   });
   action("Deputy Kill Cinematic", [] {
     DeputyKillCinematicData data;
     data.deputyPosition = 0;
     data.otherPosition = 1;
-    PlayFixed(data);
+    PlayFixed(data, kEmulate);
   });
   action("Knighted Cinematic", [] { PlayFixed(KnightedCinematicData{}); });
   for (const bool didKill : {true, false})
@@ -202,12 +264,12 @@ void FlexMenuDefaultContext::Initialize(FlexEvents& events) {
       ConjurerKillCinematicData data;
       data.otherPosition = 1;
       data.didKill = didKill;
-      PlayFixed(data);
+      PlayFixed(data, kEmulate);
     });
   action("Mayor Reveal Cinematic", [] {
     MayorRevealCinematicData data;
     data.playerPosition = 1;
-    PlayFixed(data);
+    PlayFixed(data, kEmulate);
   });
   action("Hex Bomb Cinematic", [] {
     HexBombCinematicData data;
@@ -223,18 +285,15 @@ void FlexMenuDefaultContext::Initialize(FlexEvents& events) {
     data.massDeadPositions = {1, 3, 5};
     PlayFixed(data);
   });
-  // The scene element lives with the map's trial features, which the town does not build yet.
-  action("Executioner Leaves", [] {
-    platform::PlatformLog(platform::LogLevel::Warning, "Developer menu: this map has no executioner-leaves scene.");
-  });
+  action("Executioner Leaves", [] { DevMenuFixtures::ExecutionerLeaves(); });
   action("Doomsayer Leaves", [] {
     DoomsayerLeavesCinematicData data;
     data.playerPosition = 0;
     data.targets = {1, 2, 3};
     data.roles = {Role::MAYOR, Role::VIGILANTE, Role::ADMIRER};
-    PlayFixed(data);
+    PlayFixed(data, kEmulate);
   });
-  action("Hangman Intro", [] { PlayFixed(HangmanCinematicData{}); });
+  action("Hangman Intro", [] { PlayFixed(HangmanCinematicData{}, kEmulate); });
   action("Wrapup", [] { DevMenuFixtures::PlayWrapUp(0); });
   action("Wrapup trinket XP gain", [] { DevMenuFixtures::PlayWrapUp(1); });
   action("Wrapup trinket Levelup", [] { DevMenuFixtures::PlayWrapUp(2); });
@@ -246,10 +305,10 @@ void FlexMenuDefaultContext::Initialize(FlexEvents& events) {
   action("Pirate Simply Leaves", [] {
     PirateSimplyLeavesCinematicData data;
     data.playerPosition = 1;
-    PlayFixed(data);
+    PlayFixed(data, kEmulate);
   });
   action("Entertain FX", [] { DevMenuFixtures::EntertainFx(); });
-  action("Tribunal", [] { PlayFixed(MarshalTribunalCinematicData{}); });
+  action("Tribunal", [] { PlayFixed(MarshalTribunalCinematicData{}, kEmulate); });
 }
 
 void GameDevMenu::Start() {

@@ -33,6 +33,7 @@ void PlayWrapUp(int variant);  // 0 plain, 1 trinket XP gain, 2 trinket level-up
 void PlayRankedWrapUp(int row);  // 0 to 7, the rows of the ranked table
 void PlaceBet();
 void EntertainFx();
+void ExecutionerLeaves();
 }  // namespace DevMenuFixtures
 
 // Registers the menu's row template and adds the panel to the developer canvas.

@@ -3,15 +3,71 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Transform.h"
+#include "platform/input/InputSource.h"
+#include "platform/ui/Animator.h"
 
 void TestLookAt::Update() {
   if (other == nullptr) return;
   const platform::Vector3 own = transform()->position(), target = other->position();
   const float degrees = std::atan2(target.y - own.y, target.x - own.x) * 57.29578f;
   transform()->SetRotation(platform::Quaternion::Euler(0, 0, degrees));
+}
+
+namespace {
+
+platform::Vector3 SlopeDirection(float degrees) {
+  const float radians = degrees * 0.017453292f;
+  return {std::cos(radians), std::sin(radians), 0};
+}
+
+// The raw axis of two keys pairs: -1, 0 or 1.
+float RawAxis(platform::input::KeyCode negative, platform::input::KeyCode negativeAlt, platform::input::KeyCode positive,
+              platform::input::KeyCode positiveAlt) {
+  const platform::input::IInputSource& input = platform::input::CurrentInput();
+  return (input.GetKey(positive) || input.GetKey(positiveAlt) ? 1.0f : 0.0f) -
+         (input.GetKey(negative) || input.GetKey(negativeAlt) ? 1.0f : 0.0f);
+}
+
+}  // namespace
+
+void SnailMovement::Start() {
+  upDownDirection = SlopeDirection(upDownAngle);
+  leftRightDirection = SlopeDirection(leftRightAngle);
+  stairsDirection = SlopeDirection(stairsAngle);
+  childAnimators.clear();
+  for (platform::GameObject* child : animationChildren)
+    if (child != nullptr)
+      if (auto* animator = child->GetComponent<platform::Animator>()) childAnimators.push_back(animator);
+}
+
+void SnailMovement::Update() {
+  using platform::input::KeyCode;
+  float h = RawAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
+  float v = RawAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
+  const float length = std::sqrt(h * h + v * v);
+  if (length > 0.00001f) {
+    h /= length;
+    v /= length;
+  } else {
+    h = v = 0;
+  }
+  const float step = speed * static_cast<float>(platform::Time::deltaTime());
+  platform::Vector3 position = transform()->position();
+  if (v != 0) position = position + upDownDirection * (v * step);
+  if (h != 0) position = position + leftRightDirection * (h * step);
+  transform()->SetPosition(position);
+
+  const platform::input::IInputSource& input = platform::input::CurrentInput();
+  const bool left = input.GetKey(KeyCode::LeftArrow), right = input.GetKey(KeyCode::RightArrow);
+  const bool running = left || right || input.GetKey(KeyCode::UpArrow) || input.GetKey(KeyCode::DownArrow);
+  if (thisAnim != nullptr) thisAnim->SetBool("isRunning", running);
+  for (platform::Animator* animator : childAnimators) animator->SetBool("isRunning", running);
+  if (Character != nullptr && left) Character->transform()->SetLocalScale({-1, 1, 1});
+  if (Character != nullptr && right) Character->transform()->SetLocalScale({1, 1, 1});
 }
 
 void TempGear::LateUpdate() {

@@ -1,7 +1,8 @@
 #pragma once
 // Scratch components for trying motion and collision set-ups in a test-bed scene: an object
-// turning towards another, a gear built from a tooth template, a spinner meshing gears, and a
-// collision display's layer list. None of them is used by the game's own scenes.
+// turning towards another, a character walking a slanted plane, a gear built from a tooth
+// template, a spinner meshing gears, and a collision display's layer list. None of them is used
+// by the game's own scenes.
 //
 // OnValidate is what an editor calls after changing a field; a scene calls it once it has
 // set the fields up.
@@ -13,12 +14,36 @@
 #include "platform/core/Math.h"
 #include "platform/core/Templates.h"
 
+namespace platform {
+class Animator;
+}
+
 // Turns its object about z every frame so that its x axis points at `other`.
 class TestLookAt : public platform::Component {
  public:
   platform::Transform* other = nullptr;
 
   void Update() override;
+};
+
+// A character walking on a slanted plane: the vertical axis moves it along the up-down slope,
+// the horizontal one along the left-right slope; arrows or WASD. Its animators run while an
+// arrow is held, and the left and right arrows turn the character to face its way.
+class SnailMovement : public platform::Component {
+ public:
+  platform::GameObject* Character = nullptr;
+  std::vector<platform::GameObject*> animationChildren;
+  platform::Animator* thisAnim = nullptr;
+  float upDownAngle = 45;      // degrees
+  float leftRightAngle = 45;   // degrees
+  float stairsAngle = -45;     // degrees
+  float speed = 10;            // units per second
+
+  void Start() override;
+  void Update() override;
+
+  platform::Vector3 upDownDirection, leftRightDirection, stairsDirection;
+  std::vector<platform::Animator*> childAnimators;
 };
 
 class TempGearTooth : public platform::Component {

@@ -4,12 +4,19 @@
 #include <functional>
 #include <utility>
 
+#include "client/tools/devscenes/AudioTestBeds.h"
 #include "client/tools/devscenes/MotionTestBeds.h"
+#include "client/tools/devscenes/TextTestBeds.h"
+#include "client/ui/InputFieldDemo.h"
 #include "client/tools/vexel/VexelGuis.h"
 #include "client/tools/vexel/VexelUpdater.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 
 namespace DevScenes {
 namespace {
@@ -62,12 +69,88 @@ void BuildCollisionScene(platform::Scene&) {
   debugger->collisionLayers = {{true, 1 << 0, {1, 0, 0, 1}}, {true, 1 << 8, {0, 1, 0, 1}}};
 }
 
+void BuildSnailScene(platform::Scene&) {
+  platform::GameObject& snail = platform::GameObject::Create("Snail");
+  SnailMovement* movement = snail.AddComponent<SnailMovement>();
+  movement->Character = &Child("Character", snail);
+}
+
+// Half a second of samples: a few frames of the feeder's tone, whatever the frame rate.
+std::shared_ptr<AudioBuffer> ToneRing(platform::GameObject& holder) {
+  auto ring = std::make_shared<AudioBuffer>(24000);
+  holder.AddComponent<TestToneFeeder>()->audioBuffer = ring;
+  return ring;
+}
+
+void BuildClipBufferScene(platform::Scene&) {
+  platform::GameObject& holder = platform::GameObject::Create("AudioClipBuffer");
+  holder.AddComponent<AudioClipBufferTest>()->audioBuffer = ToneRing(holder);
+}
+
+void BuildFilterBufferScene(platform::Scene&) {
+  platform::GameObject& holder = platform::GameObject::Create("AudioFilterAudioBuffer");
+  holder.AddComponent<AudioFilterAudioBufferTest>()->audioBuffer = ToneRing(holder);
+}
+
+void BuildMetronomeScene(platform::Scene&) { platform::GameObject::Create("Metronome").AddComponent<AudioFilterTest>(); }
+
+// A screen canvas to hold a bed's interface.
+platform::GameObject& Canvas(const char* name) {
+  platform::GameObject& root = platform::GameObject::Create(name);
+  root.AddComponent<platform::RectTransform>();
+  root.AddComponent<platform::Canvas>();
+  return root;
+}
+
+platform::TextLabel& Label(platform::GameObject& parent, const char* name, platform::Vector2 at, std::string text) {
+  platform::GameObject& object = Child(name, parent);
+  auto* rect = object.AddComponent<platform::RectTransform>();
+  rect->SetAnchoredPosition(at);
+  rect->SetSizeDelta({420, 60});
+  auto* label = object.AddComponent<platform::TextLabel>();
+  label->SetFontSize(24);
+  label->SetText(std::move(text));
+  return *label;
+}
+
+void BuildTextMeasureScene(platform::Scene&) {
+  platform::GameObject& canvas = Canvas("RtxTests");
+  RtxTests* bed = canvas.AddComponent<RtxTests>();
+  bed->simpleTwo = &Label(canvas, "SimpleTwo", {-200, 100}, "Two lines of <b>rich</b> text to measure in this label");
+  bed->notoFont = "DejaVuSans-Bold";
+}
+
+void BuildMentionTypingScene(platform::Scene&) {
+  if (!platform::EventSystem::current()) platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
+  platform::GameObject& canvas = Canvas("AtTypingTest");
+  const InputFieldDemo demo = BuildInputFieldDemo(*canvas.transform());
+  canvas.AddComponent<AtTypingTest>()->inputField = demo.field;
+}
+
+void BuildSpriteAtlasScene(platform::Scene&) { platform::GameObject::Create("SpriteAtlasTest").AddComponent<SpriteAtlasTest>(); }
+
+void BuildMemoryScene(platform::Scene&) {
+  platform::GameObject& canvas = Canvas("MemPressureTest");
+  MemPressureTest* bed = canvas.AddComponent<MemPressureTest>();
+  bed->unusedReserved = &Label(canvas, "UnusedReserved", {0, 80}, "");
+  bed->reserved = &Label(canvas, "Reserved", {0, 0}, "");
+  bed->allocated = &Label(canvas, "Allocated", {0, -80}, "");
+}
+
 const std::vector<std::pair<std::string, platform::SceneManager::Builder>>& Scenes() {
   static const std::vector<std::pair<std::string, platform::SceneManager::Builder>> scenes = {
       {"VexelTestScene", BuildVexelScene},
       {"TestLookAtScene", BuildLookAtScene},
       {"TempGearScene", BuildGearScene},
       {"CollisionDebuggerScene", BuildCollisionScene},
+      {"RtxTestsScene", BuildTextMeasureScene},
+      {"AtTypingTestScene", BuildMentionTypingScene},
+      {"SpriteAtlasTestScene", BuildSpriteAtlasScene},
+      {"MemPressureTestScene", BuildMemoryScene},
+      {"SnailMovementScene", BuildSnailScene},
+      {"AudioClipBufferTestScene", BuildClipBufferScene},
+      {"AudioFilterAudioBufferTestScene", BuildFilterBufferScene},
+      {"AudioFilterTestScene", BuildMetronomeScene},
   };
   return scenes;
 }

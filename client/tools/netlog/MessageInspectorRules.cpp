@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "client/game/RichText.h"
@@ -12,6 +11,7 @@
 #include "protocol/game/MessageType.h"
 #include "protocol/home/HomeEnums.h"
 #include "protocol/home/HomeMessage.h"
+#include "protocol/home/IncomingStaffMessages.h"
 #include "rules/observations/ObservationEnums.h"
 
 namespace MessageInspect {
@@ -37,60 +37,33 @@ bool IsGame(MessageCategoryType category) {
   return category == MessageCategoryType::GameIncoming || category == MessageCategoryType::GameOutgoing;
 }
 
-std::string JsonType(const nlohmann::json& value) {
-  switch (value.type()) {
-    case nlohmann::json::value_t::string: return "String";
-    case nlohmann::json::value_t::boolean: return "Boolean";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "Int32";
-    case nlohmann::json::value_t::number_float: return "Double";
-    case nlohmann::json::value_t::object: return "Object";
-    case nlohmann::json::value_t::null: return "Null";
-    default: return "Value";
-  }
+bool HoldsValue(const FieldLine& line) {
+  return line.isList ? !line.items.empty() : !line.value.empty() && line.type != "Null" && line.type != "Object";
 }
 
-std::string JsonValue(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+void Withhold(FieldLine& line) {
+  line.value = line.value.empty() ? "" : "(withheld)";
+  for (std::string& item : line.items) item = "(withheld)";
+}
 
-// The fields of a home body, nested objects below their field one level deeper.
-void ListJson(const nlohmann::json& object, int32_t depth, LoggedMessage& out) {
-  for (const auto& [key, value] : object.items()) {
-    const bool secret = SecretKeys().count(key) > 0 && !value.is_null() && !(value.is_string() && value.get<std::string>().empty());
-    if (secret) out.carriesSecret = true;
-    MessageFieldLine line{key, JsonType(value), "", false, {}};
-    if (value.is_array()) {
-      line.type = "List";
-      line.isList = true;
-      for (const auto& item : value) line.items.push_back(secret ? "(withheld)" : JsonValue(item));
-    } else if (!value.is_object()) {
-      line.value = secret ? "(withheld)" : JsonValue(value);
+// A home body's fields as its record lists them; a secret's value never leaves here, and an
+// encrypted frame keeps every value to itself.
+void CaptureHomeFields(std::vector<FieldLine> fields, bool encrypted, LoggedMessage& out) {
+  for (FieldLine& line : fields) {
+    if (encrypted || (SecretKeys().count(line.name) > 0 && HoldsValue(line))) {
+      if (HoldsValue(line)) out.carriesSecret = true;
+      Withhold(line);
     }
-    out.fields.push_back(std::move(line));
-    out.depths.push_back(depth);
-    if (value.is_object()) ListJson(value, depth + 1, out);
   }
-}
-
-void CaptureHomeBody(std::string_view body, LoggedMessage& out) {
-  if (body.empty()) return;
-  nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    out.fields.push_back({"(body)", "String", "(not a JSON object)", false, {}});
-    out.depths.push_back(0);
-    return;
-  }
-  ListJson(json, 0, out);
-  if (out.category == MessageCategoryType::HomeIncoming && json.contains("Status") && json["Status"].is_number_integer())
-    out.moderatorStatus = json["Status"].get<int32_t>();
+  out.fields = std::move(fields);
 }
 
 std::string Escape(const std::string& text) { return RichText::EscapeMarkup(text); }
 
-std::string FieldsText(const LoggedMessage& message) {
+std::string FieldsText(const std::vector<FieldLine>& fields) {
   std::string text;
-  for (size_t i = 0; i < message.fields.size(); ++i) {
-    const MessageFieldLine& field = message.fields[i];
-    text += std::string(static_cast<size_t>(i < message.depths.size() ? message.depths[i] : 0) * 4, ' ');
+  for (const FieldLine& field : fields) {
+    text += std::string(static_cast<size_t>(std::max(field.depth, 0)) * 4, ' ');
     if (field.isList) {
       std::string items;
       for (const std::string& item : field.items) items += (items.empty() ? "" : ", ") + Escape(item);
@@ -144,11 +117,11 @@ std::optional<LoggedMessage> Capture(const MessageBase& message) {
     out.name = std::string(platform::EnumNameOr(game->MessageId, "UNKNOWN"));
     if (const ByteArray* bytes = game->Bytes.get()) out.bytes = *bytes;
     out.fields = game->ListFields();
-    out.depths.assign(out.fields.size(), 0);
     if (const auto* observed = dynamic_cast<const ObservationMessage*>(game); observed && observed->observation) {
       out.isObservation = true;
       out.observationType = std::string(platform::EnumNameOr(observed->observation->type(), "UNKNOWN"));
       out.name = out.observationType;
+      out.observationFields = observed->observation->ListFields();
     }
     return out;
   }
@@ -158,21 +131,20 @@ std::optional<LoggedMessage> Capture(const MessageBase& message) {
     return std::nullopt;
   }
   if (home->Bytes) out.bytes = *home->Bytes;
-  std::string_view body;
-  if (!out.bytes.empty()) body = std::string_view(reinterpret_cast<const char*>(out.bytes.data()) + 1, out.bytes.size() - 1);
-  while (!body.empty() && body.back() == '\0') body.remove_suffix(1);
+  bool encrypted = false;
   if (const auto* outgoing = dynamic_cast<const OutgoingHomeMessage*>(home)) {
     out.id = static_cast<int32_t>(outgoing->MessageId);
     out.name = std::string(platform::EnumNameOr(outgoing->MessageId, "Unknown"));
     // An encrypted frame is its envelope: nothing in it can be read, nor shown.
-    if (outgoing->IsEncrypted()) out.carriesSecret = true;
+    encrypted = outgoing->IsEncrypted();
+    if (encrypted) out.carriesSecret = true;
   } else if (const auto* incoming = dynamic_cast<const IncomingHomeMessage*>(home)) {
     out.id = incoming->MessageId;
     out.name = std::string(platform::EnumNameOr(incoming->Type(), "Unknown"));
+    if (const auto* moderator = dynamic_cast<const Home::Messages::Incoming::ModeratorMessage*>(incoming); moderator && moderator->Data)
+      out.moderatorStatus = static_cast<int32_t>(moderator->Data->Status);
   }
-  CaptureHomeBody(body, out);
-  if (!(out.category == MessageCategoryType::HomeIncoming && out.id == static_cast<int32_t>(Home::IncomingMessageType::ModeratorMessage)))
-    out.moderatorStatus = -1;
+  CaptureHomeFields(home->ListFields(), encrypted, out);
   return out;
 }
 
@@ -206,7 +178,7 @@ Details GetMessageDetails(const LoggedMessage& message) {
     details.rawText = RawText(message.bytes);
     details.hexText = HexText(message.bytes);
   }
-  const std::string fields = "<u><b>Fields</b></u><br>" + FieldsText(message);
+  const std::string fields = "<u><b>Fields</b></u><br>" + FieldsText(message.fields);
   const std::string rawBlock = message.carriesSecret
                                    ? "<br><u><b>Raw Bytes</b></u><br>(withheld: the message carries a secret)"
                                    : "<br><u><b>Raw Bytes (String)</u></b><br>" + Escape(details.rawText);
@@ -221,7 +193,8 @@ Details GetMessageDetails(const LoggedMessage& message) {
              (message.category == MessageCategoryType::GameIncoming ? "Incoming Game Message" : "Outgoing Game Message") +
              "</align><br>" + fields;
       if (message.isObservation)
-        text += "<br><u><b>Observation</b></u><br><b>Observation Type:</b> " + message.observationType + "<br>";
+        text += "<br><u><b>Observation</b></u><br><b>Observation Type:</b> " + message.observationType + "<br>" +
+                FieldsText(message.observationFields);
       text += rawBlock + hexBlock + decBlock;
       break;
     }

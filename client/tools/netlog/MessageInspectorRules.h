@@ -3,10 +3,12 @@
 // and the readable description the inspector builds of one: its fields by name, type and value
 // (nested objects indented, lists in brackets), and its bytes as text, hexadecimal and decimal.
 //
-// A home message lists the fields of its JSON body, which its record writes and reads through
-// its VisitJsonFields; a game message lists the fields its reader walks (GameMessage::ListFields).
+// A home message lists the fields its record declares for JSON (HomeMessage::ListFields walks
+// VisitJsonFields); a game message lists the fields its reader walks (GameMessage::ListFields),
+// and an observation the fields its family lists beside its reader (IObservation::ListFields).
 // Secrets a frame may carry (passwords, sign-in codes, reconnect ids, redeem codes) are never
-// shown: their values read "(withheld)" and the frame's bytes are not shown at all.
+// shown: their values read "(withheld)" and the frame's bytes are not shown at all; an
+// encrypted frame shows no value at all.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "platform/core/Clock.h"
 #include "protocol/common/MessageBase.h"
 #include "protocol/game/GameMessage.h"
+#include "rules/FieldListing.h"
 
 namespace MessageInspect {
 
@@ -27,10 +30,10 @@ struct LoggedMessage {
   std::string name;  // the type's name; an observation's by its kind
   platform::DateTime timestamp;
   ByteArray bytes;
-  std::vector<MessageFieldLine> fields;
-  std::vector<int32_t> depths;  // per field: how deep it is nested
+  std::vector<FieldLine> fields;
   bool isObservation = false;
   std::string observationType;
+  std::vector<FieldLine> observationFields;
   bool carriesSecret = false;
   int32_t moderatorStatus = -1;  // an incoming ModeratorMessage's status, -1 otherwise
 };

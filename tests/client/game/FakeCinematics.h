@@ -15,7 +15,9 @@ namespace testsupport {
 
 struct FakeCinematicPlayer final : platform::Component, ICinematicPlayerSeam {
   std::shared_ptr<const ICinematicData> data;
+  bool emulating = false;
   void Init(const std::shared_ptr<const ICinematicData>& record) override { data = record; }
+  void StartEmulation() override { emulating = true; }
 };
 
 inline void ServeWithFakePlayers(CinematicService& service, std::initializer_list<CinematicType> kinds) {

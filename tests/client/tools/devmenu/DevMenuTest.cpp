@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "client/tools/devmenu/CauldronDebugContext.h"
-#include "client/ui/CauldronDebugSeam.h"
-
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "client/tools/devmenu/CauldronDebugContext.h"
+#include "client/ui/CauldronDebugSeam.h"
 
 #include "client/game/CastService.h"
 #include "client/game/CinematicService.h"
@@ -341,6 +342,7 @@ TEST_F(DevMenuTest, RootActionsCloseTheMenuAndLeaveTheGameAsTheyFoundIt) {
     EXPECT_EQ(ranked.RankedResultsInfo.Data(), results);
     EXPECT_FALSE(user.cachedTrinketInfo.has_value());
     EXPECT_FALSE(store().entertainObservation.Data->bIsEntertaining);
+    EXPECT_TRUE(sim()->currencyEarnedThisGame.empty()) << "made-up earnings are taken back";
     if (root[i] == "Place Bet") {
       ASSERT_EQ(gameMessages.Types(), std::vector<MessageType>{MessageType::BET_ACTION});
       const auto bet = hudtest::DecodeSent<BetActionMessage>(gameMessages.sent[0]);
@@ -356,6 +358,87 @@ TEST_F(DevMenuTest, RootActionsCloseTheMenuAndLeaveTheGameAsTheyFoundIt) {
     }
   }
   EXPECT_EQ(std::count(played.begin(), played.end(), CinematicType::RankedWrapUp), 8);
+}
+
+TEST_F(DevMenuTest, EmulatedEntriesStartTheirPlayerAndTheOthersOnlyPlay) {
+  testsupport::FakeCinematicPlayer* started = nullptr;
+  auto watch = GameServices::Instance().Cinematic().OnCinematic.Subscribe([&](ICinematicPlayerSeam* player) {
+    if (player) started = dynamic_cast<testsupport::FakeCinematicPlayer*>(player);
+  });
+  struct Case {
+    const char* label;
+    bool emulated;
+  };
+  for (const Case& c : std::vector<Case>{{"Propose Cinematic", true},
+                                         {"Conjurer Kill Defended", true},
+                                         {"Doomsayer Leaves", true},
+                                         {"Hangman Intro", true},
+                                         {"Pirate Simply Leaves", true},
+                                         {"Tribunal", true},
+                                         {"Prosecution Overlay", false},
+                                         {"Knighted Cinematic", false},
+                                         {"Hex Bomb Cinematic", false}}) {
+    SCOPED_TRACE(c.label);
+    started = nullptr;
+    Open();
+    ClickRow(c.label);
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(started->emulating, c.emulated);
+    EXPECT_TRUE(Closed());
+  }
+  // The role reveal previews itself too.
+  started = nullptr;
+  Open();
+  ClickRow("Role Reveal Cinematic");
+  ClickRowAt(3);
+  ASSERT_NE(started, nullptr);
+  EXPECT_TRUE(started->emulating);
+}
+
+TEST_F(DevMenuTest, WrapUpsSeeTheirCurrencyRowsOnlyWhileTheyStart) {
+  using Server::Shared::State::CurrencySource;
+  using Server::Shared::State::CurrencyType;
+  const GameSimulation::CurrencyEarned earlier{25, CurrencySource::DEATH, CurrencyType::GhostPoints};
+  sim()->currencyEarnedThisGame = {earlier};
+  std::vector<GameSimulation::CurrencyEarned> seen;
+  auto watch = GameServices::Instance().Cinematic().OnCinematic.Subscribe([&](ICinematicPlayerSeam* player) {
+    if (player) seen = sim()->currencyEarnedThisGame;
+  });
+  struct Case {
+    std::function<void()> play;
+    std::vector<GameSimulation::CurrencyEarned> added;
+  };
+  const std::vector<Case> cases{
+      {[] { DevMenuFixtures::PlayWrapUp(0); },
+       {{10, CurrencySource::WIN_GAME, CurrencyType::ZeraPoints},
+        {50, CurrencySource::DAILY_WIN, CurrencyType::ZeraPoints},
+        {60, CurrencySource::ACHIEVEMENT, CurrencyType::ZeraPoints},
+        {500, CurrencySource::NEW_USER_EXPERIENCE, CurrencyType::ZeraPoints}}},
+      {[] { DevMenuFixtures::PlayWrapUp(2); }, {{10, CurrencySource::WIN_GAME, CurrencyType::ZeraPoints}}},
+      {[] { DevMenuFixtures::PlayRankedWrapUp(0); }, {{99, CurrencySource::WIN_GAME, CurrencyType::ZeraPoints}}},
+      {[] { DevMenuFixtures::PlayRankedWrapUp(6); }, {{99, CurrencySource::LOSE_GAME, CurrencyType::ZeraPoints}}},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    seen.clear();
+    cases[i].play();
+    std::vector<GameSimulation::CurrencyEarned> expected{earlier};
+    expected.insert(expected.end(), cases[i].added.begin(), cases[i].added.end());
+    EXPECT_EQ(seen, expected) << "the rows follow what the game had already earned";
+    EXPECT_EQ(sim()->currencyEarnedThisGame, std::vector<GameSimulation::CurrencyEarned>{earlier});
+  }
+}
+
+TEST_F(DevMenuTest, TheExecutionerLeavesAsIfTheServerHadSaidSo) {
+  std::vector<TrialExecutionerData> raised;
+  auto watch = sim()->trialExecutionerData.Subscribe([&](const TrialExecutionerData& data) { raised.push_back(data); });
+  Open();
+  ClickRow("Executioner Leaves");
+  ASSERT_EQ(raised.size(), 1u);
+  ASSERT_EQ(raised[0].executionEntries.size(), 1u);
+  EXPECT_EQ(raised[0].executionEntries[0].executionerId, 0);
+  EXPECT_EQ(raised[0].executionEntries[0].targetId, 1);
+  EXPECT_TRUE(Closed());
 }
 
 TEST_F(DevMenuTest, RankedFixturesSeeTheirOwnNumbersWhileTheyStart) {

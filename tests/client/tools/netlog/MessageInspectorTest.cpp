@@ -1,6 +1,7 @@
 // The message log and its inspector: which messages are left out, the ring and the rows it
 // reuses, the name filter and count, and the description of one message: fields by name (a
-// game message's from its reader's listing, a home message's from its JSON body), its bytes as
+// game message's from its reader's listing, an observation's from its family's listing, a home
+// message's from its record's JSON fields), its bytes as
 // text, hexadecimal and decimal, the table cut-off, and secrets that never show.
 
 #include <gtest/gtest.h>
@@ -17,8 +18,11 @@
 #include "protocol/game/ActionMessages.h"
 #include "protocol/game/EventMessages.h"
 #include "protocol/home/HomeMessage.h"
+#include "protocol/home/IncomingStaffMessages.h"
 #include "protocol/home/OutgoingStaffMessages.h"
 #include "rules/observations/ObservationFactory.h"
+#include "rules/observations/PlayerObservations.h"
+#include "rules/observations/ZireObservations.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace {
@@ -40,6 +44,17 @@ Home::Messages::Incoming::IncomingEmptyMessage HomeFrame(Home::IncomingMessageTy
   ByteArray frame{static_cast<uint8_t>(type)};
   frame.insert(frame.end(), body.begin(), body.end());
   Home::Messages::Incoming::IncomingEmptyMessage message(std::make_shared<const ByteArray>(frame));
+  message.Bytes = std::make_shared<const ByteArray>(frame);
+  message.MessageCategory = MessageCategoryType::HomeIncoming;
+  return message;
+}
+
+// A received home frame read into its own message class.
+template <class TMessage>
+TMessage Received(Home::IncomingMessageType type, const std::string& body) {
+  ByteArray frame{static_cast<uint8_t>(type)};
+  frame.insert(frame.end(), body.begin(), body.end());
+  TMessage message(std::make_shared<const ByteArray>(frame));
   message.Bytes = std::make_shared<const ByteArray>(frame);
   message.MessageCategory = MessageCategoryType::HomeIncoming;
   return message;
@@ -96,6 +111,39 @@ TEST(MessageLogRules, GameMessagesListTheFieldsTheirReaderWalksByName) {
   EXPECT_NE(GetMessageDetails(*Capture(chat)).formatted.find("(String) : &lt;b&gt;hi&lt;/b&gt;"), std::string::npos);
 }
 
+TEST(MessageLogRules, AnObservationShowsItsRecordFieldByField) {
+  auto silhouette = std::make_shared<SilhouetteAvatarObservation>();
+  silhouette->Data->guid = 41;
+  silhouette->Data->location = Location(1.5f, 0.0f, 2.0f);
+  auto player = std::make_shared<DiscussionPlayerObservation>();
+  player->Data->gameName = "<i>Ann</i>";
+  ObservationMessage nested(ObservationStatus::UPDATED, silhouette);
+  ObservationMessage named(ObservationStatus::UPDATED, player);
+  for (ObservationMessage* message : {&nested, &named}) message->MessageCategory = MessageCategoryType::GameIncoming;
+
+  const std::string text = GetMessageDetails(*Capture(nested)).formatted;
+  const size_t observation = text.find("<b>Observation Type:</b> SILHOUETTE_AVATAR<br>");
+  ASSERT_NE(observation, std::string::npos) << text;
+  EXPECT_NE(text.find("<b>guid</b> (Int32) : 41<br>", observation), std::string::npos) << text;
+  EXPECT_NE(text.find("<b>location</b> (Object) : <br>    <b>x</b> (Single) : 1.500000<br>", observation), std::string::npos);
+  // A player's name is their own text: it shows, it does not format.
+  EXPECT_NE(GetMessageDetails(*Capture(named)).formatted.find("<b>gameName</b> (String) : &lt;i&gt;Ann&lt;/i&gt;<br>"),
+            std::string::npos);
+}
+
+TEST(MessageLogRules, AHomeMessageListsItsRecordsFieldsNotItsText) {
+  // The pod's fields in its own order, whatever order the server wrote them in; members the
+  // record does not declare are not its fields.
+  const auto moderator = Received<Home::Messages::Incoming::ModeratorMessage>(
+      Home::IncomingMessageType::ModeratorMessage, R"({"Junk":1,"ColumnNames":["a","b"],"Status":3})");
+  const std::string text = GetMessageDetails(*Capture(moderator)).formatted;
+  const size_t status = text.find("<b>Status</b> (Int32) : 3<br>");
+  ASSERT_NE(status, std::string::npos) << text;
+  EXPECT_LT(status, text.find("<b>ColumnNames</b> (List) : [ a, b ] <br>"));
+  EXPECT_NE(text.find("<b>TableData</b> (List) : [ <b><i>Empty</i></b> ] <br>"), std::string::npos);
+  EXPECT_EQ(text.find("Junk</b>"), std::string::npos);
+}
+
 TEST(MessageLogRules, BytesShowAsTextHexAndDecimalWithNonAsciiStarred) {
   const MessageInspect::Details details = GetMessageDetails(WithBytes({0x7B, 0x22, 0x41, 0xC3, 0xA9, 0x03, 0x00}));
   EXPECT_EQ(details.hexText, "7B 0x22 0x41 0xC3 0xA9 0x03 0x00");
@@ -116,7 +164,8 @@ TEST(MessageLogRules, ALongTableReplyIsCutOffAndAShortOneShowsEveryBlock) {
   for (const size_t length : {5000u, 3000u}) {
     SCOPED_TRACE(length);  // the raw text: the type byte and the body
     const std::string body = "{\"Status\":14,\"TableData\":[\"" + std::string(length - 31, 'x') + "\"]}";
-    const LoggedMessage logged = *Capture(HomeFrame(Home::IncomingMessageType::ModeratorMessage, body));
+    const LoggedMessage logged =
+        *Capture(Received<Home::Messages::Incoming::ModeratorMessage>(Home::IncomingMessageType::ModeratorMessage, body));
     const std::string text = GetMessageDetails(logged).formatted;
     const bool cut = length > 3001;
     EXPECT_EQ(text.find("Response is a table") != std::string::npos, cut);
