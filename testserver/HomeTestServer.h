@@ -36,6 +36,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/net/TcpSocket.h"
 #include "protocol/home/HomeEnums.h"
+#include "testserver/HomeCustomization.h"
 #include "testserver/HomeFriends.h"
 #include "protocol/home/HomeFrameSplitter.h"
 #include "testserver/HomeShopSales.h"
@@ -97,6 +98,9 @@ struct HomeTestServerOptions {
   // (UserNameContainsProfanity). Any other name is changed (Success).
   std::set<std::string> takenNames;
   std::set<std::string> refusedNames;
+  // The account owns a few characters, skins, pets, houses, scrolls, scroll slots and the
+  // trinket (HomeCustomization.h), so the wardrobe and the personalization scene have choices.
+  bool wardrobe = false;
 };
 
 // One frame read from a client. Body is the JSON text; for an envelope it is the opened plain
@@ -241,6 +245,7 @@ class HomeTestServer {
   std::vector<ReceivedHomeMessage> acceptedSystemCommands_;
   HomeStaffCommands staff_;
   HomeShopSales sales_;
+  HomeCustomization looks_;
   int32_t sessionLevel_ = 0;  // the signed-in account's own level
   std::thread thread_;
 };

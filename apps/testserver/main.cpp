@@ -9,7 +9,7 @@
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
 //                   [--staff-file PATH] [--user-level N] [--developer ACCOUNT]
 //                   [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY] [--scripted-friend NAME]
-//                   [--shop-data PATH] [--creator-key-file PATH]
+//                   [--shop-data PATH] [--creator-key-file PATH] [--wardrobe]
 
 #include <atomic>
 #include <chrono>
@@ -70,7 +70,7 @@ void Usage() {
                "                       [--user-level N] [--developer ACCOUNT]\n"
                "                       [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY]\n"
                "                       [--scripted-friend NAME] [--shop-data PATH]\n"
-               "                       [--creator-key-file PATH]\n";
+               "                       [--creator-key-file PATH] [--wardrobe]\n";
 }
 
 bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -153,6 +153,11 @@ int main(int argc, char** argv) {
       // The player dies the first night and plays on as a ghost: bets with the house and the
       // dead bots' challenges.
       script.killHumanAtFirstNight = true;
+      continue;
+    }
+    if (flag == "--wardrobe") {
+      // Characters, skins, pets, scrolls, slots and the trinket for the wardrobe's choices.
+      home.wardrobe = true;
       continue;
     }
     if (flag == "--referred-friend") {

@@ -17,6 +17,7 @@
 #include "client/shell/catalogs/HomeCustomizationService.h"
 #include "client/shell/catalogs/HomeScrollService.h"
 #include "client/shell/catalogs/HomeTrinketService.h"
+#include "client/shell/interface/HomeInterfaceService.h"
 #include "client/ui/PopupController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -82,6 +83,21 @@ void Activate(const std::vector<platform::Ref<Row>>& rows, bool active) {
   for (const platform::Ref<Row>& row : rows) UIController::SetActive(row, active);
 }
 
+// A row's picture from the atlas; a row without one shows none rather than a placeholder.
+void ShowPicture(platform::Image* image, const std::string& sprite) {
+  if (!image) return;
+  image->gameObject()->SetActive(!sprite.empty());
+  if (!sprite.empty()) image->SetSprite(platform::Sprite::Create(sprite, image->rectTransform()->sizeDelta()));
+}
+
+// A skin's bust: the cast's own picture, else the portrait the atlas keeps for the skin.
+std::string BustOf(int32_t skin) {
+  const CastService* cast = Cast();
+  const CharacterAsset* asset = cast ? cast->GetCharacterWithSkinId(skin) : nullptr;
+  if (asset && !asset->bust.empty()) return asset->bust;
+  return "Cast/Skin" + std::to_string(asset ? asset->skinId : 0);
+}
+
 void Mark(FWK_Button* button, bool chosen) {
   if (!button) return;
   if (chosen && !button->selected())
@@ -102,6 +118,7 @@ void CustomizationCharacterItem::SetData(int32_t skin) {
 }
 
 void CustomizationCharacterItem::OverrideData(int32_t skin) {
+  ShowPicture(headshot.Get(), BustOf(skin));
   if (platform::TextLabel* t = nameText.Get()) t->SetText(l10n("SKIN_" + std::to_string(skin)));
 }
 
@@ -119,6 +136,7 @@ void CustomizationCharacterItem::SetButtonEnabled(bool enabled) {
 void CustomizationPetItem::Start() {
   const CastService* cast = Cast();
   const PetAsset* pet = cast ? cast->GetPetAt(petId) : nullptr;
+  ShowPicture(headshot.Get(), pet ? pet->headshot : std::string());
   if (platform::TextLabel* t = nameText.Get()) t->SetText(l10n(pet ? "PET_SKIN_" + std::to_string(pet->petId) : std::string("PET_SKIN_-1")));
 }
 
@@ -133,6 +151,8 @@ void CustomizationScrollItem::SetQuantity(int32_t count) {
   t->gameObject()->SetActive(count != -1);
   if (count != -1) t->SetText("x" + std::to_string(count));
 }
+
+void CustomizationScrollItem::OverrideImage(const std::string& sprite) { ShowPicture(image.Get(), sprite); }
 
 void CustomizationScrollItem::SetName(const std::string& text) {
   if (platform::TextLabel* t = nameText.Get()) t->SetText(text);
@@ -477,6 +497,7 @@ void CustomizationPanel::PopulateScrolls() {
       row->scrollId = entry.id;
       const ScrollDecoration* d = scrolls.GetScrollDecorationByID(entry.id);
       row->roleId = d ? d->roleID : 0;
+      row->OverrideImage(d ? d->sprite : std::string());
       row->SetQuantity(entry.count);
       row->SetName(l10n("GUI_ROLENAME_" + std::to_string(row->roleId)));
       if (FWK_Button* b = row->button.Get()) {
@@ -512,8 +533,10 @@ void CustomizationPanel::SetupScrollSelectionImages() {
     if (!button) continue;
     if (inventory.OwnsScrollSlot(static_cast<int32_t>(slot))) {
       const ScrollDecoration* d = Scrolls().GetScrollDecorationByID(SlotsOf(HomeSelections())[slot]);
+      button->OverrideImage(d ? d->sprite : std::string());
       button->SetName(l10n("GUI_ROLENAME_" + std::to_string(d ? d->roleID : 0)));
     } else {
+      button->OverrideImage(Service::Home().Interface().GetLockedSprite());
       button->SetName(l10n("GUI_LOCKED"));
       button->DisableSelection();
     }
@@ -576,6 +599,7 @@ void CustomizationPanel::PopulateTrinketSelections() {
       row->gameObject()->SetActive(true);
       row->scrollId = d->decorationID;
       row->roleId = d->roleID;
+      row->OverrideImage(d->sprite);
       row->SetQuantity(-1);
       row->SetName(l10n("GUI_ROLENAME_" + std::to_string(d->roleID)));
       if (FWK_Button* b = row->button.Get()) {

@@ -26,7 +26,7 @@ namespace Game::Interface::Customization {
 class CustomizationCharacterItem final : public UIController {
  public:
   platform::Ref<FWK_Button> button;
-  platform::Ref<platform::Image> background;
+  platform::Ref<platform::Image> headshot, background;
   platform::Ref<platform::TextLabel> nameText;
   platform::Ref<platform::GameObject> skinAvailableGO;
   int32_t skinId = 0;
@@ -44,6 +44,7 @@ class CustomizationCharacterItem final : public UIController {
 class CustomizationPetItem final : public UIController {
  public:
   platform::Ref<FWK_Button> button;
+  platform::Ref<platform::Image> headshot;
   platform::Ref<platform::TextLabel> nameText;
   platform::Ref<platform::GameObject> selectedImage, checkmarkImage;
   int32_t petId = 0;
@@ -56,6 +57,7 @@ class CustomizationPetItem final : public UIController {
 class CustomizationScrollItem final : public UIController {
  public:
   platform::Ref<FWK_Button> button;
+  platform::Ref<platform::Image> image;
   platform::Ref<platform::TextLabel> quantityText, nameText;
   platform::Ref<platform::GameObject> selectedImage, checkmarkImage;
   int32_t scrollId = 0;
@@ -64,6 +66,8 @@ class CustomizationScrollItem final : public UIController {
   // -1 hides the count.
   void SetQuantity(int32_t count);
   void SetName(const std::string& text);
+  // The picture of an atlas sprite; none for an empty name.
+  void OverrideImage(const std::string& sprite);
   void EnableSelection();
   void DisableSelection();
   void SetSelected(bool selected);
