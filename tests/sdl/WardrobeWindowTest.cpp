@@ -1,13 +1,17 @@
 // The lobby wardrobe drawn in a window over the client and the test servers in this process: the
 // player opens it in the lobby, where bots wear three of the player's four characters. A probe
 // pixel inside a greyed row shows the grey of a character another seat holds, darker than the
-// player's own row, and never the empty background.
+// player's own row, and never the empty background; the skin popup draws its rows over it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/catalogs/HomeCustomizationService.h"
+#include "client/shop/personalize/SkinSelectionPopup.h"
 #include "client/shop/wardrobe/CustomizationPanel.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -59,6 +63,18 @@ TEST_F(WardrobeWindowTest, ARowOfACharacterAnotherSeatHoldsIsDrawnGrey) {
   // A neutral grey: no channel far from the others.
   const int r = grey & 0xff, g = grey >> 8 & 0xff, b = grey >> 16 & 0xff;
   EXPECT_LT(std::abs(r - g) + std::abs(g - b), 40) << std::hex << grey;
+
+  // The skin popup over the wardrobe: its row of an owned skin draws its ground and bust.
+  Service::Home().Customizations().myCustomizationSelections.MutableQuietly().characterId = 2;
+  Personalization::SkinSelectionPopup* popup = panel->skinSelectionPanel.Get();
+  ASSERT_NE(popup, nullptr);
+  popup->ShowSkinsForCharacter(2, [](int32_t, int32_t) {});
+  ASSERT_EQ(popup->skinSelectionItems().size(), 1u);
+  const FrameImage withPopup = DrawFrame();
+  sdltest::KeepScreenshot(withPopup, "01-wardrobe-skins");
+  const uint32_t row = CornerOf(withPopup, *popup->skinSelectionItems()[0].Get());
+  EXPECT_NE(row, 0u) << "the empty background";
+  EXPECT_NE(row, grey) << "the popup's row, not the wardrobe's under it";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "client/shell/catalogs/HomeScrollService.h"
 #include "client/shell/catalogs/HomeTrinketService.h"
 #include "client/shell/interface/HomeInterfaceService.h"
+#include "client/shop/personalize/CastLooks.h"
 #include "client/ui/PopupController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -40,29 +41,23 @@ int32_t CharacterOfSkin(int32_t skinId) {
 
 // The character's own skin: its base entry in the cast, else its first one, else its id.
 int32_t OwnSkinOf(int32_t characterId) {
-  const CastService* cast = Cast();
-  const CastOfCharactersFlatpacked* catalog = cast ? cast->catalog() : nullptr;
-  if (!catalog) return characterId;
-  const CharacterAsset* first = nullptr;
-  for (const CharacterAsset& a : catalog->characterAssets) {
-    if (a.characterId != characterId) continue;
-    if (a.isBaseSkin) return a.skinId;
-    if (!first) first = &a;
-  }
-  return first ? first->skinId : characterId;
+  const std::vector<const CharacterAsset*> skins = Personalization::SkinsOfCharacter(Cast(), characterId);
+  for (const CharacterAsset* a : skins)
+    if (a->isBaseSkin) return a->skinId;
+  return skins.empty() ? characterId : skins.front()->skinId;
 }
 
-// Whether the account owns a skin of the character other than a base one: only then is there a
-// choice for the skin popup.
-bool OwnsNonBaseSkinOf(int32_t characterId) {
-  const CastService* cast = Cast();
-  const CastOfCharactersFlatpacked* catalog = cast ? cast->catalog() : nullptr;
-  if (!catalog) return false;
+// The first skin of the character, in the cast's order, that the account owns and that is not a
+// base one: only with one is there a choice for the skin popup.
+const CharacterAsset* FirstOwnedNonBaseSkinOf(int32_t characterId) {
   UserInventory& inventory = Service::Home().UserService().Inventory();
-  for (const CharacterAsset& a : catalog->characterAssets)
-    if (a.characterId == characterId && !a.isBaseSkin && inventory.OwnsItem(ItemTypeCategory::CharacterSkin, a.skinId)) return true;
-  return false;
+  for (const CharacterAsset* a : Personalization::SkinsOfCharacter(Cast(), characterId))
+    if (!a->isBaseSkin && inventory.OwnsItem(ItemTypeCategory::CharacterSkin, a->skinId)) return a;
+  return nullptr;
 }
+
+// Whether the character row shows that more skins are there.
+bool OwnsNonBaseSkinOf(int32_t characterId) { return FirstOwnedNonBaseSkinOf(characterId) != nullptr; }
 
 PlayerCustomizationSelections& HomeSelections() { return Service::Home().Customizations().myCustomizationSelections.MutableQuietly(); }
 
@@ -83,20 +78,7 @@ void Activate(const std::vector<platform::Ref<Row>>& rows, bool active) {
   for (const platform::Ref<Row>& row : rows) UIController::SetActive(row, active);
 }
 
-// A row's picture from the atlas; a row without one shows none rather than a placeholder.
-void ShowPicture(platform::Image* image, const std::string& sprite) {
-  if (!image) return;
-  image->gameObject()->SetActive(!sprite.empty());
-  if (!sprite.empty()) image->SetSprite(platform::Sprite::Create(sprite, image->rectTransform()->sizeDelta()));
-}
-
-// A skin's bust: the cast's own picture, else the portrait the atlas keeps for the skin.
-std::string BustOf(int32_t skin) {
-  const CastService* cast = Cast();
-  const CharacterAsset* asset = cast ? cast->GetCharacterWithSkinId(skin) : nullptr;
-  if (asset && !asset->bust.empty()) return asset->bust;
-  return "Cast/Skin" + std::to_string(asset ? asset->skinId : 0);
-}
+using Personalization::ShowPicture;
 
 void Mark(FWK_Button* button, bool chosen) {
   if (!button) return;
@@ -118,7 +100,7 @@ void CustomizationCharacterItem::SetData(int32_t skin) {
 }
 
 void CustomizationCharacterItem::OverrideData(int32_t skin) {
-  ShowPicture(headshot.Get(), BustOf(skin));
+  ShowPicture(headshot.Get(), Personalization::BustOf(Cast(), skin));
   if (platform::TextLabel* t = nameText.Get()) t->SetText(l10n("SKIN_" + std::to_string(skin)));
 }
 
@@ -175,6 +157,7 @@ void CustomizationScrollItem::SetSelected(bool selected) {
 
 void CustomizationPanel::Start() {
   Hide();
+  if (Personalization::SkinSelectionPopup* popup = skinSelectionPanel.Get()) popup->OnClose();
   ClearCharacters();
   ClearPets();
   ClearScrolls();
@@ -394,7 +377,12 @@ void CustomizationPanel::HandleClickCharacter(int32_t skinId) {
     mine.skinId = skinId;
     mine.characterId = CharacterOfSkin(skinId);
   }
-  // The skin popup takes over from here once it exists; the character's own skin goes at once.
+  // With another owned skin the popup offers them; the character's own skin goes at once, a
+  // skin picked there after it.
+  Personalization::SkinSelectionPopup* popup = skinSelectionPanel.Get();
+  if (popup && Personalization::SkinsOfCharacter(Cast(), mine.characterId).size() > 1 &&
+      FirstOwnedNonBaseSkinOf(mine.characterId))
+    popup->ShowSkinsForCharacter(mine.characterId, [this](int32_t skin, int32_t character) { HandleOnSkinSelected(skin, character); });
   PlayerCustomizationsMessage message(static_cast<int16_t>(skinId), static_cast<int16_t>(mine.petId));
   Send(message);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "client/shop/personalize/SkinSelectionPopup.h"
 #include "client/shop/wardrobe/WardrobeRules.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/UIController.h"
@@ -86,6 +87,7 @@ class CustomizationPanel final : public UIController {
   platform::Ref<FWK_Button> TrinketTabButton;
   platform::Ref<platform::TextLabel> trinketLevelAndTierText, trinketProgressText;
   std::vector<platform::Ref<CustomizationScrollItem>> scrollOptionsButtons;  // slots 0 to 9
+  platform::Ref<Personalization::SkinSelectionPopup> skinSelectionPanel;
   // Phone layouts: only the panels sharing the right side close the wardrobe. Read from the
   // platform unless a test sets it.
   std::function<bool()> isMobilePlatform;

@@ -6,7 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/LayoutGroups.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Game::Interface::Customization {
@@ -42,8 +41,6 @@ GameObject& RowRoot(GameObject& root) {
   auto* ground = root.AddComponent<platform::Image>();
   ground->SetSprite(platform::Sprite::Create("UI/InsetFrame", kRowSize));
   ground->SetType(platform::Image::Type::Sliced);
-  auto* layout = root.AddComponent<platform::LayoutElement>();
-  layout->SetPreferredHeight(kRowSize.y);
   return root;
 }
 
@@ -133,10 +130,7 @@ void BuildCustomizationPanel(GameObject& canvasRoot, bool phoneLayout) {
   GameObject& list = Child(root, "Viewport", {0, -80}, {size.x - 20, 760});
   panel->viewport = list.GetComponent<platform::RectTransform>();
   GameObject& content = Child(list, "Content", {0, 0}, {size.x - 20, 760});
-  // The rows one under another, from the top of the list.
-  auto* rows = content.AddComponent<platform::VerticalLayoutGroup>();
-  rows->SetSpacing(6);
-  rows->SetChildForceExpandHeight(false);
+  TemplateParts::RowColumn(content, 6);
 
   RegisterWardrobeRowTemplates();
   panel->CharacterTemplate = platform::Templates::Instantiate<CustomizationCharacterItem>(kCharacterRow, content.transform());
@@ -148,6 +142,7 @@ void BuildCustomizationPanel(GameObject& canvasRoot, bool phoneLayout) {
   panel->TrinketGO = &trinket;
   panel->trinketLevelAndTierText = Label(trinket, "LevelAndTier", {0, 20}, {size.x - 40, 36});
   panel->trinketProgressText = Label(trinket, "Progress", {0, -20}, {size.x - 40, 36});
+  panel->skinSelectionPanel = Personalization::BuildSkinSelectionPopup(root);
   GameObject& anchor = Child(canvasRoot, "RoleListPopupAnchor", {size.x / 2 + 200, 0}, {10, 10});
   panel->RoleListPopupAnchor = anchor.GetComponent<platform::RectTransform>();
 }
