@@ -11,5 +11,6 @@ constexpr int kWardrobeOrder = 300;
 void InstallShop() {
   RegisterShopSceneContent();
   RegisterHomeFeaturedItemContent();
+  Personalization::RegisterCustomizationSceneContent();
   AddCanvasPanel(kWardrobeOrder, HudCanvas::LobbyCustomizationElementsCanvas, Game::Interface::Customization::BuildCustomizationPanel);
 }

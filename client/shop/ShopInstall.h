@@ -5,5 +5,9 @@
 void RegisterShopSceneContent();
 // The featured shop item on the home scene.
 void RegisterHomeFeaturedItemContent();
+// The "CustomizationScene" interface: the personalization scene.
+namespace Personalization {
+void RegisterCustomizationSceneContent();
+}
 // Everything the shop folder adds to the client; once per engine.
 void InstallShop();

@@ -463,6 +463,13 @@ void HomeSceneController::HandleClickShop() {
   StartRoutine(OpenSceneRoutine(CutoutTransitionType::SHOP, SceneType::SHOP));
 }
 
+void HomeSceneController::HandleClickCustomization() {
+  Log("User clicked Customization button.");
+  PlayClickSound();
+  if (ShowCantLeaveInRankedPopup()) return;
+  StartRoutine(OpenSceneRoutine(CutoutTransitionType::CUSTOMIZATIONS, SceneType::CUSTOMIZATION));
+}
+
 platform::Routine HomeSceneController::OpenSceneRoutine(CutoutTransitionType cutout, SceneType scene) {
   if (ApplicationController* app = App()) app->EnableCutoutTransitionOverlay(cutout, "");
   co_await platform::WaitSeconds{1};

@@ -98,6 +98,7 @@ class HomeSceneController : public UIController {
   void HandleClickLogout();
   // Covers the home scene and, once the home connection answers, shows the shop alone.
   void HandleClickShop();
+  void HandleClickCustomization();
   void ProcessPendingConnectToCell();
   void CloseDialog();
 

@@ -94,6 +94,8 @@ void BuildHomeScreen(platform::Scene&) {
   });
   AttachSettingsPopup(root, *AddButton(root, "SettingsButton", {480, 480}, {180, 56}, "Settings"));
   AddButton(root, "ShopButton", {280, 480}, {180, 56}, "Shop")->onClick.AddPersistentListener([home] { home->HandleClickShop(); });
+  AddButton(root, "CustomizationButton", {80, 480}, {200, 56}, "Personalize")
+      ->onClick.AddPersistentListener([home] { home->HandleClickCustomization(); });
 
   // The player's own corner of the town stands here once the town is built.
   GameObject& world = TemplateParts::Panel(root, "PersonalizationPlaceholder", {0, 120}, {700, 420}, UiPalette::Row);

@@ -20,6 +20,7 @@
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/UiStyle.h"
+#include "client/shop/ShopCanvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
@@ -432,13 +433,7 @@ void BuildBlackout(GameObject& root, HxmShop& shop) {
 }
 
 void BuildShopScreen(platform::Scene&) {
-  GameObject& root = GameObject::Create("ShopSceneCanvas");
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta(kReference);
-  root.AddComponent<platform::Canvas>();
-  auto* scaler = root.AddComponent<platform::CanvasScaler>();
-  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-  scaler->SetReferenceResolution(kReference);
+  GameObject& root = ShopSceneCanvas("ShopSceneCanvas", kReference);
   auto* shop = root.AddComponent<HxmShop>();
   AddDialogProvider(root);
   const ShopLayout& layout = LayoutFor(HomeInterfaceService::GetScreenMode());
