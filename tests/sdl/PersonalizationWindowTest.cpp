@@ -43,7 +43,7 @@ TEST_F(PersonalizationWindowTest, TheSceneOpensFromHomeAndDrawsThePreviewedChara
   ASSERT_FALSE(frame.rgba.empty());
   sdltest::KeepScreenshot(frame, "00-personalization");
 
-  const auto* rect = scene->characterImage.Get()->rectTransform();
+  const auto* rect = scene->preview.Get()->characterImage.Get()->rectTransform();
   ASSERT_NE(rect, nullptr);
   const auto corners = rect->GetWorldCorners();
   // The portrait's middle: the face of our placeholder figure.

@@ -7,13 +7,11 @@
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"
-#include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/audio/HomeAudioService.h"
 #include "client/shell/catalogs/DecorationService.h"
 #include "client/shell/interface/HomeInterfaceService.h"
-#include "client/shop/personalize/CastLooks.h"
 #include "foundation/settings/Storage.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/TextCompare.h"
@@ -27,16 +25,6 @@ namespace {
 void Log(const std::string& line) { platform::PlatformLog(platform::LogLevel::Info, line); }
 
 HomeCustomizationService& Looks() { return Service::Home().Customizations(); }
-
-NavigationController* Navigation() {
-  ApplicationController* app = ApplicationController::ApplicationContext.Get();
-  return app ? app->navigationController : nullptr;
-}
-
-std::string DecorationSprite(DecorationType type, int32_t id) {
-  const BaseDecoration* d = id == 0 ? nullptr : Service::Home().Decorations().GetDecorationByDecorationType(type, id);
-  return d ? d->sprite : std::string();
-}
 
 const char* ViewName(CustomizationCameraType type) {
   static constexpr const char* kNames[] = {"Outside", "Inside", "Pathway", "InsideLeft", "InsideRight", "ZeraCenter", "Map"};
@@ -59,6 +47,14 @@ void CustomizationSceneController::Start() {
       [this](const PlayerCustomizationSelections& s) { HandleOnPlayerCustomizationSelectionsChanged(s); });
   subscriptions_ += looks.cameraType.OnChanged.Subscribe([this](CustomizationCameraType type) { SetView(type); });
   subscriptions_ += looks.previewAnimation.OnChanged.Subscribe([this](bool play) { HandleOnPreviewAnimationChanged(play); });
+  mapSwap.endOfFrameBeforeLoad = false;
+  mapSwap.wantedMap = [] {
+    const std::optional<MapDecoration> map = Service::Home().Decorations().GetMapDecoration(Looks().myCustomizationSelections.Get().mapId);
+    return map ? map->mapSceneName : std::string();
+  };
+  mapSwap.setBlackout = [this](PreviewMapSwap::Blackout behavior) {
+    if (SceneChangeUiBlackout* blackout = sceneChangeUiBlackout.Get()) blackout->SetBehavior(behavior);
+  };
   HandleOnPlayerCustomizationSelectionsChanged(looks.myCustomizationSelections.Get());
   SetView(looks.cameraType.Get());
   HandleOnPreviewAnimationChanged(looks.previewAnimation.Get());
@@ -67,20 +63,13 @@ void CustomizationSceneController::Start() {
 
 void CustomizationSceneController::OnDestroy() {
   subscriptions_.Clear();
-  currentlyLoadedMapName.clear();
   StopAllRoutines();
-  swapping_ = false;
+  mapSwap.Forget();
 }
 
 void CustomizationSceneController::HandleOnPlayerCustomizationSelectionsChanged(const PlayerCustomizationSelections& s) {
-  ShowPicture(characterImage.Get(), BustOf(&GameServices::Instance().Cast(), s.skinId));
-  const PetAsset* pet = s.petId == 0 ? nullptr : GameServices::Instance().Cast().GetPetAt(s.petId);
-  ShowPicture(petImage.Get(), pet ? pet->headshot : std::string());
-  ShowPicture(houseImage.Get(), DecorationSprite(DecorationType::House, s.houseId));
-  ShowPicture(mapImage.Get(), DecorationSprite(DecorationType::Map, s.mapId));
-  if (platform::TextLabel* t = lookText.Get())
-    t->SetText(l10n("SKIN_" + std::to_string(s.skinId)) + "\n" + l10n(s.petId == 0 ? "PET_SKIN_-1" : "PET_" + std::to_string(s.petId)));
-  ValidateMap();
+  if (LookPreview* look = preview.Get()) look->Show(s);
+  mapSwap.Validate(*this);
 }
 
 void CustomizationSceneController::SetView(CustomizationCameraType type) {
@@ -88,12 +77,14 @@ void CustomizationSceneController::SetView(CustomizationCameraType type) {
   const auto active = static_cast<size_t>(type);
   for (size_t i = 0; i < cameras.size(); ++i)
     if (platform::VirtualCamera* camera = cameras[i].Get()) camera->SetPriority(i == active ? 10 : 0);
-  if (platform::TextLabel* t = viewText.Get()) t->SetText(ViewName(type));
+  if (LookPreview* look = preview.Get()) look->ShowView(ViewName(type));
   // The death animation does not play behind the map.
   if (type == CustomizationCameraType::Map) HandleOnPreviewAnimationChanged(false);
 }
 
-void CustomizationSceneController::HandleOnPreviewAnimationChanged(bool play) { SetActive(deathAnimationPreview, play); }
+void CustomizationSceneController::HandleOnPreviewAnimationChanged(bool play) {
+  if (LookPreview* look = preview.Get()) look->PlayDeathAnimation(play);
+}
 
 void CustomizationSceneController::OnClose() {
   if (closed_) return;  // a second press while the way home runs sends nothing more
@@ -107,48 +98,6 @@ void CustomizationSceneController::OnClose() {
   } else if (ApplicationController* app = ApplicationController::ApplicationContext.Get()) {
     app->ReturnToHome("", CutoutTransitionType::HOME);
   }
-}
-
-// ---- the map
-
-std::string CustomizationSceneController::WantedMapScene() const {
-  const std::optional<MapDecoration> map = Service::Home().Decorations().GetMapDecoration(Looks().myCustomizationSelections.Get().mapId);
-  return map ? map->mapSceneName : std::string();
-}
-
-// One swap at a time: a map chosen during a swap is loaded when the swap has looked again.
-void CustomizationSceneController::ValidateMap() {
-  if (swapping_) return;
-  const std::string wanted = WantedMapScene();
-  if (wanted.empty() || wanted == currentlyLoadedMapName) return;
-  swapping_ = true;
-  StartRoutine(SwapMapAsync(currentlyLoadedMapName, wanted));
-}
-
-platform::Routine CustomizationSceneController::SwapMapAsync(std::string from, std::string to) {
-  Log("SwapMapAsync from " + from + " to " + to);
-  NavigationController* navigation = Navigation();
-  if (!from.empty()) {
-    if (SceneChangeUiBlackout* blackout = sceneChangeUiBlackout.Get()) blackout->SetBehavior(SceneChangeUiBlackout::Behavior::Showing);
-    co_await platform::WaitSeconds{0.5};
-    Log("SwapMapAsync cleanly unload " + from);
-    if (unloadMap)
-      co_await unloadMap(from);
-    else if (navigation)
-      co_await navigation->CleanlyUnloadMap(from);
-  }
-  Log("SwapMapAsync load " + to);
-  if (loadMap)
-    co_await loadMap(to);
-  else if (navigation)
-    co_await navigation->ShowMapSceneAdditive(to);
-  currentlyLoadedMapName = to;
-  swapping_ = false;
-  co_await platform::NextFrame{};
-  if (SceneChangeUiBlackout* blackout = sceneChangeUiBlackout.Get()) blackout->SetBehavior(SceneChangeUiBlackout::Behavior::Hiding);
-  co_await platform::NextFrame{};
-  co_await platform::WaitSeconds{0.5};
-  ValidateMap();
 }
 
 // ---- the name

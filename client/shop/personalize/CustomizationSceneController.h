@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "client/shell/catalogs/HomeCustomizationService.h"
+#include "client/shop/LookPreview.h"
+#include "client/shop/PreviewMapSwap.h"
 #include "client/shell/navigation/TransitionOverlay.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/UIController.h"
@@ -26,23 +28,21 @@ namespace Personalization {
 
 class CustomizationSceneController : public UIController {
  public:
-  // The look's preview: the skin's bust, the pet, the house and map pictures, a line of the rest.
-  platform::Ref<platform::Image> characterImage, petImage, houseImage, mapImage;
-  platform::Ref<platform::TextLabel> lookText, viewText;
-  platform::Ref<platform::GameObject> deathAnimationPreview;
+  // The look's flat preview (the set's stand-in).
+  platform::Ref<LookPreview> preview;
   // One camera per CustomizationCameraType, in its order.
   std::vector<platform::Ref<platform::VirtualCamera>> cameras;
   platform::Ref<SceneChangeUiBlackout> sceneChangeUiBlackout;
   platform::Ref<platform::CanvasGroup> TooltipElementsUI, SceneElementsUI, TopLevelElementsUI;
   platform::Ref<platform::CanvasGroup> MobileTooltipElementsUI, MobileSceneElementsUI, MobileTopLevelElementsUI;
 
-  // The map scenes' operations: navigation's unless a test sets them.
-  std::function<platform::Routine(std::string)> unloadMap, loadMap;
+  // The map behind the set; its scene operations are navigation's unless a test sets them.
+  PreviewMapSwap mapSwap;
   // Where the close goes: the application's way home unless a test sets it.
   std::function<void()> goHome;
 
-  std::string currentlyLoadedMapName;
-  bool IsSwapping() const { return swapping_; }
+  const std::string& currentlyLoadedMapName() const { return mapSwap.currentlyLoadedMapName(); }
+  bool IsSwapping() const { return mapSwap.IsSwapping(); }
   CustomizationCameraType currentView() const { return view_; }
 
   void Start() override;
@@ -56,12 +56,7 @@ class CustomizationSceneController : public UIController {
   static constexpr const char* kMusic = "Audio/Music/PersonalizeMusic.wav";
 
  private:
-  void ValidateMap();
-  platform::Routine SwapMapAsync(std::string from, std::string to);
-  std::string WantedMapScene() const;
-
   platform::SubscriptionSet subscriptions_;
-  bool swapping_ = false;
   bool closed_ = false;
   CustomizationCameraType view_ = CustomizationCameraType::Inside;
 };

@@ -6,6 +6,7 @@
 #include "client/home/settings/SettingsController.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/shell/navigation/SceneTemplates.h"
+#include "client/shop/ShopCanvas.h"
 #include "client/shop/ShopInstall.h"
 #include "client/shop/personalize/CustomizationSceneController.h"
 #include "client/shop/personalize/DecorationsPanel.h"
@@ -14,7 +15,6 @@
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
-#include "client/shop/ShopCanvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
@@ -160,17 +160,7 @@ void BuildLayout(GameObject& root, CustomizationSceneController& scene, bool pho
   (phone ? scene.MobileTooltipElementsUI : scene.TooltipElementsUI) = tips.AddComponent<platform::CanvasGroup>();
 
   // The look's preview: on the phone above the panel, on the desktop beside it.
-  const Vector2 at = phone ? Vector2{0, 390} : Vector2{-560, -40};
-  const Vector2 size = phone ? Vector2{1000, 300} : Vector2{440, 900};
-  GameObject& look = Panel(layer, "Look", at, size, UiPalette::Row);
-  const auto spot = [&](int n) { return phone ? Vector2{-360 + n * 240.0f, 10} : Vector2{0, 300 - n * 170.0f}; };
-  scene.characterImage = Child(look, "Character", spot(0), {160, 160}).AddComponent<platform::Image>();
-  scene.petImage = Child(look, "Pet", spot(1), {120, 120}).AddComponent<platform::Image>();
-  scene.houseImage = Child(look, "House", spot(2), {160, 160}).AddComponent<platform::Image>();
-  scene.mapImage = Child(look, "Map", spot(3), {160, 160}).AddComponent<platform::Image>();
-  scene.lookText = Label(look, "Look", phone ? Vector2{0, -size.y / 2 + 40} : Vector2{0, -size.y / 2 + 70}, {size.x - 40, 70});
-  scene.viewText = Label(look, "View", {0, size.y / 2 - 30}, {size.x - 40, 40});
-  scene.deathAnimationPreview = &Panel(look, "DeathAnimationPreview", spot(2), {60, 60}, UiPalette::Accent);
+  scene.preview = phone ? LookPreview::Build(layer, {0, 390}, {1000, 300}, true) : LookPreview::Build(layer, {-560, -40}, {440, 900}, false);
   BuildDecorationsPanel(layer, phone ? Vector2{0, -190} : Vector2{240, -40}, phone);
 
   GameObject& nameBox = Panel(top, "GameName", phone ? Vector2{-280, 560} : Vector2{-560, 530}, {440, 80}, UiPalette::Row);

@@ -48,11 +48,11 @@ struct PersonalizationSceneTest : shoptest::ShopSceneFixture {
     scene = platform::Object::FindObjectOfType<CustomizationSceneController>(true);
     panel = platform::Object::FindObjectOfType<DecorationsPanel>(true);
     ASSERT_TRUE(scene && panel);
-    scene->loadMap = [this](std::string name) -> platform::Routine {
+    scene->mapSwap.loadMap = [this](std::string name) -> platform::Routine {
       maps.push_back("load " + name);
       co_await platform::WaitSeconds{0.2};
     };
-    scene->unloadMap = [this](std::string name) -> platform::Routine {
+    scene->mapSwap.unloadMap = [this](std::string name) -> platform::Routine {
       maps.push_back("unload " + name);
       co_await platform::WaitSeconds{0.2};
     };
@@ -145,8 +145,8 @@ TEST_F(PersonalizationSceneTest, AMapChosenDuringASwapIsLoadedAfterItBehindTheBl
   // The account's map is up once the panel has taken the account's look.
   RunFor(3);
   ASSERT_FALSE(maps.empty());
-  ASSERT_EQ(maps.back(), "load " + scene->currentlyLoadedMapName);
-  const std::string first = scene->currentlyLoadedMapName;
+  ASSERT_EQ(maps.back(), "load " + scene->currentlyLoadedMapName());
+  const std::string first = scene->currentlyLoadedMapName();
   maps.clear();
   panel->ShowCategories(Category::EXTERIOR);
   panel->OnClickedType(DT::Map);
@@ -161,7 +161,7 @@ TEST_F(PersonalizationSceneTest, AMapChosenDuringASwapIsLoadedAfterItBehindTheBl
   EXPECT_EQ(maps[0], "unload " + first);
   EXPECT_EQ(maps[2], "unload " + maps[1].substr(5));
   EXPECT_EQ(maps[3], "load " + first);
-  EXPECT_EQ(scene->currentlyLoadedMapName, first);
+  EXPECT_EQ(scene->currentlyLoadedMapName(), first);
   EXPECT_FALSE(scene->IsSwapping());
   EXPECT_NE(scene->sceneChangeUiBlackout.Get()->behavior, SceneChangeUiBlackout::Behavior::Showing);
 }
