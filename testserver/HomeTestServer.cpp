@@ -76,7 +76,8 @@ HomeTestServer::HomeTestServer(ILogger& logger, HomeTestServerOptions options)
       }),
       staff_(logger, options_.staffAccounts, options_.staffUserLevel),
       sales_(logger, options_.zeraPoints),
-      cauldron_(logger, options_.cauldron, options_.cauldronClock) {
+      cauldron_(logger, options_.cauldron, options_.cauldronClock),
+      looks_(logger, options_.wardrobe) {
   staff_.AddPlayer(options_.accountName, options_.accountId, options_.userLevel);
   if (!options_.shopCatalogue.empty()) sales_.LoadCatalogue(options_.shopCatalogue);
   // Every account starts with the first character.
@@ -85,6 +86,7 @@ HomeTestServer::HomeTestServer(ILogger& logger, HomeTestServerOptions options)
     if (id != 1) sales_.Own(HomeShopSales::Category::Character, id, 1);
   for (int32_t id : options_.ownedSkins) sales_.Own(HomeShopSales::Category::CharacterSkin, id, 1);
   for (const auto& [id, quantity] : options_.ownedScrolls) sales_.Own(HomeShopSales::Category::Scroll, id, quantity);
+  looks_.Stock(sales_);
 }
 
 HomeTestServer::~HomeTestServer() { Stop(); }
@@ -441,6 +443,13 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
     case OutgoingMessageType::AccountDelete:
       AnswerAccountDeleteLocked();
       break;
+    case OutgoingMessageType::CustomizationSettingsMessage:
+      // Only a signed-in connection has a look to keep.
+      if (sessionAccount_.empty())
+        logger_.LogWarning("HomeTestServer: dropped CustomizationSettings from a connection that is not signed in");
+      else
+        looks_.Take(sessionAccount_, entry.body);
+      break;
     case OutgoingMessageType::PurchaseProduct:
     case OutgoingMessageType::RedeemCode:
       // The cauldron sells its own daily potion.
@@ -554,12 +563,13 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   user.UUID = sessionUuid_;
   user.MapSelection = options_.mapSelection;
   user.FriendsReferred = options_.friendsReferred;
+  looks_.ApplyTo(accountName, user);
   SendLocked(IncomingMessageType::UserInformation, JsonSerialization::Serialize(user));
 
   SendLocked(IncomingMessageType::PurchasedCharacters, JsonSerialization::Serialize(OwnedCharacters(sales_)));
   SendLocked(IncomingMessageType::PurchasedCharacterSkins, JsonSerialization::Serialize(OwnedSkins(sales_)));
-  SendLocked(IncomingMessageType::PurchasedPets, JsonSerialization::Serialize(PurchasedPetsPayload{}));
-  SendLocked(IncomingMessageType::PurchasedAccountItems, JsonSerialization::Serialize(Home::Data::PurchasedAccountItems{}));
+  SendLocked(IncomingMessageType::PurchasedPets, JsonSerialization::Serialize(looks_.Pets()));
+  SendLocked(IncomingMessageType::PurchasedAccountItems, JsonSerialization::Serialize(looks_.AccountItems()));
   SendLocked(IncomingMessageType::LawnDecorationsOwned, JsonSerialization::Serialize(PurchasedLawnDecorationsPayload{}));
   SendLocked(IncomingMessageType::PathwaysOwned, JsonSerialization::Serialize(PurchasedPathwaysPayload{}));
   SendLocked(IncomingMessageType::WallpaperOwned, JsonSerialization::Serialize(PurchasedWallpapersPayload{}));
@@ -568,12 +578,12 @@ void HomeTestServer::SendAccountStateLocked(const std::string& accountName) {
   SendLocked(IncomingMessageType::WallDecorationOwned, JsonSerialization::Serialize(PurchasedWallDecorationsPayload{}));
   SendLocked(IncomingMessageType::FloorDecorationOwned, JsonSerialization::Serialize(PurchasedFloorDecorationsPayload{}));
   SendLocked(IncomingMessageType::CornerDecorationOwned, JsonSerialization::Serialize(PurchasedCornerDecorationsPayload{}));
-  SendLocked(IncomingMessageType::HousesOwned, JsonSerialization::Serialize(PurchasedHousesPayload{}));
+  SendLocked(IncomingMessageType::HousesOwned, JsonSerialization::Serialize(looks_.Houses()));
   SendLocked(IncomingMessageType::ScrollsOwned, JsonSerialization::Serialize(OwnedScrolls(sales_)));
   SendLocked(IncomingMessageType::DeathAnimationsOwned, JsonSerialization::Serialize(PurchasedDeathAnimationsPayload{}));
   SendLocked(IncomingMessageType::MapsOwned, JsonSerialization::Serialize(PurchasedMapsPayload{{options_.mapSelection}}));
-  SendLocked(IncomingMessageType::AccountFeatures, JsonSerialization::Serialize(OwnedAccountFeaturesMessagePod{}));
-  SendLocked(IncomingMessageType::PurchasedTrinket, JsonSerialization::Serialize(TrinketMessagePayload{}));
+  SendLocked(IncomingMessageType::AccountFeatures, JsonSerialization::Serialize(looks_.Features()));
+  SendLocked(IncomingMessageType::PurchasedTrinket, JsonSerialization::Serialize(looks_.Trinket()));
   UpdateZeraPointsPayloadPod points;
   points.ZeraPoints = static_cast<int32_t>(sales_.Balance());
   points.Type = 1;

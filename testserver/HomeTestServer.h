@@ -36,6 +36,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/net/TcpSocket.h"
 #include "protocol/home/HomeEnums.h"
+#include "testserver/HomeCustomization.h"
 #include "testserver/HomeFriends.h"
 #include "protocol/home/HomeFrameSplitter.h"
 #include "testserver/HomeCauldron.h"
@@ -101,6 +102,9 @@ struct HomeTestServerOptions {
   // Every account's cauldron track: where it starts and its clock.
   HomeCauldronOptions cauldron;
   HomeCauldron::Now cauldronClock;
+  // The account owns a few characters, skins, pets, houses, scrolls, scroll slots and the
+  // trinket (HomeCustomization.h), so the wardrobe and the personalization scene have choices.
+  bool wardrobe = false;
 };
 
 // One frame read from a client. Body is the JSON text; for an envelope it is the opened plain
@@ -249,6 +253,7 @@ class HomeTestServer {
   HomeStaffCommands staff_;
   HomeShopSales sales_;
   HomeCauldron cauldron_;
+  HomeCustomization looks_;
   int32_t sessionLevel_ = 0;  // the signed-in account's own level
   std::thread thread_;
 };

@@ -120,6 +120,11 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
     case MessageType::RESET:
       devCommands_.Handle(received, *sender);
       return;
+    case MessageType::PLAYER_CUSTOMIZATION:
+    case MessageType::SCROLL_EQUIP:
+    case MessageType::TRINKET_EQUIP:
+      wardrobe_.Handle(received, seat);
+      return;
     default:
       break;
   }

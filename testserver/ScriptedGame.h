@@ -28,6 +28,9 @@
 //                 and OBS SILHOUETTE_AVATAR, isMe for the client's own), OBS GAME_INFO STARTED
 //   LOBBY         every MOVE of a client: OBS AVATAR UPDATED (sequenced) to the other clients;
 //                 the bots' walks: OBS AVATAR UPDATED (sequenced) every 0.1 s while they walk
+//                 a client's PLAYER_CUSTOMIZATION: OBS PLAYER_CUSTOMIZATIONS UPDATED of its seat to
+//                 every client (refused: to the sender alone); SCROLL_EQUIP, TRINKET_EQUIP: echoed
+//                 to the sender (ScriptedWardrobe.h)
 //   PLAY          every MOVE of a dead client: OBS SILHOUETTE_AVATAR UPDATED (sequenced) to the
 //                 others (a living one's as in the lobby); the dead bots' silhouettes walk too
 //   PICK_NAMES    OBS GAME_INFO
@@ -104,6 +107,7 @@
 #include "testserver/ScriptedBets.h"
 #include "testserver/ScriptedTrialScenes.h"
 #include "testserver/ScriptedGameOptions.h"
+#include "testserver/ScriptedWardrobe.h"
 
 namespace testserver {
 
@@ -123,6 +127,7 @@ PlayerCustomizationSelections ScriptedLookOf(int32_t position, bool isBot);
 
 class ScriptedGame {
   friend class GameDevCommands;
+  friend class ScriptedWardrobe;
 
  public:
   ScriptedGame(GameTestServer& server, ILogger& logger, const platform::Clock& clock, ScriptedGameOptions options = {});
@@ -211,6 +216,8 @@ class ScriptedGame {
 
   // The ghost bets, while the option is on (null otherwise).
   const ScriptedBets* GhostBets() const { return bets_.get(); }
+  // The seats' wardrobe choices (looks, scrolls, trinket roles).
+  const ScriptedWardrobe& Wardrobe() const { return wardrobe_; }
 
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
@@ -482,6 +489,7 @@ class ScriptedGame {
 
   // Last: its subscription to the phase changes goes first.
   GameDevCommands devCommands_{*this};
+  ScriptedWardrobe wardrobe_{*this};
 };
 
 }  // namespace testserver

@@ -1,7 +1,7 @@
 // The looks of the scripted game's seats and its dead in town: each bot's skin, pet, house,
 // lawn, interior props and gallows from a small table of our content's ids (the human clients keep the
-// defaults), and for every death a body where the seat stood and a silhouette of its role
-// that walks: a bot's wanders, a client's follows its MOVEs.
+// defaults until they change them in the wardrobe), and for every death a body where the seat
+// stood and a silhouette of its role that walks: a bot's wanders, a client's follows its MOVEs.
 
 #include "protocol/game/Messages.h"
 #include "rules/observations/PlayerObservations.h"
@@ -54,7 +54,7 @@ PlayerCustomizationSelections ScriptedLookOf(int32_t position, bool isBot) {
 }
 
 void ScriptedGame::SendLook(const ScriptedSeat& seat, ObservationStatus status) {
-  SendObservation<PlayerCustomizationSelectionsObservation>(status, ScriptedLookOf(seat.position, seat.isBot));
+  SendObservation<PlayerCustomizationSelectionsObservation>(status, wardrobe_.LookOf(seat));
 }
 
 void ScriptedGame::ShowDeath(const ScriptedSeat& seat, KillType kind) {

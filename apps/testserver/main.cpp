@@ -10,7 +10,7 @@
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
 //                   [--staff-file PATH] [--user-level N] [--developer ACCOUNT]
 //                   [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY] [--scripted-friend NAME]
-//                   [--shop-data PATH] [--creator-key-file PATH] [--cauldron-last-day] [--cauldron-cooldown S]
+//                   [--shop-data PATH] [--creator-key-file PATH] [--cauldron-last-day] [--cauldron-cooldown S] [--wardrobe]
 
 #include <atomic>
 #include <chrono>
@@ -72,7 +72,7 @@ void Usage() {
                "                       [--user-level N] [--developer ACCOUNT]\n"
                "                       [--zera-points N] [--own-character ID] [--own-skin ID] [--own-scroll ID:QUANTITY]\n"
                "                       [--scripted-friend NAME] [--shop-data PATH]\n"
-               "                       [--creator-key-file PATH] [--cauldron-last-day] [--cauldron-cooldown S]\n";
+               "                       [--creator-key-file PATH] [--cauldron-last-day] [--cauldron-cooldown S] [--wardrobe]\n";
 }
 
 bool ReadNumber(const std::string& text, long long min, long long max, long long& value) {
@@ -170,6 +170,11 @@ int main(int argc, char** argv) {
       // The player dies the first night and plays on as a ghost: bets with the house and the
       // dead bots' challenges.
       script.killHumanAtFirstNight = true;
+      continue;
+    }
+    if (flag == "--wardrobe") {
+      // Characters, skins, pets, scrolls, slots and the trinket for the wardrobe's choices.
+      home.wardrobe = true;
       continue;
     }
     if (flag == "--referred-friend") {

@@ -5,7 +5,10 @@
 
 #include "client/game/GameSimulation.h"
 #include "client/game/LocalClient.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/shell/catalogs/HomeCustomizationService.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/TypeTable.h"
 #include "protocol/game/Messages.h"
@@ -57,6 +60,15 @@ void OnLogin(const GameMessageTarget& to, GameMessage& message, Delivery /*deliv
   if (to.client && to.client->homeUserService) to.client->homeUserService->SetIsLoggedIn(true);
 }
 
+// The game server's echo of the trinket role the wardrobe picked: from now on it is the
+// account's choice, in the account record and in the home selections alike.
+void OnTrinketEquip(const GameMessageTarget& /*to*/, GameMessage& message, Delivery /*delivery*/) {
+  auto* echo = dynamic_cast<TrinketEquipMessage*>(&message);
+  if (!echo) return;
+  Service::Home().UserService().UserInfo().TrinketRoleSelection = echo->TrinketEquipSelection;
+  Service::Home().Customizations().myCustomizationSelections.MutableQuietly().trinketRoleSelection = echo->TrinketEquipSelection;
+}
+
 void Ignore(const GameMessageTarget& /*to*/, GameMessage& /*message*/, Delivery /*delivery*/) {}
 
 void OnClearChat(const GameMessageTarget& to, GameMessage& /*message*/, Delivery /*delivery*/) {
@@ -96,6 +108,7 @@ const platform::TypeTable<MessageType, GameMessageRoute>& Routes() {
       {T::CHAT, {Client, &OnChatFromServer}},
       {T::CHAT_STATUS, {Sim, &On<ChatStatusMessage, &S::HandleChatStatus>}},
       {T::SCROLL_EQUIP, {Sim, &On<ScrollEquipMessage, &S::HandleScrollEquipMessage>}},
+      {T::TRINKET_EQUIP, {Client, &OnTrinketEquip}},
       {T::GENERAL_NOTIFICATION, {Sim, &On<GeneralNotificationMessage, &S::HandleGeneralNotification>}},
       {T::UPDATE_ROLE_DECK, {Sim, &On<UpdateRoleDeckMessage, &S::HandleUpdateRoleDeckResult>}},
       {T::SEND_FULL_ROLE_DECK, {Sim, &On<SendFullRoleDeckMessage, &S::HandleSendFullRoleDeckMessage>}},

@@ -14,5 +14,6 @@ void InstallShop() {
   RegisterHomeFeaturedItemContent();
   RegisterCauldronSceneContent();
   InstallCauldronDebugSeam();
+  Personalization::RegisterCustomizationSceneContent();
   AddCanvasPanel(kWardrobeOrder, HudCanvas::LobbyCustomizationElementsCanvas, Game::Interface::Customization::BuildCustomizationPanel);
 }

@@ -7,5 +7,9 @@ void RegisterShopSceneContent();
 void RegisterHomeFeaturedItemContent();
 // The "CauldronScene": the cauldron, its shelf, the reward stage and their interface.
 void RegisterCauldronSceneContent();
+// The "CustomizationScene" interface: the personalization scene.
+namespace Personalization {
+void RegisterCustomizationSceneContent();
+}
 // Everything the shop folder adds to the client; once per engine.
 void InstallShop();

@@ -531,4 +531,56 @@ TEST_F(HomeTestServerTest, CustomGamesAndFriendFramesPassBetweenClients) {
   EXPECT_EQ(notification.Data->AccountName, hostName);
 }
 
+TEST_F(HomeTestServerTest, TheWardrobeFlagStocksTheAccountAndAStoredLookComesBackAtTheNextLogin) {
+  HomeTestServerOptions options;
+  options.wardrobe = true;
+  ASSERT_NO_FATAL_FAILURE(StartServer(options));
+  HomeClient client(server->Port());
+  // A look from a connection that has not signed in is nobody's.
+  Outgoing::CustomizationSettingsMessage early{PlayerCustomizationSelections{}};
+  client.Send(early);
+  auto login = PhoneLogin("player-1");
+  client.Send(login);
+  ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
+  EXPECT_EQ(client.Last<Incoming::PurchasedCharactersMessage>(T::PurchasedCharacters)->Data->CharactersOwned,
+            (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(client.Last<Incoming::PurchasedPetsMessage>(T::PurchasedPets)->Data->PetsOwned, std::vector<int32_t>{1});
+  EXPECT_EQ(client.Last<Incoming::PurchasedHousesMessage>(T::HousesOwned)->Data->HousesOwned, std::vector<int32_t>{1});
+  EXPECT_FALSE(client.Last<Incoming::PurchasedScrollsMessage>(T::ScrollsOwned)->Data->ScrollsOwned.empty());
+  const auto items = client.Last<Incoming::PurchasedAccountItemsMessage>(T::PurchasedAccountItems);
+  ASSERT_EQ(items->Data->AccountItemsOwned.size(), 2u);
+  EXPECT_EQ(items->Data->AccountItemsOwned[0].AccountItem, 1);
+  EXPECT_EQ(client.Last<Incoming::OwnedAccountFeaturesMessage>(T::AccountFeatures)->Data->AccountFeaturesOwned, std::vector<int32_t>{3});
+  EXPECT_EQ(client.Last<Incoming::PurchasedTrinketMessage>(T::PurchasedTrinket)->Data->Trinket.Level, 3);
+  const auto first = client.Last<Incoming::UserInformationMessage>(T::UserInformation);
+  EXPECT_EQ(first->Data->CharacterSkinSelection, 0);
+
+  PlayerCustomizationSelections look;
+  look.characterId = 3;
+  look.skinId = 2;
+  look.houseId = 1;
+  look.increaseScrollEquip1 = 1;
+  look.trinketRoleSelection = 4;
+  Outgoing::CustomizationSettingsMessage settings(look);
+  client.Send(settings);
+  // A body that does not read is dropped and leaves the kept look alone.
+  const std::string broken = std::string(1, static_cast<char>(OutgoingMessageType::CustomizationSettingsMessage)) + "{\"House";
+  client.Write(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(broken.c_str()), broken.size() + 1));
+  ASSERT_TRUE(server->WaitForReceived(OutgoingMessageType::CustomizationSettingsMessage, 3));
+
+  auto again = PhoneLogin("player-1");
+  client.Send(again);
+  ASSERT_TRUE(client.WaitFor(T::LoadHomePage, 2));
+  const auto user = client.Last<Incoming::UserInformationMessage>(T::UserInformation);
+  EXPECT_EQ(user->Data->CharacterSelection, 3);
+  EXPECT_EQ(user->Data->CharacterSkinSelection, 2);
+  EXPECT_EQ(user->Data->HouseSelection, 1);
+  EXPECT_EQ(user->Data->IncreaseScrollEquip1, 1);
+  EXPECT_EQ(user->Data->TrinketRoleSelection, 4);
+  server->Stop();
+  EXPECT_TRUE(logger.Has(testsupport::Level::Warning, "HomeTestServer: dropped CustomizationSettings from a connection that is not signed in"));
+  EXPECT_TRUE(logger.Has(testsupport::Level::Warning,
+                         "HomeTestServer: a CustomizationSettings body of LocalPlayer does not read; the look is not kept"));
+}
+
 }  // namespace

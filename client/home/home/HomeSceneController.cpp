@@ -480,6 +480,13 @@ void HomeSceneController::HandleClickCauldron() {
   StartRoutine(OpenSceneRoutine(CutoutTransitionType::CAULDRON, SceneType::CAULDRON));
 }
 
+void HomeSceneController::HandleClickCustomization() {
+  Log("User clicked Customization button.");
+  PlayClickSound();
+  if (ShowCantLeaveInRankedPopup()) return;
+  StartRoutine(OpenSceneRoutine(CutoutTransitionType::CUSTOMIZATIONS, SceneType::CUSTOMIZATION));
+}
+
 platform::Routine HomeSceneController::OpenSceneRoutine(CutoutTransitionType cutout, SceneType scene) {
   if (ApplicationController* app = App()) app->EnableCutoutTransitionOverlay(cutout, "");
   co_await platform::WaitSeconds{1};

@@ -107,6 +107,7 @@ class HomeSceneController : public UIController {
   // Covers the home scene and, once the home connection answers, shows the shop alone.
   void HandleClickShop();
   void HandleClickCauldron();
+  void HandleClickCustomization();
   void ProcessPendingConnectToCell();
   void CloseDialog();
 

@@ -100,6 +100,8 @@ void BuildHomeScreen(platform::Scene&) {
   AttachSettingsPopup(root, *AddButton(root, "SettingsButton", {480, 480}, {180, 56}, "Settings"));
   AddButton(root, "ShopButton", {280, 480}, {180, 56}, "Shop")->onClick.AddPersistentListener([home] { home->HandleClickShop(); });
   AddButton(root, "CauldronButton", {80, 480}, {180, 56}, "Cauldron")->onClick.AddPersistentListener([home] { home->HandleClickCauldron(); });
+  AddButton(root, "CustomizationButton", {-120, 480}, {180, 56}, "Personalize")
+      ->onClick.AddPersistentListener([home] { home->HandleClickCustomization(); });
 
   AddButton(root, "PlayButton", {0, -200}, {320, 90}, "Play")->onClick.AddPersistentListener([home] { home->HandleClickPlay(); });
 

@@ -18,6 +18,7 @@ void HxmShop::Start() {
   // overlay once the scene is in.
   if (ApplicationController* app = ApplicationController::ApplicationContext.Get()) app->DisableCutoutTransitionOverlay();
   HxmShopState& state = *hxmShopState_;
+  if (auto* p = shop3dScene.Get()) p->Init(state);
   if (auto* p = leftButtons.Get()) p->Init(state);
   if (auto* p = itemsPanel.Get()) p->Init(state);
   if (auto* p = infoPanel.Get()) p->Init(state);

@@ -17,6 +17,7 @@
 #include "client/shop/store/HxmShopRedeemCodePanel.h"
 #include "client/shop/store/HxmShopSelectedItemInfoPanel.h"
 #include "client/shop/store/HxmShopState.h"
+#include "client/shop/store/Shop3dSceneController.h"
 #include "platform/core/Component.h"
 
 class HxmShop final : public platform::Component {
@@ -33,6 +34,7 @@ class HxmShop final : public platform::Component {
   platform::Ref<HxmShopNameChangeController> nameChangeController;
   platform::Ref<HxmShopUseConsumablePanel> useConsumablePanel;  // the scene does not start it
   platform::Ref<HxmShopSceneChangeUiBlackout> sceneChangeUiBlackout;
+  platform::Ref<Shop3dSceneController> shop3dScene;  // gets the state before every panel
 
   HxmShopState& hxmShopState() { return *hxmShopState_; }
 

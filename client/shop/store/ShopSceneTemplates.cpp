@@ -14,6 +14,8 @@
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/shell/navigation/TransitionOverlay.h"
+#include "client/shop/LookPreview.h"
+#include "client/shop/ShopCanvas.h"
 #include "client/shop/ShopInstall.h"
 #include "client/shop/store/HxmShop.h"
 #include "client/ui/NoteViewTemplates.h"
@@ -431,15 +433,26 @@ void BuildBlackout(GameObject& root, HxmShop& shop) {
   shop.sceneChangeUiBlackout = relay;
 }
 
+// The set behind the interface: its flat stand-in first, so every panel draws over it, and one
+// camera per kind of view for each layout.
+void BuildPreviewSet(GameObject& root, HxmShop& shop, ScreenMode mode) {
+  const bool phone = mode == ScreenMode::Mobile || mode == ScreenMode::IOSOverride;
+  auto* set = root.AddComponent<Shop3dSceneController>();
+  set->preview = LookPreview::Build(root, {0, -40}, {1500, 300}, true);
+  for (auto* list : {&set->cameraList, &set->mobileCameraList})
+    for (int view = 0; view < 7; ++view) {
+      GameObject& camera = GameObject::Create("PreviewCamera" + std::to_string(view));
+      camera.transform()->SetParent(root.transform(), false);
+      list->emplace_back(camera.AddComponent<platform::VirtualCamera>());
+    }
+  (phone ? set->MobileHxmShopElementsUI : set->HxmShopElementsUI) = root.AddComponent<platform::CanvasGroup>();
+  shop.shop3dScene = set;
+}
+
 void BuildShopScreen(platform::Scene&) {
-  GameObject& root = GameObject::Create("ShopSceneCanvas");
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta(kReference);
-  root.AddComponent<platform::Canvas>();
-  auto* scaler = root.AddComponent<platform::CanvasScaler>();
-  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-  scaler->SetReferenceResolution(kReference);
+  GameObject& root = ShopSceneCanvas("ShopSceneCanvas", kReference);
   auto* shop = root.AddComponent<HxmShop>();
+  BuildPreviewSet(root, *shop, HomeInterfaceService::GetScreenMode());
   AddDialogProvider(root);
   const ShopLayout& layout = LayoutFor(HomeInterfaceService::GetScreenMode());
   BuildLeftButtons(root, *shop, layout);

@@ -17,6 +17,8 @@
 #include "client/shell/catalogs/HomeCustomizationService.h"
 #include "client/shell/catalogs/HomeScrollService.h"
 #include "client/shell/catalogs/HomeTrinketService.h"
+#include "client/shell/interface/HomeInterfaceService.h"
+#include "client/shop/personalize/CastLooks.h"
 #include "client/ui/PopupController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -39,29 +41,23 @@ int32_t CharacterOfSkin(int32_t skinId) {
 
 // The character's own skin: its base entry in the cast, else its first one, else its id.
 int32_t OwnSkinOf(int32_t characterId) {
-  const CastService* cast = Cast();
-  const CastOfCharactersFlatpacked* catalog = cast ? cast->catalog() : nullptr;
-  if (!catalog) return characterId;
-  const CharacterAsset* first = nullptr;
-  for (const CharacterAsset& a : catalog->characterAssets) {
-    if (a.characterId != characterId) continue;
-    if (a.isBaseSkin) return a.skinId;
-    if (!first) first = &a;
-  }
-  return first ? first->skinId : characterId;
+  const std::vector<const CharacterAsset*> skins = Personalization::SkinsOfCharacter(Cast(), characterId);
+  for (const CharacterAsset* a : skins)
+    if (a->isBaseSkin) return a->skinId;
+  return skins.empty() ? characterId : skins.front()->skinId;
 }
 
-// Whether the account owns a skin of the character other than a base one: only then is there a
-// choice for the skin popup.
-bool OwnsNonBaseSkinOf(int32_t characterId) {
-  const CastService* cast = Cast();
-  const CastOfCharactersFlatpacked* catalog = cast ? cast->catalog() : nullptr;
-  if (!catalog) return false;
+// The first skin of the character, in the cast's order, that the account owns and that is not a
+// base one: only with one is there a choice for the skin popup.
+const CharacterAsset* FirstOwnedNonBaseSkinOf(int32_t characterId) {
   UserInventory& inventory = Service::Home().UserService().Inventory();
-  for (const CharacterAsset& a : catalog->characterAssets)
-    if (a.characterId == characterId && !a.isBaseSkin && inventory.OwnsItem(ItemTypeCategory::CharacterSkin, a.skinId)) return true;
-  return false;
+  for (const CharacterAsset* a : Personalization::SkinsOfCharacter(Cast(), characterId))
+    if (!a->isBaseSkin && inventory.OwnsItem(ItemTypeCategory::CharacterSkin, a->skinId)) return a;
+  return nullptr;
 }
+
+// Whether the character row shows that more skins are there.
+bool OwnsNonBaseSkinOf(int32_t characterId) { return FirstOwnedNonBaseSkinOf(characterId) != nullptr; }
 
 PlayerCustomizationSelections& HomeSelections() { return Service::Home().Customizations().myCustomizationSelections.MutableQuietly(); }
 
@@ -81,6 +77,8 @@ template <typename Row>
 void Activate(const std::vector<platform::Ref<Row>>& rows, bool active) {
   for (const platform::Ref<Row>& row : rows) UIController::SetActive(row, active);
 }
+
+using Personalization::ShowPicture;
 
 void Mark(FWK_Button* button, bool chosen) {
   if (!button) return;
@@ -102,6 +100,7 @@ void CustomizationCharacterItem::SetData(int32_t skin) {
 }
 
 void CustomizationCharacterItem::OverrideData(int32_t skin) {
+  ShowPicture(headshot.Get(), Personalization::BustOf(Cast(), skin));
   if (platform::TextLabel* t = nameText.Get()) t->SetText(l10n("SKIN_" + std::to_string(skin)));
 }
 
@@ -119,6 +118,7 @@ void CustomizationCharacterItem::SetButtonEnabled(bool enabled) {
 void CustomizationPetItem::Start() {
   const CastService* cast = Cast();
   const PetAsset* pet = cast ? cast->GetPetAt(petId) : nullptr;
+  ShowPicture(headshot.Get(), pet ? pet->headshot : std::string());
   if (platform::TextLabel* t = nameText.Get()) t->SetText(l10n(pet ? "PET_SKIN_" + std::to_string(pet->petId) : std::string("PET_SKIN_-1")));
 }
 
@@ -133,6 +133,8 @@ void CustomizationScrollItem::SetQuantity(int32_t count) {
   t->gameObject()->SetActive(count != -1);
   if (count != -1) t->SetText("x" + std::to_string(count));
 }
+
+void CustomizationScrollItem::OverrideImage(const std::string& sprite) { ShowPicture(image.Get(), sprite); }
 
 void CustomizationScrollItem::SetName(const std::string& text) {
   if (platform::TextLabel* t = nameText.Get()) t->SetText(text);
@@ -155,6 +157,7 @@ void CustomizationScrollItem::SetSelected(bool selected) {
 
 void CustomizationPanel::Start() {
   Hide();
+  if (Personalization::SkinSelectionPopup* popup = skinSelectionPanel.Get()) popup->OnClose();
   ClearCharacters();
   ClearPets();
   ClearScrolls();
@@ -374,7 +377,12 @@ void CustomizationPanel::HandleClickCharacter(int32_t skinId) {
     mine.skinId = skinId;
     mine.characterId = CharacterOfSkin(skinId);
   }
-  // The skin popup takes over from here once it exists; the character's own skin goes at once.
+  // With another owned skin the popup offers them; the character's own skin goes at once, a
+  // skin picked there after it.
+  Personalization::SkinSelectionPopup* popup = skinSelectionPanel.Get();
+  if (popup && Personalization::SkinsOfCharacter(Cast(), mine.characterId).size() > 1 &&
+      FirstOwnedNonBaseSkinOf(mine.characterId))
+    popup->ShowSkinsForCharacter(mine.characterId, [this](int32_t skin, int32_t character) { HandleOnSkinSelected(skin, character); });
   PlayerCustomizationsMessage message(static_cast<int16_t>(skinId), static_cast<int16_t>(mine.petId));
   Send(message);
 }
@@ -477,6 +485,7 @@ void CustomizationPanel::PopulateScrolls() {
       row->scrollId = entry.id;
       const ScrollDecoration* d = scrolls.GetScrollDecorationByID(entry.id);
       row->roleId = d ? d->roleID : 0;
+      row->OverrideImage(d ? d->sprite : std::string());
       row->SetQuantity(entry.count);
       row->SetName(l10n("GUI_ROLENAME_" + std::to_string(row->roleId)));
       if (FWK_Button* b = row->button.Get()) {
@@ -512,8 +521,10 @@ void CustomizationPanel::SetupScrollSelectionImages() {
     if (!button) continue;
     if (inventory.OwnsScrollSlot(static_cast<int32_t>(slot))) {
       const ScrollDecoration* d = Scrolls().GetScrollDecorationByID(SlotsOf(HomeSelections())[slot]);
+      button->OverrideImage(d ? d->sprite : std::string());
       button->SetName(l10n("GUI_ROLENAME_" + std::to_string(d ? d->roleID : 0)));
     } else {
+      button->OverrideImage(Service::Home().Interface().GetLockedSprite());
       button->SetName(l10n("GUI_LOCKED"));
       button->DisableSelection();
     }
@@ -576,6 +587,7 @@ void CustomizationPanel::PopulateTrinketSelections() {
       row->gameObject()->SetActive(true);
       row->scrollId = d->decorationID;
       row->roleId = d->roleID;
+      row->OverrideImage(d->sprite);
       row->SetQuantity(-1);
       row->SetName(l10n("GUI_ROLENAME_" + std::to_string(d->roleID)));
       if (FWK_Button* b = row->button.Get()) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "client/shop/personalize/SkinSelectionPopup.h"
 #include "client/shop/wardrobe/WardrobeRules.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/UIController.h"
@@ -26,7 +27,7 @@ namespace Game::Interface::Customization {
 class CustomizationCharacterItem final : public UIController {
  public:
   platform::Ref<FWK_Button> button;
-  platform::Ref<platform::Image> background;
+  platform::Ref<platform::Image> headshot, background;
   platform::Ref<platform::TextLabel> nameText;
   platform::Ref<platform::GameObject> skinAvailableGO;
   int32_t skinId = 0;
@@ -44,6 +45,7 @@ class CustomizationCharacterItem final : public UIController {
 class CustomizationPetItem final : public UIController {
  public:
   platform::Ref<FWK_Button> button;
+  platform::Ref<platform::Image> headshot;
   platform::Ref<platform::TextLabel> nameText;
   platform::Ref<platform::GameObject> selectedImage, checkmarkImage;
   int32_t petId = 0;
@@ -56,6 +58,7 @@ class CustomizationPetItem final : public UIController {
 class CustomizationScrollItem final : public UIController {
  public:
   platform::Ref<FWK_Button> button;
+  platform::Ref<platform::Image> image;
   platform::Ref<platform::TextLabel> quantityText, nameText;
   platform::Ref<platform::GameObject> selectedImage, checkmarkImage;
   int32_t scrollId = 0;
@@ -64,6 +67,8 @@ class CustomizationScrollItem final : public UIController {
   // -1 hides the count.
   void SetQuantity(int32_t count);
   void SetName(const std::string& text);
+  // The picture of an atlas sprite; none for an empty name.
+  void OverrideImage(const std::string& sprite);
   void EnableSelection();
   void DisableSelection();
   void SetSelected(bool selected);
@@ -82,6 +87,7 @@ class CustomizationPanel final : public UIController {
   platform::Ref<FWK_Button> TrinketTabButton;
   platform::Ref<platform::TextLabel> trinketLevelAndTierText, trinketProgressText;
   std::vector<platform::Ref<CustomizationScrollItem>> scrollOptionsButtons;  // slots 0 to 9
+  platform::Ref<Personalization::SkinSelectionPopup> skinSelectionPanel;
   // Phone layouts: only the panels sharing the right side close the wardrobe. Read from the
   // platform unless a test sets it.
   std::function<bool()> isMobilePlatform;

@@ -35,16 +35,26 @@ constexpr const char* kPetRow = "Wardrobe/PetRow";
 constexpr const char* kScrollRow = "Wardrobe/ScrollRow";
 constexpr platform::Vector2 kRowSize{520, 80};
 
+// The row's ground is a framed sprite shown as drawn; a greyed row tints it darker.
 GameObject& RowRoot(GameObject& root) {
   root.AddComponent<platform::RectTransform>()->SetSizeDelta(kRowSize);
-  root.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
+  auto* ground = root.AddComponent<platform::Image>();
+  ground->SetSprite(platform::Sprite::Create("UI/InsetFrame", kRowSize));
+  ground->SetType(platform::Image::Type::Sliced);
   return root;
+}
+
+// The row's picture at its left end.
+platform::Image* Picture(GameObject& root) {
+  GameObject& picture = Child(root, "Picture", {-kRowSize.x / 2 + 44, 0}, {68, 68});
+  return picture.AddComponent<platform::Image>();
 }
 
 void BuildCharacterRow(GameObject& root) {
   auto* row = RowRoot(root).AddComponent<CustomizationCharacterItem>();
   row->button = AddButton(root);
   row->background = root.GetComponent<platform::Image>();
+  row->headshot = Picture(root);
   row->nameText = Label(root, "Name", {40, 0}, {kRowSize.x - 120, 60});
   row->skinAvailableGO = &Panel(root, "SkinsAvailable", {kRowSize.x / 2 - 30, 0}, {24, 24}, UiPalette::Accent);
 }
@@ -52,6 +62,7 @@ void BuildCharacterRow(GameObject& root) {
 void BuildPetRow(GameObject& root) {
   auto* row = RowRoot(root).AddComponent<CustomizationPetItem>();
   row->button = AddButton(root);
+  row->headshot = Picture(root);
   row->nameText = Label(root, "Name", {40, 0}, {kRowSize.x - 120, 60});
   row->selectedImage = &Panel(root, "Selected", {kRowSize.x / 2 - 30, 0}, {24, 24}, UiPalette::Accent);
 }
@@ -59,7 +70,8 @@ void BuildPetRow(GameObject& root) {
 void BuildScrollRow(GameObject& root) {
   auto* row = RowRoot(root).AddComponent<CustomizationScrollItem>();
   row->button = AddButton(root);
-  row->nameText = Label(root, "Name", {0, 0}, {kRowSize.x - 160, 60});
+  row->image = Picture(root);
+  row->nameText = Label(root, "Name", {40, 0}, {kRowSize.x - 160, 60});
   row->quantityText = Label(root, "Count", {kRowSize.x / 2 - 50, 0}, {80, 60});
 }
 
@@ -118,6 +130,7 @@ void BuildCustomizationPanel(GameObject& canvasRoot, bool phoneLayout) {
   GameObject& list = Child(root, "Viewport", {0, -80}, {size.x - 20, 760});
   panel->viewport = list.GetComponent<platform::RectTransform>();
   GameObject& content = Child(list, "Content", {0, 0}, {size.x - 20, 760});
+  TemplateParts::RowColumn(content, 6);
 
   RegisterWardrobeRowTemplates();
   panel->CharacterTemplate = platform::Templates::Instantiate<CustomizationCharacterItem>(kCharacterRow, content.transform());
@@ -129,6 +142,7 @@ void BuildCustomizationPanel(GameObject& canvasRoot, bool phoneLayout) {
   panel->TrinketGO = &trinket;
   panel->trinketLevelAndTierText = Label(trinket, "LevelAndTier", {0, 20}, {size.x - 40, 36});
   panel->trinketProgressText = Label(trinket, "Progress", {0, -20}, {size.x - 40, 36});
+  panel->skinSelectionPanel = Personalization::BuildSkinSelectionPopup(root);
   GameObject& anchor = Child(canvasRoot, "RoleListPopupAnchor", {size.x / 2 + 200, 0}, {10, 10});
   panel->RoleListPopupAnchor = anchor.GetComponent<platform::RectTransform>();
 }

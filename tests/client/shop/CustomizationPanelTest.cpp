@@ -15,6 +15,7 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/HomeCustomizationService.h"
+#include "client/shop/personalize/SkinSelectionPopup.h"
 #include "client/shop/wardrobe/CustomizationPanel.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/Bytes.h"
@@ -158,6 +159,31 @@ TEST_F(CustomizationPanelTest, ChoicesSendTheirMessagesAndWaitForTheServer) {
   ASSERT_EQ(gameMessages.sent.size(), 1u);
   EXPECT_EQ(gameMessages.sent[0].type, MessageType::TRINKET_EQUIP);
   EXPECT_EQ(BodyHex(gameMessages.sent[0]), "11 00 00 00");
+}
+
+TEST_F(CustomizationPanelTest, ACharacterWithAnotherOwnedSkinSendsItsOwnSkinAndOffersThePopupWhosePickFollows) {
+  Personalization::SkinSelectionPopup* popup = panel->skinSelectionPanel.Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->IsOpen()) << "closed when the wardrobe starts";
+  // Only the base skin of character 3: its own skin goes, no popup.
+  Row(3)->button.Get()->ForceButtonClick();
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_FALSE(Row(3)->skinAvailableGO.Get()->activeSelf());
+  gameMessages.Clear();
+
+  Service::Home().UserService().Inventory().SetAmount(IC::CharacterSkin, 101, 1);
+  Service::Home().UserService().Inventory().SetAmount(IC::CharacterSkin, 1, 1);
+  panel->HandleClickCharacter(1);
+  ASSERT_EQ(gameMessages.sent.size(), 1u);
+  EXPECT_EQ(BodyHex(gameMessages.sent[0]), "01 00 07 00");  // the character's own skin at once
+  ASSERT_TRUE(popup->IsOpen());
+  ASSERT_EQ(popup->skinSelectionItems().size(), 2u);
+  EXPECT_EQ(popup->skinSelectionItems()[0].Get()->decorationID, 1);
+  EXPECT_EQ(popup->skinSelectionItems()[1].Get()->decorationID, 101);
+  popup->skinSelectionItems()[1].Get()->OnClick();
+  EXPECT_FALSE(popup->IsOpen());
+  ASSERT_EQ(gameMessages.sent.size(), 2u);
+  EXPECT_EQ(BodyHex(gameMessages.sent[1]), "65 00 07 00");  // then the picked skin
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+// The shop's 3D preview: which fields of the player's own look an item of each category sets
+// and which camera frames it, a pack's preview items, and the controller in the shop scene
+// following the selected item (the changes of a frame rebuilt once, on the next frame) with the
+// camera of its kind.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "client/shop/store/Shop3dSceneController.h"
+#include "client/shop/store/ShopPreviewRules.h"
+#include "tests/client/shop/ShopSceneFixture.h"
+
+namespace {
+
+using shoptest::IC;
+using Camera = HxmShopState::CameraChoice;
+using ShopPreviewRules::ShownFor;
+
+CommonItemData Item(IC category, int32_t id) {
+  CommonItemData d;
+  d.Category = category;
+  d.id = id;
+  return d;
+}
+
+TEST(ShopPreviewRules, EachCategorySetsItsFieldsOverTheAccountsLookAndPicksItsCamera) {
+  PlayerCustomizationSelections mine;
+  mine.characterId = mine.skinId = 1;
+  mine.houseId = 1;
+  mine.mapId = 1;
+  struct Case {
+    IC category;
+    Camera camera;
+    int32_t PlayerCustomizationSelections::*field;
+    int32_t PlayerCustomizationSelections::*alsoField;
+  };
+  using S = PlayerCustomizationSelections;
+  const Case cases[] = {
+      {IC::Character, Camera::Character, &S::characterId, &S::skinId},
+      {IC::CharacterSkin, Camera::Character, &S::skinId, &S::characterId},
+      {IC::Pet, Camera::Character, &S::petId, nullptr},
+      {IC::LawnDecoration, Camera::Pathway, &S::lawnDecorationA, &S::lawnDecorationB},
+      {IC::Pathway, Camera::Pathway, &S::pathwaySelection, nullptr},
+      {IC::Wallpaper, Camera::Inside, &S::wallSelection, nullptr},
+      {IC::Flooring, Camera::Inside, &S::floorSelection, nullptr},
+      {IC::Trim, Camera::Inside, &S::trimSelection, nullptr},
+      {IC::WallDecoration, Camera::Wall, &S::wallDecorationA, nullptr},
+      {IC::FloorDecoration, Camera::Inside, &S::floorDecoration, nullptr},
+      {IC::CornerDecoration, Camera::Corner, &S::cornerA, nullptr},
+      {IC::House, Camera::Character, &S::houseId, nullptr},
+      {IC::DeathAnimation, Camera::ZeraCenter, &S::deathAnimation, nullptr},
+      {IC::Map, Camera::Map, &S::mapId, nullptr},
+      {IC::AccountItem, Camera::Pathway, nullptr, nullptr},
+      {IC::Scroll, Camera::Character, nullptr, nullptr},
+      {IC::Potion, Camera::Character, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.category));
+    const CommonItemData item = Item(c.category, 7);
+    const ShopPreviewRules::Shown shown = ShownFor(&item, mine, nullptr);
+    EXPECT_EQ(shown.camera, c.camera);
+    S expected = mine;
+    if (c.field) expected.*c.field = 7;
+    if (c.alsoField) expected.*c.alsoField = 7;
+    EXPECT_EQ(shown.selections, expected) << "only the item's own fields change";
+  }
+  const ShopPreviewRules::Shown none = ShownFor(nullptr, mine, nullptr);
+  EXPECT_EQ(none.camera, Camera::Character);
+  EXPECT_EQ(none.selections, mine);
+}
+
+TEST(ShopPreviewRules, APackShowsItsPreviewItemsAndAMissingPackTheAccountsLook) {
+  PlayerCustomizationSelections mine;
+  mine.houseId = 1;
+  CatalogOfPacks packs;
+  PackCatalogEntry pack;
+  pack.CatalogEntryId = 4;
+  pack.PreviewItems = {{IC::CharacterSkin, 101}, {IC::House, 2}, {IC::Pet, 3}, {IC::Pet, 5}, {IC::Scroll, 9}, {IC::AccountItem, 1}};
+  packs.Packs.push_back(pack);
+  CommonItemData item = Item(IC::Pack, 9);
+  item.PackInfoId = 4;
+  std::string warning;
+  const ShopPreviewRules::Shown shown = ShownFor(&item, mine, &packs, &warning);
+  EXPECT_EQ(shown.camera, Camera::Pathway);
+  EXPECT_EQ(shown.selections.skinId, 101);
+  EXPECT_EQ(shown.selections.houseId, 2);
+  EXPECT_EQ(shown.selections.petId, 5) << "a later item of a kind wins";
+  EXPECT_TRUE(warning.empty());
+
+  item.PackInfoId = 40;
+  const ShopPreviewRules::Shown missing = ShownFor(&item, mine, &packs, &warning);
+  EXPECT_EQ(missing.selections, mine);
+  EXPECT_EQ(warning, "Not a pack for PackInfoId 40");
+}
+
+struct Shop3dPreviewTest : shoptest::ShopSceneFixture {};
+
+TEST_F(Shop3dPreviewTest, TheSetFollowsTheSelectedItemOnTheNextFrameWithTheCameraOfItsKind) {
+  PlayerCustomizationSelections mine;
+  mine.characterId = mine.skinId = 1;
+  User().PlayerCustomizations.Set(mine);
+  Open();
+  Shop3dSceneController* set = shop->shop3dScene.Get();
+  ASSERT_NE(set, nullptr);
+  // Nothing selected: the account's own look under the character's camera.
+  State().selectedItem.Set(nullptr);
+  Frame();
+  EXPECT_EQ(State().cameraChoice.Get(), Camera::Character);
+  EXPECT_EQ(set->shownSelections().skinId, 1);
+
+  auto wallpaper = std::make_shared<CommonItemData>(Item(IC::Wallpaper, 1));
+  auto house = std::make_shared<CommonItemData>(Item(IC::House, 1));
+  State().selectedItem.Set(house);
+  State().selectedItem.Set(wallpaper);
+  EXPECT_EQ(set->shownSelections().houseId, 0) << "nothing before the next frame";
+  EXPECT_EQ(set->shownSelections().wallSelection, 0);
+  Frame();
+  EXPECT_EQ(State().cameraChoice.Get(), Camera::Inside);
+  EXPECT_EQ(set->shownSelections().wallSelection, 1);
+  EXPECT_EQ(set->shownSelections().houseId, 0) << "the earlier pick of the frame is gone";
+  EXPECT_EQ(set->shownSelections().skinId, 1) << "the character stays the account's";
+  const auto& cameras = set->usesMobileCameras() ? set->mobileCameraList : set->cameraList;
+  ASSERT_EQ(cameras.size(), 7u);
+  for (size_t i = 0; i < cameras.size(); ++i) EXPECT_EQ(cameras[i].Get()->priority(), i == 2 ? 10 : 0) << i;
+
+  State().selectedItem.Set(house);
+  Frame();
+  EXPECT_EQ(State().cameraChoice.Get(), Camera::Character);
+  EXPECT_EQ(set->shownSelections().houseId, 1);
+  EXPECT_EQ(set->shownSelections().wallSelection, 0) << "each pick starts from the account's look";
+}
+
+}  // namespace
