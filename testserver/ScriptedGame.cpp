@@ -346,8 +346,10 @@ void ScriptedGame::SendSnapshot(const GameSession& session) {
   const ScriptedSeat* me = SeatAt(viewer);
   if (me != nullptr && me->role != Role::NONE) SendIdentity(*me);
   if (options_.chatByPhase) SendObservation<ChatAvailableStagesObservation>(ObservationStatus::STARTED, *ChatStagesOf(viewer).Data);
-  SendTownSnapshot(viewer);
+  // A STARTED game info resynchronises the client: it takes down the avatars and bodies it
+  // holds, so the town comes after it.
   SendGameInfo(ObservationStatus::STARTED);
+  SendTownSnapshot(viewer);
   snapshotTarget_ = 0;
 }
 

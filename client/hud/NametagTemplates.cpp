@@ -4,6 +4,7 @@
 
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/HudNametag.h"
+#include "client/ui/LayoutAudit.h"
 #include "client/ui/TemplateParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -36,6 +37,9 @@ void BuildNametagPanel(GameObject& root) {
   layer->SetAnchorMin(Vector2::Zero());
   layer->SetAnchorMax({1, 1});
   layer->SetSizeDelta(Vector2::Zero());
+  // The tags hang over the characters wherever they walk, under the screen's panels like the
+  // town itself: no screen panel with a place of its own.
+  object.AddComponent<LayoutOverlay>();
   GameObject* tagObject = platform::Templates::Instantiate(kTagKey, object.transform());
   auto* panel = object.AddComponent<HudNametagPanel>();
   panel->tagTemplate = tagObject ? tagObject->GetComponent<HudNametag>() : nullptr;

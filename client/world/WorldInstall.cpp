@@ -16,6 +16,7 @@
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterCameraFollow.h"
 #include "client/world/cast/CharacterModel.h"
+#include "client/world/cameras/CameraFraming.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/decorations/DecorationSpots.h"
 #include "client/world/houses/Houses.h"
@@ -201,9 +202,9 @@ void BuildHouseSlot(platform::Transform& parent, TownHouseSpots& spots, const Ho
   spots.Houses.emplace_back(slot);
 }
 
-// The virtual cameras of the town, in the order the camera choice names them. For now every
-// view stands where the outside one does, over the local player; what tells them apart are the
-// layers each draws.
+// The virtual cameras of the town, in the order the camera choice names them, each framed as
+// its view wants (CameraFramings) under the anchor that follows the local player; the layers
+// each draws tell the zones apart.
 void BuildCameraList(platform::Transform& anchor) {
   auto& object = platform::GameObject::Create("Cameras", anchor);
   auto* list = object.AddComponent<CinecamCameraList>();
@@ -220,10 +221,11 @@ void BuildCameraList(platform::Transform& anchor) {
                                            "Jail",       "TrialFurtherBack", "TrialEvenFurtherBack"};
   for (size_t i = 0; i < std::size(kProfiles); ++i) {
     auto& vcam = platform::GameObject::Create(std::string("VCam_") + kNames[i], *object.transform());
-    vcam.transform()->SetLocalPosition({0, 120, 170});
-    vcam.transform()->SetLocalRotation(platform::Quaternion::Euler(-35, 0, 0));
+    const CameraFraming framing = CameraFramings::ForCamera(i);
+    vcam.transform()->SetLocalPosition(framing.offset);
+    vcam.transform()->SetLocalRotation(platform::Quaternion::Euler(framing.pitchDegrees, 0, 0));
     auto* camera = vcam.AddComponent<platform::VirtualCamera>();
-    camera->lens.orthographicSize = 90;
+    camera->lens.orthographicSize = framing.orthographicSize;
     camera->SetPriority(0);
     vcam.AddComponent<HxmVirtualCamera>()->cullingProfile = kProfiles[i];
     if (std::string_view(kNames[i]) == "WhoDied") camera->lookAt = focus.transform();
@@ -271,10 +273,11 @@ void BuildTown(platform::Scene& scene) {
   follow.AddComponent<CharacterCameraFollow>();
   BuildCameraList(*follow.transform());
   auto& cameraObject = platform::GameObject::Create("Main Camera", *town.transform());
-  cameraObject.transform()->SetLocalPosition({0, 120, 170});
-  cameraObject.transform()->SetLocalRotation(platform::Quaternion::Euler(-35, 0, 0));
+  const CameraFraming start = CameraFramings::ForCamera(DefaultCameraState::OutsideZone);
+  cameraObject.transform()->SetLocalPosition(start.offset);
+  cameraObject.transform()->SetLocalRotation(platform::Quaternion::Euler(start.pitchDegrees, 0, 0));
   auto* camera = cameraObject.AddComponent<platform::Camera>();
-  camera->SetOrthographicSize(90);
+  camera->SetOrthographicSize(start.orthographicSize);
   camera->SetBackgroundColor({0.42f, 0.6f, 0.78f, 1});
   int32_t mask = 1 << Layers::DefaultLayer;
   Layers::SetCullingProfile(CullingProfile::Outside, mask);

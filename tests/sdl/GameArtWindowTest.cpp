@@ -1,7 +1,8 @@
 // The client's art in its window during a scripted game: the lobby and the day's role card draw
 // the atlas's pictures (role icons, the role card, the panels' frames), and no picture the game
 // asks for is missing. Probe pixels are read where the draw list puts those sprites: neither
-// white (a sprite that never got its pixels) nor magenta (the missing-picture placeholder).
+// white (a sprite that never got its pixels) nor magenta (the missing-picture placeholder). The
+// lobby's town shows the local player's character.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,9 +18,14 @@
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/ui/LayoutAudit.h"
+#include "client/world/cast/CastWorld.h"
+#include "client/world/cast/CharacterModel.h"
+#include "client/world/cast/HxmCharacter.h"
 #include "client/ui/UiPalette.h"
 #include "client/shell/HomeServices.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/WorldRenderers.h"
+#include "platform/ui/Camera.h"
 #include "tests/e2e/DayPopups.h"
 #include "tests/sdl/InProcessWindowFixture.h"
 #include "tests/sdl/Screenshot.h"
@@ -160,6 +166,20 @@ TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
   ExpectDrawn(lobby, "Images/Interface.png", &frame, 0.5f, 0.5f, "a lobby panel's frame");
   const platform::UiRect number = Atlas()->Find("PlayerNumbers/PlayerNumbers_1").uv;
   ExpectDrawn(lobby, "Images/Interface.png", &number, 0.5f, 0.3f, "a lobby player number");
+  // The local player's character stands in the town in its skin's colour, where the main
+  // camera shows it.
+  CastWorld* world = CastWorld::Current();
+  HxmCharacter* me = world ? world->GetMainCharacter() : nullptr;
+  ASSERT_NE(me, nullptr) << "the lobby has no character for the local player";
+  ASSERT_TRUE(me->characterModel && me->characterModel->Character);
+  const platform::Camera* camera = GameServices::Instance().Camera().mainCamera.Get();
+  ASSERT_NE(camera, nullptr);
+  const platform::Vector3 body = camera->WorldToScreenPoint(me->transform()->position() + camera->transform()->up() * 6);
+  const platform::Color skin = me->characterModel->Character->color();
+  const uint32_t px = lobby.At(static_cast<int>(body.x), static_cast<int>(body.y));
+  const auto near = [](uint32_t channel, float want) { return std::abs(static_cast<float>(channel) - want * 255) < 16; };
+  EXPECT_TRUE(near(px & 0xff, skin.r) && near(px >> 8 & 0xff, skin.g) && near(px >> 16 & 0xff, skin.b))
+      << "the local player's character is not drawn at " << body.x << "," << body.y;
 
   ASSERT_TRUE(Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::FIRST_DISCUSSION; }, 60000)) << Dump();
   for (int i = 0; i < 10; ++i) app->RunFrame();

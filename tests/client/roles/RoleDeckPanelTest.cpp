@@ -1,7 +1,7 @@
 // The lobby's deck view: the order of the rows with their separators and stripes, the counters,
 // every entry of a full deck on screen, the host's plus and minus buttons by owner and game,
-// what each click sends, the start button's reason, the join sound, and the panel stepping
-// aside for another right-side panel.
+// what each click sends, the start button's reason, the join sound, the view's bands and
+// captions, and the panel stepping aside for another right-side panel.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,10 @@
 #include "client/game/GameServices.h"
 #include "client/roles/RoleDeckPanelController.h"
 #include "client/roles/RoleDeckPanelRules.h"
+#include "client/ui/LocalizedLabels.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 #include "rules/decks/RoleDeckResolver.h"
 #include "tests/client/roles/RolesTestSupport.h"
 #include "tests/support/Bytes.h"
@@ -228,6 +230,57 @@ TEST_F(RoleDeckPanelTest, EveryEntryOfAFullDeckShowsInOrderWithItsCounters) {
   EXPECT_FLOAT_EQ(panel->scaler->matchWidthOrHeight(), 0.5f);
   EXPECT_FLOAT_EQ(-view->offsetMax().y, panel->startTop);
   EXPECT_TRUE(gameMessages.sent.empty()) << "showing the deck sends nothing";
+}
+
+TEST_F(RoleDeckPanelTest, EveryPartOfTheViewHasABandOfItsOwnInsideThePanelAndEachCounterItsCaption) {
+  RoleDeckPanelController* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  sim()->validPlayerCount.Set(15);
+  SetDeck(Deck({Role::SHERIFF, Role::ANY}));
+  // Screen rects from the world corners (lower left, ..., upper right).
+  struct Box {
+    std::string name;
+    float x0, y0, x1, y1;
+  };
+  const auto box = [](const std::string& name, const platform::GameObject* object) {
+    const auto corners = object->GetComponent<platform::RectTransform>()->GetWorldCorners();
+    return Box{name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  };
+  const auto caption = [](const platform::TextLabel* number) {
+    const platform::Transform* child = number->transform()->Find("Caption");
+    return child ? child->gameObject() : nullptr;
+  };
+  std::vector<Box> parts{box("deck list", panel->deckView.Get()), box("start button", panel->startButton->gameObject()),
+                         box("waiting line", panel->waitingText->gameObject()),
+                         box("copy and paste", panel->gameObject()->transform()->Find("CopyPaste")->gameObject())};
+  const struct {
+    const char* name;
+    platform::TextLabel* number;
+    const char* key;
+  } counters[] = {{"players", panel->playersCountText.Get(), "GUI_ROLE_DECK_PLAYERS"},
+                  {"roles", panel->rolesCountText.Get(), "GUI_ROLE_DECK_ROLES"},
+                  {"town", panel->zeraCountText.Get(), "GUI_ROLE_DECK_TOWN"},
+                  {"coven", panel->covenCountText.Get(), "GUI_ROLE_DECK_COVEN"},
+                  {"neutral", panel->neutralCountText.Get(), "GUI_ROLE_DECK_NEUTRAL"},
+                  {"any", panel->anyCountText.Get(), "GUI_ROLE_DECK_ANY"}};
+  for (const auto& counter : counters) {
+    platform::GameObject* label = caption(counter.number);
+    ASSERT_NE(label, nullptr) << counter.name;
+    const auto* localized = label->GetComponent<NativeLocalizedTextController>();
+    ASSERT_NE(localized, nullptr) << counter.name;
+    EXPECT_EQ(localized->LocalizationKey, counter.key);
+    parts.push_back(box(std::string(counter.name) + " count", counter.number->gameObject()));
+    parts.push_back(box(std::string(counter.name) + " caption", label));
+  }
+  const Box whole = box("panel", panel->gameObject());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const Box& a = parts[i];
+    EXPECT_TRUE(a.x0 >= whole.x0 && a.x1 <= whole.x1 && a.y0 >= whole.y0 && a.y1 <= whole.y1) << a.name << " leaves the panel";
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      const Box& b = parts[j];
+      EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1) << a.name << " covers " << b.name;
+    }
+  }
 }
 
 TEST_F(RoleDeckPanelTest, ButtonsAndInstructionsByOwnerAndGame) {

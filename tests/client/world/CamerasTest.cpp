@@ -1,5 +1,5 @@
 // Which virtual camera the town shows for each state of the game, how the rig blends and what
-// a camera going live switches, and the follower's path ring.
+// a camera going live switches, the follower's path ring, and how each view frames the town.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,15 @@
 
 #include "client/game/CameraService.h"
 #include "client/game/CharacterLayering.h"
+#include "client/world/cameras/CameraFraming.h"
 #include "client/world/cameras/CharacterFollower.h"
 #include "client/world/cameras/GameCameras.h"
 #include "platform/core/Transform.h"
+#include "platform/input/InputSource.h"
 #include "platform/ui/Camera.h"
 #include "rules/records/TrialRecords.h"
 #include "tests/client/world/WorldFixture.h"
+#include "tests/support/EngineScope.h"
 
 namespace {
 
@@ -291,6 +294,70 @@ TEST_F(FollowerTest, AFarFollowerJumpsOntoTheCharacterAndANearOneWalksBehindIt) 
   EXPECT_GT(behind.x, -6) << "smoothed, not placed";
   follower->FollowCharacter(nullptr);
   EXPECT_EQ(follower->followVelocity, (Vector3{}));
+}
+
+
+// Each view of the town seen through the main camera at that view's framing, on the desktop
+// window and on a phone's screen, with the local player standing at the anchor.
+class CameraFramingTest : public ::testing::Test {
+ protected:
+  struct Seen {
+    Vector3 feet, head, wallLeft, wallRight;
+  };
+  Seen Look(size_t index, int width, int height) {
+    screen.SetScreen(width, height);
+    const CameraFraming framing = CameraFramings::ForCamera(index);
+    const Vector3 anchor{12, 0, -20};
+    eye.transform()->SetPosition(anchor + framing.offset);
+    eye.transform()->SetRotation(platform::Quaternion::Euler(framing.pitchDegrees, 0, 0));
+    camera->SetOrthographicSize(framing.orthographicSize);
+    // A figure is 13 units tall and turned to the camera; the town's walls stand 86 units apart.
+    return {camera->WorldToScreenPoint(anchor), camera->WorldToScreenPoint(anchor + eye.transform()->up() * 13),
+            camera->WorldToScreenPoint({-43, 0, anchor.z}), camera->WorldToScreenPoint({43, 0, anchor.z})};
+  }
+
+  testsupport::EngineScope env;
+  platform::input::ScriptedInputSource screen;
+  platform::input::CurrentInputScope inputScope{screen};
+  GameObject& eye = GameObject::Create("Main Camera");
+  platform::Camera* camera = eye.AddComponent<platform::Camera>();
+};
+
+TEST_F(CameraFramingTest, TheViewsAroundThePlayerShowItAboveTheChatAtASizeThatReadsAndTheTownAcrossTheScreen) {
+  const struct {
+    int width, height;
+  } screens[] = {{1280, 800}, {1334, 750}, {1024, 640}};
+  for (const size_t index : {D::OutsideZone, D::MyHouseZone, D::YourHouseZone, D::MainDeadState, D::DiscussionCamera,
+                             D::DayStartCamera, D::PickNamesCamera, D::JailZone}) {
+    for (const auto& s : screens) {
+      SCOPED_TRACE("camera " + std::to_string(index) + " on " + std::to_string(s.width) + "x" + std::to_string(s.height));
+      const Seen seen = Look(static_cast<size_t>(index), s.width, s.height);
+      EXPECT_NEAR(seen.feet.x, s.width / 2.0f, 1);
+      // The chat box and the dock take the lower middle: the figure stands above the middle,
+      // whole.
+      EXPECT_GT(seen.feet.y, s.height * 0.55f);
+      EXPECT_LT(seen.head.y, s.height);
+      EXPECT_GE(seen.head.y - seen.feet.y, s.height / 8.0f);
+      // The town is no island in the middle of the screen; name picking steps back to show
+      // the whole ring of houses.
+      const float townShare = index == D::PickNamesCamera ? 0.4f : 0.5f;
+      EXPECT_GE(seen.wallRight.x - seen.wallLeft.x, s.width * townShare);
+    }
+  }
+}
+
+TEST_F(CameraFramingTest, TheTrialCamerasStepBackInTurnAndEveryCameraOfTheListHasAFraming) {
+  EXPECT_LT(CameraFramings::ForCamera(D::TrialInProgressCamera).orthographicSize,
+            CameraFramings::ForCamera(D::TrialInProgressFurtherBackCamera).orthographicSize);
+  EXPECT_LT(CameraFramings::ForCamera(D::TrialInProgressFurtherBackCamera).orthographicSize,
+            CameraFramings::ForCamera(12).orthographicSize);
+  for (size_t index = 0; index < 13; ++index) {
+    const Seen seen = Look(index, 1280, 800);
+    // Every view looks down on the town with the anchor in sight.
+    EXPECT_LT(CameraFramings::ForCamera(index).pitchDegrees, 0) << index;
+    EXPECT_GT(seen.feet.y, 0) << index;
+    EXPECT_LT(seen.feet.y, 800) << index;
+  }
 }
 
 }  // namespace
