@@ -100,14 +100,20 @@ class HouseSpots : public platform::Component {
 };
 
 // The death animation of the current gallows: where the defendant is held on it and where its
-// pet waits. The map's sky and its shader colours below are objects the map service only holds.
+// pet waits.
 class DeathAnimation : public platform::Component {
  public:
   platform::Ref<platform::Transform> characterAttachment;
   platform::Ref<platform::Transform> petSpot;
 };
-class GameSkybox : public platform::Component {};
-class MapShaderColors : public platform::Component {};
+// The day and night tint a map asks for in place of the game scene's own; it registers itself
+// with the map service when it starts.
+class MapShaderColors : public platform::Component {
+ public:
+  platform::Color dayColor = platform::Color::White();
+  platform::Color nightColor = platform::Color::White();
+  void Start() override;
+};
 
 class MapService {
  public:
@@ -132,7 +138,8 @@ class MapService {
   void RegisterHouseSpots(HouseSpots* spots) { houseSpots = spots; }
   void RegisterDeathAnimation(DeathAnimation* animation) { deathAnimation = animation; }
   void RegisterMapShaderColors(MapShaderColors* colors) { mapShaderColors = colors; }
-  void RegisterSkybox(GameSkybox* sky) { skybox = sky; }
+  // The map's sky (the town's GameSkybox); the service only holds it.
+  void RegisterSkybox(platform::Component* sky) { skybox = sky; }
 
   const MapFeatures& features() const { return mapFeatures; }
   const WalkingPaths& GetWalkingPaths() const { return mapFeatures.walkingPaths; }
@@ -153,7 +160,7 @@ class MapService {
   MapFeatures mapFeatures;
   platform::Ref<HouseSpots> houseSpots;
   platform::Ref<DeathAnimation> deathAnimation;
-  platform::Ref<GameSkybox> skybox;
+  platform::Ref<platform::Component> skybox;
   platform::Ref<MapShaderColors> mapShaderColors;
 
  private:

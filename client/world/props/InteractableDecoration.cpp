@@ -273,7 +273,9 @@ void InteractableDecoration::CreatePopup() {
   platform::Component* made = hub ? hub->CreateInteractablePopup() : nullptr;
   if (!made) return;
   interactPopup = made->gameObject();
-  if (auto* popup = made->GetComponent<InteractablePopupController>()) {
+  // The HUD's prompt template is plain art: the controller that places it comes with the prop.
+  if (auto* popup = made->gameObject()->GetOrAddComponent<InteractablePopupController>()) {
+    if (!popup->_text) popup->_text = made->GetComponentInChildren<platform::TextLabel>(true);
     platform::GameObject* anchor = interactPopupAnchor.Get();
     popup->SetAnchor(anchor ? anchor->transform() : transform());
     std::string key;
