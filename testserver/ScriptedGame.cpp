@@ -112,6 +112,16 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
     case MessageType::REMOVE_FROM_CELL:
       HandleLeave(received);
       return;
+    case MessageType::PLAYER_INTERACTION:
+    case MessageType::LOBBY_INTERACTION:
+      if (options_.townProps) {
+        const GameInfo now{gamePhase_, playPhase_};
+        if (received.type == MessageType::PLAYER_INTERACTION)
+          props_.HandlePlayerInteraction(seat, static_cast<PlayerInteractionMessage&>(message), now);
+        else
+          props_.HandleLobbyInteraction(seat, static_cast<LobbyInteractionMessage&>(message), now);
+      }
+      return;
     case MessageType::DEV_COMMAND:
     case MessageType::ROLE_REQUEST:
     case MessageType::RESET:
@@ -338,6 +348,7 @@ void ScriptedGame::SendSnapshot(const GameSession& session) {
   if (me != nullptr && me->role != Role::NONE) SendIdentity(*me);
   if (options_.chatByPhase) SendObservation<ChatAvailableStagesObservation>(ObservationStatus::STARTED, *ChatStagesOf(viewer).Data);
   SendTownSnapshot(viewer);
+  if (options_.townProps) props_.SendAll();
   SendGameInfo(ObservationStatus::STARTED);
   snapshotTarget_ = 0;
 }

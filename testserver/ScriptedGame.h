@@ -51,6 +51,10 @@
 //                 (HEXED); each list STOPPED as its phase ends; a night pick: CHAT_LOG target
 //                 selection; defense: CHAT_STATUS TYPING, then SUBMITTED and the line;
 //                 guilty verdict: LAST_WILL of the executed
+//   props (option) on READY before GAME_INFO: OBS INTERACTABLE per prop, OBS LOBBY_INTERACTIONS,
+//                 OBS MAP_TRIGGER per trigger on; a PLAYER_INTERACTION (lobby, night) or a
+//                 LOBBY_INTERACTION (lobby) taken: the prop's OBS UPDATED to every client;
+//                 NIGHT: OBS MAP_TRIGGER(DRAWBRIDGE_DOWN) STARTED; WHO_DIED..: STOPPED
 //   RESULTS       GAME_RESULTS, OBS GAME_INFO(RESULTS, VICTORY)
 //   back          OBS GAME_INFO(LOBBY) STARTED, the dead's silhouettes and bodies STOPPED,
 //                 OBS DISCUSSION_PLAYER per seat, the town as on READY
@@ -103,6 +107,7 @@
 #include "testserver/GameTestServer.h"
 #include "testserver/ScriptedBets.h"
 #include "testserver/ScriptedGameOptions.h"
+#include "testserver/ScriptedProps.h"
 
 namespace testserver {
 
@@ -207,6 +212,8 @@ class ScriptedGame {
 
   // The ghost bets, while the option is on (null otherwise).
   const ScriptedBets* GhostBets() const { return bets_.get(); }
+  // The town's shared props (ScriptedProps.h), heard while the option is on.
+  const ScriptedProps& Props() const { return props_; }
 
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
@@ -462,6 +469,7 @@ class ScriptedGame {
   // ghost play
   bool ghostBetsSent_ = false;
   std::unique_ptr<ScriptedBets> bets_;
+  ScriptedProps props_{logger_, [this](GameMessage& message) { return Send(message); }};
   // The bots' challenges draw from their own source, so turning them on leaves every other
   // seeded draw of the game as it was.
   std::mt19937 ghostRandom_;

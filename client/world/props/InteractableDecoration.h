@@ -59,6 +59,10 @@ class PropInteractable final : public platform::Component, public IGameInteracta
   InteractableLocation interactableLocation = InteractableLocation::None;
 
   void BindToPlayer(int32_t position, InteractableLocation location);
+  // A prop bound before the game's store existed listens from here.
+  void Start() override {
+    if (!subscription_.Active() && playerPosition >= 0) BindToPlayer(playerPosition, interactableLocation);
+  }
   void OnDestroy() override { subscription_.Reset(); }
 
   const InteractableObservation* TryGetMyInteractableObservation() const override;
