@@ -347,9 +347,11 @@ void ScriptedGame::SendSnapshot(const GameSession& session) {
   const ScriptedSeat* me = SeatAt(viewer);
   if (me != nullptr && me->role != Role::NONE) SendIdentity(*me);
   if (options_.chatByPhase) SendObservation<ChatAvailableStagesObservation>(ObservationStatus::STARTED, *ChatStagesOf(viewer).Data);
+  SendGameInfo(ObservationStatus::STARTED);
+  // The town after the game info: its STARTED makes the client drop the avatars, bodies and
+  // props it held, so sent before it they would be gone again at once.
   SendTownSnapshot(viewer);
   if (options_.townProps) props_.SendAll();
-  SendGameInfo(ObservationStatus::STARTED);
   snapshotTarget_ = 0;
 }
 

@@ -19,13 +19,14 @@
 // unless the sender's account has the developer level; a few act (GameDevCommands.h).
 //
 // Nothing streams before the client's READY. Every READY (also after a reconnect) gets the full
-// state again, ending with GAME_INFO STARTED, so the client's resync reset holds.
+// state again, the town after GAME_INFO STARTED, whose resync reset drops the client's old town.
 //
 // What the client hears (all reliable-ordered; OBS = an OBSERVATION message):
 //   on READY      CAPABILITIES(START|MOVE), OBS OWN_INFO, OBS DISCUSSION_PLAYER per seat, OBS GAME_MODE,
-//                 OBS LOBBY, SEND_FULL_ROLE_DECK, [OBS PLAYER_IDENTITY once dealt], OBS MOVE_TOKEN,
-//                 OBS PLAYER_CUSTOMIZATIONS per seat with OBS AVATAR (a dead seat: OBS DEAD_BODY
-//                 and OBS SILHOUETTE_AVATAR, isMe for the client's own), OBS GAME_INFO STARTED
+//                 OBS LOBBY, SEND_FULL_ROLE_DECK, [OBS PLAYER_IDENTITY once dealt], OBS GAME_INFO
+//                 STARTED, then the town: OBS MOVE_TOKEN, OBS PLAYER_CUSTOMIZATIONS per seat with
+//                 OBS AVATAR (a dead seat: OBS DEAD_BODY and OBS SILHOUETTE_AVATAR, isMe for the
+//                 client's own)
 //   LOBBY         every MOVE of a client: OBS AVATAR UPDATED (sequenced) to the other clients;
 //                 the bots' walks: OBS AVATAR UPDATED (sequenced) every 0.1 s while they walk
 //   PLAY          every MOVE of a dead client: OBS SILHOUETTE_AVATAR UPDATED (sequenced) to the
@@ -51,7 +52,7 @@
 //                 (HEXED); each list STOPPED as its phase ends; a night pick: CHAT_LOG target
 //                 selection; defense: CHAT_STATUS TYPING, then SUBMITTED and the line;
 //                 guilty verdict: LAST_WILL of the executed
-//   props (option) on READY before GAME_INFO: OBS INTERACTABLE per prop, OBS LOBBY_INTERACTIONS,
+//   props (option) on READY after GAME_INFO: OBS INTERACTABLE per prop, OBS LOBBY_INTERACTIONS,
 //                 OBS MAP_TRIGGER per trigger on; a PLAYER_INTERACTION (lobby, night) or a
 //                 LOBBY_INTERACTION (lobby) taken: the prop's OBS UPDATED to every client;
 //                 NIGHT: OBS MAP_TRIGGER(DRAWBRIDGE_DOWN) STARTED; WHO_DIED..: STOPPED

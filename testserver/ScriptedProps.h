@@ -2,8 +2,9 @@
 // The town's shared props in the scripted game: a bed, a totem and two teleporters on every map,
 // whose state the server owns, the lobby's tappable props, and the drawbridge the night lowers.
 //
-// Each READY gets every prop's INTERACTABLE observation (STARTED), the LOBBY_INTERACTIONS
-// table and the map triggers on at the moment. A PLAYER_INTERACTION of a seated client in the
+// Each READY gets, after its GAME_INFO STARTED (which makes a client drop the props it held),
+// every prop's INTERACTABLE observation (STARTED), the LOBBY_INTERACTIONS table and the map
+// triggers on at the moment. A PLAYER_INTERACTION of a seated client in the
 // lobby or at night changes the prop it names and every seated client hears the prop's new
 // INTERACTABLE (UPDATED); a LOBBY_INTERACTION in the lobby sets that lobby prop's state and
 // every client hears the whole table. Requests for a prop the town does not have, a state the

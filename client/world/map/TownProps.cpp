@@ -133,13 +133,14 @@ void BuildTownProps(platform::Scene& scene) {
   UsableProp<InteractableDecorationTeleport>(at, "TeleporterB", {22, 1.5f, 16}, 1, InteractableLocation::WallB, portal,
                                              portalLit);
 
+  // In front of the square, within a tap's reach (200 units) of the town's camera.
   auto& lobby = platform::GameObject::Create("LobbyProps");
   auto* clicker = lobby.AddComponent<LobbyInteractionClicker>();
-  clicker->primaryInteractables = {&LobbyProp(*lobby.transform(), "Lamp", {-6, 4, -28}, 1),
-                                   &LobbyProp(*lobby.transform(), "Sign", {6, 4, -28}, 2)};
+  clicker->primaryInteractables = {&LobbyProp(*lobby.transform(), "Lamp", {-6, 4, 26}, 1),
+                                   &LobbyProp(*lobby.transform(), "Sign", {6, 4, 26}, 2)};
 
   auto& bridge = platform::GameObject::Create("Drawbridge");
-  bridge.transform()->SetPosition({0, 0.5f, 36});
+  bridge.transform()->SetPosition({0, 0.5f, -36});
   PropBody(bridge, {14, 1, 6}, {0.3f, 0.25f, 0.2f, 1}, {0.65f, 0.5f, 0.3f, 1});
   bridge.AddComponent<AnimatorStateController>();
   bridge.AddComponent<MapTriggeredAnimation>()->triggerType = MapTriggerType::DRAWBRIDGE_DOWN;
