@@ -115,6 +115,16 @@ void ScriptedGame::HandleMessage(const ReceivedGameMessage& received) {
     case MessageType::REMOVE_FROM_CELL:
       HandleLeave(received);
       return;
+    case MessageType::PLAYER_INTERACTION:
+    case MessageType::LOBBY_INTERACTION:
+      if (options_.townProps) {
+        const GameInfo now{gamePhase_, playPhase_};
+        if (received.type == MessageType::PLAYER_INTERACTION)
+          props_.HandlePlayerInteraction(seat, static_cast<PlayerInteractionMessage&>(message), now);
+        else
+          props_.HandleLobbyInteraction(seat, static_cast<LobbyInteractionMessage&>(message), now);
+      }
+      return;
     case MessageType::DEV_COMMAND:
     case MessageType::ROLE_REQUEST:
     case MessageType::RESET:
@@ -346,10 +356,11 @@ void ScriptedGame::SendSnapshot(const GameSession& session) {
   const ScriptedSeat* me = SeatAt(viewer);
   if (me != nullptr && me->role != Role::NONE) SendIdentity(*me);
   if (options_.chatByPhase) SendObservation<ChatAvailableStagesObservation>(ObservationStatus::STARTED, *ChatStagesOf(viewer).Data);
-  // A STARTED game info resynchronises the client: it takes down the avatars and bodies it
-  // holds, so the town comes after it.
   SendGameInfo(ObservationStatus::STARTED);
+  // The town after the game info: its STARTED makes the client drop the avatars, bodies and
+  // props it held, so sent before it they would be gone again at once.
   SendTownSnapshot(viewer);
+  if (options_.townProps) props_.SendAll();
   snapshotTarget_ = 0;
 }
 

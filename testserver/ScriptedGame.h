@@ -19,13 +19,14 @@
 // unless the sender's account has the developer level; a few act (GameDevCommands.h).
 //
 // Nothing streams before the client's READY. Every READY (also after a reconnect) gets the full
-// state again, ending with GAME_INFO STARTED, so the client's resync reset holds.
+// state again, the town after GAME_INFO STARTED, whose resync reset drops the client's old town.
 //
 // What the client hears (all reliable-ordered; OBS = an OBSERVATION message):
 //   on READY      CAPABILITIES(START|MOVE), OBS OWN_INFO, OBS DISCUSSION_PLAYER per seat, OBS GAME_MODE,
-//                 OBS LOBBY, SEND_FULL_ROLE_DECK, [OBS PLAYER_IDENTITY once dealt], OBS MOVE_TOKEN,
-//                 OBS PLAYER_CUSTOMIZATIONS per seat with OBS AVATAR (a dead seat: OBS DEAD_BODY
-//                 and OBS SILHOUETTE_AVATAR, isMe for the client's own), OBS GAME_INFO STARTED
+//                 OBS LOBBY, SEND_FULL_ROLE_DECK, [OBS PLAYER_IDENTITY once dealt], OBS GAME_INFO
+//                 STARTED, then the town: OBS MOVE_TOKEN, OBS PLAYER_CUSTOMIZATIONS per seat with
+//                 OBS AVATAR (a dead seat: OBS DEAD_BODY and OBS SILHOUETTE_AVATAR, isMe for the
+//                 client's own)
 //   LOBBY         every MOVE of a client: OBS AVATAR UPDATED (sequenced) to the other clients;
 //                 the bots' walks: OBS AVATAR UPDATED (sequenced) every 0.1 s while they walk
 //                 a client's PLAYER_CUSTOMIZATION: OBS PLAYER_CUSTOMIZATIONS UPDATED of its seat to
@@ -54,6 +55,10 @@
 //                 (HEXED); each list STOPPED as its phase ends; a night pick: CHAT_LOG target
 //                 selection; defense: CHAT_STATUS TYPING, then SUBMITTED and the line;
 //                 guilty verdict: LAST_WILL of the executed
+//   props (option) on READY after GAME_INFO: OBS INTERACTABLE per prop, OBS LOBBY_INTERACTIONS,
+//                 OBS MAP_TRIGGER per trigger on; a PLAYER_INTERACTION (lobby, night) or a
+//                 LOBBY_INTERACTION (lobby) taken: the prop's OBS UPDATED to every client;
+//                 NIGHT: OBS MAP_TRIGGER(DRAWBRIDGE_DOWN) STARTED; WHO_DIED..: STOPPED
 //   RESULTS       GAME_RESULTS, OBS GAME_INFO(RESULTS, VICTORY)
 //   back          OBS GAME_INFO(LOBBY) STARTED, the dead's silhouettes and bodies STOPPED,
 //                 OBS DISCUSSION_PLAYER per seat, the town as on READY
@@ -108,6 +113,7 @@
 #include "testserver/ScriptedTrialScenes.h"
 #include "testserver/ScriptedGameOptions.h"
 #include "testserver/ScriptedWardrobe.h"
+#include "testserver/ScriptedProps.h"
 
 namespace testserver {
 
@@ -218,6 +224,8 @@ class ScriptedGame {
   const ScriptedBets* GhostBets() const { return bets_.get(); }
   // The seats' wardrobe choices (looks, scrolls, trinket roles).
   const ScriptedWardrobe& Wardrobe() const { return wardrobe_; }
+  // The town's shared props (ScriptedProps.h), heard while the option is on.
+  const ScriptedProps& Props() const { return props_; }
 
   // Raised on every change of game or play phase, after its messages went out.
   platform::Event<GamePhase, PlayPhase> OnPhaseChanged;
@@ -482,6 +490,7 @@ class ScriptedGame {
   // ghost play
   bool ghostBetsSent_ = false;
   std::unique_ptr<ScriptedBets> bets_;
+  ScriptedProps props_{logger_, [this](GameMessage& message) { return Send(message); }};
   // The bots' challenges draw from their own source, so turning them on leaves every other
   // seeded draw of the game as it was.
   std::mt19937 ghostRandom_;

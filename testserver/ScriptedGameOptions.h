@@ -118,6 +118,9 @@ struct ScriptedGameOptions {
     bool enabled = false;
     bool ranked = false;
   } endScenes;
+  // the town's shared props (ScriptedProps.h): a bed, a totem, two teleporters and the lobby's
+  // tappable props, answered for every client, and the drawbridge down through each night.
+  bool townProps = false;
   // The local player's special ability: off while `role` is NONE. On, the human is dealt `role`
   // (a coven role counts as coven), whose role card carries the special with `uses` uses (-1
   // unlimited). At every play phase the server sends the special's usable phases and, while the

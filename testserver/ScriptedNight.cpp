@@ -35,6 +35,7 @@ void ScriptedGame::NightFalls() {
   SendObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime);
   ChatLogMessage line(std::make_shared<ChatLogDayNightEntry>(false, day_));
   Send(line);
+  if (options_.townProps) props_.SetMapTrigger(MapTriggerType::DRAWBRIDGE_DOWN, true);
   // The coven takes one bot of the town each night; the human survives the script.
   std::vector<int32_t> victims;
   for (const ScriptedSeat& seat : seats_)
@@ -99,6 +100,7 @@ void ScriptedGame::ReportDeaths() {
   SendObservation<DaytimeObservation>(ObservationStatus::UPDATED, daytime);
   ChatLogMessage dayLine(std::make_shared<ChatLogDayNightEntry>(true, day_));
   Send(dayLine);
+  if (options_.townProps) props_.SetMapTrigger(MapTriggerType::DRAWBRIDGE_DOWN, false);
   for (int32_t victim : nightVictims_) {
     ScriptedSeat* seat = SeatAt(victim);
     if (seat == nullptr) continue;

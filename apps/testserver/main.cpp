@@ -4,7 +4,7 @@
 //   zire_testserver [--home-port N] [--game-port N] [--bots N] [--seed N] [--phase-seconds S] [--lobby-seconds S]
 //                   [--voting-days N] [--key PATH] [--account NAME] [--map-id N]
 //                   [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--execution-scene] [--hangman-trial] [--proposal]
-//                   [--end-scenes] [--ranked] [--verbose]
+//                   [--end-scenes] [--ranked] [--town-props] [--verbose]
 //                   [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]
 //                   [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]
 //                   [--login-popup TYPE] [--new-user-package ID] [--referred-friend] [--friends-referred N]
@@ -64,7 +64,7 @@ void Usage() {
                "                       [--lobby-seconds S]\n"
                "                       [--voting-days N] [--key PATH] [--account NAME] [--map-id N]\n"
                "                       [--unregistered PLAYER_ID] [--custom-lobby] [--ghost] [--night-scene] [--execution-scene] [--hangman-trial] [--proposal]\n"
-               "                       [--end-scenes] [--ranked] [--verbose]\n"
+               "                       [--end-scenes] [--ranked] [--town-props] [--verbose]\n"
                "                       [--refuse-games REASON] [--demand-name-change] [--taken-name NAME] [--refused-name NAME]\n"
                "                       [--special-role ROLE_NUMBER] [--special-uses N] [--duel attacker|defender]\n"
                "                       [--login-popup TYPE] [--new-user-package ID] [--referred-friend]\n"
@@ -145,6 +145,10 @@ int main(int argc, char** argv) {
     if (flag == "--custom-lobby") {
       // A custom lobby the player hosts: deck edits, host options, repick votes and the start.
       script.customLobby.enabled = true;
+      continue;
+    }
+    if (flag == "--town-props") {
+      script.townProps = true;
       continue;
     }
     if (flag == "--night-scene") {

@@ -2,6 +2,9 @@
 
 #include "client/game/CastService.h"
 #include "client/game/GameServices.h"
+#include "client/game/GameObservations.h"
+#include "client/game/GameSimulation.h"
+#include "client/game/SimulationService.h"
 #include "client/game/ServiceCallTrace.h"
 #include "platform/core/PlatformLog.h"
 
@@ -13,7 +16,7 @@ InteractablesService& InteractablesService::Init() {
 
 void InteractablesService::HandleInteractableObservation(const InteractableObservation& observation) {
   if (observation.Data->interactableType == InteractableType::Bed)
-    HandleBedObservation(observation, GameServices::Instance().Cast());
+    HandleBedObservation(observation, cast_ ? *cast_ : GameServices::Instance().Cast());
 }
 
 int32_t InteractablesService::BedOccupant(const InteractableObservation& observation) {
@@ -35,9 +38,9 @@ void InteractablesService::HandleBedObservation(const InteractableObservation& o
 
 std::vector<InteractableState> InteractablesService::GetTeleporterInteractables(bool filterByGUID,
                                                                                 int32_t guidToFilter) const {
-  // The observation store of a game is not kept by the simulation yet, so there is nothing to
-  // look through.
-  return GetTeleporterInteractables({}, filterByGUID, guidToFilter);
+  const GameSimulation* sim = GameServices::Instance().Sim().simulation();
+  if (!sim || !sim->observations) return {};
+  return GetTeleporterInteractables(Stored(*sim->observations), filterByGUID, guidToFilter);
 }
 
 std::vector<InteractableState> InteractablesService::GetTeleporterInteractables(
@@ -51,4 +54,10 @@ std::vector<InteractableState> InteractablesService::GetTeleporterInteractables(
     result.push_back(state);
   }
   return result;
+}
+
+std::vector<const InteractableObservation*> InteractablesService::Stored(const GameObservations& store) {
+  std::vector<const InteractableObservation*> stored;
+  for (const auto& [guid, observation] : store.interactableObservations) stored.push_back(observation.get());
+  return stored;
 }

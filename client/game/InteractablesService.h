@@ -9,12 +9,15 @@
 #include "rules/observations/ZireObservations.h"
 
 class CastService;
+class GameObservations;
 
 class InteractablesService {
  public:
   InteractablesService& Init();
   void Start() {}
   void Shutdown() {}
+  // The cast whose characters leave a bed; none: the game's.
+  void SetCast(CastService* cast) { cast_ = cast; }
 
   // Called by the observation store after it stored or merged an interactable observation.
   void HandleInteractableObservation(const InteractableObservation& observation);
@@ -26,6 +29,9 @@ class InteractablesService {
   static std::vector<InteractableState> GetTeleporterInteractables(
       const std::vector<const InteractableObservation*>& stored, bool filterByGUID, int32_t guidToFilter);
 
+  // The store's interactable observations in its order.
+  static std::vector<const InteractableObservation*> Stored(const GameObservations& store);
+
   // The bed's occupant: the lowest player position whose bit is set in an active observation's
   // state, else -1.
   static int32_t BedOccupant(const InteractableObservation& observation);
@@ -34,4 +40,5 @@ class InteractablesService {
 
  private:
   std::map<int32_t, InteractableState> _guidToInteractableMap;
+  CastService* cast_ = nullptr;
 };

@@ -245,3 +245,5 @@ Vector3 MapService::GetDeadBodyLocation(int playerPosition) const {
 }
 
 const HouseSpot* MapService::GetMyHouse() const { return GetHouseSpot(myPosition ? myPosition() : -1); }
+
+void MapShaderColors::Start() { GameServices::Instance().Map().RegisterMapShaderColors(this); }

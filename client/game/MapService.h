@@ -100,11 +100,16 @@ class HouseSpots : public platform::Component {
   void OnDestroy() override;
 };
 
-// The execution apparatus of the current trial (the town's decorations define it); the map's
-// sky and its shader colours below are objects the map service only holds.
+// The execution apparatus of the current trial (the town's decorations define it).
 class DeathAnimation;
-class GameSkybox : public platform::Component {};
-class MapShaderColors : public platform::Component {};
+// The day and night tint a map asks for in place of the game scene's own; it registers itself
+// with the map service when it starts.
+class MapShaderColors : public platform::Component {
+ public:
+  platform::Color dayColor = platform::Color::White();
+  platform::Color nightColor = platform::Color::White();
+  void Start() override;
+};
 
 class MapService {
  public:
@@ -129,7 +134,8 @@ class MapService {
   void RegisterHouseSpots(HouseSpots* spots) { houseSpots = spots; }
   void RegisterDeathAnimation(platform::Ref<DeathAnimation> animation) { deathAnimation = std::move(animation); }
   void RegisterMapShaderColors(MapShaderColors* colors) { mapShaderColors = colors; }
-  void RegisterSkybox(GameSkybox* sky) { skybox = sky; }
+  // The map's sky (the town's GameSkybox); the service only holds it.
+  void RegisterSkybox(platform::Component* sky) { skybox = sky; }
 
   const MapFeatures& features() const { return mapFeatures; }
   const WalkingPaths& GetWalkingPaths() const { return mapFeatures.walkingPaths; }
@@ -150,7 +156,7 @@ class MapService {
   MapFeatures mapFeatures;
   platform::Ref<HouseSpots> houseSpots;
   platform::Ref<DeathAnimation> deathAnimation;
-  platform::Ref<GameSkybox> skybox;
+  platform::Ref<platform::Component> skybox;
   platform::Ref<MapShaderColors> mapShaderColors;
 
  private:

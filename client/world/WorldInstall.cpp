@@ -29,6 +29,7 @@
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/layers/Layers.h"
 #include "client/world/trial/TrialStage.h"
+#include "client/world/map/TownProps.h"
 #include "foundation/extensions/PhysicsQueries.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -312,4 +313,5 @@ void InstallWorld() {
   if (!dynamic_cast<CastWorld*>(&cast.World())) cast.AdoptWorld(std::make_unique<CastWorld>(cast));
   for (const SceneManifestEntry& entry : SceneManifest::scenes())
     if (entry.sceneType == SceneType::MAP) AddSceneContent(entry.sceneName, SceneContentOrder::Screens, BuildTown);
+  InstallTownProps();
 }

@@ -179,8 +179,6 @@ TEST(StringTableKeys, EveryKeyStemInTheSourcesIsWalked) {
       {"GUI_DISCONNECTED_", "the home server's disconnect statuses; any status without a text is the server's to name"},
       {"GUI_ABILITY_EFFECT_KEYWORD_", "an effect's keyword; its popup opens only when the table has one"},
       {"ITEM_", "the shop's item captions, which no screen shows yet"},
-      {"GUI_ACHIEVEMENT_TITLE_",
-       "the achievement titles, whose texts come with the achievements' own; only the developer menu's picker asks yet"},
       {"GUI_TRINKET_TIER_", "the wardrobe's trinket tier names, one per tier of the trinket catalog"},
       {"PET_SKIN_", "the wardrobe's pet names, by the cast's pet ids"},
   };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,12 @@ struct SentMove {
 class RecordingNetwork final : public INetworkService {
  public:
   std::vector<SentMove> moves;
-  bool Send(GameMessage&) override { return true; }
+  // Sees every reliable message the town sends.
+  std::function<void(GameMessage&)> onSend;
+  bool Send(GameMessage& message) override {
+    if (onSend) onSend(message);
+    return true;
+  }
   bool SendUnreliable(GameMessage& message) override {
     if (auto* move = dynamic_cast<MoveMessage*>(&message))
       moves.push_back({move->location.x, move->location.y, move->location.z, move->moving, move->zoneId});
