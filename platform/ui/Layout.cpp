@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace platform {
 
@@ -23,6 +24,12 @@ std::vector<Ref<RectTransform>>& Batch() {
 std::vector<const Transform*>& OuterRoots() {
   static std::vector<const Transform*> roots;
   return roots;
+}
+
+// The outermost pass's roots by depth (kept for their capacity like the batch).
+std::vector<std::pair<int, size_t>>& OuterOrder() {
+  static std::vector<std::pair<int, size_t>> order;
+  return order;
 }
 
 template <typename I>
@@ -146,6 +153,7 @@ void LayoutRebuilder::RunPending() {
   std::vector<Ref<RectTransform>> nested;
   std::vector<Ref<RectTransform>>& batch = running ? nested : Batch();
   std::vector<const Transform*> nestedRoots;
+  std::vector<std::pair<int, size_t>> nestedOrder;
   const bool outermost = !running;
   running = true;
   struct Done {
@@ -159,16 +167,18 @@ void LayoutRebuilder::RunPending() {
   for (int round = 0; round < 8 && !pending.empty(); ++round) {
     batch.assign(pending.begin(), pending.end());
     pending.clear();
-    // Parents before children: a root inside another root is laid out after it. An insertion
-    // sort keeps the queue's order among equals without the buffer a stable sort takes; a
-    // frame queues a handful of roots.
-    auto depth = [](const Ref<RectTransform>& r) {
+    // Parents before children: a root inside another root is laid out after it. Each root's
+    // depth is counted once, and the index breaks ties, so the queue's order among equals
+    // stays without the buffer a stable sort takes. A frame where every label changed queues
+    // hundreds of roots.
+    std::vector<std::pair<int, size_t>>& order = outermost ? OuterOrder() : nestedOrder;
+    order.clear();
+    for (size_t i = 0; i < batch.size(); ++i) {
       int d = 0;
-      for (const Transform* t = r.Get(); t; t = t->parent()) ++d;
-      return d;
-    };
-    for (size_t i = 1; i < batch.size(); ++i)
-      for (size_t j = i; j > 0 && depth(batch[j]) < depth(batch[j - 1]); --j) std::swap(batch[j], batch[j - 1]);
+      for (const Transform* t = batch[i].Get(); t; t = t->parent()) ++d;
+      order.emplace_back(d, i);
+    }
+    std::sort(order.begin(), order.end());
     // A root inside another root of the round is laid out with it: the outer pass walks every
     // active object below it, so the inner one's own pass would only repeat the work.
     std::vector<const Transform*>& roots = outermost ? OuterRoots() : nestedRoots;
@@ -181,8 +191,8 @@ void LayoutRebuilder::RunPending() {
         if (std::binary_search(roots.begin(), roots.end(), p)) return true;
       return false;
     };
-    for (const auto& r : batch)
-      if (RectTransform* rt = r.Get(); rt && !insideAnother(*rt)) ForceRebuildLayoutImmediate(*rt);
+    for (const auto& [depth, i] : order)
+      if (RectTransform* rt = batch[i].Get(); rt && !insideAnother(*rt)) ForceRebuildLayoutImmediate(*rt);
   }
 }
 

@@ -26,6 +26,7 @@ FontFace::~FontFace() {
 }
 
 bool FontFace::HasCharacter(char32_t cp) const {
+  if (cp < kCoveredRange) return covered_[cp];
   hb_codepoint_t glyph = 0;
   return hb_font_get_nominal_glyph(hb_, cp, &glyph) && glyph != 0;
 }
@@ -84,6 +85,12 @@ bool FontLibrary::RegisterMemory(std::string name, std::vector<uint8_t> bytes) {
   hb_face_destroy(hbFace);
   const int upem = ft->units_per_EM;
   hb_font_set_scale(face->hb_, upem, upem);
+  // Latin-1 covers nearly every character a layout asks about; its answers are read once here
+  // instead of through the font's tables for each character of each layout.
+  for (char32_t cp = 0; cp < FontFace::kCoveredRange; ++cp) {
+    hb_codepoint_t glyph = 0;
+    face->covered_[cp] = hb_font_get_nominal_glyph(face->hb_, cp, &glyph) && glyph != 0;
+  }
   const float em = static_cast<float>(upem);
   face->ascender_ = static_cast<float>(ft->ascender) / em;
   face->descender_ = static_cast<float>(ft->descender) / em;

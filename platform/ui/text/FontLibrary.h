@@ -6,6 +6,7 @@
 // Metrics are in em (font units over units per em) so one shaping serves every point size.
 // Main thread only.
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ class FontFace {
   float underlinePosition_ = -0.1f, underlineThickness_ = 0.05f;
   const FontFace* bold_ = nullptr;
   bool isBoldFace_ = false;
+  // Which characters below kCoveredRange the face has a glyph for.
+  static constexpr char32_t kCoveredRange = 256;
+  std::bitset<kCoveredRange> covered_;
 };
 
 // One glyph of shaped text. Advances and offsets in em; `cluster` is the index of the first
