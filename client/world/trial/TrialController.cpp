@@ -9,6 +9,7 @@
 #include "client/game/MapService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/world/decorations/DeathAnimation.h"
 #include "client/ui/AnimatorStateController.h"
 #include "client/world/TownServices.h"
 #include "client/world/cast/CastWorld.h"
@@ -155,7 +156,10 @@ void TrialController::CreateDeathAnimation(int32_t id) {
   DestroyDeathAnimation();
   const std::optional<PropDecoration> decoration = LookUpDeathAnimation() ? LookUpDeathAnimation()(id) : std::nullopt;
   if (!decoration || !platform::Templates::IsRegistered(decoration->prop)) {
-    Log(platform::LogLevel::Warning, "Failed to find death animation with ID " + std::to_string(id));
+    // A defendant whose chosen apparatus the catalogue lacks still stands trial, on the map's
+    // own gallows, rather than on an empty stage.
+    Log(platform::LogLevel::Warning, "Failed to find death animation with ID " + std::to_string(id) + "; the map's gallows stands in");
+    SetupGallows();
     return;
   }
   Instantiate(*decoration);

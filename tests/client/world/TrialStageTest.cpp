@@ -13,6 +13,7 @@
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/AnimatorStateController.h"
 #include "client/world/cast/CharacterModel.h"
+#include "client/world/decorations/DeathAnimation.h"
 #include "client/world/movement/ICharacterMovement.h"
 #include "client/world/presentation/CharacterAnimationController.h"
 #include "client/world/presentation/CharacterSpriteMaterial.h"
@@ -283,7 +284,8 @@ TEST_F(TrialStageTest, TheDefendantsOwnApparatusReplacesTheGallowsForTheTrialAnd
   });
   Trial(TrialPhase::DEFENSE);
   EXPECT_TRUE(testsupport::HasLine(logs, "Failed to find death animation with ID 3"));
-  EXPECT_EQ(stage.currentDeathAnimation.Get(), nullptr);
+  ASSERT_NE(stage.currentDeathAnimation.Get(), nullptr) << "the map's gallows stands in";
+  EXPECT_EQ(stage.currentDeathAnimation->decorationId, kGallowsId);
   EXPECT_TRUE(stage.doingTrial) << "the rest of the stage is still set up";
 }
 
