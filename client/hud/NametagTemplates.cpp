@@ -43,8 +43,6 @@ void BuildNametagPanel(GameObject& root) {
   GameObject* tagObject = platform::Templates::Instantiate(kTagKey, object.transform());
   auto* panel = object.AddComponent<HudNametagPanel>();
   panel->tagTemplate = tagObject ? tagObject->GetComponent<HudNametag>() : nullptr;
-  // The tags hang over the characters wherever they walk: no screen panel with a place of its own.
-  object.AddComponent<LayoutOverlay>();
 
   platform::TextLabel* own = TemplateParts::Label(root, "HudNametagController", {0, -560}, {400, 40});
   own->gameObject()->AddComponent<HudNametagController>()->nameText = own;

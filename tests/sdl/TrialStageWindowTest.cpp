@@ -76,7 +76,7 @@ TEST_F(TrialStageWindowTest, TheDefendantStandsOnTheGallowsInFrontOfItsFrame) {
   HxmCharacter* defendant = town.At(0);
   EXPECT_EQ(stage->currentDeathAnimation->character(), defendant);
   const Vector3 body = camera->WorldToScreenPoint(defendant->transform()->position() + Vector3{0, 6, 0});
-  const Vector3 post = camera->WorldToScreenPoint({-9, 12, -5});
+  const Vector3 post = camera->WorldToScreenPoint({-6, 12, -0.2f});
   render::FrameImage image = Draw();
   EXPECT_TRUE(IsRed(RgbOf(image, body))) << "the defendant on the gallows";
   EXPECT_TRUE(IsWood(RgbOf(image, post))) << "beside the gallows' post";

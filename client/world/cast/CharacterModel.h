@@ -23,8 +23,6 @@ class CharacterModel final : public platform::Component {
   Gender gender = Gender::None;
   bool isBaseSkin = false;
   std::string l10nNameKey;
-  // The template of the prop the character hangs on an execution apparatus; empty for none.
-  std::string prop;
   int32_t priority = 0;
   // The sprite the character is drawn with.
   platform::Ref<platform::render::SpriteRenderer> Character;

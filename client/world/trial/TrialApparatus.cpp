@@ -2,6 +2,7 @@
 
 #include "client/game/MapService.h"
 #include "client/world/cast/CharacterZoning.h"
+#include "client/world/decorations/DeathAnimation.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/layers/Layers.h"
 #include "client/world/movement/ICharacterMovement.h"

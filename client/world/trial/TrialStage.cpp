@@ -6,6 +6,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/MapService.h"
 #include "client/ui/AnimatorControllerBuilder.h"
+#include "client/world/decorations/DeathAnimation.h"
 #include "client/world/layers/Layers.h"
 #include "client/world/trial/TrialApparatus.h"
 #include "client/world/trial/TrialController.h"
