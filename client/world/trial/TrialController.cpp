@@ -9,12 +9,14 @@
 #include "client/game/MapService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
-#include "client/world/decorations/DeathAnimation.h"
 #include "client/ui/AnimatorStateController.h"
 #include "client/world/TownServices.h"
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterModel.h"
+#include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/HxmCharacter.h"
+#include "client/world/decorations/DeathAnimation.h"
+#include "client/world/layers/Layers.h"
 #include "client/world/movement/ICharacterMovement.h"
 #include "client/world/pets/Pet.h"
 #include "client/world/presentation/CharacterAnimationController.h"
@@ -137,6 +139,9 @@ void TrialController::Instantiate(const PropDecoration& decoration) {
     return;
   }
   apparatus->decorationId = decoration.decorationID;
+  // The apparatus stands in the town: on the default layer every camera would draw it, the
+  // interiors' too, which stand at the town's origin.
+  SetLayerRecursively(*object, Layers::OutsideLayer);
   currentDeathAnimation = apparatus;
   Map().RegisterDeathAnimation(object->GetComponent<DeathAnimation>());
 }
