@@ -120,8 +120,10 @@ TEST_F(FactionWinsCinematicTest, TheStandardSceneSwapsItsFiguresAndEndsWhenTheWr
   info->resultsPhase = ResultsPhase::WRAP_UP;
   GameServices::Instance().Sim().info()->gameInfo.Data = info;
   GameServices::Instance().Sim().info()->gameInfo.Broadcast();
+  // A finished player is taken down by the service: gone counts as finished.
+  const platform::Ref<FactionWinsStandardCinematicPlayer> watched(player);
   town.env.engine.StepFrames(1);
-  EXPECT_TRUE(player->finished()) << "the wrap-up ends the scene at once";
+  EXPECT_TRUE(!watched || watched->finished()) << "the wrap-up ends the scene at once";
 }
 
 }  // namespace

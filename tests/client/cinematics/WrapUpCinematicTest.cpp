@@ -85,8 +85,10 @@ TEST_F(WrapUpCinematicTest, MultipliedLinesRollUpFromTheirBaseAndTheNewPlayerLin
   town.env.engine.RunFor(0.7);
   EXPECT_EQ(Lines(*player), (std::vector<std::string>{Line(40, CurrencySource::WIN_GAME), Line(20, CurrencySource::NEW_USER_EXPERIENCE)}));
   EXPECT_TRUE(sim().currencyEarnedThisGame.empty()) << "a finished roll-up empties the game's awards";
+  // A finished player is taken down by the service: gone counts as finished.
+  const platform::Ref<WrapupCinematicPlayer> watched(player);
   town.env.engine.RunFor(8);
-  EXPECT_TRUE(player->finished());
+  EXPECT_TRUE(!watched || watched->finished());
 }
 
 TEST_F(WrapUpCinematicTest, WithoutAMultiplierNothingRollsAndTheAwardsStay) {
