@@ -220,8 +220,21 @@ void BuildWhoDiedAndHowPanel(platform::GameObject& root) {
   auto* tombstone = stone.AddComponent<WhoDiedAndHowTombstonePanel>();
   tombstone->tombstoneCanvas = Group(stone);
   tombstone->tombstoneImage = stone.GetComponent<platform::Image>();
-  platform::TextLabel* text = Label("TombstoneText", *stone.transform(), {0, 0}, {560, 400}, 30);
-  text->SetColor({0.1f, 0.1f, 0.12f, 1});
+  // A headstone when the art is there: the arch keeps to the top corners as the stone grows.
+  auto sprite = platform::Sprite::Create("UI/Tombstone", {320, 360});
+  if (sprite->texture()) {
+    tombstone->tombstoneImage->SetSprite(std::move(sprite));
+    tombstone->tombstoneImage->SetType(platform::Image::Type::Sliced);
+    tombstone->tombstoneImage->SetColor(platform::Color::White());
+  }
+  // The account is carved below the arch and follows the stone down as it grows.
+  platform::TextLabel* text = Label("TombstoneText", *stone.transform(), {0, 0}, {0, 0}, 30);
+  platform::RectTransform* textRect = text->gameObject()->GetComponent<platform::RectTransform>();
+  textRect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
+  textRect->SetOffsetMin({60, 40});
+  textRect->SetOffsetMax({-60, -130});
+  text->SetAlignment(platform::TextAnchor::UpperCenter);
+  text->SetColor({0.13f, 0.13f, 0.16f, 1});
   tombstone->textLabel = text;
   panel->tombstonePanel = tombstone;
   panel->lastWillPanel = NotePanel<LastWillCommonElementsPanel>(object, {-560, 40});
