@@ -9,7 +9,7 @@ void BuildDeathNoteEditor(platform::GameObject& root) {
   platform::GameObject& object = Child(root, "DeathNotePanel", platform::Vector2::Zero(), {700, 900});
   auto* editor = object.AddComponent<DeathNotePanel>();
   editor->deathNoteCanvas = object.AddComponent<platform::CanvasGroup>();
-  auto* view = BuildNoteView<DeathNoteCommonElementsPanel>(object);
+  auto* view = BuildNoteView<DeathNoteCommonElementsPanel>(object, "GUI_DOCK_DEATH_NOTE");
   editor->deathNoteCommonElementsPanel = view;
   editor->inputField = view->inputField;
   CanvasGroupExtensions::DisableRenderingAndInteraction(*editor->deathNoteCanvas);

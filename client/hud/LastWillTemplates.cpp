@@ -13,7 +13,7 @@ void BuildLastWillEditor(platform::GameObject& root) {
   platform::GameObject& object = Child(root, "LastWillPanel", platform::Vector2::Zero(), {700, 900});
   auto* editor = object.AddComponent<LastWillPanel>();
   editor->lastWillCanvas = object.AddComponent<platform::CanvasGroup>();
-  auto* view = BuildNoteView<LastWillCommonElementsPanel>(object);
+  auto* view = BuildNoteView<LastWillCommonElementsPanel>(object, "GUI_DOCK_LAST_WILL");
   platform::GameObject& send = ButtonObject(*view->gameObject(), "SendToChatButton", {0, -420}, {240, 60}, "Chat");
   view->SendToChatButton = send.AddComponent<FWK_Button>();
   editor->lastWillCommonElementsPanel = view;

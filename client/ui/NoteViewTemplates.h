@@ -23,22 +23,28 @@ platform::GameObject& ButtonObject(platform::GameObject& parent, const char* nam
 FWK_InputField* Field(platform::GameObject& parent, const char* name, platform::Vector2 position,
                       platform::Vector2 size);
 
-// The shared view of a note: field, read-only label and close button, on a canvas group.
+// The note's name over its parchment, in the interface language.
+void NoteTitle(platform::GameObject& view, const char* titleKey);
+
+// The shared view of a note: its title when given, field, read-only label and close button, on
+// a framed canvas group.
 template <typename TView>
-TView* BuildNoteView(platform::GameObject& parent) {
+TView* BuildNoteView(platform::GameObject& parent, const char* titleKey = nullptr) {
   platform::GameObject& object = Child(parent, "CommonElementsPanel", platform::Vector2::Zero(), {700, 900});
-  object.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
+  TemplateParts::Frame(*object.AddComponent<platform::Image>(), UiPalette::Panel);
+  if (titleKey) NoteTitle(object, titleKey);
   auto* view = object.AddComponent<TView>();
   view->canvasGroup = object.AddComponent<platform::CanvasGroup>();
   // Wills and notes are stored with their mentions as codes and shown with them as links.
   view->SetMentionsProvider(object.AddComponent<LWDNNP_MentionsProvider>());
-  FWK_InputField* field = Field(object, "InputField", {0, -20}, {640, 760});
+  FWK_InputField* field = Field(object, "InputField", {0, -10}, {640, 720});
   field->SetLineType(InputFieldModel::LineType::MultiLineNewline);
   field->characterLimit = 400;
   // Reopening goes on writing at the end; it never selects the note for overwriting.
   field->onFocusSelectAll = false;
   view->inputField = field;
-  view->readOnlyText = Label(object, "ReadOnlyText", {0, -20}, {640, 760});
+  view->readOnlyText = Label(object, "ReadOnlyText", {0, -10}, {616, 704});
+  view->readOnlyText->SetColor(UiPalette::Ink);
   platform::GameObject& close = ButtonObject(object, "CloseButton", {310, 410}, {60, 60}, "X");
   close.AddComponent<platform::Button>();
   view->CloseButtonGO = &close;

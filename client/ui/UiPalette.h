@@ -44,5 +44,7 @@ inline constexpr platform::Color AbilityButton{0.55f, 0.32f, 0.62f, 1};
 // The chat window's purple ground and the paper its input sits on.
 inline constexpr platform::Color ChatPanel{0.2f, 0.14f, 0.28f, 0.95f};
 inline constexpr platform::Color Parchment{0.93f, 0.89f, 0.78f, 1};
+// Writing on parchment and on the light fields.
+inline constexpr platform::Color Ink{0.12f, 0.1f, 0.08f, 1};
 
 }  // namespace UiPalette
