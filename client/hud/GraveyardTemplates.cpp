@@ -6,7 +6,9 @@
 #include "client/hud/HudGraveyardPanel.h"
 #include "client/hud/NotesTemplates.h"
 #include "client/ui/InputMasks.h"
+#include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
+#include "client/ui/UiStyle.h"
 #include "platform/core/Templates.h"
 
 namespace {
@@ -49,6 +51,10 @@ void BuildGraveyardPanels(HudCanvas canvas, GameObject& root) {
   panel->leftZeraDividerTemplateKey = std::string(kGraveyardDividerTemplateKey);
   GameObject& list = Child(object, "List", Vector2::Zero(), {460, 352});
   list.AddComponent<platform::Image>()->SetColor(UiPalette::Panel);
+  // The dead in the order they died, from the top.
+  TemplateParts::RowColumn(list, UiStyle::Space::Row)
+      .SetPadding({static_cast<int32_t>(UiStyle::Space::Gap), static_cast<int32_t>(UiStyle::Space::Gap),
+                   static_cast<int32_t>(UiStyle::Space::Gap), static_cast<int32_t>(UiStyle::Space::Gap)});
   panel->childTransform = &list;
   GameObject& empty = Child(list, "EmptyGYInfo", Vector2::Zero(), {440, 50});
   panel->emptyGYInfo = &empty;

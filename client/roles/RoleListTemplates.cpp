@@ -77,6 +77,8 @@ void BuildLists(GameObject& root) {
   list->RoleListPopupAnchor = Child(listObject, "RoleListPopupAnchor", {330, 0}, {10, 10}).GetComponent<platform::RectTransform>();
   controller->roleListPanel = list;
   controller->graveyardPanel = root.GetComponentInChildren<IGraveyardPanelSeam>(true);
+  // The graveyard is built first, by the HUD; it draws over the column's background, not under.
+  if (IGraveyardPanelSeam* graveyard = controller->graveyardPanel.Get()) graveyard->transform()->SetAsLastSibling();
   panel.SetActive(false);
 }
 

@@ -18,6 +18,8 @@
 #include "foundation/settings/UserSettings.h"
 #include "platform/input/KeyCode.h"
 #include "platform/core/Templates.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
 #include "rules/records/KillReasons.h"
 #include "tests/client/hud/HudTestSupport.h"
 
@@ -70,6 +72,20 @@ TEST_F(HudGraveyardPanelTest, RowsFollowTheRecordsWithLeaversBelowOneDivider) {
   SetRecords({Record(0, false), Record(1, false), Record(2, true)});
   SetRecords({Record(0, false), Record(1, false), Record(2, true), Record(3, false), Record(1, true), Record(4, true)});
   EXPECT_EQ(Layout(), "0 1 3 D 2 4 ");
+  // The rows stand one under the other from the top of the list, not piled in its middle.
+  platform::Transform* list = panel->childTransform->transform();
+  platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*dynamic_cast<platform::RectTransform*>(list));
+  float previousBottom = 1e9f;
+  int rows = 0;
+  for (int i = 0; i < list->childCount(); ++i) {
+    auto* rect = dynamic_cast<platform::RectTransform*>(list->GetChild(i));
+    if (!rect || !rect->gameObject()->activeSelf()) continue;
+    const auto corners = rect->GetWorldCorners();
+    EXPECT_LE(corners[1].y, previousBottom + 0.5f) << "row " << i << " does not stand below the one before it";
+    previousBottom = corners[0].y;
+    ++rows;
+  }
+  EXPECT_EQ(rows, 6);
   EXPECT_TRUE(panel->isLeftZeraDividerActive);
   EXPECT_EQ(panel->graveyardItems.size(), 5u);
 
