@@ -7,6 +7,8 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/shell/ClientRoleExtensions.h"
+#include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "client/ui/UiStyle.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "platform/core/GameObject.h"
@@ -227,12 +229,17 @@ void HeaderAnnouncements::HandlePlayerDoom(const PlayerDoom& doom) {
 void BuildHeaderAnnouncements(platform::GameObject& parent) {
   platform::GameObject& object = platform::GameObject::Create("HeaderAnnouncements", *parent.transform());
   auto* rect = object.AddComponent<platform::RectTransform>();
-  rect->SetSizeDelta({1200, 120});
+  rect->SetSizeDelta({640, 100});
   rect->SetAnchoredPosition({0, 520});
   auto* header = object.AddComponent<HeaderAnnouncements>();
   header->headerCanvasGroup = object.AddComponent<platform::CanvasGroup>();
-  auto* label = object.AddComponent<platform::TextLabel>();
-  label->SetAlignment(platform::TextAnchor::UpperCenter);
+  // A dark banner under the line, so it reads over any part of the town.
+  auto& banner = TemplateParts::Child(object, "Banner", {0, 0}, {640, 100});
+  TemplateParts::Frame(*banner.AddComponent<platform::Image>(), UiPalette::Panel);
+  banner.GetComponent<platform::Image>()->SetRaycastTarget(false);
+  auto* label = TemplateParts::Child(banner, "Text", {0, 0}, {608, 84}).AddComponent<platform::TextLabel>();
+  label->SetColor(UiPalette::Accent);
+  label->SetAlignment(platform::TextAnchor::MiddleCenter);
   // An announcement reads at heading size and wraps; one too long for the title's two lines
   // ends in an ellipsis rather than running over the stage under it.
   label->SetFontSize(UiStyle::Type::Heading);
