@@ -47,6 +47,10 @@ constexpr Vector2 kModeButtonSize{300, 56};
 // The mode and description popups' centre: their tops stay below the home set's character.
 constexpr float kPopupsY = -260;
 constexpr float kModeButtonStep = 64;
+// The description stands right of the Play button and the join buttons under it (320 wide,
+// centred), with a gap between.
+constexpr float kDescWidth = 560;
+constexpr float kDescX = 160 + 20 + kDescWidth / 2;
 
 platform::Button* AddButton(GameObject& parent, const char* name, Vector2 position, Vector2 size, const char* caption) {
   return ButtonObject(parent, name, position, size, caption).AddComponent<platform::Button>();
@@ -105,7 +109,7 @@ void BuildHomeScreen(platform::Scene&) {
 
   AddButton(root, "PlayButton", {0, -200}, {320, 90}, "Play")->onClick.AddPersistentListener([home] { home->HandleClickPlay(); });
 
-  GameObject& popup = TemplateParts::Panel(root, "GameModePopup", {-420, kPopupsY}, {360, 620}, UiPalette::Panel);
+  GameObject& popup = TemplateParts::Panel(root, "GameModePopup", {-480, kPopupsY}, {360, 620}, UiPalette::Panel);
   home->gameModePopup = &popup;
   home->GameModeButtonAnimator = popup.AddComponent<AnimatorStateController>();
   home->GameModeButtonAnimator->animator = AnimatorControllerBuilder("GameModeButtons").Int("State").State("Idle").AddTo(popup);
@@ -125,7 +129,7 @@ void BuildHomeScreen(platform::Scene&) {
   GameObject& rotating = ButtonObject(popup, "DailyRotatingButton", {0, y}, kModeButtonSize, "");
   auto* rotatingButton = rotating.AddComponent<RotatingGameModeButton>();
   rotatingButton->canvasGroup = rotating.AddComponent<platform::CanvasGroup>();
-  rotatingButton->labelText = Label(rotating, "Label", Vector2::Zero(), kModeButtonSize);
+  rotatingButton->labelText = Label(rotating, "Label", Vector2::Zero(), kModeButtonSize, platform::TextAnchor::MiddleCenter);
   rotating.AddComponent<platform::Button>()->onClick.AddPersistentListener([home] {
     home->PlayClickSound();
     home->SetSelectedGameMode(Service::Home().UserService().DailyActiveGameMode.Get());
@@ -134,19 +138,19 @@ void BuildHomeScreen(platform::Scene&) {
     home->CloseGameModeSelectionPopup();
   });
 
-  GameObject& desc = TemplateParts::Panel(root, "GameModeDescPopup", {300, kPopupsY}, {620, 620}, UiPalette::Panel);
+  GameObject& desc = TemplateParts::Panel(root, "GameModeDescPopup", {kDescX, kPopupsY}, {kDescWidth, 620}, UiPalette::Panel);
   home->gameModDescPopup = &desc;
-  GameObject& elder = Child(desc, "ElderHeader", {0, 260}, {580, 60});
+  GameObject& elder = Child(desc, "ElderHeader", {0, 260}, {kDescWidth - 40, 60});
   home->elderHeaderCanvasGroup = elder.AddComponent<platform::CanvasGroup>();
   home->elderHeaderText = Label(elder, "Text", {-60, 0}, {440, 56});
-  AddButton(elder, "ElderToggle", {230, 0}, {110, 50}, "Elder")->onClick.AddPersistentListener([home] {
+  AddButton(elder, "ElderToggle", {kDescWidth / 2 - 80, 0}, {110, 50}, "Elder")->onClick.AddPersistentListener([home] {
     home->HandleClickElderToggleButton();
   });
-  home->gameModDescText = Label(desc, "Description", {0, 100}, {580, 240});
-  home->gameModeListView = &TemplateParts::Panel(desc, "DeckPreview", {0, -80}, {580, 110}, UiPalette::Row);
+  home->gameModDescText = Label(desc, "Description", {0, 100}, {kDescWidth - 40, 240});
+  home->gameModeListView = &TemplateParts::Panel(desc, "DeckPreview", {0, -80}, {kDescWidth - 40, 110}, UiPalette::Row);
   GameObject& join = ButtonObject(desc, "JoinButton", {0, -240}, {300, 80}, "");
   home->joinSelectedGameModeButton = join.AddComponent<platform::Button>();
-  home->joinSelectedGameModeButtonText = Label(join, "Caption", Vector2::Zero(), {280, 70});
+  home->joinSelectedGameModeButtonText = Label(join, "Caption", Vector2::Zero(), {280, 70}, platform::TextAnchor::MiddleCenter);
   home->joinSelectedGameModeButton->onClick.AddPersistentListener([home] { home->HandleClickJoinSelectedGameMode(); });
 
   AddButton(root, "JoinWithCodeOpenButton", {0, -320}, {320, 60}, "Join with a code")->onClick.AddPersistentListener([home] {
@@ -155,7 +159,7 @@ void BuildHomeScreen(platform::Scene&) {
   AddButton(root, "BrowseGamesButton", {0, -400}, {320, 60}, "Custom games")->onClick.AddPersistentListener([home] {
     home->HandleClickBrowseGames();
   });
-  GameObject& codeBox = Child(desc, "JoinWithCodeBox", {0, -240}, {580, 80});
+  GameObject& codeBox = Child(desc, "JoinWithCodeBox", {0, -240}, {kDescWidth - 40, 80});
   home->joinWithCodeObj = &codeBox;
   FWK_InputField* code = Field(codeBox, "LobbyCodeInput", {-90, 0}, {360, 64});
   code->characterLimit = 6;

@@ -34,7 +34,7 @@ const FeaturedItemData kFeaturedItems[] = {
 
 void BuildFeaturedItem(platform::Scene&) {
   GameObject& root = HomeOverlayCanvas("FeaturedItemCanvas", 5);
-  GameObject& object = Panel(root, "HomeFeaturedItemElementsPanel", {-560, -330}, {420, 200}, UiPalette::Panel);
+  GameObject& object = Panel(root, "HomeFeaturedItemElementsPanel", {-560, 250}, {420, 200}, UiPalette::Panel);
   auto* panel = object.AddComponent<HomeFeaturedItemElementsPanel>();
   panel->panelCanvas = object.AddComponent<platform::CanvasGroup>();
   auto* catalog = object.AddComponent<HomeFeaturedItemCatalog>();
@@ -47,7 +47,10 @@ void BuildFeaturedItem(platform::Scene&) {
   Label(entry, "Header", {40, 70}, {300, 30})->SetText("Featured");
   item->headshot = Panel(entry, "Headshot", {-140, -10}, {110, 110}, UiPalette::Row).GetComponent<platform::Image>();
   item->labelText = Label(entry, "Label", {60, 30}, {270, 44}, platform::TextAnchor::MiddleLeft);
-  item->labelText.Get()->SetFontSize(UiStyle::Type::Heading);
+  // One line: a long name ends in an ellipsis instead of running into the blurb.
+  item->labelText.Get()->SetFontSize(UiStyle::Type::Body);
+  item->labelText.Get()->SetEnableWordWrapping(false);
+  item->labelText.Get()->SetOverflowMode(platform::TextOverflowMode::Ellipsis);
   item->blurbText = Label(entry, "Blurb", {60, -20}, {270, 50}, platform::TextAnchor::UpperLeft);
   item->blurbText.Get()->SetFontSize(UiStyle::Type::Small);
   item->bonusAmtText = Label(entry, "Bonus", {60, -65}, {270, 30}, platform::TextAnchor::MiddleLeft);
