@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -137,6 +138,32 @@ TEST_F(LayoutAuditGameTest, EveryPhaseOfAFifteenPlayerGameLaysOutCleanly) {
   EXPECT_TRUE(findings.empty()) << report;
   for (const KnownFailure& k : kKnownFailures)
     EXPECT_TRUE(usedKnown.contains(k.part)) << "mended, take it out of the table: " << k.part;
+}
+
+// The home scene before a game, then with the mode popup and the mode's description open: the
+// popups open beside the Play and join buttons and the featured item, never over them.
+TEST_F(LayoutAuditGameTest, TheHomeSceneAndItsModePopupLayOutCleanly) {
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+  ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
+  // Past the scene transition's fade, which covers everything while it runs.
+  HomeSceneController* home = nullptr;
+  const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  ASSERT_TRUE(Pump([&] {
+    home = platform::Object::FindObjectOfType<HomeSceneController>(false);
+    return home && std::chrono::steady_clock::now() > settled;
+  })) << Dump();
+  AuditAt("home");
+  home->HandleClickPlay();
+  home->SetSelectedGameMode(GameType::Classic);
+  for (int i = 0; i < 10; ++i) app->RunFrame();
+  AuditAt("home+modes");
+
+  std::string report;
+  for (const auto& [where, lines] : findings) {
+    report += where + ":\n";
+    for (const std::string& line : lines) report += "  " + line + "\n";
+  }
+  EXPECT_TRUE(findings.empty()) << report;
 }
 
 }  // namespace
