@@ -26,6 +26,7 @@
 #include "client/ui/LayoutAudit.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/ScreenLayout.h"
+#include "client/ui/TestBedPanelsSeam.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
@@ -204,6 +205,31 @@ Panel* NotePanel(platform::GameObject& parent, platform::Vector2 position) {
   return panel;
 }
 
+// The tombstone whose height follows the account the typewriter writes on it.
+WhoDiedAndHowTombstonePanel& BuildTombstone(platform::Transform& parent) {
+  platform::GameObject& stone = Box("Tombstone", parent, {0, 40}, {640, 460}, {0.55f, 0.56f, 0.6f, 1});
+  auto* tombstone = stone.AddComponent<WhoDiedAndHowTombstonePanel>();
+  tombstone->tombstoneCanvas = Group(stone);
+  tombstone->tombstoneImage = stone.GetComponent<platform::Image>();
+  platform::TextLabel* text = Label("TombstoneText", *stone.transform(), {0, 0}, {560, 400}, 30);
+  text->SetColor({0.1f, 0.1f, 0.12f, 1});
+  tombstone->textLabel = text;
+  return *tombstone;
+}
+
+// The tombstone on its own, for the developers' typewriter test bed.
+class TombstoneTestBed final : public IWhoDiedTypewriterTestBedSeam {
+ public:
+  platform::Ref<TypewriterTextPlayerBase> BuildWhoDiedTypewriter(platform::Transform& parent) override {
+    return platform::Ref<TypewriterTextPlayerBase>(&BuildTombstone(parent));
+  }
+};
+
+TombstoneTestBed& TombstoneBed() {
+  static TombstoneTestBed seam;
+  return seam;
+}
+
 void BuildWhoDiedAndHowPanel(platform::GameObject& root) {
   platform::GameObject& object = Stretched("WhoDiedAndHowPanel", *root.transform());
   // The morning's account takes the screen while it is told.
@@ -216,14 +242,7 @@ void BuildWhoDiedAndHowPanel(platform::GameObject& root) {
                                .Bool("HasDeathNote")
                                .State("Idle")
                                .AddTo(object);
-  platform::GameObject& stone = Box("Tombstone", *object.transform(), {0, 40}, {640, 460}, {0.55f, 0.56f, 0.6f, 1});
-  auto* tombstone = stone.AddComponent<WhoDiedAndHowTombstonePanel>();
-  tombstone->tombstoneCanvas = Group(stone);
-  tombstone->tombstoneImage = stone.GetComponent<platform::Image>();
-  platform::TextLabel* text = Label("TombstoneText", *stone.transform(), {0, 0}, {560, 400}, 30);
-  text->SetColor({0.1f, 0.1f, 0.12f, 1});
-  tombstone->textLabel = text;
-  panel->tombstonePanel = tombstone;
+  panel->tombstonePanel = &BuildTombstone(*object.transform());
   panel->lastWillPanel = NotePanel<LastWillCommonElementsPanel>(object, {-560, 40});
   panel->deathNotePanel = NotePanel<BaseLWDNCommonElementsPanel>(object, {560, 40});
 }
@@ -302,5 +321,6 @@ void InstallCinematics() {
   AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneCinematics);
   AddOverlaysToGameScene();
   ICinematicUiSeam::Install(&Ui());
+  IWhoDiedTypewriterTestBedSeam::Install(&TombstoneBed());
   Ui().Follow();
 }
