@@ -26,6 +26,7 @@
 #include "client/ui/LayoutAudit.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/ScreenLayout.h"
+#include "client/ui/TestBedPanelsSeam.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
@@ -204,19 +205,9 @@ Panel* NotePanel(platform::GameObject& parent, platform::Vector2 position) {
   return panel;
 }
 
-void BuildWhoDiedAndHowPanel(platform::GameObject& root) {
-  platform::GameObject& object = Stretched("WhoDiedAndHowPanel", *root.transform());
-  // The morning's account takes the screen while it is told.
-  object.AddComponent<LayoutOverlay>();
-  auto* panel = object.AddComponent<WhoDiedAndHowPanel>();
-  panel->mainCanvasGroup = Group(object);
-  panel->stateController = AnimatorControllerBuilder("WhoDiedAndHowPanel")
-                               .Int("State")
-                               .Bool("HasLastWill")
-                               .Bool("HasDeathNote")
-                               .State("Idle")
-                               .AddTo(object);
-  platform::GameObject& stone = Box("Tombstone", *object.transform(), {0, 40}, {640, 460}, {0.55f, 0.56f, 0.6f, 1});
+// The tombstone whose height follows the account the typewriter writes on it.
+WhoDiedAndHowTombstonePanel& BuildTombstone(platform::Transform& parent) {
+  platform::GameObject& stone = Box("Tombstone", parent, {0, 40}, {640, 460}, {0.55f, 0.56f, 0.6f, 1});
   auto* tombstone = stone.AddComponent<WhoDiedAndHowTombstonePanel>();
   tombstone->tombstoneCanvas = Group(stone);
   tombstone->tombstoneImage = stone.GetComponent<platform::Image>();
@@ -236,7 +227,35 @@ void BuildWhoDiedAndHowPanel(platform::GameObject& root) {
   text->SetAlignment(platform::TextAnchor::UpperCenter);
   text->SetColor({0.13f, 0.13f, 0.16f, 1});
   tombstone->textLabel = text;
-  panel->tombstonePanel = tombstone;
+  return *tombstone;
+}
+
+// The tombstone on its own, for the developers' typewriter test bed.
+class TombstoneTestBed final : public IWhoDiedTypewriterTestBedSeam {
+ public:
+  platform::Ref<TypewriterTextPlayerBase> BuildWhoDiedTypewriter(platform::Transform& parent) override {
+    return platform::Ref<TypewriterTextPlayerBase>(&BuildTombstone(parent));
+  }
+};
+
+TombstoneTestBed& TombstoneBed() {
+  static TombstoneTestBed seam;
+  return seam;
+}
+
+void BuildWhoDiedAndHowPanel(platform::GameObject& root) {
+  platform::GameObject& object = Stretched("WhoDiedAndHowPanel", *root.transform());
+  // The morning's account takes the screen while it is told.
+  object.AddComponent<LayoutOverlay>();
+  auto* panel = object.AddComponent<WhoDiedAndHowPanel>();
+  panel->mainCanvasGroup = Group(object);
+  panel->stateController = AnimatorControllerBuilder("WhoDiedAndHowPanel")
+                               .Int("State")
+                               .Bool("HasLastWill")
+                               .Bool("HasDeathNote")
+                               .State("Idle")
+                               .AddTo(object);
+  panel->tombstonePanel = &BuildTombstone(*object.transform());
   panel->lastWillPanel = NotePanel<LastWillCommonElementsPanel>(object, {-560, 40});
   panel->deathNotePanel = NotePanel<BaseLWDNCommonElementsPanel>(object, {560, 40});
 }
@@ -315,5 +334,6 @@ void InstallCinematics() {
   AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneCinematics);
   AddOverlaysToGameScene();
   ICinematicUiSeam::Install(&Ui());
+  IWhoDiedTypewriterTestBedSeam::Install(&TombstoneBed());
   Ui().Follow();
 }

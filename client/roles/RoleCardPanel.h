@@ -284,5 +284,8 @@ class GoodEvilImageSwapper final : public UIController {
 };
 
 void RegisterRoleCardTemplates();
+// The role card the developers' test bed builds on its own.
+class IRoleCardTestBedSeam;
+IRoleCardTestBedSeam& RoleCardTestBedSeam();
 // The card and its container on the role card canvas.
 void BuildRoleCardPanels(HudCanvas canvas, platform::GameObject& root);

@@ -11,6 +11,7 @@
 #include "client/roles/SpecialAbilityTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"
+#include "client/ui/TestBedPanelsSeam.h"
 #include "client/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -145,12 +146,10 @@ void BuildPopupContainer(GameObject& root) {
   if (panel->RoleCardPopupTemplate) panel->RoleCardPopupTemplate->gameObject()->SetActive(false);
 }
 
-void BuildCard(GameObject& root) {
-  GameObject& container = Child(root, "RoleCardElementsPanel", {-560, -380}, {kCardWidth, 320});
-  auto* elements = container.AddComponent<RoleCardElementsPanel>();
-  elements->panelCanvas = container.AddComponent<platform::CanvasGroup>();
-
-  GameObject& cardObject = Panel(container, "RoleCardPanel", Vector2::Zero(), {kCardWidth, 320}, {0.1f, 0.1f, 0.13f, 0.96f});
+// The card with its background and stamps: what the HUD's container holds, and what the
+// developers' test bed shows on its own.
+RoleCardPanel& BuildCardPanel(GameObject& parent) {
+  GameObject& cardObject = Panel(parent, "RoleCardPanel", Vector2::Zero(), {kCardWidth, 320}, {0.1f, 0.1f, 0.13f, 0.96f});
   auto* background = cardObject.AddComponent<RoleCardPanelBackground>();
   background->mainImage = cardObject.GetComponent<platform::Image>();
   GiveCardFace(*cardObject.GetComponent<platform::Image>());
@@ -165,12 +164,37 @@ void BuildCard(GameObject& root) {
   auto* card = cardObject.AddComponent<RoleCardPanel>();
   card->rolecardBG = background;
   BuildCardFace(cardObject, *card);
-  GameObject& maximize = Panel(root, "MaximizeCardButton", {-740, -520}, {48, 48}, {0.3f, 0.3f, 0.4f, 1});
-  card->maximizeCardButtonGO = &maximize;
   GameObject& tip = Child(cardObject, "RoleCardTutorialTip", {0, 190}, {300, 40});
   card->roleCardTutorialTip = &tip;
-  elements->card = card;
+  return *card;
 }
+
+void BuildCard(GameObject& root) {
+  GameObject& container = Child(root, "RoleCardElementsPanel", {-560, -380}, {kCardWidth, 320});
+  auto* elements = container.AddComponent<RoleCardElementsPanel>();
+  elements->panelCanvas = container.AddComponent<platform::CanvasGroup>();
+  RoleCardPanel& card = BuildCardPanel(container);
+  GameObject& maximize = Panel(root, "MaximizeCardButton", {-740, -520}, {48, 48}, {0.3f, 0.3f, 0.4f, 1});
+  card.maximizeCardButtonGO = &maximize;
+  elements->card = &card;
+}
+
+// The card on its own: it follows no game, so the bed sets its role.
+class RoleCardTestBed final : public IRoleCardTestBedSeam {
+ public:
+  TestBedRoleCard BuildRoleCard(platform::Transform& parent, Role role) override {
+    RoleCardPanel& card = BuildCardPanel(*parent.gameObject());
+    card.testMe = role;
+    const platform::Ref<RoleCardPanel> face(&card);
+    const platform::Ref<RoleCardPanelBackground> background = card.rolecardBG;
+    return {{[face](Role r) {
+              if (RoleCardPanel* panel = face.Get()) panel->SetRole(r);
+            }},
+            {[background](Role r, FactionType f) {
+              if (RoleCardPanelBackground* behind = background.Get()) behind->SetRoleAndFaction(r, f);
+            }}};
+  }
+};
 
 }  // namespace
 
@@ -180,6 +204,11 @@ void BuildRoleCardPopupPanels(HudCanvas canvas, GameObject& root) {
 
 void BuildRoleCardPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::RoleCardElementsCanvas) BuildCard(root);
+}
+
+IRoleCardTestBedSeam& RoleCardTestBedSeam() {
+  static RoleCardTestBed seam;
+  return seam;
 }
 
 void RegisterRoleCardTemplates() {

@@ -16,6 +16,7 @@
 #include "client/roles/SpecialAbilityTemplates.h"
 #include "client/roles/TrialPanels.h"
 #include "client/ui/CanvasPanelRegistry.h"
+#include "client/ui/TestBedPanelsSeam.h"
 
 namespace {
 // After the HUD's panel families (300) and the pooled chat log (400), before the chat window (600).
@@ -28,6 +29,7 @@ void InstallRoles() {
         RegisterRoleMenuTemplates, RegisterRoleCardTemplates, RegisterRoleDeckSaveTemplates, RegisterRoleDeckPanelTemplates,
         RegisterGhostPlayTemplates, RegisterRoleListTemplates, RegisterSpecialAbilityTemplates})
     registerTemplates();
+  IRoleCardTestBedSeam::Install(&RoleCardTestBedSeam());
   // One AddHudPanelBuilder(order, Build<Family>Panels) line per family.
   AddHudPanelBuilder(kRoleFamiliesOrder, BuildAbilityMenuPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, BuildTrialPanels);

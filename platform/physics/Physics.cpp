@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/DebugRays.h"
 
 namespace platform {
 
@@ -240,6 +241,52 @@ bool Penetration(const CapsuleCollider& body, const Collider& solid, Vector3& no
   return false;
 }
 
+// Where a moving body's capsule touches a solid collider, as the capsule hears it; false when
+// they are further apart than the contact offset. One point per pair: between the capsule's
+// nearest point and the other's surface along the normal.
+bool SolidContactOf(const CapsuleCollider& capsule, const Collider& solid, ContactPoint& contact) {
+  const auto [a, b] = capsule.worldSegment();
+  const float r = capsule.worldRadius();
+  Vector3 onOther;  // the other's surface point facing the capsule
+  if (auto* box = dynamic_cast<const BoxCollider*>(&solid)) {
+    Vector3 onSegment;
+    const float distance = SegmentBoxDistance(a, b, *box, onSegment);
+    if (distance > r + PhysicsWorld::kContactOffset) return false;
+    if (distance > 1e-5f) {
+      onOther = box->ClosestPoint(onSegment);
+      contact.normal = (onSegment - onOther) / distance;
+      contact.separation = distance - r;
+    } else {
+      // The centre line is inside the box: the side the sliding pushes it out of.
+      float depth = 0;
+      if (!Penetration(capsule, *box, contact.normal, depth)) return false;
+      contact.separation = -depth;
+      onOther = onSegment + contact.normal * (depth - r);
+    }
+  } else if (auto* other = dynamic_cast<const CapsuleCollider*>(&solid)) {
+    const auto [a2, b2] = other->worldSegment();
+    const float r2 = other->worldRadius();
+    // The nearest points of two upright segments: the middle of the heights they share, else
+    // the ends that face each other.
+    const float lo = std::max(a.y, a2.y), hi = std::min(b.y, b2.y);
+    float y1 = (lo + hi) / 2, y2 = y1;
+    if (lo > hi) {
+      y1 = a.y > b2.y ? a.y : b.y;
+      y2 = a.y > b2.y ? b2.y : a2.y;
+    }
+    const Vector3 p1{a.x, y1, a.z}, p2{a2.x, y2, a2.z};
+    const float distance = Vector3::Distance(p1, p2);
+    if (distance > r + r2 + PhysicsWorld::kContactOffset) return false;
+    contact.normal = distance > 1e-5f ? (p1 - p2) / distance : Vector3{1, 0, 0};
+    contact.separation = distance - r - r2;
+    onOther = p2 + contact.normal * r2;
+  } else {
+    return false;
+  }
+  contact.point = onOther + contact.normal * (contact.separation / 2);
+  return true;
+}
+
 template <typename H, typename F>
 void CallHandlers(GameObject* object, F&& call) {
   if (!object || !object->IsAlive()) return;
@@ -328,11 +375,13 @@ bool PhysicsWorld::LayersMeet(const Collider& a, const Collider& b) const {
 
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
+  DebugRays::Age(dt);
   // A copy: a body's move never changes the list, but be safe against handlers.
   const std::vector<Rigidbody*> bodies = Bodies();
   for (Rigidbody* body : bodies)
     if (body->IsAlive() && body->isActiveAndEnabled() && !body->isKinematic) MoveBody(*body, dt);
   ReportTriggers();
+  ReportCollisions();
 }
 
 void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
@@ -409,6 +458,65 @@ void PhysicsWorld::ReportTriggers() {
       report(c, [](ITriggerHandler& h, Collider& other) { h.OnTriggerStay(other); });
     else
       report(c, [](ITriggerHandler& h, Collider& other) { h.OnTriggerEnter(other); });
+  }
+}
+
+void PhysicsWorld::ReportCollisions() {
+  struct Touch {
+    Contact pair;
+    ContactPoint contact;  // as pair.a hears it
+  };
+  std::vector<Touch> now;
+  for (Rigidbody* body : Bodies()) {
+    if (!body->IsAlive() || !body->isActiveAndEnabled() || body->isKinematic || !body->detectCollisions) continue;
+    auto* capsule = body->GetComponent<CapsuleCollider>();
+    if (!capsule || !capsule->isActiveAndEnabled() || capsule->isTrigger) continue;
+    for (Collider* solid : Colliders()) {
+      if (solid->isTrigger || solid->gameObject() == body->gameObject() || !LayersMeet(*capsule, *solid)) continue;
+      ContactPoint contact;
+      if (!SolidContactOf(*capsule, *solid, contact)) continue;
+      Collider* a = capsule;
+      Collider* b = solid;
+      // One order per pair, as for triggers; two moving bodies find each other twice.
+      if (a->GetInstanceID() > b->GetInstanceID()) {
+        std::swap(a, b);
+        contact.normal = -contact.normal;
+      }
+      const Contact pair{Ref<Collider>(a), Ref<Collider>(b)};
+      if (std::none_of(now.begin(), now.end(), [&](const Touch& t) { return t.pair == pair; }))
+        now.push_back({pair, contact});
+    }
+  }
+  if (now.empty() && colliding_.empty()) return;
+
+  // Each side hears the other; a side gone (destroyed) hears nothing and is heard as none.
+  const auto report = [](const Contact& c, const ContactPoint* contact, auto&& call) {
+    for (const bool first : {true, false}) {
+      Collider* self = first ? c.a.Get() : c.b.Get();
+      Collider* other = first ? c.b.Get() : c.a.Get();
+      if (!self) continue;
+      Collision collision;
+      collision.collider = other;
+      collision.rigidbody = other ? other->attachedRigidbody() : nullptr;
+      if (contact) {
+        ContactPoint heard = *contact;
+        if (!first) heard.normal = -heard.normal;
+        collision.contacts.push_back(heard);
+      }
+      CallHandlers<ICollisionHandler>(self->gameObject(), [&](ICollisionHandler& h) { call(h, collision); });
+    }
+  };
+  const std::vector<Contact> before = std::move(colliding_);
+  colliding_.clear();
+  for (const Touch& t : now) colliding_.push_back(t.pair);
+  for (const Contact& c : before)
+    if (std::find(colliding_.begin(), colliding_.end(), c) == colliding_.end())
+      report(c, nullptr, [](ICollisionHandler& h, const Collision& x) { h.OnCollisionExit(x); });
+  for (const Touch& t : now) {
+    if (std::find(before.begin(), before.end(), t.pair) != before.end())
+      report(t.pair, &t.contact, [](ICollisionHandler& h, const Collision& x) { h.OnCollisionStay(x); });
+    else
+      report(t.pair, &t.contact, [](ICollisionHandler& h, const Collision& x) { h.OnCollisionEnter(x); });
   }
 }
 

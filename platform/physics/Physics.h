@@ -9,6 +9,9 @@
 //   part of its velocity that points into it;
 // - triggers: enter, stay and exit, with the other collider, for pairs where one side has a
 //   body; the handlers are the ITriggerHandler components of both objects;
+// - collisions: enter, stay and exit for the solid pairs the sliding resolves (a moving body's
+//   capsule against a box or another capsule), with the other side and the contact point; the
+//   handlers are the ICollisionHandler components of both objects;
 // - a layer matrix over the 32 render layers (the same numbers are the physics layers);
 // - queries: rays, sphere casts and sphere overlaps, triggers included (RaycastHit says which).
 // Colliders take part only while enabled on an active object. Main thread only.
@@ -43,6 +46,7 @@ enum RigidbodyConstraints : int32_t {
 };
 
 class Collider;
+class Rigidbody;
 
 // Trigger contacts, called on every enabled component of both objects that implements it.
 class ITriggerHandler {
@@ -51,6 +55,31 @@ class ITriggerHandler {
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
+};
+
+// Where two solid colliders touch: a point between their facing surfaces (on both when they
+// just touch), and the normal pointing from the other collider towards the one that hears it.
+struct ContactPoint {
+  Vector3 point{};
+  Vector3 normal{};
+  float separation = 0;  // the gap between the surfaces; negative while they overlap
+};
+
+// What a collision handler hears about the other side: its collider and body (none once that
+// collider is gone, or for a wall without a body), and the contact points (none on exit).
+struct Collision {
+  Collider* collider = nullptr;
+  Rigidbody* rigidbody = nullptr;
+  std::vector<ContactPoint> contacts;
+};
+
+// Solid contacts, called on every enabled component of both objects that implements it.
+class ICollisionHandler {
+ public:
+  virtual ~ICollisionHandler() = default;
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
 };
 
 class Rigidbody final : public Component {
@@ -116,8 +145,13 @@ class PhysicsWorld final : public IPhysicsWorld {
   void Attach(Engine& engine);
   void Detach();
 
-  // Moves the bodies by their velocities for `dt` seconds, resolves contacts, reports triggers.
+  // Moves the bodies by their velocities for `dt` seconds, resolves contacts, reports triggers
+  // and collisions, and ages the debug rays.
   void Step(float dt);
+
+  // How near two solid colliders count as touching: a body resting against a wall still
+  // touches it after the sliding has pushed it out.
+  static constexpr float kContactOffset = 0.01f;
 
   Vector3 gravity{0, -9.81f, 0};
 
@@ -143,9 +177,11 @@ class PhysicsWorld final : public IPhysicsWorld {
   bool LayersMeet(const Collider& a, const Collider& b) const;
   void MoveBody(Rigidbody& body, float dt);
   void ReportTriggers();
+  void ReportCollisions();
 
   std::array<uint32_t, 32> ignored_{};  // bit j of row i: layers i and j do not meet
   std::vector<Contact> touching_;       // trigger pairs overlapping after the last step
+  std::vector<Contact> colliding_;      // solid pairs touching after the last step
   Subscription stepSubscription_;
 };
 

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "client/cinematics/overlays/WhoDiedAndHowPanel.h"
+#include "client/roles/RoleCardPanel.h"
 #include "client/shell/PlayerLog.h"
 #include "client/tools/devscenes/MotionTestBeds.h"
 #include "client/tools/devscenes/TestBedScenes.h"
+#include "client/tools/devscenes/TextTestBeds.h"
+#include "rules/roles/RoleExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tests/e2e/InProcessFixture.h"
@@ -98,6 +102,31 @@ TEST_F(TestBedScenes, TheGearSceneBuildsItsTeethAndMeshesNeighboursHalfAToothApa
   app->RunFrame();
   EXPECT_EQ(gear->TeethInstances().size(), 5u);
   EXPECT_EQ(gear->transform()->childCount(), 2 + 5) << "the two cogs and the new teeth";
+}
+
+// The panel beds hold the roles' card and the cinematics' tombstone, which those folders install
+// for them, and the card follows the bed's role.
+TEST_F(TestBedScenes, ThePanelBedsHoldTheRoleCardAndTheTombstoneTheirFoldersBuild) {
+  ASSERT_TRUE(StartClientOn("RoleCardTestScene"));
+  for (int i = 0; i < 3; ++i) app->RunFrame();
+  RoleCardTest* bed = platform::Object::FindObjectOfType<RoleCardTest>();
+  RoleCardPanel* card = platform::Object::FindObjectOfType<RoleCardPanel>();
+  ASSERT_NE(bed, nullptr);
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(card->myData, nullptr) << "the card shows the bed's first role";
+  EXPECT_EQ(card->myData->role, Role::INVESTIGATOR);
+  bed->role = Role::SHERIFF;
+  app->RunFrame();
+  ASSERT_NE(card->myData, nullptr);
+  EXPECT_EQ(card->myData->role, Role::SHERIFF);
+  ASSERT_TRUE(card->rolecardBG);
+  EXPECT_EQ(card->rolecardBG->currentFaction, RoleExtensions::GetFaction(Role::SHERIFF));
+
+  ASSERT_TRUE(StartClientOn("WhoDiedTypewriterTestScene"));
+  app->RunFrame();
+  auto* tombstone = platform::Object::FindObjectOfType<WhoDiedAndHowTombstonePanel>();
+  ASSERT_NE(tombstone, nullptr);
+  EXPECT_NE(tombstone->GetComponent<Tests::WhoDiedTypewriterTest>(), nullptr) << "the bed writes on its own object";
 }
 
 TEST(CollisionDebuggerLayers, TheHighestSetBitOfAPositiveMaskIsItsLayer) {

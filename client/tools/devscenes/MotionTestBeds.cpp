@@ -8,6 +8,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSource.h"
+#include "platform/physics/DebugRays.h"
 #include "platform/ui/Animator.h"
 
 void TestLookAt::Update() {
@@ -121,4 +122,42 @@ int CollisionDebugger::LayermaskToLayer(int mask) {
   int layer = -1;
   for (unsigned value = static_cast<unsigned>(mask); value != 0; value >>= 1) ++layer;
   return layer;
+}
+
+namespace {
+
+// "/Root/Child/Leaf": the object's name after each ancestor's, from the root.
+std::string PathOf(const platform::GameObject* object) {
+  std::string path;
+  for (const platform::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+    path = "/" + t->gameObject()->name() + path;
+  return path;
+}
+
+void DrawNormals(const platform::Collision& collision) {
+  for (const platform::ContactPoint& contact : collision.contacts)
+    platform::DebugRays::Draw(contact.point, contact.normal, platform::Color::White());
+}
+
+}  // namespace
+
+void CharacterCollisionDebugger::OnCollisionEnter(const platform::Collision& collision) {
+  DrawNormals(collision);
+  const platform::Collider* other = collision.collider;
+  const std::string enabled = other ? (other->enabled() ? "True" : "False") : "";
+  platform::PlatformLog(platform::LogLevel::Info, "Collision detected between " + PathOf(gameObject()) + " and " +
+                                                      PathOf(other ? other->gameObject() : nullptr) + " enabled? " +
+                                                      enabled);
+}
+
+void CharacterRigidbodyTest::FixedUpdate() {
+  if (platform::Vector3::Dot(constantVelocity, constantVelocity) <= 1) return;
+  if (platform::Rigidbody* body = GetComponent<platform::Rigidbody>()) body->velocity = constantVelocity;
+}
+
+void CharacterRigidbodyTest::OnCollisionEnter(const platform::Collision& collision) {
+  const platform::Rigidbody* other = collision.rigidbody;
+  platform::PlatformLog(platform::LogLevel::Info, "CharacterRigidbodyTest: " + gameObject()->name() + " ran into " +
+                                                      (other ? other->gameObject()->name() : std::string("none")));
+  DrawNormals(collision);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Scratch components for trying motion and collision set-ups in a test-bed scene: an object
 // turning towards another, a character walking a slanted plane, a gear built from a tooth
-// template, a spinner meshing gears, and a collision display's layer list. None of them is used
-// by the game's own scenes.
+// template, a spinner meshing gears, a collision display's layer list, and two characters'
+// collision reporters. None of them is used by the game's own scenes.
 //
 // OnValidate is what an editor calls after changing a field; a scene calls it once it has
 // set the fields up.
@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Templates.h"
+#include "platform/physics/Physics.h"
 
 namespace platform {
 class Animator;
@@ -100,4 +101,20 @@ class CollisionDebugger : public platform::Component {
   static int LayermaskToLayer(int mask);
 
   std::map<int, platform::Color> colorLookup;
+};
+
+// Logs which object its own collider starts touching, and shows the contact normals as rays.
+class CharacterCollisionDebugger : public platform::Component, public platform::ICollisionHandler {
+ public:
+  void OnCollisionEnter(const platform::Collision& collision) override;
+};
+
+// Drives its body at a constant velocity (when that is longer than 1) and logs which body it runs
+// into, showing the contact normals as rays.
+class CharacterRigidbodyTest : public platform::Component, public platform::ICollisionHandler {
+ public:
+  platform::Vector3 constantVelocity{};
+
+  void FixedUpdate() override;
+  void OnCollisionEnter(const platform::Collision& collision) override;
 };

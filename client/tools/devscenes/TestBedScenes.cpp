@@ -10,9 +10,12 @@
 #include "client/ui/InputFieldDemo.h"
 #include "client/tools/vexel/VexelGuis.h"
 #include "client/tools/vexel/VexelUpdater.h"
+#include "client/ui/TestBedPanelsSeam.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -22,6 +25,8 @@ namespace DevScenes {
 namespace {
 
 constexpr const char* kToothTemplate = "DevScenes/TempGearTooth";
+// The town's figure of a character, which the world registers.
+constexpr const char* kCharacterTemplate = "Characters/TownsfolkPlaceholder";
 
 platform::GameObject& Child(const char* name, platform::GameObject& parent) {
   return platform::GameObject::Create(name, *parent.transform());
@@ -67,6 +72,48 @@ void BuildGearScene(platform::Scene&) {
 void BuildCollisionScene(platform::Scene&) {
   CollisionDebugger* debugger = platform::GameObject::Create("CollisionDebugger").AddComponent<CollisionDebugger>();
   debugger->collisionLayers = {{true, 1 << 0, {1, 0, 0, 1}}, {true, 1 << 8, {0, 1, 0, 1}}};
+}
+
+// A character of the town with the body the local player's one walks with: upright, its height
+// and turns frozen, a capsule of radius 5 and height 13 whose centre sits 4 up and 5 ahead.
+platform::Rigidbody& TownCharacter(const char* name, platform::Vector3 at) {
+  platform::GameObject* figure =
+      platform::Templates::IsRegistered(kCharacterTemplate) ? platform::Templates::Instantiate(kCharacterTemplate) : nullptr;
+  platform::GameObject& object = figure ? *figure : platform::GameObject::Create(name);
+  object.SetName(name);
+  object.transform()->SetPosition(at);
+  auto* body = object.AddComponent<platform::Rigidbody>();
+  body->constraints = platform::FreezePositionY | platform::FreezeRotation;
+  body->useGravity = false;
+  auto* capsule = object.AddComponent<platform::CapsuleCollider>();
+  capsule->radius = 5;
+  capsule->height = 13;
+  capsule->center = {0, 4, 5};
+  return *body;
+}
+
+// A wall whose near face is at x = 20, as tall as a house.
+void Wall(platform::GameObject& parent) {
+  platform::GameObject& wall = Child("Wall", parent);
+  wall.transform()->SetPosition({25, 5, 0});
+  wall.AddComponent<platform::BoxCollider>()->size = {10, 20, 200};
+}
+
+// The character starts against the wall (its capsule's face at x = 20) and keeps pushing.
+void BuildCharacterCollisionScene(platform::Scene&) {
+  platform::GameObject& yard = platform::GameObject::Create("Yard");
+  Wall(yard);
+  platform::Rigidbody& character = TownCharacter("Character", {15, 0, 0});
+  character.velocity = {20, 0, 0};
+  character.gameObject()->AddComponent<CharacterCollisionDebugger>();
+}
+
+// A walking character meets a standing one just ahead, then slides along it.
+void BuildCharacterRigidbodyScene(platform::Scene&) {
+  platform::Rigidbody& standing = TownCharacter("Standing", {10, 0, 0});
+  standing.isKinematic = true;
+  platform::Rigidbody& walker = TownCharacter("Walker", {0, 0, 0});
+  walker.gameObject()->AddComponent<CharacterRigidbodyTest>()->constantVelocity = {20, 0, 4};
 }
 
 void BuildSnailScene(platform::Scene&) {
@@ -127,6 +174,28 @@ void BuildMentionTypingScene(platform::Scene&) {
   canvas.AddComponent<AtTypingTest>()->inputField = demo.field;
 }
 
+void BuildWhoDiedTypewriterScene(platform::Scene&) {
+  platform::GameObject& canvas = Canvas("WhoDiedTypewriterTest");
+  const platform::Ref<TypewriterTextPlayerBase> tombstone =
+      IWhoDiedTypewriterTestBedSeam::Current().BuildWhoDiedTypewriter(*canvas.transform());
+  if (!tombstone) {
+    platform::PlatformLog(platform::LogLevel::Warning, "WhoDiedTypewriterTestScene: no tombstone is installed.");
+    return;
+  }
+  tombstone->gameObject()->AddComponent<Tests::WhoDiedTypewriterTest>();
+}
+
+void BuildRoleCardScene(platform::Scene&) {
+  constexpr Role kFirstRole = Role::INVESTIGATOR;
+  platform::GameObject& canvas = Canvas("RoleCardTest");
+  const TestBedRoleCard card = IRoleCardTestBedSeam::Current().BuildRoleCard(*canvas.transform(), kFirstRole);
+  if (!card.panel) platform::PlatformLog(platform::LogLevel::Warning, "RoleCardTestScene: no role card is installed.");
+  RoleCardTest* bed = canvas.AddComponent<RoleCardTest>();
+  bed->rolecardPanel = card.panel;
+  bed->roleCardPanelBackground = card.background;
+  bed->role = kFirstRole;
+}
+
 void BuildSpriteAtlasScene(platform::Scene&) { platform::GameObject::Create("SpriteAtlasTest").AddComponent<SpriteAtlasTest>(); }
 
 void BuildMemoryScene(platform::Scene&) {
@@ -143,8 +212,12 @@ const std::vector<std::pair<std::string, platform::SceneManager::Builder>>& Scen
       {"TestLookAtScene", BuildLookAtScene},
       {"TempGearScene", BuildGearScene},
       {"CollisionDebuggerScene", BuildCollisionScene},
+      {"CharacterCollisionDebuggerScene", BuildCharacterCollisionScene},
+      {"CharacterRigidbodyTestScene", BuildCharacterRigidbodyScene},
       {"RtxTestsScene", BuildTextMeasureScene},
       {"AtTypingTestScene", BuildMentionTypingScene},
+      {"WhoDiedTypewriterTestScene", BuildWhoDiedTypewriterScene},
+      {"RoleCardTestScene", BuildRoleCardScene},
       {"SpriteAtlasTestScene", BuildSpriteAtlasScene},
       {"MemPressureTestScene", BuildMemoryScene},
       {"SnailMovementScene", BuildSnailScene},

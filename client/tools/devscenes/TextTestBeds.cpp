@@ -15,6 +15,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "rules/roles/RoleExtensions.h"
 
 namespace {
 
@@ -173,6 +174,38 @@ bool AtTypingTest::ValidateMentions(std::string& text, std::vector<MentionInfo>&
     }
   }
   return changed;
+}
+
+// ---- the who-died typewriter --------------------------------------------------------------
+
+void Tests::WhoDiedTypewriterTest::Start() { StartRoutine(WriteLines()); }
+
+platform::Routine Tests::WhoDiedTypewriterTest::WriteLines() {
+  co_await platform::EndOfFrame{};
+  const platform::Ref<TypewriterTextPlayerBase> tombstone(GetComponent<TypewriterTextPlayerBase>());
+  if (!tombstone) {
+    platform::PlatformLog(platform::LogLevel::Warning, "WhoDiedTypewriterTest: there is no tombstone to write on.");
+    co_return;
+  }
+  tombstone->Clear();
+  co_await platform::WaitSeconds{0.1f};
+  if (!tombstone) co_return;
+  tombstone->AddLine("Hi! how are you?");
+  tombstone->AddLine("?????");
+  co_await platform::WaitSeconds{2};
+  if (!tombstone) co_return;
+  tombstone->AddLine("Another Line!!!!");
+}
+
+// ---- the role card ------------------------------------------------------------------------
+
+void RoleCardTest::Start() { lastRole = role; }
+
+void RoleCardTest::Update() {
+  if (role == Role::NONE || role == lastRole) return;
+  if (rolecardPanel) rolecardPanel.SetRole(role);
+  if (roleCardPanelBackground) roleCardPanelBackground.SetRoleAndFaction(role, RoleExtensions::GetFaction(role));
+  lastRole = role;
 }
 
 // ---- the sprite atlas ---------------------------------------------------------------------

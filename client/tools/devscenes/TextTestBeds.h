@@ -1,6 +1,7 @@
 #pragma once
 // Scratch components for trying one piece of the interface on its own in a test-bed scene: text
-// measuring, typing player mentions, the sprite atlas and memory counters while content loads.
+// measuring, typing player mentions, the who-died tombstone's typewriter, a role card, the
+// sprite atlas and memory counters while content loads.
 // None of them is reached from the player's scenes; each writes what it finds to the log or to
 // its labels.
 
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "client/ui/MentionsProvider.h"
+#include "client/ui/TestBedPanelsSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Graphic.h"
 
 class FWK_InputField;
@@ -58,6 +61,32 @@ class AtTypingTest : public UIController {
 
  private:
   platform::Subscription valueChanged_, endEdit_;
+};
+
+namespace Tests {
+
+// Writes a few lines on the who-died tombstone of its own object, a while apart, to watch the
+// typewriter and the stone's growing height.
+class WhoDiedTypewriterTest : public platform::Component {
+ public:
+  void Start() override;
+
+ private:
+  platform::Routine WriteLines();
+};
+
+}  // namespace Tests
+
+// Redraws a role card whenever `role` changes to a role (NONE leaves the card as it is).
+class RoleCardTest : public platform::Component {
+ public:
+  RoleCardPanelHandle rolecardPanel;
+  RoleCardPanelBackgroundHandle roleCardPanelBackground;
+  Role role = Role::NONE;
+  Role lastRole = Role::NONE;
+
+  void Start() override;
+  void Update() override;
 };
 
 // Logs the atlas's vigilante card and copies out every sprite it holds.

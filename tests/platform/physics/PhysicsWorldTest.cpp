@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/physics/DebugRays.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsRaycaster.h"
 #include "platform/ui/Camera.h"
@@ -23,6 +26,24 @@ class TriggerLog final : public Component, public ITriggerHandler {
   void OnTriggerExit(Collider& other) override { log_.push_back(name() + " exit " + other.name()); }
 
  private:
+  std::vector<std::string>& log_;
+};
+
+// Writes "<own object> <event> <other collider, or none>" for every collision it hears, and
+// keeps the last one.
+class CollisionLog final : public Component, public ICollisionHandler {
+ public:
+  explicit CollisionLog(std::vector<std::string>& log) : log_(log) {}
+  void OnCollisionEnter(const Collision& c) override { Note("enter", c); }
+  void OnCollisionStay(const Collision& c) override { Note("stay", c); }
+  void OnCollisionExit(const Collision& c) override { Note("exit", c); }
+  Collision last;
+
+ private:
+  void Note(const char* what, const Collision& c) {
+    log_.push_back(name() + " " + what + " " + (c.collider ? c.collider->name() : "none"));
+    last = c;
+  }
   std::vector<std::string>& log_;
 };
 
@@ -64,6 +85,7 @@ struct Physics : uitest::UiScene {
     box->isTrigger = trigger;
     return *box;
   }
+  size_t Count(const std::string& line) const { return static_cast<size_t>(std::count(log.begin(), log.end(), line)); }
   // Fixed steps of 0.02 s (the engine's), in frames.
   void Steps(int n) {
     for (int i = 0; i < n; ++i) env.engine.Step(0.02);
@@ -339,6 +361,179 @@ TEST_F(Physics, ATapOnAColliderReachesItThroughTheEventSystem) {
   tap({400, 300});
   EXPECT_EQ(buttonClicks->clicks, 1);
   EXPECT_EQ(clicks->clicks, 1) << "the canvas is asked first";
+}
+
+// Solid contacts: each side hears the other once on entering, every step while they touch
+// (resting against it too), and once on parting, with the contact between the facing surfaces.
+TEST_F(Physics, SolidPairsReportEnterStayAndExitWithTheirContactPoint) {
+  enum class Other { Wall, Post, StandingBody, WalkingBody };
+  struct Case {
+    const char* name;
+    Other other;
+    bool otherHasBody;
+    float contactX;  // where the walker (its capsule's centre at x) meets it; NaN: midway
+  };
+  const float midway = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<Case> cases = {
+      // The wall's face at x = 20; the walker's capsule segment spans y 4.5 to 7.5, the box
+      // -5 to 15, so they meet at the box's centre height.
+      {"capsule into a box", Other::Wall, false, 20},
+      // Another capsule of radius 5 at x = 30: they touch at x = 25, at the shared heights' middle.
+      {"capsule into a capsule without a body", Other::Post, false, 25},
+      {"capsule into a kinematic body", Other::StandingBody, true, 25},
+      {"two walking bodies", Other::WalkingBody, true, midway},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    GameObject* other = nullptr;
+    Rigidbody* otherBody = nullptr;
+    if (c.other == Other::Wall) {
+      other = Box("other", {25, 5, 0}, {10, 20, 200}).gameObject();
+    } else {
+      otherBody = &Walker({c.other == Other::WalkingBody ? 40.0f : 30.0f, 2, 0}, {});
+      other = otherBody->gameObject();
+      other->SetName("other");
+      otherBody->isKinematic = c.other == Other::StandingBody;
+      if (c.other == Other::Post) {
+        Object::DestroyImmediate(otherBody);
+        otherBody = nullptr;
+      }
+    }
+    auto* otherLog = other->AddComponent<CollisionLog>(log);
+    Rigidbody& walker = Walker({0, 2, 0}, {});
+    auto* walkerLog = walker.gameObject()->AddComponent<CollisionLog>(log);
+    const auto walk = [&](float speed, int steps) {
+      for (int i = 0; i < steps; ++i) {
+        walker.velocity = {speed, 0, 0};
+        if (c.other == Other::WalkingBody) otherBody->velocity = {-speed, 0, 0};
+        Steps(1);
+      }
+    };
+    for (int i = 0; i < 60 && log.empty(); ++i) walk(30, 1);
+    EXPECT_EQ(Count("walker enter other"), 1u);
+    EXPECT_EQ(Count("other enter walker"), 1u);
+    EXPECT_EQ(log.size(), 2u) << "a pair two bodies both find is one contact";
+
+    ASSERT_EQ(walkerLog->last.contacts.size(), 1u);
+    ASSERT_EQ(otherLog->last.contacts.size(), 1u);
+    const ContactPoint& heard = walkerLog->last.contacts[0];
+    const float expectedX = std::isnan(c.contactX)
+                                ? (walker.transform()->position().x + other->transform()->position().x) / 2
+                                : c.contactX;
+    EXPECT_NEAR(heard.point.x, expectedX, 0.02f);
+    EXPECT_NEAR(heard.point.y, c.other == Other::Wall ? 5 : 6, 1e-3f);
+    EXPECT_NEAR(heard.point.z, 5, 1e-3f);
+    EXPECT_NEAR(heard.normal.x, -1, 1e-4f) << "from the other side towards the walker";
+    EXPECT_NEAR(std::fabs(heard.separation), 0, PhysicsWorld::kContactOffset);
+    EXPECT_NEAR(otherLog->last.contacts[0].normal.x, 1, 1e-4f);
+    EXPECT_NEAR(otherLog->last.contacts[0].point.x, heard.point.x, 1e-4f) << "both sides hear one point";
+    EXPECT_EQ(walkerLog->last.rigidbody != nullptr, c.otherHasBody);
+    EXPECT_EQ(otherLog->last.rigidbody, &walker);
+
+    log.clear();
+    walk(30, 5);  // pushing on
+    walk(0, 3);   // resting against it
+    EXPECT_EQ(Count("walker stay other"), 8u);
+    EXPECT_EQ(Count("other stay walker"), 8u);
+    EXPECT_EQ(log.size(), 16u);
+
+    log.clear();
+    walk(-30, 5);
+    EXPECT_EQ(Count("walker exit other"), 1u);
+    EXPECT_EQ(Count("other exit walker"), 1u);
+    EXPECT_EQ(log.size(), 2u) << "nothing after the exit";
+    EXPECT_TRUE(walkerLog->last.contacts.empty());
+    Object::DestroyImmediate(other);
+    Object::DestroyImmediate(walker.gameObject());
+  }
+}
+
+TEST_F(Physics, CollisionsSkipTriggersIgnoredLayersAndPairsTheWorldDoesNotMove) {
+  struct Case {
+    const char* name;
+    bool wallIsTrigger = false;
+    bool ignoreLayers = false;
+    bool kinematicWalker = false;
+    bool walkerPassesThrough = false;  // detectCollisions off
+  };
+  const std::vector<Case> cases = {
+      {"a trigger in the way", true},
+      {"layers kept apart by the matrix", false, true},
+      {"a kinematic walker held against the wall", false, false, true},
+      {"a walker that detects no collisions", false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    world.IgnoreLayerCollision(3, 5, c.ignoreLayers);
+    BoxCollider& wall = Box("wall", {25, 5, 0}, {10, 20, 200}, c.wallIsTrigger, 5);
+    wall.gameObject()->AddComponent<CollisionLog>(log);
+    Rigidbody& walker = Walker({15, 2, 0}, {}, 3);  // already touching the wall's face
+    walker.isKinematic = c.kinematicWalker;
+    walker.detectCollisions = !c.walkerPassesThrough;
+    walker.gameObject()->AddComponent<CollisionLog>(log);
+    for (int i = 0; i < 5; ++i) {
+      walker.velocity = {30, 0, 0};
+      Steps(1);
+    }
+    EXPECT_EQ(log, std::vector<std::string>{});
+    Object::DestroyImmediate(wall.gameObject());
+    Object::DestroyImmediate(walker.gameObject());
+  }
+  // Two boxes without bodies touch, but nothing moves them into each other.
+  Box("left", {0, 0, 0}, {10, 10, 10}).gameObject()->AddComponent<CollisionLog>(log);
+  Box("right", {10, 0, 0}, {10, 10, 10}).gameObject()->AddComponent<CollisionLog>(log);
+  Steps(2);
+  EXPECT_EQ(log, std::vector<std::string>{});
+  world.IgnoreLayerCollision(3, 5, false);
+}
+
+TEST_F(Physics, ASideSwitchedOffOrDestroyedEndsTheCollisionForTheOneStillThere) {
+  BoxCollider& wall = Box("wall", {25, 5, 0}, {10, 20, 200});
+  Rigidbody& walker = Walker({15, 2, 0}, {});
+  auto* walkerLog = walker.gameObject()->AddComponent<CollisionLog>(log);
+  Steps(1);
+  ASSERT_EQ(log, (std::vector<std::string>{"walker enter wall"}));
+  log.clear();
+  wall.SetEnabled(false);
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker exit wall"}));
+  ASSERT_NE(walkerLog->last.collider, nullptr);
+  EXPECT_FALSE(walkerLog->last.collider->enabled()) << "the handler can tell it was switched off";
+  log.clear();
+  wall.SetEnabled(true);
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker enter wall"})) << "it comes back as a new contact";
+  log.clear();
+  Object::DestroyImmediate(wall.gameObject());
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker exit none"}));
+  EXPECT_EQ(walkerLog->last.rigidbody, nullptr);
+  log.clear();
+  Steps(2);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Physics, DebugRaysLastTheirDurationInStepsAndKeepOnlyTheNewest) {
+  DebugRays::Clear();
+  DebugRays::Draw({0, 0, 0}, {1, 0, 0});  // until the next step
+  DebugRays::Draw({0, 0, 0}, {0, 1, 0}, {1, 0, 0, 1}, 0.05f);
+  DebugRays::Draw({0, 0, 0}, {0, 0, 1}, Color::White(), std::numeric_limits<float>::quiet_NaN());
+  ASSERT_EQ(DebugRays::Current().size(), 3u);
+  Steps(1);
+  ASSERT_EQ(DebugRays::Current().size(), 1u) << "the untimed rays and the one of no usable duration go";
+  EXPECT_EQ(DebugRays::Current()[0].direction.y, 1);
+  EXPECT_EQ(DebugRays::Current()[0].color.g, 0);
+  Steps(2);  // 0.06 s on: its time ran out in this step, and it is shown until the next
+  EXPECT_EQ(DebugRays::Current().size(), 1u);
+  Steps(1);
+  EXPECT_TRUE(DebugRays::Current().empty());
+
+  for (size_t i = 0; i < DebugRays::kMaxRays + 10; ++i) DebugRays::Draw({static_cast<float>(i), 0, 0}, {1, 0, 0});
+  ASSERT_EQ(DebugRays::Current().size(), DebugRays::kMaxRays);
+  EXPECT_EQ(DebugRays::Current().front().start.x, 10) << "the oldest make way";
+  DebugRays::Clear();
 }
 
 }  // namespace
