@@ -91,6 +91,7 @@ LookStageSet* LookStageSet::Build(GameObject& parent, const LookStagePlan& plan)
   }
   if (GameObject* o = place(LookStagePart::Gallows, plan.gallows, "DeathAnimationSpot"))
     stage->gallows_ = o->AddComponent<DecorationDeathAnimationSpot>();
+  stage->mapDefaultApparatus_ = plan.mapDefaultApparatus;
   if (GameObject* o = place(LookStagePart::SimpleModel, plan.simpleModel, "SimpleModelStand")) {
     auto& plinth = Part(*o, "Plinth", {0, 1, 0});
     auto* mesh = plinth.AddComponent<platform::render::MeshRenderer>();
@@ -194,7 +195,10 @@ void LookStageSet::DressGallows(const PlayerCustomizationSelections& look) {
   if (!spot) return;
   ++dressed_[Index(LookStagePart::Gallows)];
   // The condemned figure comes from the town's cast; without a town the apparatus stands alone.
-  spot->SetIsSpawned(look.deathAnimation, look, true, CastWorld::Current() == nullptr);
+  if (mapDefaultApparatus_)
+    spot->SetIsSpawned(0, look, true, true);
+  else
+    spot->SetIsSpawned(look.deathAnimation, look, true, CastWorld::Current() == nullptr);
 }
 
 void LookStageSet::ShowSimpleModel(int32_t modelId) {

@@ -59,6 +59,7 @@ class LookStageSet final : public LookStage {
   platform::Ref<platform::CameraBrain> brain_;
   std::vector<platform::Ref<platform::VirtualCamera>> views_;
   std::optional<PlayerCustomizationSelections> shown_;
+  bool mapDefaultApparatus_ = false;
 };
 
 // The stage builder the seam hands out.

@@ -47,6 +47,9 @@ struct LookStagePlan {
   platform::Vector2 viewportMin{0, 0}, viewportMax{1, 1};
   // Seconds a change of view takes; 0 cuts.
   float blendSeconds = 0.5f;
+  // The apparatus shows the map's default death animation, without a figure on it (the home
+  // scene's corner), instead of the look's own with the character.
+  bool mapDefaultApparatus = false;
 };
 
 class LookStage : public platform::Component {

@@ -173,6 +173,7 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
   ASSERT_NE(set, nullptr) << Dump();
   ASSERT_NE(set->stage.Get(), nullptr) << "the client installs the look stage";
   ASSERT_NE(set->stage->Model(LookStagePart::Character), nullptr);
+  EXPECT_NE(set->stage->Model(LookStagePart::Gallows), nullptr) << "the map's apparatus beside the house";
   const auto* homeCamera = set->GetComponentInChildren<platform::Camera>(true);
   ASSERT_NE(homeCamera, nullptr);
   const platform::GameObject& mine = *set->stage->Model(LookStagePart::Character);

@@ -1,9 +1,10 @@
 // The home scene's set, built in the map scene that joins the home scene: a lawn before a hedge
 // under the sky and, on the look stage, the house with its lawns and pathway, the player's
-// character beside its door with the pet at its feet, and the stage's camera looking at them
-// from the front and a little above. It stands in the upper half of the screen, between the
-// account line and the Play button, so the home panels (which open below it) leave the
-// character in sight. HomeScenePersonalizations dresses the stage in the account's selections.
+// character beside its door with the pet at its feet, the map's execution apparatus at the
+// set's left, and the stage's camera looking at them from the front and a little above. It
+// stands in the upper half of the screen, between the account line and the Play button, so the
+// home panels (which open below it) leave the character in sight. HomeScenePersonalizations
+// dresses the stage in the account's selections.
 
 #include <memory>
 
@@ -26,6 +27,7 @@ using platform::Vector3;
 constexpr Vector3 kHouseAt{3, 0, -4};
 constexpr Vector3 kCharacterAt{-6.5f, 0, 2};
 constexpr Vector3 kPetAt{-13, 0, 3};
+constexpr Vector3 kApparatusAt{-40, 0, -10};
 // The camera aims a little below the lawn's front so the figures stand in the screen's upper
 // half; it looks down at 18 degrees from far enough that the lawn fills the screen below them.
 constexpr LookStageView kView{{-1.5f, -6, 0}, 18, 0, 150, 32};
@@ -51,6 +53,8 @@ void BuildHomeSet(platform::Scene&) {
   plan.character = kCharacterAt;
   plan.pet = kPetAt;
   plan.house = kHouseAt;
+  plan.gallows = kApparatusAt;
+  plan.mapDefaultApparatus = true;
   plan.views = {kView};
   plan.background = kSky;
   auto* personalizations = set.AddComponent<HomeScenePersonalizations>();
