@@ -300,9 +300,7 @@ void BuildInfoPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
   const float top = layout.infoSize.y / 2;
   panel->title = Label(object, "Title", {0, top - 60}, {width - 40, 80});
   panel->title.Get()->SetFontSize(UiStyle::Type::Title);
-  // The preview stands here until the 3D set is built.
-  GameObject& preview = Panel(object, "PreviewPlaceholder", {0, top - 300}, {width - 60, 360}, UiPalette::Row);
-  Label(preview, "Caption", Vector2::Zero(), {width - 80, 60})->SetText("Preview");
+  // The item itself shows on the preview set beside the panel.
   GameObject& descArea = Child(object, "Description", {0, -110}, {width - 40, 220});
   auto* descScroll = descArea.AddComponent<platform::ScrollRect>();
   descArea.AddComponent<platform::RectClip>();
