@@ -68,6 +68,7 @@ LookStage* Build(const char* name, const std::vector<Pose>& poses, platform::Gam
   LookStage* stage = ILookStageSeam::Current().Build(root, plan);
   if (!stage) return nullptr;
   ShowPartsFor(*stage, poses.empty() ? Pose::Outside : poses.front());
+  stage->SetPartShown(LookStagePart::SimpleModel, false);
   area.AddComponent<PreviewStageArea>()->stage = stage;
   return stage;
 }

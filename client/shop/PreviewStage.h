@@ -19,8 +19,8 @@ namespace PreviewStage {
 enum class Pose { Outside, Pathway, Inside, InsideLeft, InsideRight, Apparatus, Map };
 
 // The set on a new root object of the scene being built, drawn where the interface's `area` (an
-// object with a rect the panels leave free) is on the screen, whatever the window's size. None
-// while no stage is installed.
+// object with a rect the panels leave free) is on the screen, whatever the window's size. The
+// simple model's stand starts hidden. None while no stage is installed.
 LookStage* Build(const char* name, const std::vector<Pose>& poses, platform::GameObject& area);
 
 // Shows the interior only for views inside the house and the apparatus only for its own view.

@@ -78,7 +78,11 @@ void Shop3dSceneController::ValidateSimpleItem() {
   const int32_t id = item && item->SimpleModelId > 0 ? item->SimpleModelId : 0;
   if (id == shownSimpleCharacter_) return;
   shownSimpleCharacter_ = id;
-  if (LookStage* look = stage.Get()) look->ShowSimpleModel(id);
+  if (LookStage* look = stage.Get()) {
+    look->ShowSimpleModel(id);
+    // The stand stays out of the way of an item that has no simple model.
+    look->SetPartShown(LookStagePart::SimpleModel, id != 0);
+  }
 }
 
 void Shop3dSceneController::ValidateCamera() {

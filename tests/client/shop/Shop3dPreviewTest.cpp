@@ -208,11 +208,13 @@ TEST_F(Shop3dStageTest, TheSetWearsTheSelectedItemAndShowsTheInteriorOrTheAppara
 
   // An item with a simple model puts it on the stand; one the cast lacks leaves the stand empty
   // and says so.
+  EXPECT_FALSE(stage->IsPartShown(LookStagePart::SimpleModel)) << "no stand without a simple model";
   auto simple = std::make_shared<CommonItemData>(Item(IC::AccountItem, 3));
   simple->SimpleModelId = 77;
   State().selectedItem.Set(simple);
   Frame();
   EXPECT_EQ(set->shownSimpleCharacter(), 77);
+  EXPECT_TRUE(stage->IsPartShown(LookStagePart::SimpleModel));
   EXPECT_EQ(stage->Model(LookStagePart::SimpleModel), nullptr);
   EXPECT_EQ(EngineLogCount("Look stage: no simple model 77"), 1u);
 }
