@@ -9,13 +9,19 @@
 
 #include "client/cinematics/LookStageSet.h"
 #include "client/game/GameServices.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/catalogs/DecorationService.h"
+#include "client/world/decorations/DeathAnimation.h"
 #include "client/world/WorldInstall.h"
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/houses/Houses.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/CameraRig.h"
 #include "platform/ui/Camera.h"
+#include "platform/content/FakeContentSystem.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -173,6 +179,46 @@ TEST_F(LookStageTest, PartsShowAndHideByThemselves) {
   EXPECT_FALSE(stage->IsPartShown(P::Gallows));
   EXPECT_EQ(stage->DressCount(P::Gallows), 0);
   EXPECT_EQ(stage->Model(P::Gallows), nullptr);
+}
+
+// The shipped decorations, so the apparatus has its templates and the maps their defaults.
+struct LookStageApparatusTest : LookStageTest {
+  LookStageApparatusTest() {
+    testsupport::AddShippedCatalogs(content);
+    Service::Home().Decorations().Preload();
+    Frames(6);
+    Service::Home().Decorations().Init();
+  }
+  static int32_t Apparatus(const LookStage& stage) {
+    const platform::GameObject* model = stage.Model(P::Gallows);
+    const DeathAnimation* shown = model ? model->GetComponent<DeathAnimation>() : nullptr;
+    return shown ? shown->decorationId : -1;
+  }
+  platform::content::FakeContentSystem content;
+  platform::content::CurrentContentScope useContent{content};
+};
+
+TEST_F(LookStageApparatusTest, TheApparatusIsTheLooksOwnOrTheMapsDefaultWithoutAFigure) {
+  ASSERT_TRUE(Service::Home().HasDecorations());
+  platform::GameObject& parent = platform::GameObject::Create("Parent");
+  LookStagePlan plan = FullPlan();
+  LookStage* own = LookStageSet::Build(parent, plan);
+  plan.mapDefaultApparatus = true;
+  LookStage* corner = LookStageSet::Build(parent, plan);
+  PlayerCustomizationSelections look = Look();
+  look.deathAnimation = 1;
+  own->Show(look);
+  corner->Show(look);
+  EXPECT_EQ(Apparatus(*own), 1) << "the look's own death animation";
+  EXPECT_EQ(Apparatus(*corner), 0) << "the map's default, whatever the look chose";
+  const auto* spot = corner->Model(P::Gallows)->transform()->parent()->gameObject()->GetComponent<DecorationDeathAnimationSpot>();
+  ASSERT_NE(spot, nullptr);
+  EXPECT_EQ(spot->character.Get(), nullptr) << "no figure on the home corner's apparatus";
+  // A death animation the catalogue lacks is told and shows none.
+  look.deathAnimation = 404;
+  own->Show(look);
+  EXPECT_EQ(own->Model(P::Gallows), nullptr);
+  EXPECT_EQ(EngineLogCount("Failed to find death animation 404"), 1u);
 }
 
 }  // namespace
