@@ -1,7 +1,7 @@
 # The screen folders sit side by side above client/ui: one reaches another only through
 # client/ui's registries or a seam, never by including its headers or linking its library.
-# A few are layered instead: client/cinematics may use client/world, client/home both of them
-# (the home scene's own character, pet and house), client/shop client/home.
+# Two are layered instead: client/cinematics may use client/world (and puts the look stage the
+# home and shop screens build behind client/ui's seam), client/shop client/home.
 #
 #   cmake -DSOURCE_DIR=<repository> -P CheckScreenFolderIncludes.cmake
 #
@@ -15,7 +15,7 @@ if(NOT SOURCE_DIR)
 endif()
 
 set(peers hud chat roles world cinematics home shop tools)
-set(allowed "cinematics>world" "home>cinematics" "home>world" "shop>home")
+set(allowed "cinematics>world" "shop>home")
 
 # Sets `out` to TRUE when folder `from` may not use folder `to`.
 function(peer_forbidden from to out)

@@ -11,6 +11,7 @@
 #include "client/cinematics/CinematicTemplateParts.h"
 #include "client/cinematics/CinematicTextPlayer.h"
 #include "client/cinematics/CinematicUi.h"
+#include "client/cinematics/LookStageSet.h"
 #include "client/cinematics/CinematicsInstall.h"
 #include "client/cinematics/EndOfGameTemplates.h"
 #include "client/cinematics/HideAllCharacters.h"
@@ -329,6 +330,7 @@ void AddCinematicPanels() {
 }
 
 void InstallCinematics() {
+  InstallLookStage();
   RegisterCinematicTemplates();
   AddCinematicPanels();
   AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneCinematics);

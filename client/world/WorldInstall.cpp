@@ -1,5 +1,6 @@
 #include "client/world/WorldInstall.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,8 @@ struct TownLayout {
   std::vector<HouseSpot> houseSpots;
   // Boxes on the ground: centre (x, z) and size (width along x, depth along z).
   std::vector<std::pair<platform::Vector2, platform::Vector2>> walls;
+  // Each map has a ground of its own colour ("groundColor": [r, g, b]), so a swap shows.
+  platform::Color ground{0.36f, 0.55f, 0.3f, 1};
 };
 
 TownLayout ReadTownLayout(const std::string& sceneName) {
@@ -149,6 +152,13 @@ TownLayout ReadTownLayout(const std::string& sceneName) {
       }
       layout.walls.emplace_back(*centre, *size);
     }
+  }
+  const auto ground = json.is_object() ? json.find("groundColor") : json.end();
+  if (json.is_object() && ground != json.end()) {
+    if (ground->is_array() && ground->size() == 3 && std::all_of(ground->begin(), ground->end(), [](const nlohmann::json& c) { return c.is_number(); }))
+      layout.ground = {(*ground)[0].get<float>(), (*ground)[1].get<float>(), (*ground)[2].get<float>(), 1};
+    else
+      platform::PlatformLog(platform::LogLevel::Warning, "The ground colour of \"" + key + "\" is not [r, g, b]: the default is used");
   }
   return layout;
 }
@@ -247,7 +257,7 @@ void BuildTown(platform::Scene& scene) {
   ground.transform()->SetRotation(platform::Quaternion::Euler(90, 0, 0));
   auto* grass = ground.AddComponent<platform::render::SpriteRenderer>();
   grass->SetSprite(PlainSprite("Ground", {40000, 40000}));
-  grass->SetColor({0.36f, 0.55f, 0.3f, 1});
+  grass->SetColor(layout.ground);
 
   auto& walls = platform::GameObject::Create("Walls", *town.transform());
   int wallIndex = 0;

@@ -1,7 +1,7 @@
 // The personalization scene in the client as the program runs it, against the home test
 // server: the player opens it from the home scene, picks a skin and a house, closes it, and the
-// home server has the look; a new start of the client signs in again and its account record
-// and selections carry that look.
+// home server has the look; a new start of the client signs in again, its account record and
+// selections carry that look and the home scene's set shows it.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include "client/shell/Homewise.h"
 #include "client/shop/personalize/CustomizationSceneController.h"
 #include "client/shop/personalize/DecorationsPanel.h"
+#include "client/world/cast/CharacterModel.h"
+#include "client/world/houses/Houses.h"
 #include "foundation/settings/Storage.h"
 #include "tests/e2e/InProcessFixture.h"
 
@@ -84,6 +86,20 @@ TEST_F(PersonalizationSceneServerTest, APickedSkinAndHouseAreTheAccountsLookAtTh
   EXPECT_EQ(account.HouseSelection, 1);
   EXPECT_EQ(Homewise::GetMyCustomizationSelections().skinId, 2);
   EXPECT_EQ(Homewise::GetMyCustomizationSelections().houseId, 1);
+
+  ASSERT_NE(WaitForHome(), nullptr) << Dump();
+  const LookStage* set = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    const auto* corner = platform::Object::FindObjectOfType<HomeScenePersonalizations>(false);
+    set = corner ? corner->stage.Get() : nullptr;
+    return set && set->Model(LookStagePart::Character) && set->Model(LookStagePart::House);
+  })) << "the home scene's set shows the character and the house";
+  const auto* skin = set->Model(LookStagePart::Character)->GetComponent<CharacterModel>();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->skinId, 2) << "the home scene shows the chosen skin";
+  const auto* shownHouse = set->Model(LookStagePart::House)->GetComponent<House>();
+  ASSERT_NE(shownHouse, nullptr);
+  EXPECT_EQ(shownHouse->houseId, 1) << "the home scene shows the chosen house";
 }
 
 }  // namespace

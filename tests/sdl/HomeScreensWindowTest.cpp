@@ -171,10 +171,12 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
 
   auto* set = platform::Object::FindObjectOfType<HomeScenePersonalizations>(false);
   ASSERT_NE(set, nullptr) << Dump();
-  ASSERT_NE(set->characterWrapper->model(), nullptr);
+  ASSERT_NE(set->stage.Get(), nullptr) << "the client installs the look stage";
+  ASSERT_NE(set->stage->Model(LookStagePart::Character), nullptr);
+  EXPECT_NE(set->stage->Model(LookStagePart::Gallows), nullptr) << "the map's apparatus beside the house";
   const auto* homeCamera = set->GetComponentInChildren<platform::Camera>(true);
   ASSERT_NE(homeCamera, nullptr);
-  const platform::GameObject& mine = *set->characterWrapper->model();
+  const platform::GameObject& mine = *set->stage->Model(LookStagePart::Character);
   ExpectSpriteColour(homeFrame, BodyOnScreen(*homeCamera, mine), mine, "the home character");
   // The mode popup and the description open below the character.
   auto* home = platform::Object::FindObjectOfType<HomeSceneController>(false);

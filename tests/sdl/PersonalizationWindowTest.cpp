@@ -1,7 +1,7 @@
 // The personalization scene drawn in a window over the client and the test servers in this
-// process: the player opens it from the home scene's button, and a probe pixel inside the
-// previewed character shows its portrait, never the empty background or the missing-picture
-// magenta.
+// process: the player opens it from the home scene's button; a probe pixel inside the previewed
+// character shows the chosen skin's colour, and after the player picks another map the set's
+// ground shows the new map's colour.
 #include <gtest/gtest.h>
 
 #include "client/home/home/HomeSceneController.h"
@@ -12,7 +12,11 @@
 #include "client/shop/personalize/DecorationsPanel.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/catalogs/HomeCustomizationService.h"
 #include "tests/sdl/InProcessWindowFixture.h"
+#include "tests/sdl/LookProbe.h"
 #include "tests/sdl/Screenshot.h"
 
 namespace {
@@ -38,20 +42,36 @@ TEST_F(PersonalizationWindowTest, TheSceneOpensFromHomeAndDrawsThePreviewedChara
     const ApplicationController* context = ApplicationController::ApplicationContext.Get();
     return scene && context && context->TransitionOverlay && !context->TransitionOverlay->isActive();
   })) << Dump() << (scene ? " scene up" : " no scene");
+  HomeCustomizationService& looks = Service::Home().Customizations();
+  looks.cameraType.Set(CustomizationCameraType::Outside);
+  // The first map is in and the camera's blend (on the real clock) is over.
+  ASSERT_TRUE(Pump([&] { return !scene->IsSwapping() && !scene->currentlyLoadedMapName().empty(); })) << Dump();
   Pump([] { return false; }, 800);
   const FrameImage frame = DrawFrame();
   ASSERT_FALSE(frame.rgba.empty());
   sdltest::KeepScreenshot(frame, "00-personalization");
 
-  const auto* rect = scene->preview.Get()->characterImage.Get()->rectTransform();
-  ASSERT_NE(rect, nullptr);
-  const auto corners = rect->GetWorldCorners();
-  // The portrait's middle: the face of our placeholder figure.
-  const uint32_t p = Rgb(frame, static_cast<int>((corners[0].x + corners[2].x) / 2), static_cast<int>(corners[0].y + (corners[2].y - corners[0].y) * 0.6f));
-  const int r = p & 0xff, g = p >> 8 & 0xff, b = p >> 16 & 0xff;
-  EXPECT_FALSE(r == 0 && g == 0 && b == 0) << "the empty background";
-  EXPECT_FALSE(r > 200 && g < 60 && b > 200) << "magenta, a missing picture";
-  EXPECT_GT(r, b) << std::hex << p << ": a face's warm tone";
+  LookStage* stage = scene->stage.Get();
+  ASSERT_NE(stage, nullptr) << "the client installs the look stage";
+  const sdltest::FigureProbe mine = sdltest::ProbeFigure(frame, *stage, LookStagePart::Character);
+  ASSERT_TRUE(mine.found);
+  EXPECT_TRUE(mine.drawn.Near(mine.sprite)) << "the character: " << mine.drawn.Text() << ", its skin " << mine.sprite.Text();
+
+  // Another map: after the swap behind the black-out the set stands on that map's ground.
+  looks.cameraType.Set(CustomizationCameraType::Map);
+  Pump([] { return false; }, 800);
+  const sdltest::StagePixel before = sdltest::StageGround(DrawFrame(), *stage);
+  const std::string first = scene->currentlyLoadedMapName();
+  PlayerCustomizationSelections s = looks.myCustomizationSelections.Get();
+  s.mapId = first == "Map3Assets" ? 0 : 2;
+  looks.myCustomizationSelections.Set(s);
+  ASSERT_TRUE(Pump([&] { return !scene->IsSwapping() && scene->currentlyLoadedMapName() != first; })) << Dump();
+  Pump([] { return false; }, 1200);
+  const FrameImage swapped = DrawFrame();
+  sdltest::KeepScreenshot(swapped, "00-personalization-map");
+  const sdltest::StagePixel after = sdltest::StageGround(swapped, *stage);
+  EXPECT_FALSE(after.Near(before, 30)) << "the ground before " << before.Text() << " and after " << after.Text();
+
 }
 
 }  // namespace

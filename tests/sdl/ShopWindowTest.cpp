@@ -12,11 +12,17 @@
 #include "client/shell/ApplicationController.h"
 #include "client/shell/Homewise.h"
 #include "client/shell/navigation/TransitionOverlay.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
 #include "client/shop/store/HxmShop.h"
+#include "client/shop/store/Shop3dSceneController.h"
 #include "client/ui/DialogController.h"
+#include "client/world/cast/CharacterModel.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/sdl/InProcessWindowFixture.h"
+#include "tests/sdl/LookProbe.h"
 #include "tests/sdl/Screenshot.h"
 
 namespace {
@@ -100,6 +106,28 @@ TEST_F(ShopWindowTest, TheShopOpensFromHomeAndDrawsItsListAndTheInformationPanel
   ExpectDrawn(buy, "the buy button");
   EXPECT_GT(buy.g, buy.r + 40) << buy.Text();
   EXPECT_GT(buy.g, buy.b + 40) << buy.Text();
+
+  // A skin selected: the set between the list and the panel shows the player's character in
+  // it, in that skin's colour.
+  const int32_t own = Service::Home().UserService().PlayerCustomizations.Get().skinId;
+  auto skin = std::make_shared<CommonItemData>();
+  skin->Category = ItemTypeCategory::CharacterSkin;
+  skin->id = own == 2 ? 1 : 2;
+  shop->hxmShopState().selectedItem.Set(skin);
+  Pump([] { return false; }, 800);
+  const FrameImage shown = DrawFrame();
+  sdltest::KeepScreenshot(shown, "00-shop-preview");
+  const Shop3dSceneController* set = shop->shop3dScene.Get();
+  ASSERT_NE(set, nullptr);
+  ASSERT_NE(set->stage.Get(), nullptr) << "the client installs the look stage";
+  EXPECT_EQ(set->shownSelections().skinId, skin->id);
+  const sdltest::FigureProbe mine = sdltest::ProbeFigure(shown, *set->stage.Get(), LookStagePart::Character);
+  const platform::GameObject* figure = set->stage->Model(LookStagePart::Character);
+  ASSERT_NE(figure, nullptr);
+  ASSERT_NE(figure->GetComponent<CharacterModel>(), nullptr);
+  EXPECT_EQ(figure->GetComponent<CharacterModel>()->skinId, skin->id) << "the figure wears the selected skin";
+  ASSERT_TRUE(mine.found);
+  EXPECT_TRUE(mine.drawn.Near(mine.sprite)) << "the character: " << mine.drawn.Text() << ", its skin " << mine.sprite.Text();
 }
 
 TEST_F(ShopWindowTest, APurchaseResultDrawsItsDialogOverTheShop) {

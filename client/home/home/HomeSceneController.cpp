@@ -1,6 +1,5 @@
 #include "client/home/home/HomeSceneController.h"
 
-#include "client/cinematics/AnimationWrapper.h"
 #include "client/game/GameServices.h"
 #include "client/game/HudMessageService.h"
 #include "client/home/login/LoginSceneRules.h"
@@ -19,7 +18,6 @@
 #include "client/ui/AnimatorStateController.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_InputField.h"
-#include "client/world/houses/Houses.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "platform/ui/Button.h"
 #include "protocol/home/HomeNetworkService.h"
@@ -63,15 +61,8 @@ void HomeScenePersonalizations::Start() {
 void HomeScenePersonalizations::ValidateCustomizations() {
   if (!Homewise::IsHomeScene()) return;
   const PlayerCustomizationSelections s = User().PlayerCustomizations.Get();
-  if (AnimationWrapper* character = characterWrapper.Get()) character->SwapWithCharacter(s.skinId, true);
-  if (AnimationWrapper* pet = petWrapper.Get()) {
-    pet->SwapWithPet(s.petId, true);
-    // 0 is no pet; any other id the cast does not know stands as none too.
-    if (s.petId != 0 && !pet->model())
-      platform::PlatformLog(platform::LogLevel::Warning, "Home scene: no pet " + std::to_string(s.petId) + " in the cast: none shown");
-  }
   Log("Home Screen Pseresonlizations ValidateCustomizations pet = " + std::to_string(s.petId));
-  if (HouseSpotSlot* house = houseSpot.Get()) house->SetHouseIsSpawned(s.houseId);
+  if (LookStage* look = stage.Get()) look->Show(s);
 }
 
 // ---- the scene

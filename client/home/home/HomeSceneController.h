@@ -13,13 +13,12 @@
 #include <string>
 
 #include "client/home/home/HomeSceneRules.h"
+#include "client/ui/LookStageSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Routine.h"
 
-class AnimationWrapper;
 class AnimatorStateController;
 class DialogController;
-class HouseSpotSlot;
 class FWK_InputField;
 class NameChangePopupController;
 namespace platform {
@@ -39,15 +38,12 @@ class RotatingGameModeButton : public UIController {
   void Validate();
 };
 
-// The player's own character, pet and house in the home scene's set: the account's selections,
-// shown again at every change while the home scene is loaded. The character and the pet are the
-// set's animated placeholders swapped for the chosen skin and pet; the house stands on the set's
-// slot.
+// The player's own character, pet and house (with its lawns and pathway) in the home scene's
+// set: the account's selections on the set's look stage, shown again at every change while the
+// home scene is loaded.
 class HomeScenePersonalizations : public UIController {
  public:
-  platform::Ref<AnimationWrapper> characterWrapper;
-  platform::Ref<AnimationWrapper> petWrapper;
-  platform::Ref<HouseSpotSlot> houseSpot;
+  platform::Ref<LookStage> stage;
 
   void Start() override;
   void ValidateCustomizations();

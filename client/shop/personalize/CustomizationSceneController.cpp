@@ -22,17 +22,24 @@ namespace Personalization {
 
 namespace {
 
-void Log(const std::string& line) { platform::PlatformLog(platform::LogLevel::Info, line); }
-
 HomeCustomizationService& Looks() { return Service::Home().Customizations(); }
 
-const char* ViewName(CustomizationCameraType type) {
-  static constexpr const char* kNames[] = {"Outside", "Inside", "Pathway", "InsideLeft", "InsideRight", "ZeraCenter", "Map"};
-  const auto index = static_cast<size_t>(type);
-  return index < std::size(kNames) ? kNames[index] : "Inside";
-}
-
 }  // namespace
+
+PreviewStage::Pose CustomizationSceneController::PoseOf(CustomizationCameraType type) {
+  using C = CustomizationCameraType;
+  using P = PreviewStage::Pose;
+  switch (type) {
+    case C::Outside: return P::Outside;
+    case C::Inside: return P::Inside;
+    case C::Pathway: return P::Pathway;
+    case C::InsideLeft: return P::InsideLeft;
+    case C::InsideRight: return P::InsideRight;
+    case C::ZeraCenter: return P::Apparatus;
+    case C::Map: return P::Map;
+  }
+  return P::Inside;
+}
 
 void CustomizationSceneController::Start() {
   // The home scene's cut-out picture covered the way here; navigation lowers only the plain
@@ -68,7 +75,7 @@ void CustomizationSceneController::OnDestroy() {
 }
 
 void CustomizationSceneController::HandleOnPlayerCustomizationSelectionsChanged(const PlayerCustomizationSelections& s) {
-  if (LookPreview* look = preview.Get()) look->Show(s);
+  if (LookStage* look = stage.Get()) look->Show(s);
   mapSwap.Validate(*this);
 }
 
@@ -77,13 +84,13 @@ void CustomizationSceneController::SetView(CustomizationCameraType type) {
   const auto active = static_cast<size_t>(type);
   for (size_t i = 0; i < cameras.size(); ++i)
     if (platform::VirtualCamera* camera = cameras[i].Get()) camera->SetPriority(i == active ? 10 : 0);
-  if (LookPreview* look = preview.Get()) look->ShowView(ViewName(type));
+  if (LookStage* look = stage.Get()) PreviewStage::ShowPartsFor(*look, PoseOf(type));
   // The death animation does not play behind the map.
   if (type == CustomizationCameraType::Map) HandleOnPreviewAnimationChanged(false);
 }
 
 void CustomizationSceneController::HandleOnPreviewAnimationChanged(bool play) {
-  if (LookPreview* look = preview.Get()) look->PlayDeathAnimation(play);
+  if (LookStage* look = stage.Get()) look->PlayDeathAnimation(play);
 }
 
 void CustomizationSceneController::OnClose() {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/shell/catalogs/HomeCustomizationService.h"
-#include "client/shop/LookPreview.h"
+#include "client/shop/PreviewStage.h"
 #include "client/shop/PreviewMapSwap.h"
 #include "client/shell/navigation/TransitionOverlay.h"
 #include "client/ui/FWK_InputField.h"
@@ -28,8 +28,8 @@ namespace Personalization {
 
 class CustomizationSceneController : public UIController {
  public:
-  // The look's flat preview (the set's stand-in).
-  platform::Ref<LookPreview> preview;
+  // The set the look stands on.
+  platform::Ref<LookStage> stage;
   // One camera per CustomizationCameraType, in its order.
   std::vector<platform::Ref<platform::VirtualCamera>> cameras;
   platform::Ref<SceneChangeUiBlackout> sceneChangeUiBlackout;
@@ -52,6 +52,8 @@ class CustomizationSceneController : public UIController {
   void SetView(CustomizationCameraType type);
   void HandleOnPreviewAnimationChanged(bool play);
   void OnClose();
+  // The stage's view of each camera type, in CustomizationCameraType order.
+  static PreviewStage::Pose PoseOf(CustomizationCameraType type);
 
   static constexpr const char* kMusic = "Audio/Music/PersonalizeMusic.wav";
 

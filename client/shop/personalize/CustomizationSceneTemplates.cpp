@@ -159,8 +159,14 @@ void BuildLayout(GameObject& root, CustomizationSceneController& scene, bool pho
   GameObject& tips = Child(root, phone ? "MobileTooltipElementsUI" : "TooltipElementsUI", Vector2::Zero(), kReference);
   (phone ? scene.MobileTooltipElementsUI : scene.TooltipElementsUI) = tips.AddComponent<platform::CanvasGroup>();
 
-  // The look's preview: on the phone above the panel, on the desktop beside it.
-  scene.preview = phone ? LookPreview::Build(layer, {0, 390}, {1000, 300}, true) : LookPreview::Build(layer, {-560, -40}, {440, 900}, false);
+  // The look's set, drawn by its own camera where the panels leave room: on the phone above the
+  // panel, on the desktop beside it.
+  const Vector2 at = phone ? Vector2{0, 390} : Vector2{-560, -40}, size = phone ? Vector2{1000, 300} : Vector2{440, 900};
+  std::vector<PreviewStage::Pose> poses;
+  for (int type = 0; type <= static_cast<int>(CustomizationCameraType::Map); ++type)
+    poses.push_back(CustomizationSceneController::PoseOf(static_cast<CustomizationCameraType>(type)));
+  scene.stage = PreviewStage::Build("CustomizationPreviewSet", poses, Child(layer, "PreviewArea", at, size));
+  if (LookStage* stage = scene.stage.Get()) scene.cameras = stage->views();
   BuildDecorationsPanel(layer, phone ? Vector2{0, -190} : Vector2{240, -40}, phone);
 
   GameObject& nameBox = Panel(top, "GameName", phone ? Vector2{-280, 560} : Vector2{-560, 530}, {440, 80}, UiPalette::Row);
@@ -177,14 +183,14 @@ void BuildLayout(GameObject& root, CustomizationSceneController& scene, bool pho
 void BuildCustomizationScene(platform::Scene&) {
   GameObject& root = ShopSceneCanvas("CustomizationSceneCanvas", kReference);
   auto* scene = root.AddComponent<CustomizationSceneController>();
-  // One camera per view, each a pose of the preview set.
-  for (int view = 0; view < 7; ++view) {
+  const ScreenMode mode = HomeInterfaceService::GetScreenMode();
+  BuildLayout(root, *scene, mode == ScreenMode::Mobile || mode == ScreenMode::IOSOverride);
+  // Without a stage the views still have their cameras, framing nothing.
+  for (int view = static_cast<int>(scene->cameras.size()); view <= static_cast<int>(CustomizationCameraType::Map); ++view) {
     GameObject& camera = GameObject::Create("Camera" + std::to_string(view));
     camera.transform()->SetParent(root.transform(), false);
     scene->cameras.emplace_back(camera.AddComponent<platform::VirtualCamera>());
   }
-  const ScreenMode mode = HomeInterfaceService::GetScreenMode();
-  BuildLayout(root, *scene, mode == ScreenMode::Mobile || mode == ScreenMode::IOSOverride);
   // The settings popup opens in the safe area (its button and Escape toggle it); the safe area
   // also takes the scene change's overlay down once the scene shows.
   GameObject& safeArea = Child(root, "SafeArea", Vector2::Zero(), kReference);

@@ -13,6 +13,21 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 
+PreviewStage::Pose Shop3dSceneController::PoseOf(HxmShopState::CameraChoice choice) {
+  using C = HxmShopState::CameraChoice;
+  using P = PreviewStage::Pose;
+  switch (choice) {
+    case C::Character: return P::Outside;
+    case C::Pathway: return P::Pathway;
+    case C::Inside: return P::Inside;
+    case C::Corner: return P::InsideLeft;
+    case C::Wall: return P::InsideRight;
+    case C::ZeraCenter: return P::Apparatus;
+    case C::Map: return P::Map;
+  }
+  return P::Outside;
+}
+
 void Shop3dSceneController::Start() {
   // The layout is chosen once, as the scene starts.
   const ScreenMode mode = HomeInterfaceService::GetScreenMode();
@@ -53,7 +68,7 @@ void Shop3dSceneController::ValidateShownSelections() {
   shownSelections_.playerPosition = -1;
   // Forced, so the camera is made active again even when the choice stays.
   state_->cameraChoice.ForceSet(shown.camera);
-  if (LookPreview* look = preview.Get()) look->Show(shownSelections_);
+  if (LookStage* look = stage.Get()) look->Show(shownSelections_);
   mapSwap.Validate(*this);
   ValidateSimpleItem();
 }
@@ -63,20 +78,25 @@ void Shop3dSceneController::ValidateSimpleItem() {
   const int32_t id = item && item->SimpleModelId > 0 ? item->SimpleModelId : 0;
   if (id == shownSimpleCharacter_) return;
   shownSimpleCharacter_ = id;
-  const SimpleCharacterAsset* model = id == 0 ? nullptr : GameServices::Instance().Cast().GetSimpleCharacter(id);
-  if (LookPreview* look = preview.Get()) look->ShowSimpleItem(model ? model->headshot : std::string());
+  if (LookStage* look = stage.Get()) {
+    look->ShowSimpleModel(id);
+    // The stand stays out of the way of an item that has no simple model.
+    look->SetPartShown(LookStagePart::SimpleModel, id != 0);
+  }
 }
 
 void Shop3dSceneController::ValidateCamera() {
   if (!state_) return;
-  const auto active = static_cast<size_t>(state_->cameraChoice.Get());
+  const HxmShopState::CameraChoice choice = state_->cameraChoice.Get();
+  const auto active = static_cast<size_t>(choice);
+  if (LookStage* look = stage.Get()) PreviewStage::ShowPartsFor(*look, PoseOf(choice));
   const auto& cameras = mobile_ ? mobileCameraList : cameraList;
   for (size_t i = 0; i < cameras.size(); ++i)
     if (platform::VirtualCamera* camera = cameras[i].Get()) camera->SetPriority(i == active ? 10 : 0);
 }
 
 void Shop3dSceneController::HandleOnPreviewAnimationChanged(bool play) {
-  if (LookPreview* look = preview.Get()) look->PlayDeathAnimation(play);
+  if (LookStage* look = stage.Get()) look->PlayDeathAnimation(play);
 }
 
 void Shop3dSceneController::Update() {

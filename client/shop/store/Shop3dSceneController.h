@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/shop/LookPreview.h"
+#include "client/shop/PreviewStage.h"
 #include "client/shop/PreviewMapSwap.h"
 #include "client/shop/store/HxmShopState.h"
 #include "client/ui/UIController.h"
@@ -18,8 +18,9 @@
 
 class Shop3dSceneController : public UIController {
  public:
-  // The set's flat stand-in: the look, the simple model's stand, the death animation's mark.
-  platform::Ref<LookPreview> preview;
+  // The set: the look, the simple model's stand, the interior and the death animation's
+  // apparatus.
+  platform::Ref<LookStage> stage;
   // One camera per CameraChoice, in its order, for each layout.
   std::vector<platform::Ref<platform::VirtualCamera>> cameraList, mobileCameraList;
   platform::Ref<platform::CanvasGroup> HxmShopElementsUI, TopLevelElementsUI, TooltipElementsUI;
@@ -30,6 +31,8 @@ class Shop3dSceneController : public UIController {
   void Init(HxmShopState& state);
   void ValidateShownSelections();
   void ValidateCamera();
+  // The stage's view of each camera choice, in CameraChoice order.
+  static PreviewStage::Pose PoseOf(HxmShopState::CameraChoice choice);
   void HandleOnPreviewAnimationChanged(bool play);
 
   void Start() override;

@@ -14,7 +14,7 @@
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/shell/navigation/TransitionOverlay.h"
-#include "client/shop/LookPreview.h"
+#include "client/shop/PreviewStage.h"
 #include "client/shop/ShopCanvas.h"
 #include "client/shop/ShopInstall.h"
 #include "client/shop/store/HxmShop.h"
@@ -55,9 +55,19 @@ struct ShopLayout {
   Vector2 infoPos, infoSize;
   float tileHeight;
 };
-constexpr ShopLayout kWideLayout{{0, 550}, {1600, 100}, {-700, 400}, {180, 72}, 84, {-250, -50}, {680, 1000}, {430, -50}, {600, 1000}, 110};
+// The list and the information panel leave a column between them where the preview set shows.
+constexpr ShopLayout kWideLayout{{0, 550}, {1600, 100}, {-700, 400}, {180, 72}, 84, {-330, -50}, {520, 1000}, {530, -50}, {520, 1000}, 110};
 // Phones get bigger touch targets: taller buttons and tiles, the same columns.
-constexpr ShopLayout kPhoneLayout{{0, 540}, {1600, 120}, {-700, 380}, {190, 90}, 100, {-240, -60}, {700, 960}, {440, -60}, {600, 960}, 130};
+constexpr ShopLayout kPhoneLayout{{0, 540}, {1600, 120}, {-700, 380}, {190, 90}, 100, {-330, -60}, {520, 960}, {530, -60}, {520, 960}, 130};
+
+// The free column between the list and the information panel, below the banner, where the
+// preview set shows.
+void PreviewArea(const ShopLayout& l, Vector2& at, Vector2& size) {
+  const float left = l.itemsPos.x + l.itemsSize.x / 2, right = l.infoPos.x - l.infoSize.x / 2;
+  const float bottom = l.itemsPos.y - l.itemsSize.y / 2, top = l.bannerPos.y - l.bannerSize.y / 2;
+  at = {(left + right) / 2, (bottom + top) / 2};
+  size = {right - left, top - bottom};
+}
 
 const ShopLayout& LayoutFor(ScreenMode mode) {
   return mode == ScreenMode::Mobile || mode == ScreenMode::IOSOverride ? kPhoneLayout : kWideLayout;
@@ -290,9 +300,7 @@ void BuildInfoPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
   const float top = layout.infoSize.y / 2;
   panel->title = Label(object, "Title", {0, top - 60}, {width - 40, 80});
   panel->title.Get()->SetFontSize(UiStyle::Type::Title);
-  // The preview stands here until the 3D set is built.
-  GameObject& preview = Panel(object, "PreviewPlaceholder", {0, top - 300}, {width - 60, 360}, UiPalette::Row);
-  Label(preview, "Caption", Vector2::Zero(), {width - 80, 60})->SetText("Preview");
+  // The item itself shows on the preview set beside the panel.
   GameObject& descArea = Child(object, "Description", {0, -110}, {width - 40, 220});
   auto* descScroll = descArea.AddComponent<platform::ScrollRect>();
   descArea.AddComponent<platform::RectClip>();
@@ -433,18 +441,29 @@ void BuildBlackout(GameObject& root, HxmShop& shop) {
   shop.sceneChangeUiBlackout = relay;
 }
 
-// The set behind the interface: its flat stand-in first, so every panel draws over it, and one
-// camera per kind of view for each layout.
+// The set behind the interface, drawn by its own camera in the part of the screen the panels
+// leave free, with one pose per kind of view (the same stage serves both layouts).
 void BuildPreviewSet(GameObject& root, HxmShop& shop, ScreenMode mode) {
   const bool phone = mode == ScreenMode::Mobile || mode == ScreenMode::IOSOverride;
   auto* set = root.AddComponent<Shop3dSceneController>();
-  set->preview = LookPreview::Build(root, {0, -40}, {1500, 300}, true);
-  for (auto* list : {&set->cameraList, &set->mobileCameraList})
-    for (int view = 0; view < 7; ++view) {
+  std::vector<PreviewStage::Pose> poses;
+  for (int choice = 0; choice <= static_cast<int>(HxmShopState::CameraChoice::Map); ++choice)
+    poses.push_back(Shop3dSceneController::PoseOf(static_cast<HxmShopState::CameraChoice>(choice)));
+  Vector2 at, size;
+  PreviewArea(LayoutFor(mode), at, size);
+  set->stage = PreviewStage::Build("ShopPreviewSet", poses, Child(root, "PreviewArea", at, size));
+  for (auto* list : {&set->cameraList, &set->mobileCameraList}) {
+    if (LookStage* stage = set->stage.Get()) {
+      *list = stage->views();
+      continue;
+    }
+    // Without a stage the choices still have their cameras, framing nothing.
+    for (size_t view = 0; view < poses.size(); ++view) {
       GameObject& camera = GameObject::Create("PreviewCamera" + std::to_string(view));
       camera.transform()->SetParent(root.transform(), false);
       list->emplace_back(camera.AddComponent<platform::VirtualCamera>());
     }
+  }
   (phone ? set->MobileHxmShopElementsUI : set->HxmShopElementsUI) = root.AddComponent<platform::CanvasGroup>();
   shop.shop3dScene = set;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/cinematics/AnimationWrapper.h"
+#include "client/cinematics/LookStageSet.h"
 #include "client/game/GameServices.h"
 #include "client/home/HomeInstall.h"
 #include "client/home/home/HomeSceneController.h"
@@ -44,6 +44,7 @@ struct HomeSceneTest : testsupport::ScreenFixture {
     RegisterWorldTemplates();
     RegisterShellScenes();
     RegisterHomeSceneContent();
+    InstallLookStage();
     savedHouseTemplate = HouseSpotSlot::HouseTemplate();
     HouseSpotSlot::HouseTemplate() = [](int32_t) { return std::string(kHousePlaceholder); };
     CastOfCharactersFlatpacked catalog;
@@ -74,6 +75,7 @@ struct HomeSceneTest : testsupport::ScreenFixture {
   }
   ~HomeSceneTest() override {
     WaitConditionSeams::SetServiceStartup(nullptr);
+    ILookStageSeam::Install(nullptr);
     ApplicationController::ApplicationContext = nullptr;
     HouseSpotSlot::HouseTemplate() = savedHouseTemplate;
     ClearSceneContentForTests();
@@ -93,13 +95,17 @@ struct HomeSceneTest : testsupport::ScreenFixture {
   }
   static HomeScenePersonalizations* Set() { return platform::Object::FindObjectOfType<HomeScenePersonalizations>(false); }
   static int32_t ShownSkin(HomeScenePersonalizations& set) {
-    platform::GameObject* model = set.characterWrapper->model();
+    platform::GameObject* model = set.stage->Model(LookStagePart::Character);
     const CharacterModel* character = model ? model->GetComponent<CharacterModel>() : nullptr;
     return character ? character->skinId : -1;
   }
   static bool ShowsPet(HomeScenePersonalizations& set) {
-    platform::GameObject* model = set.petWrapper->model();
+    platform::GameObject* model = set.stage->Model(LookStagePart::Pet);
     return model && model->activeInHierarchy();
+  }
+  static ::House* House(HomeScenePersonalizations& set) {
+    platform::GameObject* model = set.stage->Model(LookStagePart::House);
+    return model ? model->GetComponent<::House>() : nullptr;
   }
   size_t Count(OutgoingMessageType type) {
     size_t n = 0;
@@ -118,12 +124,12 @@ TEST_F(HomeSceneTest, TheMapBesideTheHomeSceneShowsTheAccountsCharacterPetAndHou
   ASSERT_NE(set, nullptr) << "the map beside the home scene holds the player's set";
   EXPECT_EQ(ShownSkin(*set), 2);
   // The chosen skin is told apart by colour, as in the town (not the template's white).
-  const auto* sprite = set->characterWrapper->model()->GetComponentInChildren<platform::render::SpriteRenderer>(true);
+  const auto* sprite = set->stage->Model(LookStagePart::Character)->GetComponentInChildren<platform::render::SpriteRenderer>(true);
   ASSERT_NE(sprite, nullptr);
   EXPECT_NE(sprite->color(), platform::Color::White());
   EXPECT_TRUE(ShowsPet(*set));
-  ASSERT_TRUE(set->houseSpot->HasHouse());
-  EXPECT_EQ(set->houseSpot->house->houseId, 3);
+  ASSERT_NE(House(*set), nullptr);
+  EXPECT_EQ(House(*set)->houseId, 3);
   const auto* camera = set->GetComponentInChildren<platform::Camera>(true);
   ASSERT_NE(camera, nullptr) << "the set has a camera of its own";
 
@@ -136,12 +142,12 @@ TEST_F(HomeSceneTest, TheMapBesideTheHomeSceneShowsTheAccountsCharacterPetAndHou
   Select(1, 99, 3);
   Frame();
   EXPECT_FALSE(ShowsPet(*set));
-  EXPECT_EQ(EngineLogCount("Home scene: no pet 99"), 1u);
+  EXPECT_EQ(EngineLogCount("Look stage: no pet 99"), 1u);
   Select(1, 2, 5);
   Frame();
   EXPECT_TRUE(ShowsPet(*set));
-  EXPECT_EQ(set->petWrapper->model()->transform()->parent(), set->petWrapper->transform());
-  EXPECT_EQ(set->houseSpot->house->houseId, 5);
+  EXPECT_EQ(set->stage->Model(LookStagePart::Pet)->transform()->parent()->gameObject()->name(), "PetWrapper");
+  EXPECT_EQ(House(*set)->houseId, 5);
   EXPECT_EQ(platform::Object::FindObjectsOfType<CharacterModel>().size(), 1u) << "the old look went";
 
   // Beside the game's base scene the same map holds no set.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/cinematics/LookStageSet.h"
 #include "client/game/CastService.h"
 #include "client/game/GameServices.h"
 #include "client/shop/personalize/CustomizationSceneController.h"
@@ -16,6 +17,7 @@
 #include "foundation/json/JsonSerialization.h"
 #include "foundation/settings/Storage.h"
 #include "protocol/home/OutgoingAccountMessages.h"
+#include "client/world/WorldInstall.h"
 #include "tests/client/shop/ShopSceneFixture.h"
 
 namespace {
@@ -197,6 +199,45 @@ TEST_F(PersonalizationSceneTest, AGameNameIsStoredTrimmedAndOneWithTagsIsRefused
   EXPECT_EQ(Utils::Storage::GetString(Utils::Storage::Key::GameName, ""), "Moth Lantern");
   EXPECT_EQ(sounds.Played().back(), std::string(UIController::kErrorSound));
   EXPECT_EQ(names->nameInput.Get()->characterLimit, CustomizationNamePanel::kMaxLength);
+}
+
+struct PersonalizationStageTest : PersonalizationSceneTest {
+  PersonalizationStageTest() {
+    RegisterWorldTemplates();
+    InstallLookStage();
+  }
+  ~PersonalizationStageTest() override { ILookStageSeam::Install(nullptr); }
+};
+
+TEST_F(PersonalizationStageTest, EachViewHasItsPoseAndPartsAndAChoiceReDressesOnlyItsPart) {
+  ASSERT_NO_FATAL_FAILURE(OpenScene());
+  LookStage* stage = scene->stage.Get();
+  ASSERT_NE(stage, nullptr);
+  ASSERT_EQ(scene->cameras.size(), 7u);
+  struct Case {
+    CCT view;
+    bool interior, apparatus;
+  };
+  for (const Case& c : {Case{CCT::Outside, false, false}, Case{CCT::Inside, true, false}, Case{CCT::Pathway, false, false},
+                        Case{CCT::InsideLeft, true, false}, Case{CCT::InsideRight, true, false}, Case{CCT::ZeraCenter, false, true},
+                        Case{CCT::Map, false, false}}) {
+    Looks().cameraType.Set(c.view);
+    Frame();
+    const auto index = static_cast<size_t>(c.view);
+    for (size_t i = 0; i < scene->cameras.size(); ++i)
+      EXPECT_EQ(scene->cameras[i].Get()->priority(), i == index ? 10 : 0) << index << ": camera " << i;
+    EXPECT_EQ(scene->cameras[index].Get(), stage->views()[index].Get()) << index << ": the stage's own pose";
+    EXPECT_EQ(stage->IsPartShown(LookStagePart::Interior), c.interior) << index;
+    EXPECT_EQ(stage->IsPartShown(LookStagePart::Gallows), c.apparatus) << index;
+  }
+
+  const int character = stage->DressCount(LookStagePart::Character), interior = stage->DressCount(LookStagePart::Interior);
+  PlayerCustomizationSelections s = Looks().myCustomizationSelections.Get();
+  s.floorSelection += 1;
+  Looks().myCustomizationSelections.Set(s);
+  Frame();
+  EXPECT_EQ(stage->DressCount(LookStagePart::Interior), interior + 1);
+  EXPECT_EQ(stage->DressCount(LookStagePart::Character), character) << "the character stays as it is";
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 // The shop's 3D preview: which fields of the player's own look an item of each category sets
 // and which camera frames it, a pack's preview items, and the controller in the shop scene
 // following the selected item (the changes of a frame rebuilt once, on the next frame) with the
-// camera of its kind.
+// camera of its kind; on the real look stage the set wears the item and shows the interior or
+// the apparatus only in their views.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "client/cinematics/LookStageSet.h"
+#include "client/game/GameServices.h"
 #include "client/shop/store/Shop3dSceneController.h"
+#include "client/world/WorldInstall.h"
+#include "client/world/cast/CharacterModel.h"
+#include "client/world/houses/Houses.h"
+#include "platform/core/GameObject.h"
 #include "client/shop/store/ShopPreviewRules.h"
 #include "tests/client/shop/ShopSceneFixture.h"
 
@@ -130,6 +137,86 @@ TEST_F(Shop3dPreviewTest, TheSetFollowsTheSelectedItemOnTheNextFrameWithTheCamer
   EXPECT_EQ(State().cameraChoice.Get(), Camera::Character);
   EXPECT_EQ(set->shownSelections().houseId, 1);
   EXPECT_EQ(set->shownSelections().wallSelection, 0) << "each pick starts from the account's look";
+}
+
+// The real stage: world templates, a cast with the account's skin and the item's.
+struct Shop3dStageTest : Shop3dPreviewTest {
+  Shop3dStageTest() {
+    RegisterWorldTemplates();
+    InstallLookStage();
+    savedHouseTemplate = HouseSpotSlot::HouseTemplate();
+    HouseSpotSlot::HouseTemplate() = [](int32_t) { return std::string(kHousePlaceholder); };
+    CastOfCharactersFlatpacked catalog;
+    for (int32_t skin : {1, 101}) {
+      CharacterAsset a;
+      a.templateKey = "Characters/TownsfolkPlaceholder";
+      a.skinId = skin;
+      catalog.characterAssets.push_back(a);
+    }
+    GameServices::Instance().Cast().SetCatalog(catalog);
+    GameServices::Instance().Cast().Init();
+  }
+  ~Shop3dStageTest() override {
+    ILookStageSeam::Install(nullptr);
+    HouseSpotSlot::HouseTemplate() = savedHouseTemplate;
+  }
+  static int32_t Skin(const LookStage& stage) {
+    const platform::GameObject* model = stage.Model(LookStagePart::Character);
+    const CharacterModel* character = model ? model->GetComponent<CharacterModel>() : nullptr;
+    return character ? character->skinId : -1;
+  }
+  std::function<std::string(int32_t)> savedHouseTemplate;
+};
+
+TEST_F(Shop3dStageTest, TheSetWearsTheSelectedItemAndShowsTheInteriorOrTheApparatusInTheirViews) {
+  PlayerCustomizationSelections mine;
+  mine.characterId = mine.skinId = 1;
+  mine.houseId = 1;
+  User().PlayerCustomizations.Set(mine);
+  Open();
+  Shop3dSceneController* set = shop->shop3dScene.Get();
+  ASSERT_NE(set, nullptr);
+  LookStage* stage = set->stage.Get();
+  ASSERT_NE(stage, nullptr);
+  ASSERT_EQ(set->cameraList.size(), 7u);
+  EXPECT_EQ(set->cameraList[0].Get(), stage->views()[0].Get()) << "the choices' cameras are the stage's poses";
+
+  struct Case {
+    IC category;
+    int32_t id;
+    Camera camera;
+    bool interior, apparatus;
+    int32_t skin;
+  };
+  const Case cases[] = {
+      {IC::CharacterSkin, 101, Camera::Character, false, false, 101},
+      {IC::Wallpaper, 1, Camera::Inside, true, false, 1},
+      {IC::CornerDecoration, 2, Camera::Corner, true, false, 1},
+      {IC::DeathAnimation, 1, Camera::ZeraCenter, false, true, 1},
+      {IC::House, 1, Camera::Character, false, false, 1},
+  };
+  for (const Case& c : cases) {
+    State().selectedItem.Set(std::make_shared<CommonItemData>(Item(c.category, c.id)));
+    Frame();
+    const std::string name = platform::EnumToString(c.category);
+    EXPECT_EQ(State().cameraChoice.Get(), c.camera) << name;
+    EXPECT_EQ(stage->IsPartShown(LookStagePart::Interior), c.interior) << name;
+    EXPECT_EQ(stage->IsPartShown(LookStagePart::Gallows), c.apparatus) << name;
+    EXPECT_EQ(Skin(*stage), c.skin) << name << ": the character on the account's look or the item's skin";
+    EXPECT_TRUE(stage->IsPartShown(LookStagePart::Character)) << name;
+  }
+
+  // An item with a simple model puts it on the stand; one the cast lacks leaves the stand empty
+  // and says so.
+  EXPECT_FALSE(stage->IsPartShown(LookStagePart::SimpleModel)) << "no stand without a simple model";
+  auto simple = std::make_shared<CommonItemData>(Item(IC::AccountItem, 3));
+  simple->SimpleModelId = 77;
+  State().selectedItem.Set(simple);
+  Frame();
+  EXPECT_EQ(set->shownSimpleCharacter(), 77);
+  EXPECT_TRUE(stage->IsPartShown(LookStagePart::SimpleModel));
+  EXPECT_EQ(stage->Model(LookStagePart::SimpleModel), nullptr);
+  EXPECT_EQ(EngineLogCount("Look stage: no simple model 77"), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#include "client/shop/PreviewStage.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputSource.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/RectTransform.h"
+
+namespace PreviewStage {
+
+namespace {
+
+using platform::Vector3;
+
+// In front of the town, on the map's ground (which reaches 200 units from its centre).
+constexpr Vector3 kStageAt{0, 0, 70};
+constexpr Vector3 kHouseAt{0, 0, -4};
+constexpr Vector3 kCharacterAt{-12, 0, 4};
+constexpr Vector3 kPetAt{-19, 0, 5};
+constexpr Vector3 kStandAt{12, 0, 4};
+constexpr Vector3 kInteriorAt{0, 0, -400};
+constexpr Vector3 kApparatusAt{120, 0, 0};
+
+LookStageView ViewOf(Pose pose) {
+  switch (pose) {
+    case Pose::Outside: return {(kCharacterAt + kPetAt) * 0.5f + Vector3{0, 7, 0}, 16, 0, 150, 30};
+    case Pose::Pathway: return {{0, 0, 6}, 32, 0, 150, 18};
+    case Pose::Inside: return {kInteriorAt + Vector3{0, 12, -14}, 24, 0, 150, 34};
+    case Pose::InsideLeft: return {kInteriorAt + Vector3{-30, 12, -20}, 24, 20, 150, 24};
+    case Pose::InsideRight: return {kInteriorAt + Vector3{30, 12, -20}, 24, -20, 150, 24};
+    case Pose::Apparatus: return {kApparatusAt + Vector3{0, 12, 0}, 14, 0, 150, 24};
+    case Pose::Map: return {{0, 0, 0}, 40, 0, 150, 60};
+  }
+  return {};
+}
+
+// Keeps the stage's camera drawing inside the area's rect as the window and the canvas scale.
+class PreviewStageArea final : public platform::Component {
+ public:
+  platform::Ref<LookStage> stage;
+
+  void LateUpdate() override {
+    LookStage* shown = stage.Get();
+    platform::Camera* camera = shown ? shown->camera() : nullptr;
+    const auto* rect = dynamic_cast<const platform::RectTransform*>(transform());
+    const auto& input = platform::input::CurrentInput();
+    const float w = static_cast<float>(input.ScreenWidth()), h = static_cast<float>(input.ScreenHeight());
+    if (!camera || !rect || w <= 0 || h <= 0) return;
+    const auto corners = rect->GetWorldCorners();  // lower left first, upper right third
+    camera->SetViewportRect({corners[0].x / w, corners[0].y / h, (corners[2].x - corners[0].x) / w, (corners[2].y - corners[0].y) / h});
+  }
+};
+
+}  // namespace
+
+LookStage* Build(const char* name, const std::vector<Pose>& poses, platform::GameObject& area) {
+  platform::GameObject& root = platform::GameObject::Create(name);
+  root.transform()->SetPosition(kStageAt);
+  LookStagePlan plan;
+  plan.character = kCharacterAt;
+  plan.pet = kPetAt;
+  plan.house = kHouseAt;
+  plan.interior = kInteriorAt;
+  plan.gallows = kApparatusAt;
+  plan.simpleModel = kStandAt;
+  plan.views.clear();
+  for (Pose pose : poses) plan.views.push_back(ViewOf(pose));
+  LookStage* stage = ILookStageSeam::Current().Build(root, plan);
+  if (!stage) return nullptr;
+  ShowPartsFor(*stage, poses.empty() ? Pose::Outside : poses.front());
+  stage->SetPartShown(LookStagePart::SimpleModel, false);
+  area.AddComponent<PreviewStageArea>()->stage = stage;
+  return stage;
+}
+
+void ShowPartsFor(LookStage& stage, Pose pose) {
+  stage.SetPartShown(LookStagePart::Interior, pose == Pose::Inside || pose == Pose::InsideLeft || pose == Pose::InsideRight);
+  stage.SetPartShown(LookStagePart::Gallows, pose == Pose::Apparatus);
+}
+
+}  // namespace PreviewStage
