@@ -46,9 +46,10 @@ void BuildPathway1(platform::GameObject& root) {
 }
 
 void BuildFlowerBed1(platform::GameObject& root) {
-  Quad(*root.transform(), "Bed", {500, 120}, {0, 0, 0}, {0.4f, 0.28f, 0.18f, 1});
+  // Small enough to stand beside the pathway in front of a house without reaching the next.
+  Quad(*root.transform(), "Bed", {260, 80}, {0, 0, 0}, {0.4f, 0.28f, 0.18f, 1});
   const Color petals[] = {{0.9f, 0.3f, 0.4f, 1}, {0.95f, 0.85f, 0.3f, 1}, {0.7f, 0.4f, 0.9f, 1}};
-  for (int i = 0; i < 3; ++i) Quad(*root.transform(), "Flower" + std::to_string(i), {90, 90}, {-1.6f + 1.6f * i, 1.2f, 0.05f}, petals[i], false, 1);
+  for (int i = 0; i < 3; ++i) Quad(*root.transform(), "Flower" + std::to_string(i), {60, 60}, {-0.8f + 0.8f * i, 0.8f, 0.05f}, petals[i], false, 1);
 }
 
 void BuildRug1(platform::GameObject& root) {
