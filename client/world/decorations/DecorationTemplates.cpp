@@ -9,7 +9,6 @@
 #include "client/world/decorations/DeathAnimation.h"
 #include "client/world/decorations/DecorationSpots.h"
 #include "client/world/houses/Interiors.h"
-#include "client/world/trial/TrialApparatus.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
@@ -94,18 +93,13 @@ DeathAnimation& BuildApparatus(platform::GameObject& root, DeathAnimation::Death
   apparatus->propAttachment = point("PropAttachment", {7, 0, 0.5f});
   apparatus->petSpot = point("PetSpot", {-11, 0, 4});
   apparatus->prosAndExeSpot = point("ProsAndExeSpot", {13, 0, 3});
-  // The trial stage works the apparatus through its own component, on the same parts.
-  auto* stage = root.AddComponent<TrialApparatus>();
-  stage->animator = apparatus->animator;
-  stage->prosAndExeSpot = apparatus->prosAndExeSpot;
-  stage->propAttachment = apparatus->propAttachment;
   return *apparatus;
 }
 
 void BuildGallows(platform::GameObject& root, DeathAnimation::DeathAnimationCamera camera, Color wood) {
   DeathAnimation& apparatus = BuildApparatus(root, DeathAnimation::DeathAnimationType::HANGING);
   apparatus.deathAnimationCamera = camera;
-  root.GetComponent<TrialApparatus>()->deathAnimationCamera = static_cast<DeathAnimationCamera>(camera);
+  apparatus.deathAnimationCamera = camera;
   platform::Transform& frame = *apparatus.animator.Get()->transform();
   Quad(frame, "Platform", {2400, 300}, {0, 0, 0}, wood);
   Quad(frame, "PostLeft", {120, 2000}, {-6, 3, -0.2f}, wood);
