@@ -19,6 +19,7 @@
 #include "client/world/cameras/CameraFraming.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/decorations/DecorationSpots.h"
+#include "client/world/achievements/AchievementPanel.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/houses/Interiors.h"
 #include "platform/content/ContentSystem.h"
@@ -319,4 +320,5 @@ void InstallWorld() {
   for (const SceneManifestEntry& entry : SceneManifest::scenes())
     if (entry.sceneType == SceneType::MAP) AddSceneContent(entry.sceneName, SceneContentOrder::Screens, BuildTown);
   InstallTownProps();
+  InstallAchievementPanel();
 }
