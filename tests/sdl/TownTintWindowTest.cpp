@@ -16,6 +16,7 @@
 #include "platform/sdl/GlRenderer.h"
 #include "platform/ui/Camera.h"
 #include "tests/client/world/WorldFixture.h"
+#include "tests/sdl/RendererWindowFixture.h"
 #include "tests/sdl/WindowTesting.h"
 
 namespace {
@@ -24,18 +25,11 @@ using namespace platform;
 using sdltest::Rgb;
 using sdltest::RgbAt;
 
-class TownTintWindowTest : public sdltest::WindowTest {
+class TownTintWindowTest : public sdltest::RendererWindowTest {
  protected:
   TownTintWindowTest() { width = 96, height = 96; }
-  void SetUp() override {
-    WindowTest::SetUp();
-    if (IsSkipped()) return;
-    renderer = std::make_unique<sdl::GlRenderer>();
-    ASSERT_TRUE(renderer->ready());
-    screen.SetScreen(window.widthPixels(), window.heightPixels());
-  }
   void TearDown() override {
-    renderer.reset();
+    RendererWindowTest::TearDown();
     render::ShaderGlobals::Clear();
   }
   Rgb Probe(Camera& camera, Vector3 at) {
@@ -53,10 +47,6 @@ class TownTintWindowTest : public sdltest::WindowTest {
     EXPECT_NEAR(seen.g, wanted.g, 12) << when;
     EXPECT_NEAR(seen.b, wanted.b, 12) << when;
   }
-
-  input::ScriptedInputSource screen;
-  input::CurrentInputScope inputScope{screen};
-  std::unique_ptr<sdl::GlRenderer> renderer;
 };
 
 TEST_F(TownTintWindowTest, TheSquareIsTintedByDayAndByNight) {
