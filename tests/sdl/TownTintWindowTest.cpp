@@ -33,13 +33,9 @@ class TownTintWindowTest : public sdltest::RendererWindowTest {
     render::ShaderGlobals::Clear();
   }
   Rgb Probe(Camera& camera, Vector3 at) {
-    std::vector<render::WorldDrawList> lists;
-    render::WorldFrame::BuildDrawLists(lists);
-    EXPECT_TRUE(renderer->BeginFrame(window.widthPixels(), window.heightPixels(), {0, 0, 0, 1}));
-    for (const render::WorldDrawList& l : lists) renderer->DrawWorld(l);
-    renderer->EndFrame();
+    const render::FrameImage image = DrawWorld();
     const Vector3 p = camera.WorldToScreenPoint(at);
-    return RgbAt(renderer->ReadPixels(), static_cast<int>(p.x), static_cast<int>(p.y));
+    return RgbAt(image, static_cast<int>(p.x), static_cast<int>(p.y));
   }
 
   static void ExpectColour(Rgb seen, Rgb wanted, const char* when) {

@@ -79,18 +79,12 @@ class WorldWindowTest : public sdltest::RendererWindowTest {
     return *rt;
   }
   FrameImage Draw() {
-    WorldFrame::BuildDrawLists(lists);
     UiFrame::BuildDrawList(ui);
-    EXPECT_TRUE(renderer->BeginFrame(window.widthPixels(), window.heightPixels(), {0, 0, 0, 1}));
-    for (const WorldDrawList& l : lists) renderer->DrawWorld(l);
-    renderer->DrawUi(ui);
-    renderer->EndFrame();
-    return renderer->ReadPixels();
+    return DrawWorld(&ui);
   }
 
   testsupport::EngineScope env;
   Canvas* canvas = nullptr;
-  std::vector<WorldDrawList> lists;
   DrawList ui;
 };
 
