@@ -111,6 +111,15 @@ class InProcessFixture : public ::testing::Test {
     options.firstDaySeconds = 0.3;
     return options;
   }
+  // A game run to its end scenes: half-second phases, then the results, `resultsSeconds`
+  // long, with the victory scene and the wrap-up.
+  static testserver::ScriptedGameOptions EndScenesGameOptions(double resultsSeconds) {
+    testserver::ScriptedGameOptions options = QuickGameOptions();
+    options.SetAllPhaseSeconds(0.5);
+    options.resultsSeconds = resultsSeconds;
+    options.endScenes.enabled = true;
+    return options;
+  }
   // A short game of `bots` bots dealt by `seed` whose phases last `phaseSeconds`, the opening
   // ones (name picking, role reveal, the first day) only `openingSeconds`: the games that run
   // to a particular scene.

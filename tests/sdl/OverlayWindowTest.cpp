@@ -57,11 +57,7 @@ TEST_F(OverlayWindowTest, TheBellsOverlayDrawsItsBellOverTheTown) {
 
 TEST_F(OverlayWindowTest, TheWrapUpsTrinketBarFillsInItsProgressColour) {
   if (!probe.Open(kWidth, kHeight)) GTEST_SKIP() << "no window with GL can be opened here";
-  testserver::ScriptedGameOptions options = QuickGameOptions();
-  options.SetAllPhaseSeconds(0.5);
-  options.resultsSeconds = 14;
-  options.endScenes.enabled = true;
-  ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(options));
+  ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(EndScenesGameOptions(14)));
   // The account owns a trinket halfway through its level when the game's results come.
   HomeUserService& user = Service::Home().UserService();
   user.Inventory().SetAmount(ItemTypeCategory::AccountFeature, UserInventory::TRINKET_ACCOUNT_FEATURE_ID, 1);
