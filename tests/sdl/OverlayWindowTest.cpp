@@ -95,7 +95,8 @@ TEST_F(OverlayWindowTest, TheRoleRevealsStageShowsTheLocalPlayersFigureInItsSkin
   // Halfway up the spot, where the figure's body is: the stage's camera drew it there.
   const auto corners = dynamic_cast<const platform::RectTransform*>(reveal->PlayerSpot->transform())->GetWorldCorners();
   const platform::render::FrameImage frame = DrawFrame();
-  const uint32_t px = Rgb(frame, static_cast<int>((corners[0].x + corners[2].x) / 2), static_cast<int>((corners[0].y + corners[2].y) / 2));
+  const int x = static_cast<int>((corners[0].x + corners[2].x) / 2), y = static_cast<int>((corners[0].y + corners[2].y) / 2);
+  const uint32_t px = Rgb(frame, x, y);
   ExpectNear({static_cast<int>(px & 0xff), static_cast<int>(px >> 8 & 0xff), static_cast<int>(px >> 16 & 0xff)},
              model->Character->color());
 }

@@ -123,7 +123,8 @@ TEST_F(RoleRevealOverlayTest, TheSpotHoldsTheDressedModelWhoseCameraPictureTheSt
   ASSERT_EQ(models.size(), 1u);
   const auto* model = models[0]->GetComponent<CharacterModel>();
   ASSERT_NE(model, nullptr);
-  const int32_t mySkin = Store().playerCustomizationSelectionsObservations[static_cast<size_t>(Gamewise::GetMyPosition())].Data->skinId;
+  const size_t me = static_cast<size_t>(Gamewise::GetMyPosition());
+  const int32_t mySkin = Store().playerCustomizationSelectionsObservations[me].Data->skinId;
   EXPECT_EQ(model->skinId, mySkin) << "dressed in the seat's skin";
   EXPECT_EQ(model->characterId, mySkin) << "the cast's record of that skin";
   EXPECT_NE(camera->cullingMask() & (1u << overlay->PlayerSpot->layer()), 0u) << "the camera draws the spot's layer";
