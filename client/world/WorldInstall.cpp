@@ -20,6 +20,7 @@
 #include "client/world/cameras/CameraFraming.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/decorations/DecorationSpots.h"
+#include "client/world/achievements/AchievementPanel.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/houses/Interiors.h"
 #include "platform/content/ContentSystem.h"
@@ -76,7 +77,11 @@ void BuildPet(platform::GameObject& root) {
 }
 
 // A house front from plain quads: a wall, a roof above it and a door in its middle, facing the
-// camera like the figures. The animator holds the two bools the slots and doors set.
+// camera like the figures. The animator holds the two bools the slots and doors set. The ring
+// of the smallest map puts neighbouring slots about nine units apart, so a house with its
+// lawns stays within its slot's eight (HouseSpotSlot::kPlotWidth), roof included.
+constexpr float kHouseWidth = HouseSpotSlot::kPlotWidth * 100 - 40;
+
 void BuildHouse(platform::GameObject& root) {
   auto* house = root.AddComponent<House>();
   house->animator = AnimatorControllerBuilder("HousePlaceholder").Bool("HasPlayer").Bool("DoorOpen").State("Idle").AddTo(root);
@@ -89,9 +94,9 @@ void BuildHouse(platform::GameObject& root) {
     renderer->SetColor(color);
     renderer->SetSortingOrder(order);
   };
-  quad("Wall", {1400, 1100}, {0, 0, 0}, {0.86f, 0.8f, 0.67f, 1}, 0);
-  quad("Roof", {1600, 600}, {0, 11, 0}, {0.59f, 0.24f, 0.2f, 1}, 0);
-  quad("Door", {350, 650}, {0, 0, 0.1f}, {0.51f, 0.35f, 0.22f, 1}, 1);
+  quad("Wall", {kHouseWidth - 60, 620}, {0, 0, 0}, {0.86f, 0.8f, 0.67f, 1}, 0);
+  quad("Roof", {kHouseWidth, 320}, {0, 6.2f, 0}, {0.59f, 0.24f, 0.2f, 1}, 0);
+  quad("Door", {170, 340}, {0, 0, 0.1f}, {0.51f, 0.35f, 0.22f, 1}, 1);
 }
 
 platform::PhysicsWorld& Physics() {
@@ -174,8 +179,8 @@ void BuildHouseSlot(platform::Transform& parent, TownHouseSpots& spots, const Ho
   slot->houseBaseAnimator = AnimatorControllerBuilder("HouseBase").Int("State", HouseSpotSlot::kShown).AddTo(object);
   auto& empty = platform::GameObject::Create("EmptySlot", *object.transform());
   empty.SetLayer(Layers::OutsideLayer);
-  empty.AddComponent<platform::BoxCollider>()->size = {8, 4, 8};
-  Quad(*empty.transform(), "HouseBase", {900, 250}, {0, 0, 0}, {0.55f, 0.5f, 0.42f, 1});
+  empty.AddComponent<platform::BoxCollider>()->size = {HouseSpotSlot::kPlotWidth - 1, 4, HouseSpotSlot::kPlotWidth - 1};
+  Quad(*empty.transform(), "HouseBase", {kHouseWidth, 200}, {0, 0, 0}, {0.55f, 0.5f, 0.42f, 1});
   auto& exit = platform::GameObject::Create("ExitSpot", *object.transform());
   exit.transform()->SetPosition(record.exitPoint.value_or(record.position));
   slot->exitSpot = exit.transform();
@@ -196,7 +201,8 @@ void BuildHouseSlot(platform::Transform& parent, TownHouseSpots& spots, const Ho
   doorBox("DoorOpenTrigger", 3, {6, 10, 6}).AddComponent<HouseSpotDoorOpenTrigger>()->houseSpot = slot;
   doorBox("DoorEnterTrigger", 1, {3, 10, 2}).AddComponent<HouseSpotDoorEnterTrigger>()->houseSpot = slot;
   slot->emptySlotCollision = &empty;
-  // The pathway runs from the door towards the centre, a lawn decoration stands on each side.
+  // The pathway runs from the door towards the centre, a lawn decoration stands on each side
+  // of it in front of the house, within the house's width.
   const platform::Vector3 side{towards.z, 0, -towards.x};
   const auto spotAt = [&](const char* name, platform::Vector3 at) -> platform::GameObject& {
     auto& spot = platform::GameObject::Create(name, *object.transform());
@@ -208,8 +214,8 @@ void BuildHouseSlot(platform::Transform& parent, TownHouseSpots& spots, const Ho
   ground->spotId = record.spotId;
   ground->defaultPathway = kDefaultPathwayTemplate;
   slot->groundSpot = ground;
-  slot->lawnA = spotAt("LawnA", record.position + towards * 4 + side * 9).AddComponent<DecorationLawnSpot>();
-  slot->lawnB = spotAt("LawnB", record.position + towards * 4 - side * 9).AddComponent<DecorationLawnSpot>();
+  slot->lawnA = spotAt("LawnA", record.position + towards * 3 + side * 2.2f).AddComponent<DecorationLawnSpot>();
+  slot->lawnB = spotAt("LawnB", record.position + towards * 3 - side * 2.2f).AddComponent<DecorationLawnSpot>();
   spots.Houses.emplace_back(slot);
 }
 
@@ -324,4 +330,5 @@ void InstallWorld() {
   for (const SceneManifestEntry& entry : SceneManifest::scenes())
     if (entry.sceneType == SceneType::MAP) AddSceneContent(entry.sceneName, SceneContentOrder::Screens, BuildTown);
   InstallTownProps();
+  InstallAchievementPanel();
 }

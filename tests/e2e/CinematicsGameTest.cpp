@@ -14,13 +14,7 @@ namespace {
 class CinematicsGameTest : public e2e::InProcessFixture {};
 
 TEST_F(CinematicsGameTest, TheRoleRevealTheNightSceneAndTheAccountOfADeathPlayAndArePrinted) {
-  testserver::ScriptedGameOptions options = QuickGameOptions();
-  options.bots = 6;
-  options.seed = 3;
-  options.SetAllPhaseSeconds(1.5);
-  options.pickNamesSeconds = 0.5;
-  options.roleRevealSeconds = 0.5;
-  options.firstDaySeconds = 0.5;
+  testserver::ScriptedGameOptions options = PacedGameOptions(6, 3, 1.5, 0.5);
   options.whoDiedSeconds = 8;
   options.nightScene = true;
   ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(options));

@@ -18,6 +18,8 @@
 #include "client/tools/console/DebugCommands.h"
 #include "client/tools/devmenu/FlexMenuPanel.h"
 #include "client/ui/GameCanvas.h"
+#include "client/world/achievements/AchievementPanel.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/core/Object.h"
 #include "protocol/game/ActionMessages.h"
 #include "tests/e2e/E2ESupport.h"
@@ -106,6 +108,20 @@ TEST_F(GameDevCommandsGameTest, ADevelopersCommandsReachTheServerAndAct) {
   EXPECT_EQ(bet->ownerChoicePosition, 2);
   EXPECT_EQ(bet->opponentPosition, BetInfo::MAUDRY);
   EXPECT_TRUE(Pump([&] { return Find<FlexMenu::FlexMenuPanel>() == nullptr; })) << "the menu closes";
+}
+
+// The console's "/ach" shows the achievement's card on the game scene's achievement canvas.
+TEST_F(GameDevCommandsGameTest, TheAchievementCommandShowsItsCardInTheGame) {
+  ASSERT_NO_FATAL_FAILURE(JoinGame(testserver::ScriptedGame::kDeveloperUserLevel));
+  AchievementPanel* cards = nullptr;
+  ASSERT_TRUE(Pump([&] { return (cards = Find<AchievementPanel>()) != nullptr; })) << Dump();
+  console->RunCommandLine("/ach 1");
+  ASSERT_TRUE(Pump([&] { return !cards->items.empty(); })) << Dump();
+  const AchievementItem* card = cards->items[0].Get();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(card->title->text().empty());
+  EXPECT_NE(card->title->text(), "GUI_ACHIEVEMENT_TITLE_1") << "the shipped table names it";
 }
 
 TEST_F(GameDevCommandsGameTest, APlayersDeveloperRequestsAreRefusedEachKind) {

@@ -111,6 +111,26 @@ class InProcessFixture : public ::testing::Test {
     options.firstDaySeconds = 0.3;
     return options;
   }
+  // A game run to its end scenes: half-second phases, then the results, `resultsSeconds`
+  // long, with the victory scene and the wrap-up.
+  static testserver::ScriptedGameOptions EndScenesGameOptions(double resultsSeconds) {
+    testserver::ScriptedGameOptions options = QuickGameOptions();
+    options.SetAllPhaseSeconds(0.5);
+    options.resultsSeconds = resultsSeconds;
+    options.endScenes.enabled = true;
+    return options;
+  }
+  // A short game of `bots` bots dealt by `seed` whose phases last `phaseSeconds`, the opening
+  // ones (name picking, role reveal, the first day) only `openingSeconds`: the games that run
+  // to a particular scene.
+  static testserver::ScriptedGameOptions PacedGameOptions(int bots, int seed, double phaseSeconds, double openingSeconds) {
+    testserver::ScriptedGameOptions options = QuickGameOptions();
+    options.bots = bots;
+    options.seed = seed;
+    options.SetAllPhaseSeconds(phaseSeconds);
+    options.pickNamesSeconds = options.roleRevealSeconds = options.firstDaySeconds = openingSeconds;
+    return options;
+  }
   // A whole game at its fullest: fourteen bots beside the player, a day with a vote and a trial
   // that ends in an execution, the server's target lists; every phase `phaseSeconds` long.
   static testserver::ScriptedGameOptions FullGameOptions(double phaseSeconds) {

@@ -19,13 +19,7 @@ namespace {
 class TrialScenesGameTest : public e2e::InProcessFixture {};
 
 TEST_F(TrialScenesGameTest, AProposalIsAnsweredOnceAndTheHangmansTrialEndsInAnExecutionOnTheStage) {
-  testserver::ScriptedGameOptions options = QuickGameOptions();
-  options.bots = 4;
-  options.seed = 3;
-  options.SetAllPhaseSeconds(2);
-  options.pickNamesSeconds = 0.3;
-  options.roleRevealSeconds = 0.3;
-  options.firstDaySeconds = 0.3;
+  testserver::ScriptedGameOptions options = PacedGameOptions(4, 3, 2, 0.3);
   options.nightSeconds = 12;
   // The hangman's scene is over before the verdict, so the defendant is on the gallows by then.
   options.defenseSeconds = 5;

@@ -15,10 +15,7 @@ class WrapUpGameTest : public e2e::InProcessFixture, public ::testing::WithParam
 
 TEST_P(WrapUpGameTest, TheScriptedGameEndsWithTheBannerAndTheWrapUpLines) {
   const bool ranked = GetParam();
-  testserver::ScriptedGameOptions options = QuickGameOptions();
-  options.SetAllPhaseSeconds(0.5);
-  options.resultsSeconds = 14;
-  options.endScenes.enabled = true;
+  testserver::ScriptedGameOptions options = EndScenesGameOptions(14);
   options.endScenes.ranked = ranked;
   ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(options));
   ASSERT_TRUE(Pump([] { return Gamewise::IsGamePhasePlay(); }, 60000)) << Dump();

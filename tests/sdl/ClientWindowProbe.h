@@ -5,18 +5,23 @@
 // presents it (the world's cameras, then the UI over them) and returns it. Close order matters:
 // the client goes first (it reads the screen through the input), then this.
 
+#include <SDL.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/input/InputSource.h"
+#include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldFrame.h"
 #include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlInputSource.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/UiFrame.h"
+#include "platform/ui/UiInput.h"
 
 namespace sdltest {
 
@@ -38,6 +43,7 @@ class ClientWindowProbe {
     return true;
   }
   void Close() {
+    pump.reset();
     if (input) platform::input::SetCurrentInput(nullptr);
     input.reset();
     renderer.reset();
@@ -60,11 +66,37 @@ class ClientWindowProbe {
     return renderer->ReadPixels();
   }
 
+  // The window's events reach the client's interface from the client's next frame on.
+  void AttachPump(platform::Engine& engine) {
+    pump = std::make_unique<platform::sdl::SdlEventPump>(*window, *input, platform::CurrentUiInput());
+    pump->AttachTo(engine);
+  }
+  // A left click at a screen pixel (y up, as the toolkit counts), through SDL's queue as a
+  // player's click comes; the attached pump hands it on.
+  void Click(platform::Vector2 screen) {
+    const float sx = static_cast<float>(window->widthPixels()) / static_cast<float>(window->widthPoints());
+    const float sy = static_cast<float>(window->heightPixels()) / static_cast<float>(window->heightPoints());
+    const int x = static_cast<int>(screen.x / sx);
+    const int y = static_cast<int>((static_cast<float>(window->heightPixels()) - screen.y) / sy);
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = window->windowId(), e.motion.x = x, e.motion.y = y;
+      } else {
+        e.button.windowID = window->windowId(), e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      }
+      SDL_PushEvent(&e);
+    }
+  }
+
   platform::DrawList list;
   std::vector<platform::render::WorldDrawList> worldLists;
   std::unique_ptr<platform::sdl::SdlWindow> window;
   std::unique_ptr<platform::sdl::GlRenderer> renderer;
   std::unique_ptr<platform::sdl::SdlInputSource> input;
+  std::unique_ptr<platform::sdl::SdlEventPump> pump;
 };
 
 }  // namespace sdltest

@@ -10,12 +10,16 @@
 
 #include "client/cinematics/WrapUpCinematicPlayer.h"
 #include "client/cinematics/overlays/MeetingOverlays.h"
+#include "client/cinematics/overlays/RoleRevealOverlayController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/game/Gamewise.h"
 #include "client/ui/UiPalette.h"
+#include "client/world/cast/CharacterModel.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/WorldRenderers.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/sdl/InProcessWindowFixture.h"
 
 namespace {
@@ -53,11 +57,7 @@ TEST_F(OverlayWindowTest, TheBellsOverlayDrawsItsBellOverTheTown) {
 
 TEST_F(OverlayWindowTest, TheWrapUpsTrinketBarFillsInItsProgressColour) {
   if (!probe.Open(kWidth, kHeight)) GTEST_SKIP() << "no window with GL can be opened here";
-  testserver::ScriptedGameOptions options = QuickGameOptions();
-  options.SetAllPhaseSeconds(0.5);
-  options.resultsSeconds = 14;
-  options.endScenes.enabled = true;
-  ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(options));
+  ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(EndScenesGameOptions(14)));
   // The account owns a trinket halfway through its level when the game's results come.
   HomeUserService& user = Service::Home().UserService();
   user.Inventory().SetAmount(ItemTypeCategory::AccountFeature, UserInventory::TRINKET_ACCOUNT_FEATURE_ID, 1);
@@ -77,6 +77,28 @@ TEST_F(OverlayWindowTest, TheWrapUpsTrinketBarFillsInItsProgressColour) {
   ASSERT_GT(fraction, 0.3f);
   // A quarter along the bar (its left end at 252 canvas units right of the middle, 336 long).
   ExpectNear(At(DrawFrame(), 252 + 336 * fraction / 2, 40), {1, 1 - 0.275f * fraction, 1 - fraction, 1});
+}
+
+TEST_F(OverlayWindowTest, TheRoleRevealsStageShowsTheLocalPlayersFigureInItsSkin) {
+  if (!probe.Open(kWidth, kHeight)) GTEST_SKIP() << "no window with GL can be opened here";
+  testserver::ScriptedGameOptions options = QuickGameOptions();
+  options.roleRevealSeconds = 8;
+  ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(options));
+  RoleRevealOverlayController* reveal = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    reveal = platform::Object::FindObjectOfType<RoleRevealOverlayController>(false);
+    return reveal && reveal->IsShowing() && reveal->PlayerSpot->transform()->childCount() > 0;
+  }, 60000)) << Dump();
+  const auto* model = reveal->PlayerSpot->GetComponentInChildren<CharacterModel>(false);
+  ASSERT_NE(model, nullptr);
+  ASSERT_NE(model->Character.Get(), nullptr);
+  // Halfway up the spot, where the figure's body is: the stage's camera drew it there.
+  const auto corners = dynamic_cast<const platform::RectTransform*>(reveal->PlayerSpot->transform())->GetWorldCorners();
+  const platform::render::FrameImage frame = DrawFrame();
+  const int x = static_cast<int>((corners[0].x + corners[2].x) / 2), y = static_cast<int>((corners[0].y + corners[2].y) / 2);
+  const uint32_t px = Rgb(frame, x, y);
+  ExpectNear({static_cast<int>(px & 0xff), static_cast<int>(px >> 8 & 0xff), static_cast<int>(px >> 16 & 0xff)},
+             model->Character->color());
 }
 
 }  // namespace

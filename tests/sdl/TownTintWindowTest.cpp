@@ -16,6 +16,7 @@
 #include "platform/sdl/GlRenderer.h"
 #include "platform/ui/Camera.h"
 #include "tests/client/world/WorldFixture.h"
+#include "tests/sdl/RendererWindowFixture.h"
 #include "tests/sdl/WindowTesting.h"
 
 namespace {
@@ -24,28 +25,17 @@ using namespace platform;
 using sdltest::Rgb;
 using sdltest::RgbAt;
 
-class TownTintWindowTest : public sdltest::WindowTest {
+class TownTintWindowTest : public sdltest::RendererWindowTest {
  protected:
   TownTintWindowTest() { width = 96, height = 96; }
-  void SetUp() override {
-    WindowTest::SetUp();
-    if (IsSkipped()) return;
-    renderer = std::make_unique<sdl::GlRenderer>();
-    ASSERT_TRUE(renderer->ready());
-    screen.SetScreen(window.widthPixels(), window.heightPixels());
-  }
   void TearDown() override {
-    renderer.reset();
+    RendererWindowTest::TearDown();
     render::ShaderGlobals::Clear();
   }
   Rgb Probe(Camera& camera, Vector3 at) {
-    std::vector<render::WorldDrawList> lists;
-    render::WorldFrame::BuildDrawLists(lists);
-    EXPECT_TRUE(renderer->BeginFrame(window.widthPixels(), window.heightPixels(), {0, 0, 0, 1}));
-    for (const render::WorldDrawList& l : lists) renderer->DrawWorld(l);
-    renderer->EndFrame();
+    const render::FrameImage image = DrawWorld();
     const Vector3 p = camera.WorldToScreenPoint(at);
-    return RgbAt(renderer->ReadPixels(), static_cast<int>(p.x), static_cast<int>(p.y));
+    return RgbAt(image, static_cast<int>(p.x), static_cast<int>(p.y));
   }
 
   static void ExpectColour(Rgb seen, Rgb wanted, const char* when) {
@@ -53,10 +43,6 @@ class TownTintWindowTest : public sdltest::WindowTest {
     EXPECT_NEAR(seen.g, wanted.g, 12) << when;
     EXPECT_NEAR(seen.b, wanted.b, 12) << when;
   }
-
-  input::ScriptedInputSource screen;
-  input::CurrentInputScope inputScope{screen};
-  std::unique_ptr<sdl::GlRenderer> renderer;
 };
 
 TEST_F(TownTintWindowTest, TheSquareIsTintedByDayAndByNight) {

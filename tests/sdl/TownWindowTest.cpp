@@ -105,21 +105,22 @@ TEST_F(TownWindowTest, AHouseAndACharacterShowInTheLobbyAndTheCharacterInFrontIs
   HxmCharacter* me = town.At(0);
   ASSERT_NE(me, nullptr);
 
-  const Vector3 wall = camera->WorldToScreenPoint({4, 4, 0});  // beside the door
+  const Vector3 wall = camera->WorldToScreenPoint({2.5f, 4, 0});  // beside the door
   const Vector3 body = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 6, 0});
   render::FrameImage lobby = Draw();
   EXPECT_TRUE(IsHouseWall(RgbOf(lobby, wall))) << "the house stands on its slot";
   EXPECT_TRUE(IsRed(RgbOf(lobby, body))) << "the character stands beside it";
 
   // Before the house, the character covers the wall; behind it, the wall covers the character.
-  me->movement->Teleport({4, 0, 6});
+  me->movement->Teleport({2.5f, 0, 6});
   town.env.engine.Step();
   const Vector3 front = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 4, 0});
   render::FrameImage before = Draw();
   EXPECT_TRUE(IsRed(RgbOf(before, front))) << "in front of the house it stands before";
-  me->movement->Teleport({4, 0, -6});
+  me->movement->Teleport({2.5f, 0, -6});
   town.env.engine.Step();
-  const Vector3 behind = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 4, 0});
+  // Low on the body: the placeholder house is a little over six units tall below its roof.
+  const Vector3 behind = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 2, 0});
   render::FrameImage hidden = Draw();
   EXPECT_TRUE(IsHouseWall(RgbOf(hidden, behind))) << "hidden by the house it stands behind";
   houseTemplate = savedTemplate;

@@ -9,7 +9,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/MapService.h"
-#include "client/world/trial/TrialApparatus.h"
+#include "client/world/decorations/DeathAnimation.h"
 #include "client/world/trial/TrialController.h"
 #include "client/world/trial/TrialStage.h"
 #include "platform/core/Transform.h"
@@ -74,7 +74,7 @@ TEST_F(TrialStageWindowTest, TheDefendantStandsOnTheGallowsInFrontOfItsFrame) {
   ASSERT_NE(stage, nullptr);
   ASSERT_NE(stage->currentDeathAnimation.Get(), nullptr);
   HxmCharacter* defendant = town.At(0);
-  EXPECT_EQ(stage->currentDeathAnimation->character(), defendant);
+  EXPECT_EQ(stage->currentDeathAnimation->character.Get(), defendant);
   const Vector3 body = camera->WorldToScreenPoint(defendant->transform()->position() + Vector3{0, 6, 0});
   const Vector3 post = camera->WorldToScreenPoint({-6, 12, -0.2f});
   render::FrameImage image = Draw();

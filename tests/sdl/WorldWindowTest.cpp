@@ -13,6 +13,7 @@
 #include "platform/sdl/GlRenderer.h"
 #include "platform/ui/UiElements.h"
 #include "platform/ui/UiFrame.h"
+#include "tests/sdl/RendererWindowFixture.h"
 #include "tests/sdl/WindowTesting.h"
 #include "tests/support/EngineScope.h"
 
@@ -33,17 +34,9 @@ using sdltest::RgbAt;
     EXPECT_NEAR(got.b, eb, 4) << "blue at " << (x) << "," << (y);  \
   } while (0)
 
-class WorldWindowTest : public sdltest::WindowTest {
+class WorldWindowTest : public sdltest::RendererWindowTest {
  protected:
   WorldWindowTest() { width = 96, height = 64; }
-  void SetUp() override {
-    WindowTest::SetUp();
-    if (IsSkipped()) return;
-    renderer = std::make_unique<sdl::GlRenderer>();
-    ASSERT_TRUE(renderer->ready());
-    screen.SetScreen(window.widthPixels(), window.heightPixels());
-  }
-  void TearDown() override { renderer.reset(); }
 
   // A perspective camera at z = 10 looking down -z at the origin, clearing to black.
   Camera* MakeCamera(const std::string& name, bool orthographic = false) {
@@ -86,21 +79,12 @@ class WorldWindowTest : public sdltest::WindowTest {
     return *rt;
   }
   FrameImage Draw() {
-    WorldFrame::BuildDrawLists(lists);
     UiFrame::BuildDrawList(ui);
-    EXPECT_TRUE(renderer->BeginFrame(window.widthPixels(), window.heightPixels(), {0, 0, 0, 1}));
-    for (const WorldDrawList& l : lists) renderer->DrawWorld(l);
-    renderer->DrawUi(ui);
-    renderer->EndFrame();
-    return renderer->ReadPixels();
+    return DrawWorld(&ui);
   }
 
   testsupport::EngineScope env;
-  input::ScriptedInputSource screen;
-  input::CurrentInputScope inputScope{screen};
-  std::unique_ptr<sdl::GlRenderer> renderer;
   Canvas* canvas = nullptr;
-  std::vector<WorldDrawList> lists;
   DrawList ui;
 };
 

@@ -1,5 +1,6 @@
 // The overlays draw above the game interface, each on a screen canvas of its own with a camera
-// that goes on the main camera's overlay stack. Until they get art, a stage is a framed panel
+// that goes on the main camera's overlay stack and draws the stage's character models into the
+// picture the stage shows (OverlayStageCamera). Until they get art, a stage is a framed panel
 // with the character's spot on its left and the texts on its right, in the interface's text
 // colour.
 
@@ -58,9 +59,13 @@ OverlayParts OverlayCanvas(platform::GameObject& root, const char* overlayName) 
   OverlayParts parts;
   platform::GameObject& cameraObject = platform::GameObject::Create("OverlayCamera", *root.transform());
   parts.camera = cameraObject.AddComponent<platform::Camera>();
-  parts.camera->SetRenderType(platform::CameraRenderType::Overlay);
-  parts.camera->SetClearFlags(platform::CameraClearFlags::Depth);
+  parts.camera->SetOrthographic(true);
+  parts.camera->SetClearFlags(platform::CameraClearFlags::SolidColor);
+  parts.camera->SetBackgroundColor({0, 0, 0, 0});
   parts.camera->SetCullingMask(Layers::Cinematic);
+  auto picture = std::make_shared<platform::UiTexture>(
+      platform::UiTexture::RenderTarget(static_cast<int>(kStageSize.x / 2), static_cast<int>(kStageSize.y / 2)));
+  parts.camera->SetTargetTexture(picture);
   platform::GameObject& overlay = platform::GameObject::Create(overlayName, *root.transform());
   auto* rect = overlay.AddComponent<platform::RectTransform>();
   rect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
@@ -74,13 +79,25 @@ OverlayParts OverlayCanvas(platform::GameObject& root, const char* overlayName) 
   scrimImage->SetRaycastTarget(false);
   parts.overlay = &overlay;
   parts.stage = &TemplateParts::Panel(overlay, "Stage", kStagePosition, kStageSize, UiPalette::Panel);
+  // The camera's picture over the stage's ground, under everything else on it.
+  platform::GameObject& view = TemplateParts::Child(*parts.stage, "StageView", {0, 0}, kStageSize);
+  view.transform()->SetAsFirstSibling();
+  auto* image = view.AddComponent<platform::RawImage>();
+  image->SetTexture(picture);
+  image->SetRaycastTarget(false);
+  auto* framing = cameraObject.AddComponent<OverlayStageCamera>();
+  framing->camera = parts.camera;
+  framing->stage = parts.stage->GetComponent<platform::RectTransform>();
   overlay.SetActive(false);
   return parts;
 }
 
-// Where a character model stands on a stage, on the overlay camera's layer.
+// Where a character model stands on a stage, on the overlay camera's layer: its feet on the
+// spot's lower edge.
 platform::GameObject& Spot(platform::GameObject& stage, const char* name, float x) {
   platform::GameObject& spot = TemplateParts::Child(stage, name, {x, 0}, kSpotSize);
+  spot.GetComponent<platform::RectTransform>()->SetPivotPreset(platform::PivotPresets::BottomCenter);
+  spot.GetComponent<platform::RectTransform>()->SetAnchoredPosition({x, -kSpotSize.y / 2});
   spot.SetLayer(Layers::CinematicLayer);
   return spot;
 }

@@ -59,3 +59,8 @@ class AchievementPopup final : public platform::Component {
   void SetAchievement(const Achievement& achievement);
   void Update() override;
 };
+
+// The cards' canvas of the game scene.
+inline constexpr const char* kAchievementCanvasTemplate = "Achievements/AchievementCanvas";
+// Registers that canvas and puts it into every game scene (once per engine).
+void InstallAchievementPanel();

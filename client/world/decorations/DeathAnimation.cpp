@@ -80,8 +80,9 @@ void DeathAnimation::PlayDeathAnimation() {
     return;
   }
   auto* animations = held->GetComponent<CharacterAnimationController>();
+  // The town's placeholder figures face the camera by themselves and carry no billboard.
   CameraFacingBillboard* billboard = BillboardOf(*held);
-  if (!animations || !held->characterModel || !billboard) {
+  if (!animations || !held->characterModel) {
     Warn("PlayDeathAnimation character is missing a vital component");
     return;
   }
@@ -97,7 +98,7 @@ void DeathAnimation::PlayDeathAnimation() {
     animations->GetHung();
   }
   // From here the apparatus turns the character with it.
-  billboard->SetEnabled(false);
+  if (billboard) billboard->SetEnabled(false);
 }
 
 void DeathAnimation::ResetAnimation() {

@@ -1,14 +1,15 @@
 #pragma once
 // The execution apparatus a player chose (a gallows or another set-piece): it holds the
 // condemned character at its attachment point, hangs the character's prop, places the pet and
-// plays the execution with its sound. The trial stage puts the defendant on the map's one; the
-// preview scenes show the chosen one with the player's own character through
-// DecorationDeathAnimationSpot.
+// plays the execution with its sound. The trial stage puts the defendant on the map's one (or
+// the defendant's own) and reads its spots and camera distance; the preview scenes show the
+// chosen one with the player's own character through DecorationDeathAnimationSpot.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "client/world/cameras/GameCameras.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "rules/records/Customization.h"
@@ -28,8 +29,8 @@ class Material;
 class DeathAnimation final : public platform::Component {
  public:
   enum class DeathAnimationType : int32_t { HANGING = 0, SMOOSHED = 1, FIRE = 2, WATER = 3 };
-  // Indices of the default camera states: the trial's and two further back.
-  enum class DeathAnimationCamera : int32_t { DEFAULT = 5, FURTHER_BACK = 11, EVEN_FURTHER_BACK = 12 };
+  // How far back the trial's camera stands for this apparatus.
+  using DeathAnimationCamera = ::DeathAnimationCamera;
 
   int32_t decorationId = -1;
   platform::Ref<platform::Animator> animator;

@@ -9,7 +9,7 @@
 #include "client/world/decorations/DeathAnimation.h"
 #include "client/world/decorations/DecorationSpots.h"
 #include "client/world/houses/Interiors.h"
-#include "client/world/trial/TrialApparatus.h"
+#include "client/world/props/InteractableDecoration.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
@@ -36,6 +36,13 @@ platform::GameObject& Quad(platform::Transform& parent, const std::string& name,
   return part;
 }
 
+// An empty point under `root`: where a character, a pet or a prop is put.
+platform::Transform* Point(platform::GameObject& root, const char* name, Vector3 at) {
+  auto& point = platform::GameObject::Create(name, *root.transform());
+  point.transform()->SetLocalPosition(at);
+  return point.transform();
+}
+
 void BuildDefaultPathway(platform::GameObject& root) {
   Quad(*root.transform(), "Dirt", {500, 1200}, {0, 0.05f, 0}, {0.55f, 0.45f, 0.32f, 1}, true);
 }
@@ -46,9 +53,10 @@ void BuildPathway1(platform::GameObject& root) {
 }
 
 void BuildFlowerBed1(platform::GameObject& root) {
-  Quad(*root.transform(), "Bed", {500, 120}, {0, 0, 0}, {0.4f, 0.28f, 0.18f, 1});
+  // Small enough to stand beside the pathway in front of a house without reaching the next.
+  Quad(*root.transform(), "Bed", {260, 80}, {0, 0, 0}, {0.4f, 0.28f, 0.18f, 1});
   const Color petals[] = {{0.9f, 0.3f, 0.4f, 1}, {0.95f, 0.85f, 0.3f, 1}, {0.7f, 0.4f, 0.9f, 1}};
-  for (int i = 0; i < 3; ++i) Quad(*root.transform(), "Flower" + std::to_string(i), {90, 90}, {-1.6f + 1.6f * i, 1.2f, 0.05f}, petals[i], false, 1);
+  for (int i = 0; i < 3; ++i) Quad(*root.transform(), "Flower" + std::to_string(i), {60, 60}, {-0.8f + 0.8f * i, 0.8f, 0.05f}, petals[i], false, 1);
 }
 
 void BuildRug1(platform::GameObject& root) {
@@ -61,12 +69,21 @@ void BuildClock1(platform::GameObject& root) {
   Quad(*root.transform(), "Face", {360, 360}, {0, -1.2f, 0.1f}, {0.95f, 0.93f, 0.85f, 1}, false, 1);
 }
 
-// A bed players can lie in: its usable part follows the owner's interactable, and a lamp
-// lights only the interior it stands in.
+// A bed players can lie in: its usable part follows the owner's interactable, the bed prop on
+// it is used as any other (walk up, press the key, lie in it), and a lamp lights only the
+// interior it stands in.
 void BuildBed1(platform::GameObject& root) {
   Quad(*root.transform(), "Frame", {1400, 600}, {}, {0.5f, 0.33f, 0.2f, 1});
   Quad(*root.transform(), "Blanket", {1200, 350}, {0, 1.5f, 0.1f}, {0.3f, 0.45f, 0.75f, 1}, false, 1);
   auto* usable = root.AddComponent<GameInteractable>();
+  auto* trigger = root.AddComponent<platform::BoxCollider>();
+  trigger->isTrigger = true;
+  trigger->size = {18, 10, 12};
+  auto* bed = root.AddComponent<InteractableDecorationBed>();
+  bed->animator = AnimatorControllerBuilder("Bed").Int("State").State("Idle").AddTo(root);
+  bed->characterTeleportLocation = Point(root, "InBed", {0, 1.5f, 0.2f});
+  bed->characterTeleportReturnLocation = Point(root, "BesideBed", {0, 0, 6});
+  bed->petTeleportLocation = Point(root, "PetBeside", {9, 0, 3});
   auto& lamp = platform::GameObject::Create("Lamp", *root.transform());
   lamp.transform()->SetLocalPosition({0, 12, 4});
   auto* light = lamp.AddComponent<platform::render::Light>();
@@ -84,27 +101,16 @@ DeathAnimation& BuildApparatus(platform::GameObject& root, DeathAnimation::Death
   apparatus->deathAnimationType = type;
   auto& frame = platform::GameObject::Create("Frame", *root.transform());
   apparatus->animator = AnimatorControllerBuilder("DeathAnimation").Bool("OnTrial").Bool("Hanging").State("Idle").AddTo(frame);
-  const auto point = [&](const char* name, Vector3 at) {
-    auto& p = platform::GameObject::Create(name, *root.transform());
-    p.transform()->SetLocalPosition(at);
-    return p.transform();
-  };
-  apparatus->characterAttachment = point("CharacterAttachment", {0, 3, 0.5f});
-  apparatus->propAttachment = point("PropAttachment", {7, 0, 0.5f});
-  apparatus->petSpot = point("PetSpot", {-11, 0, 4});
-  apparatus->prosAndExeSpot = point("ProsAndExeSpot", {13, 0, 3});
-  // The trial stage works the apparatus through its own component, on the same parts.
-  auto* stage = root.AddComponent<TrialApparatus>();
-  stage->animator = apparatus->animator;
-  stage->prosAndExeSpot = apparatus->prosAndExeSpot;
-  stage->propAttachment = apparatus->propAttachment;
+  apparatus->characterAttachment = Point(root, "CharacterAttachment", {0, 3, 0.5f});
+  apparatus->propAttachment = Point(root, "PropAttachment", {7, 0, 0.5f});
+  apparatus->petSpot = Point(root, "PetSpot", {-11, 0, 4});
+  apparatus->prosAndExeSpot = Point(root, "ProsAndExeSpot", {13, 0, 3});
   return *apparatus;
 }
 
 void BuildGallows(platform::GameObject& root, DeathAnimation::DeathAnimationCamera camera, Color wood) {
   DeathAnimation& apparatus = BuildApparatus(root, DeathAnimation::DeathAnimationType::HANGING);
   apparatus.deathAnimationCamera = camera;
-  root.GetComponent<TrialApparatus>()->deathAnimationCamera = static_cast<DeathAnimationCamera>(camera);
   platform::Transform& frame = *apparatus.animator.Get()->transform();
   Quad(frame, "Platform", {2400, 300}, {0, 0, 0}, wood);
   Quad(frame, "PostLeft", {120, 2000}, {-6, 3, -0.2f}, wood);

@@ -51,6 +51,9 @@ class HouseSpotSlot final : public platform::Component {
  public:
   static constexpr int kHidden = 0;
   static constexpr int kShown = 1;
+  // How wide a slot's house and lawns may stand, in world units: the smallest map's ring puts
+  // neighbouring slots a little more than this apart.
+  static constexpr float kPlotWidth = 8;
 
   int32_t spotId = 0;
   platform::Ref<House> house;

@@ -96,25 +96,15 @@ void GameInteractable::BindToPlayer(int32_t position, InteractableLocation locat
   playerPosition = position;
   playerPosition_debug = position;
   interactableLocation = location;
-  if (const InteractableObservation* mine = nullptr; TryGetMyInteractableObservation(mine))
-    OnMyInteractableObservationChanged.Raise(*mine);
+  if (const InteractableObservation* mine = TryGetMyInteractableObservation()) changed_.Raise(*mine);
   GameSimulation* sim = Town().Simulation();
   if (!subscription_.Active() && sim && sim->observations)
     subscription_ = sim->observations->OnInteractableObservation.Subscribe(
         [this](const InteractableObservation& o) { HandleInteraction(o); });
 }
 
-bool GameInteractable::TryGetMyInteractableObservation(const InteractableObservation*& observation) const {
-  observation = nullptr;
-  const GameSimulation* sim = Town().Simulation();
-  if (playerPosition < 0 || !sim || !sim->observations) return false;
-  for (const auto& [guid, o] : sim->observations->interactableObservations) {
-    if (o && o->Data && IsOurOwnState(*o->Data)) {
-      observation = o.get();
-      return true;
-    }
-  }
-  return false;
+const InteractableObservation* GameInteractable::TryGetMyInteractableObservation() const {
+  return playerPosition < 0 ? nullptr : FindOwnInteractableObservation(*this);
 }
 
 bool GameInteractable::IsOurOwnState(const InteractableState& state) const {
@@ -125,7 +115,7 @@ void GameInteractable::HandleInteraction(const InteractableObservation& observat
   guid_debug = kInvalid;
   if (!observation.Data || !IsOurOwnState(*observation.Data)) return;
   guid_debug = observation.Data->guid;
-  OnMyInteractableObservationChanged.Raise(observation);
+  changed_.Raise(observation);
 }
 
 void GameInteractable::SetLightCullingMask(int32_t mask) {

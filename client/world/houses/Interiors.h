@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/shell/catalogs/DecorationService.h"
+#include "client/world/props/InteractableDecoration.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -51,8 +52,9 @@ class InteractableLayeredLight final : public platform::Component {
 };
 
 // A decoration that can be used: it follows the interactable observation of the owner's
-// position and its slot in the house.
-class GameInteractable final : public platform::Component {
+// position and its slot in the house. The usable prop on it (a bed) reads that observation
+// through it as through any other prop's binding.
+class GameInteractable final : public platform::Component, public IGameInteractable {
  public:
   static constexpr int32_t kInvalid = -1;
 
@@ -60,17 +62,18 @@ class GameInteractable final : public platform::Component {
   int32_t playerPosition_debug = kInvalid;
   int32_t guid_debug = kInvalid;
   InteractableLocation interactableLocation = InteractableLocation::None;
-  platform::Event<const InteractableObservation&> OnMyInteractableObservationChanged;
   std::vector<platform::Ref<InteractableLayeredLight>> _layeredLights;
 
   void BindToPlayer(int32_t position, InteractableLocation location);
-  bool TryGetMyInteractableObservation(const InteractableObservation*& observation) const;
-  bool IsOurOwnState(const InteractableState& state) const;
+  const InteractableObservation* TryGetMyInteractableObservation() const override;
+  bool IsOurOwnState(const InteractableState& state) const override;
+  platform::Event<const InteractableObservation&>& OnMyInteractableObservationChanged() override { return changed_; }
   void SetLightCullingMask(int32_t mask);
   void OnDestroy() override { subscription_.Reset(); }
 
  private:
   void HandleInteraction(const InteractableObservation& observation);
+  platform::Event<const InteractableObservation&> changed_;
   platform::Subscription subscription_;
 };
 

@@ -47,11 +47,14 @@ void PropInteractable::BindToPlayer(int32_t position, InteractableLocation locat
 }
 
 const InteractableObservation* PropInteractable::TryGetMyInteractableObservation() const {
-  if (playerPosition < 0) return nullptr;
+  return playerPosition < 0 ? nullptr : FindOwnInteractableObservation(*this);
+}
+
+const InteractableObservation* FindOwnInteractableObservation(const IGameInteractable& owner) {
   const GameSimulation* sim = Town().Simulation();
   if (!sim || !sim->observations) return nullptr;
   for (const auto& [guid, observation] : sim->observations->interactableObservations)
-    if (observation && IsOurOwnState(*observation->Data)) return observation.get();
+    if (observation && observation->Data && owner.IsOurOwnState(*observation->Data)) return observation.get();
   return nullptr;
 }
 

@@ -51,6 +51,9 @@ class IGameInteractable {
   virtual platform::Event<const InteractableObservation&>& OnMyInteractableObservationChanged() = 0;
 };
 
+// The observation in the game's store that `owner` calls its own; none without a store.
+const InteractableObservation* FindOwnInteractableObservation(const IGameInteractable& owner);
+
 // A town prop bound to one player position and one location: it follows the store's
 // interactable observation of that pair.
 class PropInteractable final : public platform::Component, public IGameInteractable {

@@ -21,7 +21,6 @@
 #include "client/world/pets/Pet.h"
 #include "client/world/presentation/CharacterAnimationController.h"
 #include "client/world/presentation/CharacterSpriteMaterial.h"
-#include "client/world/trial/TrialApparatus.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
@@ -132,7 +131,7 @@ void TrialController::OnDestroy() {
 
 void TrialController::Instantiate(const PropDecoration& decoration) {
   platform::GameObject* object = platform::Templates::Instantiate(decoration.prop, deathAnimationSpot.Get());
-  auto* apparatus = object ? object->GetComponent<TrialApparatus>() : nullptr;
+  auto* apparatus = object ? object->GetComponent<DeathAnimation>() : nullptr;
   if (!apparatus) {
     if (object) platform::Object::Destroy(object);
     Log(platform::LogLevel::Warning, "Failed to find death animation with ID " + std::to_string(decoration.decorationID));
@@ -143,7 +142,7 @@ void TrialController::Instantiate(const PropDecoration& decoration) {
   // interiors' too, which stand at the town's origin.
   SetLayerRecursively(*object, Layers::OutsideLayer);
   currentDeathAnimation = apparatus;
-  Map().RegisterDeathAnimation(object->GetComponent<DeathAnimation>());
+  Map().RegisterDeathAnimation(apparatus);
 }
 
 void TrialController::SetupGallows() {
@@ -171,15 +170,15 @@ void TrialController::CreateDeathAnimation(int32_t id) {
 }
 
 void TrialController::DestroyDeathAnimation() {
-  if (TrialApparatus* apparatus = currentDeathAnimation.Get()) {
-    if (Map().deathAnimation.Get() == apparatus->GetComponent<DeathAnimation>()) Map().RegisterDeathAnimation(nullptr);
+  if (DeathAnimation* apparatus = currentDeathAnimation.Get()) {
+    if (Map().deathAnimation.Get() == apparatus) Map().RegisterDeathAnimation(nullptr);
     platform::Object::Destroy(apparatus->gameObject());
   }
   currentDeathAnimation = nullptr;
 }
 
 void TrialController::AttachProp(HxmCharacter* defendant) {
-  TrialApparatus* apparatus = currentDeathAnimation.Get();
+  DeathAnimation* apparatus = currentDeathAnimation.Get();
   const CharacterModel* model = defendant ? defendant->characterModel : nullptr;
   if (!model || model->prop.empty() || !apparatus || !apparatus->propAttachment) return;
   DetachProp();
@@ -379,7 +378,7 @@ void TrialController::ResetTrial() {
   Info("Detaching prop and resetting gallows animator.");
   DetachProp();
   SetupGallows();
-  if (TrialApparatus* apparatus = currentDeathAnimation.Get(); apparatus && apparatus->animator) {
+  if (DeathAnimation* apparatus = currentDeathAnimation.Get(); apparatus && apparatus->animator) {
     apparatus->animator->ResetTrigger("Hanging");
     apparatus->animator->ResetTrigger("OnTrial");
     if (apparatus->gameObject()->activeInHierarchy()) apparatus->animator->Play("Idle");
@@ -405,7 +404,7 @@ void TrialController::OnHangmanCinematicFinished() {
   } else {
     Info("OnHangmanCinematicFinished - defendant was null");
   }
-  TrialApparatus* apparatus = currentDeathAnimation.Get();
+  DeathAnimation* apparatus = currentDeathAnimation.Get();
   platform::Transform* spot = apparatus ? apparatus->prosAndExeSpot.Get() : nullptr;
   if (!spot) {
     const PlayerCustomizationSelections* mine = town::GetCustomizations(town::GetMyPosition());

@@ -26,7 +26,7 @@
 
 class AnimatorStateController;
 class HxmCharacter;
-class TrialApparatus;
+class DeathAnimation;
 
 namespace platform {
 class GameObject;
@@ -57,7 +57,7 @@ class TrialController final : public platform::Component {
   static SilhouetteMaker& MakeSilhouette();
 
   platform::Ref<platform::Transform> deathAnimationSpot;
-  platform::Ref<TrialApparatus> currentDeathAnimation;
+  platform::Ref<DeathAnimation> currentDeathAnimation;
   platform::Ref<platform::GameObject> propInstance;
   std::vector<platform::Ref<HxmCharacter>> crowdCharacters;
   std::vector<platform::Ref<HxmCharacter>> nonCrowdCharacters;

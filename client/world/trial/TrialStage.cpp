@@ -8,7 +8,6 @@
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/decorations/DeathAnimation.h"
 #include "client/world/layers/Layers.h"
-#include "client/world/trial/TrialApparatus.h"
 #include "client/world/trial/TrialController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -46,10 +45,9 @@ void BuildGallows(platform::GameObject& root) {
   Beam(t, "LeftPost", {-9, 11, -5}, {1.5f, 22, 1.5f}, wood);
   Beam(t, "RightPost", {9, 11, -5}, {1.5f, 22, 1.5f}, wood);
   Beam(t, "Crossbeam", {0, 21.5f, -5}, {20, 1.5f, 1.5f}, wood);
-  auto* anchor = root.AddComponent<DeathAnimation>();
-  anchor->characterAttachment = &Spot(t, "CharacterAttachment", {0, 1, 0});
-  anchor->petSpot = &Spot(t, "PetSpot", {8, 1, 3});
-  auto* apparatus = root.AddComponent<TrialApparatus>();
+  auto* apparatus = root.AddComponent<DeathAnimation>();
+  apparatus->characterAttachment = &Spot(t, "CharacterAttachment", {0, 1, 0});
+  apparatus->petSpot = &Spot(t, "PetSpot", {8, 1, 3});
   apparatus->animator = AnimatorControllerBuilder("Gallows").Bool("OnTrial").Bool("Hanging").State("Idle").AddTo(root);
   apparatus->prosAndExeSpot = &Spot(t, "ProsAndExeSpot", {-14, 1, 0});
   apparatus->propAttachment = &Spot(t, "PropAttachment", {0, 20, -4});

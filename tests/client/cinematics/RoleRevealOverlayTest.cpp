@@ -2,6 +2,9 @@
 
 #include "client/cinematics/overlays/RoleRevealOverlayController.h"
 #include "client/shell/ClientRoleExtensions.h"
+#include "platform/ui/Graphic.h"
+#include "client/world/cast/CharacterModel.h"
+#include "client/game/Gamewise.h"
 #include "rules/observations/PlayerObservations.h"
 #include "tests/client/cinematics/OverlayFixture.h"
 
@@ -100,6 +103,39 @@ TEST_F(RoleRevealOverlayTest, TheOverlayCameraLeavesTheStackWithTheOverlay) {
   EXPECT_TRUE(mainCamera->cameraStack().empty());
   GameServices::Instance().Camera().SetMainCamera(nullptr);
   BaseCinematicOverlayController::AddOverlayCamera(mainCamera);  // no main camera: nothing happens
+}
+
+// The spot holds the local player's model dressed in the seat's skin, and the stage shows the
+// picture the overlay's camera draws of it; the camera draws only while the stage is shown.
+TEST_F(RoleRevealOverlayTest, TheSpotHoldsTheDressedModelWhoseCameraPictureTheStageShows) {
+  ASSERT_NE(overlay, nullptr);
+  platform::Camera* camera = overlay->OverlayCamera.Get();
+  ASSERT_NE(camera->targetTexture(), nullptr);
+  env.engine.StepFrames(1);
+  EXPECT_FALSE(camera->enabled()) << "nothing to draw while hidden";
+
+  Show(GamePhase::ROLE_REVEAL);
+  Dealt(Role::MAYOR, FactionType::ZERA);
+  ASSERT_TRUE(overlay->IsShowing());
+  env.engine.StepFrames(1);
+  EXPECT_TRUE(camera->enabled());
+  const auto models = Children(overlay->PlayerSpot);
+  ASSERT_EQ(models.size(), 1u);
+  const auto* model = models[0]->GetComponent<CharacterModel>();
+  ASSERT_NE(model, nullptr);
+  const size_t me = static_cast<size_t>(Gamewise::GetMyPosition());
+  const int32_t mySkin = Store().playerCustomizationSelectionsObservations[me].Data->skinId;
+  EXPECT_EQ(model->skinId, mySkin) << "dressed in the seat's skin";
+  EXPECT_EQ(model->characterId, mySkin) << "the cast's record of that skin";
+  EXPECT_NE(camera->cullingMask() & (1u << overlay->PlayerSpot->layer()), 0u) << "the camera draws the spot's layer";
+
+  const platform::RawImage* view = nullptr;
+  for (platform::GameObject* stage = overlay->PlayerSpot->transform()->parent()->gameObject(); stage && !view;
+       stage = stage->transform()->parent() ? stage->transform()->parent()->gameObject() : nullptr)
+    view = stage->GetComponentInChildren<platform::RawImage>(true);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->texture(), camera->targetTexture()) << "the stage shows the camera's picture";
+  EXPECT_EQ(view->transform()->GetSiblingIndex(), 0) << "under the stage's texts and spots";
 }
 
 }  // namespace

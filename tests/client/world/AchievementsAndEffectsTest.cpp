@@ -8,7 +8,9 @@
 #include <numeric>
 
 #include "client/game/AchievementService.h"
+#include "client/game/GameServices.h"
 #include "client/world/achievements/AchievementPanel.h"
+#include "platform/ui/Canvas.h"
 #include "client/world/art/VisualEffects.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -95,6 +97,31 @@ TEST_F(AchievementsTest, ThreeCardsAtOnceOnePerFrameAndTheRestWaitUntilOneExpire
   EXPECT_TRUE(testsupport::HasLine(logs, "no achievement 100000 in the book"));
   book.ShowAchievement(book.GetAchievement(7));
   EXPECT_EQ(panel->toShow.size(), 1u) << "game code asks through the service";
+}
+
+// The game scene's cards: on a canvas of their own above the interface, stacked from the top
+// middle and ending above the screen's middle, where the chat box and the dock start; what
+// the console's "/ach" asks of the service shows a card there.
+TEST_F(AchievementsTest, TheGameScenesCardsSitAtTheTopOfTheirCanvasAndShowWhatTheServiceAsks) {
+  InstallAchievementPanel();
+  GameObject* canvas = platform::Templates::Instantiate(kAchievementCanvasTemplate, nullptr);
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_NE(canvas->GetComponent<platform::Canvas>(), nullptr);
+  AchievementPanel* cards = canvas->GetComponentInChildren<AchievementPanel>(true);
+  ASSERT_NE(cards, nullptr);
+  ASSERT_NE(cards->ItemTemplate.Get(), nullptr);
+  const auto* rect = cards->GetComponent<platform::RectTransform>();
+  EXPECT_EQ(rect->anchorMin().y, 1.0f);
+  EXPECT_EQ(rect->anchorMax().y, 1.0f);
+  EXPECT_LT(-rect->anchoredPosition().y + rect->sizeDelta().y, 1200.0f / 2) << "above the chat box and the dock";
+
+  env.engine.Step();
+  // What "/ach 1" does: the game's service raises its show event.
+  GameServices::Instance().Achievement().ShowAchievement(book.GetAchievement(1));
+  env.engine.Step();
+  ASSERT_EQ(cards->items.size(), 1u);
+  EXPECT_EQ(cards->items[0]->title->text(), "GUI_ACHIEVEMENT_TITLE_1");
+  EXPECT_EQ(cards->items[0]->transform()->parent(), cards->transform()) << "stacked in the column";
 }
 
 TEST(AchievementTexts, TheMultiplierLineShowsOnlyAnActiveMultiplierPlusOne) {

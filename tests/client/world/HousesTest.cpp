@@ -4,18 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/game/GameServices.h"
+#include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/WorldInstall.h"
 #include "client/world/cast/CharacterZoning.h"
+#include "client/world/decorations/DecorationSpots.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/movement/ICharacterMovement.h"
+#include "platform/content/LocalContentSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/WorldRenderers.h"
 #include "platform/ui/Animator.h"
+#include "platform/core/Templates.h"
 #include "tests/client/world/WorldFixture.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -257,6 +266,45 @@ TEST_F(HousesTest, TheInteriorsExitIsBlockedOutsideTheLobby) {
   EXPECT_FALSE(blocker.activeSelf());
   Phase(GamePhase::PICK_NAMES);
   EXPECT_TRUE(blocker.activeSelf());
+}
+
+// Every shipped map's town, each slot built with the placeholder house and a flower bed on
+// both lawns: seen from above, what one slot shows (house, base, lawns; the pathways run into
+// the square between them) stays clear of its neighbours', and the house is still a house's
+// size next to the figures.
+TEST_F(HousesTest, NoTwoSlotsOfAShippedMapOverlap) {
+  platform::content::LocalContentSystem content{testsupport::ShippedContentRoot()};
+  platform::content::CurrentContentScope useContent{content};
+  RegisterShellScenes();
+  InstallWorld();
+  for (const char* map : {"Map1Assets", "Map2Assets", "Map3Assets"}) {
+    SCOPED_TRACE(map);
+    ASSERT_TRUE(platform::Engine::Current().scenes().LoadScene(map, platform::LoadSceneMode::Single));
+    auto* town = platform::Object::FindObjectOfType<TownHouseSpots>(false);
+    ASSERT_NE(town, nullptr);
+    ASSERT_EQ(town->Houses.size(), static_cast<size_t>(TownHouseSpots::kSlotCount));
+    std::vector<platform::Bounds> plots;
+    for (auto& slot : town->Houses) {
+      slot->SetHouseIsSpawned(1);
+      ASSERT_TRUE(slot->HasHouse());
+      for (DecorationLawnSpot* lawn : {slot->lawnA.Get(), slot->lawnB.Get()})
+        platform::Templates::Instantiate("Decorations/Objects/FlowerBed1", lawn->transform());
+      platform::Bounds plot = platform::render::BoundsUnder(*slot->house->gameObject());
+      for (platform::GameObject* part : {slot->emptySlotCollision.Get(), slot->lawnA->gameObject(), slot->lawnB->gameObject()})
+        plot.Encapsulate(platform::render::BoundsUnder(*part, true));
+      const platform::Vector3 size = platform::render::BoundsUnder(*slot->house->gameObject()).size();
+      EXPECT_GE(size.x, 6.0f) << "slot " << slot->spotId;
+      EXPECT_LE(size.x, HouseSpotSlot::kPlotWidth) << "slot " << slot->spotId;
+      plots.push_back(plot);
+    }
+    for (size_t a = 0; a < plots.size(); ++a)
+      for (size_t b = a + 1; b < plots.size(); ++b) {
+        const bool apartX = plots[a].max().x <= plots[b].min().x || plots[b].max().x <= plots[a].min().x;
+        const bool apartZ = plots[a].max().z <= plots[b].min().z || plots[b].max().z <= plots[a].min().z;
+        EXPECT_TRUE(apartX || apartZ) << "slots " << a << " and " << b << " overlap";
+      }
+  }
+  ClearSceneContentForTests();
 }
 
 }  // namespace

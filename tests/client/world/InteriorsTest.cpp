@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/decorations/DecorationSpots.h"
 #include "client/world/houses/Interiors.h"
+#include "client/world/props/InteractableDecoration.h"
 #include "client/world/cameras/GameCameras.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/WorldRenderers.h"
+#include "platform/ui/Animator.h"
+#include "protocol/game/ActionMessages.h"
 #include "tests/client/world/DecorationFixture.h"
 
 namespace {
@@ -192,6 +197,45 @@ TEST_F(InteriorsTest, TheCloseCameraIsOnWhileTheLocalCharacterStandsInItsRoom) {
   interiorCamera->OnTriggerExit(mine);
   EXPECT_FALSE(vcam.activeSelf());
   EXPECT_FALSE(interiorCamera->didAddBlendCamera);
+}
+
+// The room's bed is a prop like the town's: it reads the owner's observation through the
+// room's binding, shows who lies in it and asks the server with that observation's guid.
+TEST_F(InteriorsTest, ARoomsBedIsUsedThroughItsBindingLikeAnyProp) {
+  std::vector<std::pair<int32_t, int32_t>> sent;
+  network.onSend = [&](GameMessage& message) {
+    if (auto* m = dynamic_cast<PlayerInteractionMessage*>(&message)) sent.emplace_back(m->interactableGuid, m->extraData);
+  };
+  Phase(GamePhase::LOBBY);
+  HouseInteriorModel& room = Room();
+  room.SetInteriorCustomizations(Everything(3));
+  ASSERT_EQ(room.decorationInteractables.count(DecorationType::CornerA), 1u);
+  GameInteractable* binding = room.decorationInteractables[DecorationType::CornerA].Get();
+  auto* bed = room.cornerA->GetComponentInChildren<InteractableDecorationBed>(true);
+  ASSERT_NE(bed, nullptr) << "the bed template carries the usable bed";
+  env.engine.Step();
+  EXPECT_EQ(bed->gameInteractable, static_cast<IGameInteractable*>(binding));
+
+  const auto state = [&](int32_t guid, int32_t owner, InteractableLocation location, int32_t bits) {
+    Feed<InteractableObservation>(ObservationStatus::UPDATED, [&](InteractableState& d) {
+      d.guid = guid;
+      d.interactableType = InteractableType::Bed;
+      d.playerPosition = owner;
+      d.location = location;
+      d.state = bits;
+    });
+  };
+  state(21, 3, InteractableLocation::CornerA, 0);
+  bed->RequestInteraction();
+  EXPECT_EQ(sent, (std::vector<std::pair<int32_t, int32_t>>{{21, 1}})) << "empty: get in";
+
+  // Another house's bed, or another corner of this one, is not this bed.
+  state(22, 4, InteractableLocation::CornerA, 1 << 5);
+  state(23, 3, InteractableLocation::CornerB, 1 << 5);
+  EXPECT_EQ(bed->occupant, -1);
+  state(21, 3, InteractableLocation::CornerA, 1 << 5);
+  EXPECT_EQ(bed->occupant, 5);
+  EXPECT_EQ(bed->animator->GetInteger("State"), 1);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "client/world/movement/ICharacterMovement.h"
 #include "client/world/presentation/CharacterAnimationController.h"
 #include "client/world/presentation/CharacterSpriteMaterial.h"
-#include "client/world/trial/TrialApparatus.h"
 #include "client/world/trial/TrialController.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
@@ -53,13 +52,12 @@ class SceneStandIn final : public platform::Component, public ICinematicPlayerSe
 
 // A gallows with the spots the stage uses; each apparatus id gets its own name.
 void BuildGallows(GameObject& root) {
-  auto* anchor = root.AddComponent<DeathAnimation>();
-  auto* apparatus = root.AddComponent<TrialApparatus>();
+  auto* apparatus = root.AddComponent<DeathAnimation>();
   apparatus->animator =
       AnimatorControllerBuilder("Gallows").Bool("OnTrial").Bool("Hanging").Trigger("OnTrial").Trigger("Hanging").State("Idle").AddTo(root);
   GameObject& attach = GameObject::Create("CharacterAttachment", *root.transform());
   attach.transform()->SetPosition(kAttachment);
-  anchor->characterAttachment = attach.transform();
+  apparatus->characterAttachment = attach.transform();
   GameObject& spot = GameObject::Create("ProsAndExeSpot", *root.transform());
   spot.transform()->SetPosition(kSpot);
   apparatus->prosAndExeSpot = spot.transform();
@@ -75,7 +73,7 @@ class TrialStageTest : public WorldFixture {
                               std::pair{kFarApparatusId, DeathAnimationCamera::EVEN_FURTHER_BACK}})
       platform::Templates::Register("Tests/Gallows" + std::to_string(id), [camera](GameObject& root) {
         BuildGallows(root);
-        root.GetComponent<TrialApparatus>()->deathAnimationCamera = camera;
+        root.GetComponent<DeathAnimation>()->deathAnimationCamera = camera;
       });
     platform::Templates::Register("Tests/Prop", [](GameObject&) {});
     platform::Templates::Register("Tests/Silhouette", [](GameObject&) {});
@@ -232,11 +230,11 @@ TEST_F(TrialStageTest, TheExecutionPlaysTheGallowsOnEveryValidationAndTheResetKe
                                           .AddTo(*At(kDefendant)->gameObject());
   TrialController& stage = Stage();
   Trial(TrialPhase::DEFENSE);
-  TrialApparatus* gallows = stage.currentDeathAnimation.Get();
+  DeathAnimation* gallows = stage.currentDeathAnimation.Get();
   ASSERT_NE(gallows, nullptr);
   EXPECT_EQ(gallows->decorationId, kGallowsId);
-  EXPECT_EQ(Map().deathAnimation.Get(), gallows->GetComponent<DeathAnimation>());
-  EXPECT_EQ(gallows->character(), At(kDefendant));
+  EXPECT_EQ(Map().deathAnimation.Get(), gallows);
+  EXPECT_EQ(gallows->character.Get(), At(kDefendant));
 
   Trial(TrialPhase::EXECUTION);
   EXPECT_TRUE(gallows->animator->GetBool("Hanging"));
