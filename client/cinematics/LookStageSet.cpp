@@ -72,6 +72,7 @@ LookStageSet* LookStageSet::Build(GameObject& parent, const LookStagePlan& plan)
   if (GameObject* o = place(LookStagePart::Character, plan.character, "CharacterWrapper")) stage->character_ = Wrapper(*o);
   if (GameObject* o = place(LookStagePart::Pet, plan.pet, "PetWrapper")) stage->pet_ = Wrapper(*o);
   if (GameObject* o = place(LookStagePart::House, plan.house, "HouseSpot")) {
+    o->transform()->SetLocalScale(Vector3::One() * plan.houseScale);
     auto* slot = o->AddComponent<HouseSpotSlot>();
     // The lawns stand either side of the house, the pathway before its door.
     slot->lawnA = Part(*o, "LawnA", {-9, 0, 4}).AddComponent<DecorationLawnSpot>();
@@ -89,8 +90,10 @@ LookStageSet* LookStageSet::Build(GameObject& parent, const LookStagePlan& plan)
       Warn("no interior template, so the interior stays empty");
     }
   }
-  if (GameObject* o = place(LookStagePart::Gallows, plan.gallows, "DeathAnimationSpot"))
+  if (GameObject* o = place(LookStagePart::Gallows, plan.gallows, "DeathAnimationSpot")) {
+    o->transform()->SetLocalScale(Vector3::One() * plan.gallowsScale);
     stage->gallows_ = o->AddComponent<DecorationDeathAnimationSpot>();
+  }
   stage->mapDefaultApparatus_ = plan.mapDefaultApparatus;
   if (GameObject* o = place(LookStagePart::SimpleModel, plan.simpleModel, "SimpleModelStand")) {
     auto& plinth = Part(*o, "Plinth", {0, 1, 0});
@@ -174,12 +177,8 @@ void LookStageSet::DressHouse(const PlayerCustomizationSelections& look, bool ho
   HouseSpotSlot* slot = house_.Get();
   if (!slot) return;
   ++dressed_[Index(LookStagePart::House)];
-  if (houseChanged) {
-    if (look.houseId == 0)
-      slot->RemoveHouse();
-    else
-      slot->SetHouseIsSpawned(look.houseId);
-  }
+  // 0 is the catalogue's first house, as in the town: a player always has a house to show.
+  if (houseChanged) slot->SetHouseIsSpawned(look.houseId);
   slot->SetDecorations(look);
 }
 

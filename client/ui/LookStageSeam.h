@@ -50,6 +50,9 @@ struct LookStagePlan {
   // The apparatus shows the map's default death animation, without a figure on it (the home
   // scene's corner), instead of the look's own with the character.
   bool mapDefaultApparatus = false;
+  // How much larger than in the town the house (with its lawns and pathway) and the apparatus
+  // stand, for a set seen from further off.
+  float houseScale = 1, gallowsScale = 1;
 };
 
 class LookStage : public platform::Component {

@@ -1,7 +1,7 @@
 // The home scene's set, built in the map scene that joins the home scene: a lawn before a hedge
 // under the sky and, on the look stage, the house with its lawns and pathway, the player's
 // character beside its door with the pet at its feet, the map's execution apparatus at the
-// set's left, and the stage's camera looking at them from the front and a little above. It
+// set's right, and the stage's camera looking at them from the front and a little above. It
 // stands in the upper half of the screen, between the account line and the Play button, so the
 // home panels (which open below it) leave the character in sight. HomeScenePersonalizations
 // dresses the stage in the account's selections.
@@ -24,13 +24,16 @@ using platform::GameObject;
 using platform::Vector3;
 
 // Where things stand on the set (x across, z towards the camera; the ground is y = 0).
-constexpr Vector3 kHouseAt{3, 0, -4};
+constexpr Vector3 kHouseAt{8, 0, -4};
 constexpr Vector3 kCharacterAt{-6.5f, 0, 2};
 constexpr Vector3 kPetAt{-13, 0, 3};
-constexpr Vector3 kApparatusAt{-40, 0, -10};
+// The apparatus stands smaller at the right, below the top row's buttons; the house, seen
+// from further off than in the town, stands larger beside the character.
+constexpr Vector3 kApparatusAt{48, 0, -10};
+constexpr float kApparatusScale = 0.6f, kHouseScale = 2;
 // The camera aims a little below the lawn's front so the figures stand in the screen's upper
 // half; it looks down at 18 degrees from far enough that the lawn fills the screen below them.
-constexpr LookStageView kView{{-1.5f, -6, 0}, 18, 0, 150, 32};
+constexpr LookStageView kView{{-1.5f, -3, 0}, 18, 0, 150, 32};
 constexpr platform::Color kSky{0.55f, 0.74f, 0.9f, 1};
 
 // A block of plain colour: the set's ground and hedge, drawn unlit.
@@ -55,6 +58,8 @@ void BuildHomeSet(platform::Scene&) {
   plan.house = kHouseAt;
   plan.gallows = kApparatusAt;
   plan.mapDefaultApparatus = true;
+  plan.houseScale = kHouseScale;
+  plan.gallowsScale = kApparatusScale;
   plan.views = {kView};
   plan.background = kSky;
   auto* personalizations = set.AddComponent<HomeScenePersonalizations>();
