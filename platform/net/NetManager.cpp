@@ -188,6 +188,22 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     if (!polling_) SendQueued();
   }
 
+  // A send that waits for the end of the poll or for a flush anyway is handed to ENet at once
+  // when the network thread is between rounds, which spares it the trip through the command
+  // queue; it leaves with the flush all the same.
+  void Send(uint64_t peerId, uint8_t channel, PacketHandle packet) {
+    if ((polling_ || sendOnFlush_) && host_->TrySend(peerId, channel, packet)) {
+      sendPending_ = true;
+      return;
+    }
+    Command command;
+    command.kind = Command::Kind::Send;
+    command.peerId = peerId;
+    command.channel = channel;
+    command.packet = std::move(packet);
+    Push(std::move(command));
+  }
+
   std::shared_ptr<NetPeer> AcceptRequest(uint64_t id, const NetEndPoint& endPoint,
                                          std::shared_ptr<PeerCounters> counters) {
     auto peer = std::make_shared<NetPeer>(id, endPoint, PeerState::Connected, weak_from_this(),
@@ -333,16 +349,13 @@ bool SendPacket(const NetPeer& peer, PeerState state, const std::weak_ptr<detail
                              std::to_string(NetManager::MaxPacketSize) + " and is not sent");
     return false;
   }
-  detail::Command command;
-  command.kind = detail::Command::Kind::Send;
-  command.peerId = peer.Id();
-  command.channel = ChannelFor(method);
-  command.packet = make(command.channel);
-  if (!command.packet) {
+  const uint8_t channel = ChannelFor(method);
+  detail::PacketHandle packet = make(channel);
+  if (!packet) {
     Log(LogLevel::Error, "no memory for a packet of " + std::to_string(size) + " bytes; it is not sent");
     return false;
   }
-  core->Push(std::move(command));
+  core->Send(peer.Id(), channel, std::move(packet));
   return true;
 }
 

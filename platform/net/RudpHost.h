@@ -161,6 +161,10 @@ class RudpHost {
   // the network thread's do), and sends what ENet has queued. Returns false at once, doing
   // nothing, while the network thread is in a round or has stopped.
   bool TryServe(bool receive);
+  // The caller's thread, for a send that may wait for the next flush: hands the queued commands
+  // and then `packet` to ENet, which sends it with the next flush or service. Returns false at
+  // once, leaving `packet` alone, while the network thread is in a round or has stopped.
+  bool TrySend(uint64_t peerId, uint8_t channel, PacketHandle& packet);
 
   // Public only so ENet's intercept hook, a free function, can reach the running host.
   struct Impl;
