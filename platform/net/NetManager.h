@@ -115,6 +115,7 @@ class NetPeer {
   NetEndPoint endPoint_;
   PeerState state_;
   std::weak_ptr<detail::NetCore> core_;
+  detail::NetCore* coreAddress_;  // what core_ points to; a send uses it while core_ has not expired
   std::shared_ptr<detail::PeerCounters> counters_;
 };
 

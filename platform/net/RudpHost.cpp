@@ -564,9 +564,11 @@ bool RudpHost::Impl::TrySend(uint64_t peerId, uint8_t channel, PacketHandle& pac
   std::unique_lock lock(hostMutex, std::try_to_lock);
   if (!lock.owns_lock() || host == nullptr || stop) return false;
   // What the caller queued before this packet goes to ENet before it.
-  ProcessCommands();
+  if (mailbox.CommandsWaiting()) {
+    ProcessCommands();
+    HandOver();
+  }
   Send(peerId, channel, std::move(packet));
-  HandOver();
   return true;
 }
 
@@ -652,8 +654,10 @@ void RudpHost::Impl::Send(uint64_t peerId, uint8_t channel, PacketHandle packet)
     return;
   }
   static_cast<void>(packet.release());
-  record->counters->packetsSent.fetch_add(1, std::memory_order_relaxed);
-  record->counters->bytesSent.fetch_add(size, std::memory_order_relaxed);
+  // Only a holder of the host's lock sends, so the counts need no locked add.
+  PeerCounters& counters = *record->counters;
+  counters.packetsSent.store(counters.packetsSent.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  counters.bytesSent.store(counters.bytesSent.load(std::memory_order_relaxed) + size, std::memory_order_relaxed);
 }
 
 void RudpHost::Impl::Disconnect(Command& command) {
