@@ -156,7 +156,6 @@ struct RawLink {
   ServerAllocations serverAllocations;
 
   bool Open() {
-    if (!kEnetCounted) return false;
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
     address.port = 0;
@@ -260,14 +259,25 @@ struct Counts {
   }
 };
 
+// Opens the link, or stops the case with the reason.
+template <typename L>
+bool Open(L& link, benchmark::State& state) {
+  if (!kEnetCounted) {
+    state.SkipWithError("ENet's allocations cannot be counted");
+    return false;
+  }
+  if (!link.Open()) {
+    state.SkipWithError("no loopback connection");
+    return false;
+  }
+  return true;
+}
+
 // One message out and its echo back, without pause.
 template <typename L>
 void RoundTrip(benchmark::State& state) {
   L link;
-  if (!link.Open()) {
-    state.SkipWithError("no loopback connection");
-    return;
-  }
+  if (!Open(link, state)) return;
   link.Echo();
   const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0x5A);
   const Counts counts(link);
@@ -288,10 +298,7 @@ void RoundTrip(benchmark::State& state) {
 template <typename L>
 void Throughput(benchmark::State& state) {
   L link;
-  if (!link.Open()) {
-    state.SkipWithError("no loopback connection");
-    return;
-  }
+  if (!Open(link, state)) return;
   constexpr int kBurst = 256;
   const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0xA5);
   const Counts counts(link);
