@@ -11,6 +11,10 @@
 // server's thread services its host without pause): the floor the transport is measured
 // against. The "ServerWaits" cases let the server's thread wait in ENet's service for its
 // socket instead, as the earlier rounds of these figures did.
+//
+// Each case counts the heap allocations a message costs on the sending client's thread and on
+// the server's polling thread (operator new and ENet's own allocations alike; what a network
+// thread allocates in its timer rounds is not counted).
 
 #include <benchmark/benchmark.h>
 
@@ -19,15 +23,36 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "platform/net/NetManager.h"
 
 namespace {
 
 using namespace platform::net;
+
+// ENet allocates through these, so its allocations are counted with the program's; installed
+// before main, ahead of every host either link makes.
+void* CountedEnetMalloc(size_t size) {
+  ++bench::allocationCount;
+  return std::malloc(size);
+}
+void EnetFree(void* memory) { std::free(memory); }
+const bool kEnetCounted = [] {
+  ENetCallbacks callbacks{CountedEnetMalloc, EnetFree, nullptr};
+  return enet_initialize_with_callbacks(ENET_VERSION, &callbacks) == 0;
+}();
+
+// The allocations of the thread that serves a link's server, as of its latest pass.
+struct ServerAllocations {
+  std::atomic<uint64_t> count{0};
+  void Publish() { count.store(bench::Allocations(), std::memory_order_relaxed); }
+  uint64_t Read() const { return count.load(std::memory_order_relaxed); }
+};
 
 class Side : public INetEventListener {
  public:
@@ -62,6 +87,7 @@ struct Link {
   std::shared_ptr<NetPeer> peer;
   std::atomic<bool> stop{false};
   std::thread serverThread;
+  ServerAllocations serverAllocations;
 
   bool Open() {
     server.settings.sendOnFlush = kSends == Sends::Held;
@@ -69,9 +95,13 @@ struct Link {
     if (!server.Start("127.0.0.1", 0) || !client.Start()) return false;
     if constexpr (kServerThread)
       serverThread = std::thread([this] {
+        // Yields only after a poll that brought nothing, as raw ENet's server thread does after
+        // a service that brought nothing.
         while (!stop.load(std::memory_order_relaxed)) {
+          const uint64_t before = serverSide.received.load(std::memory_order_relaxed);
           server.PollEvents();
-          std::this_thread::yield();
+          serverAllocations.Publish();
+          if (serverSide.received.load(std::memory_order_relaxed) == before) std::this_thread::yield();
         }
       });
     peer = client.Connect("127.0.0.1", server.LocalPort(), std::vector<uint8_t>{1, 2, 3});
@@ -88,16 +118,21 @@ struct Link {
   uint64_t ServerDatagrams() const { return server.Statistics().packetsSent; }
   uint64_t ClientReceived() const { return clientSide.received; }
   uint64_t ServerReceived() const { return serverSide.received; }
+  // With one poller, the server's allocations are the benchmark thread's.
+  uint64_t ServerAllocationCount() const { return kServerThread ? serverAllocations.Read() : 0; }
   template <typename Done>
   bool PumpUntil(Done done) {
+    // The condition is looked at right after each poll: a yield between the poll that brings
+    // the awaited event and the look would be timed as the transport's.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
+    if (done()) return true;
+    while (true) {
       if constexpr (!kServerThread) server.PollEvents();
       client.PollEvents();
+      if (done()) return true;
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::yield();
     }
-    return true;
   }
 };
 
@@ -118,10 +153,9 @@ struct RawLink {
   std::atomic<uint64_t> serverReceived{0};
   uint64_t clientReceived = 0;
   std::thread serverThread;
+  ServerAllocations serverAllocations;
 
   bool Open() {
-    static const bool initialized = enet_initialize() == 0;
-    if (!initialized) return false;
     ENetAddress address{};
     enet_address_set_host_ip(&address, "127.0.0.1");
     address.port = 0;
@@ -158,6 +192,7 @@ struct RawLink {
         enet_packet_destroy(event.packet);
       } while (enet_host_check_events(server, &event) > 0);
       enet_host_flush(server);
+      serverAllocations.Publish();
     }
   }
 
@@ -170,6 +205,7 @@ struct RawLink {
   uint64_t ServerDatagrams() const { return server->totalSentPackets; }
   uint64_t ClientReceived() const { return clientReceived; }
   uint64_t ServerReceived() const { return serverReceived.load(); }
+  uint64_t ServerAllocationCount() const { return serverAllocations.Read(); }
   // Services the client host until `done`, or ten seconds passed, without pause as the
   // adapter's link is polled. (A service call that waits returns only on an event or at its
   // time-out, and acknowledgements are no events: a burst would end on a time-out tick.)
@@ -199,32 +235,52 @@ struct RawLink {
 
 // ---- The cases, over either link ----
 
-// The datagrams each side sent, per iteration: both links send as many, so a time that differs
-// comes from the work around them.
-struct Datagrams {
+// The datagrams each side sent, per iteration (both links send as many, so a time that differs
+// comes from the work around them), and the allocations of a message on each side.
+struct Counts {
   uint64_t client;
   uint64_t server;
+  uint64_t clientAllocations;
+  uint64_t serverAllocations;
   template <typename L>
-  explicit Datagrams(const L& link) : client(link.ClientDatagrams()), server(link.ServerDatagrams()) {}
+  explicit Counts(const L& link)
+      : client(link.ClientDatagrams()),
+        server(link.ServerDatagrams()),
+        clientAllocations(bench::Allocations()),
+        serverAllocations(link.ServerAllocationCount()) {}
   template <typename L>
-  void Count(benchmark::State& state, const L& link) const {
+  void Report(benchmark::State& state, const L& link, int messagesPerIteration) const {
     const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double messages = iterations * messagesPerIteration;
     state.counters["client_datagrams"] = static_cast<double>(link.ClientDatagrams() - client) / iterations;
     state.counters["server_datagrams"] = static_cast<double>(link.ServerDatagrams() - server) / iterations;
+    state.counters["client_allocs"] = static_cast<double>(bench::Allocations() - clientAllocations) / messages;
+    state.counters["server_allocs"] = static_cast<double>(link.ServerAllocationCount() - serverAllocations) / messages;
   }
 };
+
+// Opens the link, or stops the case with the reason.
+template <typename L>
+bool Open(L& link, benchmark::State& state) {
+  if (!kEnetCounted) {
+    state.SkipWithError("ENet's allocations cannot be counted");
+    return false;
+  }
+  if (!link.Open()) {
+    state.SkipWithError("no loopback connection");
+    return false;
+  }
+  return true;
+}
 
 // One message out and its echo back, without pause.
 template <typename L>
 void RoundTrip(benchmark::State& state) {
   L link;
-  if (!link.Open()) {
-    state.SkipWithError("no loopback connection");
-    return;
-  }
+  if (!Open(link, state)) return;
   link.Echo();
   const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0x5A);
-  const Datagrams datagrams(link);
+  const Counts counts(link);
   for (auto _ : state) {
     const uint64_t before = link.ClientReceived();
     link.Send(payload);
@@ -235,20 +291,17 @@ void RoundTrip(benchmark::State& state) {
     }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * 2);
-  datagrams.Count(state, link);
+  counts.Report(state, link, 1);
 }
 
 // A burst of reliable-ordered messages, until the server has read them all.
 template <typename L>
 void Throughput(benchmark::State& state) {
   L link;
-  if (!link.Open()) {
-    state.SkipWithError("no loopback connection");
-    return;
-  }
+  if (!Open(link, state)) return;
   constexpr int kBurst = 256;
   const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0xA5);
-  const Datagrams datagrams(link);
+  const Counts counts(link);
   for (auto _ : state) {
     const uint64_t target = link.ServerReceived() + kBurst;
     for (int i = 0; i < kBurst; ++i) link.Send(payload);
@@ -260,7 +313,7 @@ void Throughput(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBurst * state.range(0));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kBurst);
-  datagrams.Count(state, link);
+  counts.Report(state, link, kBurst);
 }
 
 using Adapter = Link<Sends::Held, Pollers::ThreadPerSide>;

@@ -144,8 +144,9 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     mailbox_.TakeEvents(events);
     const ClearWhenDone<HostEvent> clear{events};
     size_t next = 0;
+    PeerOfLastEvent last;
     try {
-      while (next < events.size() && running_) Dispatch(events[next++]);
+      while (next < events.size() && running_) Dispatch(events[next++], last);
     } catch (...) {
       // A handler threw: the events after it wait for the next poll.
       if (running_) mailbox_.ReturnEvents({std::make_move_iterator(events.begin() + static_cast<ptrdiff_t>(next)),
@@ -188,6 +189,22 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     if (!polling_) SendQueued();
   }
 
+  // A send that waits for the end of the poll or for a flush anyway is handed to ENet at once
+  // when the network thread is between rounds, which spares it the trip through the command
+  // queue; it leaves with the flush all the same.
+  void Send(uint64_t peerId, uint8_t channel, PacketHandle packet) {
+    if ((polling_ || sendOnFlush_) && host_->TrySend(peerId, channel, packet)) {
+      sendPending_ = true;
+      return;
+    }
+    Command command;
+    command.kind = Command::Kind::Send;
+    command.peerId = peerId;
+    command.channel = channel;
+    command.packet = std::move(packet);
+    Push(std::move(command));
+  }
+
   std::shared_ptr<NetPeer> AcceptRequest(uint64_t id, const NetEndPoint& endPoint,
                                          std::shared_ptr<PeerCounters> counters) {
     auto peer = std::make_shared<NetPeer>(id, endPoint, PeerState::Connected, weak_from_this(),
@@ -222,7 +239,17 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
     return it == peers_.end() ? nullptr : it->second;
   }
 
-  void Dispatch(HostEvent& event) {
+  // The peer a poll's latest data event went to. A run of packets from one peer then looks it
+  // up once, and the reference held for the run keeps it alive for the handlers the way a
+  // reference of each event's own would. Peer ids are never reused, and only the other kinds of
+  // event add peers or take them away, so those forget it.
+  struct PeerOfLastEvent {
+    uint64_t id = 0;
+    std::shared_ptr<NetPeer> peer;
+  };
+
+  void Dispatch(HostEvent& event, PeerOfLastEvent& last) {
+    if (event.kind != HostEvent::Kind::Receive) last = {};
     switch (event.kind) {
       case HostEvent::Kind::Connected: {
         const auto peer = Find(event.peerId);
@@ -232,7 +259,8 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
         return;
       }
       case HostEvent::Kind::Receive: {
-        const auto peer = Find(event.peerId);
+        if (!last.peer || last.id != event.peerId) last = {event.peerId, Find(event.peerId)};
+        NetPeer* const peer = last.peer.get();
         if (!peer || peer->state_ != PeerState::Connected) return;
         PacketReader reader(event.data ? std::move(event.data) : EmptyBytes());
         listener_->OnNetworkReceive(*peer, reader, event.channel, MethodOf(event.channel));
@@ -317,44 +345,46 @@ void PushWithData(detail::NetCore& core, detail::Command::Kind kind, uint64_t pe
 
 NetPeer::NetPeer(uint64_t id, NetEndPoint endPoint, PeerState state, std::weak_ptr<detail::NetCore> core,
                  std::shared_ptr<detail::PeerCounters> counters)
-    : id_(id), endPoint_(std::move(endPoint)), state_(state), core_(std::move(core)), counters_(std::move(counters)) {}
+    : id_(id),
+      endPoint_(std::move(endPoint)),
+      state_(state),
+      core_(std::move(core)),
+      coreAddress_(core_.lock().get()),
+      counters_(std::move(counters)) {}
 
 namespace {
 
-// The checks every send makes; `make` builds the packet once they pass.
+// The checks every send makes; `make` builds the packet once they pass. Every owner of a core
+// lives on the caller's thread, the one that sends, so a core that has not expired stays alive
+// through the send, and the send needs no reference of its own (a locked count up and down).
 template <typename MakePacket>
-bool SendPacket(const NetPeer& peer, PeerState state, const std::weak_ptr<detail::NetCore>& weakCore, size_t size,
-                DeliveryMethod method, MakePacket&& make) {
-  if (state != PeerState::Connected) return false;
-  const auto core = weakCore.lock();
-  if (!core || !core->IsRunning()) return false;
+bool SendPacket(const NetPeer& peer, PeerState state, const std::weak_ptr<detail::NetCore>& weakCore,
+                detail::NetCore* core, size_t size, DeliveryMethod method, MakePacket&& make) {
+  if (state != PeerState::Connected || weakCore.expired() || !core->IsRunning()) return false;
   if (size > NetManager::MaxPacketSize) {
     Log(LogLevel::Error, "a packet of " + std::to_string(size) + " bytes is over the limit of " +
                              std::to_string(NetManager::MaxPacketSize) + " and is not sent");
     return false;
   }
-  detail::Command command;
-  command.kind = detail::Command::Kind::Send;
-  command.peerId = peer.Id();
-  command.channel = ChannelFor(method);
-  command.packet = make(command.channel);
-  if (!command.packet) {
+  const uint8_t channel = ChannelFor(method);
+  detail::PacketHandle packet = make(channel);
+  if (!packet) {
     Log(LogLevel::Error, "no memory for a packet of " + std::to_string(size) + " bytes; it is not sent");
     return false;
   }
-  core->Push(std::move(command));
+  core->Send(peer.Id(), channel, std::move(packet));
   return true;
 }
 
 }  // namespace
 
 bool NetPeer::Send(std::span<const uint8_t> data, DeliveryMethod method) {
-  return SendPacket(*this, state_, core_, data.size(), method,
+  return SendPacket(*this, state_, core_, coreAddress_, data.size(), method,
                     [&](uint8_t channel) { return detail::MakePacket(data, channel); });
 }
 
 bool NetPeer::Send(std::vector<uint8_t>&& data, DeliveryMethod method) {
-  return SendPacket(*this, state_, core_, data.size(), method,
+  return SendPacket(*this, state_, core_, coreAddress_, data.size(), method,
                     [&](uint8_t channel) { return detail::MakePacket(std::move(data), channel); });
 }
 

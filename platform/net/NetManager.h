@@ -29,10 +29,13 @@
 // A send outside a poll wakes the network thread when it finds the command queue empty, or,
 // with NetSettings::sendOnFlush, waits for Flush, which hands the whole queue to ENet the same
 // way the end of a poll does (a burst then leaves in as few datagrams as fit, like ENet's own
-// flush). The caller's sends and the events cross through locked queues in order, whichever
-// thread serves ENet; a round's events are handed over together at its end. Events reach the
-// listener only inside PollEvents, on the thread that calls it; every other member is called
-// from that same thread too.
+// flush). A send that waits like that (inside a poll, or with sendOnFlush) is handed to ENet
+// on the caller's thread at once when the network thread is between rounds, after whatever the
+// caller queued before it, and still leaves with the flush. Otherwise the caller's sends and
+// the events cross through locked queues in order, whichever thread serves ENet; a round's
+// events are handed over together at its end. Events reach the listener only inside
+// PollEvents, on the thread that calls it; every other member is called from that same thread
+// too.
 //
 // Wire. ENet carries only 32 bits with a connect or a disconnect, so the transport uses three
 // channels: 0 reliable-ordered data, 1 sequenced data (a newer packet overtakes, an older one
@@ -115,6 +118,7 @@ class NetPeer {
   NetEndPoint endPoint_;
   PeerState state_;
   std::weak_ptr<detail::NetCore> core_;
+  detail::NetCore* coreAddress_;  // what core_ points to; a send uses it while core_ has not expired
   std::shared_ptr<detail::PeerCounters> counters_;
 };
 

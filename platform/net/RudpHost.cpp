@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <new>
 #include <unordered_map>
 #include <utility>
 
@@ -38,6 +39,8 @@ constexpr size_t kChannelCount = 3;
 constexpr size_t kMaxPacketsBeforeAccept = 256;
 // Bounds one service round so commands and deadlines are looked at even under a flood.
 constexpr int kMaxEventsPerRound = 4096;
+// The most datagrams one ENet service reads from the socket.
+constexpr enet_uint32 kEnetReadBatch = 256;
 // How long Stop waits for the other sides to acknowledge the disconnects.
 constexpr int kStopGraceMs = 250;
 constexpr int kMaxPeerSlots = 4095;
@@ -99,13 +102,14 @@ struct Record {
 // block the caller shares (and a decoded message may keep), and making a new shared vector for
 // each packet cost two allocations, most of what a small message's trip paid above raw ENet.
 // A block is taken again once every other holder let go of it: with the pool the only owner,
-// nobody else can reach it, so refilling it races with no reader. Blocks still held are passed
-// over, and a slot whose block stays held too long gets a new one (the old lives on with its
-// holders).
+// nobody else can reach it, so refilling it races with no reader. The slots are taken in turn,
+// so a block comes back a whole round of slots after it went out; a slot still empty gets its
+// first block. Blocks still held are passed over, and when every slot looked at is held the last
+// of them gets a new block (the old lives on with its holders).
 class ReceiveBlocks {
  public:
   std::shared_ptr<const std::vector<uint8_t>> Copy(const uint8_t* bytes, size_t length) {
-    for (size_t tried = 0; tried < kLook; ++tried) {
+    for (size_t tried = 0;; ++tried) {
       std::shared_ptr<std::vector<uint8_t>>& slot = slots_[next_];
       next_ = (next_ + 1) % kSlots;
       if (slot && slot.use_count() == 1 && slot->capacity() <= kKeptCapacity) {
@@ -114,11 +118,11 @@ class ReceiveBlocks {
         slot->assign(bytes, bytes + length);
         return slot;
       }
+      if (!slot || tried + 1 == kLook) {
+        slot = std::make_shared<std::vector<uint8_t>>(bytes, bytes + length);
+        return slot;
+      }
     }
-    std::shared_ptr<std::vector<uint8_t>>& slot = slots_[next_];
-    next_ = (next_ + 1) % kSlots;
-    slot = std::make_shared<std::vector<uint8_t>>(bytes, bytes + length);
-    return slot;
   }
 
  private:
@@ -202,7 +206,8 @@ struct RudpHost::Impl {
   }
 
   void Connect(Command& command);
-  void Send(Command& command);
+  void Send(uint64_t peerId, uint8_t channel, PacketHandle packet);
+  bool TrySend(uint64_t peerId, uint8_t channel, PacketHandle& packet);
   void Disconnect(Command& command);
   void Accept(const Command& command);
   void Reject(const Command& command);
@@ -300,19 +305,48 @@ enet_uint32 PacketFlagsFor(uint8_t channel) {
 
 }  // namespace
 
+namespace {
+
+// A packet whose block also holds `extra` bytes right after the packet's own fields, or null.
+// enet_packet_create allocates the packet and its bytes apart; ENet frees a packet with one
+// enet_free of the packet itself and leaves bytes it did not allocate alone
+// (ENET_PACKET_FLAG_NO_ALLOCATE), so a packet made here costs one allocation instead of two.
+ENetPacket* NewPacket(size_t extra, enet_uint32 flags) {
+  void* block = enet_malloc(sizeof(ENetPacket) + extra);
+  if (block == nullptr) return nullptr;
+  auto* packet = new (block) ENetPacket{};
+  packet->flags = flags | ENET_PACKET_FLAG_NO_ALLOCATE;
+  packet->data = reinterpret_cast<enet_uint8*>(packet + 1);
+  return packet;
+}
+
+// A packet that carries its bytes in its own block.
+ENetPacket* NewPacketWithBytes(size_t length, enet_uint32 flags) {
+  ENetPacket* packet = NewPacket(length, flags);
+  if (packet != nullptr) packet->dataLength = length;
+  return packet;
+}
+
+using OwnedBytes = std::vector<uint8_t>;
+static_assert(sizeof(ENetPacket) % alignof(OwnedBytes) == 0, "the kept vector sits right after the packet");
+
+}  // namespace
+
 PacketHandle MakePacket(std::span<const uint8_t> bytes, uint8_t channel) {
-  return PacketHandle(enet_packet_create(bytes.empty() ? nullptr : bytes.data(), bytes.size(), PacketFlagsFor(channel)));
+  PacketHandle packet(NewPacketWithBytes(bytes.size(), PacketFlagsFor(channel)));
+  if (packet && !bytes.empty()) std::memcpy(packet->data, bytes.data(), bytes.size());
+  return packet;
 }
 
 PacketHandle MakePacket(std::vector<uint8_t>&& bytes, uint8_t channel) {
-  // The packet takes the bytes over instead of copying them; ENet hands them back through the
-  // free callback once the packet is acknowledged or dropped.
-  auto owned = std::make_unique<std::vector<uint8_t>>(std::move(bytes));
-  PacketHandle packet(enet_packet_create(owned->empty() ? nullptr : owned->data(), owned->size(),
-                                         ENET_PACKET_FLAG_NO_ALLOCATE | PacketFlagsFor(channel)));
+  // The packet takes the bytes over instead of copying them: the vector lives in the packet's
+  // block, and ENet's free callback ends it just before ENet frees the block.
+  PacketHandle packet(NewPacket(sizeof(OwnedBytes), PacketFlagsFor(channel)));
   if (packet) {
-    packet->userData = owned.release();
-    packet->freeCallback = [](ENetPacket* p) { delete static_cast<std::vector<uint8_t>*>(p->userData); };
+    auto* kept = new (packet->data) OwnedBytes(std::move(bytes));
+    packet->data = kept->data();
+    packet->dataLength = kept->size();
+    packet->freeCallback = [](ENetPacket* p) { std::launder(reinterpret_cast<OwnedBytes*>(p + 1))->~OwnedBytes(); };
   }
   return packet;
 }
@@ -418,6 +452,10 @@ void RudpHost::Run(std::promise<uint16_t> opened) { impl_->Run(std::move(opened)
 
 bool RudpHost::TryServe(bool receive) { return impl_->TryServe(receive); }
 
+bool RudpHost::TrySend(uint64_t peerId, uint8_t channel, PacketHandle& packet) {
+  return impl_->TrySend(peerId, channel, packet);
+}
+
 void RudpHost::RequestStop() {
   impl_->stop = true;
   impl_->mailbox.Wake();
@@ -522,6 +560,18 @@ bool RudpHost::Impl::TryServe(bool receive) {
   return true;
 }
 
+bool RudpHost::Impl::TrySend(uint64_t peerId, uint8_t channel, PacketHandle& packet) {
+  std::unique_lock lock(hostMutex, std::try_to_lock);
+  if (!lock.owns_lock() || host == nullptr || stop) return false;
+  // What the caller queued before this packet goes to ENet before it.
+  if (mailbox.CommandsWaiting()) {
+    ProcessCommands();
+    HandOver();
+  }
+  Send(peerId, channel, std::move(packet));
+  return true;
+}
+
 void RudpHost::Impl::Wait(bool reading) {
   pollfd fds[2];
   nfds_t count = 0;
@@ -558,7 +608,7 @@ void RudpHost::Impl::ProcessCommands() {
   for (Command& command : commands) {
     switch (command.kind) {
       case Command::Kind::Connect: Connect(command); break;
-      case Command::Kind::Send: Send(command); break;
+      case Command::Kind::Send: Send(command.peerId, command.channel, std::move(command.packet)); break;
       case Command::Kind::Disconnect: Disconnect(command); break;
       case Command::Kind::Accept: Accept(command); break;
       case Command::Kind::Reject: Reject(command); break;
@@ -592,20 +642,22 @@ void RudpHost::Impl::Connect(Command& command) {
   records[record->id] = std::move(record);
 }
 
-void RudpHost::Impl::Send(Command& command) {
-  Record* record = Find(command.peerId);
+void RudpHost::Impl::Send(uint64_t peerId, uint8_t channel, PacketHandle packet) {
+  Record* record = Find(peerId);
   // A peer that went away meanwhile: its disconnect event is on its way.
   if (record == nullptr || record->phase != Phase::Connected || record->localDisconnect) return;
-  const size_t size = command.packet ? command.packet->dataLength : 0;
+  const size_t size = packet ? packet->dataLength : 0;
   // ENet owns a packet once it is queued, and destroys it when acknowledged or dropped.
-  if (!command.packet || enet_peer_send(record->peer, command.channel, command.packet.get()) < 0) {
+  if (!packet || enet_peer_send(record->peer, channel, packet.get()) < 0) {
     Log(LogLevel::Warning, "could not queue a packet of " + std::to_string(size) + " bytes for " +
                                record->endPoint.ToString());
     return;
   }
-  static_cast<void>(command.packet.release());
-  record->counters->packetsSent.fetch_add(1, std::memory_order_relaxed);
-  record->counters->bytesSent.fetch_add(size, std::memory_order_relaxed);
+  static_cast<void>(packet.release());
+  // Only a holder of the host's lock sends, so the counts need no locked add.
+  PeerCounters& counters = *record->counters;
+  counters.packetsSent.store(counters.packetsSent.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  counters.bytesSent.store(counters.bytesSent.load(std::memory_order_relaxed) + size, std::memory_order_relaxed);
 }
 
 void RudpHost::Impl::Disconnect(Command& command) {
@@ -638,7 +690,7 @@ void RudpHost::Impl::Reject(const Command& command) {
 }
 
 void RudpHost::Impl::SendControl(Record& record, ControlKind kind, std::span<const uint8_t> payload) {
-  ENetPacket* packet = enet_packet_create(nullptr, payload.size() + 1, ENET_PACKET_FLAG_RELIABLE);
+  ENetPacket* packet = NewPacketWithBytes(payload.size() + 1, ENET_PACKET_FLAG_RELIABLE);
   if (packet != nullptr) {
     packet->data[0] = static_cast<enet_uint8>(kind);
     if (!payload.empty()) std::memcpy(packet->data + 1, payload.data(), payload.size());
@@ -650,14 +702,10 @@ void RudpHost::Impl::SendControl(Record& record, ControlKind kind, std::span<con
 
 void RudpHost::Impl::Service() {
   ENetEvent event;
-  for (int i = 0; i < kMaxEventsPerRound && !stop && !Full(); ++i) {
-    errno = 0;
-    const int result = enet_host_service(host, &event, 0);
-    if (result < 0) {
-      ReportSocketError(errno != 0 ? errno : EIO);
-      return;
-    }
-    if (result == 0) return;
+  int handled = 0;
+  auto room = [&] { return handled < kMaxEventsPerRound && !stop && !Full(); };
+  auto handle = [&] {
+    ++handled;
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: HandleConnect(event); break;
       case ENET_EVENT_TYPE_RECEIVE:
@@ -669,6 +717,32 @@ void RudpHost::Impl::Service() {
         break;
       case ENET_EVENT_TYPE_NONE: break;
     }
+  };
+  // ENet's service reads every datagram the socket holds (up to its batch) and then returns
+  // their events one at a time from its queue; the rest of the queue is taken without another
+  // service, which would read the empty socket once more (a system call) and run ENet's send
+  // pass again before the caller sees the first event. Events left from an earlier round that
+  // ran out of room go first.
+  auto drain = [&] {
+    while (room() && enet_host_check_events(host, &event) > 0) handle();
+  };
+  drain();
+  while (room()) {
+    const enet_uint32 readBefore = host->totalReceivedPackets;
+    errno = 0;
+    const int result = enet_host_service(host, &event, 0);
+    if (result < 0) {
+      ReportSocketError(errno != 0 ? errno : EIO);
+      return;
+    }
+    if (result == 0) return;
+    // A data event comes from the queue once the socket was read empty, unless the read stopped
+    // at ENet's batch. A connect or a disconnect can stop the read anywhere, so the socket is
+    // read again after one.
+    const bool readAll = event.type == ENET_EVENT_TYPE_RECEIVE && host->totalReceivedPackets - readBefore < kEnetReadBatch;
+    handle();
+    drain();
+    if (readAll) return;
   }
 }
 
@@ -792,13 +866,17 @@ void RudpHost::Impl::SummarizeBadControl(Record& record, SteadyClock::time_point
 void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* bytes, size_t length) {
   // Once this side closes, nothing more reaches the caller.
   if (record.localDisconnect) return;
-  HostEvent event;
-  event.kind = HostEvent::Kind::Receive;
-  event.peerId = record.id;
-  event.channel = channel;
-  event.data = receiveBlocks.Copy(bytes, length);
+  // The event is made where it waits, not moved there.
+  auto fill = [&](HostEvent& event) {
+    event.kind = HostEvent::Kind::Receive;
+    event.peerId = record.id;
+    event.channel = channel;
+    event.data = receiveBlocks.Copy(bytes, length);
+  };
   if (record.phase == Phase::Connected) {
-    Emit(std::move(event));
+    HostEvent& event = outbox.emplace_back();
+    fill(event);
+    outboxWeight += Mailbox::Weight(event);
     // Counted when the round's events are handed over (see HandOver), so a caller that reads
     // the count of a connected peer and then polls gets the packet.
     if (outboxCounts.empty() || outboxCounts.back().counters != record.counters)
@@ -808,7 +886,7 @@ void RudpHost::Impl::HandleData(Record& record, uint8_t channel, const uint8_t* 
     return;
   }
   if (record.phase == Phase::AwaitingAccept && record.earlyData.size() < kMaxPacketsBeforeAccept) {
-    record.earlyData.push_back(std::move(event));
+    fill(record.earlyData.emplace_back());
     record.counters->bytesReceived.fetch_add(length, std::memory_order_relaxed);
     record.counters->packetsReceived.fetch_add(1, std::memory_order_release);
     return;

@@ -28,7 +28,7 @@ using PacketHandle = std::unique_ptr<_ENetPacket, PacketRelease>;
 PacketHandle MakePacket(std::span<const uint8_t> bytes, uint8_t channel);
 PacketHandle MakePacket(std::vector<uint8_t>&& bytes, uint8_t channel);
 
-// Written by the network thread, read by anyone.
+// Written by whichever thread holds the host's lock (see RudpHost), read by anyone.
 struct PeerCounters {
   std::atomic<uint32_t> roundTripTime{0};
   std::atomic<uint64_t> packetsSent{0};
@@ -98,6 +98,8 @@ class Mailbox {
   // and events allocates no queue. An empty queue is seen without the lock; what another
   // thread is pushing at that moment waits for the next take.
   void TakeCommands(std::vector<Command>& into);
+  // Commands wait for a take; seen without the lock, like TakeCommands.
+  bool CommandsWaiting() const { return commandsWaiting_.load(std::memory_order_relaxed); }
   // Takes every event; wakes the network thread when that makes room (see Full).
   void TakeEvents(std::vector<HostEvent>& into);
   // Puts events taken but not delivered back in front of any that came since.
@@ -161,6 +163,10 @@ class RudpHost {
   // the network thread's do), and sends what ENet has queued. Returns false at once, doing
   // nothing, while the network thread is in a round or has stopped.
   bool TryServe(bool receive);
+  // The caller's thread, for a send that may wait for the next flush: hands the queued commands
+  // and then `packet` to ENet, which sends it with the next flush or service. Returns false at
+  // once, leaving `packet` alone, while the network thread is in a round or has stopped.
+  bool TrySend(uint64_t peerId, uint8_t channel, PacketHandle& packet);
 
   // Public only so ENet's intercept hook, a free function, can reach the running host.
   struct Impl;

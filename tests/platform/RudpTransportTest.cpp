@@ -12,10 +12,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <random>
+#include <unordered_set>
 
 #include "platform/net/NetManager.h"
 #include "tests/support/RudpTestSupport.h"
@@ -792,6 +794,130 @@ TEST_F(RudpTransportTest, KeptPacketsStayIntactWhileMoreArrive) {
   EXPECT_EQ(keptNow, keptWhenRead);
   client.Stop();
   server.Stop();
+}
+
+// ENet's allocations while it lives: what it allocated and has not freed. Installed for one
+// test and put back to plain malloc and free after it; blocks made before are not counted.
+class EnetAllocations {
+ public:
+  EnetAllocations() {
+    ENetCallbacks callbacks{&Allocate, &Release, nullptr};
+    installed_ = enet_initialize_with_callbacks(ENET_VERSION, &callbacks) == 0;
+  }
+  ~EnetAllocations() {
+    ENetCallbacks plain{[](size_t size) { return std::malloc(size); }, [](void* memory) { std::free(memory); }, nullptr};
+    enet_initialize_with_callbacks(ENET_VERSION, &plain);
+  }
+  EnetAllocations(const EnetAllocations&) = delete;
+  EnetAllocations& operator=(const EnetAllocations&) = delete;
+
+  bool Installed() const { return installed_; }
+  size_t Live() const {
+    std::lock_guard lock(State().mutex);
+    return State().live.size();
+  }
+  size_t Made() const {
+    std::lock_guard lock(State().mutex);
+    return State().made;
+  }
+
+ private:
+  struct Tracked {
+    std::mutex mutex;
+    std::unordered_set<void*> live;
+    size_t made = 0;
+  };
+  // ENet's hooks are plain functions, so the record is global; each test process runs one test.
+  static Tracked& State() {
+    static Tracked tracked;
+    return tracked;
+  }
+  static void* Allocate(size_t size) {
+    void* memory = std::malloc(size);
+    std::lock_guard lock(State().mutex);
+    State().live.insert(memory);
+    ++State().made;
+    return memory;
+  }
+  static void Release(void* memory) {
+    {
+      std::lock_guard lock(State().mutex);
+      State().live.erase(memory);
+    }
+    std::free(memory);
+  }
+
+  bool installed_ = false;
+};
+
+// Thousands of small packets (and a few that ENet splits into fragments) both ways, sent with
+// either kind of Send, straight from the handler that received them and from outside a poll
+// with sends held for a flush: every byte arrives as sent and in order, and once both managers
+// stop, every packet ENet allocated and every received block is freed.
+TEST_F(RudpTransportTest, ManySmallPacketsArriveByteForByteAndNothingIsLeftAllocated) {
+  EnetAllocations enet;
+  ASSERT_TRUE(enet.Installed());
+  // Echoes every packet; odd ones go back through the Send that takes the bytes over.
+  struct Echo : RecordingListener {
+    void OnNetworkReceive(NetPeer& peer, PacketReader& reader, uint8_t channel, DeliveryMethod method) override {
+      RecordingListener::OnNetworkReceive(peer, reader, channel, method);
+      blocks.push_back(reader.SharedData());
+      std::vector<uint8_t> bytes = entries.back().data;
+      const bool sent = entries.size() % 2 == 1 ? peer.Send(std::move(bytes), DeliveryMethod::ReliableOrdered)
+                                                : peer.Send(bytes, DeliveryMethod::ReliableOrdered);
+      EXPECT_TRUE(sent);
+    }
+    std::vector<std::weak_ptr<const std::vector<uint8_t>>> blocks;
+  } echoEvents;
+  struct Watcher : RecordingListener {
+    void OnNetworkReceive(NetPeer& peer, PacketReader& reader, uint8_t channel, DeliveryMethod method) override {
+      RecordingListener::OnNetworkReceive(peer, reader, channel, method);
+      blocks.push_back(reader.SharedData());
+    }
+    std::vector<std::weak_ptr<const std::vector<uint8_t>>> blocks;
+  } watcher;
+  {
+    NetManager echo{echoEvents};
+    NetManager sender{watcher};
+    sender.settings.sendOnFlush = true;
+    ASSERT_TRUE(echo.Start("127.0.0.1", 0));
+    ASSERT_TRUE(sender.Start());
+    const auto peer = sender.Connect("127.0.0.1", echo.LocalPort(), TextBytes("hello"));
+    ASSERT_TRUE(peer);
+    const auto pump = [&](const std::function<bool()>& done) {
+      return testsupport::PumpUntil({{&echo, &echoEvents}, {&sender, &watcher}}, done, std::chrono::seconds(20));
+    };
+    ASSERT_TRUE(pump([&] { return watcher.Count(Kind::Connected) == 1; }));
+
+    constexpr int kMessages = 3000;
+    std::vector<std::vector<uint8_t>> expected;
+    for (int i = 0; i < kMessages; ++i) {
+      // 0 to 80 bytes, around the 64 of a small game message, and now and then one in fragments.
+      const size_t size = i % 500 == 7 ? 9000 + static_cast<size_t>(i) : static_cast<size_t>(i * 37 % 81);
+      expected.push_back(PatternBytes(size, static_cast<uint8_t>(i)));
+      const bool sent = i % 3 == 0 ? peer->Send(std::vector<uint8_t>(expected.back()), DeliveryMethod::ReliableOrdered)
+                                   : peer->Send(expected.back(), DeliveryMethod::ReliableOrdered);
+      ASSERT_TRUE(sent);
+      if (i % 40 == 39) sender.Flush();
+      if (i % 200 == 0) {
+        echoEvents.Poll(echo);
+        watcher.Poll(sender);
+      }
+    }
+    sender.Flush();
+    ASSERT_TRUE(pump([&] { return watcher.Count(Kind::Receive) == expected.size(); }));
+    EXPECT_EQ(echoEvents.Received(), expected);
+    EXPECT_EQ(watcher.Received(), expected);
+    EXPECT_GT(enet.Made(), static_cast<size_t>(2 * kMessages));
+    sender.Stop();
+    echo.Stop();
+  }
+  EXPECT_EQ(enet.Live(), 0u);
+  const auto held = [](const auto& blocks) {
+    return std::count_if(blocks.begin(), blocks.end(), [](const auto& block) { return !block.expired(); });
+  };
+  EXPECT_EQ(held(echoEvents.blocks), 0);
+  EXPECT_EQ(held(watcher.blocks), 0);
 }
 
 // With sends held for a flush, a burst sent outside a poll leaves in one go: ENet packs the
