@@ -539,11 +539,21 @@ TextInfo TextLayout::Build(const ParsedText& text, const TextLayoutSettings& set
 void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextLayoutSettings& settings,
                              GlyphAtlas& atlas) {
   RetireMeshes(info.meshInfo);
+  // Characters come in runs of one material: the last one's answers without comparing names.
+  const std::string* lastMaterial = nullptr;
+  const UiTexture* lastTexture = nullptr;
+  int32_t lastMesh = -1;
   auto meshFor = [&](const std::string& material, const UiTexture* texture) -> int32_t {
-    for (size_t m = 0; m < info.meshInfo.size(); ++m)
-      if (info.meshInfo[m].material == material && info.meshInfo[m].texture == texture) return static_cast<int32_t>(m);
-    AddMesh(info.meshInfo, material, texture);
-    return static_cast<int32_t>(info.meshInfo.size()) - 1;
+    if (&material == lastMaterial && texture == lastTexture) return lastMesh;
+    int32_t found = -1;
+    for (size_t m = 0; m < info.meshInfo.size() && found < 0; ++m)
+      if (info.meshInfo[m].material == material && info.meshInfo[m].texture == texture) found = static_cast<int32_t>(m);
+    if (found < 0) {
+      AddMesh(info.meshInfo, material, texture);
+      found = static_cast<int32_t>(info.meshInfo.size()) - 1;
+    }
+    lastMaterial = &material, lastTexture = texture, lastMesh = found;
+    return found;
   };
   auto addQuad = [&](MeshInfo& mesh, int32_t character, const UiRect& rect, const UiRect& uv, uint32_t rgba, float slant) {
     const float s0 = slant * (rect.yMin() - info.characterInfo[static_cast<size_t>(character)].baseLine);
