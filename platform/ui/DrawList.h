@@ -138,20 +138,29 @@ inline DrawQuad MakeRectQuad(const UiRect& rect, Color color, const UiTexture* t
   return q;
 }
 
+class UiFrame;
+
 class DrawList {
  public:
   void Clear(int32_t screenWidth, int32_t screenHeight) {
     quads_.clear();
     screenWidth_ = screenWidth, screenHeight_ = screenHeight;
+    uiPass_ = 0;
   }
-  void Add(const DrawQuad& quad) { quads_.push_back(quad); }
-  void Add(const std::vector<DrawQuad>& quads) { quads_.insert(quads_.end(), quads.begin(), quads.end()); }
+  void Add(const DrawQuad& quad) {
+    quads_.push_back(quad);
+    uiPass_ = 0;
+  }
+  void Add(const std::vector<DrawQuad>& quads) {
+    quads_.insert(quads_.end(), quads.begin(), quads.end());
+    uiPass_ = 0;
+  }
   // An axis-aligned quad over `rect` with one colour and the uv rectangle `uv`.
   void AddRect(const UiRect& rect, Color color, const UiTexture* texture, const UiRect& uv, const UiRect& clip,
                uint64_t sortKey) {
     DrawQuad q = MakeRectQuad(rect, color, texture, uv);
     q.clip = clip, q.sortKey = sortKey;
-    quads_.push_back(q);
+    Add(q);
   }
 
   const std::vector<DrawQuad>& quads() const { return quads_; }
@@ -160,8 +169,12 @@ class DrawList {
   int32_t screenHeight() const { return screenHeight_; }
 
  private:
+  // The UI pass rewrites a list it filled last frame in place and leaves alone the runs of
+  // quads that stayed where they were; anything else that changes the list ends that.
+  friend class UiFrame;
   std::vector<DrawQuad> quads_;
   int32_t screenWidth_ = 0, screenHeight_ = 0;
+  uint64_t uiPass_ = 0;  // the UI pass that filled the list, while nothing else changed it since
 };
 
 }  // namespace platform

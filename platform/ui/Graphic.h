@@ -158,6 +158,9 @@ class Graphic : public Component {
     UiRect clip;
     Color tint;
     uint64_t sortKey = 0;
+    // Where the quads went: the pass's number and their first index in its list.
+    uint64_t pass = 0;
+    size_t offset = 0;
   };
   ScreenQuads screen_;
   RoutineHandle fade_;

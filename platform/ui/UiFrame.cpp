@@ -149,8 +149,29 @@ void UiFrame::Walk(Visitor visitor, void* context) {
 
 void UiFrame::BuildDrawList(DrawList& out) {
   Prepare();
+  // The list is rewritten in place. A graphic whose screen quads are as they were, and that
+  // starts where its quads already stand in the list from the last pass, leaves them there: a
+  // frame where nothing moved copies nothing. Every write lands at or after the write position,
+  // which never passes a run still to be kept, so a kept run is always the graphic's own.
+  static uint64_t passes = 0;
+  const uint64_t previous = out.uiPass_;
+  const uint64_t pass = ++passes;
   const auto& in = input::CurrentInput();
-  out.Clear(in.ScreenWidth(), in.ScreenHeight());
+  out.screenWidth_ = in.ScreenWidth(), out.screenHeight_ = in.ScreenHeight();
+  std::vector<DrawQuad>& list = out.quads_;
+  size_t at = 0;
+  auto put = [&](Graphic::ScreenQuads& screen) {
+    const size_t n = screen.quads.size();
+    const bool kept = previous != 0 && screen.pass == previous && screen.offset == at && at + n <= list.size();
+    screen.pass = pass, screen.offset = at;
+    if (!kept) {
+      const size_t overwrite = std::min(n, list.size() - at);
+      std::copy(screen.quads.begin(), screen.quads.begin() + static_cast<std::ptrdiff_t>(overwrite),
+                list.begin() + static_cast<std::ptrdiff_t>(at));
+      list.insert(list.end(), screen.quads.begin() + static_cast<std::ptrdiff_t>(overwrite), screen.quads.end());
+    }
+    at += n;
+  };
   ForEachGraphic([&](const Visit& v) {
     Graphic& g = v.graphic;
     const Color tint = g.tintColor();
@@ -164,13 +185,15 @@ void UiFrame::BuildDrawList(DrawList& out) {
       if (screen.sortKey != v.sortKey) {
         for (DrawQuad& q : screen.quads) q.sortKey = v.sortKey;
         screen.sortKey = v.sortKey;
+        screen.pass = 0;
       }
-      out.Add(screen.quads);
+      put(screen);
       return;
     }
     screen.quads.clear();
     screen.meshVersion = g.meshVersion(), screen.toScreen = v.toScreen, screen.clip = v.clip, screen.tint = m;
     screen.sortKey = v.sortKey;
+    screen.pass = 0;
     const bool white = m == Color::White();
     for (const DrawQuad& local : mesh.quads()) {
       DrawQuad q = local;
@@ -185,8 +208,10 @@ void UiFrame::BuildDrawList(DrawList& out) {
       q.clip = v.clip, q.sortKey = v.sortKey;
       screen.quads.push_back(q);
     }
-    out.Add(screen.quads);
+    put(screen);
   });
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(at), list.end());
+  out.uiPass_ = pass;
 }
 
 }  // namespace platform

@@ -201,6 +201,7 @@ class Parser {
     while (pos < text.size()) {
       if (rich_ && text[pos] == '<') {
         if (const auto tag = ReadTag(text.substr(pos))) {
+          formatMayDiffer_ = true;
           const int32_t tagUnits = fromRaw ? static_cast<int32_t>(text::Utf16Length(text.substr(pos, tag->length))) : 0;
           const int32_t tagBytes = fromRaw ? static_cast<int32_t>(tag->length) : 0;
           if (Apply(*tag, depth, {u16, tagUnits, u8, tagBytes})) {
@@ -211,7 +212,9 @@ class Parser {
         }
       }
       const size_t start = pos;
-      const char32_t cp = text::DecodeUtf8(text, pos);
+      // Most text is ASCII: its byte is its code point.
+      const unsigned char byte = static_cast<unsigned char>(text[pos]);
+      const char32_t cp = byte < 0x80 ? (++pos, char32_t{byte}) : text::DecodeUtf8(text, pos);
       const int32_t units = cp >= 0x10000 ? 2 : 1;
       AddElement(cp, TextElementKind::Character, {u16, fromRaw ? units : 0, u8, fromRaw ? static_cast<int32_t>(pos - start) : 0});
       if (fromRaw) {
@@ -223,7 +226,11 @@ class Parser {
   }
 
   void AddElement(char32_t cp, TextElementKind kind, RawSpan at) {
-    if (out_.formats.back() != format_) out_.formats.push_back(format_);
+    // Only a tag changes the format: between tags the last one still holds.
+    if (formatMayDiffer_) {
+      if (out_.formats.back() != format_) out_.formats.push_back(format_);
+      formatMayDiffer_ = false;
+    }
     ParsedElement e;
     e.codePoint = cp;
     e.kind = kind;
@@ -232,7 +239,10 @@ class Parser {
     e.formatIndex = static_cast<int32_t>(out_.formats.size()) - 1;
     e.spaceBefore = pendingSpace_, e.spaceInPixels = pendingSpaceInPixels_;
     pendingSpace_ = 0, pendingSpaceInPixels_ = false;
-    if (kind == TextElementKind::Character) text::AppendUtf8(out_.parsedText, cp);
+    if (kind == TextElementKind::Character) {
+      if (cp < 0x80) out_.parsedText.push_back(static_cast<char>(cp));
+      else text::AppendUtf8(out_.parsedText, cp);
+    }
     out_.elements.push_back(e);
   }
 
@@ -413,6 +423,7 @@ class Parser {
   std::vector<const TextStyle*>& openStyles_ = stacks_->openStyles;
   float pendingSpace_ = 0;
   bool pendingSpaceInPixels_ = false;
+  bool formatMayDiffer_ = false;  // a tag was read since the last element
 };
 
 }  // namespace

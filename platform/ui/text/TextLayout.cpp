@@ -190,33 +190,36 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
 
 void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const TextLayoutSettings& settings,
                          TextInfo& out) {
-  // The character table keeps its entries between layouts and every field is written below:
-  // clearing and default-constructing ~130-byte entries was most of a relayout's cost.
-  out.lineInfo.clear();
-  out.wordInfo.clear();
-  out.linkInfo.clear();
-  RetireMeshes(out.meshInfo);
-  out.glyphs.clear();
-  out.parsedText = text.parsedText;
-  out.rawLength = text.rawUtf16Length;
-  out.atlasGeneration = 0;
+  thread_local TextLines lines;
+  BreakLines(text, shaped, settings, settings.rect.width, lines);
+  Place(text, shaped, lines, settings, out);
+}
+
+namespace {
+
+float EmLength(float value, bool pixels, float base) { return pixels ? value : value * base; }
+
+float IndentOf(const ParsedText& text, size_t i, float base) {
+  const TextFormat& f = text.formats[static_cast<size_t>(text.elements[i].formatIndex)];
+  return EmLength(f.indent, f.indentInPixels, base);
+}
+
+}  // namespace
+
+void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, const TextLayoutSettings& settings,
+                            float width, TextLines& out) {
+  out.lines.clear();
   const size_t n = text.elements.size();
   const float base = shaped.baseSize;
   const FontFace* baseFace = shaped.baseFace;
-  const float width = settings.rect.width;
-  out.characterInfo.resize(n);
-  if (n == 0) out.characterInfo.clear();
+  out.pens.resize(n);
 
-  auto emLength = [&](float value, bool pixels) { return pixels ? value : value * base; };
-  auto indentOf = [&](size_t i) {
-    const TextFormat& f = text.formats[static_cast<size_t>(text.elements[i].formatIndex)];
-    return emLength(f.indent, f.indentInPixels);
-  };
+  auto emLength = [&](float value, bool pixels) { return EmLength(value, pixels, base); };
+  auto indentOf = [&](size_t i) { return IndentOf(text, i, base); };
   auto advanceOf = [&](size_t i) {
     const ParsedElement& e = text.elements[i];
     return (i < shaped.elements.size() ? shaped.elements[i].advance : 0.0f) + emLength(e.spaceBefore, e.spaceInPixels);
   };
-
   // Line breaking. Each line is [start, end); x runs from the line's indent.
   struct Span {
     size_t start, end;
@@ -259,7 +262,7 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
       lines.push_back({start, n});
   }
 
-  // Place characters on their lines.
+  // Pen positions and line metrics.
   float preferred = 0;
   float lineY = 0;  // running baseline, from 0 at the top of the first line downwards
   const float baseAsc = baseFace ? baseFace->ascender() * base : base * 0.8f;
@@ -278,7 +281,7 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
     for (size_t i = span.start; i < span.end; ++i) {
       const ShapedElement& se = shaped.elements[i];
       const ParsedElement& e = text.elements[i];
-      CharacterInfo& c = out.characterInfo[i];
+      TextLines::Pen& c = out.pens[i];
       const float size = se.pointSize;
       const FontFace* face = se.face ? se.face : baseFace;
       const float a = face ? face->ascender() * size : size * 0.8f;
@@ -292,8 +295,8 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
       x += se.advance;
       c.xAdvance = x;
       const bool sprite = e.kind == TextElementKind::Sprite;
-      c.isVisible = sprite ? se.spriteFound : !IsInvisible(e.codePoint);
-      if (c.isVisible) {
+      c.visible = sprite ? se.spriteFound : !IsInvisible(e.codePoint);
+      if (c.visible) {
         inkRight = x;
         if (line.firstVisibleCharacterIndex < 0) line.firstVisibleCharacterIndex = static_cast<int32_t>(i);
         line.lastVisibleCharacterIndex = static_cast<int32_t>(i);
@@ -305,11 +308,38 @@ void TextLayout::Arrange(const ParsedText& text, const ShapedText& shaped, const
     line.lineHeight = asc - desc + gap + settings.lineSpacing * base;
     line.width = inkRight - (span.start < n ? indentOf(span.start) : 0);
     preferred = std::max(preferred, inkRight);
-    if (li > 0) lineY -= gap + settings.lineSpacing * base + asc - out.lineInfo.back().descender;
+    if (li > 0) lineY -= gap + settings.lineSpacing * base + asc - out.lines.back().descender;
     else lineY = -asc;
     line.baseline = lineY;
-    out.lineInfo.push_back(line);
+    out.lines.push_back(line);
   }
+  out.preferredWidth = preferred;
+  out.height = out.lines.empty() ? 0 : -(out.lines.back().baseline + out.lines.back().descender);
+}
+
+void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const TextLines& lines,
+                       const TextLayoutSettings& settings, TextInfo& out) {
+  // The character table keeps its entries between layouts and every field is written below:
+  // clearing and default-constructing ~130-byte entries was most of a relayout's cost.
+  out.wordInfo.clear();
+  out.linkInfo.clear();
+  RetireMeshes(out.meshInfo);
+  out.glyphs.clear();
+  out.parsedText = text.parsedText;
+  out.rawLength = text.rawUtf16Length;
+  out.atlasGeneration = 0;
+  const size_t n = text.elements.size();
+  const float base = shaped.baseSize;
+  out.characterInfo.resize(n);
+  if (n == 0) out.characterInfo.clear();
+  auto indentOf = [&](size_t i) { return IndentOf(text, i, base); };
+  out.lineInfo.assign(lines.lines.begin(), lines.lines.end());
+  for (size_t i = 0; i < n && i < lines.pens.size(); ++i) {
+    CharacterInfo& c = out.characterInfo[i];
+    c.origin = lines.pens[i].origin, c.xAdvance = lines.pens[i].xAdvance, c.isVisible = lines.pens[i].visible;
+  }
+  const float preferred = lines.preferredWidth;
+
   // Ellipsis: keep the lines that fit the height (at least one) and cut the last of them where
   // its ink and the ellipsis fit the width. x is still from the line's start here.
   out.ellipsis = {};
@@ -509,11 +539,21 @@ TextInfo TextLayout::Build(const ParsedText& text, const TextLayoutSettings& set
 void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextLayoutSettings& settings,
                              GlyphAtlas& atlas) {
   RetireMeshes(info.meshInfo);
+  // Characters come in runs of one material: the last one's answers without comparing names.
+  const std::string* lastMaterial = nullptr;
+  const UiTexture* lastTexture = nullptr;
+  int32_t lastMesh = -1;
   auto meshFor = [&](const std::string& material, const UiTexture* texture) -> int32_t {
-    for (size_t m = 0; m < info.meshInfo.size(); ++m)
-      if (info.meshInfo[m].material == material && info.meshInfo[m].texture == texture) return static_cast<int32_t>(m);
-    AddMesh(info.meshInfo, material, texture);
-    return static_cast<int32_t>(info.meshInfo.size()) - 1;
+    if (&material == lastMaterial && texture == lastTexture) return lastMesh;
+    int32_t found = -1;
+    for (size_t m = 0; m < info.meshInfo.size() && found < 0; ++m)
+      if (info.meshInfo[m].material == material && info.meshInfo[m].texture == texture) found = static_cast<int32_t>(m);
+    if (found < 0) {
+      AddMesh(info.meshInfo, material, texture);
+      found = static_cast<int32_t>(info.meshInfo.size()) - 1;
+    }
+    lastMaterial = &material, lastTexture = texture, lastMesh = found;
+    return found;
   };
   auto addQuad = [&](MeshInfo& mesh, int32_t character, const UiRect& rect, const UiRect& uv, uint32_t rgba, float slant) {
     const float s0 = slant * (rect.yMin() - info.characterInfo[static_cast<size_t>(character)].baseLine);

@@ -60,12 +60,34 @@ struct ShapedText {
   float ellipsisAdvance = 0;
 };
 
+// What a layout works out before it places anything in the rectangle: where the lines break
+// in a width, each character's pen position from its line's start, and each line's metrics
+// with baselines counted down from 0 at the top. It depends on the text, the shaping, the
+// width, wrapping and line spacing alone, so a label keeps it and a size query and the layout
+// at the rectangle the query led to share one line breaking.
+struct TextLines {
+  std::vector<LineInfo> lines;
+  struct Pen {
+    float origin = 0, xAdvance = 0;
+    bool visible = false;
+  };
+  std::vector<Pen> pens;  // per character
+  float preferredWidth = 0;  // the widest line's ink
+  float height = 0;          // every line's, no ellipsis
+};
+
 class TextLayout {
  public:
   static void Shape(const ParsedText& text, const std::string& font, float fontSize, ShapedText& out,
                     FontLibrary& library = FontLibrary::Global());
   static void Arrange(const ParsedText& text, const ShapedText& shaped, const TextLayoutSettings& settings,
                       TextInfo& out);
+  // Arrange in its two steps: the lines in a width (wrapping and line spacing from `settings`,
+  // the rectangle's width unless told), then their placement in the rectangle.
+  static void BreakLines(const ParsedText& text, const ShapedText& shaped, const TextLayoutSettings& settings,
+                         float width, TextLines& out);
+  static void Place(const ParsedText& text, const ShapedText& shaped, const TextLines& lines,
+                    const TextLayoutSettings& settings, TextInfo& out);
   // The widest line without wrapping (Arrange's preferredWidth), without a layout.
   static float MeasureWidth(const ParsedText& text, const ShapedText& shaped);
   // Shape and arrange in one go.

@@ -46,7 +46,7 @@ void TextLayoutCache::SetEllipsis(bool on) {
 }
 
 void TextLayoutCache::SetWordWrap(bool on) {
-  if (on != settings_.wordWrap) settings_.wordWrap = on, layoutDirty_ = true, preferredHeightWidth_ = -1;
+  if (on != settings_.wordWrap) settings_.wordWrap = on, layoutDirty_ = linesDirty_ = true, preferredHeightWidth_ = -1;
 }
 
 void TextLayoutCache::SetAlignment(HorizontalAlignment h, VerticalAlignment v) {
@@ -54,7 +54,7 @@ void TextLayoutCache::SetAlignment(HorizontalAlignment h, VerticalAlignment v) {
 }
 
 void TextLayoutCache::SetLineSpacing(float em) {
-  if (em != settings_.lineSpacing) settings_.lineSpacing = em, layoutDirty_ = true, preferredHeightWidth_ = -1;
+  if (em != settings_.lineSpacing) settings_.lineSpacing = em, layoutDirty_ = linesDirty_ = true, preferredHeightWidth_ = -1;
 }
 
 void TextLayoutCache::UpdateShaping(FontLibrary& library) {
@@ -67,16 +67,26 @@ void TextLayoutCache::UpdateShaping(FontLibrary& library) {
   if (shapeDirty_ || shaped_.fontGeneration != library.generation()) {
     TextLayout::Shape(parsed_, settings_.font, settings_.fontSize, shaped_, library);
     shapeDirty_ = false;
-    layoutDirty_ = true;
+    layoutDirty_ = linesDirty_ = true;
     preferredWidth_ = -1, preferredHeightWidth_ = -1;
     ++shapes_;
   }
 }
 
+const TextLines& TextLayoutCache::LinesAt(float width) {
+  if (linesDirty_ || width != linesWidth_) {
+    TextLayout::BreakLines(parsed_, shaped_, settings_, width, lines_);
+    linesWidth_ = width;
+    linesDirty_ = false;
+    ++lineBreaks_;
+  }
+  return lines_;
+}
+
 bool TextLayoutCache::Update(FontLibrary& library) {
   UpdateShaping(library);
   if (!layoutDirty_) return false;
-  TextLayout::Arrange(parsed_, shaped_, settings_, info_);
+  TextLayout::Place(parsed_, shaped_, LinesAt(settings_.rect.width), settings_, info_);
   layoutDirty_ = false;
   meshDirty_ = true;
   ++layouts_;
@@ -123,11 +133,8 @@ float TextLayoutCache::PreferredHeight(float width, FontLibrary& library) {
     preferredHeight_ = info_.renderedHeight;
     preferredHeightWidth_ = width;
   } else if (preferredHeightWidth_ != width) {
-    TextLayoutSettings s = settings_;
-    s.rect.width = width;
-    s.ellipsis = false;
-    TextLayout::Arrange(parsed_, shaped_, s, scratch_);
-    preferredHeight_ = scratch_.renderedHeight;
+    // The whole text's height is its lines'; they serve the layout too when it is at this width.
+    preferredHeight_ = LinesAt(width).height;
     preferredHeightWidth_ = width;
   }
   return preferredHeight_;

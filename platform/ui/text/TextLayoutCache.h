@@ -62,14 +62,19 @@ class TextLayoutCache {
   float PreferredWidth(FontLibrary& library = FontLibrary::Global());
   float PreferredHeight(float width = -1, FontLibrary& library = FontLibrary::Global());
 
-  // How often each stage ran (tests and benchmarks).
+  // How often each stage ran (tests and benchmarks); a layout that found its lines kept
+  // counts no line breaking.
   uint32_t parseCount() const { return parses_; }
+  uint32_t lineBreakCount() const { return lineBreaks_; }
   uint32_t shapeCount() const { return shapes_; }
   uint32_t layoutCount() const { return layouts_; }
   uint32_t meshCount() const { return meshes_; }
 
  private:
   void UpdateShaping(FontLibrary& library);
+  // The lines in `width`, broken again only when the shaping, wrapping, spacing or width
+  // changed since: a label whose rect only moved or changed height keeps its lines.
+  const TextLines& LinesAt(float width);
 
   std::string text_;
   bool richText_ = true;
@@ -78,7 +83,9 @@ class TextLayoutCache {
   ParsedText parsed_;
   ShapedText shaped_;
   TextInfo info_;
-  TextInfo scratch_;
+  TextLines lines_;
+  float linesWidth_ = -1;
+  bool linesDirty_ = true;
   bool parseDirty_ = true, shapeDirty_ = true, layoutDirty_ = true, meshDirty_ = true, quadsDirty_ = true;
   DrawList quads_;
   TextLayout::ToScreen quadsToScreen_;
@@ -88,7 +95,7 @@ class TextLayoutCache {
   float quadsAlpha_ = 1;
   float preferredWidth_ = -1;
   float preferredHeightWidth_ = -1, preferredHeight_ = -1;
-  uint32_t parses_ = 0, shapes_ = 0, layouts_ = 0, meshes_ = 0;
+  uint32_t parses_ = 0, shapes_ = 0, layouts_ = 0, meshes_ = 0, lineBreaks_ = 0;
 };
 
 }  // namespace platform

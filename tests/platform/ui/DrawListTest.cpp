@@ -215,6 +215,53 @@ TEST_F(DrawListBuild, AGraphicsQuadsFollowEveryChangeBetweenFrames) {
   }
 }
 
+// The pass rewrites last frame's list in place and keeps the runs that stood still. Whatever
+// else wrote to the list since, and whichever list the graphics went to last, the list ends as
+// a new list filled by the same pass.
+TEST_F(DrawListBuild, AListRewrittenInPlaceEndsAsANewOne) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  RectTransform& viewport = Box(canvas, "Viewport", {0, 0}, {300, 200});
+  viewport.gameObject()->AddComponent<RectClip>();
+  Image& a = BoxWith<Image>(viewport, "A", {5, 5}, {50, 50});
+  BoxWith<Image>(viewport, "B", {80, 5}, {50, 50});
+  Image& c = BoxWith<Image>(viewport, "C", {160, 5}, {50, 50});
+  DrawList other;
+  const auto key = [](const DrawList& d) {
+    std::string k = std::to_string(d.screenWidth()) + "x" + std::to_string(d.screenHeight()) + ":";
+    for (const DrawQuad& q : d.quads())
+      k += std::to_string(Bounds(q).x) + "," + std::to_string(Bounds(q).y) + "," + std::to_string(q.sortKey) + "," +
+           std::to_string(q.vertices[0].rgba) + " ";
+    return k;
+  };
+  const auto fresh = [&] {
+    DrawList d;
+    UiFrame::BuildDrawList(d);
+    return key(d);
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"another writer adds a quad", [&] { list.AddRect({1, 1, 2, 2}, Color::White(), nullptr, {0, 0, 1, 1}, {0, 0, 800, 600}, 7); }},
+      {"another writer clears it", [&] { list.Clear(800, 600); }},
+      {"the first graphic leaves the clip", [&] { a.rectTransform()->SetAnchoredPosition({400, 5}); }},
+      {"it comes back", [&] { a.rectTransform()->SetAnchoredPosition({5, 5}); }},
+      {"the last graphic goes", [&] { c.gameObject()->SetActive(false); }},
+      {"the pass fills another list in between", [&] { UiFrame::BuildDrawList(other); }},
+      {"the last graphic comes back", [&] { c.gameObject()->SetActive(true); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    (void)Draw();  // the graphics' last pass is this list's (a fresh list below takes them)
+    change.apply();
+    const std::string changed = key(Draw()), still = key(Draw());
+    const std::string expected = fresh();
+    EXPECT_EQ(changed, expected);
+    EXPECT_EQ(still, expected) << "and the next frame, with nothing changed";
+  }
+}
+
 TEST_F(DrawListBuild, AFilledImageDrawsItsFilledPart) {
   Canvas& canvas = MakeCanvas("Canvas");
   auto texture = std::make_shared<UiTexture>(UiTexture::FromFile("Images/UI/Bar.png", 64, 16));

@@ -6,6 +6,7 @@
 
 #include "platform/ui/text/FontLibrary.h"
 #include "platform/ui/text/TextLayoutCache.h"
+#include "platform/ui/text/TextStyleSheet.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestEnv.h"
 
@@ -183,6 +184,73 @@ TEST_F(TextLayoutCacheTest, AnEllipsisIsCutAgainForEachRectAndLeavesThePreferred
   ASSERT_TRUE(cache.Update());
   EXPECT_FALSE(cache.textInfo().ellipsis.active());
   EXPECT_TRUE(cache.textInfo().characterInfo[20].isVisible);
+}
+
+// A label keeps its line breaks between layouts. After any change, the layout it then makes
+// and the sizes it answers are those of a label that saw only the final settings; only a
+// change of height or place reuses the kept lines.
+TEST_F(TextLayoutCacheTest, KeptLinesNeverOutliveWhatTheyDependOn) {
+  static TextStyleSheet sheet;
+  sheet.Add({"big", "<size=150%>", "</size>"});
+  const std::string base = "<b>Hello</b> world, <style=\"big\">a longer</style> line that wraps";
+  const auto setUp = [&](TextLayoutCache& c) {
+    c.SetFontSize(20);
+    c.SetRect({0, 0, 90, 100});
+    c.SetText(base);
+  };
+  struct Case {
+    const char* change;
+    void (*apply)(TextLayoutCache&);
+    bool breaksAgain;
+  };
+  const Case cases[] = {
+      {"text", [](TextLayoutCache& c) { c.SetText("Hello there, world again and again"); }, true},
+      {"width", [](TextLayoutCache& c) { c.SetRect({0, 0, 140, 100}); }, true},
+      {"height", [](TextLayoutCache& c) { c.SetRect({0, 0, 90, 40}); }, false},
+      {"place", [](TextLayoutCache& c) { c.SetRect({5, -30, 90, 100}); }, false},
+      {"wrapping", [](TextLayoutCache& c) { c.SetWordWrap(false); }, true},
+      {"line spacing", [](TextLayoutCache& c) { c.SetLineSpacing(0.5f); }, true},
+      {"font", [](TextLayoutCache& c) { c.SetFont("DejaVuSans-Bold"); }, true},
+      {"font size", [](TextLayoutCache& c) { c.SetFontSize(28); }, true},
+      {"rich text off", [](TextLayoutCache& c) { c.SetRichText(false); }, true},
+      {"style sheet", [](TextLayoutCache& c) { c.SetStyleSheet(&sheet); }, true},
+      {"alignment", [](TextLayoutCache& c) { c.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle); }, false},
+      {"ellipsis", [](TextLayoutCache& c) { c.SetRect({0, 0, 90, 30}), c.SetEllipsis(true); }, false},
+  };
+  const auto describe = [](const TextInfo& info) {
+    std::string d = std::to_string(info.renderedWidth) + "x" + std::to_string(info.renderedHeight) + " cut " +
+                    std::to_string(info.ellipsis.cut) + " " + info.parsedText + "|";
+    for (const LineInfo& l : info.lineInfo)
+      d += std::to_string(l.firstCharacterIndex) + "-" + std::to_string(l.lastCharacterIndex) + "@" + std::to_string(l.baseline) + " ";
+    for (const CharacterInfo& ch : info.characterInfo)
+      d += std::to_string(ch.origin) + "," + std::to_string(ch.xAdvance) + "," + std::to_string(ch.baseLine) + "," +
+           std::to_string(ch.isVisible) + " ";
+    for (const PlacedGlyph& g : info.glyphs) d += std::to_string(g.glyph) + "@" + std::to_string(g.x) + "," + std::to_string(g.y) + " ";
+    return d;
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.change);
+    TextLayoutCache kept;
+    setUp(kept);
+    kept.PreferredHeight(300);
+    kept.PreferredHeight();  // the drawing layout at its own width
+    kept.Update();
+    const uint32_t breaks = kept.lineBreakCount();
+    k.apply(kept);
+    kept.Update();
+    EXPECT_EQ(kept.lineBreakCount() != breaks, k.breaksAgain);
+    const float keptHeight = kept.PreferredHeight(), keptOther = kept.PreferredHeight(300);
+    kept.Update();
+
+    TextLayoutCache fresh;
+    setUp(fresh);
+    k.apply(fresh);
+    fresh.Update();
+    EXPECT_EQ(describe(kept.textInfo()), describe(fresh.textInfo()));
+    EXPECT_EQ(keptHeight, fresh.PreferredHeight());
+    EXPECT_EQ(keptOther, fresh.PreferredHeight(300));
+    EXPECT_EQ(kept.PreferredWidth(), fresh.PreferredWidth());
+  }
 }
 
 }  // namespace
