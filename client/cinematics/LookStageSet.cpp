@@ -57,6 +57,9 @@ constexpr std::initializer_list<int32_t S::*> kInteriorFields = {
     &S::wallSelection, &S::trimSelection,   &S::floorSelection,  &S::floorDecoration, &S::wallDecorationA, &S::wallDecorationB,
     &S::wallDecorationC, &S::cornerA, &S::cornerB, &S::cornerC, &S::cornerD};
 
+// A layer's bit in a culling mask; none for a layer the project does not name (-1).
+uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
 }  // namespace
 
 LookStageSet* LookStageSet::Build(GameObject& parent, const LookStagePlan& plan) {
@@ -110,7 +113,7 @@ LookStageSet* LookStageSet::Build(GameObject& parent, const LookStagePlan& plan)
   camera->SetBackgroundColor(plan.background);
   // Over whatever the scene's other cameras draw (a preview's map has the town's camera).
   camera->SetDepth(10);
-  camera->SetCullingMask((1u << Layers::DefaultLayer) | (1u << Layers::OutsideLayer));
+  camera->SetCullingMask(LayerBit(Layers::DefaultLayer) | LayerBit(Layers::OutsideLayer));
   camera->SetViewportRect({plan.viewportMin.x, plan.viewportMin.y, plan.viewportMax.x - plan.viewportMin.x,
                            plan.viewportMax.y - plan.viewportMin.y});
   auto* brain = cameraObject.AddComponent<platform::CameraBrain>();

@@ -109,6 +109,7 @@ TEST_F(RoleRevealOverlayTest, TheOverlayCameraLeavesTheStackWithTheOverlay) {
 // picture the overlay's camera draws of it; the camera draws only while the stage is shown.
 TEST_F(RoleRevealOverlayTest, TheSpotHoldsTheDressedModelWhoseCameraPictureTheStageShows) {
   ASSERT_NE(overlay, nullptr);
+  Sim().myPosition = 2;
   platform::Camera* camera = overlay->OverlayCamera.Get();
   ASSERT_NE(camera->targetTexture(), nullptr);
   env.engine.StepFrames(1);
