@@ -12,14 +12,15 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/catalogs/DecorationService.h"
-#include "client/world/decorations/DeathAnimation.h"
 #include "client/world/WorldInstall.h"
 #include "client/world/cast/CharacterModel.h"
+#include "client/world/decorations/DeathAnimation.h"
 #include "client/world/houses/Houses.h"
+#include "platform/content/FakeContentSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/CameraRig.h"
 #include "platform/ui/Camera.h"
-#include "platform/content/FakeContentSystem.h"
+#include "tests/support/PlaceholderCast.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/ShippedContent.h"
 
@@ -32,19 +33,7 @@ struct LookStageTest : testsupport::ScreenFixture {
     RegisterWorldTemplates();
     savedHouseTemplate = HouseSpotSlot::HouseTemplate();
     HouseSpotSlot::HouseTemplate() = [](int32_t id) { return id < 10 ? std::string(kHousePlaceholder) : std::string(); };
-    CastOfCharactersFlatpacked catalog;
-    for (int32_t skin : {1, 2}) {
-      CharacterAsset a;
-      a.templateKey = "Characters/TownsfolkPlaceholder";
-      a.skinId = skin;
-      catalog.characterAssets.push_back(a);
-    }
-    PetAsset pet;
-    pet.templateKey = "Pets/PetPlaceholder";
-    pet.petId = 1;
-    catalog.petAssets.push_back(pet);
-    GameServices::Instance().Cast().SetCatalog(catalog);
-    GameServices::Instance().Cast().Init();
+    testsupport::UsePlaceholderCast({1, 2}, {1});
   }
   ~LookStageTest() override { HouseSpotSlot::HouseTemplate() = savedHouseTemplate; }
 

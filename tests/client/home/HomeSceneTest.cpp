@@ -32,6 +32,7 @@
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
 #include "tests/support/FinishedStartup.h"
+#include "tests/support/PlaceholderCast.h"
 #include "tests/support/ScreenFixture.h"
 
 namespace {
@@ -47,21 +48,7 @@ struct HomeSceneTest : testsupport::ScreenFixture {
     InstallLookStage();
     savedHouseTemplate = HouseSpotSlot::HouseTemplate();
     HouseSpotSlot::HouseTemplate() = [](int32_t) { return std::string(kHousePlaceholder); };
-    CastOfCharactersFlatpacked catalog;
-    for (int32_t skin : {0, 1, 2}) {
-      CharacterAsset a;
-      a.templateKey = "Characters/TownsfolkPlaceholder";
-      a.skinId = skin;
-      catalog.characterAssets.push_back(a);
-    }
-    for (int32_t id : {1, 2}) {
-      PetAsset pet;
-      pet.templateKey = "Pets/PetPlaceholder";
-      pet.petId = id;
-      catalog.petAssets.push_back(pet);
-    }
-    GameServices::Instance().Cast().SetCatalog(catalog);
-    GameServices::Instance().Cast().Init();
+    testsupport::UsePlaceholderCast({0, 1, 2}, {1, 2});
 
     auto& home = Service::Home();
     home.UserService().Init(0, home.NetworkService(), &homeLog, Home::Shared::Enums::Platform::ANDROID);

@@ -12,12 +12,13 @@
 #include "client/cinematics/LookStageSet.h"
 #include "client/game/GameServices.h"
 #include "client/shop/store/Shop3dSceneController.h"
+#include "client/shop/store/ShopPreviewRules.h"
 #include "client/world/WorldInstall.h"
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/houses/Houses.h"
 #include "platform/core/GameObject.h"
-#include "client/shop/store/ShopPreviewRules.h"
 #include "tests/client/shop/ShopSceneFixture.h"
+#include "tests/support/PlaceholderCast.h"
 
 namespace {
 
@@ -146,15 +147,7 @@ struct Shop3dStageTest : Shop3dPreviewTest {
     InstallLookStage();
     savedHouseTemplate = HouseSpotSlot::HouseTemplate();
     HouseSpotSlot::HouseTemplate() = [](int32_t) { return std::string(kHousePlaceholder); };
-    CastOfCharactersFlatpacked catalog;
-    for (int32_t skin : {1, 101}) {
-      CharacterAsset a;
-      a.templateKey = "Characters/TownsfolkPlaceholder";
-      a.skinId = skin;
-      catalog.characterAssets.push_back(a);
-    }
-    GameServices::Instance().Cast().SetCatalog(catalog);
-    GameServices::Instance().Cast().Init();
+    testsupport::UsePlaceholderCast({1, 101});
   }
   ~Shop3dStageTest() override {
     ILookStageSeam::Install(nullptr);
