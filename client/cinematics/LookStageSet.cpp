@@ -22,6 +22,7 @@
 #include "platform/render/CameraRig.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderLayers.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
 
@@ -56,9 +57,6 @@ bool Differs(const S& a, const S& b, std::initializer_list<int32_t S::*> fields)
 constexpr std::initializer_list<int32_t S::*> kInteriorFields = {
     &S::wallSelection, &S::trimSelection,   &S::floorSelection,  &S::floorDecoration, &S::wallDecorationA, &S::wallDecorationB,
     &S::wallDecorationC, &S::cornerA, &S::cornerB, &S::cornerC, &S::cornerD};
-
-// A layer's bit in a culling mask; none for a layer the project does not name (-1).
-uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
 }  // namespace
 
@@ -113,7 +111,8 @@ LookStageSet* LookStageSet::Build(GameObject& parent, const LookStagePlan& plan)
   camera->SetBackgroundColor(plan.background);
   // Over whatever the scene's other cameras draw (a preview's map has the town's camera).
   camera->SetDepth(10);
-  camera->SetCullingMask(LayerBit(Layers::DefaultLayer) | LayerBit(Layers::OutsideLayer));
+  // A layer the project does not name (-1) adds nothing to the mask.
+  camera->SetCullingMask(platform::render::LayerMask::Bit(Layers::DefaultLayer) | platform::render::LayerMask::Bit(Layers::OutsideLayer));
   camera->SetViewportRect({plan.viewportMin.x, plan.viewportMin.y, plan.viewportMax.x - plan.viewportMin.x,
                            plan.viewportMax.y - plan.viewportMin.y});
   auto* brain = cameraObject.AddComponent<platform::CameraBrain>();
