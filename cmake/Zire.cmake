@@ -2,6 +2,14 @@
 
 set(ZIRE_WARNINGS -Wall -Wextra -Wpedantic)
 
+# The folders' libraries are thin archives: an archive names its object files rather than
+# holding a second copy of each, which took a third of a sanitizer build's disk. Every program
+# links in the build folder that made them, so the objects are always where the archive says.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 if(ZIRE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
