@@ -201,13 +201,19 @@ TEST_F(HomeAndLobbyPiecesTest, TheHostsLobbyHasOneStartButtonAndItsHudPiecesFoll
   // The achievement commands take their words and do nothing more.
   HudDebugPanel* console = Find<HudDebugPanel>();
   ASSERT_NE(console, nullptr);
-  const size_t received = gameServer->ReceivedMessages().size();
+  // The local figure may still be walking to its spot, and its moves go to the server meanwhile.
+  const auto sentBesidesMoves = [&] {
+    size_t n = 0;
+    for (const auto& m : gameServer->ReceivedMessages()) n += m.type != MessageType::MOVE;
+    return n;
+  };
+  const size_t received = sentBesidesMoves();
   for (const char* line : {"/purgeAchievements", "/grantAchievement 4"}) console->RunCommandLine(line);
   for (int i = 0; i < 10; ++i) {
     app->RunFrame();
     gameServer->Poll();
   }
-  EXPECT_EQ(gameServer->ReceivedMessages().size(), received) << "nothing goes to the server";
+  EXPECT_EQ(sentBesidesMoves(), received) << "nothing goes to the server";
 
   // A character of the local seat wears the seat's name from the game.
   platform::GameObject& character = platform::GameObject::Create("Character");
