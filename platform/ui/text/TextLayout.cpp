@@ -127,14 +127,26 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
   // Scratch kept between calls for its capacity: a label's relayout should not allocate.
   thread_local std::vector<char32_t> run;
   thread_local std::vector<ShapedGlyph> shaped;
+  // Each format's face and point size, found once: a font tag names its face, and a look-up
+  // by name per character was most of a run's cost.
+  struct FormatFace {
+    const FontFace* face;
+    float pointSize;
+  };
+  thread_local std::vector<FormatFace> formatFaces;
+  formatFaces.clear();
+  for (const TextFormat& f : text.formats)
+    formatFaces.push_back({FaceOfFormat(text, f, out.baseFace, library), PointSizeOf(f, out.baseSize)});
+  out.glyphs.reserve(text.elements.size());
   const size_t n = text.elements.size();
   size_t i = 0;
   while (i < n) {
     const ParsedElement& e = text.elements[i];
     const TextFormat& f = text.formats[static_cast<size_t>(e.formatIndex)];
+    const FormatFace& ff = formatFaces[static_cast<size_t>(e.formatIndex)];
     ShapedElement& se = out.elements[i];
-    se.pointSize = PointSizeOf(f, out.baseSize);
-    const FontFace* face = FaceOfFormat(text, f, out.baseFace, library);
+    se.pointSize = ff.pointSize;
+    const FontFace* face = ff.face;
     if (e.kind == TextElementKind::Sprite) {
       se.face = face;
       const ParsedSprite& sprite = text.sprites[static_cast<size_t>(e.spriteIndex)];
@@ -166,9 +178,14 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
     while (end < n) {
       const ParsedElement& x = text.elements[end];
       if (x.kind != TextElementKind::Character || IsLineBreak(x.codePoint)) break;
-      const TextFormat& xf = text.formats[static_cast<size_t>(x.formatIndex)];
-      if (PointSizeOf(xf, out.baseSize) != size || Synthetic(runFace, xf) != embolden) break;
-      if (library.FaceFor(FaceOfFormat(text, xf, out.baseFace, library), x.codePoint) != runFace) break;
+      if (x.formatIndex != e.formatIndex) {
+        const TextFormat& xf = text.formats[static_cast<size_t>(x.formatIndex)];
+        const FormatFace& xff = formatFaces[static_cast<size_t>(x.formatIndex)];
+        if (xff.pointSize != size || Synthetic(runFace, xf) != embolden) break;
+        if (library.FaceFor(xff.face, x.codePoint) != runFace) break;
+      } else if (library.FaceFor(face, x.codePoint) != runFace) {
+        break;
+      }
       run.push_back(x.codePoint);
       ++end;
     }
@@ -339,9 +356,9 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
   // The character table keeps its entries between layouts and every field is written below:
   // clearing and default-constructing ~130-byte entries was most of a relayout's cost.
   out.wordInfo.clear();
-  out.linkInfo.clear();
   RetireMeshes(out);
   out.glyphs.clear();
+  out.glyphs.reserve(shaped.glyphs.size() + shaped.ellipsisGlyphs.size());
   out.parsedText = text.parsedText;
   out.rawLength = text.rawUtf16Length;
   out.atlasGeneration = 0;
@@ -510,16 +527,18 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
     i = end;
   }
 
-  // Links.
-  for (const ParsedLink& l : text.links) {
-    LinkInfo info;
+  // Links. The table's entries are kept from the last layout, their strings' capacity with them.
+  out.linkInfo.resize(text.links.size());
+  for (size_t li = 0; li < text.links.size(); ++li) {
+    const ParsedLink& l = text.links[li];
+    LinkInfo& info = out.linkInfo[li];
     info.linkId = l.id;
     info.linkTextfirstCharacterIndex = l.firstElement;
     info.linkTextLength = l.elementCount;
+    info.linkText.clear();
     for (int32_t k = l.firstElement; k < l.firstElement + l.elementCount; ++k)
       if (text.elements[static_cast<size_t>(k)].kind == TextElementKind::Character)
         text::AppendUtf8(info.linkText, text.elements[static_cast<size_t>(k)].codePoint);
-    out.linkInfo.push_back(std::move(info));
   }
 }
 
