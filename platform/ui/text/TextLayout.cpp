@@ -249,7 +249,11 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
   out.pens.resize(n);
 
   auto emLength = [&](float value, bool pixels) { return EmLength(value, pixels, base); };
-  auto indentOf = [&](size_t i) { return IndentOf(text, i, base); };
+  // Each format's indent, worked out once: characters ask for it several times each.
+  thread_local std::vector<float> formatIndent;
+  formatIndent.clear();
+  for (const TextFormat& f : text.formats) formatIndent.push_back(EmLength(f.indent, f.indentInPixels, base));
+  auto indentOf = [&](size_t i) { return formatIndent[static_cast<size_t>(text.elements[i].formatIndex)]; };
   auto advanceOf = [&](size_t i) {
     const ParsedElement& e = text.elements[i];
     return (i < shaped.elements.size() ? shaped.elements[i].advance : 0.0f) + emLength(e.spaceBefore, e.spaceInPixels);
@@ -312,17 +316,24 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
     bool any = false;
     float x = span.start < n ? indentOf(span.start) : 0;
     float inkRight = x;
+    // A face's metrics at a size, worked out again only when a character changes them.
+    const FontFace* metricsFace = nullptr;
+    float metricsSize = -1, a = 0, d = 0, g = 0;
     for (size_t i = span.start; i < span.end; ++i) {
       const ShapedElement& se = shaped.elements[i];
       const ParsedElement& e = text.elements[i];
       TextLines::Pen& c = out.pens[i];
       const float size = se.pointSize;
       const FontFace* face = se.face ? se.face : baseFace;
-      const float a = face ? face->ascender() * size : size * 0.8f;
-      const float d = face ? face->descender() * size : -size * 0.2f;
+      if (face != metricsFace || size != metricsSize) {
+        metricsFace = face, metricsSize = size;
+        a = face ? face->ascender() * size : size * 0.8f;
+        d = face ? face->descender() * size : -size * 0.2f;
+        g = face ? face->lineGap() * size : 0.0f;
+      }
       asc = any ? std::max(asc, a) : a;
       desc = any ? std::min(desc, d) : d;
-      gap = std::max(gap, face ? face->lineGap() * size : 0.0f);
+      gap = std::max(gap, g);
       any = true;
       x = std::max(x, indentOf(i)) + emLength(e.spaceBefore, e.spaceInPixels);
       c.origin = x;
