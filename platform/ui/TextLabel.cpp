@@ -1,5 +1,7 @@
 #include "platform/ui/TextLabel.h"
 
+#include <algorithm>
+
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/GlyphAtlas.h"
@@ -168,15 +170,16 @@ void TextLabel::OnPopulateMesh(UiMesh& mesh) {
   float bottom = -1e30f;
   if (overflow_ == TextOverflowMode::Truncate)
     if (RectTransform* rt = rectTransform()) bottom = rt->rect().yMin();
+  const bool truncates = overflow_ == TextOverflowMode::Truncate;
+  DrawQuad quad;
   for (const MeshInfo& m : info.meshInfo) {
+    quad.texture = m.texture;
+    const UiVertex* vertices = m.vertices.data();
     for (size_t q = 0; q < m.quadCharacter.size(); ++q) {
       const int32_t c = m.quadCharacter[q];
       if (c >= maxVisible_) continue;
-      const CharacterInfo& ch = info.characterInfo[static_cast<size_t>(c)];
-      if (ch.descender < bottom - 0.5f) continue;
-      DrawQuad quad;
-      for (size_t k = 0; k < 4; ++k) quad.vertices[k] = m.vertices[q * 4 + k];
-      quad.texture = m.texture;
+      if (truncates && info.characterInfo[static_cast<size_t>(c)].descender < bottom - 0.5f) continue;
+      std::copy(vertices + q * 4, vertices + q * 4 + 4, quad.vertices);
       mesh.AddQuad(quad);
     }
   }

@@ -49,21 +49,6 @@ struct Attribute {
   std::string_view key, value;
 };
 
-struct Tag {
-  bool closing = false;
-  std::string_view name;
-  bool hasValue = false;
-  std::string_view value;
-  std::vector<Attribute> attributes;
-  size_t length = 0;  // bytes, '<' to '>'
-
-  std::optional<std::string_view> Attr(std::string_view key) const {
-    for (const Attribute& a : attributes)
-      if (IEquals(a.key, key)) return a.value;
-    return std::nullopt;
-  }
-};
-
 bool IsNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_'; }
 
 // Reads a value at `pos`: "quoted", 'quoted', or up to a space or '>'.
@@ -83,6 +68,76 @@ bool ReadValue(std::string_view s, size_t& pos, std::string_view& out) {
   return true;
 }
 
+// The tags the parser knows, told apart by length and letters once per tag.
+enum class TagKind : uint8_t { Unknown, Bold, Italic, Underline, Color, Size, Link, Font, Indent, Space, Style, Sprite };
+
+TagKind KindOf(std::string_view n) {
+  switch (n.size()) {
+    case 1:
+      switch (LowerAscii(n[0])) {
+        case 'b': return TagKind::Bold;
+        case 'i': return TagKind::Italic;
+        case 'u': return TagKind::Underline;
+        default: return TagKind::Unknown;
+      }
+    case 4:
+      if (IEquals(n, "size")) return TagKind::Size;
+      if (IEquals(n, "link")) return TagKind::Link;
+      if (IEquals(n, "font")) return TagKind::Font;
+      return TagKind::Unknown;
+    case 5:
+      if (IEquals(n, "color")) return TagKind::Color;
+      if (IEquals(n, "space")) return TagKind::Space;
+      if (IEquals(n, "style")) return TagKind::Style;
+      return TagKind::Unknown;
+    case 6:
+      if (IEquals(n, "indent")) return TagKind::Indent;
+      if (IEquals(n, "sprite")) return TagKind::Sprite;
+      return TagKind::Unknown;
+    default:
+      return TagKind::Unknown;
+  }
+}
+
+// A tag's attributes stay as written (ReadTag has checked them) and are walked when asked
+// for: most tags have none, and a tag read must not allocate.
+class AttributeReader {
+ public:
+  explicit AttributeReader(std::string_view text) : rest_(text) {}
+  bool Next(Attribute& a) {
+    size_t pos = 0;
+    while (pos < rest_.size() && rest_[pos] == ' ') ++pos;
+    if (pos >= rest_.size()) return false;
+    const size_t keyStart = pos;
+    while (pos < rest_.size() && IsNameChar(rest_[pos])) ++pos;
+    a.key = rest_.substr(keyStart, pos - keyStart);
+    ++pos;  // '='
+    if (!ReadValue(rest_, pos, a.value)) return false;
+    rest_.remove_prefix(std::min(pos, rest_.size()));
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+struct Tag {
+  bool closing = false;
+  TagKind kind = TagKind::Unknown;
+  std::string_view name;
+  bool hasValue = false;
+  std::string_view value;
+  std::string_view attributes;  // from the first key to before '>', empty when there are none
+  size_t length = 0;  // bytes, '<' to '>'
+
+  std::optional<std::string_view> Attr(std::string_view key) const {
+    AttributeReader reader(attributes);
+    for (Attribute a; reader.Next(a);)
+      if (IEquals(a.key, key)) return a.value;
+    return std::nullopt;
+  }
+};
+
 // `s` starts at '<'. Returns a tag only when it is well formed and closed by '>'.
 std::optional<Tag> ReadTag(std::string_view s) {
   s = s.substr(0, std::min(s.size(), kMaxTagBytes));
@@ -98,6 +153,7 @@ std::optional<Tag> ReadTag(std::string_view s) {
     tag.hasValue = true;
     if (!ReadValue(s, pos, tag.value)) return std::nullopt;
   }
+  size_t attributesStart = std::string_view::npos;
   for (;;) {
     while (pos < s.size() && s[pos] == ' ') ++pos;
     if (pos >= s.size()) return std::nullopt;
@@ -106,13 +162,22 @@ std::optional<Tag> ReadTag(std::string_view s) {
     const size_t keyStart = pos;
     while (pos < s.size() && IsNameChar(s[pos])) ++pos;
     if (pos == keyStart || pos >= s.size() || s[pos] != '=') return std::nullopt;
-    Attribute a{s.substr(keyStart, pos - keyStart), {}};
+    if (attributesStart == std::string_view::npos) attributesStart = keyStart;
     ++pos;
-    if (!ReadValue(s, pos, a.value)) return std::nullopt;
-    tag.attributes.push_back(a);
+    std::string_view value;
+    if (!ReadValue(s, pos, value)) return std::nullopt;
   }
+  if (attributesStart != std::string_view::npos) tag.attributes = s.substr(attributesStart, pos - attributesStart);
+  tag.kind = KindOf(tag.name);
   tag.length = pos + 1;
   return tag;
+}
+
+// UTF-16 units of a tag: its bytes when it is ASCII, as nearly every tag is.
+int32_t Utf16Units(std::string_view s) {
+  for (const char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return static_cast<int32_t>(text::Utf16Length(s));
+  return static_cast<int32_t>(s.size());
 }
 
 struct SizeSpec {
@@ -178,9 +243,6 @@ class Parser {
   Parser(bool rich, const TextStyleSheet& styles, ParsedText& out) : rich_(rich), styles_(styles), out_(out) {
     out_.elements.clear();
     out_.formats.clear();
-    out_.sprites.clear();
-    out_.links.clear();
-    out_.fonts.clear();
     out_.parsedText.clear();
     out_.rawUtf16Length = out_.rawUtf8Length = 0;
   }
@@ -190,6 +252,9 @@ class Parser {
     Scan(text, 0, true, 0, 0);
     // A link still open at the end runs to the last element.
     CloseLink();
+    out_.sprites.resize(spriteCount_);
+    out_.links.resize(linkCount_);
+    out_.fonts.resize(fontCount_);
     out_.rawUtf8Length = static_cast<int32_t>(text.size());
   }
 
@@ -202,7 +267,7 @@ class Parser {
       if (rich_ && text[pos] == '<') {
         if (const auto tag = ReadTag(text.substr(pos))) {
           formatMayDiffer_ = true;
-          const int32_t tagUnits = fromRaw ? static_cast<int32_t>(text::Utf16Length(text.substr(pos, tag->length))) : 0;
+          const int32_t tagUnits = fromRaw ? Utf16Units(text.substr(pos, tag->length)) : 0;
           const int32_t tagBytes = fromRaw ? static_cast<int32_t>(tag->length) : 0;
           if (Apply(*tag, depth, {u16, tagUnits, u8, tagBytes})) {
             pos += tag->length;
@@ -212,9 +277,20 @@ class Parser {
         }
       }
       const size_t start = pos;
-      // Most text is ASCII: its byte is its code point.
       const unsigned char byte = static_cast<unsigned char>(text[pos]);
-      const char32_t cp = byte < 0x80 ? (++pos, char32_t{byte}) : text::DecodeUtf8(text, pos);
+      if (byte < 0x80) {
+        // Most text is ASCII, each byte its code point: the run up to the next tag goes in at once.
+        size_t end = pos + 1;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80 && !(rich_ && text[end] == '<')) ++end;
+        AddAsciiRun(text.substr(pos, end - pos), fromRaw, u16, u8);
+        pos = end;
+        if (fromRaw) {
+          u16 += static_cast<int32_t>(end - start);
+          u8 += static_cast<int32_t>(end - start);
+        }
+        continue;
+      }
+      const char32_t cp = text::DecodeUtf8(text, pos);
       const int32_t units = cp >= 0x10000 ? 2 : 1;
       AddElement(cp, TextElementKind::Character, {u16, fromRaw ? units : 0, u8, fromRaw ? static_cast<int32_t>(pos - start) : 0});
       if (fromRaw) {
@@ -246,6 +322,26 @@ class Parser {
     out_.elements.push_back(e);
   }
 
+  // ASCII characters, one element each, from (u16, u8) in the raw text (or at it, with no
+  // length, inside a style's definition).
+  void AddAsciiRun(std::string_view run, bool fromRaw, int32_t u16, int32_t u8) {
+    const size_t first = out_.elements.size();
+    AddElement(static_cast<unsigned char>(run[0]), TextElementKind::Character, {u16, fromRaw ? 1 : 0, u8, fromRaw ? 1 : 0});
+    if (run.size() == 1) return;
+    out_.elements.resize(first + run.size());
+    ParsedElement* e = out_.elements.data() + first;
+    const int32_t step = fromRaw ? 1 : 0;
+    for (size_t k = 1; k < run.size(); ++k) {
+      ParsedElement& x = e[k];
+      x = ParsedElement{};
+      x.codePoint = static_cast<unsigned char>(run[k]);
+      x.rawIndex = u16 + static_cast<int32_t>(k) * step, x.rawLength = step;
+      x.utf8Offset = u8 + static_cast<int32_t>(k) * step, x.utf8Length = step;
+      x.formatIndex = e[0].formatIndex;
+    }
+    out_.parsedText.append(run.substr(1));
+  }
+
   void CloseLink() {
     if (format_.linkIndex < 0) return;
     ParsedLink& link = out_.links[static_cast<size_t>(format_.linkIndex)];
@@ -255,104 +351,117 @@ class Parser {
 
   // Applies a tag; false when it is not mark-up we know (it then shows as text).
   bool Apply(const Tag& tag, int depth, RawSpan at) {
-    const std::string_view n = tag.name;
     if (tag.closing) {
       if (tag.hasValue) return false;
-      if (IEquals(n, "b")) return Pop(bold_, format_.bold);
-      if (IEquals(n, "i")) return Pop(italic_, format_.italic);
-      if (IEquals(n, "u")) return Pop(underline_, format_.underline);
-      if (IEquals(n, "color")) {
-        if (!colors_.empty()) colors_.pop_back();
-        format_.hasColor = !colors_.empty();
-        if (!colors_.empty()) format_.color = colors_.back();
+      switch (tag.kind) {
+        case TagKind::Bold: return Pop(bold_, format_.bold);
+        case TagKind::Italic: return Pop(italic_, format_.italic);
+        case TagKind::Underline: return Pop(underline_, format_.underline);
+        case TagKind::Color:
+          if (!colors_.empty()) colors_.pop_back();
+          format_.hasColor = !colors_.empty();
+          if (!colors_.empty()) format_.color = colors_.back();
+          return true;
+        case TagKind::Size: {
+          if (!sizes_.empty()) sizes_.pop_back();
+          const SizeSpec s = sizes_.empty() ? SizeSpec{} : sizes_.back();
+          format_.sizeScale = s.scale, format_.sizeOffset = s.offset;
+          return true;
+        }
+        case TagKind::Link: return CloseLink(), true;
+        case TagKind::Font:
+          if (!fonts_.empty()) fonts_.pop_back();
+          format_.fontIndex = fonts_.empty() ? -1 : fonts_.back();
+          return true;
+        case TagKind::Indent:
+          format_.indent = 0, format_.indentInPixels = false;
+          return true;
+        case TagKind::Style: {
+          if (openStyles_.empty()) return true;
+          const TextStyle* style = openStyles_.back();
+          openStyles_.pop_back();
+          Expand(style->closingDefinition, depth, at);
+          return true;
+        }
+        default: return false;
+      }
+    }
+    switch (tag.kind) {
+      case TagKind::Bold:
+      case TagKind::Italic:
+      case TagKind::Underline:
+        if (tag.hasValue || !tag.attributes.empty()) return false;
+        if (tag.kind == TagKind::Bold) ++bold_, format_.bold = true;
+        else if (tag.kind == TagKind::Italic) ++italic_, format_.italic = true;
+        else ++underline_, format_.underline = true;
+        return true;
+      case TagKind::Color: {
+        Color c;
+        if (!tag.hasValue || !RichTextParser::ParseColor(tag.value, c)) return false;
+        colors_.push_back(c);
+        format_.hasColor = true, format_.color = c;
         return true;
       }
-      if (IEquals(n, "size")) {
-        if (!sizes_.empty()) sizes_.pop_back();
-        const SizeSpec s = sizes_.empty() ? SizeSpec{} : sizes_.back();
-        format_.sizeScale = s.scale, format_.sizeOffset = s.offset;
+      case TagKind::Size: {
+        if (!tag.hasValue) return false;
+        const auto s = ParseSize(tag.value, sizes_.empty() ? SizeSpec{} : sizes_.back());
+        if (!s) return false;
+        sizes_.push_back(*s);
+        format_.sizeScale = s->scale, format_.sizeOffset = s->offset;
         return true;
       }
-      if (IEquals(n, "link")) return CloseLink(), true;
-      if (IEquals(n, "font")) {
-        if (!fonts_.empty()) fonts_.pop_back();
-        format_.fontIndex = fonts_.empty() ? -1 : fonts_.back();
+      case TagKind::Link: {
+        if (!tag.hasValue) return false;
+        CloseLink();
+        ParsedLink& link = Reuse(out_.links, linkCount_);
+        link.id.assign(tag.value);
+        link.firstElement = static_cast<int32_t>(out_.elements.size()), link.elementCount = 0;
+        format_.linkIndex = static_cast<int32_t>(linkCount_) - 1;
         return true;
       }
-      if (IEquals(n, "indent")) {
-        format_.indent = 0, format_.indentInPixels = false;
+      case TagKind::Font: {
+        if (!tag.hasValue || tag.value.empty()) return false;
+        const std::string_view material = tag.Attr("material").value_or("");
+        int32_t index = -1;
+        for (size_t i = 0; i < fontCount_; ++i)
+          if (out_.fonts[i].name == tag.value && out_.fonts[i].material == material) index = static_cast<int32_t>(i);
+        if (index < 0) {
+          ParsedFont& f = Reuse(out_.fonts, fontCount_);
+          f.name.assign(tag.value), f.material.assign(material);
+          index = static_cast<int32_t>(fontCount_) - 1;
+        }
+        fonts_.push_back(index);
+        format_.fontIndex = index;
         return true;
       }
-      if (IEquals(n, "style")) {
-        if (openStyles_.empty()) return true;
-        const TextStyle* style = openStyles_.back();
-        openStyles_.pop_back();
-        Expand(style->closingDefinition, depth, at);
+      case TagKind::Indent:
+      case TagKind::Space: {
+        float value = 0;
+        bool pixels = false;
+        if (!tag.hasValue || !ParseLength(tag.value, value, pixels)) return false;
+        if (tag.kind == TagKind::Indent) format_.indent = value, format_.indentInPixels = pixels;
+        else pendingSpace_ += value, pendingSpaceInPixels_ = pixels;
         return true;
       }
-      return false;
-    }
-    if (IEquals(n, "b") || IEquals(n, "i") || IEquals(n, "u")) {
-      if (tag.hasValue || !tag.attributes.empty()) return false;
-      if (IEquals(n, "b")) ++bold_, format_.bold = true;
-      else if (IEquals(n, "i")) ++italic_, format_.italic = true;
-      else ++underline_, format_.underline = true;
-      return true;
-    }
-    if (IEquals(n, "color")) {
-      Color c;
-      if (!tag.hasValue || !RichTextParser::ParseColor(tag.value, c)) return false;
-      colors_.push_back(c);
-      format_.hasColor = true, format_.color = c;
-      return true;
-    }
-    if (IEquals(n, "size")) {
-      if (!tag.hasValue) return false;
-      const auto s = ParseSize(tag.value, sizes_.empty() ? SizeSpec{} : sizes_.back());
-      if (!s) return false;
-      sizes_.push_back(*s);
-      format_.sizeScale = s->scale, format_.sizeOffset = s->offset;
-      return true;
-    }
-    if (IEquals(n, "link")) {
-      if (!tag.hasValue) return false;
-      CloseLink();
-      out_.links.push_back({std::string(tag.value), static_cast<int32_t>(out_.elements.size()), 0});
-      format_.linkIndex = static_cast<int32_t>(out_.links.size()) - 1;
-      return true;
-    }
-    if (IEquals(n, "font")) {
-      if (!tag.hasValue || tag.value.empty()) return false;
-      ParsedFont f{std::string(tag.value), std::string(tag.Attr("material").value_or(""))};
-      int32_t index = -1;
-      for (size_t i = 0; i < out_.fonts.size(); ++i)
-        if (out_.fonts[i].name == f.name && out_.fonts[i].material == f.material) index = static_cast<int32_t>(i);
-      if (index < 0) {
-        out_.fonts.push_back(std::move(f));
-        index = static_cast<int32_t>(out_.fonts.size()) - 1;
+      case TagKind::Style: {
+        if (!tag.hasValue || depth >= kMaxStyleDepth) return false;
+        const TextStyle* style = styles_.Find(tag.value);
+        if (!style) return false;
+        openStyles_.push_back(style);
+        Expand(style->openingDefinition, depth, at);
+        return true;
       }
-      fonts_.push_back(index);
-      format_.fontIndex = index;
-      return true;
+      case TagKind::Sprite: return AddSprite(tag, at);
+      default: return false;
     }
-    if (IEquals(n, "indent") || IEquals(n, "space")) {
-      float value = 0;
-      bool pixels = false;
-      if (!tag.hasValue || !ParseLength(tag.value, value, pixels)) return false;
-      if (IEquals(n, "indent")) format_.indent = value, format_.indentInPixels = pixels;
-      else pendingSpace_ += value, pendingSpaceInPixels_ = pixels;
-      return true;
-    }
-    if (IEquals(n, "style")) {
-      if (!tag.hasValue || depth >= kMaxStyleDepth) return false;
-      const TextStyle* style = styles_.Find(tag.value);
-      if (!style) return false;
-      openStyles_.push_back(style);
-      Expand(style->openingDefinition, depth, at);
-      return true;
-    }
-    if (IEquals(n, "sprite")) return AddSprite(tag, at);
-    return false;
+  }
+
+  // The next entry of a table whose entries (and their strings' capacity) are kept from the
+  // last parse; the entries past `count` are dropped when the parse ends.
+  template <typename T>
+  static T& Reuse(std::vector<T>& table, size_t& count) {
+    if (count == table.size()) table.emplace_back();
+    return table[count++];
   }
 
   bool Pop(int& count, bool& flag) {
@@ -366,37 +475,43 @@ class Parser {
 
   // A sprite is one element whose raw range is its whole tag, so deleting it deletes the tag.
   bool AddSprite(const Tag& tag, RawSpan at) {
-    ParsedSprite sprite;
+    std::string_view sheet, name;
+    int32_t spriteIndex = -1;
+    bool tint = false, hasColor = false;
+    Color color = Color::White();
     if (tag.hasValue) {
       // <sprite=3> names an index of the default sheet; <sprite="Sheet" ...> names the sheet.
       int32_t index = 0;
       const char* end = tag.value.data() + tag.value.size();
       auto [ptr, ec] = std::from_chars(tag.value.data(), end, index);
-      if (ec == std::errc() && ptr == end && tag.attributes.empty()) sprite.index = index;
-      else sprite.sheet = std::string(tag.value);
+      if (ec == std::errc() && ptr == end && tag.attributes.empty()) spriteIndex = index;
+      else sheet = tag.value;
     }
-    for (const Attribute& a : tag.attributes) {
+    AttributeReader reader(tag.attributes);
+    for (Attribute a; reader.Next(a);) {
       if (IEquals(a.key, "name")) {
-        sprite.name = std::string(a.value);
+        name = a.value;
       } else if (IEquals(a.key, "index")) {
         int32_t index = 0;
         const char* end = a.value.data() + a.value.size();
         auto [ptr, ec] = std::from_chars(a.value.data(), end, index);
         if (ec != std::errc() || ptr != end || index < 0) return false;
-        sprite.index = index;
+        spriteIndex = index;
       } else if (IEquals(a.key, "color")) {
-        if (!RichTextParser::ParseColor(a.value, sprite.color)) return false;
-        sprite.hasColor = true;
+        if (!RichTextParser::ParseColor(a.value, color)) return false;
+        hasColor = true;
       } else if (IEquals(a.key, "tint")) {
-        sprite.tint = a.value == "1";
+        tint = a.value == "1";
       } else {
         return false;
       }
     }
-    if (sprite.name.empty() && sprite.index < 0) return false;
-    out_.sprites.push_back(std::move(sprite));
+    if (name.empty() && spriteIndex < 0) return false;
+    ParsedSprite& sprite = Reuse(out_.sprites, spriteCount_);
+    sprite.sheet.assign(sheet), sprite.name.assign(name);
+    sprite.index = spriteIndex, sprite.tint = tint, sprite.hasColor = hasColor, sprite.color = color;
     AddElement(kObjectReplacement, TextElementKind::Sprite, at);
-    out_.elements.back().spriteIndex = static_cast<int32_t>(out_.sprites.size()) - 1;
+    out_.elements.back().spriteIndex = static_cast<int32_t>(spriteCount_) - 1;
     return true;
   }
 
@@ -424,6 +539,7 @@ class Parser {
   float pendingSpace_ = 0;
   bool pendingSpaceInPixels_ = false;
   bool formatMayDiffer_ = false;  // a tag was read since the last element
+  size_t spriteCount_ = 0, linkCount_ = 0, fontCount_ = 0;  // entries of this parse in out_'s tables
 };
 
 }  // namespace
@@ -438,9 +554,12 @@ bool RichTextParser::ParseColor(std::string_view v, Color& out) {
       {"orange", {1, 0.5f, 0, 1}},   {"purple", {0.63f, 0.125f, 0.94f, 1}}, {"red", {1, 0, 0, 1}},
       {"white", {1, 1, 1, 1}},       {"yellow", {1, 1, 0, 1}},
   };
-  for (const Named& n : kNames)
-    if (IEquals(v, n.name)) return out = n.color, true;
-  if (v.empty() || v.front() != '#') return false;
+  if (v.empty()) return false;
+  if (v.front() != '#') {
+    for (const Named& n : kNames)
+      if (IEquals(v, n.name)) return out = n.color, true;
+    return false;
+  }
   v.remove_prefix(1);
   if (v.size() != 3 && v.size() != 4 && v.size() != 6 && v.size() != 8) return false;
   for (char c : v)

@@ -65,32 +65,49 @@ int32_t SpriteIndexIn(const InlineSpriteAsset& sheet, const ParsedSprite& s) {
 }
 
 // Meshes a layout let go of, kept for their vectors' capacity: the next mesh built takes one
-// back instead of growing new vectors quad by quad.
+// back instead of growing new vectors quad by quad. A frame lays out every changed label
+// before it builds any mesh, so the pool holds a whole screen's meshes: with fewer, the rest
+// would be freed each frame and grown again.
 std::vector<MeshInfo>& SpareMeshes() {
   thread_local std::vector<MeshInfo> spare;
   return spare;
 }
 
-void RetireMeshes(std::vector<MeshInfo>& meshes) {
-  constexpr size_t kMaxSpare = 64;
+void RetireMeshes(TextInfo& info) {
+  constexpr size_t kMaxSpare = 1024;
   std::vector<MeshInfo>& spare = SpareMeshes();
-  for (MeshInfo& m : meshes)
+  for (MeshInfo& m : info.meshInfo)
     if (spare.size() < kMaxSpare) spare.push_back(std::move(m));
-  meshes.clear();
+  info.meshInfo.clear();
 }
 
-MeshInfo& AddMesh(std::vector<MeshInfo>& meshes, const std::string& material, const UiTexture* texture) {
+MeshInfo& AddMesh(TextInfo& info, const std::string& material, const UiTexture* texture) {
   std::vector<MeshInfo>& spare = SpareMeshes();
   if (spare.empty()) {
-    meshes.push_back({material, texture, {}, {}});
+    info.meshInfo.push_back({material, texture, {}, {}});
   } else {
-    meshes.push_back(std::move(spare.back()));
+    info.meshInfo.push_back(std::move(spare.back()));
     spare.pop_back();
-    MeshInfo& m = meshes.back();
+    MeshInfo& m = info.meshInfo.back();
     m.material = material, m.texture = texture;
     m.vertices.clear(), m.quadCharacter.clear();
   }
-  return meshes.back();
+  return info.meshInfo.back();
+}
+
+// Appends a quad over [x0, x1] x [y0, y1], its top shifted by `s1` and its bottom by `s0`
+// (italic slant), written in place.
+inline void AddQuad(MeshInfo& mesh, int32_t character, float x0, float y0, float x1, float y1, float s0, float s1,
+                    const UiRect& uv, uint32_t rgba) {
+  const size_t at = mesh.vertices.size();
+  mesh.vertices.resize(at + 4);
+  UiVertex* v = mesh.vertices.data() + at;
+  const float u0 = uv.xMin(), v0 = uv.yMin(), u1 = uv.xMax(), v1 = uv.yMax();
+  v[0] = {x0 + s0, y0, u0, v0, rgba};
+  v[1] = {x1 + s0, y0, u1, v0, rgba};
+  v[2] = {x1 + s1, y1, u1, v1, rgba};
+  v[3] = {x0 + s1, y1, u0, v1, rgba};
+  mesh.quadCharacter.push_back(character);
 }
 
 // Bold without a bold face of its own is drawn emboldened.
@@ -110,14 +127,26 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
   // Scratch kept between calls for its capacity: a label's relayout should not allocate.
   thread_local std::vector<char32_t> run;
   thread_local std::vector<ShapedGlyph> shaped;
+  // Each format's face and point size, found once: a font tag names its face, and a look-up
+  // by name per character was most of a run's cost.
+  struct FormatFace {
+    const FontFace* face;
+    float pointSize;
+  };
+  thread_local std::vector<FormatFace> formatFaces;
+  formatFaces.clear();
+  for (const TextFormat& f : text.formats)
+    formatFaces.push_back({FaceOfFormat(text, f, out.baseFace, library), PointSizeOf(f, out.baseSize)});
+  out.glyphs.reserve(text.elements.size());
   const size_t n = text.elements.size();
   size_t i = 0;
   while (i < n) {
     const ParsedElement& e = text.elements[i];
     const TextFormat& f = text.formats[static_cast<size_t>(e.formatIndex)];
+    const FormatFace& ff = formatFaces[static_cast<size_t>(e.formatIndex)];
     ShapedElement& se = out.elements[i];
-    se.pointSize = PointSizeOf(f, out.baseSize);
-    const FontFace* face = FaceOfFormat(text, f, out.baseFace, library);
+    se.pointSize = ff.pointSize;
+    const FontFace* face = ff.face;
     if (e.kind == TextElementKind::Sprite) {
       se.face = face;
       const ParsedSprite& sprite = text.sprites[static_cast<size_t>(e.spriteIndex)];
@@ -149,9 +178,14 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
     while (end < n) {
       const ParsedElement& x = text.elements[end];
       if (x.kind != TextElementKind::Character || IsLineBreak(x.codePoint)) break;
-      const TextFormat& xf = text.formats[static_cast<size_t>(x.formatIndex)];
-      if (PointSizeOf(xf, out.baseSize) != size || Synthetic(runFace, xf) != embolden) break;
-      if (library.FaceFor(FaceOfFormat(text, xf, out.baseFace, library), x.codePoint) != runFace) break;
+      if (x.formatIndex != e.formatIndex) {
+        const TextFormat& xf = text.formats[static_cast<size_t>(x.formatIndex)];
+        const FormatFace& xff = formatFaces[static_cast<size_t>(x.formatIndex)];
+        if (xff.pointSize != size || Synthetic(runFace, xf) != embolden) break;
+        if (library.FaceFor(xff.face, x.codePoint) != runFace) break;
+      } else if (library.FaceFor(face, x.codePoint) != runFace) {
+        break;
+      }
       run.push_back(x.codePoint);
       ++end;
     }
@@ -215,7 +249,11 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
   out.pens.resize(n);
 
   auto emLength = [&](float value, bool pixels) { return EmLength(value, pixels, base); };
-  auto indentOf = [&](size_t i) { return IndentOf(text, i, base); };
+  // Each format's indent, worked out once: characters ask for it several times each.
+  thread_local std::vector<float> formatIndent;
+  formatIndent.clear();
+  for (const TextFormat& f : text.formats) formatIndent.push_back(EmLength(f.indent, f.indentInPixels, base));
+  auto indentOf = [&](size_t i) { return formatIndent[static_cast<size_t>(text.elements[i].formatIndex)]; };
   auto advanceOf = [&](size_t i) {
     const ParsedElement& e = text.elements[i];
     return (i < shaped.elements.size() ? shaped.elements[i].advance : 0.0f) + emLength(e.spaceBefore, e.spaceInPixels);
@@ -278,17 +316,24 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
     bool any = false;
     float x = span.start < n ? indentOf(span.start) : 0;
     float inkRight = x;
+    // A face's metrics at a size, worked out again only when a character changes them.
+    const FontFace* metricsFace = nullptr;
+    float metricsSize = -1, a = 0, d = 0, g = 0;
     for (size_t i = span.start; i < span.end; ++i) {
       const ShapedElement& se = shaped.elements[i];
       const ParsedElement& e = text.elements[i];
       TextLines::Pen& c = out.pens[i];
       const float size = se.pointSize;
       const FontFace* face = se.face ? se.face : baseFace;
-      const float a = face ? face->ascender() * size : size * 0.8f;
-      const float d = face ? face->descender() * size : -size * 0.2f;
+      if (face != metricsFace || size != metricsSize) {
+        metricsFace = face, metricsSize = size;
+        a = face ? face->ascender() * size : size * 0.8f;
+        d = face ? face->descender() * size : -size * 0.2f;
+        g = face ? face->lineGap() * size : 0.0f;
+      }
       asc = any ? std::max(asc, a) : a;
       desc = any ? std::min(desc, d) : d;
-      gap = std::max(gap, face ? face->lineGap() * size : 0.0f);
+      gap = std::max(gap, g);
       any = true;
       x = std::max(x, indentOf(i)) + emLength(e.spaceBefore, e.spaceInPixels);
       c.origin = x;
@@ -322,9 +367,9 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
   // The character table keeps its entries between layouts and every field is written below:
   // clearing and default-constructing ~130-byte entries was most of a relayout's cost.
   out.wordInfo.clear();
-  out.linkInfo.clear();
-  RetireMeshes(out.meshInfo);
+  RetireMeshes(out);
   out.glyphs.clear();
+  out.glyphs.reserve(shaped.glyphs.size() + shaped.ellipsisGlyphs.size());
   out.parsedText = text.parsedText;
   out.rawLength = text.rawUtf16Length;
   out.atlasGeneration = 0;
@@ -493,16 +538,18 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
     i = end;
   }
 
-  // Links.
-  for (const ParsedLink& l : text.links) {
-    LinkInfo info;
+  // Links. The table's entries are kept from the last layout, their strings' capacity with them.
+  out.linkInfo.resize(text.links.size());
+  for (size_t li = 0; li < text.links.size(); ++li) {
+    const ParsedLink& l = text.links[li];
+    LinkInfo& info = out.linkInfo[li];
     info.linkId = l.id;
     info.linkTextfirstCharacterIndex = l.firstElement;
     info.linkTextLength = l.elementCount;
+    info.linkText.clear();
     for (int32_t k = l.firstElement; k < l.firstElement + l.elementCount; ++k)
       if (text.elements[static_cast<size_t>(k)].kind == TextElementKind::Character)
         text::AppendUtf8(info.linkText, text.elements[static_cast<size_t>(k)].codePoint);
-    out.linkInfo.push_back(std::move(info));
   }
 }
 
@@ -538,7 +585,12 @@ TextInfo TextLayout::Build(const ParsedText& text, const TextLayoutSettings& set
 
 void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextLayoutSettings& settings,
                              GlyphAtlas& atlas) {
-  RetireMeshes(info.meshInfo);
+  RetireMeshes(info);
+  // At most a quad per glyph, per sprite and per underlined character: a mesh reserves that
+  // once and its quads are written in place.
+  size_t underlined = 0;
+  for (const CharacterInfo& c : info.characterInfo) underlined += c.underline ? 1 : 0;
+  const size_t maxQuads = info.glyphs.size() + text.sprites.size() + underlined;
   // Characters come in runs of one material: the last one's answers without comparing names.
   const std::string* lastMaterial = nullptr;
   const UiTexture* lastTexture = nullptr;
@@ -549,23 +601,21 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
     for (size_t m = 0; m < info.meshInfo.size() && found < 0; ++m)
       if (info.meshInfo[m].material == material && info.meshInfo[m].texture == texture) found = static_cast<int32_t>(m);
     if (found < 0) {
-      AddMesh(info.meshInfo, material, texture);
+      MeshInfo& mesh = AddMesh(info, material, texture);
+      mesh.vertices.reserve(maxQuads * 4);
+      mesh.quadCharacter.reserve(maxQuads);
       found = static_cast<int32_t>(info.meshInfo.size()) - 1;
     }
     lastMaterial = &material, lastTexture = texture, lastMesh = found;
     return found;
   };
-  auto addQuad = [&](MeshInfo& mesh, int32_t character, const UiRect& rect, const UiRect& uv, uint32_t rgba, float slant) {
-    const float s0 = slant * (rect.yMin() - info.characterInfo[static_cast<size_t>(character)].baseLine);
-    const float s1 = slant * (rect.yMax() - info.characterInfo[static_cast<size_t>(character)].baseLine);
-    mesh.vertices.push_back({rect.xMin() + s0, rect.yMin(), uv.xMin(), uv.yMin(), rgba});
-    mesh.vertices.push_back({rect.xMax() + s0, rect.yMin(), uv.xMax(), uv.yMin(), rgba});
-    mesh.vertices.push_back({rect.xMax() + s1, rect.yMax(), uv.xMax(), uv.yMax(), rgba});
-    mesh.vertices.push_back({rect.xMin() + s1, rect.yMax(), uv.xMin(), uv.yMax(), rgba});
-    mesh.quadCharacter.push_back(character);
-  };
 
   const uint32_t generation = atlas.generation();
+  const UiTexture* const atlasTexture = &atlas.texture();
+  // The pixel size and its scale change with the point size, which runs change rarely.
+  float lastPointSize = -1;
+  int32_t px = 0;
+  float scale = 0;
   for (size_t i = 0; i < info.characterInfo.size(); ++i) {
     CharacterInfo& c = info.characterInfo[i];
     c.materialReferenceIndex = -1, c.vertexIndex = -1, c.quadCount = 0;
@@ -583,8 +633,8 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
       c.materialReferenceIndex = m;
       c.vertexIndex = static_cast<int32_t>(mesh.vertices.size());
       c.quadCount = 1;
-      addQuad(mesh, ci, UiRect::MinMax(c.bottomLeft.x, c.bottomLeft.y, c.topRight.x, c.topRight.y),
-              sheet->FrameAt(index).uv, PackColor(color), 0);
+      const UiRect rect = UiRect::MinMax(c.bottomLeft.x, c.bottomLeft.y, c.topRight.x, c.topRight.y);
+      AddQuad(mesh, ci, rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), 0, 0, sheet->FrameAt(index).uv, PackColor(color));
       continue;
     }
     if (!c.face || (!c.isVisible && !c.underline) || (info.ellipsis.active() && ci >= info.ellipsis.cut)) continue;
@@ -595,44 +645,54 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
       const ParsedFont& font = text.fonts[static_cast<size_t>(f.fontIndex)];
       named = font.material.empty() ? &font.name : &font.material;
     }
-    const int32_t m = meshFor(*named, &atlas.texture());
+    const int32_t m = meshFor(*named, atlasTexture);
     MeshInfo& mesh = info.meshInfo[static_cast<size_t>(m)];
     c.materialReferenceIndex = m;
     c.vertexIndex = static_cast<int32_t>(mesh.vertices.size());
     const uint32_t rgba = PackColor(c.color);
     const float slant = c.italic ? kItalicSlant : 0.0f;
-    const int32_t px = static_cast<int32_t>(std::lround(c.pointSize));
+    if (c.pointSize != lastPointSize) {
+      lastPointSize = c.pointSize;
+      px = static_cast<int32_t>(std::lround(c.pointSize));
+      scale = px > 0 ? c.pointSize / static_cast<float>(px) : 0;
+    }
     const bool embolden = Synthetic(c.face, f);
     if (c.isVisible && px > 0)
       for (int32_t g = 0; g < c.glyphCount; ++g) {
         const PlacedGlyph& pg = info.glyphs[static_cast<size_t>(c.firstGlyph + g)];
         const AtlasGlyph* ag = atlas.Get(*c.face, pg.glyph, px, embolden);
         if (!ag || ag->width <= 0) continue;
-        const float scale = c.pointSize / static_cast<float>(px);
         const float x0 = pg.x + ag->left * scale, y1 = pg.y + ag->top * scale;
-        addQuad(mesh, ci, {x0, y1 - ag->height * scale, ag->width * scale, ag->height * scale}, ag->uv, rgba, slant);
+        const float w = ag->width * scale, h = ag->height * scale;
+        const float yMin = y1 - h, yMax = yMin + h;
+        const float s0 = slant != 0 ? slant * (yMin - c.baseLine) : 0.0f;
+        const float s1 = slant != 0 ? slant * (yMax - c.baseLine) : 0.0f;
+        AddQuad(mesh, ci, x0, yMin, x0 + w, yMax, s0, s1, ag->uv, rgba);
         ++c.quadCount;
       }
     if (c.underline) {
       const float y = c.baseLine + c.face->underlinePosition() * c.pointSize;
       const float h = std::max(1.0f, c.face->underlineThickness() * c.pointSize);
-      addQuad(mesh, ci, {c.origin, y - h * 0.5f, c.xAdvance - c.origin, h}, atlas.solidUv(), rgba, 0);
+      const UiRect rect{c.origin, y - h * 0.5f, c.xAdvance - c.origin, h};
+      AddQuad(mesh, ci, rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), 0, 0, atlas.solidUv(), rgba);
       ++c.quadCount;
     }
     if (c.quadCount == 0) c.materialReferenceIndex = -1, c.vertexIndex = -1;
   }
   const EllipsisInfo& e = info.ellipsis;
-  const int32_t px = e.active() && e.face ? static_cast<int32_t>(std::lround(e.pointSize)) : 0;
-  if (px > 0) {
-    const int32_t m = meshFor(settings.material.empty() ? e.face->name() : settings.material, &atlas.texture());
+  const int32_t ellipsisPx = e.active() && e.face ? static_cast<int32_t>(std::lround(e.pointSize)) : 0;
+  if (ellipsisPx > 0) {
+    const int32_t m = meshFor(settings.material.empty() ? e.face->name() : settings.material, atlasTexture);
     MeshInfo& mesh = info.meshInfo[static_cast<size_t>(m)];
-    const float scale = e.pointSize / static_cast<float>(px);
+    const float ellipsisScale = e.pointSize / static_cast<float>(ellipsisPx);
     for (int32_t g = 0; g < e.glyphCount; ++g) {
       const PlacedGlyph& pg = info.glyphs[static_cast<size_t>(e.firstGlyph + g)];
-      const AtlasGlyph* ag = atlas.Get(*e.face, pg.glyph, px, false);
+      const AtlasGlyph* ag = atlas.Get(*e.face, pg.glyph, ellipsisPx, false);
       if (!ag || ag->width <= 0) continue;
-      const float x0 = pg.x + ag->left * scale, y1 = pg.y + ag->top * scale;
-      addQuad(mesh, e.cut, {x0, y1 - ag->height * scale, ag->width * scale, ag->height * scale}, ag->uv, PackColor(e.color), 0);
+      const float x0 = pg.x + ag->left * ellipsisScale, y1 = pg.y + ag->top * ellipsisScale;
+      const float w = ag->width * ellipsisScale, h = ag->height * ellipsisScale;
+      const float yMin = y1 - h;
+      AddQuad(mesh, e.cut, x0, yMin, x0 + w, yMin + h, 0, 0, ag->uv, PackColor(e.color));
     }
   }
   // A reset of the atlas part way through leaves the first quads pointing at lost glyphs.

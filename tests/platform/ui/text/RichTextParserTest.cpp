@@ -200,4 +200,65 @@ TEST(RichTextParser, StyleSheetExpandsOpeningAndClosingText) {
   EXPECT_EQ(RichTextParser::Parse("<style=loop>x", true, &loop).parsedText, "*x");
 }
 
+// A label parses each new text into the tables of the last one. Whatever the last text held
+// (more sprites, longer names, other links and fonts), the result is a fresh parse's.
+TEST(RichTextParser, ParsingIntoUsedTablesMatchesAFreshParse) {
+  const TextStyleSheet sheet = MentionSheet();
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  const std::vector<Case> cases = {
+      {"<sprite=\"PlayerNumbers\" name=\"PlayerNumbers_12\"><sprite=\"Cast\" name=\"Skin7\" tint=1>ab",
+       "<sprite name=\"X\" color=#FF0000>c"},
+      {"<link=\"a-very-long-link-identifier\">one</link><link=r2>two", "<link=k>x</link> y"},
+      {"<font=\"Other\" material=\"Glow\">a</font><font=\"Third\">b", "<font=\"Other\">c"},
+      {"<style=Mention>Ann</style> <b>bold</b> <size=60%>small</size>", "plain text, no tags"},
+      {"<space=1em>x<indent=2px>y\nz", "<sprite=3> <color=#FFBE00>gold</color>"},
+      {"", "<u>line</u> <i>slant</i>"},
+  };
+  auto expectSame = [](const ParsedText& a, const ParsedText& b, const std::string& what) {
+    EXPECT_EQ(a.parsedText, b.parsedText) << what;
+    EXPECT_EQ(a.rawUtf16Length, b.rawUtf16Length) << what;
+    EXPECT_EQ(a.rawUtf8Length, b.rawUtf8Length) << what;
+    EXPECT_EQ(a.formats, b.formats) << what;
+    ASSERT_EQ(a.elements.size(), b.elements.size()) << what;
+    for (size_t i = 0; i < a.elements.size(); ++i) {
+      const auto& x = a.elements[i];
+      const auto& y = b.elements[i];
+      EXPECT_TRUE(x.codePoint == y.codePoint && x.kind == y.kind && x.rawIndex == y.rawIndex &&
+                  x.rawLength == y.rawLength && x.utf8Offset == y.utf8Offset && x.utf8Length == y.utf8Length &&
+                  x.formatIndex == y.formatIndex && x.spriteIndex == y.spriteIndex && x.spaceBefore == y.spaceBefore &&
+                  x.spaceInPixels == y.spaceInPixels)
+          << what << ", element " << i;
+    }
+    ASSERT_EQ(a.sprites.size(), b.sprites.size()) << what;
+    for (size_t i = 0; i < a.sprites.size(); ++i) {
+      const auto& x = a.sprites[i];
+      const auto& y = b.sprites[i];
+      EXPECT_TRUE(x.sheet == y.sheet && x.name == y.name && x.index == y.index && x.tint == y.tint &&
+                  x.hasColor == y.hasColor && x.color == y.color)
+          << what << ", sprite " << i;
+    }
+    ASSERT_EQ(a.links.size(), b.links.size()) << what;
+    for (size_t i = 0; i < a.links.size(); ++i)
+      EXPECT_TRUE(a.links[i].id == b.links[i].id && a.links[i].firstElement == b.links[i].firstElement &&
+                  a.links[i].elementCount == b.links[i].elementCount)
+          << what << ", link " << i;
+    ASSERT_EQ(a.fonts.size(), b.fonts.size()) << what;
+    for (size_t i = 0; i < a.fonts.size(); ++i)
+      EXPECT_TRUE(a.fonts[i].name == b.fonts[i].name && a.fonts[i].material == b.fonts[i].material)
+          << what << ", font " << i;
+  };
+  for (const Case& c : cases)
+    for (const bool swap : {false, true}) {
+      const char* first = swap ? c.after : c.before;
+      const char* second = swap ? c.before : c.after;
+      ParsedText used;
+      RichTextParser::Parse(first, used, true, &sheet);
+      RichTextParser::Parse(second, used, true, &sheet);
+      expectSame(used, RichTextParser::Parse(second, true, &sheet), std::string(first) + " then " + second);
+    }
+}
+
 }  // namespace
