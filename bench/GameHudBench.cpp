@@ -8,7 +8,8 @@
 //   BM_GameHudEverythingDirty   every label's text changed and every graphic re-meshed
 //   BM_GameHudEngineFrame       a whole frame: the HUD's components, then the pass
 //
-// The run fails when the HUD did not build (a canvas missing, no text laid out).
+// The run fails when the HUD did not build (a canvas missing, no text laid out, the inline
+// sprite sheets missing).
 
 #include <benchmark/benchmark.h>
 
@@ -21,10 +22,14 @@
 #include "client/game/GameSimulation.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/roles/RolePanels.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/interface/HomeInterfaceService.h"
 #include "client/ui/GameCanvasTable.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InlineSprites.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/text/FontLibrary.h"
@@ -41,6 +46,9 @@ namespace {
 struct World : chattest::ChatFixture {
   World() {
     WaitConditionSeams::SetServiceStartup(&startup);
+    // The inline sprite sheets the names' numbers and the role icons name, as the client loads
+    // them: without them every label with a sprite lays out a warning instead of the sprite.
+    Service::Home().Interface().Init();
     InstallChat();
     InstallRoles();
     InstallHud();
@@ -106,6 +114,7 @@ struct Hud {
         texts.push_back(label->text());
       }
     });
+    if (!platform::InlineSpriteAssets::Find("PlayerNumbers")) fault += "the inline sprite sheets did not load; ";
     if (Glyphs() < 500) fault += "only " + std::to_string(Glyphs()) + " glyphs laid out; ";
   }
 
