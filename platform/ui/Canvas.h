@@ -79,6 +79,9 @@ class Canvas final : public Component {
   void UpdateRootRect();
 
  private:
+  // pixelRect and scaleFactor of a canvas known to be its own root (one parent walk less each).
+  UiRect RootPixelRect() const;
+  float RootScaleFactor() const;
 
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera_;
@@ -95,6 +98,7 @@ class Canvas final : public Component {
 // Sizes a screen-space root canvas's units to the screen.
 class CanvasScaler final : public Component {
  public:
+  ZIRE_COMPONENT_FAMILY(CanvasScaler, Component, detail::kCanvasScalerFamily);
   enum class ScaleMode : int32_t { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
   enum class ScreenMatchMode : int32_t { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
