@@ -208,10 +208,13 @@ TEST_F(KeptNestedWalk, FollowsTheRectOfTheNestedRootsParent) {
   (void)Quads();
   const std::vector<Seen> before = Visits();
   hud.shelf->SetSizeDelta({100, 100});
-  (void)Quads();
+  const std::vector<DrawQuad> after = Quads();
   const std::vector<Seen> seen = Visits();
   ForgetKeptWalks();
-  EXPECT_EQ(seen, Visits());
+  const std::vector<Seen> fresh = Visits();
+  ForgetKeptWalks();
+  EXPECT_TRUE(SameQuads(after, Quads())) << "the first pass after the change draws it";
+  EXPECT_EQ(seen, fresh);
   EXPECT_NE(seen, before);
 }
 
