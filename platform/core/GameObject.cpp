@@ -31,6 +31,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!gameObject_ || destroying_ || destroyed_) return;
+  gameObject_->NoteSubtreeChange();
   Engine& e = gameObject_->engine();
   if (e.Building())
     e.builtObjects_.push_back(gameObject_);
@@ -61,6 +62,13 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 
 GameObject::~GameObject() = default;
 
+void GameObject::NoteSubtreeChange() {
+  const uint64_t now = changeGeneration_;
+  subtreeChange_ = now;
+  // A parent stamped in this generation already has its own parents stamped.
+  for (GameObject* p = parent_; p && p->subtreeChange_ != now; p = p->parent_) p->subtreeChange_ = now;
+}
+
 GameObject& GameObject::Create(std::string name) {
   Engine& e = Engine::Current();
   return e.NewObject(std::move(name), e.CreationScene(), nullptr);
@@ -83,6 +91,7 @@ bool GameObject::IsPersistent() const { return scene_ == &engine().scenes().pers
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || destroying_ || Dead(*this)) return;
   activeSelf_ = active;
+  NoteSubtreeChange();
   engine().Reconcile(*this);
 }
 
@@ -101,6 +110,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t phas
   raw->gameObject_ = this;
   raw->phases_ = phases;
   components_.push_back(std::move(component));
+  NoteSubtreeChange();
   Engine& e = engine();
   if (e.Building())
     e.builtObjects_.push_back(this);
@@ -124,6 +134,7 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
   replacement->started_ = true;
   transform_ = replacement.get();
   HierarchyEpoch::NoteChange();
+  NoteSubtreeChange();
   old->MarkDestroyed();
   engine().deadComponents_.push_back(std::move(components_[0]));
   components_[0] = std::move(replacement);
@@ -147,6 +158,7 @@ GameObject& Engine::NewObject(std::string name, Scene& scene, GameObject* parent
   } else {
     scene.roots_.push_back(std::move(owned));
   }
+  g.NoteSubtreeChange();
   if (Building())
     builtObjects_.push_back(&g);
   else
@@ -220,6 +232,7 @@ void Engine::ReconcileComponent(Component& c) {
   const bool want = active && c.enabled_ && c.awoken_;
   if (want && !c.enableCalled_) {
     c.enableCalled_ = true;
+    g.NoteSubtreeChange();
     if (!c.started_)
       QueueStart(c);
     else if (c.phases_ & kPerFrame)
@@ -227,6 +240,7 @@ void Engine::ReconcileComponent(Component& c) {
     Invoke(c, "OnEnable", [&] { c.OnEnable(); });
   } else if (!want && c.enableCalled_) {
     c.enableCalled_ = false;
+    g.NoteSubtreeChange();
     if (c.listScene_) c.listScene_->Unregister(c);
     Invoke(c, "OnDisable", [&] { c.OnDisable(); });
   }
@@ -290,6 +304,7 @@ std::vector<std::unique_ptr<GameObject>>& Engine::Siblings(GameObject& g) {
 }
 
 std::unique_ptr<GameObject> Engine::Detach(GameObject& g) {
+  if (g.parent_) g.parent_->NoteSubtreeChange();
   auto& siblings = Siblings(g);
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &g; });
   if (it == siblings.end()) return nullptr;
@@ -323,6 +338,7 @@ void Engine::DisableForTeardown(Component& c) {
   if (c.liveRoutines_ > 0) routines_->StopAll(c);
   if (c.enableCalled_) {
     c.enableCalled_ = false;
+    if (c.gameObject_) c.gameObject_->NoteSubtreeChange();
     if (c.listScene_) c.listScene_->Unregister(c);
     Invoke(c, "OnDisable", [&] { c.OnDisable(); });
   }
@@ -368,6 +384,7 @@ void Engine::DestroyComponentNow(Component& c) {
     deadComponents_.push_back(std::move(*it));
     g->components_.erase(it);
   }
+  g->NoteSubtreeChange();
 }
 
 void Engine::AssignScene(GameObject& g, Scene& scene) {

@@ -79,6 +79,16 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponentInParent(bool includeInactive = false) const;
 
+  // Change stamps, for passes that keep what they worked out for a subtree (the UI's draw pass).
+  // A change that can alter what is drawn under an object (its transform, activity, components
+  // and their enabled state, children and their order, or what a component reports through
+  // NoteSubtreeChange) stamps the object and each of its parents with the current generation.
+  // A pass begins a generation, and what it worked out for a subtree stays right while the
+  // subtree root's stamp is older than that generation. Main thread only.
+  uint64_t subtreeChange() const { return subtreeChange_; }
+  void NoteSubtreeChange();
+  static uint64_t BeginChangeGeneration() { return ++changeGeneration_; }
+
   size_t componentCount() const { return components_.size(); }
   Component* GetComponentAt(size_t index) const { return index < components_.size() ? components_[index].get() : nullptr; }
 
@@ -103,6 +113,8 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   GameObject* parent_ = nullptr;
   Transform* transform_ = nullptr;
+  uint64_t subtreeChange_ = 0;
+  static inline uint64_t changeGeneration_ = 1;
   std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
   std::vector<std::unique_ptr<GameObject>> children_;
   std::shared_ptr<const detail::TemplateEntry> template_;

@@ -16,6 +16,10 @@ Transform* Transform::parent() const {
   return p ? p->transform_ : nullptr;
 }
 
+void Transform::NoteMoved() {
+  if (GameObject* g = gameObject()) g->NoteSubtreeChange();
+}
+
 Transform* Transform::root() const {
   const Transform* t = this;
   while (Transform* p = t->parent()) t = p;
@@ -46,7 +50,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const Vector3 worldScale = lossyScale();
 
   Engine& e = g.engine();
-  std::unique_ptr<GameObject> owned = Engine::Detach(g);
+  std::unique_ptr<GameObject> owned = Engine::Detach(g);  // stamps the old parent
   if (!owned) return false;
   Scene& target = np ? *np->scene_ : *g.scene_;
   g.parent_ = np;
@@ -62,6 +66,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetRotation(worldRot);
     localScale_ = np ? Vector3::InverseScale(worldScale, newParent->lossyScale()) : worldScale;
   }
+  g.NoteSubtreeChange();  // and through the object, the new parents
   e.Reconcile(g);
   return true;
 }
@@ -112,6 +117,7 @@ void Transform::SetSiblingIndex(int index) {
   auto owned = std::move(siblings[static_cast<size_t>(current)]);
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + index, std::move(owned));
+  gameObject()->NoteSubtreeChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Engine::Siblings(*gameObject()).size()) - 1); }
@@ -143,7 +149,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -154,7 +160,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
   const Transform* p = parent();
-  localRotation_ = p ? p->rotation().Inverse() * world : world;
+  SetLocalRotation(p ? p->rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -32,12 +32,22 @@ class Transform : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
+  // The setters stamp the object when the value changes (GameObject::NoteSubtreeChange).
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    if (!(p == localPosition_)) NoteMoved();
+    localPosition_ = p;
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    if (!(q == localRotation_)) NoteMoved();
+    localRotation_ = q;
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    if (!(s == localScale_)) NoteMoved();
+    localScale_ = s;
+  }
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -59,6 +69,7 @@ class Transform : public Component {
 
  private:
   friend class GameObject;
+  void NoteMoved();
   Vector3 localPosition_ = Vector3::Zero();
   Quaternion localRotation_ = Quaternion::Identity();
   Vector3 localScale_ = Vector3::One();

@@ -63,9 +63,9 @@ Canvas* Canvas::rootCanvas() const {
   return const_cast<Canvas*>(root);
 }
 
-UiRect Canvas::pixelRect() const {
-  const Canvas* root = rootCanvas();
-  if (root != this) return root->pixelRect();
+UiRect Canvas::pixelRect() const { return rootCanvas()->RootPixelRect(); }
+
+UiRect Canvas::RootPixelRect() const {
   Camera* camera = worldCamera();
   switch (renderMode_) {
     case RenderMode::ScreenSpaceOverlay: return Screen();
@@ -79,12 +79,16 @@ UiRect Canvas::pixelRect() const {
   return Screen();
 }
 
-float Canvas::scaleFactor() const {
-  const Canvas* root = rootCanvas();
-  if (root != this) return root->scaleFactor();
+float Canvas::scaleFactor() const { return rootCanvas()->RootScaleFactor(); }
+
+float Canvas::RootScaleFactor() const {
   if (renderMode_ == RenderMode::WorldSpace) return scaleFactor_;
-  if (CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-    return scaler->ComputeScaleFactor(pixelRect().size());
+  // The scaler by its family bit: the frame pass asks this of every root canvas each frame.
+  CanvasScaler* scaler = nullptr;
+  detail::ForEachComponent<CanvasScaler>(*gameObject(), [&](CanvasScaler& s) {
+    if (!scaler) scaler = &s;
+  });
+  if (scaler && scaler->enabled()) return scaler->ComputeScaleFactor(RootPixelRect().size());
   return scaleFactor_;
 }
 
@@ -110,8 +114,8 @@ void Canvas::UpdateRootRect() {
   if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
   auto* rt = AsRectTransform(transform());
   if (!rt) return;
-  const UiRect px = pixelRect();
-  const float f = scaleFactor();
+  const UiRect px = RootPixelRect();
+  const float f = RootScaleFactor();
   rt->SetAnchorMin({0, 0});
   rt->SetAnchorMax({0, 0});
   rt->SetPivot({0.5f, 0.5f});

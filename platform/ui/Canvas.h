@@ -21,6 +21,32 @@
 
 namespace platform {
 
+class Graphic;
+
+namespace detail {
+// A draw root's walk as the frame pass last made it: what each graphic was handed, in order.
+// It stands while nothing under the root changed (GameObject::subtreeChange) and the walk
+// would start from the same place; the frame pass checks both before it uses it.
+struct KeptWalk {
+  struct Visit {
+    Graphic* graphic;
+    UiMatrix toScreen;
+    UiRect clip;
+    float alpha;
+    bool blocks;
+  };
+  std::vector<Visit> visits;
+  uint64_t generation = 0;  // the change generation the walk was made in (0: none kept)
+  // Where it started, all of it worked out from outside the root's subtree: the screen
+  // mapping, the clip, the groups above, and the root's own rect (which its parent places).
+  UiMatrix toScreen;
+  UiRect clip;
+  float alpha = 1;
+  bool blocks = true;
+  uint64_t rectVersion = 0;
+};
+}  // namespace detail
+
 enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas final : public Component {
@@ -51,7 +77,11 @@ class Canvas final : public Component {
   void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1; }
 
   bool overrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+  void SetOverrideSorting(bool v) {
+    if (v == overrideSorting_) return;
+    overrideSorting_ = v;
+    if (GameObject* g = gameObject()) g->NoteSubtreeChange();  // the canvas above draws this one's objects or not
+  }
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string name) {
     sortingLayerName_ = std::move(name);
@@ -79,6 +109,12 @@ class Canvas final : public Component {
   void UpdateRootRect();
 
  private:
+  // pixelRect and scaleFactor of a canvas known to be its own root (one parent walk less each).
+  UiRect RootPixelRect() const;
+  float RootScaleFactor() const;
+
+  friend class UiFrame;
+  detail::KeptWalk keptWalk_;
 
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera_;
@@ -95,6 +131,7 @@ class Canvas final : public Component {
 // Sizes a screen-space root canvas's units to the screen.
 class CanvasScaler final : public Component {
  public:
+  ZIRE_COMPONENT_FAMILY(CanvasScaler, Component, detail::kCanvasScalerFamily);
   enum class ScaleMode : int32_t { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
   enum class ScreenMatchMode : int32_t { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
@@ -140,14 +177,14 @@ class CanvasGroup final : public Component {
  public:
   ZIRE_COMPONENT_FAMILY(CanvasGroup, Component, detail::kCanvasGroupFamily);
   float alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+  void SetAlpha(float alpha) { Note(alpha_, std::clamp(alpha, 0.0f, 1.0f)); }
   bool interactable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+  void SetBlocksRaycasts(bool v) { Note(blocksRaycasts_, v); }
   // Stops the effect of the groups above this one.
   bool ignoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+  void SetIgnoreParentGroups(bool v) { Note(ignoreParentGroups_, v); }
 
   // Whether the enabled groups on `object` and above let its selectables take input.
   static bool AllowsInteraction(const GameObject& object);
@@ -157,6 +194,14 @@ class CanvasGroup final : public Component {
   static float AlphaOf(const GameObject& object);
 
  private:
+  // Sets a value the draw pass reads, stamping the object when it changed.
+  template <typename V>
+  void Note(V& field, V value) {
+    if (field == value) return;
+    field = value;
+    if (GameObject* g = gameObject()) g->NoteSubtreeChange();
+  }
+
   float alpha_ = 1;
   bool interactable_ = true;
   bool blocksRaycasts_ = true;

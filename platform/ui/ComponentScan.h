@@ -19,6 +19,7 @@ enum UiFamily : uint32_t {
   kCanvasGroupFamily = 1u << 2,
   kRectClipFamily = 1u << 3,
   kRectTransformFamily = 1u << 4,
+  kCanvasScalerFamily = 1u << 5,
 };
 
 // The classes known not to be an I, by their type_info: whether a class derives from an

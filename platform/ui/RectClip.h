@@ -22,7 +22,11 @@ class RectClip final : public Component {
 
   // Insets from the rect's edges, in the rect's units.
   Padding padding() const { return padding_; }
-  void SetPadding(Padding p) { padding_ = p; }
+  void SetPadding(Padding p) {
+    if (p == padding_) return;
+    padding_ = p;
+    if (GameObject* g = gameObject()) g->NoteSubtreeChange();
+  }
   // The clipped area in the rect's local space.
   UiRect clipRect() const;
 

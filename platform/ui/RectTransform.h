@@ -189,6 +189,7 @@ class RectTransform final : public Transform {
   void MarkDirty() {
     dirty_ = true;
     HierarchyEpoch::NoteChange();
+    if (GameObject* g = gameObject()) g->NoteSubtreeChange();
   }
   // Increases each time the computed rect or position changes; caches compare it.
   uint64_t rectVersion() const {

@@ -38,6 +38,7 @@ struct Walker {
   void* context;
   uint64_t canvasBits = 0;
   uint32_t element = 0;
+  std::vector<detail::KeptWalk::Visit>* kept = nullptr;  // where the walk is written down
 
   // `drawRoot`: the object of the canvas being walked; below it, an object whose own canvas
   // sorts on its own is a draw root of its own and is left to its turn.
@@ -75,6 +76,7 @@ struct Walker {
       for (size_t i = 0; i < object.componentCount(); ++i) {
         auto* g = detail::ComponentAs<Graphic>(object.GetComponentAt(i));
         if (!g || !g->isActiveAndEnabled()) continue;
+        if (kept) kept->push_back({g, toScreen, clip, groups.alpha, groups.blocks});
         const UiFrame::Visit v{*g, toScreen, clip, groups.alpha, groups.blocks, canvasBits | element++};
         visitor(context, v);
       }
@@ -89,15 +91,18 @@ struct Walker {
   }
 };
 
-// A nested draw root starts from what its parents give it: the groups' state and the screen
-// mapping of its root canvas down to it.
-void Start(Walker& w, Canvas& canvas) {
+// Where the walk of a draw root starts. A nested draw root starts from what its parents give
+// it: the groups' state and the screen mapping of its root canvas down to it.
+struct StartState {
+  UiMatrix toScreen;
+  UiRect clip;
+  GroupState groups;
+};
+
+StartState StartOf(Canvas& canvas) {
   GameObject& object = *canvas.gameObject();
   Canvas* root = canvas.rootCanvas();
-  if (root == &canvas) {
-    w.Node(object, canvas.CanvasToScreen(), ScreenRect(), GroupState{}, true);
-    return;
-  }
+  if (root == &canvas) return {canvas.CanvasToScreen(), ScreenRect(), GroupState{}};
   UiMatrix m = LocalMatrix(*object.transform());
   for (Transform* t = object.transform()->parent(); t && t != root->transform(); t = t->parent()) m = LocalMatrix(*t) * m;
   m = root->CanvasToScreen() * m;
@@ -106,7 +111,7 @@ void Start(Walker& w, Canvas& canvas) {
     above.alpha = CanvasGroup::AlphaOf(*p->gameObject());
     above.blocks = CanvasGroup::AllowsRaycasts(*p->gameObject());
   }
-  w.Node(object, m, ScreenRect(), above, true);
+  return {m, ScreenRect(), above};
 }
 
 uint32_t MultiplyColor(uint32_t rgba, Color m) {
@@ -139,11 +144,36 @@ void UiFrame::Walk(Visitor visitor, void* context) {
   };
   for (size_t i = 1; i < roots.size(); ++i)
     for (size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j) std::swap(roots[j], roots[j - 1]);
+  // A root whose subtree has not changed since its walk was kept, and whose walk would start
+  // from where it did, hands on the kept walk instead of walking again.
+  const uint64_t generation = GameObject::BeginChangeGeneration();
   Walker w{visitor, context};
   for (size_t i = 0; i < roots.size(); ++i) {
+    Canvas& canvas = *roots[i];
     w.canvasBits = static_cast<uint64_t>(i + 1) << 32;
     w.element = 0;
-    Start(w, *roots[i]);
+    const StartState start = StartOf(canvas);
+    const RectTransform* rt = AsRectTransform(canvas.transform());
+    const uint64_t rectVersion = rt ? rt->rectVersion() : 0;
+    detail::KeptWalk& kept = canvas.keptWalk_;
+    if (kept.generation != 0 && canvas.gameObject()->subtreeChange() < kept.generation &&
+        kept.toScreen == start.toScreen && kept.clip == start.clip && kept.alpha == start.groups.alpha &&
+        kept.blocks == start.groups.blocks && kept.rectVersion == rectVersion) {
+      for (size_t k = 0; k < kept.visits.size(); ++k) {
+        const detail::KeptWalk::Visit& e = kept.visits[k];
+        const Visit v{*e.graphic, e.toScreen, e.clip, e.alpha, e.blocks, w.canvasBits | k};
+        visitor(context, v);
+      }
+      continue;
+    }
+    kept.generation = 0;
+    kept.visits.clear();
+    w.kept = &kept.visits;
+    w.Node(*canvas.gameObject(), start.toScreen, start.clip, start.groups, true);
+    kept.generation = generation;
+    kept.toScreen = start.toScreen, kept.clip = start.clip;
+    kept.alpha = start.groups.alpha, kept.blocks = start.groups.blocks;
+    kept.rectVersion = rectVersion;
   }
 }
 
