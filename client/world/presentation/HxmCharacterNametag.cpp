@@ -91,7 +91,11 @@ bool HxmCharacterNametag::CreateHudNametag() {
   auto* tag = dynamic_cast<IHudNametagSeam*>(made);
   if (!tag) return false;
   made->gameObject()->SetName(characterName + "Nametag");
-  tag->SetOwner(NameAnchor());
+  // A tag of a town figure hangs just over its head; one of no character over its object.
+  if (hxmCharacter_.Get())
+    tag->SetOwner(NameAnchor());
+  else
+    tag->SetOwner(this);
   tag->SetText(WrapCharacterName());
   hudNametag = made;
   _isShown = false;
