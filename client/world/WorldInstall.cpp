@@ -17,6 +17,7 @@
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterCameraFollow.h"
 #include "client/world/cast/CharacterModel.h"
+#include "client/world/cast/FigureSize.h"
 #include "client/world/cameras/CameraFraming.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/decorations/DecorationSpots.h"
@@ -56,22 +57,25 @@ std::shared_ptr<platform::Sprite> PlainSprite(const std::string& name, platform:
 
 namespace {
 
-// A standing figure: a quad as wide as the body's capsule and as tall as the capsule, its
-// feet at the object's origin, facing the camera from the ground. Its colour comes with the
-// skin it is made for.
+// A standing figure: an upright quad of a person's size beside the houses (FigureSize), its
+// feet at the object's origin, facing the camera from the ground. It is drawn smaller than the
+// body's capsule, which only keeps the walking player off walls and doors. Its colour comes
+// with the skin it is made for.
 void BuildTownsfolk(platform::GameObject& root) {
   root.AddComponent<CharacterModel>();
   auto& sprite = platform::GameObject::Create("Sprite", *root.transform());
   auto* renderer = sprite.AddComponent<platform::render::SpriteRenderer>();
-  renderer->SetSprite(PlainSprite("Townsfolk", {1000, 1300}));
+  renderer->SetSprite(PlainSprite("Townsfolk", {FigureSize::kWidth * 100, FigureSize::kHeight * 100}));
   renderer->SetPivot({0.5f, 0});
   root.GetComponent<CharacterModel>()->Character = renderer;
 }
 
+// A pet at its owner's heel, a quarter of the figure's height.
 void BuildPet(platform::GameObject& root) {
   auto& sprite = platform::GameObject::Create("Sprite", *root.transform());
   auto* renderer = sprite.AddComponent<platform::render::SpriteRenderer>();
-  renderer->SetSprite(PlainSprite("Pet", {400, 400}));
+  const float side = FigureSize::kHeight * 100 / 4;
+  renderer->SetSprite(PlainSprite("Pet", {side, side}));
   renderer->SetPivot({0.5f, 0});
   renderer->SetColor({0.55f, 0.4f, 0.25f, 1});
 }

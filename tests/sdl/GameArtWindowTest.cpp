@@ -20,6 +20,7 @@
 #include "client/ui/LayoutAudit.h"
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterModel.h"
+#include "client/world/cast/FigureSize.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/ui/UiPalette.h"
 #include "client/shell/HomeServices.h"
@@ -174,7 +175,7 @@ TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
   ASSERT_TRUE(me->characterModel && me->characterModel->Character);
   const platform::Camera* camera = GameServices::Instance().Camera().mainCamera.Get();
   ASSERT_NE(camera, nullptr);
-  const platform::Vector3 body = camera->WorldToScreenPoint(me->transform()->position() + camera->transform()->up() * 6);
+  const platform::Vector3 body = camera->WorldToScreenPoint(me->transform()->position() + platform::Vector3{0, FigureSize::kHeight / 2, 0});
   const platform::Color skin = me->characterModel->Character->color();
   const uint32_t px = lobby.At(static_cast<int>(body.x), static_cast<int>(body.y));
   const auto near = [](uint32_t channel, float want) { return std::abs(static_cast<float>(channel) - want * 255) < 16; };

@@ -22,6 +22,8 @@
 #include "client/home/home/HomeSceneController.h"
 #include "client/shell/ApplicationController.h"
 #include "client/ui/UiPalette.h"
+#include "client/world/cast/FigureSize.h"
+#include "client/world/cast/HxmCharacter.h"
 #include "client/world/houses/Houses.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
@@ -99,7 +101,7 @@ class HomeScreensWindowTest : public e2e::InProcessFixture {
   }
   // The middle of a standing figure's body, where `camera` draws it.
   static platform::Vector3 BodyOnScreen(const platform::Camera& camera, const platform::GameObject& figure) {
-    return camera.WorldToScreenPoint(figure.transform()->position() + platform::Vector3{0, 6, 0});
+    return camera.WorldToScreenPoint(figure.transform()->position() + platform::Vector3{0, FigureSize::kHeight / 2, 0});
   }
   // The pixel shows the colour of the figure's sprite (a skin's, a roof's), not what stands
   // around it.
@@ -201,12 +203,23 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
   const platform::Camera& townCamera = *GameServices::Instance().Camera().mainCamera;
   const platform::Transform* roof = nullptr;
   platform::Vector3 roofOnScreen;
+  // Where a figure of the lobby stands on screen, in front of a roof or behind it.
+  const auto coveredByFigure = [&](platform::Vector3 at) {
+    for (const HxmCharacter* figure : platform::Object::FindObjectsOfType<HxmCharacter>()) {
+      const platform::Bounds body = platform::render::BoundsUnder(*figure->gameObject());
+      const platform::Vector3 a = townCamera.WorldToScreenPoint(body.min()), b = townCamera.WorldToScreenPoint(body.max());
+      if (at.x >= std::min(a.x, b.x) - 2 && at.x <= std::max(a.x, b.x) + 2 && at.y >= std::min(a.y, b.y) - 2 &&
+          at.y <= std::max(a.y, b.y) + 2)
+        return true;
+    }
+    return false;
+  };
   for (const House* house : platform::Object::FindObjectsOfType<House>()) {
     const platform::Transform* candidate = house->transform()->Find("Roof");
     if (!candidate) continue;
     // The roof's middle: half its height above where it stands.
-    const platform::Vector3 at = townCamera.WorldToScreenPoint(candidate->position() + platform::Vector3{0, 3, 0});
-    if (!townFrame.Contains(static_cast<int>(at.x), static_cast<int>(at.y)) || CoveredByUi(at)) continue;
+    const platform::Vector3 at = townCamera.WorldToScreenPoint(candidate->position() + platform::Vector3{0, 1.6f, 0});
+    if (!townFrame.Contains(static_cast<int>(at.x), static_cast<int>(at.y)) || CoveredByUi(at) || coveredByFigure(at)) continue;
     roof = candidate, roofOnScreen = at;
     break;
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/ui/LookStageSeam.h"
+#include "client/world/cast/FigureSize.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Renderer.h"
@@ -44,7 +45,7 @@ inline FigureProbe ProbeFigure(const platform::render::FrameImage& image, const 
   if (!camera || !sprite) return probe;
   const platform::Color c = sprite->color();
   probe.sprite = {static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
-  probe.drawn = StagePixelAt(image, camera->WorldToScreenPoint(figure->transform()->position() + platform::Vector3{0, 6, 0}));
+  probe.drawn = StagePixelAt(image, camera->WorldToScreenPoint(figure->transform()->position() + platform::Vector3{0, FigureSize::kHeight / 2, 0}));
   probe.found = true;
   return probe;
 }

@@ -11,6 +11,7 @@
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/WorldInstall.h"
 #include "client/world/cast/CharacterZoning.h"
+#include "client/world/cast/FigureSize.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/houses/Interiors.h"
 #include "client/world/layers/Layers.h"
@@ -48,7 +49,7 @@ TEST_F(TownWindowTest, HeldInputWalksTheLocalCharacterAcrossTheScreen) {
   town.Seat(0, 100, 0, 0, {-20, 2, 0});
   HxmCharacter* me = town.At(0);
   ASSERT_NE(me, nullptr);
-  const Vector3 startBody = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 6, 0});
+  const Vector3 startBody = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, FigureSize::kHeight / 2, 0});
 
   render::FrameImage before = Draw();
   EXPECT_TRUE(IsSkinRed(before, startBody)) << "the character stands where it started";
@@ -57,7 +58,7 @@ TEST_F(TownWindowTest, HeldInputWalksTheLocalCharacterAcrossTheScreen) {
   for (int i = 0; i < 75; ++i) town.env.engine.Step(0.02);  // 1.5 s: about 45 units to the right
   town.town.input.horizontal = 0;
   for (int i = 0; i < 5; ++i) town.env.engine.Step(0.02);
-  const Vector3 nowBody = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 6, 0});
+  const Vector3 nowBody = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, FigureSize::kHeight / 2, 0});
   ASSERT_GT(nowBody.x - startBody.x, 30) << "it moved well across the screen";
 
   render::FrameImage after = Draw();
@@ -106,7 +107,7 @@ TEST_F(TownWindowTest, AHouseAndACharacterShowInTheLobbyAndTheCharacterInFrontIs
   ASSERT_NE(me, nullptr);
 
   const Vector3 wall = camera->WorldToScreenPoint({2.5f, 4, 0});  // beside the door
-  const Vector3 body = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 6, 0});
+  const Vector3 body = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, FigureSize::kHeight / 2, 0});
   render::FrameImage lobby = Draw();
   EXPECT_TRUE(IsHouseWall(RgbOf(lobby, wall))) << "the house stands on its slot";
   EXPECT_TRUE(IsRed(RgbOf(lobby, body))) << "the character stands beside it";
@@ -152,7 +153,7 @@ TEST_F(TownWindowTest, InsideTheOwnHouseTheWallpaperAndThePlayerShowAtTheirProbe
   ASSERT_NE(me, nullptr);
 
   const Vector3 wall = camera->WorldToScreenPoint({30, 24, -45});
-  const Vector3 body = camera->WorldToScreenPoint({0, 6, 0});
+  const Vector3 body = camera->WorldToScreenPoint({0, FigureSize::kHeight / 2, 0});
   render::FrameImage outside = Draw();
   EXPECT_FALSE(IsWallpaper(RgbOf(outside, wall))) << "the town's camera does not draw the room";
 

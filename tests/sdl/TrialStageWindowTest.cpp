@@ -9,6 +9,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/MapService.h"
+#include "client/world/cast/FigureSize.h"
 #include "client/world/decorations/DeathAnimation.h"
 #include "client/world/trial/TrialController.h"
 #include "client/world/trial/TrialStage.h"
@@ -56,9 +57,11 @@ TEST_F(TrialStageWindowTest, TheDefendantStandsOnTheGallowsInFrontOfItsFrame) {
   town.Phase(GamePhase::PLAY, PlayPhase::TRIAL);
   town.Me(1);
   GameObject& cameraObject = GameObject::Create("Main Camera");
-  cameraObject.transform()->SetPosition({0, 10, 80});
+  // The gallows and the figure on it at their size in the town.
+  constexpr float scale = FigureSize::kApparatusScale;
+  cameraObject.transform()->SetPosition({0, 10 * scale, 80});
   auto* camera = cameraObject.AddComponent<Camera>();
-  camera->SetOrthographicSize(30);
+  camera->SetOrthographicSize(30 * scale);
   camera->SetBackgroundColor(Color::Black());
   camera->SetCullingMask(~0u);
   town.town.camera.mainCamera = camera;
@@ -75,8 +78,8 @@ TEST_F(TrialStageWindowTest, TheDefendantStandsOnTheGallowsInFrontOfItsFrame) {
   ASSERT_NE(stage->currentDeathAnimation.Get(), nullptr);
   HxmCharacter* defendant = town.At(0);
   EXPECT_EQ(stage->currentDeathAnimation->character.Get(), defendant);
-  const Vector3 body = camera->WorldToScreenPoint(defendant->transform()->position() + Vector3{0, 6, 0});
-  const Vector3 post = camera->WorldToScreenPoint({-6, 12, -0.2f});
+  const Vector3 body = camera->WorldToScreenPoint(defendant->transform()->position() + Vector3{0, FigureSize::kHeight / 2, 0});
+  const Vector3 post = camera->WorldToScreenPoint(Vector3{-6, 12, -0.2f} * scale);
   render::FrameImage image = Draw();
   EXPECT_TRUE(IsRed(RgbOf(image, body))) << "the defendant on the gallows";
   EXPECT_TRUE(IsWood(RgbOf(image, post))) << "beside the gallows' post";

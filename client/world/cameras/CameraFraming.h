@@ -4,11 +4,13 @@
 // camera choice names the cameras (DefaultCameraState).
 //
 // The views around the player show a few houses of the ring and the characters near the
-// player at a size that reads on a phone: a figure stands about a seventh of the screen's
-// height. The anchor sits below the screen's middle, since the chat box and the dock take the
-// lower middle of the screen in every phase; the player's figure stands above them. Name picking
-// and the role reveal step back to show the ring, and the trial cameras step back further,
-// as the death animations that ask for them expect.
+// player at a size that reads on a phone: an upright figure (FigureSize) stands about a
+// seventh of the screen's height, and no view steps back so far that it stands less than an
+// eighth. The anchor sits below the screen's middle, since the chat box and the dock take the
+// lower middle of the screen in every phase; the player's figure stands above them. Name
+// picking and the role reveal step back to show more of the ring, and the trial cameras
+// frame the stage with its apparatus, stepping back in turn as the death animations that ask
+// for them expect.
 
 #include <cstddef>
 
@@ -19,19 +21,19 @@ struct CameraFraming {
   platform::Vector3 offset;
   float pitchDegrees = -35;
   // Half the view's height in world units.
-  float orthographicSize = 46;
+  float orthographicSize = 16;
 };
 
 namespace CameraFramings {
 
 // Half the view's height around the player, and how far the player's feet stand above the
 // view's middle, in world units.
-inline constexpr float kAroundThePlayer = 46;
-inline constexpr float kPlayerAboveMiddle = 10;
-inline constexpr float kWholeRing = 52;
-inline constexpr float kTrial = 50;
-inline constexpr float kTrialFurtherBack = 58;
-inline constexpr float kTrialEvenFurtherBack = 66;
+inline constexpr float kAroundThePlayer = 16;
+inline constexpr float kPlayerAboveMiddle = 3.5f;
+inline constexpr float kWholeRing = 18;
+inline constexpr float kTrial = 22;
+inline constexpr float kTrialFurtherBack = 25;
+inline constexpr float kTrialEvenFurtherBack = 28;
 
 // The camera's place for a view of `size` with the player's feet `above` the middle: along
 // the view's up direction, moving the camera down by `above` lifts the player on screen.

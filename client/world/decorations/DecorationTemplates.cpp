@@ -6,6 +6,7 @@
 
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/WorldInstall.h"
+#include "client/world/cast/FigureSize.h"
 #include "client/world/decorations/DeathAnimation.h"
 #include "client/world/decorations/DecorationSpots.h"
 #include "client/world/houses/Interiors.h"
@@ -99,12 +100,16 @@ void BuildBed1(platform::GameObject& root) {
 DeathAnimation& BuildApparatus(platform::GameObject& root, DeathAnimation::DeathAnimationType type) {
   auto* apparatus = root.AddComponent<DeathAnimation>();
   apparatus->deathAnimationType = type;
+  // The frames below are drawn in the measures of the figure they were made around, and stand
+  // at the figure's scale with their points.
+  constexpr float scale = FigureSize::kApparatusScale;
   auto& frame = platform::GameObject::Create("Frame", *root.transform());
+  frame.transform()->SetLocalScale(Vector3::One() * scale);
   apparatus->animator = AnimatorControllerBuilder("DeathAnimation").Bool("OnTrial").Bool("Hanging").State("Idle").AddTo(frame);
-  apparatus->characterAttachment = Point(root, "CharacterAttachment", {0, 3, 0.5f});
-  apparatus->propAttachment = Point(root, "PropAttachment", {7, 0, 0.5f});
-  apparatus->petSpot = Point(root, "PetSpot", {-11, 0, 4});
-  apparatus->prosAndExeSpot = Point(root, "ProsAndExeSpot", {13, 0, 3});
+  apparatus->characterAttachment = Point(root, "CharacterAttachment", Vector3{0, 3, 0.5f} * scale);
+  apparatus->propAttachment = Point(root, "PropAttachment", Vector3{7, 0, 0.5f} * scale);
+  apparatus->petSpot = Point(root, "PetSpot", Vector3{-11, 0, 4} * scale);
+  apparatus->prosAndExeSpot = Point(root, "ProsAndExeSpot", Vector3{13, 0, 3} * scale);
   return *apparatus;
 }
 

@@ -6,9 +6,11 @@
 #include "client/game/GameSimulation.h"
 #include "client/world/TownServices.h"
 #include "client/world/cast/CharacterZoning.h"
+#include "client/world/cast/FigureSize.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/Transform.h"
 #include "rules/observations/PlayerObservations.h"
 #include "rules/records/TrialRecords.h"
 
@@ -89,12 +91,25 @@ bool HxmCharacterNametag::CreateHudNametag() {
   auto* tag = dynamic_cast<IHudNametagSeam*>(made);
   if (!tag) return false;
   made->gameObject()->SetName(characterName + "Nametag");
-  tag->SetOwner(this);
+  // A tag of a town figure hangs just over its head; one of no character over its object.
+  if (hxmCharacter_.Get())
+    tag->SetOwner(NameAnchor());
+  else
+    tag->SetOwner(this);
   tag->SetText(WrapCharacterName());
   hudNametag = made;
   _isShown = false;
   made->gameObject()->SetActive(false);
   return true;
+}
+
+platform::Transform* HxmCharacterNametag::NameAnchor() {
+  if (platform::Transform* anchor = nameAnchor_.Get()) return anchor;
+  platform::GameObject& point = platform::GameObject::Create("NameAnchor", *transform());
+  point.SetLayer(gameObject()->layer());
+  point.transform()->SetLocalPosition({0, FigureSize::kHeight + FigureSize::kNameAboveHead - kHudTagLift, 0});
+  nameAnchor_ = point.transform();
+  return point.transform();
 }
 
 void HxmCharacterNametag::Update() {

@@ -37,6 +37,8 @@ bool ShouldShowTag(GamePhase gamePhase, PlayPhase playPhase, const TrialData* tr
 class HxmCharacterNametag : public platform::Component {
  public:
   static constexpr int32_t kExecutionOrder = ExecutionOrder::Nametags;
+  // The HUD hangs a tag this far above the object it follows (its tags' own height offset).
+  static constexpr float kHudTagLift = 10;
 
   std::string characterName;
   // The HUD's tag (a HudNametag); none until the HUD's panel makes one.
@@ -65,6 +67,9 @@ class HxmCharacterNametag : public platform::Component {
 
   // The HUD's tag as the seam the town talks to.
   IHudNametagSeam* nametag() const { return dynamic_cast<IHudNametagSeam*>(hudNametag.Get()); }
+  // What the HUD's tag follows: a point of the figure placed so that, lifted by the HUD's
+  // height offset, the name sits just over the head whatever the figure's height.
+  platform::Transform* NameAnchor();
 
  private:
   void ReadName();
@@ -73,6 +78,7 @@ class HxmCharacterNametag : public platform::Component {
 
   bool _isShown = true;
   platform::Ref<HxmCharacter> hxmCharacter_;
+  platform::Ref<platform::Transform> nameAnchor_;
   bool cinematicSeen_ = false;
   platform::SubscriptionSet subs_;
 };

@@ -115,6 +115,9 @@ void TrialController::Start() {
     if (sim->observations)
       subscriptions_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>&) { Validate(); });
     subscriptions_ += sim->trialExecutionerData.Subscribe([this](const TrialExecutionerData& data) { HandleTrialExecutioner(data); });
+    // The results phase comes before the results that say how the game was won, and its own
+    // validation skips the stage for want of them: they validate again when they come.
+    subscriptions_ += sim->gameResults.OnChanged.Subscribe([this](const std::shared_ptr<GameResults>&) { Validate(); });
   }
   CinematicService& cinematics = GameServices::Instance().Cinematic();
   subscriptions_ += cinematics.OnCinematicWillEnd.Subscribe([&cinematics, this](ICinematicPlayerSeam*) {
@@ -197,6 +200,10 @@ void TrialController::Validate() {
   const GameResults* results = sim && sim->gameResults.Data() ? sim->gameResults.Data().get() : nullptr;
   const WinType winType = results ? results->winType : WinType::NOT_SET;
   if (info && info->gamePhase == GamePhase::RESULTS && winType == WinType::NOT_SET) {
+    // The game is over whatever the win type turns out to be: the crowd's black figures are
+    // the players again, wherever the results find them (in their own rooms too). The stage
+    // waits for the win type, which may keep the hanged one on it.
+    RestoreCrowd();
     Info("Skipping trial validation because it is RESULTS phase but WinType is not set.");
     return;
   }
@@ -224,7 +231,12 @@ void TrialController::Validate() {
     StageTrial(trial);
   } else if (gamePhase == GamePhase::RESULTS) {
     Info("Trial wintype: " + platform::EnumToString(winType) + " | GamePhase: " + platform::EnumToString(gamePhase));
-    if (winType != WinType::HANGING) ResetTrial();
+    if (winType != WinType::HANGING) {
+      ResetTrial();
+    } else {
+      // A hanging win keeps the stage with the hanged one on it; the crowd is gone.
+      RestoreCrowd();
+    }
   } else if (phase != TrialPhase::NONE && phase != TrialPhase::RETURNING) {
     if (doingTrial && playPhase != PlayPhase::TRIAL) ResetTrial();
   } else if (doingTrial) {

@@ -6,6 +6,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/MapService.h"
 #include "client/ui/AnimatorControllerBuilder.h"
+#include "client/world/cast/FigureSize.h"
 #include "client/world/decorations/DeathAnimation.h"
 #include "client/world/layers/Layers.h"
 #include "client/world/trial/TrialController.h"
@@ -18,13 +19,17 @@ namespace {
 
 constexpr const char* kGallowsKeys[] = {"Decorations/Props/Gallows1", "Decorations/Props/Gallows2", "Decorations/Props/Gallows3"};
 
+// The frame's measures below are those of the figure it was drawn around; they are drawn at the
+// figure's scale.
+constexpr float kScale = FigureSize::kApparatusScale;
+
 void Beam(platform::Transform& parent, const std::string& name, platform::Vector3 at, platform::Vector3 size,
           platform::Color color) {
   platform::GameObject& beam = platform::GameObject::Create(name, parent);
   beam.SetLayer(Layers::OutsideLayer);
-  beam.transform()->SetLocalPosition(at);
+  beam.transform()->SetLocalPosition(at * kScale);
   auto* mesh = beam.AddComponent<platform::render::MeshRenderer>();
-  mesh->SetMesh(platform::render::Mesh::CreateBox(size));
+  mesh->SetMesh(platform::render::Mesh::CreateBox(size * kScale));
   auto material = std::make_shared<platform::render::Material>("Gallows", platform::render::MaterialKind::Unlit);
   material->SetColor("_Color", color);
   mesh->SetSharedMaterial(material);
@@ -32,7 +37,7 @@ void Beam(platform::Transform& parent, const std::string& name, platform::Vector
 
 platform::Transform& Spot(platform::Transform& parent, const std::string& name, platform::Vector3 at) {
   platform::GameObject& spot = platform::GameObject::Create(name, parent);
-  spot.transform()->SetLocalPosition(at);
+  spot.transform()->SetLocalPosition(at * kScale);
   return *spot.transform();
 }
 

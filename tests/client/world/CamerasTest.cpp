@@ -10,6 +10,7 @@
 #include "client/game/CameraService.h"
 #include "client/game/CharacterLayering.h"
 #include "client/world/cameras/CameraFraming.h"
+#include "client/world/cast/FigureSize.h"
 #include "client/world/cameras/CharacterFollower.h"
 #include "client/world/cameras/GameCameras.h"
 #include "platform/core/Transform.h"
@@ -311,8 +312,8 @@ class CameraFramingTest : public ::testing::Test {
     eye.transform()->SetPosition(anchor + framing.offset);
     eye.transform()->SetRotation(platform::Quaternion::Euler(framing.pitchDegrees, 0, 0));
     camera->SetOrthographicSize(framing.orthographicSize);
-    // A figure is 13 units tall and turned to the camera; the town's walls stand 86 units apart.
-    return {camera->WorldToScreenPoint(anchor), camera->WorldToScreenPoint(anchor + eye.transform()->up() * 13),
+    // A figure stands upright, FigureSize::kHeight tall; the town's walls stand 86 units apart.
+    return {camera->WorldToScreenPoint(anchor), camera->WorldToScreenPoint(anchor + Vector3::Up() * FigureSize::kHeight),
             camera->WorldToScreenPoint({-43, 0, anchor.z}), camera->WorldToScreenPoint({43, 0, anchor.z})};
   }
 

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "client/game/GameServices.h"
+#include "client/game/MapService.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/WorldInstall.h"
@@ -305,6 +307,41 @@ TEST_F(HousesTest, NoTwoSlotsOfAShippedMapOverlap) {
       }
   }
   ClearSceneContentForTests();
+}
+
+// The placeholder figure beside the placeholder house: a little over half its height, and no
+// wider than the closest places the shipped maps stand two figures at (the day's circle, the
+// trial's prosecutor and executioner beside the defendant), so that no two of them overlap.
+TEST_F(HousesTest, AFigureIsALittleOverHalfAHousesHeightAndNarrowerThanTheMapsClosestPlaces) {
+  RegisterWorldTemplates();
+  GameObject* figure = platform::Templates::Instantiate("Characters/TownsfolkPlaceholder");
+  GameObject* house = platform::Templates::Instantiate(kHousePlaceholder);
+  ASSERT_NE(figure, nullptr);
+  ASSERT_NE(house, nullptr);
+  const Vector3 person = platform::render::BoundsUnder(*figure, true).size();
+  const Vector3 home = platform::render::BoundsUnder(*house, true).size();
+  EXPECT_GE(person.y, home.y * 0.5f);
+  EXPECT_LE(person.y, home.y * 0.7f);
+  EXPECT_LT(person.x, person.y / 2) << "a person, not a block";
+
+  platform::content::LocalContentSystem content{testsupport::ShippedContentRoot()};
+  for (const char* map : {"Map1Assets", "Map2Assets", "Map3Assets"}) {
+    SCOPED_TRACE(map);
+    const std::optional<std::string> text = content.LoadText(std::string("Maps/") + map + ".json");
+    ASSERT_TRUE(text.has_value());
+    std::string error;
+    const std::optional<MapFeatures> features = ReadMapFeatures(*text, error);
+    ASSERT_TRUE(features.has_value()) << error;
+    const std::vector<WalkingPath>& paths = features->walkingPaths.Paths;
+    ASSERT_FALSE(paths.empty());
+    for (size_t i = 0; i < paths.size(); ++i) {
+      const Vector3 a = paths[i].DiscussionPoint, b = paths[(i + 1) % paths.size()].DiscussionPoint;
+      EXPECT_LE(person.x, Vector3::Distance(a, b)) << "discussion points " << i << " and " << (i + 1) % paths.size();
+    }
+    const TrialFeatures& trial = features->trialFeatures;
+    EXPECT_LE(person.x, Vector3::Distance(trial.prosecutorTransform, trial.defendantTransform));
+    EXPECT_LE(person.x, Vector3::Distance(trial.executionerTransform, trial.defendantTransform));
+  }
 }
 
 }  // namespace

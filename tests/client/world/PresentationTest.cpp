@@ -92,7 +92,14 @@ TEST_F(PresentationTest, TheNameFollowsTheSeatAndTheTagShowsOnlyInTheViewersZone
   Step(2);
   RecordingTag* bo = TagOf(1);
   ASSERT_NE(bo, nullptr);
-  EXPECT_EQ(bo->owner, At(1)->GetComponent<HxmCharacterNametag>());
+  // The HUD hangs its tag a fixed height over what it follows: a point of the character's
+  // own, placed so that the name sits just over the figure's head.
+  ASSERT_NE(bo->owner, nullptr);
+  EXPECT_EQ(bo->owner->transform()->parent(), At(1)->transform());
+  const float head = platform::render::BoundsUnder(*At(1)->gameObject(), true).max().y;
+  const float name = bo->owner->transform()->position().y + HxmCharacterNametag::kHudTagLift;
+  EXPECT_GT(name, head);
+  EXPECT_LT(name, head + 1.5f);
   EXPECT_EQ(bo->text, CharacterNametagRules::ElderStarName("bo_account")) << "the account name, with the elder's star in the lobby";
   EXPECT_EQ(bo->color, NametagColor::WHITE);
   EXPECT_EQ(bo->gameObject()->name(), "bo_accountNametag");

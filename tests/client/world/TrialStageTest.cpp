@@ -243,15 +243,22 @@ TEST_F(TrialStageTest, TheExecutionPlaysTheGallowsOnEveryValidationAndTheResetKe
   Phase(GamePhase::PLAY, PlayPhase::TRIAL);  // a game-info change validates again
   EXPECT_EQ(CountLines(logs, "Trial Execution!"), 2u);
 
-  // The results before the win type is known change nothing; a hanging win keeps the stage.
+  // The results before the win type is known keep the stage but not the crowd: the players
+  // are no black figures once the game is over, wherever they stand. A hanging win keeps the
+  // stage.
+  EXPECT_EQ(TintOf(1), TrialController::kCrowdFigure);
   Feed<GameInfoObservation>(ObservationStatus::UPDATED, [](GameInfo& d) { d.gamePhase = GamePhase::RESULTS; });
   EXPECT_TRUE(stage.doingTrial);
   EXPECT_TRUE(testsupport::HasLine(logs, "Skipping trial validation because it is RESULTS phase but WinType is not set."));
+  EXPECT_EQ(TintOf(1), TrialController::kVisible);
+  EXPECT_EQ(TintOf(2), TrialController::kVisible);
   auto results = std::make_shared<GameResults>();
   results->winType = WinType::HANGING;
-  sim->gameResults.Set(results);
-  stage.Validate();
+  sim->gameResults.Set(results);  // the results coming after their phase validate the stage
+  EXPECT_TRUE(testsupport::HasLine(logs, "Trial wintype: HANGING | GamePhase: RESULTS"));
   EXPECT_TRUE(stage.doingTrial);
+  EXPECT_EQ(Where(kDefendant), kAttachment) << "the hanged one stays on the gallows";
+  EXPECT_EQ(TintOf(1), TrialController::kVisible);
 
   Phase(GamePhase::PLAY, PlayPhase::DAY);
   EXPECT_FALSE(stage.doingTrial) << "the play phase left the trial";
