@@ -28,12 +28,12 @@ namespace CameraFramings {
 
 // Half the view's height around the player, and how far the player's feet stand above the
 // view's middle, in world units.
-inline constexpr float kAroundThePlayer = 16;
-inline constexpr float kPlayerAboveMiddle = 3.5f;
-inline constexpr float kWholeRing = 18;
-inline constexpr float kTrial = 22;
-inline constexpr float kTrialFurtherBack = 25;
-inline constexpr float kTrialEvenFurtherBack = 28;
+inline constexpr float kAroundThePlayer = 26;
+inline constexpr float kPlayerAboveMiddle = 5.5f;
+inline constexpr float kWholeRing = 28;
+inline constexpr float kTrial = 30;
+inline constexpr float kTrialFurtherBack = 34;
+inline constexpr float kTrialEvenFurtherBack = 38;
 
 // The camera's place for a view of `size` with the player's feet `above` the middle: along
 // the view's up direction, moving the camera down by `above` lifts the player on screen.

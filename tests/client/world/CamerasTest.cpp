@@ -338,7 +338,9 @@ TEST_F(CameraFramingTest, TheViewsAroundThePlayerShowItAboveTheChatAtASizeThatRe
       // whole.
       EXPECT_GT(seen.feet.y, s.height * 0.55f);
       EXPECT_LT(seen.head.y, s.height);
-      EXPECT_GE(seen.head.y - seen.feet.y, s.height / 8.0f);
+      // A figure reads at a fourteenth of the screen's height (57 pixels of 800) with its name
+      // above it, while the houses around it still show whole.
+      EXPECT_GE(seen.head.y - seen.feet.y, s.height / 14.0f);
       // The town is no island in the middle of the screen; name picking steps back to show
       // the whole ring of houses.
       const float townShare = index == D::PickNamesCamera ? 0.4f : 0.5f;
