@@ -202,7 +202,6 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
   sdltest::KeepScreenshot(townFrame, "00-town");
   const platform::Camera& townCamera = *GameServices::Instance().Camera().mainCamera;
   const platform::Transform* roof = nullptr;
-  platform::Vector3 roofOnScreen;
   // Where a figure of the lobby stands on screen, in front of a roof or behind it.
   const auto coveredByFigure = [&](platform::Vector3 at) {
     for (const HxmCharacter* figure : platform::Object::FindObjectsOfType<HxmCharacter>()) {
@@ -214,17 +213,27 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
     }
     return false;
   };
+  // A roof between the panels may still stand behind a nearer house or a prop, so one of the
+  // roofs in sight must show its colour.
+  std::string seen;
   for (const House* house : platform::Object::FindObjectsOfType<House>()) {
     const platform::Transform* candidate = house->transform()->Find("Roof");
     if (!candidate) continue;
     // The roof's middle: half its height above where it stands.
     const platform::Vector3 at = townCamera.WorldToScreenPoint(candidate->position() + platform::Vector3{0, 1.6f, 0});
     if (!townFrame.Contains(static_cast<int>(at.x), static_cast<int>(at.y)) || CoveredByUi(at) || coveredByFigure(at)) continue;
-    roof = candidate, roofOnScreen = at;
-    break;
+    const auto* sprite = candidate->gameObject()->GetComponentInChildren<platform::render::SpriteRenderer>(true);
+    if (!sprite) continue;
+    const platform::Color c = sprite->color();
+    const Pixel got = PixelAt(townFrame, at);
+    seen += " " + std::to_string(got.r) + "/" + std::to_string(got.g) + "/" + std::to_string(got.b);
+    if (std::abs(got.r - static_cast<int>(c.r * 255)) < 12 && std::abs(got.g - static_cast<int>(c.g * 255)) < 12 &&
+        std::abs(got.b - static_cast<int>(c.b * 255)) < 12) {
+      roof = candidate;
+      break;
+    }
   }
-  ASSERT_NE(roof, nullptr) << "no house of the lobby shows between the panels";
-  ExpectSpriteColour(townFrame, roofOnScreen, *roof->gameObject(), "a house's roof in the town");
+  EXPECT_NE(roof, nullptr) << "no roof of the lobby shows its colour between the panels; seen:" << seen;
 }
 
 }  // namespace
