@@ -4,9 +4,9 @@
 // camera choice names the cameras (DefaultCameraState).
 //
 // The views around the player show a few houses of the ring and the characters near the
-// player at a size that reads on a phone: an upright figure (FigureSize) stands about a
-// seventh of the screen's height, and no view steps back so far that it stands less than an
-// eighth. The anchor sits below the screen's middle, since the chat box and the dock take the
+// player at a size that reads on a phone, with the houses around them whole: an upright
+// figure (FigureSize) stands about a tenth of the screen's height, and no view steps back so
+// far that it stands less than a fourteenth. The anchor sits below the screen's middle, since the chat box and the dock take the
 // lower middle of the screen in every phase; the player's figure stands above them. Name
 // picking and the role reveal step back to show more of the ring, and the trial cameras
 // frame the stage with its apparatus, stepping back in turn as the death animations that ask
