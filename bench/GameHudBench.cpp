@@ -123,7 +123,8 @@ struct Hud {
   [[gnu::noinline]] void Frame() { platform::UiFrame::BuildDrawList(list); }
 
   // Every label's text changes (one character more, then back) and every graphic re-meshes.
-  void MakeEverythingDirty() {
+  // Out of line like Frame, for the same profile.
+  [[gnu::noinline]] void MakeEverythingDirty() {
     variant = !variant;
     for (size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(variant ? texts[i] + "." : texts[i]);
     for (platform::Graphic* g : graphics) g->SetVerticesDirty();
@@ -152,7 +153,7 @@ bool Refuses(benchmark::State& state, const Hud& hud) {
 
 enum class FrameKind {
   NothingDirty,     // the pass alone
-  EverythingDirty,  // the pass after every label and graphic changed (the changes untimed)
+  EverythingDirty,  // every label and graphic changed, then the pass (both timed)
   EngineFrame,      // the HUD's components, then the pass
 };
 
