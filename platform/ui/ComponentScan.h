@@ -22,32 +22,41 @@ enum UiFamily : uint32_t {
   kCanvasScalerFamily = 1u << 5,
 };
 
-// The classes known not to be an I, by their type_info: whether a class derives from an
-// interface is fixed, so a scan that asks every component of every object it passes for one
-// (the layout pass, the rect change notice) pays the failing dynamic_cast once per class. A
-// small table per interface and thread; a class that collides with another in it is only
-// asked again.
+// What each class is as an interface I, by its type_info: whether a class derives from an
+// interface, and where that base stands in the object, are fixed for the class, so a scan that
+// asks every component of every object it passes for one (the layout pass, the rect change
+// notice) pays the dynamic_cast once per class. A small table per interface and thread; a
+// class that collides with another in it is only asked again.
 template <typename I>
-struct NotAnInterface {
+struct InterfaceCasts {
+  struct Entry {
+    const std::type_info* type = nullptr;
+    bool is = false;
+    std::ptrdiff_t offset = 0;  // from the Component to the I, when it is one
+  };
   static constexpr size_t kSlots = 256;
   static size_t Slot(const std::type_info& type) {
     return (reinterpret_cast<uintptr_t>(&type) >> 4) % kSlots;
   }
-  static const std::type_info*& At(const std::type_info& type) {
-    thread_local std::array<const std::type_info*, kSlots> known{};
+  static Entry& At(const std::type_info& type) {
+    thread_local std::array<Entry, kSlots> known{};
     return known[Slot(type)];
   }
 };
 
-// `c` as the interface I, or null: a dynamic_cast, skipped for classes seen not to be one.
+// `c` as the interface I, or null: a dynamic_cast the first time a class is asked, then the
+// answer it gave.
 template <typename I>
 I* InterfaceOf(Component* c) {
   if (!c) return nullptr;
   const std::type_info& type = typeid(*c);
-  const std::type_info*& known = NotAnInterface<I>::At(type);
-  if (known == &type) return nullptr;
+  auto& known = InterfaceCasts<I>::At(type);
+  if (known.type == &type)
+    return known.is ? reinterpret_cast<I*>(reinterpret_cast<char*>(c) + known.offset) : nullptr;
   I* i = dynamic_cast<I*>(c);
-  if (!i) known = &type;
+  known.type = &type;
+  known.is = i != nullptr;
+  known.offset = i ? reinterpret_cast<char*>(i) - reinterpret_cast<char*>(c) : 0;
   return i;
 }
 

@@ -13,6 +13,14 @@ std::vector<Ref<RectTransform>>& Pending() {
   return pending;
 }
 
+// The queue's round: a rect whose mark equals it is in the queue already, so a frame where
+// every label changed finds its roots queued in constant time, not by a search of the queue.
+// A pass that takes the queue starts the next round.
+uint64_t& QueueRound() {
+  static uint64_t round = 1;
+  return round;
+}
+
 // The roots a pass lays out, kept between passes with its capacity (and the queue keeps its
 // own): a frame that lays out a new chat line allocates nothing for the queue.
 std::vector<Ref<RectTransform>>& Batch() {
@@ -20,10 +28,10 @@ std::vector<Ref<RectTransform>>& Batch() {
   return batch;
 }
 
-// The roots of the outermost pass's round, sorted (kept for their capacity like the batch).
-std::vector<const Transform*>& OuterRoots() {
-  static std::vector<const Transform*> roots;
-  return roots;
+// The stamp of a pass's round, set on the round's roots.
+uint64_t& BatchStamp() {
+  static uint64_t stamp = 0;
+  return stamp;
 }
 
 // The outermost pass's roots by depth (kept for their capacity like the batch).
@@ -127,11 +135,17 @@ float LayoutUtility::GetFlexibleHeight(const RectTransform& rect) { return Query
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
   RectTransform* root = &rect;
   for (RectTransform* p = rect.parentRect(); p && HasActive<ILayoutGroup>(*p->gameObject()); p = p->parentRect()) root = p;
+  if (root->layoutQueueRound_ == QueueRound()) return;
+  root->layoutQueueRound_ = QueueRound();
+  // Roots destroyed since they were queued (a scene torn down before its next pass) are
+  // skipped by the pass, and pruned here whenever the queue has doubled since the last prune,
+  // so a world that never runs a pass cannot grow it without bound.
   auto& pending = Pending();
-  // Roots destroyed since they were queued (a scene torn down before its next pass) go here.
-  std::erase_if(pending, [](const Ref<RectTransform>& r) { return r.Get() == nullptr; });
-  for (const auto& r : pending)
-    if (r.Get() == root) return;
+  static size_t pruneAt = 64;
+  if (pending.size() >= pruneAt) {
+    std::erase_if(pending, [](const Ref<RectTransform>& r) { return r.Get() == nullptr; });
+    pruneAt = std::max<size_t>(64, pending.size() * 2);
+  }
   pending.emplace_back(root);
 }
 
@@ -152,7 +166,6 @@ void LayoutRebuilder::RunPending() {
   static bool running = false;
   std::vector<Ref<RectTransform>> nested;
   std::vector<Ref<RectTransform>>& batch = running ? nested : Batch();
-  std::vector<const Transform*> nestedRoots;
   std::vector<std::pair<int, size_t>> nestedOrder;
   const bool outermost = !running;
   running = true;
@@ -165,34 +178,40 @@ void LayoutRebuilder::RunPending() {
     }
   } done{outermost, batch};
   for (int round = 0; round < 8 && !pending.empty(); ++round) {
-    batch.assign(pending.begin(), pending.end());
-    pending.clear();
-    // Parents before children: a root inside another root is laid out after it. Each root's
-    // depth is counted once, and the index breaks ties, so the queue's order among equals
-    // stays without the buffer a stable sort takes. A frame where every label changed queues
-    // hundreds of roots.
+    // The outermost pass trades vectors with the queue, both kept for their capacity; a nested
+    // one copies, so the queue keeps its own.
+    if (outermost) {
+      batch.clear();
+      batch.swap(pending);
+    } else {
+      batch.assign(pending.begin(), pending.end());
+      pending.clear();
+    }
+    ++QueueRound();
+    // A root inside another root of the round is laid out with it: the outer pass walks every
+    // active object below it, so the inner one's own pass would only repeat the work. The
+    // round's roots carry its stamp, so one walk up from each root finds both its depth and
+    // whether an ancestor is another root.
+    const uint64_t stamp = ++BatchStamp();
+    for (const auto& r : batch)
+      if (RectTransform* rt = r.Get()) rt->layoutBatch_ = stamp;
+    // Parents before children: the rest are laid out by depth, and the index breaks ties, so
+    // the queue's order among equals stays without the buffer a stable sort takes. A frame
+    // where every label changed queues hundreds of roots.
     std::vector<std::pair<int, size_t>>& order = outermost ? OuterOrder() : nestedOrder;
     order.clear();
     for (size_t i = 0; i < batch.size(); ++i) {
-      int d = 0;
-      for (const Transform* t = batch[i].Get(); t; t = t->parent()) ++d;
-      order.emplace_back(d, i);
+      const RectTransform* rt = batch[i].Get();
+      if (!rt) continue;
+      int d = 1;
+      bool inside = false;
+      for (const Transform* p = rt->parent(); p && !inside; p = p->parent(), ++d)
+        if (const RectTransform* rp = AsRectTransform(p); rp && rp->layoutBatch_ == stamp) inside = true;
+      if (!inside) order.emplace_back(d, i);
     }
     std::sort(order.begin(), order.end());
-    // A root inside another root of the round is laid out with it: the outer pass walks every
-    // active object below it, so the inner one's own pass would only repeat the work.
-    std::vector<const Transform*>& roots = outermost ? OuterRoots() : nestedRoots;
-    roots.clear();
-    for (const auto& r : batch)
-      if (const RectTransform* rt = r.Get()) roots.push_back(rt);
-    std::sort(roots.begin(), roots.end());
-    auto insideAnother = [&](const Transform& t) {
-      for (const Transform* p = t.parent(); p; p = p->parent())
-        if (std::binary_search(roots.begin(), roots.end(), p)) return true;
-      return false;
-    };
     for (const auto& [depth, i] : order)
-      if (RectTransform* rt = batch[i].Get(); rt && !insideAnother(*rt)) ForceRebuildLayoutImmediate(*rt);
+      if (RectTransform* rt = batch[i].Get()) ForceRebuildLayoutImmediate(*rt);
   }
 }
 

@@ -222,6 +222,12 @@ class RectTransform final : public Transform {
   mutable bool dirty_ = true;
   mutable bool takePositionFromTransform_ = true;
   mutable bool notifying_ = false;
+  // The layout queue's round this rect was last queued in as a root (see LayoutRebuilder).
+  uint64_t layoutQueueRound_ = 0;
+  // The stamp of the layout pass round that has this rect among its roots.
+  uint64_t layoutBatch_ = 0;
+
+  friend class LayoutRebuilder;
 };
 
 // The transform as a RectTransform, or null. A check of the component's family, not a

@@ -225,18 +225,29 @@ void UiFrame::BuildDrawList(DrawList& out) {
     screen.sortKey = v.sortKey;
     screen.pass = 0;
     const bool white = m == Color::White();
+    // A mesh's vertices share a few colours (a label's run, an image's tint): the last one's
+    // product answers most of them.
+    uint32_t lastIn = 0, lastOut = white ? 0 : MultiplyColor(0, m);
+    const UiMatrix& to = v.toScreen;
+    const float cx0 = v.clip.xMin(), cx1 = v.clip.xMax(), cy0 = v.clip.yMin(), cy1 = v.clip.yMax();
+    screen.quads.reserve(mesh.quads().size());
     for (const DrawQuad& local : mesh.quads()) {
-      DrawQuad q = local;
+      DrawQuad& q = screen.quads.emplace_back(local);
       float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
       for (UiVertex& vert : q.vertices) {
-        const Vector2 p = v.toScreen.Apply({vert.x, vert.y});
-        vert.x = p.x, vert.y = p.y;
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        if (!white) vert.rgba = MultiplyColor(vert.rgba, m);
+        const float x = to.a * vert.x + to.c * vert.y + to.tx, y = to.b * vert.x + to.d * vert.y + to.ty;
+        vert.x = x, vert.y = y;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        if (!white) {
+          if (vert.rgba != lastIn) lastIn = vert.rgba, lastOut = MultiplyColor(vert.rgba, m);
+          vert.rgba = lastOut;
+        }
       }
-      if (x1 <= v.clip.xMin() || x0 >= v.clip.xMax() || y1 <= v.clip.yMin() || y0 >= v.clip.yMax()) continue;
+      if (x1 <= cx0 || x0 >= cx1 || y1 <= cy0 || y0 >= cy1) {
+        screen.quads.pop_back();
+        continue;
+      }
       q.clip = v.clip, q.sortKey = v.sortKey;
-      screen.quads.push_back(q);
     }
     put(screen);
   });

@@ -62,6 +62,22 @@ class Fitter final : public Component, public ILayoutSelfController {
   Log& log_;
 };
 
+// An element that asks twice for its own root's pass again from inside the pass, in its first
+// `times` passes.
+class Remarker final : public Element {
+ public:
+  Remarker(Log& log, int times) : Element(log, 10), times_(times) {}
+  void CalculateLayoutInputHorizontal() override {
+    Element::CalculateLayoutInputHorizontal();
+    if (times_-- <= 0) return;
+    LayoutRebuilder::MarkLayoutForRebuild(*AsRectTransform(transform()));
+    LayoutRebuilder::MarkLayoutForRebuild(*AsRectTransform(transform()));
+  }
+
+ private:
+  int times_;
+};
+
 struct LogHolder {
   Log log;
 };
@@ -172,6 +188,25 @@ TEST_F(LayoutPass, ComponentsHearTheirRectChange) {
   panel.SetSizeDelta({300, 100});
   (void)Draw();
   EXPECT_EQ(watcher->changes, settled + 1) << "a disabled component hears nothing";
+}
+
+TEST_F(LayoutPass, ARootMarkedAgainDuringItsPassIsQueuedOnceForTheNextRound) {
+  // Marked twice from inside the pass: one more round, not two, and none after that.
+  RectTransform& a = Box(*canvas, "A", {0, 0}, {1, 50});
+  a.gameObject()->AddComponent<Remarker>(log, 1);
+  LayoutRebuilder::MarkLayoutForRebuild(a);
+  LayoutRebuilder::MarkLayoutForRebuild(a);
+  EXPECT_EQ(LayoutRebuilder::pendingCount(), 1u);
+  (void)Draw();
+  EXPECT_EQ(log, (Log{"A input h", "A input v", "A input h", "A input v"}));
+  EXPECT_EQ(LayoutRebuilder::pendingCount(), 0u);
+
+  // Queued again after the pass, it gets a pass of its own.
+  log.clear();
+  LayoutRebuilder::MarkLayoutForRebuild(a);
+  EXPECT_EQ(LayoutRebuilder::pendingCount(), 1u);
+  (void)Draw();
+  EXPECT_EQ(log, (Log{"A input h", "A input v"}));
 }
 
 }  // namespace
