@@ -149,11 +149,11 @@ Vector2 TextLabel::GetRenderedValues() {
 
 Vector2 TextLabel::GetPreferredValues(float width) { return {cache_.PreferredWidth(), cache_.PreferredHeight(width)}; }
 
-void TextLabel::CalculateLayoutInputHorizontal() { preferredWidth_ = cache_.PreferredWidth(); }
+float TextLabel::preferredWidth() const { return cache_.PreferredWidth(); }
 
-void TextLabel::CalculateLayoutInputVertical() {
+float TextLabel::preferredHeight() const {
   if (RectTransform* rt = rectTransform()) cache_.SetRect(rt->rect());
-  preferredHeight_ = cache_.PreferredHeight();
+  return cache_.PreferredHeight();
 }
 
 const UiTexture* TextLabel::mainTexture() const { return &GlyphAtlas::Shared().texture(); }

@@ -99,14 +99,17 @@ class TextLabel : public Graphic, public ILayoutElement {
   // Where a local point is on screen.
   bool LocalPointToScreen(Vector2 local, const Camera* camera, Vector2& screen);
 
-  // ILayoutElement: the text's preferred size; no minimum, not flexible.
-  void CalculateLayoutInputHorizontal() override;
-  void CalculateLayoutInputVertical() override;
+  // ILayoutElement: the text's preferred size; no minimum, not flexible. The sizes are worked
+  // out when something asks for them (a layout group above, a fitter on the label), from the
+  // text, shaping and rect as they are then: a label nothing sizes measures nothing beyond
+  // the layout it draws.
+  void CalculateLayoutInputHorizontal() override {}
+  void CalculateLayoutInputVertical() override {}
   float minWidth() const override { return 0; }
-  float preferredWidth() const override { return preferredWidth_; }
+  float preferredWidth() const override;
   float flexibleWidth() const override { return -1; }
   float minHeight() const override { return 0; }
-  float preferredHeight() const override { return preferredHeight_; }
+  float preferredHeight() const override;
   float flexibleHeight() const override { return -1; }
   int layoutPriority() const override { return 0; }
 
@@ -129,11 +132,11 @@ class TextLabel : public Graphic, public ILayoutElement {
   void TextDirty();
   bool ScreenMatrix(const Camera* camera, UiMatrix& out) const;
 
-  TextLayoutCache cache_;
+  // Mutable for the size queries, which bring it up to date as a draw would.
+  mutable TextLayoutCache cache_;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   TextOverflowMode overflow_ = TextOverflowMode::Overflow;
   int32_t maxVisible_ = INT32_MAX;
-  float preferredWidth_ = 0, preferredHeight_ = 0;
   uint32_t raisedLayout_ = 0;  // the cache's layout count when onTextChanged was last raised
 };
 
