@@ -1,5 +1,6 @@
 #include "platform/ui/text/RichTextParser.h"
 
+#include <array>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -28,12 +29,14 @@ bool IEndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && IEquals(s.substr(s.size() - suffix.size()), suffix);
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = LowerAscii(c);
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// A hex digit's value, -1 for any other byte.
+constexpr std::array<int8_t, 256> kHexValue = [] {
+  std::array<int8_t, 256> t{};
+  for (auto& v : t) v = -1;
+  for (int c = 0; c < 10; ++c) t[static_cast<size_t>('0' + c)] = static_cast<int8_t>(c);
+  for (int c = 0; c < 6; ++c) t[static_cast<size_t>('a' + c)] = t[static_cast<size_t>('A' + c)] = static_cast<int8_t>(10 + c);
+  return t;
+}();
 
 std::optional<float> ParseNumber(std::string_view s) {
   if (s.empty()) return std::nullopt;
@@ -49,53 +52,74 @@ struct Attribute {
   std::string_view key, value;
 };
 
-bool IsNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_'; }
+// What a byte can be inside a tag: a letter of a name or key, or the end of an unquoted value.
+enum : uint8_t { kNameChar = 1, kValueEnd = 2 };
 
-// Reads a value at `pos`: "quoted", 'quoted', or up to a space or '>'.
-bool ReadValue(std::string_view s, size_t& pos, std::string_view& out) {
+constexpr std::array<uint8_t, 256> kByteClass = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = 'a'; c <= 'z'; ++c) t[static_cast<size_t>(c)] = kNameChar;
+  for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<size_t>(c)] = kNameChar;
+  t['-'] = t['_'] = kNameChar;
+  t[' '] = t['>'] = t['<'] = kValueEnd;
+  return t;
+}();
+
+bool IsNameChar(char c) { return kByteClass[static_cast<unsigned char>(c)] & kNameChar; }
+
+// Reads a value at `pos`: "quoted", 'quoted', or up to a space or '>'. Every byte read is or-ed
+// into `high`, so the caller learns whether the tag is ASCII without a second pass.
+inline bool ReadValue(std::string_view s, size_t& pos, std::string_view& out, unsigned& high) {
   if (pos >= s.size()) return false;
+  const char* data = s.data();
   if (s[pos] == '"' || s[pos] == '\'') {
     const char quote = s[pos];
-    const size_t close = s.find(quote, pos + 1);
-    if (close == std::string_view::npos) return false;
+    size_t close = pos + 1;
+    while (close < s.size() && data[close] != quote) high |= static_cast<unsigned char>(data[close++]);
+    if (close >= s.size()) return false;
     out = s.substr(pos + 1, close - pos - 1);
     pos = close + 1;
     return true;
   }
   const size_t start = pos;
-  while (pos < s.size() && s[pos] != ' ' && s[pos] != '>' && s[pos] != '<') ++pos;
+  while (pos < s.size() && !(kByteClass[static_cast<unsigned char>(data[pos])] & kValueEnd))
+    high |= static_cast<unsigned char>(data[pos++]);
   out = s.substr(start, pos - start);
   return true;
 }
 
-// The tags the parser knows, told apart by length and letters once per tag.
+// The tags the parser knows.
 enum class TagKind : uint8_t { Unknown, Bold, Italic, Underline, Color, Size, Link, Font, Indent, Space, Style, Sprite };
 
-TagKind KindOf(std::string_view n) {
-  switch (n.size()) {
-    case 1:
-      switch (LowerAscii(n[0])) {
-        case 'b': return TagKind::Bold;
-        case 'i': return TagKind::Italic;
-        case 'u': return TagKind::Underline;
-        default: return TagKind::Unknown;
-      }
-    case 4:
-      if (IEquals(n, "size")) return TagKind::Size;
-      if (IEquals(n, "link")) return TagKind::Link;
-      if (IEquals(n, "font")) return TagKind::Font;
-      return TagKind::Unknown;
-    case 5:
-      if (IEquals(n, "color")) return TagKind::Color;
-      if (IEquals(n, "space")) return TagKind::Space;
-      if (IEquals(n, "style")) return TagKind::Style;
-      return TagKind::Unknown;
-    case 6:
-      if (IEquals(n, "indent")) return TagKind::Indent;
-      if (IEquals(n, "sprite")) return TagKind::Sprite;
-      return TagKind::Unknown;
-    default:
-      return TagKind::Unknown;
+// Up to eight letters of a name, each folded to lower case, one byte each from the lowest. A
+// name's letters fold exactly by setting 0x20, and '-' and '_' never fold into a letter, so a
+// name packs to a keyword's key only when it is that keyword in some case.
+constexpr uint64_t PackedKey(std::string_view lower) {
+  uint64_t key = 0;
+  for (size_t i = 0; i < lower.size() && i < 8; ++i) key |= static_cast<uint64_t>(static_cast<unsigned char>(lower[i])) << (8 * i);
+  return key;
+}
+
+inline uint64_t FoldedKey(const char* s, size_t n) {
+  uint64_t key = 0;
+  for (size_t i = 0; i < n; ++i) key |= static_cast<uint64_t>(static_cast<unsigned char>(s[i]) | 0x20) << (8 * i);
+  return key;
+}
+
+inline TagKind KindOf(const char* name, size_t n) {
+  if (n > 6) return TagKind::Unknown;
+  switch (FoldedKey(name, n)) {
+    case PackedKey("b"): return TagKind::Bold;
+    case PackedKey("i"): return TagKind::Italic;
+    case PackedKey("u"): return TagKind::Underline;
+    case PackedKey("size"): return TagKind::Size;
+    case PackedKey("link"): return TagKind::Link;
+    case PackedKey("font"): return TagKind::Font;
+    case PackedKey("color"): return TagKind::Color;
+    case PackedKey("space"): return TagKind::Space;
+    case PackedKey("style"): return TagKind::Style;
+    case PackedKey("indent"): return TagKind::Indent;
+    case PackedKey("sprite"): return TagKind::Sprite;
+    default: return TagKind::Unknown;
   }
 }
 
@@ -112,7 +136,8 @@ class AttributeReader {
     while (pos < rest_.size() && IsNameChar(rest_[pos])) ++pos;
     a.key = rest_.substr(keyStart, pos - keyStart);
     ++pos;  // '='
-    if (!ReadValue(rest_, pos, a.value)) return false;
+    unsigned high = 0;
+    if (!ReadValue(rest_, pos, a.value, high)) return false;
     rest_.remove_prefix(std::min(pos, rest_.size()));
     return true;
   }
@@ -124,8 +149,8 @@ class AttributeReader {
 struct Tag {
   bool closing = false;
   TagKind kind = TagKind::Unknown;
-  std::string_view name;
   bool hasValue = false;
+  bool ascii = true;  // every byte of the tag below 0x80: its UTF-16 units are its bytes
   std::string_view value;
   std::string_view attributes;  // from the first key to before '>', empty when there are none
   size_t length = 0;  // bytes, '<' to '>'
@@ -138,46 +163,41 @@ struct Tag {
   }
 };
 
-// `s` starts at '<'. Returns a tag only when it is well formed and closed by '>'.
-std::optional<Tag> ReadTag(std::string_view s) {
+// `s` starts at '<'. True only when it is a well-formed tag of a kind we know, closed by '>'
+// (any other is not mark-up, whatever it holds).
+inline bool ReadTag(std::string_view s, Tag& tag) {
   s = s.substr(0, std::min(s.size(), kMaxTagBytes));
-  Tag tag;
+  const char* data = s.data();
   size_t pos = 1;
-  if (pos < s.size() && s[pos] == '/') tag.closing = true, ++pos;
+  if (pos < s.size() && data[pos] == '/') tag.closing = true, ++pos;
   const size_t nameStart = pos;
-  while (pos < s.size() && IsNameChar(s[pos])) ++pos;
-  if (pos == nameStart) return std::nullopt;
-  tag.name = s.substr(nameStart, pos - nameStart);
-  if (pos < s.size() && s[pos] == '=') {
+  while (pos < s.size() && IsNameChar(data[pos])) ++pos;
+  tag.kind = KindOf(data + nameStart, pos - nameStart);
+  if (tag.kind == TagKind::Unknown) return false;
+  unsigned high = 0;
+  if (pos < s.size() && data[pos] == '=') {
     ++pos;
     tag.hasValue = true;
-    if (!ReadValue(s, pos, tag.value)) return std::nullopt;
+    if (!ReadValue(s, pos, tag.value, high)) return false;
   }
   size_t attributesStart = std::string_view::npos;
   for (;;) {
-    while (pos < s.size() && s[pos] == ' ') ++pos;
-    if (pos >= s.size()) return std::nullopt;
-    if (s[pos] == '>') break;
-    if (tag.closing) return std::nullopt;
+    while (pos < s.size() && data[pos] == ' ') ++pos;
+    if (pos >= s.size()) return false;
+    if (data[pos] == '>') break;
+    if (tag.closing) return false;
     const size_t keyStart = pos;
-    while (pos < s.size() && IsNameChar(s[pos])) ++pos;
-    if (pos == keyStart || pos >= s.size() || s[pos] != '=') return std::nullopt;
+    while (pos < s.size() && IsNameChar(data[pos])) ++pos;
+    if (pos == keyStart || pos >= s.size() || data[pos] != '=') return false;
     if (attributesStart == std::string_view::npos) attributesStart = keyStart;
     ++pos;
     std::string_view value;
-    if (!ReadValue(s, pos, value)) return std::nullopt;
+    if (!ReadValue(s, pos, value, high)) return false;
   }
   if (attributesStart != std::string_view::npos) tag.attributes = s.substr(attributesStart, pos - attributesStart);
-  tag.kind = KindOf(tag.name);
+  tag.ascii = high < 0x80;
   tag.length = pos + 1;
-  return tag;
-}
-
-// UTF-16 units of a tag: its bytes when it is ASCII, as nearly every tag is.
-int32_t Utf16Units(std::string_view s) {
-  for (const char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return static_cast<int32_t>(text::Utf16Length(s));
-  return static_cast<int32_t>(s.size());
+  return true;
 }
 
 struct SizeSpec {
@@ -265,12 +285,16 @@ class Parser {
     size_t pos = 0;
     while (pos < text.size()) {
       if (rich_ && text[pos] == '<') {
-        if (const auto tag = ReadTag(text.substr(pos))) {
+        Tag tag;
+        if (ReadTag(text.substr(pos), tag)) {
           formatMayDiffer_ = true;
-          const int32_t tagUnits = fromRaw ? Utf16Units(text.substr(pos, tag->length)) : 0;
-          const int32_t tagBytes = fromRaw ? static_cast<int32_t>(tag->length) : 0;
-          if (Apply(*tag, depth, {u16, tagUnits, u8, tagBytes})) {
-            pos += tag->length;
+          int32_t tagUnits = 0, tagBytes = 0;
+          if (fromRaw) {
+            tagBytes = static_cast<int32_t>(tag.length);
+            tagUnits = tag.ascii ? tagBytes : static_cast<int32_t>(text::Utf16Length(text.substr(pos, tag.length)));
+          }
+          if (Apply(tag, depth, {u16, tagUnits, u8, tagBytes})) {
+            pos += tag.length;
             u16 += tagUnits, u8 += tagBytes;
             continue;
           }
@@ -545,31 +569,35 @@ class Parser {
 }  // namespace
 
 bool RichTextParser::ParseColor(std::string_view v, Color& out) {
-  struct Named {
-    const char* name;
-    Color color;
-  };
-  static constexpr Named kNames[] = {
-      {"black", {0, 0, 0, 1}},       {"blue", {0, 0, 1, 1}},        {"green", {0, 1, 0, 1}},
-      {"orange", {1, 0.5f, 0, 1}},   {"purple", {0.63f, 0.125f, 0.94f, 1}}, {"red", {1, 0, 0, 1}},
-      {"white", {1, 1, 1, 1}},       {"yellow", {1, 1, 0, 1}},
-  };
   if (v.empty()) return false;
   if (v.front() != '#') {
-    for (const Named& n : kNames)
-      if (IEquals(v, n.name)) return out = n.color, true;
-    return false;
+    // A colour's name is letters only, so it folds to its key exactly (see PackedKey).
+    if (v.size() < 3 || v.size() > 6) return false;
+    switch (FoldedKey(v.data(), v.size())) {
+      case PackedKey("black"): return out = {0, 0, 0, 1}, true;
+      case PackedKey("blue"): return out = {0, 0, 1, 1}, true;
+      case PackedKey("green"): return out = {0, 1, 0, 1}, true;
+      case PackedKey("orange"): return out = {1, 0.5f, 0, 1}, true;
+      case PackedKey("purple"): return out = {0.63f, 0.125f, 0.94f, 1}, true;
+      case PackedKey("red"): return out = {1, 0, 0, 1}, true;
+      case PackedKey("white"): return out = {1, 1, 1, 1}, true;
+      case PackedKey("yellow"): return out = {1, 1, 0, 1}, true;
+      default: return false;
+    }
   }
   v.remove_prefix(1);
-  if (v.size() != 3 && v.size() != 4 && v.size() != 6 && v.size() != 8) return false;
-  for (char c : v)
-    if (HexDigit(c) < 0) return false;
-  const bool shortForm = v.size() <= 4;
+  const size_t n = v.size();
+  if (n != 3 && n != 4 && n != 6 && n != 8) return false;
+  int digits[8];
+  int bad = 0;
+  for (size_t i = 0; i < n; ++i) bad |= digits[i] = kHexValue[static_cast<unsigned char>(v[i])];
+  if (bad < 0) return false;
+  const bool shortForm = n <= 4;
   auto channel = [&](size_t i) -> float {
-    const int value = shortForm ? HexDigit(v[i]) * 17 : HexDigit(v[2 * i]) * 16 + HexDigit(v[2 * i + 1]);
+    const int value = shortForm ? digits[i] * 17 : digits[2 * i] * 16 + digits[2 * i + 1];
     return static_cast<float>(value) / 255.0f;
   };
-  const size_t channels = shortForm ? v.size() : v.size() / 2;
+  const size_t channels = shortForm ? n : n / 2;
   out = {channel(0), channel(1), channel(2), channels == 4 ? channel(3) : 1.0f};
   return true;
 }
