@@ -1,6 +1,8 @@
 #include "platform/ui/text/RichTextParser.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -64,6 +66,15 @@ constexpr std::array<uint8_t, 256> kByteClass = [] {
   return t;
 }();
 
+// Where a run of plain ASCII text ends: a byte of a longer character, or (in rich text) a '<'.
+enum : uint8_t { kRunEndsPlain = 1, kRunEndsRich = 3 };
+constexpr std::array<uint8_t, 256> kRunEnd = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = 0x80; c < 0x100; ++c) t[static_cast<size_t>(c)] = 1;
+  t['<'] = 2;
+  return t;
+}();
+
 bool IsNameChar(char c) { return kByteClass[static_cast<unsigned char>(c)] & kNameChar; }
 
 // Reads a value at `pos`: "quoted", 'quoted', or up to a space or '>'. Every byte read is or-ed
@@ -105,9 +116,18 @@ inline uint64_t FoldedKey(const char* s, size_t n) {
   return key;
 }
 
-inline TagKind KindOf(const char* name, size_t n) {
-  if (n > 6) return TagKind::Unknown;
-  switch (FoldedKey(name, n)) {
+// `name` has at least `available` readable bytes from its start (n of them the name).
+inline TagKind KindOf(const char* name, size_t n, size_t available) {
+  if (n == 0 || n > 6) return TagKind::Unknown;
+  uint64_t key;
+  if (available >= 8) {
+    std::memcpy(&key, name, 8);
+    key = (key | 0x2020202020202020ull) & ((uint64_t{1} << (8 * n)) - 1);
+    if constexpr (std::endian::native == std::endian::big) key = FoldedKey(name, n);
+  } else {
+    key = FoldedKey(name, n);
+  }
+  switch (key) {
     case PackedKey("b"): return TagKind::Bold;
     case PackedKey("i"): return TagKind::Italic;
     case PackedKey("u"): return TagKind::Underline;
@@ -172,7 +192,7 @@ inline bool ReadTag(std::string_view s, Tag& tag) {
   if (pos < s.size() && data[pos] == '/') tag.closing = true, ++pos;
   const size_t nameStart = pos;
   while (pos < s.size() && IsNameChar(data[pos])) ++pos;
-  tag.kind = KindOf(data + nameStart, pos - nameStart);
+  tag.kind = KindOf(data + nameStart, pos - nameStart, s.size() - nameStart);
   if (tag.kind == TagKind::Unknown) return false;
   unsigned high = 0;
   if (pos < s.size() && data[pos] == '=') {
@@ -304,8 +324,9 @@ class Parser {
       const unsigned char byte = static_cast<unsigned char>(text[pos]);
       if (byte < 0x80) {
         // Most text is ASCII, each byte its code point: the run up to the next tag goes in at once.
+        const uint8_t stops = rich_ ? kRunEndsRich : kRunEndsPlain;
         size_t end = pos + 1;
-        while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80 && !(rich_ && text[end] == '<')) ++end;
+        while (end < text.size() && !(kRunEnd[static_cast<unsigned char>(text[end])] & stops)) ++end;
         AddAsciiRun(text.substr(pos, end - pos), fromRaw, u16, u8);
         pos = end;
         if (fromRaw) {
@@ -317,6 +338,9 @@ class Parser {
       const char32_t cp = text::DecodeUtf8(text, pos);
       const int32_t units = cp >= 0x10000 ? 2 : 1;
       AddElement(cp, TextElementKind::Character, {u16, fromRaw ? units : 0, u8, fromRaw ? static_cast<int32_t>(pos - start) : 0});
+      // A decoded character's UTF-8 is the bytes it came from; only a bad sequence becomes U+FFFD.
+      if (cp != text::ReplacementChar) out_.parsedText.append(text.substr(start, pos - start));
+      else text::AppendUtf8(out_.parsedText, cp);
       if (fromRaw) {
         u16 += units;
         u8 += static_cast<int32_t>(pos - start);
@@ -325,45 +349,48 @@ class Parser {
     if (fromRaw) out_.rawUtf16Length = u16;
   }
 
-  void AddElement(char32_t cp, TextElementKind kind, RawSpan at) {
-    // Only a tag changes the format: between tags the last one still holds.
+  // The format the next element takes: only a tag changes it, so between tags the last holds.
+  int32_t CurrentFormat() {
     if (formatMayDiffer_) {
       if (out_.formats.back() != format_) out_.formats.push_back(format_);
       formatMayDiffer_ = false;
     }
+    return static_cast<int32_t>(out_.formats.size()) - 1;
+  }
+
+  // One element; a character's UTF-8 goes into parsedText by the caller.
+  void AddElement(char32_t cp, TextElementKind kind, RawSpan at) {
     ParsedElement e;
     e.codePoint = cp;
     e.kind = kind;
     e.rawIndex = at.u16, e.rawLength = at.units;
     e.utf8Offset = at.u8, e.utf8Length = at.bytes;
-    e.formatIndex = static_cast<int32_t>(out_.formats.size()) - 1;
+    e.formatIndex = CurrentFormat();
     e.spaceBefore = pendingSpace_, e.spaceInPixels = pendingSpaceInPixels_;
     pendingSpace_ = 0, pendingSpaceInPixels_ = false;
-    if (kind == TextElementKind::Character) {
-      if (cp < 0x80) out_.parsedText.push_back(static_cast<char>(cp));
-      else text::AppendUtf8(out_.parsedText, cp);
-    }
     out_.elements.push_back(e);
   }
 
   // ASCII characters, one element each, from (u16, u8) in the raw text (or at it, with no
-  // length, inside a style's definition).
+  // length, inside a style's definition). They share all but their code point and position, so
+  // the run goes in as copies of its first element, and its text in one piece.
   void AddAsciiRun(std::string_view run, bool fromRaw, int32_t u16, int32_t u8) {
-    const size_t first = out_.elements.size();
-    AddElement(static_cast<unsigned char>(run[0]), TextElementKind::Character, {u16, fromRaw ? 1 : 0, u8, fromRaw ? 1 : 0});
-    if (run.size() == 1) return;
-    out_.elements.resize(first + run.size());
-    ParsedElement* e = out_.elements.data() + first;
     const int32_t step = fromRaw ? 1 : 0;
-    for (size_t k = 1; k < run.size(); ++k) {
-      ParsedElement& x = e[k];
-      x = ParsedElement{};
-      x.codePoint = static_cast<unsigned char>(run[k]);
-      x.rawIndex = u16 + static_cast<int32_t>(k) * step, x.rawLength = step;
-      x.utf8Offset = u8 + static_cast<int32_t>(k) * step, x.utf8Length = step;
-      x.formatIndex = e[0].formatIndex;
+    ParsedElement proto;
+    proto.rawLength = proto.utf8Length = step;
+    proto.formatIndex = CurrentFormat();
+    std::vector<ParsedElement>& elements = out_.elements;
+    const size_t first = elements.size();
+    elements.resize(first + run.size(), proto);
+    ParsedElement* e = elements.data() + first;
+    e[0].spaceBefore = pendingSpace_, e[0].spaceInPixels = pendingSpaceInPixels_;
+    pendingSpace_ = 0, pendingSpaceInPixels_ = false;
+    for (size_t k = 0; k < run.size(); ++k) {
+      e[k].codePoint = static_cast<unsigned char>(run[k]);
+      e[k].rawIndex = u16 + static_cast<int32_t>(k) * step;
+      e[k].utf8Offset = u8 + static_cast<int32_t>(k) * step;
     }
-    out_.parsedText.append(run.substr(1));
+    out_.parsedText.append(run);
   }
 
   void CloseLink() {
