@@ -66,14 +66,27 @@ constexpr std::array<uint8_t, 256> kByteClass = [] {
   return t;
 }();
 
-// Where a run of plain ASCII text ends: a byte of a longer character, or (in rich text) a '<'.
-enum : uint8_t { kRunEndsPlain = 1, kRunEndsRich = 3 };
-constexpr std::array<uint8_t, 256> kRunEnd = [] {
-  std::array<uint8_t, 256> t{};
-  for (int c = 0x80; c < 0x100; ++c) t[static_cast<size_t>(c)] = 1;
-  t['<'] = 2;
-  return t;
-}();
+// The offset of the first byte from `from` that is `stop` or above 0x7F, s.size() when none:
+// eight bytes a step, as runs of text and quoted values are mostly a few words long.
+inline size_t FindStopOrHigh(std::string_view s, size_t from, unsigned char stop) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  const char* data = s.data();
+  size_t i = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    const uint64_t pattern = kOnes * stop;
+    for (; i + 8 <= s.size(); i += 8) {
+      uint64_t word;
+      std::memcpy(&word, data + i, sizeof word);
+      const uint64_t x = word ^ pattern;
+      // The lowest byte flagged is the first match: a borrow only marks bytes above a true one.
+      const uint64_t found = ((x - kOnes) & ~x & kHighs) | (word & kHighs);
+      if (found) return i + static_cast<size_t>(std::countr_zero(found) >> 3);
+    }
+  }
+  for (; i < s.size(); ++i)
+    if (static_cast<unsigned char>(data[i]) == stop || static_cast<unsigned char>(data[i]) >= 0x80) return i;
+  return s.size();
+}
 
 bool IsNameChar(char c) { return kByteClass[static_cast<unsigned char>(c)] & kNameChar; }
 
@@ -84,8 +97,11 @@ inline bool ReadValue(std::string_view s, size_t& pos, std::string_view& out, un
   const char* data = s.data();
   if (s[pos] == '"' || s[pos] == '\'') {
     const char quote = s[pos];
-    size_t close = pos + 1;
-    while (close < s.size() && data[close] != quote) high |= static_cast<unsigned char>(data[close++]);
+    size_t close = FindStopOrHigh(s, pos + 1, static_cast<unsigned char>(quote));
+    while (close < s.size() && data[close] != quote) {
+      high |= static_cast<unsigned char>(data[close]);
+      close = FindStopOrHigh(s, close + 1, static_cast<unsigned char>(quote));
+    }
     if (close >= s.size()) return false;
     out = s.substr(pos + 1, close - pos - 1);
     pos = close + 1;
@@ -116,17 +132,32 @@ inline uint64_t FoldedKey(const char* s, size_t n) {
   return key;
 }
 
-// `name` has at least `available` readable bytes from its start (n of them the name).
-inline TagKind KindOf(const char* name, size_t n, size_t available) {
-  if (n == 0 || n > 6) return TagKind::Unknown;
+// The kind of the tag whose name starts at `pos` of `s`, and `pos` moved past the name.
+// Unknown for a name that is none of ours; `pos` then only matters as far as it is not used.
+inline TagKind ReadName(std::string_view s, size_t& pos) {
+  const char* name = s.data() + pos;
   uint64_t key;
-  if (available >= 8) {
-    std::memcpy(&key, name, 8);
-    key = (key | 0x2020202020202020ull) & ((uint64_t{1} << (8 * n)) - 1);
-    if constexpr (std::endian::native == std::endian::big) key = FoldedKey(name, n);
+  size_t n;
+  if (std::endian::native == std::endian::little && s.size() - pos >= 8) {
+    // Eight bytes at once: the name is the letters before the first byte that is not one (a
+    // byte folds into 'a'..'z' by setting 0x20 only when it is a letter).
+    uint64_t word;
+    std::memcpy(&word, name, sizeof word);
+    const uint64_t folded = word | 0x2020202020202020ull, low = folded & 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t letters = (low + 0x1F1F1F1F1F1F1F1Full) & ~(low + 0x0505050505050505ull) & ~word & 0x8080808080808080ull;
+    n = static_cast<size_t>(std::countr_zero(~letters & 0x8080808080808080ull) >> 3);
+    // A name goes on through '-' and '_', and no name of ours has one, nor more than six letters.
+    if (n > 6 || name[n] == '-' || name[n] == '_') return TagKind::Unknown;
+    key = folded & ((uint64_t{1} << (8 * n)) - 1);
   } else {
+    const size_t start = pos;
+    while (pos < s.size() && IsNameChar(s[pos])) ++pos;
+    n = pos - start;
+    pos = start;
+    if (n > 6) return TagKind::Unknown;
     key = FoldedKey(name, n);
   }
+  pos += n;
   switch (key) {
     case PackedKey("b"): return TagKind::Bold;
     case PackedKey("i"): return TagKind::Italic;
@@ -190,9 +221,7 @@ inline bool ReadTag(std::string_view s, Tag& tag) {
   const char* data = s.data();
   size_t pos = 1;
   if (pos < s.size() && data[pos] == '/') tag.closing = true, ++pos;
-  const size_t nameStart = pos;
-  while (pos < s.size() && IsNameChar(data[pos])) ++pos;
-  tag.kind = KindOf(data + nameStart, pos - nameStart, s.size() - nameStart);
+  tag.kind = ReadName(s, pos);
   if (tag.kind == TagKind::Unknown) return false;
   unsigned high = 0;
   if (pos < s.size() && data[pos] == '=') {
@@ -305,6 +334,22 @@ class Parser {
     size_t pos = 0;
     while (pos < text.size()) {
       if (rich_ && text[pos] == '<') {
+        // Half of all tags close one: "</name>", maybe with spaces before '>', and nothing else.
+        if (pos + 1 < text.size() && text[pos + 1] == '/') {
+          const std::string_view capped = text.substr(pos, kMaxTagBytes);
+          size_t end = 2;
+          const TagKind kind = ReadName(capped, end);
+          while (end < capped.size() && capped[end] == ' ') ++end;
+          if (kind != TagKind::Unknown && end < capped.size() && capped[end] == '>') {
+            formatMayDiffer_ = true;
+            const int32_t length = fromRaw ? static_cast<int32_t>(end + 1) : 0;
+            if (ApplyClosing(kind, depth, {u16, length, u8, length})) {
+              pos += end + 1;
+              u16 += length, u8 += length;
+              continue;
+            }
+          }
+        }
         Tag tag;
         if (ReadTag(text.substr(pos), tag)) {
           formatMayDiffer_ = true;
@@ -324,9 +369,8 @@ class Parser {
       const unsigned char byte = static_cast<unsigned char>(text[pos]);
       if (byte < 0x80) {
         // Most text is ASCII, each byte its code point: the run up to the next tag goes in at once.
-        const uint8_t stops = rich_ ? kRunEndsRich : kRunEndsPlain;
-        size_t end = pos + 1;
-        while (end < text.size() && !(kRunEnd[static_cast<unsigned char>(text[end])] & stops)) ++end;
+        // Plain text stops only at a longer character: 0x80 is one of its bytes.
+        const size_t end = FindStopOrHigh(text, pos + 1, rich_ ? '<' : 0x80);
         AddAsciiRun(text.substr(pos, end - pos), fromRaw, u16, u8);
         pos = end;
         if (fromRaw) {
@@ -372,23 +416,23 @@ class Parser {
   }
 
   // ASCII characters, one element each, from (u16, u8) in the raw text (or at it, with no
-  // length, inside a style's definition). They share all but their code point and position, so
-  // the run goes in as copies of its first element, and its text in one piece.
+  // length, inside a style's definition); the run's text goes in in one piece.
   void AddAsciiRun(std::string_view run, bool fromRaw, int32_t u16, int32_t u8) {
     const int32_t step = fromRaw ? 1 : 0;
-    ParsedElement proto;
-    proto.rawLength = proto.utf8Length = step;
-    proto.formatIndex = CurrentFormat();
+    const int32_t format = CurrentFormat();
     std::vector<ParsedElement>& elements = out_.elements;
     const size_t first = elements.size();
-    elements.resize(first + run.size(), proto);
+    elements.resize(first + run.size());
     ParsedElement* e = elements.data() + first;
-    e[0].spaceBefore = pendingSpace_, e[0].spaceInPixels = pendingSpaceInPixels_;
+    e->spaceBefore = pendingSpace_, e->spaceInPixels = pendingSpaceInPixels_;
     pendingSpace_ = 0, pendingSpaceInPixels_ = false;
-    for (size_t k = 0; k < run.size(); ++k) {
-      e[k].codePoint = static_cast<unsigned char>(run[k]);
-      e[k].rawIndex = u16 + static_cast<int32_t>(k) * step;
-      e[k].utf8Offset = u8 + static_cast<int32_t>(k) * step;
+    for (const char c : run) {
+      e->codePoint = static_cast<unsigned char>(c);
+      e->rawIndex = u16, e->rawLength = step;
+      e->utf8Offset = u8, e->utf8Length = step;
+      e->formatIndex = format;
+      u16 += step, u8 += step;
+      ++e;
     }
     out_.parsedText.append(run);
   }
@@ -400,43 +444,11 @@ class Parser {
     format_.linkIndex = -1;
   }
 
-  // Applies a tag; false when it is not mark-up we know (it then shows as text).
+  // Applies a tag; false when it is not mark-up we know (it then shows as text). The tags
+  // nearly every text is made of (bold, colours, links) are applied here; the rest out of line,
+  // which keeps this small enough to sit in the scan loop.
   bool Apply(const Tag& tag, int depth, RawSpan at) {
-    if (tag.closing) {
-      if (tag.hasValue) return false;
-      switch (tag.kind) {
-        case TagKind::Bold: return Pop(bold_, format_.bold);
-        case TagKind::Italic: return Pop(italic_, format_.italic);
-        case TagKind::Underline: return Pop(underline_, format_.underline);
-        case TagKind::Color:
-          if (!colors_.empty()) colors_.pop_back();
-          format_.hasColor = !colors_.empty();
-          if (!colors_.empty()) format_.color = colors_.back();
-          return true;
-        case TagKind::Size: {
-          if (!sizes_.empty()) sizes_.pop_back();
-          const SizeSpec s = sizes_.empty() ? SizeSpec{} : sizes_.back();
-          format_.sizeScale = s.scale, format_.sizeOffset = s.offset;
-          return true;
-        }
-        case TagKind::Link: return CloseLink(), true;
-        case TagKind::Font:
-          if (!fonts_.empty()) fonts_.pop_back();
-          format_.fontIndex = fonts_.empty() ? -1 : fonts_.back();
-          return true;
-        case TagKind::Indent:
-          format_.indent = 0, format_.indentInPixels = false;
-          return true;
-        case TagKind::Style: {
-          if (openStyles_.empty()) return true;
-          const TextStyle* style = openStyles_.back();
-          openStyles_.pop_back();
-          Expand(style->closingDefinition, depth, at);
-          return true;
-        }
-        default: return false;
-      }
-    }
+    if (tag.closing) return !tag.hasValue && ApplyClosing(tag.kind, depth, at);
     switch (tag.kind) {
       case TagKind::Bold:
       case TagKind::Italic:
@@ -453,14 +465,6 @@ class Parser {
         format_.hasColor = true, format_.color = c;
         return true;
       }
-      case TagKind::Size: {
-        if (!tag.hasValue) return false;
-        const auto s = ParseSize(tag.value, sizes_.empty() ? SizeSpec{} : sizes_.back());
-        if (!s) return false;
-        sizes_.push_back(*s);
-        format_.sizeScale = s->scale, format_.sizeOffset = s->offset;
-        return true;
-      }
       case TagKind::Link: {
         if (!tag.hasValue) return false;
         CloseLink();
@@ -470,12 +474,73 @@ class Parser {
         format_.linkIndex = static_cast<int32_t>(linkCount_) - 1;
         return true;
       }
+      default: return ApplyOther(tag, depth, at);
+    }
+  }
+
+  // A closing tag, read or not; false when it is none of ours.
+  bool ApplyClosing(TagKind kind, int depth, RawSpan at) {
+    switch (kind) {
+      case TagKind::Bold: return Pop(bold_, format_.bold);
+      case TagKind::Italic: return Pop(italic_, format_.italic);
+      case TagKind::Underline: return Pop(underline_, format_.underline);
+      case TagKind::Color:
+        if (!colors_.empty()) colors_.pop_back();
+        format_.hasColor = !colors_.empty();
+        if (!colors_.empty()) format_.color = colors_.back();
+        return true;
+      case TagKind::Link: return CloseLink(), true;
+      default: return CloseOther(kind, depth, at);
+    }
+  }
+
+  // The closing tags of sizes, fonts, indents and styles.
+  [[gnu::noinline]] bool CloseOther(TagKind kind, int depth, RawSpan at) {
+    switch (kind) {
+      case TagKind::Size: {
+        if (!sizes_.empty()) sizes_.pop_back();
+        const SizeSpec s = sizes_.empty() ? SizeSpec{} : sizes_.back();
+        format_.sizeScale = s.scale, format_.sizeOffset = s.offset;
+        return true;
+      }
+      case TagKind::Font:
+        if (!fonts_.empty()) fonts_.pop_back();
+        format_.fontIndex = fonts_.empty() ? -1 : fonts_.back();
+        return true;
+      case TagKind::Indent:
+        format_.indent = 0, format_.indentInPixels = false;
+        return true;
+      case TagKind::Style: {
+        if (openStyles_.empty()) return true;
+        const TextStyle* style = openStyles_.back();
+        openStyles_.pop_back();
+        Expand(style->closingDefinition, depth, at);
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+  // Sizes, fonts, indents, spaces, styles and sprites.
+  [[gnu::noinline]] bool ApplyOther(const Tag& tag, int depth, RawSpan at) {
+    switch (tag.kind) {
+      case TagKind::Size: {
+        if (!tag.hasValue) return false;
+        const auto s = ParseSize(tag.value, sizes_.empty() ? SizeSpec{} : sizes_.back());
+        if (!s) return false;
+        sizes_.push_back(*s);
+        format_.sizeScale = s->scale, format_.sizeOffset = s->offset;
+        return true;
+      }
       case TagKind::Font: {
         if (!tag.hasValue || tag.value.empty()) return false;
         const std::string_view material = tag.Attr("material").value_or("");
         int32_t index = -1;
         for (size_t i = 0; i < fontCount_; ++i)
-          if (out_.fonts[i].name == tag.value && out_.fonts[i].material == material) index = static_cast<int32_t>(i);
+          if (out_.fonts[i].name == tag.value && out_.fonts[i].material == material) {
+            index = static_cast<int32_t>(i);
+            break;
+          }
         if (index < 0) {
           ParsedFont& f = Reuse(out_.fonts, fontCount_);
           f.name.assign(tag.value), f.material.assign(material);
