@@ -40,8 +40,33 @@ constexpr std::array<int8_t, 256> kHexValue = [] {
   return t;
 }();
 
+// A short decimal ("1.1", "60", "-4") as the quotient of two integers a float holds exactly,
+// which the division rounds once, as from_chars does; nullopt for any other form.
+std::optional<float> ParseShortDecimal(std::string_view s) {
+  size_t i = s.empty() || s[0] != '-' ? 0 : 1;
+  uint32_t mantissa = 0, scale = 1;
+  int digits = 0;
+  bool point = false;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
+      if (++digits > 7) return std::nullopt;
+      mantissa = mantissa * 10 + static_cast<uint32_t>(c - '0');
+      if (point) scale *= 10;
+    } else if (c == '.' && !point && digits > 0 && i + 1 < s.size()) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  const float value = static_cast<float>(mantissa) / static_cast<float>(scale);
+  return s[0] == '-' ? -value : value;
+}
+
 std::optional<float> ParseNumber(std::string_view s) {
   if (s.empty()) return std::nullopt;
+  if (const auto quick = ParseShortDecimal(s)) return *quick > 1e6f || *quick < -1e6f ? std::nullopt : quick;
   float value = 0;
   const char* end = s.data() + s.size();
   auto [ptr, ec] = std::from_chars(s.data(), end, value, std::chars_format::fixed);
@@ -597,9 +622,12 @@ class Parser {
     Color color = Color::White();
     if (tag.hasValue) {
       // <sprite=3> names an index of the default sheet; <sprite="Sheet" ...> names the sheet.
+      // A sheet's name rarely starts like a number, and then is no index.
       int32_t index = 0;
       const char* end = tag.value.data() + tag.value.size();
-      auto [ptr, ec] = std::from_chars(tag.value.data(), end, index);
+      const char first = tag.value.empty() ? '\0' : tag.value.front();
+      const bool number = (first >= '0' && first <= '9') || first == '-';
+      auto [ptr, ec] = number ? std::from_chars(tag.value.data(), end, index) : std::from_chars_result{end, std::errc::invalid_argument};
       if (ec == std::errc() && ptr == end && tag.attributes.empty()) spriteIndex = index;
       else sheet = tag.value;
     }
