@@ -31,6 +31,10 @@ bool IEndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && IEquals(s.substr(s.size() - suffix.size()), suffix);
 }
 
+// Bytes [from, from + n) of `s`, which the caller knows lie inside it: the scan takes many
+// slices, and a slice checked again on each costs more than the work on it.
+inline std::string_view Slice(std::string_view s, size_t from, size_t n) { return {s.data() + from, n}; }
+
 // A hex digit's value, -1 for any other byte.
 constexpr std::array<int8_t, 256> kHexValue = [] {
   std::array<int8_t, 256> t{};
@@ -128,14 +132,34 @@ inline bool ReadValue(std::string_view s, size_t& pos, std::string_view& out, un
       close = FindStopOrHigh(s, close + 1, static_cast<unsigned char>(quote));
     }
     if (close >= s.size()) return false;
-    out = s.substr(pos + 1, close - pos - 1);
+    out = Slice(s, pos + 1, close - pos - 1);
     pos = close + 1;
     return true;
   }
   const size_t start = pos;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight bytes a step: the value ends at the first ' ', '>' or '<' (each found as a zero byte
+    // of the word xor that byte), and a byte above 0x7F before it makes the tag non-ASCII.
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    auto zeros = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    for (; pos + 8 <= s.size(); pos += 8) {
+      uint64_t word;
+      std::memcpy(&word, data + pos, sizeof word);
+      const uint64_t ends = zeros(word ^ (kOnes * ' ')) | zeros(word ^ (kOnes * '>')) | zeros(word ^ (kOnes * '<'));
+      if (!ends) {
+        if (word & kHighs) high |= 0x80;
+        continue;
+      }
+      const int at = std::countr_zero(ends) >> 3;
+      if (word & kHighs & ((uint64_t{1} << (8 * at)) - 1)) high |= 0x80;
+      pos += static_cast<size_t>(at);
+      out = Slice(s, start, pos - start);
+      return true;
+    }
+  }
   while (pos < s.size() && !(kByteClass[static_cast<unsigned char>(data[pos])] & kValueEnd))
     high |= static_cast<unsigned char>(data[pos++]);
-  out = s.substr(start, pos - start);
+  out = Slice(s, start, pos - start);
   return true;
 }
 
@@ -242,7 +266,7 @@ struct Tag {
 // `s` starts at '<'. True only when it is a well-formed tag of a kind we know, closed by '>'
 // (any other is not mark-up, whatever it holds).
 inline bool ReadTag(std::string_view s, Tag& tag) {
-  s = s.substr(0, std::min(s.size(), kMaxTagBytes));
+  s = Slice(s, 0, std::min(s.size(), kMaxTagBytes));
   const char* data = s.data();
   size_t pos = 1;
   if (pos < s.size() && data[pos] == '/') tag.closing = true, ++pos;
@@ -268,7 +292,7 @@ inline bool ReadTag(std::string_view s, Tag& tag) {
     std::string_view value;
     if (!ReadValue(s, pos, value, high)) return false;
   }
-  if (attributesStart != std::string_view::npos) tag.attributes = s.substr(attributesStart, pos - attributesStart);
+  if (attributesStart != std::string_view::npos) tag.attributes = Slice(s, attributesStart, pos - attributesStart);
   tag.ascii = high < 0x80;
   tag.length = pos + 1;
   return true;
@@ -361,7 +385,7 @@ class Parser {
       if (rich_ && text[pos] == '<') {
         // Half of all tags close one: "</name>", maybe with spaces before '>', and nothing else.
         if (pos + 1 < text.size() && text[pos + 1] == '/') {
-          const std::string_view capped = text.substr(pos, kMaxTagBytes);
+          const std::string_view capped = Slice(text, pos, std::min(text.size() - pos, kMaxTagBytes));
           size_t end = 2;
           const TagKind kind = ReadName(capped, end);
           while (end < capped.size() && capped[end] == ' ') ++end;
@@ -376,12 +400,12 @@ class Parser {
           }
         }
         Tag tag;
-        if (ReadTag(text.substr(pos), tag)) {
+        if (ReadTag(Slice(text, pos, text.size() - pos), tag)) {
           formatMayDiffer_ = true;
           int32_t tagUnits = 0, tagBytes = 0;
           if (fromRaw) {
             tagBytes = static_cast<int32_t>(tag.length);
-            tagUnits = tag.ascii ? tagBytes : static_cast<int32_t>(text::Utf16Length(text.substr(pos, tag.length)));
+            tagUnits = tag.ascii ? tagBytes : static_cast<int32_t>(text::Utf16Length(Slice(text, pos, tag.length)));
           }
           if (Apply(tag, depth, {u16, tagUnits, u8, tagBytes})) {
             pos += tag.length;
@@ -396,7 +420,7 @@ class Parser {
         // Most text is ASCII, each byte its code point: the run up to the next tag goes in at once.
         // Plain text stops only at a longer character: 0x80 is one of its bytes.
         const size_t end = FindStopOrHigh(text, pos + 1, rich_ ? '<' : 0x80);
-        AddAsciiRun(text.substr(pos, end - pos), fromRaw, u16, u8);
+        AddAsciiRun(Slice(text, pos, end - pos), fromRaw, u16, u8);
         pos = end;
         if (fromRaw) {
           u16 += static_cast<int32_t>(end - start);
@@ -408,7 +432,7 @@ class Parser {
       const int32_t units = cp >= 0x10000 ? 2 : 1;
       AddElement(cp, TextElementKind::Character, {u16, fromRaw ? units : 0, u8, fromRaw ? static_cast<int32_t>(pos - start) : 0});
       // A decoded character's UTF-8 is the bytes it came from; only a bad sequence becomes U+FFFD.
-      if (cp != text::ReplacementChar) out_.parsedText.append(text.substr(start, pos - start));
+      if (cp != text::ReplacementChar) out_.parsedText.append(Slice(text, start, pos - start));
       else text::AppendUtf8(out_.parsedText, cp);
       if (fromRaw) {
         u16 += units;
@@ -421,10 +445,13 @@ class Parser {
   // The format the next element takes: only a tag changes it, so between tags the last holds.
   int32_t CurrentFormat() {
     if (formatMayDiffer_) {
-      if (out_.formats.back() != format_) out_.formats.push_back(format_);
+      if (out_.formats.back() != format_) {
+        out_.formats.push_back(format_);
+        ++formatIndex_;
+      }
       formatMayDiffer_ = false;
     }
-    return static_cast<int32_t>(out_.formats.size()) - 1;
+    return formatIndex_;
   }
 
   // One element; a character's UTF-8 goes into parsedText by the caller.
@@ -612,7 +639,9 @@ class Parser {
   }
 
   // Whatever a style's definition holds points at the style's tag, with no length of its own.
-  void Expand(std::string_view definition, int depth, RawSpan at) { Scan(definition, depth + 1, false, at.u16, at.u8); }
+  void Expand(std::string_view definition, int depth, RawSpan at) {
+    if (!definition.empty()) Scan(definition, depth + 1, false, at.u16, at.u8);
+  }
 
   // A sprite is one element whose raw range is its whole tag, so deleting it deletes the tag.
   bool AddSprite(const Tag& tag, RawSpan at) {
@@ -683,6 +712,7 @@ class Parser {
   float pendingSpace_ = 0;
   bool pendingSpaceInPixels_ = false;
   bool formatMayDiffer_ = false;  // a tag was read since the last element
+  int32_t formatIndex_ = 0;       // the last entry of out_.formats
   size_t spriteCount_ = 0, linkCount_ = 0, fontCount_ = 0;  // entries of this parse in out_'s tables
 };
 
