@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstring>
 #include <charconv>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "platform/text/Utf.h"
 #include "platform/ui/text/TextStyleSheet.h"
@@ -27,13 +29,21 @@ bool IEquals(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool IEndsWith(std::string_view s, std::string_view suffix) {
-  return s.size() >= suffix.size() && IEquals(s.substr(s.size() - suffix.size()), suffix);
+// A unit's two lower-case letters at the end, in any case: a byte folds to a letter by setting
+// 0x20 only when it is that letter.
+inline bool EndsWithUnit(std::string_view s, const char (&unit)[3]) {
+  const size_t n = s.size();
+  return n >= 2 && (s[n - 2] | 0x20) == unit[0] && (s[n - 1] | 0x20) == unit[1];
 }
 
 // Bytes [from, from + n) of `s`, which the caller knows lie inside it: the scan takes many
 // slices, and a slice checked again on each costs more than the work on it.
 inline std::string_view Slice(std::string_view s, size_t from, size_t n) { return {s.data() + from, n}; }
+
+// An ASCII run writes a position and its length as one 64-bit value (see AddAsciiRun).
+static_assert(std::is_trivially_copyable_v<ParsedElement> && sizeof(char32_t) == sizeof(int32_t));
+static_assert(offsetof(ParsedElement, rawLength) == offsetof(ParsedElement, rawIndex) + 4);
+static_assert(offsetof(ParsedElement, utf8Length) == offsetof(ParsedElement, utf8Offset) + 4);
 
 // A hex digit's value, -1 for any other byte.
 constexpr std::array<int8_t, 256> kHexValue = [] {
@@ -314,12 +324,12 @@ std::optional<SizeSpec> ParseSize(std::string_view v, SizeSpec current) {
     if (!n || *n < 0) return std::nullopt;
     return SizeSpec{*n / 100.0f, 0};
   }
-  if (IEndsWith(v, "em")) {
+  if (EndsWithUnit(v, "em")) {
     const auto n = ParseNumber(v.substr(0, v.size() - 2));
     if (!n || *n < 0) return std::nullopt;
     return SizeSpec{*n, 0};
   }
-  if (IEndsWith(v, "px")) v.remove_suffix(2);
+  if (EndsWithUnit(v, "px")) v.remove_suffix(2);
   const auto n = ParseNumber(v);
   if (!n || *n < 0) return std::nullopt;
   return SizeSpec{0, *n};
@@ -327,9 +337,9 @@ std::optional<SizeSpec> ParseSize(std::string_view v, SizeSpec current) {
 
 // "1.5em" (em of the base size) or "12" / "12px" (pixels).
 bool ParseLength(std::string_view v, float& value, bool& pixels) {
-  pixels = !IEndsWith(v, "em");
+  pixels = !EndsWithUnit(v, "em");
   if (!pixels) v.remove_suffix(2);
-  else if (IEndsWith(v, "px")) v.remove_suffix(2);
+  else if (EndsWithUnit(v, "px")) v.remove_suffix(2);
   const auto n = ParseNumber(v);
   if (!n) return false;
   value = *n;
@@ -478,13 +488,30 @@ class Parser {
     ParsedElement* e = elements.data() + first;
     e->spaceBefore = pendingSpace_, e->spaceInPixels = pendingSpaceInPixels_;
     pendingSpace_ = 0, pendingSpaceInPixels_ = false;
-    for (const char c : run) {
-      e->codePoint = static_cast<unsigned char>(c);
-      e->rawIndex = u16, e->rawLength = step;
-      e->utf8Offset = u8, e->utf8Length = step;
-      e->formatIndex = format;
-      u16 += step, u8 += step;
-      ++e;
+    if constexpr (std::endian::native == std::endian::little) {
+      // A position and its length sit side by side, so each pair is one 64-bit store whose low
+      // half (the position) steps on by itself; positions stay far below 2^31.
+      const uint64_t length = static_cast<uint64_t>(static_cast<uint32_t>(step)) << 32;
+      uint64_t raw = length | static_cast<uint32_t>(u16), bytes = length | static_cast<uint32_t>(u8);
+      char* at = reinterpret_cast<char*>(e);
+      for (const char c : run) {
+        const int32_t codePoint = static_cast<unsigned char>(c);
+        std::memcpy(at + offsetof(ParsedElement, codePoint), &codePoint, sizeof codePoint);
+        std::memcpy(at + offsetof(ParsedElement, rawIndex), &raw, sizeof raw);
+        std::memcpy(at + offsetof(ParsedElement, utf8Offset), &bytes, sizeof bytes);
+        std::memcpy(at + offsetof(ParsedElement, formatIndex), &format, sizeof format);
+        raw += static_cast<uint32_t>(step), bytes += static_cast<uint32_t>(step);
+        at += sizeof(ParsedElement);
+      }
+    } else {
+      for (const char c : run) {
+        e->codePoint = static_cast<unsigned char>(c);
+        e->rawIndex = u16, e->rawLength = step;
+        e->utf8Offset = u8, e->utf8Length = step;
+        e->formatIndex = format;
+        u16 += step, u8 += step;
+        ++e;
+      }
     }
     out_.parsedText.append(run);
   }
