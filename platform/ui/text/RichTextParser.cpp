@@ -40,10 +40,18 @@ inline bool EndsWithUnit(std::string_view s, const char (&unit)[3]) {
 // slices, and a slice checked again on each costs more than the work on it.
 inline std::string_view Slice(std::string_view s, size_t from, size_t n) { return {s.data() + from, n}; }
 
-// An ASCII run writes a position and its length as one 64-bit value (see AddAsciiRun).
-static_assert(std::is_trivially_copyable_v<ParsedElement> && sizeof(char32_t) == sizeof(int32_t));
-static_assert(offsetof(ParsedElement, rawLength) == offsetof(ParsedElement, rawIndex) + 4);
-static_assert(offsetof(ParsedElement, utf8Length) == offsetof(ParsedElement, utf8Offset) + 4);
+// Whether an element is laid out as five 64-bit words the ASCII run can write one at a time:
+// code point and kind; position and length in UTF-16 units; the same in bytes; format and
+// sprite; space before and its unit. Any other layout takes the plain path.
+constexpr bool kElementWords =
+    std::endian::native == std::endian::little && std::is_trivially_copyable_v<ParsedElement> &&
+    sizeof(ParsedElement) == 40 && sizeof(char32_t) == 4 && sizeof(TextElementKind) == 1 &&
+    static_cast<int>(TextElementKind::Character) == 0 && offsetof(ParsedElement, codePoint) == 0 &&
+    offsetof(ParsedElement, kind) == 4 && offsetof(ParsedElement, rawIndex) == 8 &&
+    offsetof(ParsedElement, rawLength) == 12 && offsetof(ParsedElement, utf8Offset) == 16 &&
+    offsetof(ParsedElement, utf8Length) == 20 && offsetof(ParsedElement, formatIndex) == 24 &&
+    offsetof(ParsedElement, spriteIndex) == 28 && offsetof(ParsedElement, spaceBefore) == 32 &&
+    offsetof(ParsedElement, spaceInPixels) == 36 && sizeof(float) == 4 && sizeof(bool) == 1;
 
 // A hex digit's value, -1 for any other byte.
 constexpr std::array<int8_t, 256> kHexValue = [] {
@@ -369,7 +377,6 @@ class Parser {
     if (!own_) stacks_->inUse = false;
   }
   Parser(bool rich, const TextStyleSheet& styles, ParsedText& out) : rich_(rich), styles_(styles), out_(out) {
-    out_.elements.clear();
     out_.formats.clear();
     out_.parsedText.clear();
     out_.rawUtf16Length = out_.rawUtf8Length = 0;
@@ -380,6 +387,7 @@ class Parser {
     Scan(text, 0, true, 0, 0);
     // A link still open at the end runs to the last element.
     CloseLink();
+    out_.elements.resize(elementCount_);
     out_.sprites.resize(spriteCount_);
     out_.links.resize(linkCount_);
     out_.fonts.resize(fontCount_);
@@ -474,37 +482,43 @@ class Parser {
     e.formatIndex = CurrentFormat();
     e.spaceBefore = pendingSpace_, e.spaceInPixels = pendingSpaceInPixels_;
     pendingSpace_ = 0, pendingSpaceInPixels_ = false;
-    out_.elements.push_back(e);
+    if (elementCount_ < out_.elements.size()) out_.elements[elementCount_] = e;
+    else out_.elements.push_back(e);
+    ++elementCount_;
   }
 
   // ASCII characters, one element each, from (u16, u8) in the raw text (or at it, with no
-  // length, inside a style's definition); the run's text goes in in one piece.
+  // length, inside a style's definition); the run's text goes in in one piece. The elements
+  // overwrite the last parse's where it had as many, so a text parsed again builds none.
   void AddAsciiRun(std::string_view run, bool fromRaw, int32_t u16, int32_t u8) {
     const int32_t step = fromRaw ? 1 : 0;
     const int32_t format = CurrentFormat();
     std::vector<ParsedElement>& elements = out_.elements;
-    const size_t first = elements.size();
-    elements.resize(first + run.size());
-    ParsedElement* e = elements.data() + first;
-    e->spaceBefore = pendingSpace_, e->spaceInPixels = pendingSpaceInPixels_;
-    pendingSpace_ = 0, pendingSpaceInPixels_ = false;
-    if constexpr (std::endian::native == std::endian::little) {
-      // A position and its length sit side by side, so each pair is one 64-bit store whose low
-      // half (the position) steps on by itself; positions stay far below 2^31.
+    if (elements.size() < elementCount_ + run.size()) elements.resize(elementCount_ + run.size());
+    ParsedElement* first = elements.data() + elementCount_;
+    elementCount_ += run.size();
+    if constexpr (kElementWords) {
+      // Five 64-bit stores an element: the code point (a character's kind is zero), a position
+      // and its length twice (the low half, the position, steps on by itself: positions stay far
+      // below 2^31), the format with no sprite, and no space before.
       const uint64_t length = static_cast<uint64_t>(static_cast<uint32_t>(step)) << 32;
       uint64_t raw = length | static_cast<uint32_t>(u16), bytes = length | static_cast<uint32_t>(u8);
-      char* at = reinterpret_cast<char*>(e);
+      const uint64_t formatWord = static_cast<uint32_t>(format) | (uint64_t{0xFFFFFFFFu} << 32), none = 0;
+      char* at = reinterpret_cast<char*>(first);
       for (const char c : run) {
-        const int32_t codePoint = static_cast<unsigned char>(c);
-        std::memcpy(at + offsetof(ParsedElement, codePoint), &codePoint, sizeof codePoint);
-        std::memcpy(at + offsetof(ParsedElement, rawIndex), &raw, sizeof raw);
-        std::memcpy(at + offsetof(ParsedElement, utf8Offset), &bytes, sizeof bytes);
-        std::memcpy(at + offsetof(ParsedElement, formatIndex), &format, sizeof format);
+        const uint64_t codePoint = static_cast<unsigned char>(c);
+        std::memcpy(at, &codePoint, 8);
+        std::memcpy(at + 8, &raw, 8);
+        std::memcpy(at + 16, &bytes, 8);
+        std::memcpy(at + 24, &formatWord, 8);
+        std::memcpy(at + 32, &none, 8);
         raw += static_cast<uint32_t>(step), bytes += static_cast<uint32_t>(step);
         at += sizeof(ParsedElement);
       }
     } else {
+      ParsedElement* e = first;
       for (const char c : run) {
+        *e = ParsedElement{};
         e->codePoint = static_cast<unsigned char>(c);
         e->rawIndex = u16, e->rawLength = step;
         e->utf8Offset = u8, e->utf8Length = step;
@@ -513,13 +527,15 @@ class Parser {
         ++e;
       }
     }
+    first->spaceBefore = pendingSpace_, first->spaceInPixels = pendingSpaceInPixels_;
+    pendingSpace_ = 0, pendingSpaceInPixels_ = false;
     out_.parsedText.append(run);
   }
 
   void CloseLink() {
     if (format_.linkIndex < 0) return;
     ParsedLink& link = out_.links[static_cast<size_t>(format_.linkIndex)];
-    link.elementCount = static_cast<int32_t>(out_.elements.size()) - link.firstElement;
+    link.elementCount = static_cast<int32_t>(elementCount_) - link.firstElement;
     format_.linkIndex = -1;
   }
 
@@ -549,7 +565,7 @@ class Parser {
         CloseLink();
         ParsedLink& link = Reuse(out_.links, linkCount_);
         link.id.assign(tag.value);
-        link.firstElement = static_cast<int32_t>(out_.elements.size()), link.elementCount = 0;
+        link.firstElement = static_cast<int32_t>(elementCount_), link.elementCount = 0;
         format_.linkIndex = static_cast<int32_t>(linkCount_) - 1;
         return true;
       }
@@ -711,7 +727,7 @@ class Parser {
     sprite.sheet.assign(sheet), sprite.name.assign(name);
     sprite.index = spriteIndex, sprite.tint = tint, sprite.hasColor = hasColor, sprite.color = color;
     AddElement(kObjectReplacement, TextElementKind::Sprite, at);
-    out_.elements.back().spriteIndex = static_cast<int32_t>(spriteCount_) - 1;
+    out_.elements[elementCount_ - 1].spriteIndex = static_cast<int32_t>(spriteCount_) - 1;
     return true;
   }
 
@@ -740,7 +756,8 @@ class Parser {
   bool pendingSpaceInPixels_ = false;
   bool formatMayDiffer_ = false;  // a tag was read since the last element
   int32_t formatIndex_ = 0;       // the last entry of out_.formats
-  size_t spriteCount_ = 0, linkCount_ = 0, fontCount_ = 0;  // entries of this parse in out_'s tables
+  // Entries of this parse in out_'s tables, which keep the last parse's past them until the end.
+  size_t elementCount_ = 0, spriteCount_ = 0, linkCount_ = 0, fontCount_ = 0;
 };
 
 }  // namespace

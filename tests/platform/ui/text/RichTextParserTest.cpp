@@ -300,6 +300,8 @@ TEST(RichTextParser, ParsingIntoUsedTablesMatchesAFreshParse) {
       {"<style=Mention>Ann</style> <b>bold</b> <size=60%>small</size>", "plain text, no tags"},
       {"<space=1em>x<indent=2px>y\nz", "<sprite=3> <color=#FFBE00>gold</color>"},
       {"", "<u>line</u> <i>slant</i>"},
+      // Plain characters land where the last text had a sprite and a space.
+      {"ab<sprite=1>cd<space=2px>e\xC3\xA9" "f", "abcdefgh"},
   };
   auto expectSame = [](const ParsedText& a, const ParsedText& b, const std::string& what) {
     EXPECT_EQ(a.parsedText, b.parsedText) << what;
