@@ -2,9 +2,9 @@
 
 #include <array>
 #include <bit>
-#include <cstring>
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -199,8 +199,8 @@ inline uint64_t FoldedKey(const char* s, size_t n) {
   return key;
 }
 
-// The kind of the tag whose name starts at `pos` of `s`, and `pos` moved past the name.
-// Unknown for a name that is none of ours; `pos` then only matters as far as it is not used.
+// The kind of the tag whose name starts at `pos` of `s`, with `pos` moved past the name; Unknown
+// for a name that is none of ours (`pos` is then of no use).
 inline TagKind ReadName(std::string_view s, size_t& pos) {
   const char* name = s.data() + pos;
   uint64_t key;
