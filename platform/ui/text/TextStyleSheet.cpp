@@ -7,9 +7,10 @@ namespace {
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-    const char y = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-    if (x != y) return false;
+    // Names are nearly always spelled as defined: fold only where the bytes differ.
+    if (a[i] == b[i]) continue;
+    const char x = static_cast<char>(a[i] | 0x20);
+    if (x != (b[i] | 0x20) || x < 'a' || x > 'z') return false;
   }
   return true;
 }

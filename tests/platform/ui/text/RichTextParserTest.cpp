@@ -100,6 +100,25 @@ TEST(RichTextParser, BrokenOrUnknownMarkupShowsAsText) {
       {"<font=\"unterminated>x", "<font=\"unterminated>x"},
       // A closer with nothing open is mark-up all the same, and dropped.
       {"x</i></b></color></link>y", "xy"},
+      // Only a whole name of ours is mark-up, in any case, whether the text ends right after it
+      // or runs on; a closer is "</name>" with nothing but spaces before '>'.
+      {"<b>x</b>", "x"},
+      {"<B>bold and long enough</B> tail", "bold and long enough tail"},
+      {"<SpRiTe=3>y", "y"},
+      {"<INDENT=1em>indented line", "indented line"},
+      {"<b-x>y", "<b-x>y"},
+      {"<color_x=red>y and more", "<color_x=red>y and more"},
+      {"x</b_>y", "x</b_>y"},
+      {"<bold>y</bold>", "<bold>y</bold>"},
+      {"<indents=1em>y", "<indents=1em>y"},
+      {"<colorful=red>y", "<colorful=red>y"},
+      {"a</color  >b", "ab"},
+      {"a</color =1>b", "a</color =1>b"},
+      {"a</color x>b", "a</color x>b"},
+      {"<color=red>x</color", "x</color"},
+      {"x</", "x</"},
+      {"x<", "x<"},
+      {"</sprite>x", "</sprite>x"},
   };
   for (const Case& c : cases) EXPECT_EQ(RichTextParser::Parse(c.text).parsedText, c.parsed) << c.text;
 }
@@ -200,6 +219,71 @@ TEST(RichTextParser, StyleSheetExpandsOpeningAndClosingText) {
   EXPECT_EQ(RichTextParser::Parse("<style=loop>x", true, &loop).parsedText, "*x");
 }
 
+// Runs of text and quoted values are searched eight bytes at a time: a longer character or a
+// tag anywhere in a word, and a quote past the first eight bytes, keep every position right.
+TEST(RichTextParser, PositionsHoldAcrossLongRunsAndValues) {
+  struct Case {
+    const char* text;
+    std::vector<Span> spans;
+    int32_t rawLength;
+  };
+  // "\xC3\xA9" is U+00E9: two bytes, one UTF-16 unit.
+  const std::vector<Case> cases = {
+      {"abcdefgh\xC3\xA9<b>i", {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {12, 1}}, 13},
+      {"abcdefghijklmno<b>p", {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1},
+                               {10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {18, 1}}, 19},
+      {"<link=\"abcdefgh\xC3\xA9\">x</link>", {{18, 1}}, 26},
+      {"<link=\"abcdefghijkl\">x", {{21, 1}}, 22},
+      {"<sprite=\"Sheet\" name=\"Name\xC3\xA9With\xC3\xA9Marks\">x", {{0, 39}, {39, 1}}, 40},
+  };
+  for (const Case& c : cases) {
+    const ParsedText p = RichTextParser::Parse(c.text);
+    EXPECT_EQ(Spans(p), c.spans) << c.text;
+    EXPECT_EQ(p.rawUtf16Length, c.rawLength) << c.text;
+  }
+  EXPECT_EQ(RichTextParser::Parse("<link=\"abcdefgh\xC3\xA9\">x").links.at(0).id, "abcdefgh\xC3\xA9");
+  EXPECT_EQ(RichTextParser::Parse("<link=\"unterminated value that runs on>x").parsedText,
+            "<link=\"unterminated value that runs on>x");
+}
+
+// Short decimals are read exactly as longer ones: to the nearest float, with the same forms
+// allowed, and the same bounds.
+TEST(RichTextParser, SizesReadEveryDecimalForm) {
+  struct Case {
+    const char* text;
+    bool markup;
+    float scale, offset;
+  };
+  const std::vector<Case> cases = {
+      {"<size=0.1>a", true, 0, 0.1f},
+      {"<size=3.14159>a", true, 0, 3.14159f},
+      {"<size=999999.9>a", true, 0, 999999.9f},
+      {"<size=0.0000001>a", true, 0, 0.0000001f},
+      {"<size=1.>a", true, 0, 1},
+      {"<size=.5>a", true, 0, 0.5f},
+      {"<size=-.5>a", true, 1, -0.5f},
+      {"<size=+2.25>a", true, 1, 2.25f},
+      {"<size=62.5%>a", true, 0.625f, 0},
+      {"<size=1.5em>a", true, 1.5f, 0},
+      {"<size=1234567>a", false, 1, 0},
+      {"<size=12345678>a", false, 1, 0},
+      {"<size=1.2.3>a", false, 1, 0},
+      {"<size=1-2>a", false, 1, 0},
+  };
+  for (const Case& c : cases) {
+    const ParsedText p = RichTextParser::Parse(c.text);
+    ASSERT_FALSE(p.elements.empty()) << c.text;
+    const auto& f = p.formats[static_cast<size_t>(p.elements.back().formatIndex)];
+    EXPECT_EQ(p.parsedText == "a", c.markup) << c.text;
+    EXPECT_EQ(f.sizeScale, c.scale) << c.text;
+    EXPECT_EQ(f.sizeOffset, c.offset) << c.text;
+  }
+  const ParsedText indent = RichTextParser::Parse("<indent=-0>a<space=1.5px>b");
+  EXPECT_EQ(indent.formats[static_cast<size_t>(indent.elements[0].formatIndex)].indent, 0.0f);
+  EXPECT_FLOAT_EQ(indent.elements[1].spaceBefore, 1.5f);
+  EXPECT_TRUE(indent.elements[1].spaceInPixels);
+}
+
 // A label parses each new text into the tables of the last one. Whatever the last text held
 // (more sprites, longer names, other links and fonts), the result is a fresh parse's.
 TEST(RichTextParser, ParsingIntoUsedTablesMatchesAFreshParse) {
@@ -216,6 +300,8 @@ TEST(RichTextParser, ParsingIntoUsedTablesMatchesAFreshParse) {
       {"<style=Mention>Ann</style> <b>bold</b> <size=60%>small</size>", "plain text, no tags"},
       {"<space=1em>x<indent=2px>y\nz", "<sprite=3> <color=#FFBE00>gold</color>"},
       {"", "<u>line</u> <i>slant</i>"},
+      // Plain characters land where the last text had a sprite and a space.
+      {"ab<sprite=1>cd<space=2px>e\xC3\xA9" "f", "abcdefgh"},
   };
   auto expectSame = [](const ParsedText& a, const ParsedText& b, const std::string& what) {
     EXPECT_EQ(a.parsedText, b.parsedText) << what;
