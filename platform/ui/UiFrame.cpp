@@ -228,14 +228,39 @@ void UiFrame::BuildDrawList(DrawList& out) {
     // A mesh's vertices share a few colours (a label's run, an image's tint): the last one's
     // product answers most of them.
     uint32_t lastIn = 0, lastOut = white ? 0 : MultiplyColor(0, m);
-    const UiMatrix& to = v.toScreen;
-    const float cx0 = v.clip.xMin(), cx1 = v.clip.xMax(), cy0 = v.clip.yMin(), cy1 = v.clip.yMax();
+    // The mapping and the clip in locals: the vertex writes below could alias them, and the
+    // compiler would load them again for every vertex.
+    const float ma = v.toScreen.a, mb = v.toScreen.b, mc = v.toScreen.c, md = v.toScreen.d;
+    const float mtx = v.toScreen.tx, mty = v.toScreen.ty;
+    const UiRect clip = v.clip;
+    const uint64_t sortKey = v.sortKey;
+    const float cx0 = clip.xMin(), cx1 = clip.xMax(), cy0 = clip.yMin(), cy1 = clip.yMax();
+    // Most quads a clip hides (the lines of a scrolled list) are told apart before they are
+    // copied and mapped: with a mapping that only scales and moves, the clip a pixel wider on
+    // each side is taken into the graphic's own space once, and a quad wholly outside it is
+    // outside the clip itself, whatever the rounding. The rest take the exact test below.
+    const bool axisAligned = mb == 0 && mc == 0 && ma != 0 && md != 0;
+    float lx0 = 0, lx1 = 0, ly0 = 0, ly1 = 0;
+    if (axisAligned) {
+      lx0 = (cx0 - 1 - mtx) / ma, lx1 = (cx1 + 1 - mtx) / ma;
+      ly0 = (cy0 - 1 - mty) / md, ly1 = (cy1 + 1 - mty) / md;
+      if (lx0 > lx1) std::swap(lx0, lx1);
+      if (ly0 > ly1) std::swap(ly0, ly1);
+    }
     screen.quads.reserve(mesh.quads().size());
     for (const DrawQuad& local : mesh.quads()) {
+      if (axisAligned) {
+        const UiVertex* lv = local.vertices;
+        const float qx0 = std::min(std::min(lv[0].x, lv[1].x), std::min(lv[2].x, lv[3].x));
+        const float qx1 = std::max(std::max(lv[0].x, lv[1].x), std::max(lv[2].x, lv[3].x));
+        const float qy0 = std::min(std::min(lv[0].y, lv[1].y), std::min(lv[2].y, lv[3].y));
+        const float qy1 = std::max(std::max(lv[0].y, lv[1].y), std::max(lv[2].y, lv[3].y));
+        if (qx1 < lx0 || qx0 > lx1 || qy1 < ly0 || qy0 > ly1) continue;
+      }
       DrawQuad& q = screen.quads.emplace_back(local);
       float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
       for (UiVertex& vert : q.vertices) {
-        const float x = to.a * vert.x + to.c * vert.y + to.tx, y = to.b * vert.x + to.d * vert.y + to.ty;
+        const float x = ma * vert.x + mc * vert.y + mtx, y = mb * vert.x + md * vert.y + mty;
         vert.x = x, vert.y = y;
         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         if (!white) {
@@ -247,7 +272,7 @@ void UiFrame::BuildDrawList(DrawList& out) {
         screen.quads.pop_back();
         continue;
       }
-      q.clip = v.clip, q.sortKey = v.sortKey;
+      q.clip = clip, q.sortKey = sortKey;
     }
     put(screen);
   });

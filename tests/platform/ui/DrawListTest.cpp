@@ -121,6 +121,32 @@ TEST_F(DrawListBuild, AClipDropsWhatLiesOutsideAndCutsWhatCrossesIt) {
   EXPECT_EQ(nested.quads()[2].clip, (UiRect{250, 150, 50, 30}));
 }
 
+TEST_F(DrawListBuild, AQuadAtAClipsEdgeIsDroppedOnlyWhenItDoesNotReachInside) {
+  // Canvas units are two pixels here. The viewport spans x 200..600 and y 200..400 on screen.
+  screen.SetScreen(3200, 2400);
+  Canvas& canvas = MakeCanvas("Canvas");
+  auto* scaler = canvas.gameObject()->AddComponent<CanvasScaler>();
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1600, 1200});
+  RectTransform& viewport = Box(canvas, "Viewport", {100, 100}, {200, 100});
+  viewport.gameObject()->AddComponent<RectClip>();
+  struct Case {
+    const char* name;
+    float x;  // in the viewport, width 20
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"TouchesTheLeftEdge", -20, false}, {"HalfAPixelInOnTheLeft", -19.75f, true},
+      {"FarOutOnTheLeft", -400, false},   {"TouchesTheRightEdge", 200, false},
+      {"HalfAPixelInOnTheRight", 199.75f, true}, {"HalfAPixelOutOnTheRight", 200.25f, false},
+  };
+  for (const Case& c : cases) BoxWith<Image>(viewport, c.name, {c.x, 10}, {20, 20});
+  const DrawList& d = Draw();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(Bounds(d.quads()[0]), (UiRect{160.5f, 220, 40, 40}));
+  EXPECT_EQ(Bounds(d.quads()[1]), (UiRect{599.5f, 220, 40, 40}));
+}
+
 TEST_F(DrawListBuild, InactiveDisabledAndClearGraphicsAddNothing) {
   Canvas& canvas = MakeCanvas("Canvas");
   Image& hiddenObject = BoxWith<Image>(canvas, "Inactive", {0, 0}, {10, 10});
