@@ -21,7 +21,17 @@ class CountingGraphic final : public Graphic {
   }
 };
 
-using DrawListBuild = UiScene;
+struct DrawListBuild : UiScene {
+  // A canvas whose units are two pixels: a 3200 x 2400 screen over a 1600 x 1200 reference.
+  Canvas& DoubledCanvas() {
+    screen.SetScreen(3200, 2400);
+    Canvas& canvas = MakeCanvas("Canvas");
+    auto* scaler = canvas.gameObject()->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1600, 1200});
+    return canvas;
+  }
+};
 
 TEST_F(DrawListBuild, CanvasesDrawBySortingOrderAndChildrenInSiblingOrder) {
   Canvas& front = MakeCanvas("Front", 5);
@@ -123,11 +133,7 @@ TEST_F(DrawListBuild, AClipDropsWhatLiesOutsideAndCutsWhatCrossesIt) {
 
 TEST_F(DrawListBuild, AQuadAtAClipsEdgeIsDroppedOnlyWhenItDoesNotReachInside) {
   // Canvas units are two pixels here. The viewport spans x 200..600 and y 200..400 on screen.
-  screen.SetScreen(3200, 2400);
-  Canvas& canvas = MakeCanvas("Canvas");
-  auto* scaler = canvas.gameObject()->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1600, 1200});
+  Canvas& canvas = DoubledCanvas();
   RectTransform& viewport = Box(canvas, "Viewport", {100, 100}, {200, 100});
   viewport.gameObject()->AddComponent<RectClip>();
   struct Case {
@@ -323,11 +329,7 @@ TEST_F(DrawListBuild, AFilledImageDrawsItsFilledPart) {
 }
 
 TEST_F(DrawListBuild, TheScaleFactorMapsCanvasUnitsToPixels) {
-  screen.SetScreen(3200, 2400);
-  Canvas& canvas = MakeCanvas("Canvas");
-  auto* scaler = canvas.gameObject()->AddComponent<CanvasScaler>();
-  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1600, 1200});
+  Canvas& canvas = DoubledCanvas();
   BoxWith<Image>(canvas, "Box", {100, 100}, {100, 50});
   const DrawList& d = Draw();
   ASSERT_EQ(d.size(), 1u);
