@@ -63,7 +63,7 @@ platform::Animator* PropBody(platform::GameObject& object, platform::Vector3 siz
 }
 
 template <typename T>
-T& UsableProp(platform::Transform& parent, const char* name, platform::Vector3 at, int32_t owner,
+T& UsableProp(platform::Transform& parent, const char* name, platform::Vector3 at, platform::Vector3 size, int32_t owner,
               InteractableLocation location, platform::Color off, platform::Color on) {
   auto& object = platform::GameObject::Create(name, parent);
   object.transform()->SetPosition(at);
@@ -72,21 +72,23 @@ T& UsableProp(platform::Transform& parent, const char* name, platform::Vector3 a
   trigger->isTrigger = true;
   trigger->size = {16, 16, 16};
   T* prop = object.AddComponent<T>();
-  prop->animator = PropBody(object, {6, 3, 6}, off, on);
+  prop->animator = PropBody(object, size, off, on);
   prop->parentOfOutlinableObjects = &object;
   return *prop;
 }
 
-LobbyInteractable& LobbyProp(platform::Transform& parent, const char* name, platform::Vector3 at, int32_t id) {
+LobbyInteractable& LobbyProp(platform::Transform& parent, const char* name, platform::Vector3 at, platform::Vector3 size,
+                             int32_t id) {
   // Taps look for the prop on the lobby layer; its body is drawn with the rest of the town.
   auto& object = platform::GameObject::Create(name, parent);
   object.transform()->SetPosition(at);
   const int lobbyLayer = platform::render::LayerMask::NameToLayer("LobbyGame");
   object.SetLayer(lobbyLayer >= 0 ? lobbyLayer : Layers::OutsideLayer);
-  object.AddComponent<platform::BoxCollider>()->size = {3, 8, 3};
+  // The tap target is a little larger than the body, so a thin post is still easy to hit.
+  object.AddComponent<platform::BoxCollider>()->size = {size.x + 1.5f, size.y + 1, size.z + 1.5f};
   auto* prop = object.AddComponent<LobbyInteractable>();
   auto& body = platform::GameObject::Create("Body", *object.transform());
-  prop->animator = PropBody(body, {3, 8, 3}, {0.35f, 0.3f, 0.25f, 1}, {1, 0.85f, 0.35f, 1});
+  prop->animator = PropBody(body, size, {0.35f, 0.3f, 0.25f, 1}, {1, 0.85f, 0.35f, 1});
   prop->lobbyInteractionId = id;
   prop->animatorTargetState = 1;
   return *prop;
@@ -120,24 +122,28 @@ void BuildTownProps(platform::Scene& scene) {
   tint.AddComponent<GameShaderColors>()->globalShaderColors = colors;
 
   // The server keeps these for the first two house owners; until the interiors hold them they
-  // stand in the town square.
+  // stand in the town square, sized beside a standing figure (5.6 tall, 2 wide): a bed to lie
+  // in, a totem a little shorter than a person, teleporters as pads to step on. Each stands
+  // on the ground.
   auto& props = platform::GameObject::Create("TownProps");
   platform::Transform& at = *props.transform();
-  UsableProp<InteractableDecorationBed>(at, "Bed", {-16, 1.5f, -16}, 0, InteractableLocation::WallA,
+  UsableProp<InteractableDecorationBed>(at, "Bed", {-16, 0.7f, -16}, {2.6f, 1.4f, 4.6f}, 0, InteractableLocation::WallA,
                                         {0.55f, 0.3f, 0.3f, 1}, {0.85f, 0.55f, 0.55f, 1});
-  UsableProp<InteractableDecorationTotem>(at, "Totem", {16, 1.5f, -16}, 0, InteractableLocation::CornerA,
-                                          {0.4f, 0.35f, 0.3f, 1}, {0.35f, 0.85f, 0.6f, 1});
+  UsableProp<InteractableDecorationTotem>(at, "Totem", {16, 2.3f, -16}, {1.4f, 4.6f, 1.4f}, 0,
+                                          InteractableLocation::CornerA, {0.4f, 0.35f, 0.3f, 1}, {0.35f, 0.85f, 0.6f, 1});
   const platform::Color portal{0.45f, 0.35f, 0.7f, 1}, portalLit{0.7f, 0.6f, 1, 1};
-  UsableProp<InteractableDecorationTeleport>(at, "TeleporterA", {-22, 1.5f, 16}, 0, InteractableLocation::WallB, portal,
-                                             portalLit);
-  UsableProp<InteractableDecorationTeleport>(at, "TeleporterB", {22, 1.5f, 16}, 1, InteractableLocation::WallB, portal,
-                                             portalLit);
+  UsableProp<InteractableDecorationTeleport>(at, "TeleporterA", {-22, 0.2f, 16}, {4, 0.4f, 4}, 0,
+                                             InteractableLocation::WallB, portal, portalLit);
+  UsableProp<InteractableDecorationTeleport>(at, "TeleporterB", {22, 0.2f, 16}, {4, 0.4f, 4}, 1,
+                                             InteractableLocation::WallB, portal, portalLit);
 
-  // In front of the square, within a tap's reach (200 units) of the town's camera.
+  // At the front corners of the square, within a tap's reach (200 units) of the town's camera
+  // and out of its line to the figures: a lamp post a head taller than a person, and a low
+  // sign board.
   auto& lobby = platform::GameObject::Create("LobbyProps");
   auto* clicker = lobby.AddComponent<LobbyInteractionClicker>();
-  clicker->primaryInteractables = {&LobbyProp(*lobby.transform(), "Lamp", {-6, 4, 26}, 1),
-                                   &LobbyProp(*lobby.transform(), "Sign", {6, 4, 26}, 2)};
+  clicker->primaryInteractables = {&LobbyProp(*lobby.transform(), "Lamp", {-14, 3.5f, 26}, {0.7f, 7, 0.7f}, 1),
+                                   &LobbyProp(*lobby.transform(), "Sign", {14, 1.3f, 26}, {3.2f, 2.6f, 0.4f}, 2)};
 
   auto& bridge = platform::GameObject::Create("Drawbridge");
   bridge.transform()->SetPosition({0, 0.5f, -36});
