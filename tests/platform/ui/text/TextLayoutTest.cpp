@@ -273,6 +273,39 @@ TEST_F(TextLayoutTest, AFullAtlasStartsOverAndTellsItsUsers) {
   EXPECT_EQ(logs.lines.size(), 1u);
 }
 
+// Recently drawn glyphs are answered ahead of the atlas's map: the answer must still tell
+// faces, sizes and weights apart, and must not outlive a start-over.
+TEST_F(TextLayoutTest, TheAtlasAnswersEachGlyphKeyApartAndRendersAgainAfterStartingOver) {
+  GlyphAtlas atlas(64);
+  const FontFace* face = FontLibrary::Global().Find("DejaVuSans");
+  const FontFace* bold = FontLibrary::Global().Find("DejaVuSans-Bold");
+  const AtlasGlyph* plain = atlas.Get(*face, 36, 12, false);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(atlas.Get(*face, 36, 12, false), plain) << "asked again";
+  struct Other {
+    const char* name;
+    const FontFace* face;
+    uint32_t glyph;
+    int32_t px;
+    bool embolden;
+  };
+  for (const Other& o : std::vector<Other>{{"another face", bold, 36, 12, false},
+                                           {"another glyph", face, 37, 12, false},
+                                           {"another size", face, 36, 13, false},
+                                           {"emboldened", face, 36, 12, true}}) {
+    const size_t before = atlas.glyphCount();
+    const AtlasGlyph* g = atlas.Get(*o.face, o.glyph, o.px, o.embolden);
+    EXPECT_NE(g, plain) << o.name;
+    EXPECT_EQ(atlas.glyphCount(), before + 1) << o.name;
+  }
+  const uint32_t generation = atlas.generation();
+  for (uint32_t g = 38; g < 120 && atlas.generation() == generation; ++g) ASSERT_NE(atlas.Get(*face, g, 24, false), nullptr);
+  ASSERT_GT(atlas.generation(), generation);
+  const size_t before = atlas.glyphCount();
+  ASSERT_NE(atlas.Get(*face, 36, 12, false), nullptr);
+  EXPECT_EQ(atlas.glyphCount(), before + 1) << "rendered into the new atlas, not answered from the old one";
+}
+
 // Text past its rect ends with an ellipsis on the last line that fits: the characters before
 // the cut stay, the rest are hidden, and the ellipsis's ink stays inside the rect. The ellipsis
 // is 20 px wide at 20 px; "Hello w" ends at 73.41, "Hello wo" at 85.64.
