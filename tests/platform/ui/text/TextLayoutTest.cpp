@@ -229,6 +229,31 @@ TEST_F(TextLayoutTest, CharactersAFaceLacksComeFromTheFallbacks) {
   fonts.SetScriptFallbacks("Zyyy", {});
 }
 
+// The library keeps the ellipsis it shaped last: it must be the base face's own, and a face
+// registered again under the same name must not inherit the one it replaced.
+TEST_F(TextLayoutTest, TheEllipsisIsTheBaseFacesAndFollowsAFaceRegisteredAgain) {
+  FontLibrary fonts;
+  const std::string root = testsupport::ShippedContentRoot().string();
+  ASSERT_EQ(fonts.RegisterBundledFonts(root), 2);
+  const ParsedText text = RichTextParser::Parse("Hello");
+  ShapedText shaped;
+  TextLayout::Shape(text, "DejaVuSans", 20, shaped, fonts);
+  EXPECT_EQ(shaped.ellipsisFace, fonts.Find("DejaVuSans"));
+  ASSERT_EQ(shaped.ellipsisGlyphs.size(), 1u) << "U+2026, not three dots";
+  const float advance = shaped.ellipsisAdvance;
+  TextLayout::Shape(text, "DejaVuSans", 40, shaped, fonts);
+  EXPECT_FLOAT_EQ(shaped.ellipsisAdvance, advance * 2) << "scaled to the size";
+  TextLayout::Shape(text, "DejaVuSans-Bold", 20, shaped, fonts);
+  EXPECT_EQ(shaped.ellipsisFace, fonts.Find("DejaVuSans-Bold"));
+
+  const FontFace* replaced = fonts.Find("DejaVuSans");
+  ASSERT_TRUE(fonts.RegisterFile("DejaVuSans", root + "/Fonts/DejaVuSans.ttf"));
+  ASSERT_NE(fonts.Find("DejaVuSans"), replaced);
+  TextLayout::Shape(text, "DejaVuSans", 20, shaped, fonts);
+  EXPECT_EQ(shaped.ellipsisFace, fonts.Find("DejaVuSans"));
+  EXPECT_FLOAT_EQ(shaped.ellipsisAdvance, advance);
+}
+
 TEST_F(TextLayoutTest, MeshesHoldAQuadPerGlyphPerMaterialAndDrawUpToTheVisibleCount) {
   parsed = RichTextParser::Parse("<u>ab</u> c<font=\"DejaVuSans\" material=\"Glow\">d</font><sprite=0>");
   TextLayoutSettings s;
