@@ -52,7 +52,7 @@ class GlyphAtlas {
     return (static_cast<uint64_t>(face.id()) << 42) | (static_cast<uint64_t>(pixelSize) << 32) |
            (static_cast<uint64_t>(embolden) << 31) | (glyph & 0x7fffffffu);
   }
-  static size_t SlotOf(uint64_t key) { return static_cast<size_t>((key ^ (key >> 29) ^ (key >> 42)) & (kRecentSlots - 1)); }
+  static size_t SlotOf(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)); }
   const AtlasGlyph* GetSlow(const FontFace& face, uint64_t key, uint32_t glyph, int32_t pixelSize, bool embolden);
   void Reset();
   bool Place(int32_t w, int32_t h, int32_t& x, int32_t& y);
@@ -64,7 +64,8 @@ class GlyphAtlas {
     uint64_t key = 0;
     const AtlasGlyph* glyph = nullptr;
   };
-  static constexpr size_t kRecentSlots = 512;
+  static constexpr int kRecentBits = 10;
+  static constexpr size_t kRecentSlots = size_t{1} << kRecentBits;
   std::array<RecentSlot, kRecentSlots> recent_{};
   int32_t shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   uint32_t generation_ = 1;
