@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <memory>
 
 #include "platform/core/PlatformLog.h"
 #include "platform/text/Utf.h"
@@ -33,9 +35,9 @@ bool BreaksAround(char32_t c) {
 }
 
 bool IsInvisible(char32_t c) {
-  if (c <= 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD || c == 0xFEFF) return true;
-  // Printable ASCII, most of any text, without asking ICU.
-  if (c < 0x7F) return false;
+  // ASCII, most of any text, without asking ICU.
+  if (c < 0x7F) return c <= 0x20;
+  if (c == 0x7F || c == 0xA0 || c == 0xAD || c == 0xFEFF) return true;
   const UChar32 u = static_cast<UChar32>(c);
   if (u_isUWhiteSpace(u)) return true;
   const int8_t type = u_charType(u);
@@ -110,6 +112,29 @@ inline void WriteQuad(UiVertex* v, float x0, float y0, float x1, float y1, float
   v[2] = {x1 + s1, y1, u1, v1, rgba};
   v[3] = {x0 + s1, y1, u0, v1, rgba};
 }
+
+// One mesh's quads while they are written: room that only grows, kept between builds, and
+// plain pointers into it (stores of vertices are not taken for stores to the count).
+struct QuadSink {
+  std::vector<UiVertex> vertexRoom;
+  std::vector<int32_t> characterRoom;
+  UiVertex* vertices = nullptr;
+  int32_t* quadCharacter = nullptr;
+  size_t count = 0, capacity = 0;
+
+  // The next quad's four vertices, owned by `character`.
+  [[gnu::always_inline]] UiVertex* Next(int32_t character) {
+    if (count == capacity) [[unlikely]] Grow(count + 1);
+    quadCharacter[count] = character;
+    return vertices + 4 * count++;
+  }
+  [[gnu::noinline]] void Grow(size_t quads) {
+    capacity = quads * 2 + 16;
+    characterRoom.resize(capacity);
+    vertexRoom.resize(capacity * 4);
+    vertices = vertexRoom.data(), quadCharacter = characterRoom.data();
+  }
+};
 
 // Bold without a bold face of its own is drawn emboldened.
 bool Synthetic(const FontFace* face, const TextFormat& f) { return f.bold && face && !face->isBoldFace(); }
@@ -275,6 +300,8 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
   };
   thread_local std::vector<Span> lines;
   lines.clear();
+  bool wrapped = false;
+  float widestTested = -std::numeric_limits<float>::infinity();
   {
     size_t start = 0;
     size_t lastBreak = 0;  // first character of the next line when breaking at the last opportunity
@@ -299,7 +326,10 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
       const float left = std::max(x, indentOf(i));
       const float right = left + advanceOf(i);
       const bool hangs = !isSprite && IsBreakingSpace(c);
-      if (settings.wordWrap && i > start && !hangs && right > width + 0.01f) {
+      const bool tested = i > start && !hangs;
+      if (tested) widestTested = std::max(widestTested, right);
+      if (settings.wordWrap && tested && right > width + 0.01f) {
+        wrapped = true;
         const size_t breakAt = lastBreak > start ? lastBreak : i;
         lines.push_back({start, breakAt});
         start = lastBreak = breakAt;
@@ -315,7 +345,7 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
   }
 
   // Pen positions and line metrics.
-  float preferred = 0;
+  float preferred = 0, widestInk = 0;
   float lineY = 0;  // running baseline, from 0 at the top of the first line downwards
   const float baseAsc = baseFace ? baseFace->ascender() * base : base * 0.8f;
   const float baseDesc = baseFace ? baseFace->descender() * base : -base * 0.2f;
@@ -357,6 +387,7 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
       c.visible = sprite ? se.spriteFound : !IsInvisible(e.codePoint);
       if (c.visible) {
         inkRight = x;
+        widestInk = std::max(widestInk, x);
         if (line.firstVisibleCharacterIndex < 0) line.firstVisibleCharacterIndex = static_cast<int32_t>(i);
         line.lastVisibleCharacterIndex = static_cast<int32_t>(i);
         ++line.visibleCharacterCount;
@@ -374,6 +405,9 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
   }
   out.preferredWidth = preferred;
   out.height = out.lines.empty() ? 0 : -(out.lines.back().baseline + out.lines.back().descender);
+  out.widestInk = widestInk;
+  out.wrapped = wrapped;
+  out.widestTested = widestTested;
 }
 
 void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const TextLines& lines,
@@ -487,7 +521,8 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
   const ParsedElement* const elements = text.elements.data();
   const ShapedElement* const shapedElements = shaped.elements.data();
   CharacterInfo* const characters = out.characterInfo.data();
-  out.glyphs.resize(shaped.glyphs.size());
+  const size_t glyphRoom = shaped.glyphs.size();
+  out.glyphs.resize(glyphRoom);
   PlacedGlyph* const glyphsOut = out.glyphs.data();
   size_t glyphCount = 0;
   for (size_t li = 0; li < out.lineInfo.size(); ++li) {
@@ -546,7 +581,7 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
       }
       float x = c.origin;
       const int32_t glyphs =
-          std::min(se.glyphCount, static_cast<int32_t>(shaped.glyphs.size() - glyphCount));  // never past the room
+          std::min(se.glyphCount, static_cast<int32_t>(glyphRoom - glyphCount));  // never past the room
       for (int32_t g = 0; g < glyphs; ++g) {
         const ShapedGlyph& sg = shapedGlyphs[static_cast<size_t>(se.firstGlyph + g)];
         glyphsOut[glyphCount++] = {sg.glyph, x + sg.xOffset, baseLine + sg.yOffset};
@@ -649,12 +684,7 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
   // Quads are written in place into scratch buffers, one per mesh, that keep their size
   // between calls (a mesh's own vectors would be value-initialised first, every vertex written
   // twice), and each mesh takes its quads in one copy at the end.
-  struct Sink {
-    std::vector<UiVertex> vertices;
-    std::vector<int32_t> quadCharacter;
-    size_t count = 0;
-  };
-  thread_local std::vector<Sink> sinks;
+  thread_local std::vector<std::unique_ptr<QuadSink>> sinks;
   // Characters come in runs of one material: the last one's answers without comparing names.
   const std::string* lastMaterial = nullptr;
   const UiTexture* lastTexture = nullptr;
@@ -667,27 +697,13 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
     if (found < 0) {
       AddMesh(info, material, texture);
       found = static_cast<int32_t>(info.meshInfo.size()) - 1;
-      if (sinks.size() <= static_cast<size_t>(found)) sinks.resize(static_cast<size_t>(found) + 1);
-      sinks[static_cast<size_t>(found)].count = 0;
+      while (sinks.size() <= static_cast<size_t>(found)) sinks.push_back(std::make_unique<QuadSink>());
+      sinks[static_cast<size_t>(found)]->count = 0;
     }
     lastMaterial = &material, lastTexture = texture, lastMesh = found;
     return found;
   };
-  // Room for `quads` more quads in mesh m.
-  auto roomIn = [&](int32_t m, size_t quads) -> Sink& {
-    Sink& sink = sinks[static_cast<size_t>(m)];
-    if (sink.count + quads > sink.quadCharacter.size()) [[unlikely]] {
-      sink.quadCharacter.resize((sink.count + quads) * 2 + 16);
-      sink.vertices.resize(sink.quadCharacter.size() * 4);
-    }
-    return sink;
-  };
-  // The next quad's four vertices in a sink with room, owned by `character`.
-  auto nextQuad = [](Sink& sink, int32_t character) -> UiVertex* {
-    const size_t q = sink.count++;
-    sink.quadCharacter[q] = character;
-    return sink.vertices.data() + q * 4;
-  };
+  auto sinkOf = [&](int32_t m) -> QuadSink& { return *sinks[static_cast<size_t>(m)]; };
 
   const uint32_t generation = atlas.generation();
   const UiTexture* const atlasTexture = &atlas.texture();
@@ -699,6 +715,7 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
   int32_t lastFormat = -1;
   const FontFace* lastFace = nullptr;
   int32_t fontMesh = -1;
+  QuadSink* fontSink = nullptr;
   bool embolden = false;
   Color lastColor;
   uint32_t rgba = 0;
@@ -725,10 +742,10 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
       if (sprite.tint) color = {color.r * c.color.r, color.g * c.color.g, color.b * c.color.b, color.a * c.color.a};
       const int32_t m = meshFor(sheet->name, sheet->texture);
       c.materialReferenceIndex = m;
-      c.vertexIndex = static_cast<int32_t>(sinks[static_cast<size_t>(m)].count * 4);
+      c.vertexIndex = static_cast<int32_t>(sinkOf(m).count * 4);
       c.quadCount = 1;
       const UiRect rect = UiRect::MinMax(c.bottomLeft.x, c.bottomLeft.y, c.topRight.x, c.topRight.y);
-      WriteQuad(nextQuad(roomIn(m, 1), ci), rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), 0, 0,
+      WriteQuad(sinkOf(m).Next(ci), rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), 0, 0,
                 sheet->FrameAt(index).uv, PackColor(color));
       continue;
     }
@@ -744,6 +761,7 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
         named = font.material.empty() ? &font.name : &font.material;
       }
       fontMesh = meshFor(*named, atlasTexture);
+      fontSink = &sinkOf(fontMesh);
       embolden = Synthetic(c.face, f);
     }
     const int32_t m = fontMesh;
@@ -751,7 +769,7 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
     // A character's glyphs stay inside the table (edited text infos included).
     const int32_t first = std::clamp<int32_t>(c.firstGlyph, 0, static_cast<int32_t>(glyphTotal));
     const int32_t glyphCount = std::clamp<int32_t>(c.glyphCount, 0, static_cast<int32_t>(glyphTotal) - first);
-    Sink& sink = roomIn(m, static_cast<size_t>(glyphCount) + 1);
+    QuadSink& sink = *fontSink;
     c.vertexIndex = static_cast<int32_t>(sink.count * 4);
     if (!colorKnown || std::memcmp(&c.color, &lastColor, sizeof(Color)) != 0)
       colorKnown = true, lastColor = c.color, rgba = PackColor(c.color);
@@ -760,26 +778,32 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
       px = static_cast<int32_t>(std::lround(c.pointSize));
       scale = px > 0 ? c.pointSize / static_cast<float>(px) : 0;
     }
+    // The character's fields in locals: the vertices written below would otherwise be taken
+    // for stores into it and its fields read again for each glyph.
+    const FontFace& face = *c.face;
+    const float baseLine = c.baseLine;
+    int32_t quads = 0;
     if (c.isVisible && px > 0) {
       const float slant = c.italic ? kItalicSlant : 0.0f;
       for (int32_t g = 0; g < glyphCount; ++g) {
         const PlacedGlyph& pg = glyphs[static_cast<size_t>(first + g)];
-        const AtlasGlyph* ag = atlas.Get(*c.face, pg.glyph, px, embolden);
+        const AtlasGlyph* ag = atlas.Get(face, pg.glyph, px, embolden);
         if (!ag || ag->width <= 0) continue;
         const float x0 = pg.x + ag->left * scale, y1 = pg.y + ag->top * scale;
         const float w = ag->width * scale, h = ag->height * scale;
         const float yMin = y1 - h, yMax = yMin + h;
-        const float s0 = slant != 0 ? slant * (yMin - c.baseLine) : 0.0f;
-        const float s1 = slant != 0 ? slant * (yMax - c.baseLine) : 0.0f;
-        WriteQuad(nextQuad(sink, ci), x0, yMin, x0 + w, yMax, s0, s1, ag->uv, rgba);
-        ++c.quadCount;
+        const float s0 = slant != 0 ? slant * (yMin - baseLine) : 0.0f;
+        const float s1 = slant != 0 ? slant * (yMax - baseLine) : 0.0f;
+        WriteQuad(sink.Next(ci), x0, yMin, x0 + w, yMax, s0, s1, ag->uv, rgba);
+        ++quads;
       }
     }
+    c.quadCount = quads;
     if (c.underline) {
       const float y = c.baseLine + c.face->underlinePosition() * c.pointSize;
       const float h = std::max(1.0f, c.face->underlineThickness() * c.pointSize);
       const UiRect rect{c.origin, y - h * 0.5f, c.xAdvance - c.origin, h};
-      WriteQuad(nextQuad(sink, ci), rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), 0, 0, atlas.solidUv(), rgba);
+      WriteQuad(sink.Next(ci), rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), 0, 0, atlas.solidUv(), rgba);
       ++c.quadCount;
     }
     if (c.quadCount == 0) c.materialReferenceIndex = -1, c.vertexIndex = -1;
@@ -796,14 +820,13 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
       const float x0 = pg.x + ag->left * ellipsisScale, y1 = pg.y + ag->top * ellipsisScale;
       const float w = ag->width * ellipsisScale, h = ag->height * ellipsisScale;
       const float yMin = y1 - h;
-      WriteQuad(nextQuad(roomIn(m, 1), e.cut), x0, yMin, x0 + w, yMin + h, 0, 0, ag->uv, PackColor(e.color));
+      WriteQuad(sinkOf(m).Next(e.cut), x0, yMin, x0 + w, yMin + h, 0, 0, ag->uv, PackColor(e.color));
     }
   }
   for (size_t m = 0; m < info.meshInfo.size(); ++m) {
-    const Sink& sink = sinks[m];
-    info.meshInfo[m].vertices.assign(sink.vertices.begin(), sink.vertices.begin() + static_cast<ptrdiff_t>(sink.count * 4));
-    info.meshInfo[m].quadCharacter.assign(sink.quadCharacter.begin(),
-                                          sink.quadCharacter.begin() + static_cast<ptrdiff_t>(sink.count));
+    const QuadSink& sink = *sinks[m];
+    info.meshInfo[m].vertices.assign(sink.vertices, sink.vertices + sink.count * 4);
+    info.meshInfo[m].quadCharacter.assign(sink.quadCharacter, sink.quadCharacter + sink.count);
   }
   // A reset of the atlas part way through leaves the first quads pointing at lost glyphs.
   info.atlasGeneration = atlas.generation() == generation ? generation : 0;
