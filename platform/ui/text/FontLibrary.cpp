@@ -25,8 +25,7 @@ FontFace::~FontFace() {
   if (ft_) FT_Done_Face(ft_);
 }
 
-bool FontFace::HasCharacter(char32_t cp) const {
-  if (cp < kCoveredRange) return covered_[cp];
+bool FontFace::HasCharacterBeyondLatin1(char32_t cp) const {
   hb_codepoint_t glyph = 0;
   return hb_font_get_nominal_glyph(hb_, cp, &glyph) && glyph != 0;
 }
@@ -157,8 +156,8 @@ const FontFace* FontLibrary::FindOrDefault(std::string_view name) const {
   return faces_.empty() ? nullptr : faces_.front().get();
 }
 
-const FontFace* FontLibrary::FaceFor(const FontFace* primary, char32_t cp) const {
-  if (!primary || primary->HasCharacter(cp)) return primary;
+const FontFace* FontLibrary::FallbackFaceFor(const FontFace* primary, char32_t cp) const {
+  if (primary->HasCharacter(cp)) return primary;
   if (!scriptFallbacks_.empty()) {
     const uint32_t script = hb_unicode_script(hb_unicode_funcs_get_default(), cp);
     for (const auto& [tag, names] : scriptFallbacks_)
@@ -169,6 +168,19 @@ const FontFace* FontLibrary::FaceFor(const FontFace* primary, char32_t cp) const
   for (const std::string& name : fallbacks_)
     if (const FontFace* f = Find(name); f && f->HasCharacter(cp)) return f;
   return primary;
+}
+
+const FontLibrary::EllipsisRun& FontLibrary::Ellipsis(const FontFace& base) {
+  if (ellipsis_.base == &base && ellipsis_.generation == generation_) return ellipsis_.run;
+  const FontFace* withEllipsis = FaceFor(&base, U'\u2026');
+  static constexpr char32_t kEllipsis[] = {U'\u2026'};
+  static constexpr char32_t kDots[] = {'.', '.', '.'};
+  const bool hasEllipsis = withEllipsis && withEllipsis->HasCharacter(U'\u2026');
+  ellipsis_.run.face = hasEllipsis ? withEllipsis : &base;
+  Shape(*ellipsis_.run.face, hasEllipsis ? kEllipsis : kDots, hasEllipsis ? 1 : 3, ellipsis_.run.glyphs);
+  ellipsis_.base = &base;
+  ellipsis_.generation = generation_;
+  return ellipsis_.run;
 }
 
 void FontLibrary::SetScriptFallbacks(std::string_view script, std::vector<std::string> names) {

@@ -35,7 +35,7 @@ class FontFace {
   float lineGap() const { return lineGap_; }
   float underlinePosition() const { return underlinePosition_; }
   float underlineThickness() const { return underlineThickness_; }
-  bool HasCharacter(char32_t cp) const;
+  bool HasCharacter(char32_t cp) const { return cp < kCoveredRange ? covered_[cp] : HasCharacterBeyondLatin1(cp); }
   // The bold face registered for this one, or null (bold is then drawn emboldened).
   const FontFace* boldVariant() const { return bold_; }
   // Whether this face is some face's bold variant (its bold needs no emboldening).
@@ -47,6 +47,7 @@ class FontFace {
  private:
   friend class FontLibrary;
   FontFace() = default;
+  bool HasCharacterBeyondLatin1(char32_t cp) const;
 
   std::string name_;
   uint32_t id_ = 0;
@@ -103,7 +104,18 @@ class FontLibrary {
   const FontFace* FindOrDefault(std::string_view name) const;
   // The face that draws `cp`: `primary` when it has it, else the first fallback that has it,
   // else `primary` (which shows its missing-glyph box).
-  const FontFace* FaceFor(const FontFace* primary, char32_t cp) const;
+  const FontFace* FaceFor(const FontFace* primary, char32_t cp) const {
+    // Most characters are Latin-1 ones the face has, answered from its table.
+    if (!primary || (cp < FontFace::kCoveredRange && primary->covered_[cp])) return primary;
+    return FallbackFaceFor(primary, cp);
+  }
+  // The ellipsis as `base` draws it: U+2026 from the face that has it, else "..." in `base`.
+  // Glyphs in em, as Shape gives them; worked out again only when faces change.
+  struct EllipsisRun {
+    const FontFace* face = nullptr;
+    std::vector<ShapedGlyph> glyphs;
+  };
+  const EllipsisRun& Ellipsis(const FontFace& base);
   // Bumps whenever faces change, so cached layouts know to redo their shaping.
   uint32_t generation() const { return generation_; }
 
@@ -140,6 +152,14 @@ class FontLibrary {
   static constexpr size_t kShapeCacheSlots = 2048;
   std::vector<ShapeCacheSlot> shapeCache_;
   uint64_t shapedRuns_ = 0, cachedRuns_ = 0;
+
+  const FontFace* FallbackFaceFor(const FontFace* primary, char32_t cp) const;
+  struct EllipsisSlot {
+    const FontFace* base = nullptr;
+    uint32_t generation = 0;
+    EllipsisRun run;
+  };
+  EllipsisSlot ellipsis_;
 
   void ShapeWithHarfBuzz(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out);
   void LinkBoldVariants();

@@ -11,7 +11,6 @@ namespace platform {
 
 namespace {
 constexpr int32_t kPadding = 1;
-constexpr int32_t kMaxPixelSize = 512;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int32_t size) : texture_(UiTexture::InMemory(size, size, UiTexture::Format::Alpha8)) { Reset(); }
@@ -24,6 +23,7 @@ GlyphAtlas& GlyphAtlas::Shared() {
 void GlyphAtlas::Reset() {
   std::fill(texture_.mutablePixels().begin(), texture_.mutablePixels().end(), uint8_t{0});
   glyphs_.clear();
+  recent_.fill({});
   // The lower left 2x2 texels are solid ink.
   const int32_t w = texture_.width();
   for (int32_t y = 0; y < 2; ++y)
@@ -51,11 +51,13 @@ bool GlyphAtlas::Place(int32_t w, int32_t h, int32_t& x, int32_t& y) {
   return true;
 }
 
-const AtlasGlyph* GlyphAtlas::Get(const FontFace& face, uint32_t glyph, int32_t pixelSize, bool embolden) {
-  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-  const uint64_t key = (static_cast<uint64_t>(face.id()) << 42) | (static_cast<uint64_t>(pixelSize) << 32) |
-                       (static_cast<uint64_t>(embolden) << 31) | (glyph & 0x7fffffffu);
-  if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+const AtlasGlyph* GlyphAtlas::GetSlow(const FontFace& face, uint64_t key, uint32_t glyph, int32_t pixelSize,
+                                      bool embolden) {
+  RecentSlot& slot = recent_[SlotOf(key)];
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+    slot = {key, &it->second};
+    return &it->second;
+  }
 
   FT_Face ft = face.ftFace();
   if (FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
@@ -92,7 +94,10 @@ const AtlasGlyph* GlyphAtlas::Get(const FontFace& face, uint32_t glyph, int32_t 
     out.uv = {static_cast<float>(x) / tw, static_cast<float>(y) / th, static_cast<float>(w) / tw, static_cast<float>(h) / th};
     texture_.MarkChanged();
   }
-  return &glyphs_.emplace(key, out).first->second;
+  // A reset above emptied the slots; this one is refilled with the new entry.
+  const AtlasGlyph* added = &glyphs_.emplace(key, out).first->second;
+  slot = {key, added};
+  return added;
 }
 
 }  // namespace platform

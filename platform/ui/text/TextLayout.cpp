@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
 
 #include "platform/core/PlatformLog.h"
 #include "platform/text/Utf.h"
@@ -17,20 +20,24 @@ namespace {
 constexpr float kMaxPointSize = 1000;
 constexpr float kItalicSlant = 0.2f;  // horizontal shift per unit of height above the baseline
 
-bool IsLineBreak(char32_t c) { return c == '\n' || c == 0x2028 || c == 0x2029; }
+// Each test answers ASCII, most of any text, with its first comparison or two.
+bool IsLineBreak(char32_t c) { return c == '\n' || (c >= 0x2028 && c <= 0x2029); }
 
-bool IsBreakingSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200B && c != 0x2007); }
+bool IsBreakingSpace(char32_t c) {
+  if (c <= ' ') return c == ' ' || c == '\t';
+  return c >= 0x2000 && (c == 0x3000 || (c <= 0x200B && c != 0x2007));
+}
 
 // Ideographs and kana break anywhere.
 bool BreaksAround(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+  return c >= 0x2E80 && ((c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+                         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF));
 }
 
 bool IsInvisible(char32_t c) {
-  if (c <= 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD || c == 0xFEFF) return true;
-  // Printable ASCII, most of any text, without asking ICU.
-  if (c < 0x7F) return false;
+  // ASCII, most of any text, without asking ICU.
+  if (c < 0x7F) return c <= 0x20;
+  if (c == 0x7F || c == 0xA0 || c == 0xAD || c == 0xFEFF) return true;
   const UChar32 u = static_cast<UChar32>(c);
   if (u_isUWhiteSpace(u)) return true;
   const int8_t type = u_charType(u);
@@ -95,20 +102,39 @@ MeshInfo& AddMesh(TextInfo& info, const std::string& material, const UiTexture* 
   return info.meshInfo.back();
 }
 
-// Appends a quad over [x0, x1] x [y0, y1], its top shifted by `s1` and its bottom by `s0`
-// (italic slant), written in place.
-inline void AddQuad(MeshInfo& mesh, int32_t character, float x0, float y0, float x1, float y1, float s0, float s1,
-                    const UiRect& uv, uint32_t rgba) {
-  const size_t at = mesh.vertices.size();
-  mesh.vertices.resize(at + 4);
-  UiVertex* v = mesh.vertices.data() + at;
+// Writes a quad over [x0, x1] x [y0, y1] at v, its top shifted by `s1` and its bottom by `s0`
+// (italic slant).
+inline void WriteQuad(UiVertex* v, float x0, float y0, float x1, float y1, float s0, float s1, const UiRect& uv,
+                      uint32_t rgba) {
   const float u0 = uv.xMin(), v0 = uv.yMin(), u1 = uv.xMax(), v1 = uv.yMax();
   v[0] = {x0 + s0, y0, u0, v0, rgba};
   v[1] = {x1 + s0, y0, u1, v0, rgba};
   v[2] = {x1 + s1, y1, u1, v1, rgba};
   v[3] = {x0 + s1, y1, u0, v1, rgba};
-  mesh.quadCharacter.push_back(character);
 }
+
+// One mesh's quads while they are written: room that only grows, kept between builds, and
+// plain pointers into it (stores of vertices are not taken for stores to the count).
+struct QuadSink {
+  std::vector<UiVertex> vertexRoom;
+  std::vector<int32_t> characterRoom;
+  UiVertex* vertices = nullptr;
+  int32_t* quadCharacter = nullptr;
+  size_t count = 0, capacity = 0;
+
+  // The next quad's four vertices, owned by `character`.
+  [[gnu::always_inline]] UiVertex* Next(int32_t character) {
+    if (count == capacity) [[unlikely]] Grow(count + 1);
+    quadCharacter[count] = character;
+    return vertices + 4 * count++;
+  }
+  [[gnu::noinline]] void Grow(size_t quads) {
+    capacity = quads * 2 + 16;
+    characterRoom.resize(capacity);
+    vertexRoom.resize(capacity * 4);
+    vertices = vertexRoom.data(), quadCharacter = characterRoom.data();
+  }
+};
 
 // Bold without a bold face of its own is drawn emboldened.
 bool Synthetic(const FontFace* face, const TextFormat& f) { return f.bold && face && !face->isBoldFace(); }
@@ -139,12 +165,20 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
     formatFaces.push_back({FaceOfFormat(text, f, out.baseFace, library), PointSizeOf(f, out.baseSize)});
   out.glyphs.reserve(text.elements.size());
   const size_t n = text.elements.size();
+  // The tables' storage, read through plain pointers: the loops below store pointers (faces)
+  // that the compiler would otherwise take for the vectors' own and reload them after each.
+  const ParsedElement* const elements = text.elements.data();
+  const TextFormat* const formats = text.formats.data();
+  const FormatFace* const faces = formatFaces.data();
+  ShapedElement* const outElements = out.elements.data();
+  if (run.size() < n) run.resize(n);
+  char32_t* const runCodePoints = run.data();
   size_t i = 0;
   while (i < n) {
-    const ParsedElement& e = text.elements[i];
-    const TextFormat& f = text.formats[static_cast<size_t>(e.formatIndex)];
-    const FormatFace& ff = formatFaces[static_cast<size_t>(e.formatIndex)];
-    ShapedElement& se = out.elements[i];
+    const ParsedElement& e = elements[i];
+    const TextFormat& f = formats[static_cast<size_t>(e.formatIndex)];
+    const FormatFace& ff = faces[static_cast<size_t>(e.formatIndex)];
+    ShapedElement& se = outElements[i];
     se.pointSize = ff.pointSize;
     const FontFace* face = ff.face;
     if (e.kind == TextElementKind::Sprite) {
@@ -174,31 +208,31 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
     const float size = se.pointSize;
     const bool embolden = Synthetic(runFace, f);
     size_t end = i;
-    run.clear();
     while (end < n) {
-      const ParsedElement& x = text.elements[end];
+      const ParsedElement& x = elements[end];
       if (x.kind != TextElementKind::Character || IsLineBreak(x.codePoint)) break;
       if (x.formatIndex != e.formatIndex) {
-        const TextFormat& xf = text.formats[static_cast<size_t>(x.formatIndex)];
-        const FormatFace& xff = formatFaces[static_cast<size_t>(x.formatIndex)];
+        const TextFormat& xf = formats[static_cast<size_t>(x.formatIndex)];
+        const FormatFace& xff = faces[static_cast<size_t>(x.formatIndex)];
         if (xff.pointSize != size || Synthetic(runFace, xf) != embolden) break;
         if (library.FaceFor(xff.face, x.codePoint) != runFace) break;
       } else if (library.FaceFor(face, x.codePoint) != runFace) {
         break;
       }
-      run.push_back(x.codePoint);
+      runCodePoints[end - i] = x.codePoint;
       ++end;
     }
-    library.Shape(*runFace, run.data(), run.size(), shaped);
+    library.Shape(*runFace, runCodePoints, end - i, shaped);
     const float extra = embolden ? size / 32.0f : 0.0f;
+    const int32_t firstGlyph = static_cast<int32_t>(out.glyphs.size());
     for (size_t k = i; k < end; ++k) {
-      out.elements[k].face = runFace;
-      out.elements[k].pointSize = size;
-      out.elements[k].firstGlyph = static_cast<int32_t>(out.glyphs.size());
+      outElements[k].face = runFace;
+      outElements[k].pointSize = size;
+      outElements[k].firstGlyph = firstGlyph;
     }
     for (const ShapedGlyph& g : shaped) {
       const size_t owner = i + std::min<size_t>(g.cluster, end - i - 1);
-      ShapedElement& oe = out.elements[owner];
+      ShapedElement& oe = outElements[owner];
       if (oe.glyphCount == 0) oe.firstGlyph = static_cast<int32_t>(out.glyphs.size());
       ++oe.glyphCount;
       oe.advance += g.xAdvance * size + extra;
@@ -207,16 +241,12 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
     i = end;
   }
 
-  // The ellipsis, shaped once here so a layout that cuts needs no library.
-  const FontFace* withEllipsis = library.FaceFor(out.baseFace, U'\u2026');
-  static constexpr char32_t kEllipsis[] = {U'\u2026'};
-  static constexpr char32_t kDots[] = {'.', '.', '.'};
-  const bool hasEllipsis = withEllipsis && withEllipsis->HasCharacter(U'\u2026');
-  out.ellipsisFace = hasEllipsis ? withEllipsis : out.baseFace;
-  library.Shape(*out.ellipsisFace, hasEllipsis ? kEllipsis : kDots, hasEllipsis ? 1 : 3, shaped);
+  // The ellipsis, kept here so a layout that cuts needs no library.
+  const FontLibrary::EllipsisRun& ellipsis = library.Ellipsis(*out.baseFace);
+  out.ellipsisFace = ellipsis.face;
   out.ellipsisGlyphs.clear();
   out.ellipsisAdvance = 0;
-  for (const ShapedGlyph& g : shaped) {
+  for (const ShapedGlyph& g : ellipsis.glyphs) {
     out.ellipsisGlyphs.push_back({g.glyph, g.cluster, g.xAdvance * out.baseSize, g.xOffset * out.baseSize, g.yOffset * out.baseSize});
     out.ellipsisAdvance += g.xAdvance * out.baseSize;
   }
@@ -253,10 +283,16 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
   thread_local std::vector<float> formatIndent;
   formatIndent.clear();
   for (const TextFormat& f : text.formats) formatIndent.push_back(EmLength(f.indent, f.indentInPixels, base));
-  auto indentOf = [&](size_t i) { return formatIndent[static_cast<size_t>(text.elements[i].formatIndex)]; };
+  // The tables' storage through plain pointers, read once instead of after every store.
+  const float* const indents = formatIndent.data();
+  const ParsedElement* const elements = text.elements.data();
+  const ShapedElement* const shapedElements = shaped.elements.data();
+  const size_t shapedCount = shaped.elements.size();
+  TextLines::Pen* const pens = out.pens.data();
+  auto indentOf = [&](size_t i) { return indents[static_cast<size_t>(elements[i].formatIndex)]; };
   auto advanceOf = [&](size_t i) {
-    const ParsedElement& e = text.elements[i];
-    return (i < shaped.elements.size() ? shaped.elements[i].advance : 0.0f) + emLength(e.spaceBefore, e.spaceInPixels);
+    const ParsedElement& e = elements[i];
+    return (i < shapedCount ? shapedElements[i].advance : 0.0f) + emLength(e.spaceBefore, e.spaceInPixels);
   };
   // Line breaking. Each line is [start, end); x runs from the line's indent.
   struct Span {
@@ -264,6 +300,8 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
   };
   thread_local std::vector<Span> lines;
   lines.clear();
+  bool wrapped = false;
+  float widestTested = -std::numeric_limits<float>::infinity();
   {
     size_t start = 0;
     size_t lastBreak = 0;  // first character of the next line when breaking at the last opportunity
@@ -272,9 +310,13 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
       x = indentOf(from);
       for (size_t k = from; k < upTo; ++k) x = std::max(x, indentOf(k)) + advanceOf(k);
     };
+    // Whether the character after the current one breaks around it, carried to the next.
+    bool breaksAround = n && BreaksAround(elements[0].codePoint);
     for (size_t i = 0; i < n; ++i) {
-      const char32_t c = text.elements[i].codePoint;
-      const bool isSprite = text.elements[i].kind == TextElementKind::Sprite;
+      const char32_t c = elements[i].codePoint;
+      const bool isSprite = elements[i].kind == TextElementKind::Sprite;
+      const bool here = breaksAround;
+      breaksAround = i + 1 < n && BreaksAround(elements[i + 1].codePoint);
       if (!isSprite && IsLineBreak(c)) {
         lines.push_back({start, i + 1});
         start = lastBreak = i + 1;
@@ -284,7 +326,10 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
       const float left = std::max(x, indentOf(i));
       const float right = left + advanceOf(i);
       const bool hangs = !isSprite && IsBreakingSpace(c);
-      if (settings.wordWrap && i > start && !hangs && right > width + 0.01f) {
+      const bool tested = i > start && !hangs;
+      if (tested) widestTested = std::max(widestTested, right);
+      if (settings.wordWrap && tested && right > width + 0.01f) {
+        wrapped = true;
         const size_t breakAt = lastBreak > start ? lastBreak : i;
         lines.push_back({start, breakAt});
         start = lastBreak = breakAt;
@@ -293,15 +338,14 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
       } else {
         x = right;
       }
-      if (hangs || (!isSprite && BreaksAround(c)) || (i + 1 < n && BreaksAround(text.elements[i + 1].codePoint)))
-        lastBreak = i + 1;
+      if (hangs || (!isSprite && here) || breaksAround) lastBreak = i + 1;
     }
-    if (start < n || lines.empty() || (n && IsLineBreak(text.elements[n - 1].codePoint) && text.elements[n - 1].kind == TextElementKind::Character))
+    if (start < n || lines.empty() || (n && IsLineBreak(elements[n - 1].codePoint) && elements[n - 1].kind == TextElementKind::Character))
       lines.push_back({start, n});
   }
 
   // Pen positions and line metrics.
-  float preferred = 0;
+  float preferred = 0, widestInk = 0;
   float lineY = 0;  // running baseline, from 0 at the top of the first line downwards
   const float baseAsc = baseFace ? baseFace->ascender() * base : base * 0.8f;
   const float baseDesc = baseFace ? baseFace->descender() * base : -base * 0.2f;
@@ -320,9 +364,9 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
     const FontFace* metricsFace = nullptr;
     float metricsSize = -1, a = 0, d = 0, g = 0;
     for (size_t i = span.start; i < span.end; ++i) {
-      const ShapedElement& se = shaped.elements[i];
-      const ParsedElement& e = text.elements[i];
-      TextLines::Pen& c = out.pens[i];
+      const ShapedElement& se = shapedElements[i];
+      const ParsedElement& e = elements[i];
+      TextLines::Pen& c = pens[i];
       const float size = se.pointSize;
       const FontFace* face = se.face ? se.face : baseFace;
       if (face != metricsFace || size != metricsSize) {
@@ -343,6 +387,7 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
       c.visible = sprite ? se.spriteFound : !IsInvisible(e.codePoint);
       if (c.visible) {
         inkRight = x;
+        widestInk = std::max(widestInk, x);
         if (line.firstVisibleCharacterIndex < 0) line.firstVisibleCharacterIndex = static_cast<int32_t>(i);
         line.lastVisibleCharacterIndex = static_cast<int32_t>(i);
         ++line.visibleCharacterCount;
@@ -360,12 +405,25 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
   }
   out.preferredWidth = preferred;
   out.height = out.lines.empty() ? 0 : -(out.lines.back().baseline + out.lines.back().descender);
+  out.widestInk = widestInk;
+  out.wrapped = wrapped;
+  out.widestTested = widestTested;
 }
 
 void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const TextLines& lines,
                        const TextLayoutSettings& settings, TextInfo& out) {
-  // The character table keeps its entries between layouts and every field is written below:
-  // clearing and default-constructing ~130-byte entries was most of a relayout's cost.
+  if (lines.pens.size() != text.elements.size()) {
+    // Lines broken for another text: break this one's instead of reading past their pens.
+    PlatformLog(LogLevel::Warning, "TextLayout: lines of " + std::to_string(lines.pens.size()) + " characters for a text of " +
+                                       std::to_string(text.elements.size()) + "; breaking them again");
+    thread_local TextLines own;
+    BreakLines(text, shaped, settings, settings.rect.width, own);
+    Place(text, shaped, own, settings, out);
+    return;
+  }
+  // The character table keeps its entries between layouts, and each entry is written once,
+  // field by field, in the one pass below: clearing and default-constructing ~130-byte
+  // entries, or writing them in several passes, was most of a relayout's cost.
   out.wordInfo.clear();
   RetireMeshes(out);
   out.glyphs.clear();
@@ -376,18 +434,17 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
   const size_t n = text.elements.size();
   const float base = shaped.baseSize;
   out.characterInfo.resize(n);
-  if (n == 0) out.characterInfo.clear();
   auto indentOf = [&](size_t i) { return IndentOf(text, i, base); };
   out.lineInfo.assign(lines.lines.begin(), lines.lines.end());
-  for (size_t i = 0; i < n && i < lines.pens.size(); ++i) {
-    CharacterInfo& c = out.characterInfo[i];
-    c.origin = lines.pens[i].origin, c.xAdvance = lines.pens[i].xAdvance, c.isVisible = lines.pens[i].visible;
-  }
+  // Pens from the line breaking, x from each line's start.
+  const TextLines::Pen* const pens = lines.pens.data();
+  auto penOf = [pens](size_t i) -> const TextLines::Pen& { return pens[i]; };
   const float preferred = lines.preferredWidth;
 
   // Ellipsis: keep the lines that fit the height (at least one) and cut the last of them where
-  // its ink and the ellipsis fit the width. x is still from the line's start here.
+  // its ink and the ellipsis fit the width. Characters from `hideFrom` on are hidden.
   out.ellipsis = {};
+  size_t hideFrom = n;
   size_t shownLines = out.lineInfo.size();
   if (settings.ellipsis && shaped.ellipsisFace && !out.lineInfo.empty()) {
     constexpr float kSlack = 0.5f;
@@ -401,7 +458,7 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
     const float lineStart = last.firstCharacterIndex < static_cast<int32_t>(n) ? indentOf(static_cast<size_t>(last.firstCharacterIndex)) : 0;
     auto inkRightBefore = [&](int32_t j) {  // the ink's right edge of the line's characters before j
       for (int32_t k = j - 1; k >= last.firstCharacterIndex; --k)
-        if (out.characterInfo[static_cast<size_t>(k)].isVisible) return out.characterInfo[static_cast<size_t>(k)].xAdvance;
+        if (penOf(static_cast<size_t>(k)).visible) return penOf(static_cast<size_t>(k)).xAdvance;
       return lineStart;
     };
     const int32_t end = last.lastCharacterIndex + 1;
@@ -421,13 +478,13 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
       out.ellipsis.x = inkRightBefore(cut);
       out.ellipsis.face = shaped.ellipsisFace;
       out.ellipsis.pointSize = base;
-      for (size_t i = static_cast<size_t>(cut); i < n; ++i) out.characterInfo[i].isVisible = false;
+      hideFrom = static_cast<size_t>(cut);
       for (size_t li = fit - 1; li < out.lineInfo.size(); ++li) {
         LineInfo& line = out.lineInfo[li];
         line.firstVisibleCharacterIndex = line.lastVisibleCharacterIndex = -1;
         line.visibleCharacterCount = 0;
         for (int32_t i = line.firstCharacterIndex; i <= line.lastCharacterIndex; ++i)
-          if (out.characterInfo[static_cast<size_t>(i)].isVisible) {
+          if (static_cast<size_t>(i) < hideFrom && penOf(static_cast<size_t>(i)).visible) {
             if (line.firstVisibleCharacterIndex < 0) line.firstVisibleCharacterIndex = i;
             line.lastVisibleCharacterIndex = i;
             ++line.visibleCharacterCount;
@@ -440,18 +497,40 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
   const float totalHeight =
       shownLines == 0 ? 0 : -(out.lineInfo[shownLines - 1].baseline + out.lineInfo[shownLines - 1].descender);
 
-  // Alignment: shift each line and the block into the rectangle.
+  // Alignment shifts each line and the block into the rectangle; each character is written
+  // whole, at its final place, as its line is aligned.
   const UiRect& r = settings.rect;
   float top = r.yMax();
   if (settings.vertical == VerticalAlignment::Middle) top = r.y + (r.height + totalHeight) * 0.5f;
   else if (settings.vertical == VerticalAlignment::Bottom) top = r.y + totalHeight;
   float minX = 0, maxX = 0;
+  // What a format and a face at a size give a character, worked out again only when they
+  // change: most texts have a few formats and faces, in long runs.
+  int32_t lastFormat = -1;
+  Color formatColor;
+  int32_t formatLink = -1;
+  bool formatBold = false, formatItalic = false, formatUnderline = false;
+  const FontFace* metricsFace = nullptr;
+  float metricsSize = -1, inkBottom = 0, inkTop = 0;
+  bool metricsKnown = false;
+  const ShapedGlyph* const shapedGlyphs = shaped.glyphs.data();
+  // The tables' storage through plain pointers: each character stores a face pointer, which
+  // the compiler would otherwise take for a vector's own and reload every table after it.
+  // Glyphs are written into room made for all of them (each shaped glyph belongs to one
+  // character) and the table is cut to what was written.
+  const ParsedElement* const elements = text.elements.data();
+  const ShapedElement* const shapedElements = shaped.elements.data();
+  CharacterInfo* const characters = out.characterInfo.data();
+  const size_t glyphRoom = shaped.glyphs.size();
+  out.glyphs.resize(glyphRoom);
+  PlacedGlyph* const glyphsOut = out.glyphs.data();
+  size_t glyphCount = 0;
   for (size_t li = 0; li < out.lineInfo.size(); ++li) {
     LineInfo& line = out.lineInfo[li];
     const bool ellipsisLine = out.ellipsis.active() && static_cast<int32_t>(li) == out.ellipsis.lineNumber;
     const float lineWidth = ellipsisLine ? out.ellipsis.x + shaped.ellipsisAdvance
                             : line.lastVisibleCharacterIndex >= 0
-                                ? out.characterInfo[static_cast<size_t>(line.lastVisibleCharacterIndex)].xAdvance
+                                ? penOf(static_cast<size_t>(line.lastVisibleCharacterIndex)).xAdvance
                                 : 0.0f;
     float dx = r.x;
     if (settings.horizontal == HorizontalAlignment::Center) dx = r.x + (r.width - lineWidth) * 0.5f;
@@ -462,56 +541,67 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
       if (li == 0 || dx < minX) minX = dx;
       if (li == 0 || dx + lineWidth > maxX) maxX = dx + lineWidth;
     }
-    for (int32_t i = line.firstCharacterIndex; i <= line.lastCharacterIndex; ++i) {
-      CharacterInfo& c = out.characterInfo[static_cast<size_t>(i)];
-      c.origin += dx, c.xAdvance += dx;
-      c.lineNumber = static_cast<int32_t>(li);
-      c.baseLine = line.baseline;
-      c.ascender = line.baseline + line.ascender;
-      c.descender = line.baseline + line.descender;
+    const float baseLine = line.baseline;
+    const float ascender = line.baseline + line.ascender, descender = line.baseline + line.descender;
+    const int32_t lineNumber = static_cast<int32_t>(li);
+    const size_t lineEnd = std::min(static_cast<size_t>(line.lastCharacterIndex + 1), n);
+    for (size_t i = static_cast<size_t>(std::max(line.firstCharacterIndex, 0)); i < lineEnd; ++i) {
+      const ParsedElement& e = elements[i];
+      const ShapedElement& se = shapedElements[i];
+      const TextLines::Pen& pen = penOf(i);
+      CharacterInfo& c = characters[i];
+      if (e.formatIndex != lastFormat) {
+        lastFormat = e.formatIndex;
+        const TextFormat& f = text.formats[static_cast<size_t>(e.formatIndex)];
+        formatColor = f.hasColor ? Color{f.color.r, f.color.g, f.color.b, f.color.a * settings.color.a} : settings.color;
+        formatLink = f.linkIndex;
+        formatBold = f.bold, formatItalic = f.italic, formatUnderline = f.underline;
+      }
+      c.character = e.codePoint;
+      c.elementType = e.kind;
+      c.index = e.rawIndex, c.stringLength = e.rawLength;
+      c.utf8Offset = e.utf8Offset, c.utf8Length = e.utf8Length;
+      c.isVisible = pen.visible && i < hideFrom;
+      c.lineNumber = lineNumber;
+      c.linkIndex = formatLink;
+      c.origin = pen.origin + dx, c.xAdvance = pen.xAdvance + dx;
+      c.baseLine = baseLine, c.ascender = ascender, c.descender = descender;
+      c.pointSize = se.pointSize;
+      c.color = formatColor;
+      c.bold = formatBold, c.italic = formatItalic, c.underline = formatUnderline;
+      c.materialReferenceIndex = -1, c.vertexIndex = -1, c.quadCount = 0;
+      c.face = se.face;
+      c.spriteIndex = e.spriteIndex;
+      c.firstGlyph = static_cast<int32_t>(glyphCount);
+      if (e.kind == TextElementKind::Sprite) {
+        c.glyphCount = 0;
+        c.bottomLeft = {c.origin, baseLine};
+        c.topRight = {c.origin + se.spriteWidth, baseLine + se.spriteHeight};
+        continue;
+      }
+      float x = c.origin;
+      const int32_t glyphs =
+          std::min(se.glyphCount, static_cast<int32_t>(glyphRoom - glyphCount));  // never past the room
+      for (int32_t g = 0; g < glyphs; ++g) {
+        const ShapedGlyph& sg = shapedGlyphs[static_cast<size_t>(se.firstGlyph + g)];
+        glyphsOut[glyphCount++] = {sg.glyph, x + sg.xOffset, baseLine + sg.yOffset};
+        x += sg.xAdvance;
+      }
+      c.glyphCount = glyphs;
+      if (!metricsKnown || se.face != metricsFace || se.pointSize != metricsSize) {
+        metricsKnown = true, metricsFace = se.face, metricsSize = se.pointSize;
+        inkBottom = se.face ? se.face->descender() * se.pointSize : 0;
+        inkTop = se.face ? se.face->ascender() * se.pointSize : se.pointSize;
+      }
+      c.bottomLeft = {c.origin, baseLine + inkBottom};
+      c.topRight = {c.xAdvance, baseLine + inkTop};
     }
   }
+  out.glyphs.resize(glyphCount);
   out.preferredWidth = preferred;
   out.renderedHeight = totalHeight;
   out.renderedWidth = maxX - minX;
   out.textBounds = {minX, top - totalHeight, maxX - minX, totalHeight};
-
-  // Per character: source positions, formatting, ink box, glyphs.
-  for (size_t i = 0; i < n; ++i) {
-    const ParsedElement& e = text.elements[i];
-    const TextFormat& f = text.formats[static_cast<size_t>(e.formatIndex)];
-    const ShapedElement& se = shaped.elements[i];
-    CharacterInfo& c = out.characterInfo[i];
-    c.character = e.codePoint;
-    c.elementType = e.kind;
-    c.index = e.rawIndex, c.stringLength = e.rawLength;
-    c.utf8Offset = e.utf8Offset, c.utf8Length = e.utf8Length;
-    c.linkIndex = f.linkIndex;
-    c.pointSize = se.pointSize;
-    c.color = f.hasColor ? Color{f.color.r, f.color.g, f.color.b, f.color.a * settings.color.a} : settings.color;
-    c.bold = f.bold, c.italic = f.italic, c.underline = f.underline;
-    c.face = se.face;
-    c.spriteIndex = e.spriteIndex;
-    c.firstGlyph = static_cast<int32_t>(out.glyphs.size());
-    c.glyphCount = 0;
-    c.materialReferenceIndex = -1, c.vertexIndex = -1, c.quadCount = 0;
-    if (e.kind == TextElementKind::Sprite) {
-      c.bottomLeft = {c.origin, c.baseLine};
-      c.topRight = {c.origin + se.spriteWidth, c.baseLine + se.spriteHeight};
-      continue;
-    }
-    float pen = c.origin;
-    float inkLeft = c.origin, inkRight = c.xAdvance;
-    for (int32_t g = 0; g < se.glyphCount; ++g) {
-      const ShapedGlyph& sg = shaped.glyphs[static_cast<size_t>(se.firstGlyph + g)];
-      out.glyphs.push_back({sg.glyph, pen + sg.xOffset, c.baseLine + sg.yOffset});
-      pen += sg.xAdvance;
-    }
-    c.glyphCount = se.glyphCount;
-    const FontFace* face = se.face;
-    c.bottomLeft = {inkLeft, c.baseLine + (face ? face->descender() * se.pointSize : 0)};
-    c.topRight = {inkRight, c.baseLine + (face ? face->ascender() * se.pointSize : se.pointSize)};
-  }
 
   if (out.ellipsis.active()) {
     const int32_t from = std::max(out.ellipsis.cut - 1, 0);
@@ -527,13 +617,12 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
 
   // Words: runs of letters, digits and underscores.
   for (size_t i = 0; i < n;) {
-    if (text.elements[i].kind != TextElementKind::Character || !IsWordCharacter(text.elements[i].codePoint)) {
+    if (elements[i].kind != TextElementKind::Character || !IsWordCharacter(elements[i].codePoint)) {
       ++i;
       continue;
     }
     size_t end = i;
-    while (end < n && text.elements[end].kind == TextElementKind::Character && IsWordCharacter(text.elements[end].codePoint))
-      ++end;
+    while (end < n && elements[end].kind == TextElementKind::Character && IsWordCharacter(elements[end].codePoint)) ++end;
     out.wordInfo.push_back({static_cast<int32_t>(i), static_cast<int32_t>(end) - 1, static_cast<int32_t>(end - i)});
     i = end;
   }
@@ -548,8 +637,10 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
     info.linkTextLength = l.elementCount;
     info.linkText.clear();
     for (int32_t k = l.firstElement; k < l.firstElement + l.elementCount; ++k)
-      if (text.elements[static_cast<size_t>(k)].kind == TextElementKind::Character)
-        text::AppendUtf8(info.linkText, text.elements[static_cast<size_t>(k)].codePoint);
+      if (const ParsedElement& e = text.elements[static_cast<size_t>(k)]; e.kind == TextElementKind::Character) {
+        if (e.codePoint < 0x80) info.linkText.push_back(static_cast<char>(e.codePoint));
+        else text::AppendUtf8(info.linkText, e.codePoint);
+      }
   }
 }
 
@@ -557,19 +648,23 @@ float TextLayout::MeasureWidth(const ParsedText& text, const ShapedText& shaped)
   // The same pen rules as Arrange without wrapping: the widest line's last visible ink.
   const float base = shaped.baseSize;
   auto emLength = [&](float value, bool pixels) { return pixels ? value : value * base; };
+  const ParsedElement* const elements = text.elements.data();
+  const ShapedElement* const shapedElements = shaped.elements.data();
+  const TextFormat* const formats = text.formats.data();
+  const size_t n = std::min(text.elements.size(), shaped.elements.size());
   float widest = 0, x = 0;
   bool lineStart = true;
-  for (size_t i = 0; i < text.elements.size() && i < shaped.elements.size(); ++i) {
-    const ParsedElement& e = text.elements[i];
-    const TextFormat& f = text.formats[static_cast<size_t>(e.formatIndex)];
+  for (size_t i = 0; i < n; ++i) {
+    const ParsedElement& e = elements[i];
+    const TextFormat& f = formats[static_cast<size_t>(e.formatIndex)];
     const float indent = emLength(f.indent, f.indentInPixels);
     if (lineStart) x = indent, lineStart = false;
     if (e.kind == TextElementKind::Character && IsLineBreak(e.codePoint)) {
       lineStart = true;
       continue;
     }
-    x = std::max(x, indent) + emLength(e.spaceBefore, e.spaceInPixels) + shaped.elements[i].advance;
-    const bool visible = e.kind == TextElementKind::Sprite ? shaped.elements[i].spriteFound : !IsInvisible(e.codePoint);
+    x = std::max(x, indent) + emLength(e.spaceBefore, e.spaceInPixels) + shapedElements[i].advance;
+    const bool visible = e.kind == TextElementKind::Sprite ? shapedElements[i].spriteFound : !IsInvisible(e.codePoint);
     if (visible) widest = std::max(widest, x);
   }
   return widest;
@@ -586,11 +681,10 @@ TextInfo TextLayout::Build(const ParsedText& text, const TextLayoutSettings& set
 void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextLayoutSettings& settings,
                              GlyphAtlas& atlas) {
   RetireMeshes(info);
-  // At most a quad per glyph, per sprite and per underlined character: a mesh reserves that
-  // once and its quads are written in place.
-  size_t underlined = 0;
-  for (const CharacterInfo& c : info.characterInfo) underlined += c.underline ? 1 : 0;
-  const size_t maxQuads = info.glyphs.size() + text.sprites.size() + underlined;
+  // Quads are written in place into scratch buffers, one per mesh, that keep their size
+  // between calls (a mesh's own vectors would be value-initialised first, every vertex written
+  // twice), and each mesh takes its quads in one copy at the end.
+  thread_local std::vector<std::unique_ptr<QuadSink>> sinks;
   // Characters come in runs of one material: the last one's answers without comparing names.
   const std::string* lastMaterial = nullptr;
   const UiTexture* lastTexture = nullptr;
@@ -601,23 +695,41 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
     for (size_t m = 0; m < info.meshInfo.size() && found < 0; ++m)
       if (info.meshInfo[m].material == material && info.meshInfo[m].texture == texture) found = static_cast<int32_t>(m);
     if (found < 0) {
-      MeshInfo& mesh = AddMesh(info, material, texture);
-      mesh.vertices.reserve(maxQuads * 4);
-      mesh.quadCharacter.reserve(maxQuads);
+      AddMesh(info, material, texture);
       found = static_cast<int32_t>(info.meshInfo.size()) - 1;
+      while (sinks.size() <= static_cast<size_t>(found)) sinks.push_back(std::make_unique<QuadSink>());
+      sinks[static_cast<size_t>(found)]->count = 0;
     }
     lastMaterial = &material, lastTexture = texture, lastMesh = found;
     return found;
   };
+  auto sinkOf = [&](int32_t m) -> QuadSink& { return *sinks[static_cast<size_t>(m)]; };
 
   const uint32_t generation = atlas.generation();
   const UiTexture* const atlasTexture = &atlas.texture();
-  // The pixel size and its scale change with the point size, which runs change rarely.
+  // What changes per run, not per character: the pixel size and its scale with the point
+  // size, the material and weight with the format and face, the packed colour with the colour.
   float lastPointSize = -1;
   int32_t px = 0;
   float scale = 0;
-  for (size_t i = 0; i < info.characterInfo.size(); ++i) {
-    CharacterInfo& c = info.characterInfo[i];
+  int32_t lastFormat = -1;
+  const FontFace* lastFace = nullptr;
+  int32_t fontMesh = -1;
+  QuadSink* fontSink = nullptr;
+  bool embolden = false;
+  Color lastColor;
+  uint32_t rgba = 0;
+  bool colorKnown = false;
+  const bool ellipsisCuts = info.ellipsis.active();
+  const int32_t cut = info.ellipsis.cut;
+  const PlacedGlyph* const glyphs = info.glyphs.data();
+  const size_t glyphTotal = info.glyphs.size();
+  // The tables' storage through plain pointers, read once instead of after every store.
+  CharacterInfo* const characters = info.characterInfo.data();
+  const size_t characterCount = info.characterInfo.size();
+  const ParsedElement* const elements = text.elements.data();
+  for (size_t i = 0; i < characterCount; ++i) {
+    CharacterInfo& c = characters[i];
     c.materialReferenceIndex = -1, c.vertexIndex = -1, c.quadCount = 0;
     const int32_t ci = static_cast<int32_t>(i);
     if (c.elementType == TextElementKind::Sprite) {
@@ -629,52 +741,69 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
       Color color = sprite.hasColor ? sprite.color : Color::White();
       if (sprite.tint) color = {color.r * c.color.r, color.g * c.color.g, color.b * c.color.b, color.a * c.color.a};
       const int32_t m = meshFor(sheet->name, sheet->texture);
-      MeshInfo& mesh = info.meshInfo[static_cast<size_t>(m)];
       c.materialReferenceIndex = m;
-      c.vertexIndex = static_cast<int32_t>(mesh.vertices.size());
+      c.vertexIndex = static_cast<int32_t>(sinkOf(m).count * 4);
       c.quadCount = 1;
       const UiRect rect = UiRect::MinMax(c.bottomLeft.x, c.bottomLeft.y, c.topRight.x, c.topRight.y);
-      AddQuad(mesh, ci, rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), 0, 0, sheet->FrameAt(index).uv, PackColor(color));
+      WriteQuad(sinkOf(m).Next(ci), rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), 0, 0,
+                sheet->FrameAt(index).uv, PackColor(color));
       continue;
     }
-    if (!c.face || (!c.isVisible && !c.underline) || (info.ellipsis.active() && ci >= info.ellipsis.cut)) continue;
-    // The material: a font tag's, else the label's, else the face's own.
-    const TextFormat& f = text.formats[static_cast<size_t>(text.elements[i].formatIndex)];
-    const std::string* named = settings.material.empty() ? &c.face->name() : &settings.material;
-    if (f.fontIndex >= 0) {
-      const ParsedFont& font = text.fonts[static_cast<size_t>(f.fontIndex)];
-      named = font.material.empty() ? &font.name : &font.material;
+    if (!c.face || (!c.isVisible && !c.underline) || (ellipsisCuts && ci >= cut)) continue;
+    const int32_t formatIndex = elements[i].formatIndex;
+    if (formatIndex != lastFormat || c.face != lastFace) {
+      lastFormat = formatIndex, lastFace = c.face;
+      // The material: a font tag's, else the label's, else the face's own.
+      const TextFormat& f = text.formats[static_cast<size_t>(formatIndex)];
+      const std::string* named = settings.material.empty() ? &c.face->name() : &settings.material;
+      if (f.fontIndex >= 0) {
+        const ParsedFont& font = text.fonts[static_cast<size_t>(f.fontIndex)];
+        named = font.material.empty() ? &font.name : &font.material;
+      }
+      fontMesh = meshFor(*named, atlasTexture);
+      fontSink = &sinkOf(fontMesh);
+      embolden = Synthetic(c.face, f);
     }
-    const int32_t m = meshFor(*named, atlasTexture);
-    MeshInfo& mesh = info.meshInfo[static_cast<size_t>(m)];
+    const int32_t m = fontMesh;
     c.materialReferenceIndex = m;
-    c.vertexIndex = static_cast<int32_t>(mesh.vertices.size());
-    const uint32_t rgba = PackColor(c.color);
-    const float slant = c.italic ? kItalicSlant : 0.0f;
+    // A character's glyphs stay inside the table (edited text infos included).
+    const int32_t first = std::clamp<int32_t>(c.firstGlyph, 0, static_cast<int32_t>(glyphTotal));
+    const int32_t glyphCount = std::clamp<int32_t>(c.glyphCount, 0, static_cast<int32_t>(glyphTotal) - first);
+    QuadSink& sink = *fontSink;
+    c.vertexIndex = static_cast<int32_t>(sink.count * 4);
+    if (!colorKnown || std::memcmp(&c.color, &lastColor, sizeof(Color)) != 0)
+      colorKnown = true, lastColor = c.color, rgba = PackColor(c.color);
     if (c.pointSize != lastPointSize) {
       lastPointSize = c.pointSize;
       px = static_cast<int32_t>(std::lround(c.pointSize));
       scale = px > 0 ? c.pointSize / static_cast<float>(px) : 0;
     }
-    const bool embolden = Synthetic(c.face, f);
-    if (c.isVisible && px > 0)
-      for (int32_t g = 0; g < c.glyphCount; ++g) {
-        const PlacedGlyph& pg = info.glyphs[static_cast<size_t>(c.firstGlyph + g)];
-        const AtlasGlyph* ag = atlas.Get(*c.face, pg.glyph, px, embolden);
+    // The character's fields in locals: the vertices written below would otherwise be taken
+    // for stores into it and its fields read again for each glyph.
+    const FontFace& face = *c.face;
+    const float baseLine = c.baseLine;
+    int32_t quads = 0;
+    if (c.isVisible && px > 0) {
+      const float slant = c.italic ? kItalicSlant : 0.0f;
+      for (int32_t g = 0; g < glyphCount; ++g) {
+        const PlacedGlyph& pg = glyphs[static_cast<size_t>(first + g)];
+        const AtlasGlyph* ag = atlas.Get(face, pg.glyph, px, embolden);
         if (!ag || ag->width <= 0) continue;
         const float x0 = pg.x + ag->left * scale, y1 = pg.y + ag->top * scale;
         const float w = ag->width * scale, h = ag->height * scale;
         const float yMin = y1 - h, yMax = yMin + h;
-        const float s0 = slant != 0 ? slant * (yMin - c.baseLine) : 0.0f;
-        const float s1 = slant != 0 ? slant * (yMax - c.baseLine) : 0.0f;
-        AddQuad(mesh, ci, x0, yMin, x0 + w, yMax, s0, s1, ag->uv, rgba);
-        ++c.quadCount;
+        const float s0 = slant != 0 ? slant * (yMin - baseLine) : 0.0f;
+        const float s1 = slant != 0 ? slant * (yMax - baseLine) : 0.0f;
+        WriteQuad(sink.Next(ci), x0, yMin, x0 + w, yMax, s0, s1, ag->uv, rgba);
+        ++quads;
       }
+    }
+    c.quadCount = quads;
     if (c.underline) {
       const float y = c.baseLine + c.face->underlinePosition() * c.pointSize;
       const float h = std::max(1.0f, c.face->underlineThickness() * c.pointSize);
       const UiRect rect{c.origin, y - h * 0.5f, c.xAdvance - c.origin, h};
-      AddQuad(mesh, ci, rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), 0, 0, atlas.solidUv(), rgba);
+      WriteQuad(sink.Next(ci), rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), 0, 0, atlas.solidUv(), rgba);
       ++c.quadCount;
     }
     if (c.quadCount == 0) c.materialReferenceIndex = -1, c.vertexIndex = -1;
@@ -683,7 +812,6 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
   const int32_t ellipsisPx = e.active() && e.face ? static_cast<int32_t>(std::lround(e.pointSize)) : 0;
   if (ellipsisPx > 0) {
     const int32_t m = meshFor(settings.material.empty() ? e.face->name() : settings.material, atlasTexture);
-    MeshInfo& mesh = info.meshInfo[static_cast<size_t>(m)];
     const float ellipsisScale = e.pointSize / static_cast<float>(ellipsisPx);
     for (int32_t g = 0; g < e.glyphCount; ++g) {
       const PlacedGlyph& pg = info.glyphs[static_cast<size_t>(e.firstGlyph + g)];
@@ -692,8 +820,13 @@ void TextLayout::BuildMeshes(const ParsedText& text, TextInfo& info, const TextL
       const float x0 = pg.x + ag->left * ellipsisScale, y1 = pg.y + ag->top * ellipsisScale;
       const float w = ag->width * ellipsisScale, h = ag->height * ellipsisScale;
       const float yMin = y1 - h;
-      AddQuad(mesh, e.cut, x0, yMin, x0 + w, yMin + h, 0, 0, ag->uv, PackColor(e.color));
+      WriteQuad(sinkOf(m).Next(e.cut), x0, yMin, x0 + w, yMin + h, 0, 0, ag->uv, PackColor(e.color));
     }
+  }
+  for (size_t m = 0; m < info.meshInfo.size(); ++m) {
+    const QuadSink& sink = *sinks[m];
+    info.meshInfo[m].vertices.assign(sink.vertices, sink.vertices + sink.count * 4);
+    info.meshInfo[m].quadCharacter.assign(sink.quadCharacter, sink.quadCharacter + sink.count);
   }
   // A reset of the atlas part way through leaves the first quads pointing at lost glyphs.
   info.atlasGeneration = atlas.generation() == generation ? generation : 0;

@@ -7,6 +7,7 @@
 // Meshes are built separately, when the text is first drawn.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,13 @@ struct TextLines {
   std::vector<Pen> pens;  // per character
   float preferredWidth = 0;  // the widest line's ink
   float height = 0;          // every line's, no ellipsis
+  // The rightmost ink of any character (MeasureWidth's answer when no line broke for the
+  // width), whether a line broke for the width, and the widest right edge the width was
+  // tested against: lines that did not break are the lines at any width that edge fits in.
+  float widestInk = 0;
+  bool wrapped = false;
+  float widestTested = -std::numeric_limits<float>::infinity();
+  bool SameAtWidth(float width, bool wordWrap) const { return !wrapped && (!wordWrap || !(widestTested > width + 0.01f)); }
 };
 
 class TextLayout {

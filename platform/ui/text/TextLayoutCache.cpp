@@ -74,7 +74,7 @@ void TextLayoutCache::UpdateShaping(FontLibrary& library) {
 }
 
 const TextLines& TextLayoutCache::LinesAt(float width) {
-  if (linesDirty_ || width != linesWidth_) {
+  if (linesDirty_ || (width != linesWidth_ && !lines_.SameAtWidth(width, settings_.wordWrap))) {
     TextLayout::BreakLines(parsed_, shaped_, settings_, width, lines_);
     linesWidth_ = width;
     linesDirty_ = false;
@@ -118,7 +118,12 @@ void TextLayoutCache::AppendQuads(DrawList& list, const TextLayout::ToScreen& t,
 
 float TextLayoutCache::PreferredWidth(FontLibrary& library) {
   UpdateShaping(library);
-  if (preferredWidth_ < 0) preferredWidth_ = TextLayout::MeasureWidth(parsed_, shaped_);
+  if (preferredWidth_ < 0) {
+    // The lines at the current width, which the layout will most likely want too: when none
+    // broke for the width their widest ink is the answer, with no pass of its own.
+    const TextLines& lines = LinesAt(settings_.rect.width);
+    preferredWidth_ = lines.wrapped ? TextLayout::MeasureWidth(parsed_, shaped_) : lines.widestInk;
+  }
   return preferredWidth_;
 }
 

@@ -72,8 +72,9 @@ class TextLayoutCache {
 
  private:
   void UpdateShaping(FontLibrary& library);
-  // The lines in `width`, broken again only when the shaping, wrapping, spacing or width
-  // changed since: a label whose rect only moved or changed height keeps its lines.
+  // The lines in `width`, broken again only when the shaping, wrapping or spacing changed
+  // since, or the width did and moves a break: a label whose rect only moved or changed
+  // height keeps its lines, and lines that did not break keep for any width they fit.
   const TextLines& LinesAt(float width);
 
   std::string text_;

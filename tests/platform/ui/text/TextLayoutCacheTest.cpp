@@ -159,6 +159,67 @@ TEST_F(TextLayoutCacheTest, PreferredSizesComeFromTheCachedShaping) {
   }
 }
 
+// Lines that no width broke are the lines at every width they fit in: the preferred width,
+// the height and the layout share one line breaking, and a width that would move a break
+// breaks them again. Either way the result is a fresh cache's.
+TEST_F(TextLayoutCacheTest, LinesThatDidNotBreakServeEveryWidthTheyFitAndNoOther) {
+  // DejaVu Sans at 20 px: "Hello" is 50.69 wide, "Hello world" 112.12, "world" 55.07.
+  struct Case {
+    const char* name;
+    const char* text;
+    float from, to;
+    bool wrap;
+    bool fitsFirst;  // no line breaks for the first width
+    bool breaksAgain;
+  };
+  const Case cases[] = {
+      {"fits both", "Hello world", 200, 300, true, true, false},
+      {"narrower, still fitting", "Hello world", 300, 113, true, true, false},
+      {"too narrow", "Hello world", 200, 100, true, true, true},
+      {"broken, then wider", "Hello world", 60, 300, true, false, true},
+      {"trailing spaces hang past the width", "Hello   ", 300, 51, true, true, false},
+      {"no wrapping", "Hello world", 200, 20, false, true, false},
+      {"hard breaks, lines that fit", "Hello\nworld", 200, 60, true, true, false},
+      {"hard breaks, a line that does not", "Hello\nworld", 200, 52, true, true, true},
+  };
+  const auto describe = [](TextLayoutCache& c) {
+    std::string d = std::to_string(c.PreferredWidth()) + " " + std::to_string(c.PreferredHeight()) + "|";
+    for (const LineInfo& l : c.textInfo().lineInfo)
+      d += std::to_string(l.firstCharacterIndex) + "-" + std::to_string(l.lastCharacterIndex) + "@" + std::to_string(l.baseline) + " ";
+    for (const CharacterInfo& ch : c.textInfo().characterInfo)
+      d += std::to_string(ch.origin) + "," + std::to_string(ch.xAdvance) + "," + std::to_string(ch.isVisible) + " ";
+    return d;
+  };
+  const auto setUp = [](TextLayoutCache& c, const Case& k, float width) {
+    c.SetFontSize(20);
+    c.SetWordWrap(k.wrap);
+    c.SetRect({0, 0, width, 100});
+    c.SetText(k.text);
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TextLayoutCache kept;
+    setUp(kept, k, k.from);
+    kept.PreferredWidth();
+    kept.PreferredHeight();
+    kept.Update();
+    if (k.fitsFirst) {
+      EXPECT_EQ(kept.lineBreakCount(), 1u) << "width, height and layout from one line breaking";
+    }
+    const uint32_t breaks = kept.lineBreakCount();
+    kept.SetRect({0, 0, k.to, 100});
+    kept.PreferredWidth();
+    kept.PreferredHeight();
+    kept.Update();
+    EXPECT_EQ(kept.lineBreakCount() != breaks, k.breaksAgain);
+
+    TextLayoutCache fresh;
+    setUp(fresh, k, k.to);
+    fresh.Update();
+    EXPECT_EQ(describe(kept), describe(fresh));
+  }
+}
+
 TEST_F(TextLayoutCacheTest, AnEllipsisIsCutAgainForEachRectAndLeavesThePreferredSizesWhole) {
   TextLayoutCache cache;
   cache.SetFontSize(20);

@@ -229,6 +229,31 @@ TEST_F(TextLayoutTest, CharactersAFaceLacksComeFromTheFallbacks) {
   fonts.SetScriptFallbacks("Zyyy", {});
 }
 
+// The library keeps the ellipsis it shaped last: it must be the base face's own, and a face
+// registered again under the same name must not inherit the one it replaced.
+TEST_F(TextLayoutTest, TheEllipsisIsTheBaseFacesAndFollowsAFaceRegisteredAgain) {
+  FontLibrary fonts;
+  const std::string root = testsupport::ShippedContentRoot().string();
+  ASSERT_EQ(fonts.RegisterBundledFonts(root), 2);
+  const ParsedText text = RichTextParser::Parse("Hello");
+  ShapedText shaped;
+  TextLayout::Shape(text, "DejaVuSans", 20, shaped, fonts);
+  EXPECT_EQ(shaped.ellipsisFace, fonts.Find("DejaVuSans"));
+  ASSERT_EQ(shaped.ellipsisGlyphs.size(), 1u) << "U+2026, not three dots";
+  const float advance = shaped.ellipsisAdvance;
+  TextLayout::Shape(text, "DejaVuSans", 40, shaped, fonts);
+  EXPECT_FLOAT_EQ(shaped.ellipsisAdvance, advance * 2) << "scaled to the size";
+  TextLayout::Shape(text, "DejaVuSans-Bold", 20, shaped, fonts);
+  EXPECT_EQ(shaped.ellipsisFace, fonts.Find("DejaVuSans-Bold"));
+
+  const FontFace* replaced = fonts.Find("DejaVuSans");
+  ASSERT_TRUE(fonts.RegisterFile("DejaVuSans", root + "/Fonts/DejaVuSans.ttf"));
+  ASSERT_NE(fonts.Find("DejaVuSans"), replaced);
+  TextLayout::Shape(text, "DejaVuSans", 20, shaped, fonts);
+  EXPECT_EQ(shaped.ellipsisFace, fonts.Find("DejaVuSans"));
+  EXPECT_FLOAT_EQ(shaped.ellipsisAdvance, advance);
+}
+
 TEST_F(TextLayoutTest, MeshesHoldAQuadPerGlyphPerMaterialAndDrawUpToTheVisibleCount) {
   parsed = RichTextParser::Parse("<u>ab</u> c<font=\"DejaVuSans\" material=\"Glow\">d</font><sprite=0>");
   TextLayoutSettings s;
@@ -271,6 +296,39 @@ TEST_F(TextLayoutTest, AFullAtlasStartsOverAndTellsItsUsers) {
   GlyphAtlas tiny(16);
   EXPECT_EQ(tiny.Get(*face, 36, 200, false), nullptr);
   EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+// Recently drawn glyphs are answered ahead of the atlas's map: the answer must still tell
+// faces, sizes and weights apart, and must not outlive a start-over.
+TEST_F(TextLayoutTest, TheAtlasAnswersEachGlyphKeyApartAndRendersAgainAfterStartingOver) {
+  GlyphAtlas atlas(64);
+  const FontFace* face = FontLibrary::Global().Find("DejaVuSans");
+  const FontFace* bold = FontLibrary::Global().Find("DejaVuSans-Bold");
+  const AtlasGlyph* plain = atlas.Get(*face, 36, 12, false);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(atlas.Get(*face, 36, 12, false), plain) << "asked again";
+  struct Other {
+    const char* name;
+    const FontFace* face;
+    uint32_t glyph;
+    int32_t px;
+    bool embolden;
+  };
+  for (const Other& o : std::vector<Other>{{"another face", bold, 36, 12, false},
+                                           {"another glyph", face, 37, 12, false},
+                                           {"another size", face, 36, 13, false},
+                                           {"emboldened", face, 36, 12, true}}) {
+    const size_t before = atlas.glyphCount();
+    const AtlasGlyph* g = atlas.Get(*o.face, o.glyph, o.px, o.embolden);
+    EXPECT_NE(g, plain) << o.name;
+    EXPECT_EQ(atlas.glyphCount(), before + 1) << o.name;
+  }
+  const uint32_t generation = atlas.generation();
+  for (uint32_t g = 38; g < 120 && atlas.generation() == generation; ++g) ASSERT_NE(atlas.Get(*face, g, 24, false), nullptr);
+  ASSERT_GT(atlas.generation(), generation);
+  const size_t before = atlas.glyphCount();
+  ASSERT_NE(atlas.Get(*face, 36, 12, false), nullptr);
+  EXPECT_EQ(atlas.glyphCount(), before + 1) << "rendered into the new atlas, not answered from the old one";
 }
 
 // Text past its rect ends with an ellipsis on the last line that fits: the characters before
