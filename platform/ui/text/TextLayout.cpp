@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "platform/core/PlatformLog.h"
 #include "platform/text/Utf.h"
@@ -69,6 +71,22 @@ const InlineSpriteAsset* SheetOf(const ParsedSprite& s) {
 int32_t SpriteIndexIn(const InlineSpriteAsset& sheet, const ParsedSprite& s) {
   const int32_t index = s.name.empty() ? s.index : sheet.IndexOf(s.name);
   return index >= 0 && static_cast<size_t>(index) < sheet.sprites.size() ? index : -1;
+}
+
+// A sprite the text names but no sheet has is logged once, not at every layout of every label
+// that shows it. The names already told are kept up to a bound, so texts full of made-up
+// names (a chat line, a server's string) cannot grow the set without end.
+void WarnMissingSprite(const ParsedSprite& sprite) {
+  constexpr size_t kMaxTold = 256;
+  thread_local std::unordered_set<std::string> told;
+  const std::string name = sprite.name.empty() ? std::to_string(sprite.index) : sprite.name;
+  std::string key = sprite.sheet;
+  key += '\0';
+  key += name;
+  if (told.contains(key)) return;
+  if (told.size() >= kMaxTold) told.clear();
+  told.insert(std::move(key));
+  PlatformLog(LogLevel::Warning, "TextLayout: no sprite \"" + name + "\" in sheet \"" + sprite.sheet + "\"");
 }
 
 // Meshes a layout let go of, kept for their vectors' capacity: the next mesh built takes one
@@ -192,8 +210,7 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
         se.spriteWidth = se.spriteHeight * sheet->FrameAt(index).aspect;
         se.advance = se.spriteWidth;
       } else {
-        PlatformLog(LogLevel::Warning, "TextLayout: no sprite \"" + (sprite.name.empty() ? std::to_string(sprite.index) : sprite.name) +
-                                           "\" in sheet \"" + sprite.sheet + "\"");
+        WarnMissingSprite(sprite);
       }
       ++i;
       continue;

@@ -171,6 +171,12 @@ TEST_F(TextLayoutTest, SpritesIndentsAndSpacesMoveThePen) {
   EXPECT_FLOAT_EQ(missing.characterInfo[1].origin, 0);
   ASSERT_EQ(logs.lines.size(), 1u);
   EXPECT_EQ(logs.lines[0].text, "TextLayout: no sprite \"Nope\" in sheet \"PlayerNumbers\"");
+  // Told once: laying it out again says nothing more; another missing name is told.
+  (void)Lay("<sprite=\"PlayerNumbers\" name=\"Nope\">x");
+  EXPECT_EQ(logs.lines.size(), 1u);
+  (void)Lay("<sprite=\"PlayerNumbers\" name=\"Gone\">x");
+  ASSERT_EQ(logs.lines.size(), 2u);
+  EXPECT_EQ(logs.lines[1].text, "TextLayout: no sprite \"Gone\" in sheet \"PlayerNumbers\"");
 }
 
 TEST_F(TextLayoutTest, AlignmentShiftsLinesInsideTheRectangle) {
