@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/ui/ChatPasteSeam.h"
+#include "client/ui/seams/ChatPasteSeam.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Object.h"

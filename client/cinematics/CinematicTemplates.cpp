@@ -27,7 +27,7 @@
 #include "client/ui/LayoutAudit.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/ScreenLayout.h"
-#include "client/ui/TestBedPanelsSeam.h"
+#include "client/ui/seams/TestBedPanelsSeam.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"

@@ -3,7 +3,7 @@
 // service says, and a notice after each start and end. It follows the registry's service of
 // the moment, so a registry made anew (a client started again) is followed too.
 
-#include "client/ui/CinematicSeam.h"
+#include "client/ui/seams/CinematicSeam.h"
 #include "platform/core/Event.h"
 
 class CinematicService;

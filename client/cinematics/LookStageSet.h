@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/ui/LookStageSeam.h"
+#include "client/ui/seams/LookStageSeam.h"
 
 class AnimationWrapper;
 class DecorationDeathAnimationSpot;

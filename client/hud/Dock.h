@@ -17,7 +17,7 @@
 #include "client/shell/input/InputService.h"
 #include "client/ui/DockHoverTriggers.h"
 #include "client/ui/PopupHost.h"
-#include "client/ui/SpecialAbilityPanelSeam.h"
+#include "client/ui/seams/SpecialAbilityPanelSeam.h"
 #include "client/ui/UIController.h"
 #include "foundation/settings/DockFunctionType.h"
 #include "platform/core/Event.h"

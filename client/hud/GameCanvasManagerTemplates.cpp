@@ -30,7 +30,7 @@
 #include "client/ui/HudLayout.h"
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/Tooltips.h"
-#include "client/ui/FriendsPanelSeam.h"
+#include "client/ui/seams/FriendsPanelSeam.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"

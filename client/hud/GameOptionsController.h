@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "client/game/GameInterfaceService.h"
-#include "client/ui/LobbyRoleSeams.h"
+#include "client/ui/seams/LobbyRoleSeams.h"
 #include "client/ui/Tooltips.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "client/shell/input/InputLayer.h"
-#include "client/ui/DebugCommandSeam.h"
+#include "client/ui/seams/DebugCommandSeam.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"

@@ -11,7 +11,7 @@
 
 #include "client/hud/GraveyardRows.h"
 #include "client/hud/PlayerPopupRules.h"
-#include "client/ui/GraveyardPanelSeam.h"
+#include "client/ui/seams/GraveyardPanelSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"

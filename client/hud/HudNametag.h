@@ -11,7 +11,7 @@
 #include <string>
 
 #include "client/game/GameInterfaceService.h"
-#include "client/ui/HudNametagSeam.h"
+#include "client/ui/seams/HudNametagSeam.h"
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"

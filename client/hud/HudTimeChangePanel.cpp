@@ -7,7 +7,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/game/SimulationService.h"
-#include "client/ui/CinematicSeam.h"
+#include "client/ui/seams/CinematicSeam.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"

@@ -17,7 +17,7 @@
 #include "client/ui/FWK_Button.h"
 #include "client/ui/LastWillCommonElementsPanel.h"
 #include "client/ui/FWK_InputField.h"
-#include "client/ui/MentionCodecSeam.h"
+#include "client/ui/seams/MentionCodecSeam.h"
 #include "client/ui/UIController.h"
 #include "foundation/containers/Observable.h"
 #include "platform/core/Event.h"

@@ -3,7 +3,7 @@
 #include "client/hud/DeathNoteController.h"
 #include "client/hud/LastWillController.h"
 #include "client/hud/NotesTemplates.h"
-#include "client/ui/ChatPasteSeam.h"
+#include "client/ui/seams/ChatPasteSeam.h"
 #include "client/ui/MentionsProvider.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/ui/Button.h"

@@ -12,7 +12,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
-#include "client/ui/ChatPasteSeam.h"
+#include "client/ui/seams/ChatPasteSeam.h"
 #include "client/ui/MentionSettings.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/settings/UserSettings.h"

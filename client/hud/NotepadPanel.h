@@ -14,7 +14,7 @@
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/InputMasks.h"
-#include "client/ui/MentionCodecSeam.h"
+#include "client/ui/seams/MentionCodecSeam.h"
 #include "client/ui/UIController.h"
 #include "foundation/extensions/SeamSlots.h"
 #include "platform/core/Math.h"

@@ -2,7 +2,7 @@
 // The stand-ins of the custom-game browser and its deck preview for a party lobby built without
 // the home screens: the browser follows the view switch and asks for the list, the preview
 // only remembers the deck it was given. The lobby panel holds them through the seams of
-// client/ui/GameBrowserSeams.h, so the real home components take their place when registered.
+// client/ui/seams/GameBrowserSeams.h, so the real home components take their place when registered.
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
-#include "client/ui/GameBrowserSeams.h"
+#include "client/ui/seams/GameBrowserSeams.h"
 #include "foundation/extensions/SeamSlots.h"
 #include "platform/core/GameObject.h"
 

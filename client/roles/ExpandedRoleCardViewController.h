@@ -7,7 +7,7 @@
 #include <string>
 
 #include "client/game/GameInterfaceService.h"
-#include "client/ui/LobbyRoleSeams.h"
+#include "client/ui/seams/LobbyRoleSeams.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/TextLabel.h"

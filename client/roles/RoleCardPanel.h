@@ -23,7 +23,7 @@
 #include "client/ui/InputMasks.h"
 #include "foundation/extensions/SeamSlots.h"
 #include "client/ui/PipController.h"
-#include "client/ui/SpecialAbilityPanelSeam.h"
+#include "client/ui/seams/SpecialAbilityPanelSeam.h"
 #include "client/roles/RoleCardRules.h"
 #include "client/shell/FTUEService.h"
 #include "client/ui/SmallWidgets.h"

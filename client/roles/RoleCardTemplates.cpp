@@ -11,7 +11,7 @@
 #include "client/roles/SpecialAbilityTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/TemplateParts.h"
-#include "client/ui/TestBedPanelsSeam.h"
+#include "client/ui/seams/TestBedPanelsSeam.h"
 #include "client/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"

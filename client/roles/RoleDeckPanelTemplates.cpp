@@ -3,7 +3,7 @@
 // its "cannot start" marker and the wait text.
 
 #include "client/ui/GameCanvasTable.h"
-#include "client/ui/LobbyRoleSeams.h"
+#include "client/ui/seams/LobbyRoleSeams.h"
 #include "client/roles/RoleDeckCopyPasteButton.h"
 #include "client/roles/RoleDeckPanelController.h"
 #include "client/roles/RoleTable.h"

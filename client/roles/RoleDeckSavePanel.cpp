@@ -7,7 +7,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
-#include "client/ui/LobbyRoleSeams.h"
+#include "client/ui/seams/LobbyRoleSeams.h"
 #include "client/roles/RoleDeckCopyPasteButton.h"
 #include "client/roles/RoleDeckJson.h"
 #include "client/roles/RoleDeckSaveUtils.h"

@@ -16,7 +16,7 @@
 #include "client/ui/GameCanvasTable.h"
 #include "client/roles/RoleListRules.h"
 #include "client/ui/InputMasks.h"
-#include "client/ui/GraveyardPanelSeam.h"
+#include "client/ui/seams/GraveyardPanelSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"

@@ -16,7 +16,7 @@
 #include "client/roles/SpecialAbilityTemplates.h"
 #include "client/roles/TrialPanels.h"
 #include "client/ui/CanvasPanelRegistry.h"
-#include "client/ui/TestBedPanelsSeam.h"
+#include "client/ui/seams/TestBedPanelsSeam.h"
 
 namespace {
 // After the HUD's panel families (300) and the pooled chat log (400), before the chat window (600).

@@ -17,7 +17,7 @@
 
 #include "client/game/UIRoleData.h"
 #include "client/ui/InputMasks.h"
-#include "client/ui/SpecialAbilityPanelSeam.h"
+#include "client/ui/seams/SpecialAbilityPanelSeam.h"
 #include "client/roles/SpecialAbilityPopupBase.h"
 #include "client/shell/FTUEService.h"
 #include "client/ui/UIController.h"

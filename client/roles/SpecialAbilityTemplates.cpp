@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/ui/DockHoverTriggers.h"
-#include "client/ui/SpecialAbilityPanelSeam.h"
+#include "client/ui/seams/SpecialAbilityPanelSeam.h"
 #include "client/ui/PipController.h"
 #include "client/roles/DuelPopup.h"
 #include "client/roles/RoleCardPanel.h"

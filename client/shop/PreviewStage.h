@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "client/ui/LookStageSeam.h"
+#include "client/ui/seams/LookStageSeam.h"
 
 namespace platform {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
-#include "client/ui/CinematicSeam.h"
+#include "client/ui/seams/CinematicSeam.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"

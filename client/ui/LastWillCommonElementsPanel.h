@@ -14,7 +14,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/FWK_InputField.h"
-#include "client/ui/MentionCodecSeam.h"
+#include "client/ui/seams/MentionCodecSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "foundation/extensions/SeamSlots.h"

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "client/ui/MentionCodecSeam.h"
+#include "client/ui/seams/MentionCodecSeam.h"
 #include "platform/core/Math.h"
 
 class FWK_InputField;

@@ -13,7 +13,7 @@
 
 #include "client/shell/input/InputLayer.h"
 #include "client/ui/IMentionProvider.h"
-#include "client/ui/MentionCodecSeam.h"
+#include "client/ui/seams/MentionCodecSeam.h"
 #include "client/ui/MentionsProvider.h"
 #include "client/ui/UIController.h"
 #include "foundation/containers/Observable.h"

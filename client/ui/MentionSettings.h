@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-#include "client/ui/MentionCodecSeam.h"
+#include "client/ui/seams/MentionCodecSeam.h"
 #include "foundation/settings/UserSettings.h"
 
 template <typename ListenFn>

@@ -26,7 +26,7 @@
 
 #include "client/game/GameCatalogs.h"
 #include "client/ui/IMentionProvider.h"
-#include "client/ui/MentionCodecSeam.h"
+#include "client/ui/seams/MentionCodecSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "rules/observations/GameObservations.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "client/ui/LookStageSeam.h"
+#include "client/ui/seams/LookStageSeam.h"
 #include "client/world/cast/FigureSize.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/home/browser/GameBrowserRules.h"
-#include "client/ui/GameBrowserSeams.h"
+#include "client/ui/seams/GameBrowserSeams.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiElements.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "client/home/browser/GameBrowserRules.h"
-#include "client/ui/GameBrowserSeams.h"
+#include "client/ui/seams/GameBrowserSeams.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Animator.h"

@@ -10,7 +10,7 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/shell/friends/FriendsService.h"
-#include "client/ui/FriendsPanelSeam.h"
+#include "client/ui/seams/FriendsPanelSeam.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"

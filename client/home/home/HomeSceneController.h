@@ -13,7 +13,7 @@
 #include <string>
 
 #include "client/home/home/HomeSceneRules.h"
-#include "client/ui/LookStageSeam.h"
+#include "client/ui/seams/LookStageSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Routine.h"
 

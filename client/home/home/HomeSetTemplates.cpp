@@ -11,7 +11,7 @@
 #include "client/home/HomeInstall.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/shell/navigation/SceneTemplates.h"
-#include "client/ui/LookStageSeam.h"
+#include "client/ui/seams/LookStageSeam.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"

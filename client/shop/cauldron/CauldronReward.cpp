@@ -9,7 +9,7 @@
 #include "client/shell/catalogs/CatalogSeams.h"
 #include "client/shell/catalogs/DecorationService.h"
 #include "client/shell/catalogs/HomeScrollService.h"
-#include "client/ui/CauldronDebugSeam.h"
+#include "client/ui/seams/CauldronDebugSeam.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Templates.h"

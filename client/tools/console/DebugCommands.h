@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/ui/DebugCommandSeam.h"
+#include "client/ui/seams/DebugCommandSeam.h"
 
 // The console's table: "/help", "/name", "/quality", ... "/testchat".
 void FillDebugCommandTable(DebugCommandTable& table);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/ui/CauldronDebugSeam.h"
+#include "client/ui/seams/CauldronDebugSeam.h"
 
 namespace FlexMenu {
 

@@ -10,7 +10,7 @@
 #include "client/ui/InputFieldDemo.h"
 #include "client/tools/vexel/VexelGuis.h"
 #include "client/tools/vexel/VexelUpdater.h"
-#include "client/ui/TestBedPanelsSeam.h"
+#include "client/ui/seams/TestBedPanelsSeam.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/ui/MentionsProvider.h"
-#include "client/ui/TestBedPanelsSeam.h"
+#include "client/ui/seams/TestBedPanelsSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"

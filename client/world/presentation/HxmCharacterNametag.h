@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "client/ui/HudNametagSeam.h"
+#include "client/ui/seams/HudNametagSeam.h"
 #include "client/world/ExecutionOrder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

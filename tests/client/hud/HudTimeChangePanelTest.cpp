@@ -9,7 +9,7 @@
 
 #include "client/game/GameSimulation.h"
 #include "client/hud/HudTimeChangePanel.h"
-#include "client/ui/CinematicSeam.h"
+#include "client/ui/seams/CinematicSeam.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "tests/client/hud/HudTestSupport.h"

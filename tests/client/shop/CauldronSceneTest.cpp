@@ -9,7 +9,7 @@
 
 #include "client/shell/catalogs/HomeCauldronService.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
-#include "client/ui/CauldronDebugSeam.h"
+#include "client/ui/seams/CauldronDebugSeam.h"
 #include "tests/client/shop/ShopSceneFixture.h"
 
 namespace {

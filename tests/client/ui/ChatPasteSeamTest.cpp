@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/ui/ChatPasteSeam.h"
+#include "client/ui/seams/ChatPasteSeam.h"
 #include "client/ui/IMentionProvider.h"
 #include "tests/support/ScreenFixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/ui/CinematicSeam.h"
+#include "client/ui/seams/CinematicSeam.h"
 #include "client/ui/GameCanvas.h"
 #include "tests/client/ui/UiTestSupport.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/tools/devmenu/CauldronDebugContext.h"
-#include "client/ui/CauldronDebugSeam.h"
+#include "client/ui/seams/CauldronDebugSeam.h"
 
 #include "client/game/CastService.h"
 #include "client/game/CinematicService.h"

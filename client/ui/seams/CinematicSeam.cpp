@@ -1,4 +1,4 @@
-#include "client/ui/CinematicSeam.h"
+#include "client/ui/seams/CinematicSeam.h"
 
 #include "foundation/extensions/SeamSlots.h"
 

@@ -1,4 +1,4 @@
-#include "client/ui/DebugCommandSeam.h"
+#include "client/ui/seams/DebugCommandSeam.h"
 
 #include "foundation/extensions/SeamSlots.h"
 #include "foundation/text/TextCompare.h"

@@ -1,4 +1,4 @@
-#include "client/ui/TestBedPanelsSeam.h"
+#include "client/ui/seams/TestBedPanelsSeam.h"
 
 #include "foundation/extensions/SeamSlots.h"
 

@@ -1,4 +1,4 @@
-#include "client/ui/LookStageSeam.h"
+#include "client/ui/seams/LookStageSeam.h"
 
 #include "foundation/extensions/SeamSlots.h"
 #include "platform/core/PlatformLog.h"

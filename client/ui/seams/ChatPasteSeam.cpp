@@ -1,4 +1,4 @@
-#include "client/ui/ChatPasteSeam.h"
+#include "client/ui/seams/ChatPasteSeam.h"
 
 #include "foundation/extensions/SeamSlots.h"
 #include "platform/core/PlatformLog.h"

@@ -1,4 +1,4 @@
-#include "client/ui/CauldronDebugSeam.h"
+#include "client/ui/seams/CauldronDebugSeam.h"
 
 #include "foundation/extensions/SeamSlots.h"
 
