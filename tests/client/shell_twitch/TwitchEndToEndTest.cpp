@@ -12,7 +12,7 @@
 #include "client/shell/TwitchService.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/net/SecureWebSocketClient.h"
-#include "tests/client/stream/TwitchTestSupport.h"
+#include "tests/client/shell_twitch/TwitchTestSupport.h"
 #include "tests/support/EngineScope.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/stream/FakeStreamChatServer.h"

@@ -18,7 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/Browser.h"
 #include "tests/support/EngineScope.h"
-#include "tests/client/stream/TwitchTestSupport.h"
+#include "tests/client/shell_twitch/TwitchTestSupport.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/LoopbackPeer.h"
 
