@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/text/Replace.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/device/Browser.h"
 
@@ -35,19 +36,6 @@ size_t FindNoCase(std::string_view text, std::string_view needle, size_t from = 
 
 bool HoldsNoCase(std::string_view text, std::string_view needle) {
   return FindNoCase(text, needle) != std::string_view::npos;
-}
-
-// Every exact occurrence replaced, left to right, in one pass.
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  size_t pos = 0;
-  for (size_t hit; !from.empty() && (hit = text.find(from, pos)) != std::string_view::npos; pos = hit + from.size()) {
-    out.append(text.substr(pos, hit - pos));
-    out.append(to);
-  }
-  out.append(text.substr(pos));
-  return out;
 }
 
 }  // namespace

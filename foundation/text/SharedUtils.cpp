@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/text/Replace.h"
 #include "foundation/text/TextCompare.h"
 #include "foundation/text/ValueExtensions.h"
 #include "platform/text/Utf.h"
@@ -24,19 +25,6 @@ char16_t LastUtf16Unit(std::string_view text) {
   return static_cast<char16_t>(cp);
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  std::string out;
-  size_t last = 0;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, last)) {
-    out.append(text, last, at - last);
-    out.append(to);
-    last = at + from.size();
-  }
-  if (last == 0) return;
-  out.append(text, last, std::string::npos);
-  text = std::move(out);
-}
 
 }  // namespace
 
@@ -114,7 +102,7 @@ bool SharedUtils::FilterText(std::string& message, const std::vector<FilteredWor
       if (entry.m_bIsBlockedWord) return true;
       std::string replacement = entry.m_sReplacement;
       if (endsWithPunctuation) platform::text::AppendUtf8(replacement, punctuation);
-      ReplaceAll(message, word, replacement);
+      message = ReplaceAll(message, word, replacement);
     }
   }
   return false;

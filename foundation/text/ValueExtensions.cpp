@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "foundation/text/Replace.h"
 #include "foundation/text/TextCompare.h"
 #include "platform/text/Utf.h"
 
@@ -17,21 +18,6 @@ constexpr std::string_view kReplacementChar = "\xEF\xBF\xBD";  // U+FFFD
 
 bool Holds(std::string_view text, std::string_view pattern) { return text.find(pattern) != std::string_view::npos; }
 
-// One pass of replacing every occurrence, left to right, without rescanning replaced text.
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  size_t pos = 0;
-  while (true) {
-    const size_t hit = text.find(from, pos);
-    if (hit == std::string_view::npos) break;
-    out.append(text.substr(pos, hit - pos));
-    out.append(to);
-    pos = hit + from.size();
-  }
-  out.append(text.substr(pos));
-  return out;
-}
 
 // Replaces until no occurrence is left. A replacement that itself holds the pattern would
 // never finish, so it gets a single pass instead of hanging the caller.

@@ -10,6 +10,7 @@
 #include "foundation/settings/Language.h"
 #include "foundation/extensions/MathUtils.h"
 #include "foundation/settings/SharedConstants.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/StringUtils.h"
 #include "foundation/text/TimeUtils.h"
@@ -30,6 +31,31 @@ size_t Warnings(const testsupport::PlatformLogCapture& log) {
 }
 
 }  // namespace
+
+// ---- Replace ----------------------------------------------------------------------------------
+
+TEST(Replace, ReplacesInOnePassWithoutSearchingWhatItInserted) {
+  struct Case {
+    const char* text;
+    const char* from;
+    const char* to;
+    const char* all;
+    const char* first;
+  };
+  const std::vector<Case> cases = {
+      {"{0} voted for {0}", "{0}", "Ann", "Ann voted for Ann", "Ann voted for {0}"},
+      {"{0} joined", "{0}", "{0}{0}", "{0}{0} joined", "{0}{0} joined"},  // the value holds the pattern
+      {"aaaa", "aa", "b", "bb", "baa"},                                    // matches do not overlap
+      {"no tag here", "%tag%", "x", "no tag here", "no tag here"},
+      {"keep", "", "x", "keep", "keep"},                                   // an empty pattern matches nothing
+      {"", "a", "b", "", ""},
+      {"%name%", "%name%", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReplaceAll(c.text, c.from, c.to), c.all) << c.text << " / " << c.from;
+    EXPECT_EQ(ReplaceFirst(c.text, c.from, c.to), c.first) << c.text << " / " << c.from;
+  }
+}
 
 // ---- StringUtils ------------------------------------------------------------------------------
 
