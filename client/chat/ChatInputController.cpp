@@ -431,7 +431,7 @@ void ChatInputController::EnterWhisperMode(int32_t position) {
     }
     if (position != Gamewise::GetMyPosition() && target->alive) {
       _isWhisperMode = true;
-      sim->whisperingTo.Set(position);
+      sim->SetWhisperingTo(position);
       if (tellXText) {
         tellXText->SetText(WithName(l10n("GUI_PRIVATE_MESSAGE_TELL_X"), target->gameName));
         tellXText->SetColor(canWhisperPlaceholderColor);
@@ -444,7 +444,7 @@ void ChatInputController::EnterWhisperMode(int32_t position) {
   }
   _isWhisperMode = true;
   _isInvalidWhisperMode = true;
-  sim->whisperingTo.Set(position);
+  sim->SetWhisperingTo(position);
   SetChatStateInvalid(position);
 }
 
@@ -472,7 +472,7 @@ void ChatInputController::EnterElderTellMode(int32_t position) {
   const DiscussionPlayerState* target = sim ? Gamewise::GetDiscussionPlayerByPosition(position) : nullptr;
   if (!target) return;
   _isElderTellMode = true;
-  sim->elderTellingTo.Set(position);
+  sim->SetElderTellingTo(position);
   if (elderTellXText) elderTellXText->SetText(WithName(l10n("GUI_PRIVATE_MESSAGE_TELL_X"), target->gameName));
   if (ElderTellModePanelGO) ElderTellModePanelGO->SetActive(true);
   ClearField();

@@ -239,5 +239,5 @@ void RoleRevealCinematicPlayer::StartEmulation(Role role) { StartRoutine(Emulate
 platform::Routine RoleRevealCinematicPlayer::Emulate(Role role) {
   co_await platform::WaitSeconds{5};
   SetRole(role);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->consumedScrollIDs.ForceSet({2, 52, 58, 59, 80, 81});
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->ShowConsumedScrolls({2, 52, 58, 59, 80, 81});
 }

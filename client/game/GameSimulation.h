@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -276,13 +277,32 @@ class GameSimulation : public GameRichText {
   void PostLocalLine(std::shared_ptr<ChatLogEntryBase> entry, LocalLineWindow window);
   // A warning for the player: the feedback banner and the same text as a line in the chat.
   void PostFeedbackWarning(const std::string& text);
+  // Another screen starts a whisper or an elder tell: the chat box follows and enters the mode.
   void WhisperTo(int32_t position);
   void ElderTellTo(int32_t position);
+  // The chat box records the target of the mode it has just entered. A plain set: the box
+  // follows these properties, and announcing an unchanged target would enter the mode again.
+  void SetWhisperingTo(int32_t position);
+  void SetElderTellingTo(int32_t position);
   // Switches one map trigger (the developer console); raises only when the set changed.
   void SetMapTrigger(MapTriggerType trigger, bool on);
   void SetMyInGameNameSet(bool isSet);
   void OverrideAbilityIcon(OverrideAbilityType look);
+  // Keeps the look a row worked out, without announcing it (the row that stores it shows it).
+  void StoreAbilityIconOverride(OverrideAbilityType look);
   void DeselectSpecialAbility();
+  // The one-shot signals between the ability popups and the panels: raised (announced when
+  // not already up), then taken back quietly by the panel that acted on it.
+  enum class AbilitySignal { DeselectSpecialAbility, ForceSelectSpecialAbility, DeselectNightTarget };
+  void RaiseAbilitySignal(AbilitySignal signal);
+  void TakeAbilitySignal(AbilitySignal signal);
+  void SelectPlayerForAltering(int32_t position);
+  // The town's own placement of an avatar until the server's next word on it (the local
+  // player's new look standing where the old one stood, a living player at home at night, a
+  // walk through a door). Nothing is announced; an avatar the store does not hold is ignored.
+  void PlaceAvatarLocally(int32_t guid, bool isGhost, std::optional<Location> location, std::optional<int32_t> zoneId);
+  // The developers' role-reveal emulation shows these scrolls as consumed.
+  void ShowConsumedScrolls(const std::vector<int32_t>& scrollIds);
 
   ILogger& logger() { return *logger_; }
   const GameSimulationContext& context() const { return context_; }

@@ -2,9 +2,11 @@
 // the properties, so what a change raises is decided here, once.
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "client/game/GameSimulation.h"
 
@@ -26,6 +28,10 @@ void GameSimulation::WhisperTo(int32_t position) { whisperingTo.ForceSet(positio
 
 void GameSimulation::ElderTellTo(int32_t position) { elderTellingTo.ForceSet(position); }
 
+void GameSimulation::SetWhisperingTo(int32_t position) { whisperingTo.Set(position); }
+
+void GameSimulation::SetElderTellingTo(int32_t position) { elderTellingTo.Set(position); }
+
 void GameSimulation::SetMapTrigger(MapTriggerType trigger, bool on) {
   std::set<MapTriggerType> triggers = mapTriggers.Data();
   const bool changed = on ? triggers.insert(trigger).second : triggers.erase(trigger) > 0;
@@ -36,4 +42,37 @@ void GameSimulation::SetMyInGameNameSet(bool isSet) { isMyInGameNameSet.ForceSet
 
 void GameSimulation::OverrideAbilityIcon(OverrideAbilityType look) { abilityIconAndVerbOverride.ForceSet(look); }
 
+void GameSimulation::StoreAbilityIconOverride(OverrideAbilityType look) { abilityIconAndVerbOverride.SetQuietly(look); }
+
 void GameSimulation::DeselectSpecialAbility() { deselectSpecialAbility.ForceSet(true); }
+
+namespace {
+
+StateProperty<bool>& SignalProperty(GameSimulation& sim, GameSimulation::AbilitySignal signal) {
+  switch (signal) {
+    case GameSimulation::AbilitySignal::ForceSelectSpecialAbility: return sim.forceSelectSpecialAbility;
+    case GameSimulation::AbilitySignal::DeselectNightTarget: return sim.deselectNightTarget;
+    case GameSimulation::AbilitySignal::DeselectSpecialAbility: break;
+  }
+  return sim.deselectSpecialAbility;
+}
+
+}  // namespace
+
+void GameSimulation::RaiseAbilitySignal(AbilitySignal signal) { SignalProperty(*this, signal).Set(true); }
+
+void GameSimulation::TakeAbilitySignal(AbilitySignal signal) { SignalProperty(*this, signal).SetQuietly(false); }
+
+void GameSimulation::SelectPlayerForAltering(int32_t position) { playerSelectedForAltering.Set(position); }
+
+void GameSimulation::PlaceAvatarLocally(int32_t guid, bool isGhost, std::optional<Location> location,
+                                        std::optional<int32_t> zoneId) {
+  if (!observations) return;
+  auto& byGuid = isGhost ? observations->ghostAvatarByGuid : observations->avatarByGuid;
+  auto found = byGuid.find(guid);
+  if (found == byGuid.end() || !found->second) return;
+  if (location) found->second->location = *location;
+  if (zoneId) found->second->zoneId = *zoneId;
+}
+
+void GameSimulation::ShowConsumedScrolls(const std::vector<int32_t>& scrollIds) { consumedScrollIDs.ForceSet(scrollIds); }

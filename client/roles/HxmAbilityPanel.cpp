@@ -151,7 +151,7 @@ void HxmAbilityPanelListItem::SetData(int32_t position, const std::string& name,
   const PlayerListRules::RowOverride worked =
       PlayerListRules::WorkOutOverride(phase, identity.role, sim->observations->roleCardObservation.Data->powerUp,
                                        Gamewise::IsFullMoonNight(), sim->abilityIconAndVerbOverride.Data());
-  if (worked.store) sim->abilityIconAndVerbOverride.SetQuietly(*worked.store);
+  if (worked.store) sim->StoreAbilityIconOverride(*worked.store);
   OverrideIconAndText(worked.value);
 
   const bool special = (identity.role == Role::NECROMANCER || identity.role == Role::RETRIBUTIONIST) &&
@@ -191,7 +191,7 @@ void HxmAbilityPanelListItem::ApplyFace(const PlayerListRules::ButtonFace& face,
 void HxmAbilityPanelListItem::Send(const PlayerListRules::ChoiceTap& tap) {
   GameSimulation* sim = Gamewise::GetCurrentGameSim();
   if (!sim) return;
-  if (tap.setAltering) sim->playerSelectedForAltering.Set(tap.target);
+  if (tap.setAltering) sim->SelectPlayerForAltering(tap.target);
   if (tap.deselectSpecialAbility) DeselectSpecialAbility();
   if (!tap.send || !sim->context().network) return;
   MenuChoiceMessage message;
@@ -226,7 +226,7 @@ void HxmAbilityPanelListItem::HandleForceDeselect(bool deselect) {
     choice1Button->Deselect();
     if (platform::Animator* animator = choice1Button->animator()) animator->ResetTrigger("Selected");
   }
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->deselectNightTarget.SetQuietly(false);
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->TakeAbilitySignal(GameSimulation::AbilitySignal::DeselectNightTarget);
 }
 
 void HxmAbilityPanelListItem::HandlePlayPhaseChanged() {

@@ -250,13 +250,13 @@ void SpecialAbilityPanel::HandleRoleAlteringEffects(const RoleAlteringEffectsSta
 void SpecialAbilityPanel::HandleForceDeselect(bool value) {
   if (!value) return;
   ValidateButtonState(true, false);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->deselectSpecialAbility.SetQuietly(false);
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->TakeAbilitySignal(GameSimulation::AbilitySignal::DeselectSpecialAbility);
 }
 
 void SpecialAbilityPanel::HandleForceSelect(bool value) {
   if (!value) return;
   ValidateButtonState(true, true);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->forceSelectSpecialAbility.SetQuietly(false);
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->TakeAbilitySignal(GameSimulation::AbilitySignal::ForceSelectSpecialAbility);
 }
 
 void SpecialAbilityPanel::OnRollOver() {

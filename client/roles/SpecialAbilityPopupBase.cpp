@@ -53,13 +53,13 @@ void Raise(Signal signal) {
   if (!sim) return;
   switch (signal) {
     case Signal::Deselect:
-      sim->deselectSpecialAbility.Set(true);
+      sim->RaiseAbilitySignal(GameSimulation::AbilitySignal::DeselectSpecialAbility);
       break;
     case Signal::ForceSelect:
-      sim->forceSelectSpecialAbility.Set(true);
+      sim->RaiseAbilitySignal(GameSimulation::AbilitySignal::ForceSelectSpecialAbility);
       break;
     case Signal::DeselectNightTarget:
-      sim->deselectNightTarget.Set(true);
+      sim->RaiseAbilitySignal(GameSimulation::AbilitySignal::DeselectNightTarget);
       break;
   }
 }
