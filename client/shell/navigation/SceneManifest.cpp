@@ -21,14 +21,14 @@ SceneManifestEntry Fetchable(std::string name, SceneType type) {
 
 const std::vector<SceneManifestEntry>& SceneManifest::scenes() {
   static const std::vector<SceneManifestEntry> table{
-      Packaged("LoginScene", SceneType::LOGIN),
-      Fetchable("HomeScene", SceneType::HOME),
-      Fetchable("ShopScene", SceneType::SHOP),
-      Fetchable("CustomizationScene", SceneType::CUSTOMIZATION),
-      Fetchable("HxmGameScene", SceneType::GAME),
-      Fetchable("AdminSceneUI", SceneType::ADMIN),
-      Fetchable("CauldronScene", SceneType::CAULDRON),
-      Fetchable("GameSceneBase", SceneType::GAME_BASE),
+      Packaged(std::string(SceneNames::LoginScene), SceneType::LOGIN),
+      Fetchable(std::string(SceneNames::HomeScene), SceneType::HOME),
+      Fetchable(std::string(SceneNames::ShopScene), SceneType::SHOP),
+      Fetchable(std::string(SceneNames::CustomizationScene), SceneType::CUSTOMIZATION),
+      Fetchable(std::string(SceneNames::HxmGameScene), SceneType::GAME),
+      Fetchable(std::string(SceneNames::AdminSceneUI), SceneType::ADMIN),
+      Fetchable(std::string(SceneNames::CauldronScene), SceneType::CAULDRON),
+      Fetchable(std::string(SceneNames::GameSceneBase), SceneType::GAME_BASE),
       Fetchable("Map1Assets", SceneType::MAP),
       Fetchable("Map2Assets", SceneType::MAP),
       Fetchable("Map3Assets", SceneType::MAP),
@@ -50,14 +50,14 @@ const SceneManifestEntry* SceneManifest::GetSceneManifestEntry(std::string_view 
 
 std::string SceneTypeExtensions::ToSceneName(SceneType type) {
   switch (type) {
-    case SceneType::ADMIN: return "AdminSceneUI";
-    case SceneType::LOGIN: return "LoginScene";
-    case SceneType::HOME: return "HomeScene";
-    case SceneType::GAME: return "HxmGameScene";
-    case SceneType::GAME_BASE: return "GameSceneBase";
-    case SceneType::SHOP: return "ShopScene";
-    case SceneType::CUSTOMIZATION: return "CustomizationScene";
-    case SceneType::CAULDRON: return "CauldronScene";
+    case SceneType::ADMIN: return std::string(SceneNames::AdminSceneUI);
+    case SceneType::LOGIN: return std::string(SceneNames::LoginScene);
+    case SceneType::HOME: return std::string(SceneNames::HomeScene);
+    case SceneType::GAME: return std::string(SceneNames::HxmGameScene);
+    case SceneType::GAME_BASE: return std::string(SceneNames::GameSceneBase);
+    case SceneType::SHOP: return std::string(SceneNames::ShopScene);
+    case SceneType::CUSTOMIZATION: return std::string(SceneNames::CustomizationScene);
+    case SceneType::CAULDRON: return std::string(SceneNames::CauldronScene);
     case SceneType::MAP: break;
   }
   return {};

@@ -55,11 +55,15 @@ class SceneTypeExtensions {
   static std::string ToSceneName(SceneType type);
 };
 
-// The names navigation and the facades test against.
+// The names of the scenes packaged with the build and fetched from the content system: every
+// place that loads, builds or asks for a scene by name says it with one of these.
 namespace SceneNames {
 inline constexpr std::string_view LoginScene = "LoginScene";
 inline constexpr std::string_view HomeScene = "HomeScene";
 inline constexpr std::string_view GameSceneBase = "GameSceneBase";
 inline constexpr std::string_view HxmGameScene = "HxmGameScene";
 inline constexpr std::string_view AdminSceneUI = "AdminSceneUI";
+inline constexpr std::string_view ShopScene = "ShopScene";
+inline constexpr std::string_view CustomizationScene = "CustomizationScene";
+inline constexpr std::string_view CauldronScene = "CauldronScene";
 }  // namespace SceneNames
