@@ -21,11 +21,11 @@ void InstallChat() {
   RegisterChatBoxTemplates();
   RegisterPooledChatTemplates();
   RegisterChatLogRowTemplates();
-  AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::KeywordMenuPopupElementsCanvas, BuildKeywordMenuPanel);
-  AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::KeywordTooltipElementsCanvas, BuildKeywordTooltipPanel);
-  AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::PooledChatElementsCanvas, BuildChatBoxPanel);
-  AddCanvasPanel(kPooledLogOrder, HudCanvas::PooledChatElementsCanvas, BuildPooledChatPanel);
-  AddCanvasPanel(kWindowOrder, HudCanvas::ChatElementsCanvas, BuildChatPanel);
+  AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::KeywordMenuPopupElementsCanvas, "KeywordMenuPanel", BuildKeywordMenuPanel);
+  AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::KeywordTooltipElementsCanvas, "KeywordTooltipPanel", BuildKeywordTooltipPanel);
+  AddCanvasPanel(kKeywordsAndBoxOrder, HudCanvas::PooledChatElementsCanvas, "ChatBoxPanel", BuildChatBoxPanel);
+  AddCanvasPanel(kPooledLogOrder, HudCanvas::PooledChatElementsCanvas, "PooledChatPanel", BuildPooledChatPanel);
+  AddCanvasPanel(kWindowOrder, HudCanvas::ChatElementsCanvas, "ChatPanel", BuildChatPanel);
   InstallChatPaste();
   InstallPopupControllerChatLogAnchors();
 }

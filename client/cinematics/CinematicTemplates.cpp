@@ -325,15 +325,15 @@ void RegisterCinematicTemplates() {
 }
 
 void AddCinematicPanels() {
-  AddCanvasPanel(100, HudCanvas::WhoDiedAndHowPhaseCanvas, BuildWhoDiedAndHowPanel);
-  AddCanvasPanel(100, HudCanvas::YouDiedElementsCanvas, BuildYouDiedElements);
+  AddCanvasPanel(100, HudCanvas::WhoDiedAndHowPhaseCanvas, "WhoDiedAndHowPanel", BuildWhoDiedAndHowPanel);
+  AddCanvasPanel(100, HudCanvas::YouDiedElementsCanvas, "YouDiedElements", BuildYouDiedElements);
 }
 
 void InstallCinematics() {
   InstallLookStage();
   RegisterCinematicTemplates();
   AddCinematicPanels();
-  AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneCinematics);
+  AddSceneContent(SceneNames::GameSceneBase, SceneContentOrder::Controllers, "GameSceneCinematics", BuildGameSceneCinematics);
   AddOverlaysToGameScene();
   ICinematicUiSeam::Install(&Ui());
   IWhoDiedTypewriterTestBedSeam::Install(&TombstoneBed());

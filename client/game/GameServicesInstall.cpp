@@ -62,5 +62,5 @@ void InstallGameServices() {
   SimulationService::InstallSeams(&audio, &settings);
   Service::InstallGameServices([] { return std::make_unique<GameServicesHandle>(); }, [] { GameServices::ResetForTests(); });
   WaitConditionSeams::SetLocalPlayer(&localPlayer);
-  AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneControllers);
+  AddSceneContent(SceneNames::GameSceneBase, SceneContentOrder::Controllers, "GameSceneControllers", BuildGameSceneControllers);
 }

@@ -47,7 +47,7 @@ void InstallHome() {
   RegisterLoginSceneContent();
   RegisterHomePopupsTemplates();
   RegisterSettingsTemplates();
-  AddSceneContent(std::string(SceneNames::HomeScene), SceneContentOrder::Screens, BuildHomePopups);
+  AddSceneContent(SceneNames::HomeScene, SceneContentOrder::Screens, "HomePopups", BuildHomePopups);
   RegisterHomeSceneContent();
   RegisterGameBrowserContent();
   RegisterFriendsContent();

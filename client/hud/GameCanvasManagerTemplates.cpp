@@ -109,16 +109,25 @@ void BuildHud(platform::Scene&) {
 }
 
 void AddHudPanels() {
-  AddCanvasPanel(kWidgetsOrder, HudCanvas::TopBarFeedbackElementsCanvas, BuildHudMessageBanner);
-  AddCanvasPanel(kWidgetsOrder, HudCanvas::FriendsAndNotificationsElementsCanvas, BuildFriendsPanel);
-  AddCanvasPanel(kWidgetsOrder, HudCanvas::AfkDetectorElementsCanvas, BuildAfkPanel);
-  AddCanvasPanel(kWidgetsOrder, HudCanvas::TooltipCanvas, BuildTooltipBox);
-  for (HudPanelBuilder family :
-       {AddHeaderPanels, BuildNotesPanels, BuildHudClockPanels, BuildLobbyStartPanels, BuildLobbyInfoPanels,
-        BuildGameModifierPopupPanels, BuildGraveyardPanels, BuildPlayerListPanels, BuildDockPanels,
-        BuildPartyLobbyPanels, BuildPreviousGamePanels, BuildNametagPanels, BuildLobbyHousePanels, BuildNotepadPanels,
-        BuildEndGamePanels})
-    AddHudPanelBuilder(kFamiliesOrder, family);
+  AddCanvasPanel(kWidgetsOrder, HudCanvas::TopBarFeedbackElementsCanvas, "HudMessageBanner", BuildHudMessageBanner);
+  AddCanvasPanel(kWidgetsOrder, HudCanvas::FriendsAndNotificationsElementsCanvas, "FriendsPanel", BuildFriendsPanel);
+  AddCanvasPanel(kWidgetsOrder, HudCanvas::AfkDetectorElementsCanvas, "AfkPanel", BuildAfkPanel);
+  AddCanvasPanel(kWidgetsOrder, HudCanvas::TooltipCanvas, "TooltipBox", BuildTooltipBox);
+  AddHudPanelBuilder(kFamiliesOrder, "HeaderPanels", AddHeaderPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "NotesPanels", BuildNotesPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "HudClockPanels", BuildHudClockPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "LobbyStartPanels", BuildLobbyStartPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "LobbyInfoPanels", BuildLobbyInfoPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "GameModifierPopupPanels", BuildGameModifierPopupPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "GraveyardPanels", BuildGraveyardPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "PlayerListPanels", BuildPlayerListPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "DockPanels", BuildDockPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "PartyLobbyPanels", BuildPartyLobbyPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "PreviousGamePanels", BuildPreviousGamePanels);
+  AddHudPanelBuilder(kFamiliesOrder, "NametagPanels", BuildNametagPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "LobbyHousePanels", BuildLobbyHousePanels);
+  AddHudPanelBuilder(kFamiliesOrder, "NotepadPanels", BuildNotepadPanels);
+  AddHudPanelBuilder(kFamiliesOrder, "EndGamePanels", BuildEndGamePanels);
 }
 
 }  // namespace
@@ -148,5 +157,5 @@ void RegisterHudCanvasTemplates() {
 void InstallHud() {
   AddHudPanels();
   RegisterHudCanvasTemplates();
-  AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Screens, BuildHud);
+  AddSceneContent(SceneNames::GameSceneBase, SceneContentOrder::Screens, "Hud", BuildHud);
 }

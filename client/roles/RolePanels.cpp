@@ -30,20 +30,20 @@ void InstallRoles() {
         RegisterGhostPlayTemplates, RegisterRoleListTemplates, RegisterSpecialAbilityTemplates})
     registerTemplates();
   IRoleCardTestBedSeam::Install(&RoleCardTestBedSeam());
-  // One AddHudPanelBuilder(order, Build<Family>Panels) line per family.
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildAbilityMenuPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildTrialPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleHudElements);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleCardPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleCardPopupPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleRevealPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleListPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRandomRoleListPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleDeckPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRepickPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildGhostPlayPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleDeckSavePanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildSpecialAbilityPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleMenuPanels);
-  AddHudPanelBuilder(kRoleFamiliesOrder, BuildRoleGridPanels);
+  // One AddHudPanelBuilder(order, name, Build<Family>Panels) line per family.
+  AddHudPanelBuilder(kRoleFamiliesOrder, "AbilityMenuPanels", BuildAbilityMenuPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "TrialPanels", BuildTrialPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "RoleHudElements", BuildRoleHudElements);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "RoleCardPanels", BuildRoleCardPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "RoleCardPopupPanels", BuildRoleCardPopupPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "RoleRevealPanels", BuildRoleRevealPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "RoleListPanels", BuildRoleListPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "RandomRoleListPanels", BuildRandomRoleListPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "RoleDeckPanels", BuildRoleDeckPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "RepickPanels", BuildRepickPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "GhostPlayPanels", BuildGhostPlayPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "RoleDeckSavePanels", BuildRoleDeckSavePanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "SpecialAbilityPanels", BuildSpecialAbilityPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "RoleMenuPanels", BuildRoleMenuPanels);
+  AddHudPanelBuilder(kRoleFamiliesOrder, "RoleGridPanels", BuildRoleGridPanels);
 }

@@ -15,5 +15,5 @@ void InstallShop() {
   RegisterCauldronSceneContent();
   InstallCauldronDebugSeam();
   Personalization::RegisterCustomizationSceneContent();
-  AddCanvasPanel(kWardrobeOrder, HudCanvas::LobbyCustomizationElementsCanvas, Game::Interface::Customization::BuildCustomizationPanel);
+  AddCanvasPanel(kWardrobeOrder, HudCanvas::LobbyCustomizationElementsCanvas, "CustomizationPanel", Game::Interface::Customization::BuildCustomizationPanel);
 }

@@ -17,5 +17,5 @@ void InstallTools() {
   InstallConsoleCommands();
   FlexMenu::InstallDevMenu();
   DevScenes::RegisterTestBedScenes(platform::Engine::Current().scenes());
-  AddSceneContent(std::string(SceneNames::AdminSceneUI), SceneContentOrder::Screens, BuildAdminSceneContent);
+  AddSceneContent(SceneNames::AdminSceneUI, SceneContentOrder::Screens, "AdminSceneContent", BuildAdminSceneContent);
 }

@@ -12,6 +12,7 @@ namespace {
 struct CanvasPanel {
   int order;
   std::optional<HudCanvas> canvas;  // none: the builder looks at every canvas
+  std::string name;
   std::variant<HudPanelBuilder, CanvasPanelBuilder, LayoutPanelBuilder> builder;
 };
 
@@ -22,13 +23,13 @@ std::vector<CanvasPanel>& Panels() {
 }
 
 template <typename Builder>
-void Add(int order, std::optional<HudCanvas> canvas, Builder builder) {
+void Add(int order, std::optional<HudCanvas> canvas, std::string_view name, Builder builder) {
   if (!builder) {
     platform::PlatformLog(platform::LogLevel::Error, "An empty canvas panel builder was not added.");
     return;
   }
   auto& panels = Panels();
-  const CanvasPanel added{order, canvas, builder};
+  const CanvasPanel added{order, canvas, std::string(name), builder};
   if (std::any_of(panels.begin(), panels.end(),
                   [&](const CanvasPanel& p) { return p.canvas == added.canvas && p.builder == added.builder; }))
     return;
@@ -39,9 +40,21 @@ void Add(int order, std::optional<HudCanvas> canvas, Builder builder) {
 
 }  // namespace
 
-void AddHudPanelBuilder(int order, HudPanelBuilder builder) { Add(order, std::nullopt, builder); }
-void AddCanvasPanel(int order, HudCanvas canvas, CanvasPanelBuilder builder) { Add(order, canvas, builder); }
-void AddCanvasPanel(int order, HudCanvas canvas, LayoutPanelBuilder builder) { Add(order, canvas, builder); }
+void AddHudPanelBuilder(int order, std::string_view name, HudPanelBuilder builder) {
+  Add(order, std::nullopt, name, builder);
+}
+void AddCanvasPanel(int order, HudCanvas canvas, std::string_view name, CanvasPanelBuilder builder) {
+  Add(order, canvas, name, builder);
+}
+void AddCanvasPanel(int order, HudCanvas canvas, std::string_view name, LayoutPanelBuilder builder) {
+  Add(order, canvas, name, builder);
+}
+
+std::vector<CanvasPanelEntry> ListCanvasPanels() {
+  std::vector<CanvasPanelEntry> list;
+  for (const CanvasPanel& panel : Panels()) list.push_back({panel.order, panel.canvas, panel.name});
+  return list;
+}
 
 void BuildCanvasPanels(HudCanvas canvas, platform::GameObject& root, bool phoneLayout) {
   // A copy: a builder may register more while the canvas builds.

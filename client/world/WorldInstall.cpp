@@ -332,7 +332,7 @@ void InstallWorld() {
   CastService& cast = GameServices::Instance().Cast();
   if (!dynamic_cast<CastWorld*>(&cast.World())) cast.AdoptWorld(std::make_unique<CastWorld>(cast));
   for (const SceneManifestEntry& entry : SceneManifest::scenes())
-    if (entry.sceneType == SceneType::MAP) AddSceneContent(entry.sceneName, SceneContentOrder::Screens, BuildTown);
+    if (entry.sceneType == SceneType::MAP) AddSceneContent(entry.sceneName, SceneContentOrder::Screens, "Town", BuildTown);
   InstallTownProps();
   InstallAchievementPanel();
 }

@@ -266,5 +266,5 @@ void RegisterOverlayTemplates() {
 }
 
 void AddOverlaysToGameScene() {
-  AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneOverlays);
+  AddSceneContent(SceneNames::GameSceneBase, SceneContentOrder::Controllers, "GameSceneOverlays", BuildGameSceneOverlays);
 }

@@ -121,5 +121,5 @@ void RegisterGameBrowserTemplates() {
 
 void RegisterGameBrowserContent() {
   RegisterGameBrowserTemplates();
-  AddSceneContent(std::string(SceneNames::HomeScene), SceneContentOrder::Screens, BuildHomeBrowserCanvas);
+  AddSceneContent(SceneNames::HomeScene, SceneContentOrder::Screens, "HomeBrowserCanvas", BuildHomeBrowserCanvas);
 }

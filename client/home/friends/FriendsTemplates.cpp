@@ -205,5 +205,5 @@ void RegisterFriendsTemplates() {
 
 void RegisterFriendsContent() {
   RegisterFriendsTemplates();
-  AddSceneContent(std::string(SceneNames::HomeScene), SceneContentOrder::Screens, BuildHomeFriendsCanvas);
+  AddSceneContent(SceneNames::HomeScene, SceneContentOrder::Screens, "HomeFriendsCanvas", BuildHomeFriendsCanvas);
 }

@@ -178,6 +178,6 @@ void BuildHomeScreen(platform::Scene&) {
 
 void RegisterHomeSceneContent() {
   platform::Templates::Register(kNameChangePopupKey, BuildNameChangePopup);
-  AddSceneContent(std::string(SceneNames::HomeScene), SceneContentOrder::Screens, BuildHomeScreen);
+  AddSceneContent(SceneNames::HomeScene, SceneContentOrder::Screens, "HomeScreen", BuildHomeScreen);
   RegisterHomeSetContent();
 }

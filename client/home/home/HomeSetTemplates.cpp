@@ -68,4 +68,4 @@ void BuildHomeSet(platform::Scene&) {
 
 }  // namespace
 
-void RegisterHomeSetContent() { AddSceneContent(kHomeMapSceneContent, SceneContentOrder::Screens, BuildHomeSet); }
+void RegisterHomeSetContent() { AddSceneContent(kHomeMapSceneContent, SceneContentOrder::Screens, "HomeSet", BuildHomeSet); }

@@ -162,5 +162,5 @@ void BuildLoginScreen(platform::Scene&) {
 }  // namespace
 
 void RegisterLoginSceneContent() {
-  AddSceneContent(std::string(SceneNames::LoginScene), SceneContentOrder::Controllers, BuildLoginScreen);
+  AddSceneContent(SceneNames::LoginScene, SceneContentOrder::Controllers, "LoginScreen", BuildLoginScreen);
 }

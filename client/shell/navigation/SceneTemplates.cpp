@@ -39,6 +39,7 @@ namespace {
 
 struct SceneContribution {
   int order;
+  std::string name;
   SceneContributor contributor;
 };
 
@@ -65,17 +66,25 @@ void BuildMapScene(platform::Scene&) {
 
 }  // namespace
 
-void AddSceneContent(const std::string& sceneName, int order, SceneContributor contributor) {
+void AddSceneContent(std::string_view sceneName, int order, std::string_view name, SceneContributor contributor) {
   if (!contributor) {
-    platform::PlatformLog(platform::LogLevel::Error, "Scene '" + sceneName + "': an empty contributor was not added.");
+    platform::PlatformLog(platform::LogLevel::Error,
+                          "Scene '" + std::string(sceneName) + "': an empty contributor was not added.");
     return;
   }
-  std::vector<SceneContribution>& list = SceneContents()[sceneName];
+  std::vector<SceneContribution>& list = SceneContents()[std::string(sceneName)];
   if (std::any_of(list.begin(), list.end(), [&](const SceneContribution& c) { return c.contributor == contributor; }))
     return;
   const auto after = std::upper_bound(list.begin(), list.end(), order,
                                       [](int o, const SceneContribution& c) { return o < c.order; });
-  list.insert(after, SceneContribution{order, contributor});
+  list.insert(after, SceneContribution{order, std::string(name), contributor});
+}
+
+std::vector<SceneContentEntry> ListSceneContent() {
+  std::vector<SceneContentEntry> list;
+  for (const auto& [scene, contributions] : SceneContents())
+    for (const SceneContribution& c : contributions) list.push_back({scene, c.order, c.name});
+  return list;
 }
 
 void ClearSceneContentForTests() { SceneContents().clear(); }

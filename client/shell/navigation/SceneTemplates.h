@@ -2,6 +2,8 @@
 // The client's scenes as builders, and the application object that the first scene holds.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Event.h"
 
@@ -21,9 +23,10 @@ void RegisterShellScenes();
 // canvas manager above them) without replacing what a lower folder put there. Every time the
 // scene is built, after its root object exists, its contributors run by rising order, those of
 // one order in the order they were added. A scene holds a contributor once: adding it again
-// (with any order) changes nothing, so a folder's Install may run once per engine.
+// (with any order) changes nothing, so a folder's Install may run once per engine. Each is added
+// under a name, so the whole list can be printed.
 using SceneContributor = void (*)(platform::Scene& scene);
-void AddSceneContent(const std::string& sceneName, int order, SceneContributor contributor);
+void AddSceneContent(std::string_view sceneName, int order, std::string_view name, SceneContributor contributor);
 // The orders the client's layers add to a scene with, lowest built first.
 namespace SceneContentOrder {
 inline constexpr int Controllers = 100;  // a scene's own controllers (the game layer's)
@@ -33,6 +36,13 @@ inline constexpr int Connection = 300;   // the program's end of a connection, o
 // A map scene loaded beside the home scene holds the home's own set instead of the town: the
 // contributors added under this name, not the map's own.
 inline constexpr const char* kHomeMapSceneContent = "HomeScene.Map";
+// Every scene's contributors, scene by scene (by name), each scene's in build order.
+struct SceneContentEntry {
+  std::string scene;
+  int order;
+  std::string name;
+};
+std::vector<SceneContentEntry> ListSceneContent();
 // Forgets every contributor of every scene, for tests that install their own.
 void ClearSceneContentForTests();
 

@@ -9,6 +9,7 @@
 
 #include "client/home/HomeInstall.h"
 #include "client/home/settings/SettingsController.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/shop/ShopInstall.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
@@ -471,5 +472,5 @@ void BuildCauldronScene(platform::Scene&) {
 void RegisterCauldronSceneContent() {
   platform::Templates::Register(kPipKey, BuildPip);
   platform::Templates::Register(kTinyInteriorKey, BuildTinyInterior);
-  AddSceneContent("CauldronScene", SceneContentOrder::Screens, BuildCauldronScene);
+  AddSceneContent(SceneNames::CauldronScene, SceneContentOrder::Screens, "CauldronScene", BuildCauldronScene);
 }

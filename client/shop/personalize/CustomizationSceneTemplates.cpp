@@ -5,6 +5,7 @@
 
 #include "client/home/settings/SettingsController.h"
 #include "client/shell/interface/HomeInterfaceService.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/shop/ShopCanvas.h"
 #include "client/shop/ShopInstall.h"
@@ -204,6 +205,6 @@ void BuildCustomizationScene(platform::Scene&) {
 
 }  // namespace
 
-void RegisterCustomizationSceneContent() { AddSceneContent("CustomizationScene", SceneContentOrder::Screens, BuildCustomizationScene); }
+void RegisterCustomizationSceneContent() { AddSceneContent(SceneNames::CustomizationScene, SceneContentOrder::Screens, "CustomizationScene", BuildCustomizationScene); }
 
 }  // namespace Personalization

@@ -74,5 +74,5 @@ void BuildFeaturedItem(platform::Scene&) {
 }  // namespace
 
 void RegisterHomeFeaturedItemContent() {
-  AddSceneContent(std::string(SceneNames::HomeScene), SceneContentOrder::Screens, BuildFeaturedItem);
+  AddSceneContent(SceneNames::HomeScene, SceneContentOrder::Screens, "FeaturedItem", BuildFeaturedItem);
 }

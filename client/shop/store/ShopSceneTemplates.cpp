@@ -490,5 +490,5 @@ void BuildShopScreen(platform::Scene&) {
 void RegisterShopSceneContent() {
   platform::Templates::Register(kTileKey, BuildWideTile);
   platform::Templates::Register(kTileMobileKey, BuildPhoneTile);
-  AddSceneContent("ShopScene", SceneContentOrder::Screens, BuildShopScreen);
+  AddSceneContent(SceneNames::ShopScene, SceneContentOrder::Screens, "ShopScreen", BuildShopScreen);
 }

@@ -357,7 +357,7 @@ void BuildDevMenuPanel(platform::GameObject& root) {
 
 void InstallDevMenu() {
   RegisterRowTemplate();
-  AddCanvasPanel(100, HudCanvas::DevElementsCanvas, BuildDevMenuPanel);
+  AddCanvasPanel(100, HudCanvas::DevElementsCanvas, "DevMenuPanel", BuildDevMenuPanel);
 }
 
 }  // namespace FlexMenu

@@ -81,5 +81,5 @@ void InstallAchievementPanel() {
     platform::Templates::Register(kCardTemplate, BuildCard);
     platform::Templates::Register(kAchievementCanvasTemplate, BuildAchievementCanvas);
   }
-  AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Screens, BuildGameSceneAchievements);
+  AddSceneContent(SceneNames::GameSceneBase, SceneContentOrder::Screens, "GameSceneAchievements", BuildGameSceneAchievements);
 }

@@ -156,5 +156,5 @@ void BuildTownProps(platform::Scene& scene) {
 
 void InstallTownProps() {
   for (const SceneManifestEntry& entry : SceneManifest::scenes())
-    if (entry.sceneType == SceneType::MAP) AddSceneContent(entry.sceneName, SceneContentOrder::Screens + 1, BuildTownProps);
+    if (entry.sceneType == SceneType::MAP) AddSceneContent(entry.sceneName, SceneContentOrder::Screens + 1, "TownProps", BuildTownProps);
 }

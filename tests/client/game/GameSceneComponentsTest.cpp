@@ -247,7 +247,7 @@ TEST_F(GameModeMapControllerTest, ReadsTheModeWhenItStartsAndFollowsItsRecordWhi
 using GameSceneContentTest = scenecontrollers::SceneControllersFixture;
 
 TEST_F(GameSceneContentTest, TheGameSceneIsBuiltWithItsControllers) {
-  AddSceneContent(std::string(SceneNames::GameSceneBase), SceneContentOrder::Controllers, BuildGameSceneControllers);
+  AddSceneContent(SceneNames::GameSceneBase, SceneContentOrder::Controllers, "GameSceneControllers", BuildGameSceneControllers);
   RegisterShellScenes();
   ASSERT_TRUE(env.engine.scenes().LoadScene(SceneNames::GameSceneBase, platform::LoadSceneMode::Additive));
   env.engine.StepFrames(1);

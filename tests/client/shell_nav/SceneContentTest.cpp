@@ -40,9 +40,9 @@ TEST(SceneContent, ContributorsBuildByOrderThenAsAddedAndEachOnce) {
     testsupport::PlatformLogCapture log;
     testsupport::EngineScope env;
     ClearSceneContentForTests();
-    for (const auto& [contributor, order] : c.added) AddSceneContent(std::string(SceneNames::HomeScene), order, contributor);
+    for (const auto& [contributor, order] : c.added) AddSceneContent(SceneNames::HomeScene, order, "c", contributor);
     // Another scene's contributors stay out of this one.
-    AddSceneContent(std::string(SceneNames::GameSceneBase), 0, Contributor<'x'>);
+    AddSceneContent(SceneNames::GameSceneBase, 0, "x", Contributor<'x'>);
     RegisterShellScenes();
     built.clear();
     ASSERT_TRUE(env.engine.scenes().LoadScene(SceneNames::HomeScene));
@@ -53,6 +53,19 @@ TEST(SceneContent, ContributorsBuildByOrderThenAsAddedAndEachOnce) {
     EXPECT_EQ(built, c.expected);
     EXPECT_EQ(testsupport::HasLine(log, "an empty contributor was not added"), c.logsDroppedOne);
   }
+  ClearSceneContentForTests();
+}
+
+TEST(SceneContent, TheListNamesEachScenesContributorsInBuildOrder) {
+  ClearSceneContentForTests();
+  AddSceneContent(SceneNames::HomeScene, 300, "Late", Contributor<'a'>);
+  AddSceneContent(SceneNames::HomeScene, 100, "Early", Contributor<'b'>);
+  AddSceneContent(SceneNames::GameSceneBase, 200, "Game", Contributor<'x'>);
+  AddSceneContent(SceneNames::HomeScene, 100, "Again", Contributor<'b'>);  // held once, under its first name
+  std::vector<std::string> listed;
+  for (const SceneContentEntry& e : ListSceneContent())
+    listed.push_back(e.scene + " " + std::to_string(e.order) + " " + e.name);
+  EXPECT_EQ(listed, (std::vector<std::string>{"GameSceneBase 200 Game", "HomeScene 100 Early", "HomeScene 300 Late"}));
   ClearSceneContentForTests();
 }
 
