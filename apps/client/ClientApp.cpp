@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "client/game/GameInstall.h"
 #include "client/game/GameServices.h"
 #include "client/game/LocalClient.h"
 #include "client/game/NetworkService.h"
@@ -134,7 +135,7 @@ bool ClientApp::Start() {
   Utils::Storage::OpenAt(settings_.dataFolder / platform::storage::StoreFileName);
 
   // The in-game registry must be known before the locator is first built.
-  InstallGameServices();
+  InstallGame();
   engine_ = std::make_unique<platform::Engine>();
   started_ = true;
   // The layer and sorting tables before any canvas sorts by them, and once the engine that runs

@@ -102,11 +102,3 @@ class GameServices final : public IGameServicesSeam {
   std::unique_ptr<CinematicService> cinematic_;
   std::unique_ptr<KeywordService> keyword_;
 };
-
-// Installs the registry of the run as the locator's in-game registry, the current game's local
-// player for the wait conditions, and the game scene's controllers for the scene builder. Call
-// once, before the locator is first built (apps at start, tests in their set-up).
-void InstallGameServices();
-
-// The scene-wide controllers of the game scene, on one object of the scene being built.
-void BuildGameSceneControllers(platform::Scene& scene);

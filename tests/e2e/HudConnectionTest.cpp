@@ -17,6 +17,7 @@
 
 #include "apps/client/GamePrinter.h"
 #include "client/chat/ChatInstall.h"
+#include "client/game/GameInstall.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "client/game/GameInstall.h"
 #include "client/game/GameServices.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
@@ -77,7 +78,7 @@ size_t BugReportRecorder::Count() const {
 ScreenFixture::ScreenFixture() {
   Service::ResetForTests();
   GameServices::ResetForTests();
-  InstallGameServices();
+  InstallGame();
   input.AttachTo(env.engine);
   platform::SetCurrentClipboard(&clipboard);
   platform::device::SetCurrentBrowser(&browser);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameInstall.h"
 #include "client/game/CharacterDirector.h"
 #include "client/game/GameCinematics.h"
 #include "client/game/GameModeMapController.h"

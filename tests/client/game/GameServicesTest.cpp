@@ -1,6 +1,7 @@
 // The in-game registry: services made once on first use, the orders of Init, Start and
 // Shutdown as the services see them, and the simulation, layering and runner lifecycles.
 
+#include "client/game/GameInstall.h"
 #include "client/game/GameServices.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST_F(GameServicesTest, ThePreloadListHoldsTheCatalogServicesInTheirOrder) {
 
 TEST_F(GameServicesTest, TheLocatorsResetForgetsTheGameRegistryAsWell) {
   // A catalog one test loaded must not stay loaded for the next, where it could hide a broken one.
-  InstallGameServices();
+  InstallGame();
   RoleService& roles = Registry().Roles();
   ASSERT_EQ(roles.Preload(), 0);
   for (int frame = 0; frame < 200 && !roles.IsPreloaded(); ++frame) engine.engine.Step();

@@ -4,6 +4,7 @@
 // fallback for a missing key, and every simulation service made after a registry reset keeps
 // the installed seams.
 
+#include "client/game/GameInstall.h"
 #include "client/game/HomeGameSeams.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ class HomeGameSeamsTest : public ::testing::Test {
     audio->AddAudioController(platform::GameObject::Create("Application"));
     home.Install(std::move(audio));
     home.AudioService().Init();
-    InstallGameServices();
+    InstallGame();
   }
   ~HomeGameSeamsTest() override {
     SimulationService::InstallSeams(nullptr, nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameInstall.h"
 #include "client/chat/ChatInstall.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/roles/RoleCardPanel.h"

@@ -1,6 +1,8 @@
 // Kept apart from the registry so that only code which installs the registry needs the
 // locator's definitions.
 
+#include "client/game/GameInstall.h"
+
 #include "client/game/ConnectDisconnectListener.h"
 #include "client/game/GameCinematics.h"
 #include "client/game/GameModeMapController.h"
@@ -55,7 +57,7 @@ void BuildGameSceneControllers(platform::Scene& /*scene*/) {
   controllers.AddComponent<GameModeMapController>();
 }
 
-void InstallGameServices() {
+void InstallGame() {
   static CurrentGameLocalPlayer localPlayer;
   static HomeGameAudio audio;
   static HomeGameSettings settings;
