@@ -8,9 +8,11 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "rules/cinematics/CinematicData.h"
 
-enum class CinematicEffectTarget : int32_t { None = 0, Origin = 1, Actor = 2, Target = 3 };
+#define ZIRE_CINEMATIC_EFFECT_TARGETS(X) X(None, 0) X(Origin, 1) X(Actor, 2) X(Target, 3)
+ZIRE_ENUM(CinematicEffectTarget, int32_t, ZIRE_CINEMATIC_EFFECT_TARGETS)
 
 class CinematicEffectPlayer : public platform::Component {
  public:

@@ -17,15 +17,6 @@ namespace {
 
 void Log(const std::string& text) { platform::PlatformLog(platform::LogLevel::Info, text); }
 
-const char* NameOf(CinematicEffectTarget target) {
-  switch (target) {
-    case CinematicEffectTarget::Origin: return "Origin";
-    case CinematicEffectTarget::Actor: return "Actor";
-    case CinematicEffectTarget::Target: return "Target";
-    default: return "None";
-  }
-}
-
 }  // namespace
 
 // ---- the effect chain
@@ -66,7 +57,7 @@ void EffectChainCinematicPlayer::Update() {
                                                                                    : nullptr;
   platform::GameObject* instance = next->gameObject();
   Log("VisitCinematicPlayer - Creating " + instance->name() + " with target " +
-      NameOf(next->effectTarget) + " on wrapper " + (wrapper ? wrapper->gameObject()->name() : "none"));
+      ToString(next->effectTarget) + " on wrapper " + (wrapper ? wrapper->gameObject()->name() : "none"));
   instance->transform()->SetParent(wrapper ? wrapper->transform() : nullptr, false);
   instance->SetActive(true);
   nextPlayerTempate = nullptr;
