@@ -22,6 +22,8 @@ namespace CinematicTemplateParts {
 
 // A full-screen canvas with its backdrop, above the game interface.
 void Canvas(platform::GameObject& root, platform::Color backdrop);
+// An object spread over the whole parent.
+platform::GameObject& Stretched(const std::string& name, platform::Transform& parent);
 platform::GameObject& Box(const std::string& name, platform::Transform& parent, platform::Vector2 position,
                           platform::Vector2 size, platform::Color color);
 platform::TextLabel* Label(const std::string& name, platform::Transform& parent, platform::Vector2 position,
