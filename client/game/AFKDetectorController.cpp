@@ -6,6 +6,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
+#include "client/shell/audio/Sounds.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/input/InputSource.h"
@@ -41,7 +42,7 @@ void AFKDetectorController::Update() {
 }
 
 void AFKDetectorController::OnPointerDown() {
-  if (playSound) playSound("Audio/UI/ClickSound.wav");
+  if (playSound) playSound(Sounds::CLICK1);
   hasInteracted = true;
 }
 
@@ -101,7 +102,7 @@ void AFKDetectorController::HandleOnAfk() {
   m_afkStatus = AFKStatus::AFK;
   AFKDisplayDialog.SetActive(true);
   InitializeTimerDisplay();
-  if (playSound) playSound("Audio/UI/Ding.wav");
+  if (playSound) playSound(Sounds::DING);
 }
 
 void AFKDetectorController::InitializeTimerDisplay() { TimerDisplay.Seconds = kWarningSeconds; }

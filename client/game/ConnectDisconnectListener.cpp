@@ -8,7 +8,9 @@
 #include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/shell/audio/Sounds.h"
 #include "foundation/extensions/WaitConditions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "protocol/home/HomeNetworkService.h"
@@ -31,12 +33,6 @@ std::string_view Trim(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r\n");
   return text.substr(first, last - first + 1);
-}
-
-std::string ReplaceAll(std::string text, std::string_view token, std::string_view value) {
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-    text.replace(at, token.size(), value);
-  return text;
 }
 
 }  // namespace
@@ -163,13 +159,13 @@ void ConnectDisconnectListener::HandleOnReconnectStatusReceived(ReconnectStatus 
     logger->LogVerbose("HandleOnReconnectStatusReceived : " + Home::Shared::Enums::ToString(status));
   const std::string text = l10n(TextKeys::Numbered(TextKeys::kReconnectMessage, static_cast<int>(status)));
   if (status == ReconnectStatus::Success) {
-    if (playSound) playSound("Audio/UI/Ding.wav");
+    if (playSound) playSound(Sounds::DING);
     if (enableHeartbeat) enableHeartbeat();
     GameServices::Instance().HudMessage().ShowMessage(text, 2.0f, true, false, HudMessageType::Success);
     return;
   }
   if (text.empty()) return;
-  if (playSound) playSound("Audio/UI/Error.wav");
+  if (playSound) playSound(Sounds::ERROR);
   GameServices::Instance().HudMessage().ShowMessage(text, 15.0f, true, false, HudMessageType::Critical);
   StartRoutine(ReturnToLogin(kReturnToLoginDelaySeconds));
 }

@@ -11,7 +11,9 @@
 #include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/analytics/AnalyticsService.h"
+#include "client/shell/audio/Sounds.h"
 #include "foundation/extensions/WaitConditions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/input/InputSource.h"
@@ -27,12 +29,6 @@ namespace {
 // is plain information.
 constexpr int32_t kNotificationWarning = 3;
 constexpr int32_t kNotificationError = 2;
-
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
-}
 
 }  // namespace
 
@@ -107,13 +103,13 @@ void GameSceneController::HandleOnGeneralNotification(int32_t messageCode, int32
   const std::string key = "GUI_GENERAL_NOTIFICATION_MESSAGE_" + std::to_string(messageID);
   if (!stringExists || !stringExists(key)) return;
   const std::string text = localize ? localize(key) : std::string();
-  std::string_view sound = "Audio/UI/Normal.wav";
+  std::string_view sound = Sounds::NORMAL;
   DialogIcon icon = DialogIcon::INFORMATION;
   if (messageCode == kNotificationWarning) {
-    sound = "Audio/UI/Warning.wav";
+    sound = Sounds::WARNING;
     icon = DialogIcon::WARNING;
   } else if (messageCode == kNotificationError) {
-    sound = "Audio/UI/Error.wav";
+    sound = Sounds::ERROR;
     icon = DialogIcon::ERROR;
   }
   if (playSound) playSound(sound);
@@ -151,9 +147,9 @@ void GameSceneController::HandleOnNotificationsUpdated(NotificationType type) {
   const bool busy = Gamewise::AmIAlive() && Gamewise::IsGamePhasePlay();
   if (busy || !playSound) return;
   if (type == NotificationType::GameInvite) {
-    playSound("Audio/UI/GameInviteSound.wav");
+    playSound(Sounds::GAME_INVITE);
   } else if (type == NotificationType::FriendRequest) {
-    playSound("Audio/UI/FriendRequestSound.wav");
+    playSound(Sounds::FRIEND_REQUEST);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "client/game/UiHelpers.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/shell/audio/Sounds.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
@@ -69,19 +70,19 @@ void MessageDrawerController::ApplyLook(HudMessageType type) {
   switch (type) {
     case HudMessageType::Critical:
       PanelBackgroundImage.color = platform::Color{1, 0, 0, 1};
-      if (playSound) playSound("Audio/UI/Error.wav");
+      if (playSound) playSound(Sounds::ERROR);
       return;
     case HudMessageType::Warning:
       PanelBackgroundImage.color = ExtensionMethods::ParseColor(std::string("#ff9900"));
-      if (playSound) playSound("Audio/UI/Error.wav");
+      if (playSound) playSound(Sounds::ERROR);
       return;
     case HudMessageType::Success:
       PanelBackgroundImage.color = ExtensionMethods::ParseColor(std::string("#009900FF"));
-      if (playSound) playSound("Audio/UI/Ding.wav");
+      if (playSound) playSound(Sounds::DING);
       return;
     case HudMessageType::Info:
       PanelBackgroundImage.color = platform::Color{0, 0, 1, 1};
-      if (playSound) playSound("Audio/UI/Ding.wav");
+      if (playSound) playSound(Sounds::DING);
       return;
     default:
       PanelBackgroundImage.color = platform::Color{1, 0.92156863f, 0.015686275f, 1};
@@ -96,7 +97,7 @@ void MessageDrawerController::Close() {
 }
 
 void MessageDrawerController::HandleOnCloseButtonClick() {
-  if (playSound) playSound("Audio/UI/ClickSound.wav");
+  if (playSound) playSound(Sounds::CLICK1);
   messageTimeRemaining_ = 0.0f;
   Close();
 }

@@ -10,6 +10,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/crypto/Crypto.h"
@@ -38,11 +39,6 @@ std::string Join(const std::vector<std::string>& items, std::string_view separat
     out += items[i];
   }
   return out;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
 }
 
 std::string AuthorizeUrl(const std::string& host, const std::string& clientId, const std::string& redirectUri,
@@ -482,9 +478,9 @@ void TwitchService::SetTrialSubPhase(TrialPhase phase) {
   if (phase != TrialPhase::DEFENSE || !LocalPlayerAlive()) return;
   SendMessageToConnectedChannel(Localized("TWITCH_SHOUT_JUDGEMENT_VOTE"));
   std::string choices = Localized("TWITCH_SHOUT_JUDGEMENT_CHOICES");
-  ReplaceAll(choices, "%guiltywords%", Join(_twitchGuiltyTriggerWords, ", "));
-  ReplaceAll(choices, "%innocentwords%", Join(_twitchInnocentTriggerWords, ", "));
-  ReplaceAll(choices, "%abstainwords%", Join(_twitchAbstainTriggerWords, ", "));
+  choices = ReplaceAll(choices, "%guiltywords%", Join(_twitchGuiltyTriggerWords, ", "));
+  choices = ReplaceAll(choices, "%innocentwords%", Join(_twitchInnocentTriggerWords, ", "));
+  choices = ReplaceAll(choices, "%abstainwords%", Join(_twitchAbstainTriggerWords, ", "));
   SendMessageToConnectedChannel(choices);
 }
 

@@ -1,6 +1,7 @@
 #include "client/ui/DialogController.h"
 
 #include "foundation/extensions/ClientExtensions.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/RichTextUtils.h"
 #include "platform/input/InputSource.h"
 
@@ -17,12 +18,6 @@ template <typename TButton>
 void RemoveRuntimeListeners(TButton* button) {
   if (!button) return;
   if constexpr (requires { button->onClick.RemoveAllListeners(); }) button->onClick.RemoveAllListeners();
-}
-
-std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
 }
 
 bool ModifierHeld(const platform::input::IInputSource& input) {

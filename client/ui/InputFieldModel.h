@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/MentionItem.h"
 #include "foundation/logging/Logging.h"
@@ -102,7 +103,7 @@ class InputFieldModel {
     bool rightSide = false;
   };
 
-  static constexpr std::string_view ErrorSound = "Audio/UI/Error.wav";
+  static constexpr std::string_view ErrorSound = Sounds::ERROR;
   static constexpr std::string_view BackspaceErrorTitle = "FWK_InputField Backspace Error 1";
 
   InputFieldModel();

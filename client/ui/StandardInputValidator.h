@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/CharacterClass.h"
 #include "client/ui/UIController.h"
 #include "foundation/logging/Logging.h"
@@ -39,7 +40,7 @@ class IInputValidatorEnvironment {
 
 class StandardInputValidator : public UIController {
  public:
-  static constexpr std::string_view ErrorSound = "Audio/UI/Error.wav";
+  static constexpr std::string_view ErrorSound = Sounds::ERROR;
   static constexpr float MessageSeconds = 3;
 
   platform::GameObject* ValidationResultsGO = nullptr;

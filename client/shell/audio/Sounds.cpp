@@ -4,9 +4,9 @@
 
 std::string SoundTriggerExtensions::GetSoundPath(SoundTrigger trigger) {
   switch (trigger) {
-    case SoundTrigger::DAY_START_CHAT: return "Audio/UI/DayNight.wav";
-    case SoundTrigger::CHAT_GAVEL: return "Audio/UI/GavelOfJustice.wav";
-    case SoundTrigger::CHAT_SCRIBBLE: return "Audio/UI/Scribble.wav";
+    case SoundTrigger::DAY_START_CHAT: return std::string(Sounds::CHAT_NEWDAY);
+    case SoundTrigger::CHAT_GAVEL: return std::string(Sounds::CHAT_GAVEL);
+    case SoundTrigger::CHAT_SCRIBBLE: return std::string(Sounds::CHAT_SCRIBBLE);
     case SoundTrigger::COUNT: break;
   }
   platform::PlatformLog(platform::LogLevel::Warning,

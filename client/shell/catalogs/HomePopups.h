@@ -10,13 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "client/shell/audio/Sounds.h"
 #include "protocol/home/HomeData.h"
 #include "protocol/home/IncomingAccountMessages.h"
 
 using LoginPopupType = Home::Messages::Incoming::LoginPopupType;
 using LoginPopupData = Home::Messages::Incoming::LoginPopupData;
 
-inline constexpr std::string_view kPopupClickSound = "Audio/UI/ClickSound.wav";
+inline constexpr std::string_view kPopupClickSound = Sounds::CLICK1;
 
 // What a login popup shows.
 struct LoginPopupAction {

@@ -10,6 +10,7 @@
 #include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/audio/HomeAudioService.h"
+#include "client/shell/audio/Sounds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -116,7 +117,7 @@ void TransitionOverlayController::HandleOnCountdownComplete() {
 void TransitionOverlayController::HandleOnClickForceLogout() {
   HomeLog("User clicked Force Logout button.");
   HomeServices& home = Service::Home();
-  home.AudioService().PlaySound("Audio/UI/ClickSound.wav");
+  home.AudioService().PlaySound(Sounds::CLICK1);
   home.ApplicationService().LoginMessageDescription.clear();
   home.ApplicationService().LoginMessagel10nKey.clear();
   const std::string description = "User is forcing logout from Transition Overlay.";

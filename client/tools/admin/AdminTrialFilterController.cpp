@@ -1,5 +1,6 @@
 #include "client/tools/admin/AdminTrialFilterController.h"
 
+#include "client/shell/audio/Sounds.h"
 #include "client/tools/admin/AdminTrialController.h"
 #include "client/tools/admin/AdminTrialLogRules.h"
 #include "platform/core/GameObject.h"
@@ -156,11 +157,11 @@ void AdminTrialFilterController::ScrollTo(float value) const {
 }
 
 void AdminTrialFilterController::HandleClickScrollToTop() {
-  PlaySound("Audio/UI/ClickSound2.wav");
+  PlaySound(Sounds::CLICK2);
   ScrollTo(1);
 }
 
 void AdminTrialFilterController::HandleClickScrollToBottom() {
-  PlaySound("Audio/UI/ClickSound2.wav");
+  PlaySound(Sounds::CLICK2);
   ScrollTo(0);
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "client/game/RichText.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/PlatformLog.h"
 
 namespace AdminTrialLog {
@@ -129,12 +130,6 @@ std::string SetDayNightIcons(std::string_view message) {
     icon = "<color=white><sprite=\"TrialReportIcons\" name=\"NIGHT\"></color>";
   }
   return std::string(1, message.front()) + icon + "<b>" + std::string(message.substr(1)) + "</b>";
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
-  return text;
 }
 
 ReadResult ReadLine(std::string_view line, const std::function<std::string(const std::string&)>& l10n) {

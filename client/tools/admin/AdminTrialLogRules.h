@@ -59,7 +59,6 @@ struct ReadResult {
 ReadResult ReadLine(std::string_view line, const std::function<std::string(const std::string&)>& l10n);
 
 // Every occurrence of each first by its second, in order.
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 std::string ReplaceMentions(std::string text, const std::vector<std::pair<std::string, std::string>>& mentions);
 // "[[@n]]" by the n-th name (from 1) in bold, the name escaped.
 std::string ResolvePlayerMentions(std::string text, const std::vector<std::string>& playerNames);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/FWK_Clipboard.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -114,7 +115,7 @@ void MessageInspectorController::HandleFilterSubmit(const std::string& value) {
 }
 
 void MessageInspectorController::HandleOnItemSelected(int32_t, const MessageLog::Entry& message, MessageCategoryType) {
-  PlaySound("Audio/UI/ClickSound2.wav");
+  PlaySound(Sounds::CLICK2);
   const std::string details = GetMessageDetails(message);
   if (MessageDetails) MessageDetails->SetText(details);
 }

@@ -1,21 +1,18 @@
 #include "tests/client/ui_input/InputFieldFixture.h"
 
+#include "foundation/text/Replace.h"
 
 namespace uitest {
 
 namespace {
 const char* const kNames[] = {"Bob", "Ann"};
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 }  // namespace
 
 std::string FakeMentionsProvider::EncodeText(const std::string& text) {
   if (text.find('<') == std::string::npos) return text;
   std::string out = text;
-  for (int i = 0; i < 2; ++i) ReplaceAll(out, Rich(kNames[i]), "[[@" + std::to_string(i + 1) + "]]");
+  for (int i = 0; i < 2; ++i) out = ReplaceAll(out, Rich(kNames[i]), "[[@" + std::to_string(i + 1) + "]]");
   std::string stripped;
   bool inTag = false;
   for (const char c : out) {
@@ -29,7 +26,7 @@ std::string FakeMentionsProvider::EncodeText(const std::string& text) {
 std::string FakeMentionsProvider::DecodeText(const std::string& text) {
   if (text.find("[[") == std::string::npos) return text;
   std::string out = text;
-  for (int i = 0; i < 2; ++i) ReplaceAll(out, "[[@" + std::to_string(i + 1) + "]]", Rich(kNames[i]));
+  for (int i = 0; i < 2; ++i) out = ReplaceAll(out, "[[@" + std::to_string(i + 1) + "]]", Rich(kNames[i]));
   return out;
 }
 
