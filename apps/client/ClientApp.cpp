@@ -33,13 +33,17 @@
 #include "client/shell/LocalConfig.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/PlayerLog.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
+#include "client/ui/CanvasPanelRegistry.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/chat/PopupControllerChatLogAnchors.h"
 #include "client/game/CellServerConnection.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/settings/Storage.h"
 #include "platform/content/LocalContentSystem.h"
+#include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteAtlas.h"
@@ -54,9 +58,6 @@
 namespace clientapp {
 
 namespace {
-constexpr const char* kLoginScene = "LoginScene";
-constexpr const char* kHomeScene = "HomeScene";
-constexpr const char* kGameScene = "GameSceneBase";
 constexpr int kDefaultFrameRate = 60;
 constexpr const char* kProxyNeedsServer =
     "client: proxy mode needs ProxyGameServer and ProxyGamePort (1 to 65535) in the configuration";
@@ -66,6 +67,32 @@ bool NamesProxyServer(const ClientSettings& s) { return !s.proxyGameServer.empty
 std::filesystem::path FolderSetting(const LocalConfig& config, const char* key, const std::filesystem::path& fallback) {
   const std::string value = config.Get(key);
   return value.empty() ? fallback : std::filesystem::path(value);
+}
+
+// Proxy mode: signs the game scene's client in at the configured game server once it has woken
+// (its awake finds the network and the address), as no home hand-over does it.
+class ProxySignIn final : public platform::Component {
+ public:
+  void Awake() override {
+    if (auto* client = gameObject()->GetComponent<LocalClient>()) client->ProxyLogin();
+  }
+};
+
+// The client whose game scene gets the program's end of the connection (one runs at a time).
+ClientApp* g_runningClient = nullptr;
+
+void BuildGameConnection(platform::Scene&) {
+  if (g_runningClient) g_runningClient->StartGameConnection();
+}
+
+// The program's own layer of the game scene, over every folder's.
+void InstallProgramContent() {
+  AddSceneContent(SceneNames::GameSceneBase, SceneContentOrder::Connection, "GameConnection", BuildGameConnection);
+}
+
+std::string OrderText(int order) {
+  std::string text = std::to_string(order);
+  return std::string(text.size() < 4 ? 4 - text.size() : 0, ' ') + text;
 }
 }  // namespace
 
@@ -102,6 +129,40 @@ void InstallScreens() {
   InstallWorld();
   InstallCinematics();
   InstallTools();
+}
+
+std::vector<std::string> DescribeSceneContent() {
+  std::vector<std::string> lines;
+  std::string scene;
+  for (const SceneContentEntry& entry : ListSceneContent()) {
+    if (entry.scene != scene) {
+      scene = entry.scene;
+      lines.push_back("scene " + scene);
+    }
+    lines.push_back("  " + OrderText(entry.order) + "  " + entry.name);
+  }
+  const std::vector<CanvasPanelEntry> panels = ListCanvasPanels();
+  lines.push_back("every canvas (each family adds what belongs on the canvas it is asked for)");
+  for (const CanvasPanelEntry& panel : panels)
+    if (!panel.canvas) lines.push_back("  " + OrderText(panel.order) + "  " + panel.name);
+  for (const HudCanvasEntry& canvas : kHudCanvases) {
+    bool named = false;
+    for (const CanvasPanelEntry& panel : panels) {
+      if (panel.canvas != canvas.canvas) continue;
+      if (!named) lines.push_back(std::string("canvas ") + canvas.name);
+      named = true;
+      lines.push_back("  " + OrderText(panel.order) + "  " + panel.name);
+    }
+  }
+  return lines;
+}
+
+void PrintSceneContent(const LineWriter& write) {
+  InstallGame();
+  platform::Engine engine;
+  InstallScreens();
+  InstallProgramContent();
+  for (const std::string& line : DescribeSceneContent()) write(line);
 }
 
 ClientApp::ClientApp(ClientSettings settings, LineWriter write)
@@ -142,6 +203,8 @@ bool ClientApp::Start() {
   // content reads is there; a missing or broken table is logged and the built-in lists stay.
   platform::render::LoadRenderLayers(*content_);
   InstallScreens();
+  InstallProgramContent();
+  g_runningClient = this;
   InstallPhysics(*engine_);
 
   printer_.FollowScenes(engine_->scenes());
@@ -150,23 +213,15 @@ bool ClientApp::Start() {
   gamePrinter_.FollowHud(GameServices::Instance().HudMessage());
   gamePrinter_.FollowCinematics(GameServices::Instance().Cinematic());
   subscriptions_ += engine_->scenes().OnSceneLoaded.Subscribe([this](platform::Scene& scene, platform::LoadSceneMode) {
-    if (scene.name() == kHomeScene) homeSceneLoaded_ = true;
+    if (scene.name() == SceneNames::HomeScene) homeSceneLoaded_ = true;
     // Without a window, or in a run a test or script drives to the home scene, nobody presses
     // the sign-in button or types a name to register.
     if (settings_.headless || settings_.exitAfterHome || !settings_.playMode.empty())
       for (platform::GameObject* root : scene.GetRootGameObjects())
         if (auto* login = root->GetComponent<LoginSceneController>()) login->signInByItself = true;
-    // The game scene's end of the game-server connection: it starts the simulation and sends
-    // READY; in proxy mode it also signs in at the game server itself.
-    if (scene.name() == kGameScene) {
-      if (settings_.proxy)
-        StartProxyClient();
-      else
-        platform::GameObject::Create("LocalClient").AddComponent<LocalClient>();
-    }
   });
   subscriptions_ += engine_->scenes().OnSceneUnloaded.Subscribe([this](const platform::Scene& scene) {
-    if (scene.name() == kHomeScene) homeSceneLoaded_ = false;
+    if (scene.name() == SceneNames::HomeScene) homeSceneLoaded_ = false;
   });
 
   // The first scene's one persistent object is the application controller with the navigation
@@ -194,7 +249,7 @@ bool ClientApp::Start() {
   if (!settings_.testScene.empty()) return StartTestScene();
   // The game connection is pumped every frame from start-up on.
   CellServerConnection::EnsureOnServiceRunner();
-  if (!engine_->scenes().LoadScene(kLoginScene)) {
+  if (!engine_->scenes().LoadScene(SceneNames::LoginScene)) {
     write_("client: the login scene cannot be loaded");
     return false;
   }
@@ -221,6 +276,13 @@ bool ClientApp::StartTestScene() {
   return true;
 }
 
+void ClientApp::StartGameConnection() {
+  if (settings_.proxy)
+    StartProxyClient();
+  else
+    platform::GameObject::Create("LocalClient").AddComponent<LocalClient>();
+}
+
 void ClientApp::StartProxyClient() {
   if (!NamesProxyServer(settings_)) {
     write_(kProxyNeedsServer);
@@ -238,7 +300,9 @@ void ClientApp::StartProxyClient() {
     info.AccountID = 0;
     info.UUID = "proxy-" + settings_.proxyAccountName;
   }
-  platform::GameObject::Create("LocalClient").AddComponent<LocalClient>()->ProxyLogin();
+  platform::GameObject& client = platform::GameObject::Create("LocalClient");
+  client.AddComponent<LocalClient>();
+  client.AddComponent<ProxySignIn>();
 }
 
 void ClientApp::OpenPlayerLog() {
@@ -351,6 +415,7 @@ int ClientApp::Run(const std::atomic<bool>& stopRequested) {
 void ClientApp::Shutdown() {
   if (shutDown_ || !started_) return;
   shutDown_ = true;
+  if (g_runningClient == this) g_runningClient = nullptr;
   write_("client: stopping");
   // The game connection first, then the home one, muted: this end is the player's choice.
   GameServices::Instance().Shutdown();

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/client/GamePrinter.h"
 #include "apps/client/HeadlessPrinter.h"
@@ -69,6 +70,14 @@ struct ClientSettings {
 // scene contributors. The client calls it once its engine exists; a second call changes nothing.
 void InstallScreens();
 
+// What builds each scene and each game canvas, as `zire_client --list-scene-content` prints it:
+// every scene's contributors in build order, then the panel families every canvas asks, then
+// each canvas's own panels in build order, one line each with its order.
+std::vector<std::string> DescribeSceneContent();
+// Installs what the client installs (the game layer, every screen folder, the program's own end
+// of the game connection) on an engine of its own, and writes DescribeSceneContent's lines.
+void PrintSceneContent(const LineWriter& write);
+
 class ClientApp {
  public:
   // Why the frame loop ended.
@@ -95,6 +104,11 @@ class ClientApp {
   int Run(const std::atomic<bool>& stopRequested);
   // Closes the connections, saves the store and tears the engine down. Safe to call twice.
   void Shutdown();
+
+  // The game scene's end of the game-server connection, which the program's contributor builds
+  // after everything else of the scene: it starts the simulation and sends READY; in proxy mode
+  // it also signs in at the game server itself.
+  void StartGameConnection();
 
   EndReason endReason() const { return endReason_; }
   bool HomeReached() const { return homeReachedAt_.has_value(); }

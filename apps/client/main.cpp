@@ -5,6 +5,7 @@
 // ends it cleanly.
 //
 //   zire_client [--headless] [--exit-after-home] [--proxy] [--test-scene=NAME] [-live | -ptr] [other launch flags]
+//   zire_client --list-scene-content      prints what builds each scene and game canvas, in order
 
 #include <atomic>
 #include <csignal>
@@ -13,6 +14,7 @@
 
 #include "apps/client/ClientApp.h"
 #include "apps/client/ClientWindow.h"
+#include "client/shell/LaunchFlags.h"
 #include "client/shell/LocalConfig.h"
 #include "foundation/settings/CommandLineArgs.h"
 #include "platform/render/WorldRenderers.h"
@@ -24,6 +26,10 @@ void OnSignal(int) { g_stop.store(true); }
 
 int main(int argc, char** argv) {
   CommandLineArgs::Set(argc, argv);
+  if (LaunchFlags::HasArg("list-scene-content")) {
+    clientapp::PrintSceneContent(clientapp::WriteLinesTo(std::cout));
+    return 0;
+  }
   platform::render::QualitySettings::ApplyLaunchArguments(argc, argv);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
