@@ -7,6 +7,7 @@
 #include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/extensions/ServiceRunner.h"
 #include "platform/core/GameObject.h"
@@ -71,7 +72,7 @@ void CellServerConnection::HandleDisconnect(const RemovePlayerFromCellMessage& m
   pendingHomeSceneUiMessage = HomeServicesSeams::Localization().GetLocalizedString(
       TextKeys::Numbered(GameTextKeys::kRemovedFromCell, static_cast<uint32_t>(message.reason)));
   NavigationController* navigation = Navigation();
-  if (navigation && navigation->CurrentSceneName() == "HomeScene") {
+  if (navigation && navigation->CurrentSceneName() == SceneNames::HomeScene) {
     if (navigation->OnFailedToJoinGame) navigation->OnFailedToJoinGame();
     ShowPendingMessage();
   }

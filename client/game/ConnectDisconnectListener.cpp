@@ -9,6 +9,7 @@
 #include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/audio/Sounds.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "foundation/text/Replace.h"
 #include "platform/core/Engine.h"
@@ -48,7 +49,7 @@ ConnectDisconnectListener::ConnectDisconnectListener() {
   isGameScene = [] {
     ApplicationController* context = Context();
     if (!context || !context->navigationController) return false;
-    return IsSceneLoaded("HxmGameScene") || IsSceneLoaded("GameSceneBase");
+    return IsSceneLoaded(SceneNames::HxmGameScene) || IsSceneLoaded(SceneNames::GameSceneBase);
   };
   isGameReconnecting = [] { return GameServices::Instance().Network().IsReconnecting.Get(); };
   enableHeartbeat = [] {

@@ -11,6 +11,7 @@
 #include "client/shell/catalogs/HomeCauldronService.h"
 #include "client/shell/catalogs/HomeCustomizationService.h"
 #include "client/shell/catalogs/HomeRankedService.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
@@ -33,7 +34,7 @@ class ShellAccountApplication final : public IAccountApplicationSeam {
     platform::Engine* engine = platform::Engine::TryCurrent();
     if (!engine) return false;
     const std::string& name = engine->scenes().GetActiveScene().name();
-    return name == "GameSceneBase" || name == "HxmGameScene";
+    return name == SceneNames::GameSceneBase || name == SceneNames::HxmGameScene;
   }
   void KeepPendingConnectToCell(const Home::Messages::Incoming::ConnectToCellPayload& payload) override {
     if (ApplicationController* app = ApplicationController::ApplicationContext.Get()) app->pendingConnectToCellInfo = payload;

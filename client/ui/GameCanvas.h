@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "client/shell/navigation/SceneManifest.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -33,7 +34,7 @@ class GameCanvas final : public platform::Component {
     HideDuringWhoDied = 4,
     ShowAtEndGame = 8,
   };
-  static constexpr const char* AdminSceneName = "AdminSceneUI";
+  static constexpr std::string_view AdminSceneName = SceneNames::AdminSceneUI;
 
   // The rule, first match wins: hidden with the admin scene or the hide-all switch; shown for
   // Always; shown in the results with ShowAtEndGame; hidden by each Hide flag while its

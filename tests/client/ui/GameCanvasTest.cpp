@@ -71,7 +71,7 @@ TEST(GameCanvasRuleTest, VisibilityByPhaseFlagsCinematicAdminSceneAndDeveloperSw
 struct GameCanvasTest : UiFixture {
   GameCanvasTest() {
     ICinematicUiSeam::Install(&cinematics);
-    env.engine.scenes().RegisterScene(GameCanvas::AdminSceneName, [](platform::Scene&) {});
+    env.engine.scenes().RegisterScene(std::string(GameCanvas::AdminSceneName), [](platform::Scene&) {});
   }
   ~GameCanvasTest() override { ICinematicUiSeam::Install(nullptr); }
 
