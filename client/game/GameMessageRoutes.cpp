@@ -66,7 +66,7 @@ void OnTrinketEquip(const GameMessageTarget& /*to*/, GameMessage& message, Deliv
   auto* echo = dynamic_cast<TrinketEquipMessage*>(&message);
   if (!echo) return;
   Service::Home().UserService().UserInfo().TrinketRoleSelection = echo->TrinketEquipSelection;
-  Service::Home().Customizations().myCustomizationSelections.MutableQuietly().trinketRoleSelection = echo->TrinketEquipSelection;
+  Service::Home().Customizations().KeepTrinketRoleSelection(echo->TrinketEquipSelection);
 }
 
 void Ignore(const GameMessageTarget& /*to*/, GameMessage& /*message*/, Delivery /*delivery*/) {}

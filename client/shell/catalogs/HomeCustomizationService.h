@@ -25,6 +25,10 @@ class HomeCustomizationService {
   StateProperty<bool> previewAnimation{false};
   StateProperty<bool> toggleInteractables{true};
 
+  // The trinket role the game server confirmed is the account's choice from now on. Kept without
+  // an announcement: the wardrobe that picked it shows it already.
+  void KeepTrinketRoleSelection(int32_t role) { myCustomizationSelections.MutableQuietly().trinketRoleSelection = role; }
+
  private:
   // Every field 0 or false, the position included.
   static PlayerCustomizationSelections NewSelections() {
