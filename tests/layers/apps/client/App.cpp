@@ -1,0 +1,3 @@
+#include "apps/client/App.h"
+#include "client/hud/Panel.h"
+#include "testserver/Server.h"

@@ -1,0 +1,2 @@
+#include "client/shell/Nav.h"
+#include "client/game/Sim.h"

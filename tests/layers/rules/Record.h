@@ -1,0 +1,2 @@
+#pragma once
+#include "client/game/Sim.h"

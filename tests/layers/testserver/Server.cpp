@@ -1,0 +1,3 @@
+#include "testserver/Server.h"
+#include "protocol/game/Messages.h"
+#include "client/shell/Nav.h"
