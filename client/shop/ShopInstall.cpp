@@ -10,7 +10,7 @@ constexpr int kWardrobeOrder = 300;
 }  // namespace
 
 void InstallShop() {
-  RegisterShopSceneContent();
+  RegisterHxmShopTemplates();
   RegisterHomeFeaturedItemContent();
   RegisterCauldronSceneContent();
   InstallCauldronDebugSeam();

@@ -1,8 +1,8 @@
 #pragma once
 // The shop folder's one door: registers the shop scene's content and its templates.
 
-// The "ShopScene" interface and its tile templates.
-void RegisterShopSceneContent();
+// The shop scene's interface, whose root is HxmShop, and its tile templates.
+void RegisterHxmShopTemplates();
 // The featured shop item on the home scene.
 void RegisterHomeFeaturedItemContent();
 // The "CauldronScene": the cauldron, its shelf, the reward stage and their interface.

@@ -94,7 +94,7 @@ struct ShopSceneFixture : testsupport::ScreenFixture {
     User().UserInfo().ZeraPoints = 500;
     RegisterDialogTemplates();
     RegisterSettingsTemplates();
-    RegisterShopSceneContent();
+    RegisterHxmShopTemplates();
     RegisterShellScenes();
   }
   ~ShopSceneFixture() override {

@@ -487,7 +487,7 @@ void BuildShopScreen(platform::Scene&) {
 
 }  // namespace
 
-void RegisterShopSceneContent() {
+void RegisterHxmShopTemplates() {
   platform::Templates::Register(kTileKey, BuildWideTile);
   platform::Templates::Register(kTileMobileKey, BuildPhoneTile);
   AddSceneContent(SceneNames::ShopScene, SceneContentOrder::Screens, "ShopScreen", BuildShopScreen);
