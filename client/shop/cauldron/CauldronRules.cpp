@@ -9,7 +9,7 @@
 
 namespace CauldronRules {
 
-using ShopRules::ReplaceAll;
+using HxmShopRules::ReplaceAll;
 
 PotionState PotionStateFor(const Status& status, int32_t potionBucketId, int32_t freePotionProgress) {
   const auto& valid = status.ValidPotions;

@@ -18,7 +18,7 @@ void HxmShopBannerPanel::Init(HxmShopState& state) {
 
 void HxmShopBannerPanel::Validate() {
   if (platform::TextLabel* text = balanceText.Get())
-    text->SetText(ShopRules::ReplaceAll(l10n("GUI_TP_AMT"), "%x%", std::to_string(Service::Home().UserService().UserInfo().ZeraPoints)));
+    text->SetText(HxmShopRules::ReplaceAll(l10n("GUI_TP_AMT"), "%x%", std::to_string(Service::Home().UserService().UserInfo().ZeraPoints)));
 }
 
 void HxmShopBannerPanel::ToggleSettingsPopup() {

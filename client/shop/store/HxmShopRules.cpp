@@ -32,7 +32,7 @@ ItemTypeCategory HxmShopSubviewExtnsions::ToItemTypeCategory(HxmShopSubview subv
   }
 }
 
-namespace ShopRules {
+namespace HxmShopRules {
 
 namespace {
 
@@ -190,4 +190,4 @@ std::string SubcategoryHeaderText(HxmShopViewMode viewMode, HxmShopSubview subvi
   return localize(ShopTextKeys::ViewKey(viewMode)) + "\n<color=white>" + localize(ShopTextKeys::SubviewKey(subview)) + "</color>";
 }
 
-}  // namespace ShopRules
+}  // namespace HxmShopRules

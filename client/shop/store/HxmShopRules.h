@@ -12,7 +12,7 @@
 
 #include "client/shop/store/HxmShopState.h"
 
-namespace ShopRules {
+namespace HxmShopRules {
 
 using ItemPtr = HxmShopState::ItemPtr;
 using Localize = std::function<std::string(std::string_view key)>;
@@ -85,4 +85,4 @@ std::optional<HxmShopSubview> TitleSubview(HxmShopViewMode viewMode);
 // The title of a view with subcategories: the view's name over the chosen subview's.
 std::string SubcategoryHeaderText(HxmShopViewMode viewMode, HxmShopSubview subview, const Localize& localize);
 
-}  // namespace ShopRules
+}  // namespace HxmShopRules
