@@ -11,7 +11,7 @@
 #include "client/shell/catalogs/HomeCauldronService.h"
 #include "client/shop/cauldron/CauldronPotion.h"
 #include "client/shop/cauldron/CauldronReward.h"
-#include "client/shop/cauldron/CauldronRules.h"
+#include "client/shop/cauldron/CauldronSceneRules.h"
 #include "client/shop/cauldron/CauldronWidgets.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Routine.h"
@@ -80,7 +80,7 @@ class CauldronSceneController final : public UIController {
   void ToggleSettingsPopup();
   void OnClose();
   void OnPotionInteractAnimationFinish() {}
-  void OnCauldronStatus(const CauldronRules::Status& status);
+  void OnCauldronStatus(const CauldronSceneRules::Status& status);
   void HandleOnViewChanged(const CauldronCameraType& view) { OnSetView(view); }
 
   // Developer hooks of the debug panel's buttons; they do nothing.
@@ -101,12 +101,12 @@ class CauldronSceneController final : public UIController {
   void ChooseLayout();
   void InitPotions();
   void SetPotionData();
-  void CheckPreviewResult(std::vector<CauldronRules::Item> items);
+  void CheckPreviewResult(std::vector<CauldronSceneRules::Item> items);
   void OnSetView(CauldronCameraType view);
   void SetWitchState(int32_t state);
   void OnPurchaseResult(const Home::Shop::ProductPurchaseResult& result);
   platform::Routine PlayDailyRewardRevealAnim(platform::Ref<CauldronPotionController> potion);
-  platform::Routine PlayWeeklyRewardRevealAnim(CauldronRules::Item item);
+  platform::Routine PlayWeeklyRewardRevealAnim(CauldronSceneRules::Item item);
   platform::Routine ConfirmWeeklyRewardReveal();
 
   int activeCamera_ = -1;

@@ -59,13 +59,13 @@ bool CauldronDialogueController::IsOpen() const {
 }
 
 void CauldronDialogueController::Validate() {
-  const CauldronRules::Status& status = Service::Home().UserService().CauldronStatus.Get();
+  const CauldronSceneRules::Status& status = Service::Home().UserService().CauldronStatus.Get();
   const CauldronCameraType view = Service::Home().Cauldron().cameraType.Get();
   if (CauldronDailyPipsController* pips = _cauldronDailyPipsController.Get()) pips->SetDays(status.Progress);
   SetActive(_goToDefaultViewButton, view == CauldronCameraType::Potions);
 
-  const CauldronRules::DialogueTexts texts =
-      CauldronRules::ComposeDialogue(status, _potionRenderData, [this](std::string_view key) { return l10n(key); });
+  const CauldronSceneRules::DialogueTexts texts =
+      CauldronSceneRules::ComposeDialogue(status, _potionRenderData, [this](std::string_view key) { return l10n(key); });
   state_ = texts.state;
   if (platform::TextLabel* name = _potionNameText.Get()) name->SetText(texts.potionName);
   if (platform::Image* image = _potionSprite.Get()) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/shell/catalogs/HomeCauldronService.h"
-#include "client/shop/cauldron/CauldronRules.h"
+#include "client/shop/cauldron/CauldronSceneRules.h"
 #include "client/ui/Tooltips.h"
 #include "client/ui/TimedBehavior.h"
 #include "client/ui/UIController.h"
@@ -54,13 +54,13 @@ class CauldronDialogueController final : public UIController {
   void Close() { ShowGroup(_canvasGroup, false); }
   bool IsOpen() const;
   void SetData(std::vector<PotionRenderData> potions) { _potionRenderData = std::move(potions); }
-  void OnCauldronStatus(const CauldronRules::Status&) { Validate(); }
+  void OnCauldronStatus(const CauldronSceneRules::Status&) { Validate(); }
   void OnSetView(CauldronCameraType) { Validate(); }
   void Validate();
-  CauldronRules::DialogueState state() const { return state_; }
+  CauldronSceneRules::DialogueState state() const { return state_; }
 
  private:
-  CauldronRules::DialogueState state_ = CauldronRules::DialogueState::WELCOMEBACK;
+  CauldronSceneRules::DialogueState state_ = CauldronSceneRules::DialogueState::WELCOMEBACK;
   std::vector<platform::Subscription> clicks_;
 };
 

@@ -125,7 +125,7 @@ TEST_F(CauldronSceneTest, EachStatusSetsThePotionsTheWitchAndTheDialogue) {
   FeedStatus(0, 3, 7);
   EXPECT_EQ(States(), (std::vector<P>{P::Disabled, P::Disabled, P::Disabled, P::Active, P::Idle, P::Idle, P::Idle}));
   EXPECT_EQ(Witch(), 1);
-  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::WELCOMEBACK);
+  EXPECT_EQ(Dialogue().state(), CauldronSceneRules::DialogueState::WELCOMEBACK);
   EXPECT_EQ(Text(Dialogue()._bodyText), "BUCKET_1 needs 4");
   EXPECT_EQ(Text(Dialogue()._potionNameText), "DAY_3");
   EXPECT_TRUE(Active(Dialogue()._freePotionButton));
@@ -138,7 +138,7 @@ TEST_F(CauldronSceneTest, EachStatusSetsThePotionsTheWitchAndTheDialogue) {
   EXPECT_EQ(States()[0], P::Active);
   EXPECT_EQ(Witch(), 0);
   FeedStatus(3600, 7, 7);
-  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::CLAIMREWARD);
+  EXPECT_EQ(Dialogue().state(), CauldronSceneRules::DialogueState::CLAIMREWARD);
   EXPECT_TRUE(Active(Dialogue()._claimRewardButton));
   EXPECT_FALSE(Active(Dialogue()._freePotionButton));
   // A disabled potion's tooltip says "not yet" from today on and "used" before.
@@ -211,7 +211,7 @@ TEST_F(CauldronSceneTest, TheDailyRevealStartsOnTheStatusThatGrantsItAndARefusal
   EXPECT_EQ(View(), CT::Default);
   RunFor(2.1);
   EXPECT_TRUE(Dialogue().IsOpen());
-  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::INPROGRESS);
+  EXPECT_EQ(Dialogue().state(), CauldronSceneRules::DialogueState::INPROGRESS);
 
   // Next day, refused: the failure shows and no reveal starts.
   FeedStatus(0, 3, 7);
@@ -260,14 +260,14 @@ TEST_F(CauldronSceneTest, AClaimedWeekIsRevealedItemByItemAndEveryGrantedItemIsK
   EXPECT_FALSE(Dialogue().IsOpen());
   RunFor(1.1);
   EXPECT_TRUE(Dialogue().IsOpen());
-  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::DAILYBREWCOMPLETE);
+  EXPECT_EQ(Dialogue().state(), CauldronSceneRules::DialogueState::DAILYBREWCOMPLETE);
 }
 
 TEST_F(CauldronSceneTest, TheRewardStageQueuesShowsAndFitsItems) {
   OpenCauldron();
   CauldronRewardController& r = Rewards();
-  CauldronRules::Item empty = r.PopNextMultipleReward();
-  EXPECT_EQ(empty, (CauldronRules::Item{}));
+  CauldronSceneRules::Item empty = r.PopNextMultipleReward();
+  EXPECT_EQ(empty, (CauldronSceneRules::Item{}));
   r.SetMultipleReward({{IC::Pet, 1, 2}, {IC::ZeraPoints, 0, 5}});
   EXPECT_TRUE(r.HasRemainingRewardsToShow());
   EXPECT_EQ(r.PopNextMultipleReward().ItemType, IC::Pet);

@@ -1,4 +1,4 @@
-#include "client/shop/cauldron/CauldronRules.h"
+#include "client/shop/cauldron/CauldronSceneRules.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,7 +7,7 @@
 #include "client/shop/store/HxmShopRules.h"
 #include "platform/core/EnumNames.h"
 
-namespace CauldronRules {
+namespace CauldronSceneRules {
 
 using HxmShopRules::ReplaceAll;
 
@@ -161,4 +161,4 @@ std::vector<std::string> ItemTypeOptions() {
   return out;
 }
 
-}  // namespace CauldronRules
+}  // namespace CauldronSceneRules
