@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/shop/personalize/SkinSelectionPopup.h"
-#include "client/shop/wardrobe/WardrobeRules.h"
+#include "client/shop/wardrobe/CustomizationPanelRules.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"

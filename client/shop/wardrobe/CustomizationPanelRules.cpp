@@ -1,4 +1,4 @@
-#include "client/shop/wardrobe/WardrobeRules.h"
+#include "client/shop/wardrobe/CustomizationPanelRules.h"
 
 #include <algorithm>
 
