@@ -224,6 +224,14 @@ void FriendsController::Awake() {
   subscriptions_.Add(Hub().OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); }));
   if (addFriendInputText)
     subscriptions_.Add(addFriendInputText->onValueChanged.Subscribe([this](const std::string& text) { OnValueChanged(text); }));
+  // The message window's Join and Decline answer an invite as its notification row does.
+  if (messageController)
+    subscriptions_.Add(messageController->OnInviteAnswered.Subscribe([this](const Notification& n, bool accept) {
+      if (accept)
+        OnNotificationConfirm(&n);
+      else
+        OnNotificationDeny(&n);
+    }));
   OnValueChanged("");
   if (_isHomeScene)
     Hide();

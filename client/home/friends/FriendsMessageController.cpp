@@ -3,7 +3,6 @@
 #include "client/game/GameInterfaceService.h"
 #include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
-#include "client/home/friends/FriendsController.h"
 #include "client/shell/HomeApplicationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"
@@ -400,12 +399,7 @@ void FriendsMessageController::AnswerNewestInvite(bool accept) {
       for (const Notification& n : Social().GetNotifications())
         if (n.text == m_selectedFriend->friendName) newest = &n;
       conversation.erase(std::next(invite).base());
-      if (newest && friendsController) {
-        if (accept)
-          friendsController->OnNotificationConfirm(newest);
-        else
-          friendsController->OnNotificationDeny(newest);
-      }
+      if (newest) OnInviteAnswered.Raise(*newest, accept);
       PopulateActiveMessages();
     }
   }

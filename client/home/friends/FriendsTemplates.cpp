@@ -102,7 +102,6 @@ void BuildMessageWindow(GameObject& parent, FriendsController& panel) {
   GameObject& window = TemplateParts::Panel(parent, "FriendsMessageWindow", {-720, 0}, {960, 900}, UiPalette::Panel);
   auto* messages = window.AddComponent<FriendsMessageController>();
   panel.messageController = messages;
-  messages->friendsController = &panel;
   messages->listItemTemplateOther = kLineOtherKey;
   messages->listItemTemplateSelf = kLineSelfKey;
   messages->inviteListItemTemplate = kLineInviteKey;
