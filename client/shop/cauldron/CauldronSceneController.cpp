@@ -61,6 +61,13 @@ void DebugCauldronMenuController::Awake() {
 
 // ---- start-up
 
+template <typename... Args>
+auto CauldronSceneController::OnScene(void (CauldronSceneController::*operation)(Args...)) {
+  return [scene = platform::Ref<CauldronSceneController>(this), operation](Args... args) {
+    if (CauldronSceneController* s = scene.Get()) (s->*operation)(args...);
+  };
+}
+
 void CauldronSceneController::Start() { StartRoutine(StartUp()); }
 
 void CauldronSceneController::ChooseLayout() {
@@ -108,7 +115,9 @@ platform::Routine CauldronSceneController::StartUp() {
   InitPotions();
   SetPotionData();
   if (CauldronDialogueController* dialogue = _dialogueController.Get()) {
-    dialogue->Bind(*this);
+    dialogue->Bind({.freePotion = OnScene(&CauldronSceneController::ClickFreePotion),
+                    .claimReward = OnScene(&CauldronSceneController::ClickClaimReward),
+                    .defaultView = OnScene(&CauldronSceneController::ShowDefaultView)});
     const auto& catalog = Cauldron().PotionCatalog();
     dialogue->SetData(catalog ? catalog->Potions : std::vector<PotionRenderData>{});
   }
@@ -128,8 +137,12 @@ platform::Routine CauldronSceneController::StartUp() {
 }
 
 void CauldronSceneController::InitPotions() {
+  potionUses_.Clear();
   for (const auto& potion : _potionControllers)
-    if (CauldronPotionController* p = potion.Get()) p->Init(*this);
+    if (CauldronPotionController* p = potion.Get()) {
+      p->Init();
+      potionUses_ += p->OnInteract.Subscribe(OnScene(&CauldronSceneController::OnPotionInteract));
+    }
 }
 
 void CauldronSceneController::SetPotionData() {

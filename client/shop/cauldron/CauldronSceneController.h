@@ -76,6 +76,8 @@ class CauldronSceneController final : public UIController {
   void ClickClaimReward();
   void ClickConfirmWeeklyRewardReveal();
   void SetCameraView(CauldronCameraType view);
+  // The dialogue's way back from the potions.
+  void ShowDefaultView() { SetCameraView(CauldronCameraType::Default); }
   void HandleClickSettings() { ToggleSettingsPopup(); }
   void ToggleSettingsPopup();
   void OnClose();
@@ -108,9 +110,14 @@ class CauldronSceneController final : public UIController {
   platform::Routine PlayDailyRewardRevealAnim(platform::Ref<CauldronPotionController> potion);
   platform::Routine PlayWeeklyRewardRevealAnim(CauldronSceneRules::Item item);
   platform::Routine ConfirmWeeklyRewardReveal();
+  // A callback for a widget of the scene: it runs `operation` on the scene while the scene
+  // lives (a widget may outlast it to the end of a frame) and does nothing after.
+  template <typename... Args>
+  auto OnScene(void (CauldronSceneController::*operation)(Args...));
 
   int activeCamera_ = -1;
   platform::Ref<CauldronPotionController> pendingBrew_;
   platform::RoutineHandle dailyReveal_;
   platform::Subscription status_, view_, purchase_;
+  platform::SubscriptionSet potionUses_;
 };

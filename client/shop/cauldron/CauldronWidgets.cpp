@@ -6,7 +6,6 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
-#include "client/shop/cauldron/CauldronSceneController.h"
 #include "client/shop/store/HxmShopBannerPanel.h"
 #include "client/shop/store/HxmShopRules.h"
 #include "client/ui/UiPalette.h"
@@ -39,18 +38,14 @@ void CauldronDailyPipsController::SetDays(int32_t days) {
 
 // ---- dialogue
 
-void CauldronDialogueController::Bind(CauldronSceneController& scene) {
+void CauldronDialogueController::Bind(Actions actions) {
   clicks_.clear();
-  platform::Ref<CauldronSceneController> sceneRef = &scene;
-  auto bind = [&](const platform::Ref<platform::Button>& button, std::function<void(CauldronSceneController&)> action) {
-    if (platform::Button* b = button.Get())
-      clicks_.push_back(b->onClick.Subscribe([sceneRef, action] {
-        if (CauldronSceneController* s = sceneRef.Get()) action(*s);
-      }));
+  auto bind = [&](const platform::Ref<platform::Button>& button, std::function<void()>& action) {
+    if (platform::Button* b = button.Get(); b && action) clicks_.push_back(b->onClick.Subscribe(std::move(action)));
   };
-  bind(_freePotionButton, [](CauldronSceneController& s) { s.ClickFreePotion(); });
-  bind(_claimRewardButton, [](CauldronSceneController& s) { s.ClickClaimReward(); });
-  bind(_goToDefaultViewButton, [](CauldronSceneController& s) { s.SetCameraView(CauldronCameraType::Default); });
+  bind(_freePotionButton, actions.freePotion);
+  bind(_claimRewardButton, actions.claimReward);
+  bind(_goToDefaultViewButton, actions.defaultView);
 }
 
 bool CauldronDialogueController::IsOpen() const {

@@ -4,6 +4,7 @@
 // balance and the way home, and the countdown to the next free potion that any home-side
 // screen can carry. None keeps cauldron state: each reads the account and cauldron services.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,8 +19,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLabel.h"
 #include "protocol/home/HomeMessageEnums.h"
-
-class CauldronSceneController;
 
 class CauldronDailyPip final : public platform::Component {
  public:
@@ -47,8 +46,11 @@ class CauldronDialogueController final : public UIController {
   platform::Ref<CauldronDailyPipsController> _cauldronDailyPipsController;
   std::vector<PotionRenderData> _potionRenderData;
 
-  // The buttons call these scene operations.
-  void Bind(CauldronSceneController& scene);
+  // What the dialogue's buttons do; the scene that holds the dialogue says.
+  struct Actions {
+    std::function<void()> freePotion, claimReward, defaultView;
+  };
+  void Bind(Actions actions);
   void Init() { Validate(); }
   void Open() { ShowGroup(_canvasGroup, true); }
   void Close() { ShowGroup(_canvasGroup, false); }

@@ -187,6 +187,20 @@ TEST_F(CauldronSceneTest, ThePointerLightsAndPressesOnlyWhatItsStateAllows) {
   EXPECT_EQ(Sent(OutgoingMessageType::PurchaseProduct), 1u);
 }
 
+TEST_F(CauldronSceneTest, TheDialoguesWayBackLeavesThePotionsForTheDefaultView) {
+  CauldronSceneController& s = OpenCauldron();
+  RunFor(3.1);
+  platform::PointerEventData pointer{nullptr};
+  s._potionRackBigCollider.Get()->GetComponent<CauldronPotionRackController>()->OnPointerDown(pointer);
+  ASSERT_EQ(View(), CT::Potions);
+  ASSERT_TRUE(Active(Dialogue()._goToDefaultViewButton));
+  Dialogue()._goToDefaultViewButton.Get()->onClick.Invoke();
+  EXPECT_EQ(View(), CT::Default);
+  EXPECT_EQ(s.activeCamera(), static_cast<int>(CT::Default));
+  EXPECT_TRUE(s._potionRackBigCollider.Get()->activeSelf());
+  EXPECT_FALSE(Active(Dialogue()._goToDefaultViewButton));
+}
+
 TEST_F(CauldronSceneTest, TheDailyRevealStartsOnTheStatusThatGrantsItAndARefusalShowsTheFailure) {
   CauldronSceneController& s = OpenCauldron();
   RunFor(3.1);
