@@ -4,12 +4,10 @@
 #include <limits>
 
 #include "client/shop/ShopTextKeys.h"
-#include "client/shop/store/HxmShopRules.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/EnumNames.h"
 
 namespace CauldronSceneRules {
-
-using HxmShopRules::ReplaceAll;
 
 PotionState PotionStateFor(const Status& status, int32_t potionBucketId, int32_t freePotionProgress) {
   const auto& valid = status.ValidPotions;

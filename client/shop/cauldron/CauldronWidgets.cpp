@@ -7,8 +7,8 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shop/store/HxmShopBannerPanel.h"
-#include "client/shop/store/HxmShopRules.h"
 #include "client/ui/UiPalette.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/TimeUtils.h"
 
 namespace {
@@ -89,7 +89,7 @@ void CauldronBannerController::Init() {
 
 void CauldronBannerController::Refresh() {
   if (platform::TextLabel* text = _balanceText.Get())
-    text->SetText(HxmShopRules::ReplaceAll(l10n("GUI_TP_AMT"), "%x%", std::to_string(Service::Home().UserService().UserInfo().ZeraPoints)));
+    text->SetText(ReplaceAll(l10n("GUI_TP_AMT"), "%x%", std::to_string(Service::Home().UserService().UserInfo().ZeraPoints)));
 }
 
 void CauldronBannerController::OnCurrencyUpdated(int32_t amount, Server::Shared::State::CurrencySource source,
@@ -144,7 +144,7 @@ std::string CauldronTimeRemainingPanel::ReadyText(float timeRemaining) const {
   const int32_t seconds = std::isfinite(timeRemaining) ? static_cast<int32_t>(std::ceil(timeRemaining)) : INT32_MIN;
   const std::string amount = LimitToTwoLargest ? TimeUtils::ConvertToDHMSwLargestTwoElements(seconds, ShowAbbreviations, SmallAbbreviations)
                                                : TimeUtils::ConvertToHMS(seconds, ShowAbbreviations, ShowLeadingZeroes);
-  return HxmShopRules::ReplaceAll(l10n("GUI_CAULDRON_POTION_READY"), "%amount%", amount);
+  return ReplaceAll(l10n("GUI_CAULDRON_POTION_READY"), "%amount%", amount);
 }
 
 void CauldronTimeRemainingPanel::SetTooltip(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "client/shop/ShopTextKeys.h"
 #include "client/shell/audio/Sounds.h"
 #include "client/shell/catalogs/DecorationService.h"
+#include "foundation/text/Replace.h"
 
 namespace PurchaseRules {
 
@@ -55,9 +56,9 @@ std::optional<std::string> SuccessMessage(const Home::Shop::ProductPurchaseResul
       return localize(ShopTextKeys::PurchaseSuccessKey(context.inShop ? granted.ItemType : C::Undefined));
     const std::string name = WrappedName(*context.confirmed, localize);
     if (context.inShop && context.quantity > 1)
-      return HxmShopRules::ReplaceAll(HxmShopRules::ReplaceAll(localize("GUI_SUCCESS_PURCHASE_BY_NAME_QTY"), "%name%", name), "%qty%",
-                                   std::to_string(context.quantity));
-    return HxmShopRules::ReplaceAll(localize("GUI_SUCCESS_PURCHASE_BY_NAME"), "%name%", name);
+      return ReplaceAll(ReplaceAll(localize("GUI_SUCCESS_PURCHASE_BY_NAME_QTY"), "%name%", name), "%qty%",
+                        std::to_string(context.quantity));
+    return ReplaceAll(localize("GUI_SUCCESS_PURCHASE_BY_NAME"), "%name%", name);
   }
   return message;
 }
@@ -109,7 +110,7 @@ ResultDialog ForResult(const Home::Shop::ProductPurchaseResult& result, const Re
     if (!context.inShop) return dialog;
     dialog.kind = ResultDialog::Kind::Dialog;
     dialog.title = localize("GUI_NOT_ENOUGH_ZERA_POINTS");
-    dialog.message = HxmShopRules::ReplaceAll(localize("GUI_NOT_ENOUGH_ZERA_POINTS_EXT"), "%amount%", std::to_string(total - context.balance));
+    dialog.message = ReplaceAll(localize("GUI_NOT_ENOUGH_ZERA_POINTS_EXT"), "%amount%", std::to_string(total - context.balance));
     dialog.icon = IconType::NONE;
     return dialog;
   }
@@ -119,7 +120,7 @@ ResultDialog ForResult(const Home::Shop::ProductPurchaseResult& result, const Re
   dialog.kind = ResultDialog::Kind::Dialog;
   dialog.title = localize("GUI_CONGRATULATIONS");
   if (context.bought && IsWholePack(*context.bought)) {
-    dialog.message = HxmShopRules::ReplaceAll(localize("GUI_SUCCESS_PURCHASE_PACK"), "%name%", localize(context.bought->l10nNameKey));
+    dialog.message = ReplaceAll(localize("GUI_SUCCESS_PURCHASE_PACK"), "%name%", localize(context.bought->l10nNameKey));
     return dialog;
   }
   std::optional<std::string> message = SuccessMessage(result, context, localize);
