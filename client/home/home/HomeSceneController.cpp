@@ -398,10 +398,10 @@ void HomeSceneController::HandleOnGeneralNotification(int32_t messageCode, int32
   if (!l10nStringExists(key)) return;
   const std::string text = l10n(key);
   IconType icon = IconType::INFORMATION;
-  std::string_view sound = "Audio/UI/Normal.wav";
+  std::string_view sound = Sounds::NORMAL;
   if (messageCode == 3) {
     icon = IconType::WARNING;
-    sound = "Audio/UI/Warning.wav";
+    sound = Sounds::WARNING;
   } else if (messageCode == 2) {
     icon = IconType::ERROR;
     sound = kErrorSound;

@@ -109,7 +109,7 @@ platform::Routine CauldronSceneController::StartUp() {
   status_ = User().CauldronStatus.OnChanged.Subscribe([this](const CauldronSceneRules::Status& s) { OnCauldronStatus(s); });
   view_ = Cauldron().cameraType.OnChanged.Subscribe([this](const CT& v) { HandleOnViewChanged(v); });
   purchase_ = User().OnInventoryUpdatedWithPurchaseResult.Subscribe([this](const Home::Shop::ProductPurchaseResult& r) { OnPurchaseResult(r); });
-  PlayMusic("Audio/Music/CauldronMusic.wav", true, AudioChannel::Music, true);
+  PlayMusic(Sounds::CAULDRON_MUSIC, true, AudioChannel::Music, true);
   User().RequestCauldronStatusInfo();
 
   InitPotions();

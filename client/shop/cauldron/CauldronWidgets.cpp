@@ -110,7 +110,7 @@ platform::Routine CauldronBannerController::RefreshLater() {
 
 void CauldronBannerController::HandleClickClose() {
   if (platform::Button* close = _closeButton.Get()) close->SetInteractable(false);
-  PlaySound("Audio/UI/ClickSound.wav");
+  PlayClickSound();
   StartRoutine(HxmShopBannerPanel::CloseRoutine());
 }
 
