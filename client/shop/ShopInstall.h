@@ -5,9 +5,9 @@
 void RegisterHxmShopTemplates();
 // The featured shop item on the home scene.
 void RegisterHomeFeaturedItemContent();
-// The "CauldronScene": the cauldron, its shelf, the reward stage and their interface.
+// The cauldron scene: the cauldron, its shelf, the reward stage and their interface.
 void RegisterCauldronSceneContent();
-// The "CustomizationScene" interface: the personalization scene.
+// The customization scene's interface: the personalization scene.
 namespace Personalization {
 void RegisterCustomizationSceneContent();
 }

@@ -472,5 +472,5 @@ void BuildCauldronScene(platform::Scene&) {
 void RegisterCauldronSceneContent() {
   platform::Templates::Register(kPipKey, BuildPip);
   platform::Templates::Register(kTinyInteriorKey, BuildTinyInterior);
-  AddSceneContent(SceneNames::CauldronScene, SceneContentOrder::Screens, "CauldronScene", BuildCauldronScene);
+  AddSceneContent(SceneNames::CauldronScene, SceneContentOrder::Screens, SceneNames::CauldronScene, BuildCauldronScene);
 }

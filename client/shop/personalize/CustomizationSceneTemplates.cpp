@@ -205,6 +205,7 @@ void BuildCustomizationScene(platform::Scene&) {
 
 }  // namespace
 
-void RegisterCustomizationSceneContent() { AddSceneContent(SceneNames::CustomizationScene, SceneContentOrder::Screens, "CustomizationScene", BuildCustomizationScene); }
+void RegisterCustomizationSceneContent() { AddSceneContent(SceneNames::CustomizationScene, SceneContentOrder::Screens, SceneNames::CustomizationScene,
+                  BuildCustomizationScene); }
 
 }  // namespace Personalization

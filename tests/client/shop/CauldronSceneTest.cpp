@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/shell/catalogs/HomeCauldronService.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
 #include "client/ui/seams/CauldronDebugSeam.h"
 #include "tests/client/shop/ShopSceneFixture.h"
@@ -59,7 +60,7 @@ struct CauldronSceneTest : ShopSceneFixture {
   }
 
   CauldronSceneController& OpenCauldron() {
-    EXPECT_TRUE(env.engine.scenes().LoadScene("CauldronScene", platform::LoadSceneMode::Single));
+    EXPECT_TRUE(env.engine.scenes().LoadScene(SceneNames::CauldronScene, platform::LoadSceneMode::Single));
     Frames(2);
     auto scenes = platform::Object::FindObjectsOfType<CauldronSceneController>();
     EXPECT_EQ(scenes.size(), 1u);

@@ -12,6 +12,7 @@
 #include "client/cinematics/LookStageSet.h"
 #include "client/game/CastService.h"
 #include "client/game/GameServices.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "client/shop/personalize/CustomizationSceneController.h"
 #include "client/shop/personalize/DecorationsPanel.h"
 #include "foundation/json/JsonSerialization.h"
@@ -46,7 +47,7 @@ struct PersonalizationSceneTest : shoptest::ShopSceneFixture {
   }
   // Loads the scene; its map loads and unloads are recorded, not run.
   void OpenScene() {
-    ASSERT_TRUE(env.engine.scenes().LoadScene("CustomizationScene", platform::LoadSceneMode::Single));
+    ASSERT_TRUE(env.engine.scenes().LoadScene(SceneNames::CustomizationScene, platform::LoadSceneMode::Single));
     scene = platform::Object::FindObjectOfType<CustomizationSceneController>(true);
     panel = platform::Object::FindObjectOfType<DecorationsPanel>(true);
     ASSERT_TRUE(scene && panel);
