@@ -469,7 +469,7 @@ void BuildCauldronScene(platform::Scene&) {
 
 }  // namespace
 
-void RegisterCauldronSceneContent() {
+void RegisterCauldronSceneTemplates() {
   platform::Templates::Register(kPipKey, BuildPip);
   platform::Templates::Register(kTinyInteriorKey, BuildTinyInterior);
   AddSceneContent(SceneNames::CauldronScene, SceneContentOrder::Screens, SceneNames::CauldronScene, BuildCauldronScene);

@@ -73,6 +73,6 @@ void BuildFeaturedItem(platform::Scene&) {
 
 }  // namespace
 
-void RegisterHomeFeaturedItemContent() {
+void RegisterHomeFeaturedItemTemplates() {
   AddSceneContent(SceneNames::HomeScene, SceneContentOrder::Screens, "FeaturedItem", BuildFeaturedItem);
 }

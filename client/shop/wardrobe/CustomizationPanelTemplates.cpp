@@ -1,3 +1,6 @@
+// The lobby wardrobe's panel: its five tabs, the ten scroll slots, the one list area with its
+// character, pet and scroll rows, the trinket's texts and the skin popup.
+
 #include <string>
 
 #include "client/shop/wardrobe/CustomizationPanel.h"
@@ -75,14 +78,13 @@ void BuildScrollRow(GameObject& root) {
   row->quantityText = Label(root, "Count", {kRowSize.x / 2 - 50, 0}, {80, 60});
 }
 
-void RegisterWardrobeRowTemplates() {
-  if (platform::Templates::IsRegistered(kCharacterRow)) return;
+}  // namespace
+
+void RegisterCustomizationPanelTemplates() {
   platform::Templates::Register(kCharacterRow, BuildCharacterRow);
   platform::Templates::Register(kPetRow, BuildPetRow);
   platform::Templates::Register(kScrollRow, BuildScrollRow);
 }
-
-}  // namespace
 
 void BuildCustomizationPanel(GameObject& canvasRoot, bool phoneLayout) {
   const platform::Vector2 size = phoneLayout ? platform::Vector2{700, 1000} : platform::Vector2{560, 900};
@@ -132,7 +134,6 @@ void BuildCustomizationPanel(GameObject& canvasRoot, bool phoneLayout) {
   GameObject& content = Child(list, "Content", {0, 0}, {size.x - 20, 760});
   TemplateParts::RowColumn(content, 6);
 
-  RegisterWardrobeRowTemplates();
   panel->CharacterTemplate = platform::Templates::Instantiate<CustomizationCharacterItem>(kCharacterRow, content.transform());
   panel->PetTemplate = platform::Templates::Instantiate<CustomizationPetItem>(kPetRow, content.transform());
   panel->ScrollTemplate = platform::Templates::Instantiate<CustomizationScrollItem>(kScrollRow, content.transform());

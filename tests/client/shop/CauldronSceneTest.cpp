@@ -56,7 +56,7 @@ struct CauldronSceneTest : ShopSceneFixture {
                        {"GUI_CAULDRON_REWARD_DESC_SINGLE_CATEGORY", "won %item% (%name2%)"},
                        {"GUI_ITEM_CATEGORY_9", "Wallpaper"},
                        {"GUI_YOU_EARNED_ZERA_POINTS", "earned %AMOUNT%"}});
-    RegisterCauldronSceneContent();
+    RegisterCauldronSceneTemplates();
   }
 
   CauldronSceneController& OpenCauldron() {

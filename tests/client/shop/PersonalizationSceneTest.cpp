@@ -15,6 +15,7 @@
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shop/personalize/CustomizationSceneController.h"
 #include "client/shop/personalize/DecorationsPanel.h"
+#include "client/shop/personalize/SkinSelectionPopup.h"
 #include "foundation/json/JsonSerialization.h"
 #include "foundation/settings/Storage.h"
 #include "protocol/home/OutgoingAccountMessages.h"
@@ -43,7 +44,8 @@ struct PersonalizationSceneTest : shoptest::ShopSceneFixture {
     User().Inventory().SetAmount(IC::Map, 1, 1);
     User().Inventory().SetAmount(IC::Map, 2, 1);
     User().UserInfo().MapSelection = 1;
-    RegisterCustomizationSceneContent();
+    RegisterCustomizationSceneTemplates();
+    RegisterSkinSelectionPopupTemplates();
   }
   // Loads the scene; its map loads and unloads are recorded, not run.
   void OpenScene() {

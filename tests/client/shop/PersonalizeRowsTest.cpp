@@ -27,6 +27,7 @@ using DT = Game::Decorations::DecorationType;
 
 struct PersonalizeRowsTest : testsupport::ScreenFixture {
   PersonalizeRowsTest() {
+    RegisterSkinSelectionPopupTemplates();
     root = &platform::GameObject::Create("Canvas");
     // Character 1 has its base skin 1 and skins 11 and 12; character 2 its base skin 2.
     CastOfCharactersFlatpacked cast;
