@@ -9,6 +9,7 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/home/HomeInstall.h"
+#include "client/home/HomeTemplateParts.h"
 #include "client/home/friends/FriendsController.h"
 #include "client/home/friends/FriendsMessageController.h"
 #include "client/shell/navigation/SceneManifest.h"

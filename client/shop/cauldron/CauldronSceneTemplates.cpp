@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/home/HomeInstall.h"
+#include "client/home/HomeTemplateParts.h"
 #include "client/home/settings/SettingsController.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"

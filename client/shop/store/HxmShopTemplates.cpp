@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "client/home/HomeInstall.h"
+#include "client/home/HomeTemplateParts.h"
 #include "client/home/popups/NameChangePopupController.h"
 #include "client/home/popups/RewardTrackPopups.h"
 #include "client/home/settings/SettingsController.h"
