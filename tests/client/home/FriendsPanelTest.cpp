@@ -130,7 +130,9 @@ TEST_F(FriendsPanelTest, TheAddFriendChecksRunInOrderAndOnlyAGoodNameIsSent) {
     panel->AddFriendButtonClicked();
     EXPECT_EQ(SentFriendMessages(), c.sent ? std::vector<std::string>{"0 Dee"} : std::vector<std::string>{}) << c.typed;
     EXPECT_EQ(field.text(), c.left) << c.typed;
-    if (!c.sent) EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/UI/Error.wav"}) << c.typed;
+    if (!c.sent) {
+      EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/UI/Error.wav"}) << c.typed;
+    }
   }
 }
 

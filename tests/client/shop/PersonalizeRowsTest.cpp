@@ -99,7 +99,9 @@ TEST_F(PersonalizeRowsTest, ARowShowsTheOwnedCountOnlyForScrollSlotsAndInitLeave
     EXPECT_TRUE(row->Button()->interactable());
     EXPECT_FALSE(row->IsSelected());
     EXPECT_EQ(row->quantityObj.Get()->activeSelf(), c.countShown);
-    if (c.countShown) EXPECT_EQ(row->quantityText.Get()->text(), c.count);
+    if (c.countShown) {
+      EXPECT_EQ(row->quantityText.Get()->text(), c.count);
+    }
     EXPECT_EQ(row->skinAvailableObj.Get()->activeSelf(), c.skins);
     EXPECT_EQ(row->nameText.Get()->text(), "Name");
     EXPECT_EQ(row->decorationType, c.type);
