@@ -2,8 +2,9 @@
 // The potion shelf: one potion per day of the track, showing by its look whether it is today's,
 // a day to come or a day done, lighting up under the pointer, carrying the tooltip that says
 // why it cannot be used, and asking for the free brew when today's is pressed (whoever holds
-// the shelf, the cauldron scene, brews it); the shelf as a whole takes the camera to the potions. Cauldron3dPotion and CurrentPotionEntryBehaviour are
-// content-editor hooks that do nothing while the game runs.
+// the shelf, the cauldron scene, brews it); the shelf as a whole takes the camera to the
+// potions. Cauldron3dPotion and CurrentPotionEntryBehaviour are content-editor hooks that do
+// nothing while the game runs.
 
 #include <memory>
 #include <vector>
