@@ -1,26 +1,8 @@
 #pragma once
 
-#include "platform/core/Math.h"
-
 // The home screens' part of the client's scenes: the login scene's controller, the home
 // scene's screen and popups. Once per engine (a second call adds nothing).
 void InstallHome();
-
-namespace platform {
-class GameObject;
-}
-// The dialog template on a controller's object, so its dialogs have somewhere to come from.
-void AddDialogProvider(platform::GameObject& object);
-
-namespace platform {
-class RectTransform;
-}
-// A child list area whose rows stack from the top with `spacing` between them, each at its own
-// height.
-platform::RectTransform* HomeListColumn(platform::GameObject& parent, const char* name, platform::Vector2 position,
-                                        platform::Vector2 size, float spacing);
-// A canvas of the home scene's reference size over its screen, drawn in `sortingOrder`.
-platform::GameObject& HomeOverlayCanvas(const char* name, int sortingOrder);
 
 // The login scene's screen: sign-in and the registration panel, in both layouts.
 void RegisterLoginSceneContent();

@@ -1,6 +1,7 @@
 #include "client/shop/ShopInstall.h"
 
 #include "client/shop/cauldron/CauldronReward.h"
+#include "client/shop/personalize/SkinSelectionPopup.h"
 #include "client/shop/wardrobe/CustomizationPanel.h"
 #include "client/ui/CanvasPanelRegistry.h"
 
@@ -10,10 +11,13 @@ constexpr int kWardrobeOrder = 300;
 }  // namespace
 
 void InstallShop() {
-  RegisterShopSceneContent();
-  RegisterHomeFeaturedItemContent();
-  RegisterCauldronSceneContent();
+  using namespace Game::Interface::Customization;
+  RegisterHxmShopTemplates();
+  RegisterHomeFeaturedItemTemplates();
+  RegisterCauldronSceneTemplates();
+  Personalization::RegisterCustomizationSceneTemplates();
+  Personalization::RegisterSkinSelectionPopupTemplates();
+  RegisterCustomizationPanelTemplates();
+  AddCanvasPanel(kWardrobeOrder, HudCanvas::LobbyCustomizationElementsCanvas, "CustomizationPanel", BuildCustomizationPanel);
   InstallCauldronDebugSeam();
-  Personalization::RegisterCustomizationSceneContent();
-  AddCanvasPanel(kWardrobeOrder, HudCanvas::LobbyCustomizationElementsCanvas, "CustomizationPanel", Game::Interface::Customization::BuildCustomizationPanel);
 }

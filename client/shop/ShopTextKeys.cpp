@@ -1,6 +1,6 @@
 #include "client/shop/ShopTextKeys.h"
 
-#include "client/shop/cauldron/CauldronRules.h"
+#include "client/shop/cauldron/CauldronSceneRules.h"
 
 namespace ShopTextKeys {
 
@@ -23,7 +23,7 @@ std::vector<std::string> Composed() {
     if (entry.value != HxmShopSubview::None) keys.push_back(SubviewKey(entry.value));
   for (const auto& entry : platform::EnumEntries<ItemTypeCategory>()) {
     keys.push_back(PurchaseSuccessKey(entry.value));
-    if (CauldronRules::CaptionKindOf(entry.value) == CauldronRules::CaptionKind::Category) keys.push_back(ItemCategoryKey(entry.value));
+    if (CauldronSceneRules::CaptionKindOf(entry.value) == CauldronSceneRules::CaptionKind::Category) keys.push_back(ItemCategoryKey(entry.value));
   }
   return keys;
 }

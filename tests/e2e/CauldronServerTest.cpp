@@ -91,7 +91,7 @@ TEST_F(CauldronServerTest, ABrewThenAClaimedWeekRevealEveryItemAndARefusedBrewSh
   EXPECT_EQ(User().CauldronStatus.Get().Progress, 6);
   ASSERT_TRUE(BackAtTheCauldron()) << Dump();
   ASSERT_TRUE(Pump([&] { return User().UserInfo().ZeraPoints == before + 40; })) << Dump();
-  EXPECT_EQ(scene._dialogueController.Get()->state(), CauldronRules::DialogueState::INPROGRESS);
+  EXPECT_EQ(scene._dialogueController.Get()->state(), CauldronSceneRules::DialogueState::INPROGRESS);
 
   // The next day's potion while the cooldown runs is refused: the failure, and no reveal.
   const size_t dialogs = platform::Object::FindObjectsOfType<DialogController>().size();
@@ -109,7 +109,7 @@ TEST_F(CauldronServerTest, ABrewThenAClaimedWeekRevealEveryItemAndARefusedBrewSh
   ASSERT_TRUE(Pump([] { return User().CauldronStatus.Get().Progress == 7; })) << Dump();
   EXPECT_EQ(View(), CT::PotionPour);
   ASSERT_TRUE(BackAtTheCauldron()) << Dump();
-  EXPECT_EQ(scene._dialogueController.Get()->state(), CauldronRules::DialogueState::CLAIMREWARD);
+  EXPECT_EQ(scene._dialogueController.Get()->state(), CauldronSceneRules::DialogueState::CLAIMREWARD);
 
   // The claim: the character, the wallpaper and the points, one at a time (the character's own
   // skin is not shown a second time, but the account owns it).
@@ -127,7 +127,7 @@ TEST_F(CauldronServerTest, ABrewThenAClaimedWeekRevealEveryItemAndARefusedBrewSh
   EXPECT_NE(captions[0], captions[1]);
   EXPECT_EQ(captions[2], "You earned 250 Zire Points!");
   ASSERT_TRUE(BackAtTheCauldron()) << Dump();
-  EXPECT_EQ(scene._dialogueController.Get()->state(), CauldronRules::DialogueState::DAILYBREWCOMPLETE);
+  EXPECT_EQ(scene._dialogueController.Get()->state(), CauldronSceneRules::DialogueState::DAILYBREWCOMPLETE);
   EXPECT_EQ(User().Inventory().GetOwnedCountOfItem(IC::Character, 2), 1);
   EXPECT_EQ(User().Inventory().GetOwnedCountOfItem(IC::CharacterSkin, 1), 1);
   EXPECT_EQ(User().Inventory().GetOwnedCountOfItem(IC::Wallpaper, 1), 1);

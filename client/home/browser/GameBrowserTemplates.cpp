@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/home/HomeInstall.h"
+#include "client/home/HomeTemplateParts.h"
 #include "client/home/browser/GameBrowserRoleDeck.h"
 #include "client/home/browser/Hxm2GameBrowserController.h"
 #include "client/shell/navigation/SceneManifest.h"

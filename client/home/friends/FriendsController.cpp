@@ -16,6 +16,7 @@
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_InputField.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
@@ -32,11 +33,6 @@ bool IsMobile() { return Service::Home().ApplicationService().IsMobilePlatform()
 void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::Warning, text); }
 // Every name a player chose is shown as text, whatever markup it holds.
 std::string Shown(std::string_view text) { return RichText::EscapeMarkup(text); }
-std::string Replace(std::string text, std::string_view token, std::string_view value) {
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-    text.replace(at, token.size(), value);
-  return text;
-}
 // The service's record equal to `note`, looked up again when a dialog's answer comes: the
 // list may have changed while the dialog was open.
 const Notification* Current(const Notification& note) {
@@ -211,7 +207,7 @@ void FriendsController::Awake() {
     if (IsShown() && _isNotificationsListShown) PopulateNotificationList();
   }));
   subscriptions_.Add(friends.OnFriendRequestAccepted.Subscribe([this](const std::string& name) {
-    HudMessage(Replace(l10n("GUI_FRIEND_ACCEPTED_REQUEST"), "%name%", Shown(name)), true);
+    HudMessage(ReplaceAll(l10n("GUI_FRIEND_ACCEPTED_REQUEST"), "%name%", Shown(name)), true);
   }));
   subscriptions_.Add(friends.OnFriendMessageReceived.Subscribe([this](const FriendMessageContents& m) { HandleOnFriendMessageReceived(m); }));
   subscriptions_.Add(friends.OnNotificationMessageReceived.Subscribe([this](const Notification&) {
@@ -224,6 +220,14 @@ void FriendsController::Awake() {
   subscriptions_.Add(Hub().OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); }));
   if (addFriendInputText)
     subscriptions_.Add(addFriendInputText->onValueChanged.Subscribe([this](const std::string& text) { OnValueChanged(text); }));
+  // The message window's Join and Decline answer an invite as its notification row does.
+  if (messageController)
+    subscriptions_.Add(messageController->OnInviteAnswered.Subscribe([this](const Notification& n, bool accept) {
+      if (accept)
+        OnNotificationConfirm(&n);
+      else
+        OnNotificationDeny(&n);
+    }));
   OnValueChanged("");
   if (_isHomeScene)
     Hide();
@@ -386,11 +390,11 @@ void FriendsController::AddFriendButtonClicked() {
       return;
     case FriendsRules::AddFriendCheck::AlreadyFriend:
       PlayErrorSound();
-      HudMessage(Replace(l10n("GUI_FRIEND_ALREADY_FRIENDED"), "%name%", Shown(name)), false);
+      HudMessage(ReplaceAll(l10n("GUI_FRIEND_ALREADY_FRIENDED"), "%name%", Shown(name)), false);
       return;
     case FriendsRules::AddFriendCheck::Pending:
       PlayErrorSound();
-      HudMessage(Replace(l10n("GUI_FRIEND_INVITE_PENDING"), "%name%", Shown(name)), false);
+      HudMessage(ReplaceAll(l10n("GUI_FRIEND_INVITE_PENDING"), "%name%", Shown(name)), false);
       return;
     case FriendsRules::AddFriendCheck::Self:
       PlayErrorSound();
@@ -413,7 +417,7 @@ void FriendsController::OpenDialog(DialogController* dialog, std::function<void(
 void FriendsController::OnFriendRemove(FriendTemplate& row) {
   const std::string name = row.FriendInstance.friendName;
   OpenDialog(ShowDialog(l10n("GUI_FRIEND_REMOVE_DIALOG_TITLE"),
-                        Replace(l10n("GUI_FRIEND_REMOVE_DIALOG"), "%name%", "<b>" + Shown(name) + "</b>"), IconType::QUESTION,
+                        ReplaceAll(l10n("GUI_FRIEND_REMOVE_DIALOG"), "%name%", "<b>" + Shown(name) + "</b>"), IconType::QUESTION,
                         Preset::OK_CANCEL),
              [name] { Social().RemoveFriend(name); });
 }
@@ -487,7 +491,7 @@ void FriendsController::OnNotificationConfirm(const Notification* n) {
           return;
         }
         std::string text = l10n(hidden ? "GUI_NOTIFICATION_JOIN_WHILE_IN_OTHER_GAME_HIDDEN" : "GUI_NOTIFICATION_JOIN_WHILE_IN_OTHER_GAME");
-        text = Replace(Replace(text, "%code%", Shown(note.code)), "%name%", Shown(note.text));
+        text = ReplaceAll(ReplaceAll(text, "%code%", Shown(note.code)), "%name%", Shown(note.text));
         DialogController* dialog = ShowDialog(l10n("GUI_NOTIFICATION_JOIN_WHILE_IN_OTHER_GAME_TITLE"), text, IconType::QUESTION, Preset::OK_CANCEL);
         if (!dialog) {
           Warn("FriendsController.OnNotificationConfirm: null dialog when trying to show confirmation to remove friend invite.");
@@ -504,7 +508,7 @@ void FriendsController::OnNotificationConfirm(const Notification* n) {
         return;
       }
       std::string text = l10n(hidden ? "GUI_NOTIFICATION_CONFIRM_ACCEPT_GAME_INVITE_HIDDEN" : "GUI_NOTIFICATION_CONFIRM_ACCEPT_GAME_INVITE");
-      text = Replace(Replace(text, "%name%", "<b>" + Shown(note.text) + "</b>"), "%code%", "<b>" + Shown(note.code) + "</b>");
+      text = ReplaceAll(ReplaceAll(text, "%name%", "<b>" + Shown(note.text) + "</b>"), "%code%", "<b>" + Shown(note.code) + "</b>");
       OpenDialog(ShowDialog(l10n("GUI_NOTIFICATION_GAME_INVITE_JOIN_GAME"), text, IconType::QUESTION, Preset::OK_CANCEL),
                  [this, note] {
                    if (ApplicationController* app = ApplicationController::ApplicationContext.Get()) app->CachedGameCode = note.code;
@@ -530,7 +534,7 @@ void FriendsController::OnNotificationDeny(const Notification* n) {
   }
   if (note.type != NotificationType::FriendRequest) return;
   OpenDialog(ShowDialog(l10n("GUI_TOASTER_FRIEND_REQUEST_TITLE"),
-                        Replace(l10n("GUI_NOTIFICATION_CONFIRM_DENY"), "%name%", "<b>" + Shown(note.text) + "</b>"),
+                        ReplaceAll(l10n("GUI_NOTIFICATION_CONFIRM_DENY"), "%name%", "<b>" + Shown(note.text) + "</b>"),
                         IconType::QUESTION, Preset::OK_CANCEL),
              [this, note] {
                Social().SendFriendRequestResponse(note.text, false);

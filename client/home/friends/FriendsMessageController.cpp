@@ -3,7 +3,6 @@
 #include "client/game/GameInterfaceService.h"
 #include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
-#include "client/home/friends/FriendsController.h"
 #include "client/shell/HomeApplicationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"
@@ -11,6 +10,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/ui/FWK_InputField.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -27,11 +27,6 @@ bool HideLobbyCodes() {
   return s && s->HideLobbyCodes;
 }
 std::string MyName() { return Homewise::GetMyUserInfo().AccountName; }
-std::string Replace(std::string text, std::string_view token, std::string_view value) {
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-    text.replace(at, token.size(), value);
-  return text;
-}
 bool MessageSoundAllowed() { return !(Homewise::IsGameScene() && Gamewise::AmIAlive() && Gamewise::IsGamePhasePlay()); }
 
 }  // namespace
@@ -52,7 +47,7 @@ void FriendChatLine::Redraw(bool hideCodes) {
   switch (kind) {
     case Kind::Invite:
       shownText = hideCodes ? l10n("GUI_FRIEND_MESSAGE_GAME_INVITE_HIDDEN")
-                            : Replace(l10n("GUI_FRIEND_MESSAGE_GAME_INVITE"), "%code%", "<b>" + RichText::EscapeMarkup(code) + "</b>");
+                            : ReplaceAll(l10n("GUI_FRIEND_MESSAGE_GAME_INVITE"), "%code%", "<b>" + RichText::EscapeMarkup(code) + "</b>");
       break;
     case Kind::Notice:
       // The client's own words: plain, in the notice line's colour.
@@ -360,7 +355,7 @@ void FriendsMessageController::OnGameInviteClick() {
   if (!m_selectedFriend) return;
   Social().SendGameInvite(m_selectedFriend->friendName);
   cooldown_.Start();
-  AddFriendGameInviteSentMessage(Replace(l10n("GUI_NOTIFICATION_YOU_INVITED_NAME"), "%name%", m_selectedFriend->friendName));
+  AddFriendGameInviteSentMessage(ReplaceAll(l10n("GUI_NOTIFICATION_YOU_INVITED_NAME"), "%name%", m_selectedFriend->friendName));
   SetGameInviteButtonState();
   FocusInput();
 }
@@ -400,12 +395,7 @@ void FriendsMessageController::AnswerNewestInvite(bool accept) {
       for (const Notification& n : Social().GetNotifications())
         if (n.text == m_selectedFriend->friendName) newest = &n;
       conversation.erase(std::next(invite).base());
-      if (newest && friendsController) {
-        if (accept)
-          friendsController->OnNotificationConfirm(newest);
-        else
-          friendsController->OnNotificationDeny(newest);
-      }
+      if (newest) OnInviteAnswered.Raise(*newest, accept);
       PopulateActiveMessages();
     }
   }

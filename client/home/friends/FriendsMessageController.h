@@ -18,7 +18,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiElements.h"
 
-class FriendsController;
 class FriendsMessageController;
 class FWK_InputField;
 
@@ -62,7 +61,6 @@ class FriendToMessageTemplate final : public UIController, public platform::IPoi
 class FriendsMessageController final : public UIController {
  public:
   std::string listItemTemplateOther, listItemTemplateSelf, inviteListItemTemplate, noticeListItemTemplate, friendTemplate;
-  platform::Ref<FriendsController> friendsController;
   platform::Ref<platform::RectTransform> chatListContentGO, playerListContentGO;
   platform::Ref<platform::Button> gameInviteButton, submitBtn;
   platform::Ref<platform::TextLabel> inviteButtonText, messageTargetNameLabel;
@@ -71,6 +69,10 @@ class FriendsMessageController final : public UIController {
   std::vector<platform::Ref<FriendToMessageTemplate>> friendsList;
   std::vector<platform::Ref<FriendChatLine>> messagesList;
   bool m_messagesAvailable = false;
+  // Raised when Join or Decline answers the open conversation's newest game invite, with the
+  // partner's notification and whether it was accepted. Whoever holds the window (the friends
+  // panel) answers it as the notification's own row would; the window only drops the line.
+  platform::Event<const Notification&, bool> OnInviteAnswered;
 
   void Awake() override;
   void OnEnable() override;

@@ -9,6 +9,7 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/home/HomeInstall.h"
+#include "client/home/HomeTemplateParts.h"
 #include "client/home/friends/FriendsController.h"
 #include "client/home/friends/FriendsMessageController.h"
 #include "client/shell/navigation/SceneManifest.h"
@@ -102,7 +103,6 @@ void BuildMessageWindow(GameObject& parent, FriendsController& panel) {
   GameObject& window = TemplateParts::Panel(parent, "FriendsMessageWindow", {-720, 0}, {960, 900}, UiPalette::Panel);
   auto* messages = window.AddComponent<FriendsMessageController>();
   panel.messageController = messages;
-  messages->friendsController = &panel;
   messages->listItemTemplateOther = kLineOtherKey;
   messages->listItemTemplateSelf = kLineSelfKey;
   messages->inviteListItemTemplate = kLineInviteKey;

@@ -2,7 +2,6 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/HudMessageService.h"
-#include "client/home/login/LoginSceneRules.h"
 #include "client/home/popups/NameChangePopupController.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
@@ -19,6 +18,7 @@
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_InputField.h"
 #include "foundation/extensions/WaitConditions.h"
+#include "foundation/text/Replace.h"
 #include "platform/ui/Button.h"
 #include "protocol/home/HomeNetworkService.h"
 #include "protocol/home/OutgoingAccountMessages.h"
@@ -184,8 +184,8 @@ void HomeSceneController::SetSelectedGameMode(GameType gameType) {
 
   const HomeSceneRules::Description d = HomeSceneRules::DescriptionFor(gameType, ReadAccount());
   std::string text = l10n(d.key);
-  if (d.x) text = LoginSceneRules::ReplaceAll(text, "%x%", std::to_string(*d.x));
-  if (d.y) text = LoginSceneRules::ReplaceAll(text, "%y%", std::to_string(*d.y));
+  if (d.x) text = ReplaceAll(text, "%x%", std::to_string(*d.x));
+  if (d.y) text = ReplaceAll(text, "%y%", std::to_string(*d.y));
   if (gameModDescText) gameModDescText->SetText(text);
 }
 
@@ -398,10 +398,10 @@ void HomeSceneController::HandleOnGeneralNotification(int32_t messageCode, int32
   if (!l10nStringExists(key)) return;
   const std::string text = l10n(key);
   IconType icon = IconType::INFORMATION;
-  std::string_view sound = "Audio/UI/Normal.wav";
+  std::string_view sound = Sounds::NORMAL;
   if (messageCode == 3) {
     icon = IconType::WARNING;
-    sound = "Audio/UI/Warning.wav";
+    sound = Sounds::WARNING;
   } else if (messageCode == 2) {
     icon = IconType::ERROR;
     sound = kErrorSound;

@@ -5,6 +5,7 @@
 // character in sight; the name-change popup as a hidden template.
 
 #include "client/home/HomeInstall.h"
+#include "client/home/HomeTemplateParts.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/home/popups/NameChangePopupController.h"
 #include "client/home/settings/SettingsController.h"

@@ -1,6 +1,7 @@
 #include "client/home/login/LoginSceneRules.h"
 
 #include "client/home/HomeTextKeys.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/TimeUtils.h"
 
 using Home::Shared::Enums::ConnectionStatus;
@@ -74,13 +75,6 @@ LoginStatusAction OnLoginStatus(LoginStatus status, int32_t& attempts) {
   }
   // GenericFailure and every value the table has no row for.
   return Retried(status, attempts, "GUI_LOGIN_ERROR_AUTH_INVALID", "\n\nStatus: " + Home::Shared::Enums::ToString(status));
-}
-
-std::string ReplaceAll(std::string text, const std::string& placeholder, const std::string& value) {
-  if (placeholder.empty()) return text;
-  for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-    text.replace(at, placeholder.size(), value);
-  return text;
 }
 
 ConnectionStatusDialog OnConnectionStatus(ConnectionStatus status, int32_t statusTime, int32_t reason,

@@ -47,7 +47,4 @@ using TryGetText = std::function<bool(const std::string& key, std::string& text)
 ConnectionStatusDialog OnConnectionStatus(Home::Shared::Enums::ConnectionStatus status, int32_t statusTime,
                                           int32_t reason, const std::string& directMessage, const TryGetText& tryGet);
 
-// Every `placeholder` in `text` replaced by `value`.
-std::string ReplaceAll(std::string text, const std::string& placeholder, const std::string& value);
-
 }  // namespace LoginSceneRules

@@ -4,6 +4,7 @@
 // column on the left; the phone layout centres it, larger, for a thumb.
 
 #include "client/home/HomeInstall.h"
+#include "client/home/HomeTemplateParts.h"
 #include "client/home/LoginSceneController.h"
 #include "client/home/login/RegistrationController.h"
 #include "client/home/settings/SettingsController.h"

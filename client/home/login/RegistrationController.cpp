@@ -1,6 +1,5 @@
 #include "client/home/login/RegistrationController.h"
 
-#include "client/home/login/LoginSceneRules.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
@@ -9,6 +8,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_InputField.h"
+#include "foundation/text/Replace.h"
 #include "platform/ui/Button.h"
 
 using Home::Shared::Enums::RegistrationStatus;
@@ -27,9 +27,9 @@ void RegistrationController::OnEnable() {
   if (WelcomeLabel) WelcomeLabel->SetText(l10n("GUI_REGISTER_WELCOME0"));
   if (AgreementLabel) {
     std::string agreement = l10n("GUI_REGISTER_AGREEMENT");
-    agreement = LoginSceneRules::ReplaceAll(agreement, "%terms_of_use%", l10n("GUI_TERMS_OF_USE_TITLE"));
-    agreement = LoginSceneRules::ReplaceAll(agreement, "%eula%", l10n("GUI_EULA_TITLE"));
-    agreement = LoginSceneRules::ReplaceAll(agreement, "%privacy_policy%", l10n("GUI_PRIVACY_POLICY_TITLE"));
+    agreement = ReplaceAll(agreement, "%terms_of_use%", l10n("GUI_TERMS_OF_USE_TITLE"));
+    agreement = ReplaceAll(agreement, "%eula%", l10n("GUI_EULA_TITLE"));
+    agreement = ReplaceAll(agreement, "%privacy_policy%", l10n("GUI_PRIVACY_POLICY_TITLE"));
     AgreementLabel->SetText(agreement);
   }
   const auto language = static_cast<Language>(Service::Home().LocalizationService().GetUILanguageId());

@@ -1,12 +1,12 @@
 #include "client/home/popups/NameChangePopupController.h"
 
-#include "client/home/login/LoginSceneRules.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_InputField.h"
+#include "foundation/text/Replace.h"
 #include "platform/input/InputSource.h"
 #include "platform/ui/Button.h"
 
@@ -43,7 +43,7 @@ void NameChangePopupController::ShowPopup(bool /*isJustPurchased*/, bool isNameC
   SetActionButtonEnabled(false);
   if (actionButtonText) actionButtonText->SetText(l10n("GUI_NAME_CHANGE_BUTTON"));
   const std::string name = Service::Exists() ? Service::Home().UserService().UserInfo().AccountName : "";
-  if (currentNameText) currentNameText->SetText(LoginSceneRules::ReplaceAll(l10n("GUI_NAME_CHANGE_CURRENTLY"), "%name%", name));
+  if (currentNameText) currentNameText->SetText(ReplaceAll(l10n("GUI_NAME_CHANGE_CURRENTLY"), "%name%", name));
 }
 
 void NameChangePopupController::SetActionButtonEnabled(bool enabled) {
@@ -99,7 +99,7 @@ void NameChangePopupController::HandleNameChangeResult(NameChangeResultCode code
   if (!result.errorLog.empty()) platform::PlatformLog(platform::LogLevel::Error, result.errorLog);
   PlaySound(result.sound);
   std::string message = l10n(result.messageKey);
-  if (code == NameChangeResultCode::Success) message = LoginSceneRules::ReplaceAll(message, "%name%", newName_);
+  if (code == NameChangeResultCode::Success) message = ReplaceAll(message, "%name%", newName_);
   // Result dialogs are not the popup's own: Enter over one sends again.
   if (DialogController* dialog = ShowDialog(message, result.icon, Preset::OK)) dialog->AutoClose();
   if (result.closePopup) Close();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/text/Replace.h"
+
 namespace RewardTrack {
 
 int32_t NewUserStep(int32_t id, LoginPopupType type, int32_t current) {
@@ -47,8 +49,7 @@ std::string NewUserSubHeaderKey(int32_t rewardedReward, int32_t overItem) {
 
 std::string ReferAFriendSubHeaderKey(int32_t overItem) {
   if (overItem < 0) return "GUI_RAFHOW_TO";
-  std::string key = "GUI_RAFREWARD{0}";
-  return key.replace(key.find("{0}"), 3, std::to_string(overItem));
+  return ReplaceFirst("GUI_RAFREWARD{0}", "{0}", std::to_string(overItem));
 }
 
 Markers NewUserMarkers(int32_t rewardNum, int32_t rewardedReward) {

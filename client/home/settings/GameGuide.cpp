@@ -2,17 +2,13 @@
 
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/ui/PopupController.h"
+#include "foundation/text/Replace.h"
 #include "platform/device/Browser.h"
 
 namespace {
 constexpr platform::Color kSelected{0.98f, 0.80f, 0.30f, 1};
 constexpr platform::Color kHeader{0.28f, 0.42f, 0.70f, 1};
 constexpr platform::Color kEntry{0.2f, 0.2f, 0.24f, 1};
-
-std::string ReplaceFirst(std::string text, std::string_view from, const std::string& to) {
-  if (const size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 }  // namespace
 
 void GameGuideItemTemplate::SetData(GameGuideCategory category, const std::string& text, bool category_, bool intro) {

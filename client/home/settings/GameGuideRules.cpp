@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "foundation/text/Replace.h"
+
 namespace GameGuideRules {
 
 namespace {
@@ -114,10 +116,7 @@ Selection Select(const std::vector<Entry>& entries, GameGuideCategory category) 
 }
 
 std::string HowToText(std::string text, const std::string& linkText) {
-  const std::string link = "<u><color=#FFBE00>" + linkText + "</color></u>";
-  for (size_t at = text.find("%link%"); at != std::string::npos; at = text.find("%link%", at + link.size()))
-    text.replace(at, 6, link);
-  return text;
+  return ReplaceAll(text, "%link%", "<u><color=#FFBE00>" + linkText + "</color></u>");
 }
 
 }  // namespace GameGuideRules

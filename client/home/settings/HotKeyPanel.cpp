@@ -106,7 +106,7 @@ void HotKeyListItem::Update() {
     case Kind::Accepted:
       Disarm();
       if (hotKeyPanel) hotKeyPanel->SetFeedback(l10n(outcome.feedbackKey), false);
-      PlaySound("Audio/UI/Ding.wav");
+      PlaySound(Sounds::DING);
       return;
   }
 }

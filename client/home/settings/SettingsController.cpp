@@ -27,6 +27,7 @@
 #include "client/ui/FontControllers.h"
 #include "foundation/settings/Storage.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/device/Browser.h"
 #include "platform/input/InputSource.h"
@@ -693,9 +694,7 @@ void SettingsController::ShowTwitchState(bool connected, const std::string& user
   if (connecting) {
     _connectTwitchButtonText->SetText(l10n("GUI_SETTINGS_TWITCH_BUTTON_CONNECTING"));
   } else if (connected) {
-    std::string text = l10n("GUI_SETTINGS_TWITCH_BUTTON_CONNECTED");
-    if (const size_t at = text.find("%username%"); at != std::string::npos) text.replace(at, 10, user);
-    _connectTwitchButtonText->SetText(text);
+    _connectTwitchButtonText->SetText(ReplaceFirst(l10n("GUI_SETTINGS_TWITCH_BUTTON_CONNECTED"), "%username%", user));
   } else {
     _connectTwitchButtonText->SetText(l10n("GUI_SETTINGS_TWITCH_BUTTON"));
   }

@@ -2,15 +2,11 @@
 
 #include <cmath>
 
+#include "foundation/text/Replace.h"
+
 namespace SettingsRules {
 
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 
 constexpr std::string_view kSpeakerIcon = "<color=white><sprite=\"Cast\" name=\"Skin0\"></color><indent=1.3em>";
 constexpr std::string_view kSpeakerNumber =
@@ -87,15 +83,15 @@ std::string ChatPreview(std::string_view templateText, const ChatPreviewChoices&
   std::string text(templateText);
   const std::string whiteName = "<b><color=white>" + std::string(kSamplePlayerName) + "</color></b>";
   const std::string coloredName = "<b><color=#FCCE3B>" + std::string(kSamplePlayerName) + "</color></b>";
-  ReplaceAll(text, "%speaker_image%",
-             choices.speakerEffects == 1 ? kSpeakerIcon : choices.speakerEffects == 2 ? kSpeakerNumber : "");
-  ReplaceAll(text, "%player_image%",
-             choices.playerEffects == 1 ? kPlayerMentionIcon : choices.playerEffects == 2 ? kPlayerMentionNumber : "");
-  ReplaceAll(text, "%player_name%", choices.useColors ? coloredName : whiteName);
-  ReplaceAll(text, "%keyword%", choices.useColors ? kKeywordMentionColored : kKeywordMentionWhite);
-  ReplaceAll(text, "%profanity%", choices.filterOn ? "gee golly" : "damn");
-  ReplaceAll(text, "%role_image%", choices.roleEffects == 1 ? kRoleIcon : "");
-  ReplaceAll(text, "%role_name%", choices.useColors ? kRoleNameColored : kRoleNameWhite);
+  text = ReplaceAll(text, "%speaker_image%",
+                    choices.speakerEffects == 1 ? kSpeakerIcon : choices.speakerEffects == 2 ? kSpeakerNumber : "");
+  text = ReplaceAll(text, "%player_image%",
+                    choices.playerEffects == 1 ? kPlayerMentionIcon : choices.playerEffects == 2 ? kPlayerMentionNumber : "");
+  text = ReplaceAll(text, "%player_name%", choices.useColors ? coloredName : whiteName);
+  text = ReplaceAll(text, "%keyword%", choices.useColors ? kKeywordMentionColored : kKeywordMentionWhite);
+  text = ReplaceAll(text, "%profanity%", choices.filterOn ? "gee golly" : "damn");
+  text = ReplaceAll(text, "%role_image%", choices.roleEffects == 1 ? kRoleIcon : "");
+  text = ReplaceAll(text, "%role_name%", choices.useColors ? kRoleNameColored : kRoleNameWhite);
   return text;
 }
 

@@ -3,7 +3,6 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
-#include "client/shop/cauldron/CauldronSceneController.h"
 
 using platform::render::Material;
 
@@ -44,8 +43,7 @@ void SetOutlineTo(platform::GameObject* parent, const std::shared_ptr<Material>&
 
 // ---- a potion
 
-void CauldronPotionController::Init(CauldronSceneController& scene) {
-  _sceneController = &scene;
+void CauldronPotionController::Init() {
   view_ = Cauldron().cameraType.OnChanged.Subscribe([this](const CauldronCameraType& view) { HandleOnViewChanged(view); });
   SetView(CauldronCameraType::Default);
 }
@@ -96,9 +94,7 @@ void CauldronPotionController::DoInteract() {
   if (platform::Animator* anim = animator.Get()) anim->SetTrigger("Active");
 }
 
-void CauldronPotionController::HandleInteractTrigger() {
-  if (CauldronSceneController* scene = _sceneController.Get()) scene->OnPotionInteract(*this);
-}
+void CauldronPotionController::HandleInteractTrigger() { OnInteract.Raise(*this); }
 
 void CauldronPotionController::OnPointerEnter(platform::PointerEventData&) {
   if (_potionState != PotionState::Idle) SetOutlineTo(_interactableOutline);

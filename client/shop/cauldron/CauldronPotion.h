@@ -1,9 +1,10 @@
 #pragma once
 // The potion shelf: one potion per day of the track, showing by its look whether it is today's,
 // a day to come or a day done, lighting up under the pointer, carrying the tooltip that says
-// why it cannot be used, and starting the free brew when today's is pressed; the shelf as a
-// whole takes the camera to the potions. Cauldron3dPotion and CurrentPotionEntryBehaviour are
-// content-editor hooks that do nothing while the game runs.
+// why it cannot be used, and asking for the free brew when today's is pressed (whoever holds
+// the shelf, the cauldron scene, brews it); the shelf as a whole takes the camera to the
+// potions. Cauldron3dPotion and CurrentPotionEntryBehaviour are content-editor hooks that do
+// nothing while the game runs.
 
 #include <memory>
 #include <vector>
@@ -17,8 +18,6 @@
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/EventSystem.h"
-
-class CauldronSceneController;
 
 namespace CauldronOutline {
 // Puts `material` into the first slot of every active mesh renderer under `parent` whose
@@ -48,10 +47,14 @@ class CauldronPotionController : public platform::Component,
   int32_t FreePotionProgress = 0;
   bool IsFree = false;
   int32_t PotionBucketID = 0;
+  // Raised when the potion is used (pressed while it is today's); the scene decides what that
+  // brews.
+  platform::Event<CauldronPotionController&> OnInteract;
 
   PotionState potionState() const { return _potionState; }
 
-  void Init(CauldronSceneController& scene);
+  // Follows the cauldron's camera view from now on, starting at the default view.
+  void Init();
   void SetData(const PotionRenderData& data);
   void SetPotionState(PotionState state);
   void SetView(CauldronCameraType view);
@@ -70,7 +73,6 @@ class CauldronPotionController : public platform::Component,
   bool UseColliderOn(CauldronCameraType view) const;
 
   PotionState _potionState = PotionState::Idle;
-  platform::Ref<CauldronSceneController> _sceneController;
   platform::render::MaterialPropertyBlock _mpb;
   platform::Subscription view_;
 };

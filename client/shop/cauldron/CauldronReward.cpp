@@ -106,7 +106,7 @@ platform::Bounds CauldronRewardFitVolume::GetObjectBounds(const GameObject& obje
 void CauldronRewardFitVolume::PutObjectInBox(GameObject& object) {
   const platform::Bounds target = GetTargetBounds();
   const platform::Bounds bounds = GetObjectBounds(object);
-  const CauldronRules::BoxFit fit = CauldronRules::FitScale(target, bounds);
+  const CauldronSceneRules::BoxFit fit = CauldronSceneRules::FitScale(target, bounds);
   if (!fit.fits) {
     Warn("Object too small to put in box");
     return;
@@ -117,7 +117,7 @@ void CauldronRewardFitVolume::PutObjectInBox(GameObject& object) {
   Info("Scale - " + std::to_string(fit.scale));
   const platform::Bounds scaled = GetObjectBounds(object);
   Info("Scaled Object bounds - " + ToText(scaled));
-  object.transform()->SetPosition(object.transform()->position() + CauldronRules::CentreOffset(target, scaled));
+  object.transform()->SetPosition(object.transform()->position() + CauldronSceneRules::CentreOffset(target, scaled));
 }
 
 // ---- miniature room
@@ -166,12 +166,12 @@ void CauldronRewardTinyInterior::ActivateTrim(int32_t id) { Activate(trimMateria
 
 // ---- the reward stage
 
-CauldronRules::Item CauldronRewardController::PopNextMultipleReward() {
+CauldronSceneRules::Item CauldronRewardController::PopNextMultipleReward() {
   if (!HasRemainingRewardsToShow()) {
     _currentPackageItems.reset();
     return {};
   }
-  CauldronRules::Item next = _currentPackageItems->front();
+  CauldronSceneRules::Item next = _currentPackageItems->front();
   _currentPackageItems->erase(_currentPackageItems->begin());
   if (_currentPackageItems->empty()) _currentPackageItems.reset();
   return next;
@@ -221,7 +221,7 @@ void CauldronRewardController::GetReward(IC category, int32_t itemId, int32_t qu
   }
   if (shown) shown_ = shown;
 
-  const std::string caption = CauldronRules::RewardCaption(category, quantity, Homewise::GetDisplayName(category, itemId),
+  const std::string caption = CauldronSceneRules::RewardCaption(category, quantity, Homewise::GetDisplayName(category, itemId),
                                                            [this](std::string_view key) { return l10n(key); });
   if (platform::TextLabel* label = _itemName.Get()) label->SetText(caption);
   if (platform::TextLabel* label = _itemNameMobile.Get()) label->SetText(caption);
@@ -372,7 +372,7 @@ namespace {
 
 class CauldronDebug final : public ICauldronDebugSeam {
  public:
-  std::vector<std::string> ItemTypeOptions() const override { return CauldronRules::ItemTypeOptions(); }
+  std::vector<std::string> ItemTypeOptions() const override { return CauldronSceneRules::ItemTypeOptions(); }
   bool TestReward(int32_t itemType, int32_t itemId) override {
     auto* tester = platform::Object::FindObjectOfType<CauldronRewardTester>(false);
     if (!tester || !platform::IsKnownEnumNumber<IC>(itemType)) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/shell/catalogs/DecorationService.h"
-#include "client/shop/cauldron/CauldronRules.h"
+#include "client/shop/cauldron/CauldronSceneRules.h"
 #include "client/ui/UIController.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
@@ -82,8 +82,8 @@ class CauldronRewardController final : public UIController {
   platform::Ref<platform::GameObject> _zeraPointReward;
   platform::Ref<platform::TextLabel> _itemName, _itemNameMobile;
 
-  void SetMultipleReward(const std::vector<CauldronRules::Item>& items) { _currentPackageItems = items; }
-  CauldronRules::Item PopNextMultipleReward();
+  void SetMultipleReward(const std::vector<CauldronSceneRules::Item>& items) { _currentPackageItems = items; }
+  CauldronSceneRules::Item PopNextMultipleReward();
   bool HasRemainingRewardsToShow() const { return _currentPackageItems && !_currentPackageItems->empty(); }
   void GetReward(ItemTypeCategory category, int32_t itemId, int32_t quantity);
   void Reset();
@@ -105,7 +105,7 @@ class CauldronRewardController final : public UIController {
   void DespawnDecorations();
   void GiveLayer(platform::GameObject& object) const;
 
-  std::optional<std::vector<CauldronRules::Item>> _currentPackageItems;
+  std::optional<std::vector<CauldronSceneRules::Item>> _currentPackageItems;
   std::function<void()> DespawnCurrent;
   platform::Ref<platform::GameObject> refitObject;
   platform::Ref<platform::GameObject> shown_;

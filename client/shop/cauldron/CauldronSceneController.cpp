@@ -56,10 +56,17 @@ void DebugCauldronMenuController::Awake() {
   platform::Dropdown* types = ShopTesterType.Get();
   if (!types) return;
   types->ClearOptions();
-  types->AddOptions(CauldronRules::ItemTypeOptions());
+  types->AddOptions(CauldronSceneRules::ItemTypeOptions());
 }
 
 // ---- start-up
+
+template <typename... Args>
+auto CauldronSceneController::OnScene(void (CauldronSceneController::*operation)(Args...)) {
+  return [scene = platform::Ref<CauldronSceneController>(this), operation](Args... args) {
+    if (CauldronSceneController* s = scene.Get()) (s->*operation)(args...);
+  };
+}
 
 void CauldronSceneController::Start() { StartRoutine(StartUp()); }
 
@@ -99,16 +106,18 @@ platform::Routine CauldronSceneController::StartUp() {
   }
   if (ApplicationController* app = ApplicationController::ApplicationContext.Get()) app->EnableTransitionOverlay(false, false, "");
 
-  status_ = User().CauldronStatus.OnChanged.Subscribe([this](const CauldronRules::Status& s) { OnCauldronStatus(s); });
+  status_ = User().CauldronStatus.OnChanged.Subscribe([this](const CauldronSceneRules::Status& s) { OnCauldronStatus(s); });
   view_ = Cauldron().cameraType.OnChanged.Subscribe([this](const CT& v) { HandleOnViewChanged(v); });
   purchase_ = User().OnInventoryUpdatedWithPurchaseResult.Subscribe([this](const Home::Shop::ProductPurchaseResult& r) { OnPurchaseResult(r); });
-  PlayMusic("Audio/Music/CauldronMusic.wav", true, AudioChannel::Music, true);
+  PlayMusic(Sounds::CAULDRON_MUSIC, true, AudioChannel::Music, true);
   User().RequestCauldronStatusInfo();
 
   InitPotions();
   SetPotionData();
   if (CauldronDialogueController* dialogue = _dialogueController.Get()) {
-    dialogue->Bind(*this);
+    dialogue->Bind({.freePotion = OnScene(&CauldronSceneController::ClickFreePotion),
+                    .claimReward = OnScene(&CauldronSceneController::ClickClaimReward),
+                    .defaultView = OnScene(&CauldronSceneController::ShowDefaultView)});
     const auto& catalog = Cauldron().PotionCatalog();
     dialogue->SetData(catalog ? catalog->Potions : std::vector<PotionRenderData>{});
   }
@@ -128,8 +137,12 @@ platform::Routine CauldronSceneController::StartUp() {
 }
 
 void CauldronSceneController::InitPotions() {
+  potionUses_.Clear();
   for (const auto& potion : _potionControllers)
-    if (CauldronPotionController* p = potion.Get()) p->Init(*this);
+    if (CauldronPotionController* p = potion.Get()) {
+      p->Init();
+      potionUses_ += p->OnInteract.Subscribe(OnScene(&CauldronSceneController::OnPotionInteract));
+    }
 }
 
 void CauldronSceneController::SetPotionData() {
@@ -147,22 +160,22 @@ void CauldronSceneController::SetPotionData() {
 
 // ---- statuses
 
-void CauldronSceneController::OnCauldronStatus(const CauldronRules::Status& status) {
+void CauldronSceneController::OnCauldronStatus(const CauldronSceneRules::Status& status) {
   CheckPreviewResult(status.PackageItems);
   for (const auto& potion : _potionControllers)
-    if (CauldronPotionController* p = potion.Get()) p->SetPotionState(CauldronRules::PotionStateFor(status, p->PotionBucketID, p->FreePotionProgress));
+    if (CauldronPotionController* p = potion.Get()) p->SetPotionState(CauldronSceneRules::PotionStateFor(status, p->PotionBucketID, p->FreePotionProgress));
   if (CauldronDialogueController* dialogue = _dialogueController.Get()) dialogue->OnCauldronStatus(status);
-  SetWitchState(CauldronRules::WitchState(status));
+  SetWitchState(CauldronSceneRules::WitchState(status));
 }
 
 void CauldronSceneController::SetWitchState(int32_t state) {
   if (platform::Animator* witch = _witchAnim.Get()) witch->SetInteger("State", state);
 }
 
-void CauldronSceneController::CheckPreviewResult(std::vector<CauldronRules::Item> items) {
+void CauldronSceneController::CheckPreviewResult(std::vector<CauldronSceneRules::Item> items) {
   if (items.empty()) return;
-  const CauldronRules::Status& current = User().CauldronStatus.Get();
-  if (CauldronRules::IsDailyZeraPoints(items, current, pendingBrew_.Get() != nullptr)) {
+  const CauldronSceneRules::Status& current = User().CauldronStatus.Get();
+  if (CauldronSceneRules::IsDailyZeraPoints(items, current, pendingBrew_.Get() != nullptr)) {
     Info("We got a tp reward of " + std::to_string(items.front().ItemQuantity) + " TPs");
     // The brew's reveal starts on the status that grants it, so a refused brew shows nothing.
     if (CauldronPotionController* potion = pendingBrew_.Get()) {
@@ -173,12 +186,12 @@ void CauldronSceneController::CheckPreviewResult(std::vector<CauldronRules::Item
   }
   // The queue is a copy without the base skins of granted characters; the status and the
   // inventory keep every item the server granted.
-  std::vector<CauldronRules::Item> queue =
-      CauldronRules::RevealQueue(items, [](int32_t character) { return CatalogSeams::CastSkins().GetBaseCharacterSkinId(character); });
+  std::vector<CauldronSceneRules::Item> queue =
+      CauldronSceneRules::RevealQueue(items, [](int32_t character) { return CatalogSeams::CastSkins().GetBaseCharacterSkinId(character); });
   CauldronRewardController* rewards = _rewardController.Get();
   if (!rewards) return;
   rewards->SetMultipleReward(queue);
-  const CauldronRules::Item first = rewards->PopNextMultipleReward();
+  const CauldronSceneRules::Item first = rewards->PopNextMultipleReward();
   if (first.ItemType != IC::Undefined) StartRoutine(PlayWeeklyRewardRevealAnim(first));
 }
 
@@ -189,7 +202,7 @@ void CauldronSceneController::OnPotionInteract(CauldronPotionController& potion)
 }
 
 void CauldronSceneController::ClickFreePotion() {
-  const CauldronRules::Status& status = User().CauldronStatus.Get();
+  const CauldronSceneRules::Status& status = User().CauldronStatus.Get();
   const PotionType today = PotionRenderData::FreeProgressToPotionType(status.Progress);
   CauldronPotionController* found = nullptr;
   for (const auto& potion : _potionControllers)
@@ -230,24 +243,24 @@ platform::Routine CauldronSceneController::PlayDailyRewardRevealAnim(platform::R
   SetCameraView(CT::PotionPour);
   if (CauldronDialogueController* dialogue = _dialogueController.Get()) dialogue->Close();
   co_await platform::WaitSeconds{2};
-  SetWitchState(CauldronRules::kWitchRevealState);
+  SetWitchState(CauldronSceneRules::kWitchRevealState);
   if (CauldronPotionController* p = potion.Get()) p->DoInteract();
   co_await platform::WaitSeconds{4};
   if (CauldronCurrencyRewardController* currency = _currencyRewardController.Get()) currency->PlayReward();
   co_await platform::WaitSeconds{2};
   SetCameraView(CT::Default);
   co_await platform::WaitSeconds{2};
-  SetWitchState(CauldronRules::WitchState(User().CauldronStatus.Get()));
+  SetWitchState(CauldronSceneRules::WitchState(User().CauldronStatus.Get()));
   if (CauldronDialogueController* dialogue = _dialogueController.Get()) dialogue->Open();
   co_await platform::NextFrame{};
 }
 
-platform::Routine CauldronSceneController::PlayWeeklyRewardRevealAnim(CauldronRules::Item item) {
+platform::Routine CauldronSceneController::PlayWeeklyRewardRevealAnim(CauldronSceneRules::Item item) {
   Cauldron().cameraType.Set(CT::WideAngle);
   if (CauldronDialogueController* dialogue = _dialogueController.Get()) dialogue->Close();
   co_await platform::WaitSeconds{1};
   if (platform::Animator* reward = _rewardAnim.Get()) reward->SetInteger("State", 1);
-  SetWitchState(CauldronRules::kWitchRevealState);
+  SetWitchState(CauldronSceneRules::kWitchRevealState);
   ShowGroup(_cauldronRewardUI, true);
   if (CauldronRewardController* rewards = _rewardController.Get()) rewards->GetReward(item.ItemType, item.ItemID, item.ItemQuantity);
 }
@@ -257,7 +270,7 @@ void CauldronSceneController::ClickConfirmWeeklyRewardReveal() {
   CauldronRewardController* rewards = _rewardController.Get();
   if (rewards) rewards->Reset();
   ShowGroup(_cauldronRewardUI, false);
-  const CauldronRules::Item next = rewards ? rewards->PopNextMultipleReward() : CauldronRules::Item{};
+  const CauldronSceneRules::Item next = rewards ? rewards->PopNextMultipleReward() : CauldronSceneRules::Item{};
   if (next.ItemType != IC::Undefined)
     StartRoutine(PlayWeeklyRewardRevealAnim(next));
   else
@@ -267,7 +280,7 @@ void CauldronSceneController::ClickConfirmWeeklyRewardReveal() {
 platform::Routine CauldronSceneController::ConfirmWeeklyRewardReveal() {
   SetCameraView(CT::Default);
   co_await platform::WaitSeconds{1};
-  SetWitchState(CauldronRules::WitchState(User().CauldronStatus.Get()));
+  SetWitchState(CauldronSceneRules::WitchState(User().CauldronStatus.Get()));
   if (CauldronDialogueController* dialogue = _dialogueController.Get()) dialogue->Open();
 }
 

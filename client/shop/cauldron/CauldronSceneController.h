@@ -11,7 +11,7 @@
 #include "client/shell/catalogs/HomeCauldronService.h"
 #include "client/shop/cauldron/CauldronPotion.h"
 #include "client/shop/cauldron/CauldronReward.h"
-#include "client/shop/cauldron/CauldronRules.h"
+#include "client/shop/cauldron/CauldronSceneRules.h"
 #include "client/shop/cauldron/CauldronWidgets.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Routine.h"
@@ -76,11 +76,13 @@ class CauldronSceneController final : public UIController {
   void ClickClaimReward();
   void ClickConfirmWeeklyRewardReveal();
   void SetCameraView(CauldronCameraType view);
+  // The dialogue's way back from the potions.
+  void ShowDefaultView() { SetCameraView(CauldronCameraType::Default); }
   void HandleClickSettings() { ToggleSettingsPopup(); }
   void ToggleSettingsPopup();
   void OnClose();
   void OnPotionInteractAnimationFinish() {}
-  void OnCauldronStatus(const CauldronRules::Status& status);
+  void OnCauldronStatus(const CauldronSceneRules::Status& status);
   void HandleOnViewChanged(const CauldronCameraType& view) { OnSetView(view); }
 
   // Developer hooks of the debug panel's buttons; they do nothing.
@@ -101,16 +103,21 @@ class CauldronSceneController final : public UIController {
   void ChooseLayout();
   void InitPotions();
   void SetPotionData();
-  void CheckPreviewResult(std::vector<CauldronRules::Item> items);
+  void CheckPreviewResult(std::vector<CauldronSceneRules::Item> items);
   void OnSetView(CauldronCameraType view);
   void SetWitchState(int32_t state);
   void OnPurchaseResult(const Home::Shop::ProductPurchaseResult& result);
   platform::Routine PlayDailyRewardRevealAnim(platform::Ref<CauldronPotionController> potion);
-  platform::Routine PlayWeeklyRewardRevealAnim(CauldronRules::Item item);
+  platform::Routine PlayWeeklyRewardRevealAnim(CauldronSceneRules::Item item);
   platform::Routine ConfirmWeeklyRewardReveal();
+  // A callback for a widget of the scene: it runs `operation` on the scene while the scene
+  // lives (a widget may outlast it to the end of a frame) and does nothing after.
+  template <typename... Args>
+  auto OnScene(void (CauldronSceneController::*operation)(Args...));
 
   int activeCamera_ = -1;
   platform::Ref<CauldronPotionController> pendingBrew_;
   platform::RoutineHandle dailyReveal_;
   platform::Subscription status_, view_, purchase_;
+  platform::SubscriptionSet potionUses_;
 };

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/home/HomeInstall.h"
+#include "client/home/HomeTemplateParts.h"
 #include "client/home/settings/SettingsController.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -469,8 +469,8 @@ void BuildCauldronScene(platform::Scene&) {
 
 }  // namespace
 
-void RegisterCauldronSceneContent() {
+void RegisterCauldronSceneTemplates() {
   platform::Templates::Register(kPipKey, BuildPip);
   platform::Templates::Register(kTinyInteriorKey, BuildTinyInterior);
-  AddSceneContent(SceneNames::CauldronScene, SceneContentOrder::Screens, "CauldronScene", BuildCauldronScene);
+  AddSceneContent(SceneNames::CauldronScene, SceneContentOrder::Screens, SceneNames::CauldronScene, BuildCauldronScene);
 }

@@ -6,10 +6,9 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
-#include "client/shop/cauldron/CauldronSceneController.h"
 #include "client/shop/store/HxmShopBannerPanel.h"
-#include "client/shop/store/HxmShopRules.h"
 #include "client/ui/UiPalette.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/TimeUtils.h"
 
 namespace {
@@ -39,18 +38,14 @@ void CauldronDailyPipsController::SetDays(int32_t days) {
 
 // ---- dialogue
 
-void CauldronDialogueController::Bind(CauldronSceneController& scene) {
+void CauldronDialogueController::Bind(Actions actions) {
   clicks_.clear();
-  platform::Ref<CauldronSceneController> sceneRef = &scene;
-  auto bind = [&](const platform::Ref<platform::Button>& button, std::function<void(CauldronSceneController&)> action) {
-    if (platform::Button* b = button.Get())
-      clicks_.push_back(b->onClick.Subscribe([sceneRef, action] {
-        if (CauldronSceneController* s = sceneRef.Get()) action(*s);
-      }));
+  auto bind = [&](const platform::Ref<platform::Button>& button, std::function<void()>& action) {
+    if (platform::Button* b = button.Get(); b && action) clicks_.push_back(b->onClick.Subscribe(std::move(action)));
   };
-  bind(_freePotionButton, [](CauldronSceneController& s) { s.ClickFreePotion(); });
-  bind(_claimRewardButton, [](CauldronSceneController& s) { s.ClickClaimReward(); });
-  bind(_goToDefaultViewButton, [](CauldronSceneController& s) { s.SetCameraView(CauldronCameraType::Default); });
+  bind(_freePotionButton, actions.freePotion);
+  bind(_claimRewardButton, actions.claimReward);
+  bind(_goToDefaultViewButton, actions.defaultView);
 }
 
 bool CauldronDialogueController::IsOpen() const {
@@ -59,13 +54,13 @@ bool CauldronDialogueController::IsOpen() const {
 }
 
 void CauldronDialogueController::Validate() {
-  const CauldronRules::Status& status = Service::Home().UserService().CauldronStatus.Get();
+  const CauldronSceneRules::Status& status = Service::Home().UserService().CauldronStatus.Get();
   const CauldronCameraType view = Service::Home().Cauldron().cameraType.Get();
   if (CauldronDailyPipsController* pips = _cauldronDailyPipsController.Get()) pips->SetDays(status.Progress);
   SetActive(_goToDefaultViewButton, view == CauldronCameraType::Potions);
 
-  const CauldronRules::DialogueTexts texts =
-      CauldronRules::ComposeDialogue(status, _potionRenderData, [this](std::string_view key) { return l10n(key); });
+  const CauldronSceneRules::DialogueTexts texts =
+      CauldronSceneRules::ComposeDialogue(status, _potionRenderData, [this](std::string_view key) { return l10n(key); });
   state_ = texts.state;
   if (platform::TextLabel* name = _potionNameText.Get()) name->SetText(texts.potionName);
   if (platform::Image* image = _potionSprite.Get()) {
@@ -94,7 +89,7 @@ void CauldronBannerController::Init() {
 
 void CauldronBannerController::Refresh() {
   if (platform::TextLabel* text = _balanceText.Get())
-    text->SetText(ShopRules::ReplaceAll(l10n("GUI_TP_AMT"), "%x%", std::to_string(Service::Home().UserService().UserInfo().ZeraPoints)));
+    text->SetText(ReplaceAll(l10n("GUI_TP_AMT"), "%x%", std::to_string(Service::Home().UserService().UserInfo().ZeraPoints)));
 }
 
 void CauldronBannerController::OnCurrencyUpdated(int32_t amount, Server::Shared::State::CurrencySource source,
@@ -115,7 +110,7 @@ platform::Routine CauldronBannerController::RefreshLater() {
 
 void CauldronBannerController::HandleClickClose() {
   if (platform::Button* close = _closeButton.Get()) close->SetInteractable(false);
-  PlaySound("Audio/UI/ClickSound.wav");
+  PlayClickSound();
   StartRoutine(HxmShopBannerPanel::CloseRoutine());
 }
 
@@ -149,7 +144,7 @@ std::string CauldronTimeRemainingPanel::ReadyText(float timeRemaining) const {
   const int32_t seconds = std::isfinite(timeRemaining) ? static_cast<int32_t>(std::ceil(timeRemaining)) : INT32_MIN;
   const std::string amount = LimitToTwoLargest ? TimeUtils::ConvertToDHMSwLargestTwoElements(seconds, ShowAbbreviations, SmallAbbreviations)
                                                : TimeUtils::ConvertToHMS(seconds, ShowAbbreviations, ShowLeadingZeroes);
-  return ShopRules::ReplaceAll(l10n("GUI_CAULDRON_POTION_READY"), "%amount%", amount);
+  return ReplaceAll(l10n("GUI_CAULDRON_POTION_READY"), "%amount%", amount);
 }
 
 void CauldronTimeRemainingPanel::SetTooltip(const std::string& text) {

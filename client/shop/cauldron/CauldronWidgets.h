@@ -4,11 +4,12 @@
 // balance and the way home, and the countdown to the next free potion that any home-side
 // screen can carry. None keeps cauldron state: each reads the account and cauldron services.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "client/shell/catalogs/HomeCauldronService.h"
-#include "client/shop/cauldron/CauldronRules.h"
+#include "client/shop/cauldron/CauldronSceneRules.h"
 #include "client/ui/Tooltips.h"
 #include "client/ui/TimedBehavior.h"
 #include "client/ui/UIController.h"
@@ -18,8 +19,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLabel.h"
 #include "protocol/home/HomeMessageEnums.h"
-
-class CauldronSceneController;
 
 class CauldronDailyPip final : public platform::Component {
  public:
@@ -47,20 +46,23 @@ class CauldronDialogueController final : public UIController {
   platform::Ref<CauldronDailyPipsController> _cauldronDailyPipsController;
   std::vector<PotionRenderData> _potionRenderData;
 
-  // The buttons call these scene operations.
-  void Bind(CauldronSceneController& scene);
+  // What the dialogue's buttons do; the scene that holds the dialogue says.
+  struct Actions {
+    std::function<void()> freePotion, claimReward, defaultView;
+  };
+  void Bind(Actions actions);
   void Init() { Validate(); }
   void Open() { ShowGroup(_canvasGroup, true); }
   void Close() { ShowGroup(_canvasGroup, false); }
   bool IsOpen() const;
   void SetData(std::vector<PotionRenderData> potions) { _potionRenderData = std::move(potions); }
-  void OnCauldronStatus(const CauldronRules::Status&) { Validate(); }
+  void OnCauldronStatus(const CauldronSceneRules::Status&) { Validate(); }
   void OnSetView(CauldronCameraType) { Validate(); }
   void Validate();
-  CauldronRules::DialogueState state() const { return state_; }
+  CauldronSceneRules::DialogueState state() const { return state_; }
 
  private:
-  CauldronRules::DialogueState state_ = CauldronRules::DialogueState::WELCOMEBACK;
+  CauldronSceneRules::DialogueState state_ = CauldronSceneRules::DialogueState::WELCOMEBACK;
   std::vector<platform::Subscription> clicks_;
 };
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/shell/catalogs/HomeCustomizationService.h"
@@ -55,7 +56,7 @@ class CustomizationSceneController : public UIController {
   // The stage's view of each camera type, in CustomizationCameraType order.
   static PreviewStage::Pose PoseOf(CustomizationCameraType type);
 
-  static constexpr const char* kMusic = "Audio/Music/PersonalizeMusic.wav";
+  static constexpr std::string_view kMusic = Sounds::PERSONALIZE_MUSIC;
 
  private:
   platform::SubscriptionSet subscriptions_;

@@ -130,7 +130,6 @@ void BuildDecorationsPanel(GameObject& parent, Vector2 at, bool phone) {
   panel->dectorationOptionsPanel = &options;
   GameObject& content = Child(options, "Content", Vector2::Zero(), {kOptionRowSize.x, size.y - 200});
   TemplateParts::RowColumn(content, 6);
-  if (!platform::Templates::IsRegistered(kOptionRow)) platform::Templates::Register(kOptionRow, BuildOptionRow);
   panel->itemTemplate = platform::Templates::Instantiate<DecorationSelectionItem>(kOptionRow, content.transform());
 
   GameObject& preview = Panel(root, "PreviewAnimation", {-size.x / 2 + 220, -size.y / 2 + 60}, {300, 60}, UiPalette::Button);
@@ -205,6 +204,9 @@ void BuildCustomizationScene(platform::Scene&) {
 
 }  // namespace
 
-void RegisterCustomizationSceneContent() { AddSceneContent(SceneNames::CustomizationScene, SceneContentOrder::Screens, "CustomizationScene", BuildCustomizationScene); }
+void RegisterCustomizationSceneTemplates() {
+  platform::Templates::Register(kOptionRow, BuildOptionRow);
+  AddSceneContent(SceneNames::CustomizationScene, SceneContentOrder::Screens, SceneNames::CustomizationScene, BuildCustomizationScene);
+}
 
 }  // namespace Personalization

@@ -11,7 +11,7 @@
 #include "client/shell/catalogs/HomeScrollService.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/shop/personalize/CastLooks.h"
-#include "client/shop/wardrobe/WardrobeRules.h"
+#include "client/shop/wardrobe/CustomizationPanelRules.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "rules/roles/RoleExtensions.h"

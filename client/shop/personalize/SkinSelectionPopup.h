@@ -53,7 +53,9 @@ class SkinSelectionPopup : public UIController {
   std::vector<platform::Ref<SkinSelectionItem>> items_;
 };
 
-// The popup from its template under `parent`, hidden.
+// The popup from its template under `parent`, hidden; its rows come from the template that
+// RegisterSkinSelectionPopupTemplates registers.
 SkinSelectionPopup* BuildSkinSelectionPopup(platform::GameObject& parent);
+void RegisterSkinSelectionPopupTemplates();
 
 }  // namespace Personalization

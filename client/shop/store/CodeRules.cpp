@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/shell/audio/Sounds.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/TimeUtils.h"
 
 namespace CodeRules {
@@ -106,10 +107,7 @@ std::string CreatorRequestTemplate(std::string_view serviceAddress) {
 }
 
 std::string CreatorPageAddress(std::string_view requestTemplate, int32_t pageNum, std::string_view groupId) {
-  std::string address(requestTemplate);
-  static constexpr std::string_view kPage = "%pagenum%";
-  if (const size_t at = address.find(kPage); at != std::string::npos) address.replace(at, kPage.size(), std::to_string(pageNum));
-  return address + std::string(groupId);
+  return ReplaceFirst(requestTemplate, "%pagenum%", std::to_string(pageNum)) + std::string(groupId);
 }
 
 bool ShouldFetchNextPage(const CreatorsData& all, size_t added, int32_t pageNum) {

@@ -3,7 +3,7 @@
 // item and then takes the home scene's own road to the shop), and the dialogs of purchase
 // results that arrive there.
 
-#include "client/home/HomeInstall.h"
+#include "client/home/HomeTemplateParts.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -73,6 +73,6 @@ void BuildFeaturedItem(platform::Scene&) {
 
 }  // namespace
 
-void RegisterHomeFeaturedItemContent() {
+void RegisterHomeFeaturedItemTemplates() {
   AddSceneContent(SceneNames::HomeScene, SceneContentOrder::Screens, "FeaturedItem", BuildFeaturedItem);
 }

@@ -34,21 +34,21 @@ void HxmShop::Start() {
   HomeInterfaceService::ShopItemToShow& opening = Service::Home().Interface().shopItemToShow;
   if (opening.id == -1) return;
   state.selectedItem.Set(GetShopItem(opening.category, opening.id));
-  if (const auto subview = ShopRules::OpeningSubview(opening.category)) state.shopSubview.Set(*subview);
-  if (const auto view = ShopRules::OpeningViewMode(opening.category)) state.shopViewMode.Set(*view);
+  if (const auto subview = HxmShopRules::OpeningSubview(opening.category)) state.shopSubview.Set(*subview);
+  if (const auto view = HxmShopRules::OpeningViewMode(opening.category)) state.shopViewMode.Set(*view);
   // Consumed: the next visit opens on no particular item.
   opening = {};
 }
 
 HxmShopState::ItemPtr HxmShop::GetShopItem(ItemTypeCategory category, int32_t id) {
-  return ShopRules::FindShopItem(Service::Home().Shop().GetCommonData(category), id);
+  return HxmShopRules::FindShopItem(Service::Home().Shop().GetCommonData(category), id);
 }
 
 std::string HxmShop::GetSelectedItemCostString(const CommonItemData* itemData) { return GetSelectedItemCostString(itemData, 1); }
 
 std::string HxmShop::GetSelectedItemCostString(const CommonItemData* itemData, int32_t quantity) {
-  return ShopRules::CostText(itemData, quantity, Localize);
+  return HxmShopRules::CostText(itemData, quantity, Localize);
 }
 
-bool HxmShop::IsItemRedeemCode(const CommonItemData& itemData) { return ShopRules::IsRedeemCode(itemData); }
-bool HxmShop::IsItemCreatorCode(const CommonItemData& itemData) { return ShopRules::IsCreatorCode(itemData); }
+bool HxmShop::IsItemRedeemCode(const CommonItemData& itemData) { return HxmShopRules::IsRedeemCode(itemData); }
+bool HxmShop::IsItemCreatorCode(const CommonItemData& itemData) { return HxmShopRules::IsCreatorCode(itemData); }

@@ -5,7 +5,7 @@
 #include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
-#include "client/shop/store/HxmShopRules.h"
+#include "foundation/text/Replace.h"
 #include "protocol/home/HomeNetworkService.h"
 
 void HxmShopBannerPanel::Init(HxmShopState& state) {
@@ -18,7 +18,7 @@ void HxmShopBannerPanel::Init(HxmShopState& state) {
 
 void HxmShopBannerPanel::Validate() {
   if (platform::TextLabel* text = balanceText.Get())
-    text->SetText(ShopRules::ReplaceAll(l10n("GUI_TP_AMT"), "%x%", std::to_string(Service::Home().UserService().UserInfo().ZeraPoints)));
+    text->SetText(ReplaceAll(l10n("GUI_TP_AMT"), "%x%", std::to_string(Service::Home().UserService().UserInfo().ZeraPoints)));
 }
 
 void HxmShopBannerPanel::ToggleSettingsPopup() {

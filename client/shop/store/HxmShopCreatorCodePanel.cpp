@@ -8,6 +8,7 @@
 #include "client/shop/store/HxmShopRules.h"
 #include "client/shop/store/ShopDialogs.h"
 #include "foundation/settings/Storage.h"
+#include "foundation/text/Replace.h"
 #include "platform/net/HttpClient.h"
 #include "protocol/home/HomeNetworkService.h"
 
@@ -35,7 +36,7 @@ void CreatorCodeResultPopupController::ShowPopup(RedeemResult result, const std:
   IconType icon = IconType::ERROR;
   if (result == RedeemResult::Success) {
     // The name comes from the creator service: shown as text, never as markup.
-    message = ShopRules::ReplaceAll(l10n("GUI_SHOP_CREATOR_CODE_SUCCESS"), "%name%", RichText::EscapeMarkup(optionalData));
+    message = ReplaceAll(l10n("GUI_SHOP_CREATOR_CODE_SUCCESS"), "%name%", RichText::EscapeMarkup(optionalData));
     PlaySound(Sounds::PURCHASE_SUCCESS);
     icon = IconType::DEFAULT;
   } else if (result == RedeemResult::Failed) {
@@ -84,7 +85,7 @@ void HxmShopCreatorCodePanel::OnDestroy() {
 void HxmShopCreatorCodePanel::Validate() {
   if (!hxmShopState_) return;
   const HxmShopState::ItemPtr item = hxmShopState_->selectedItem.Get();
-  ShowGroup(canvasGroup, item && ShopRules::IsCreatorCode(*item));
+  ShowGroup(canvasGroup, item && HxmShopRules::IsCreatorCode(*item));
 }
 
 platform::Routine HxmShopCreatorCodePanel::RequestCreatorsForGroup(std::string groupId) {
@@ -158,7 +159,7 @@ void HxmShopCreatorCodePanel::CheckSavedCreator() {
 
 void HxmShopCreatorCodePanel::SetupAttributePanel(const std::string& creatorName) {
   SetActive(creatorPanel, true);
-  if (auto* t = creatorText.Get()) t->SetText(ShopRules::ReplaceAll(l10n("GUI_SHOP_CREATOR_BANNER"), "%name%", RichText::EscapeMarkup(creatorName)));
+  if (auto* t = creatorText.Get()) t->SetText(ReplaceAll(l10n("GUI_SHOP_CREATOR_BANNER"), "%name%", RichText::EscapeMarkup(creatorName)));
 }
 
 void HxmShopCreatorCodePanel::OnCreatorCodeResult(RedeemResult result, const std::string& optionalData) {

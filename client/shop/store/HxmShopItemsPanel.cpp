@@ -17,7 +17,7 @@ void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
 
 // ---- one tile
 
-void HxmShopItemButton::Init(HxmShopState& state, ShopRules::ItemPtr item) {
+void HxmShopItemButton::Init(HxmShopState& state, HxmShopRules::ItemPtr item) {
   shopState_ = &state;
   itemData_ = std::move(item);
   inventory_ = Service::Home().UserService().OnInventoryUpdated.Subscribe([this] { Validate(); });
@@ -29,8 +29,8 @@ void HxmShopItemButton::Validate() {
   if (!itemData_) return;
   const CommonItemData& item = *itemData_;
   const bool maxOwned = Homewise::IsMaxOwned(item);
-  const ShopRules::TileLook look =
-      ShopRules::Tile(item, Homewise::GetItemOwnedCount(item), maxOwned, [this](std::string_view key) { return l10n(key); });
+  const HxmShopRules::TileLook look =
+      HxmShopRules::Tile(item, Homewise::GetItemOwnedCount(item), maxOwned, [this](std::string_view key) { return l10n(key); });
   if (auto* t = labelText.Get()) t->SetText(look.label);
   if (auto* picture = headhsot.Get()) {
     std::shared_ptr<platform::Sprite> sprite = GetHeadshot();
@@ -90,16 +90,16 @@ HxmShopItemButton* HxmShopListItemsPanel::GetTemplate() const {
   return chosen ? chosen : templateItem.Get();
 }
 
-std::vector<ShopRules::ItemPtr> HxmShopListItemsPanel::GetShopItems(ItemTypeCategory category) const {
-  return ShopRules::ShopItems(Service::Home().Shop().GetCommonData(category));
+std::vector<HxmShopRules::ItemPtr> HxmShopListItemsPanel::GetShopItems(ItemTypeCategory category) const {
+  return HxmShopRules::ShopItems(Service::Home().Shop().GetCommonData(category));
 }
 
 void HxmShopListItemsPanel::ShowCategory(ItemTypeCategory category) {
-  ShowItems(ShopRules::ComposeList(category, Service::Home().Shop()));
-  if (ShopRules::IsSearchable(category)) FilterItems();
+  ShowItems(HxmShopRules::ComposeList(category, Service::Home().Shop()));
+  if (HxmShopRules::IsSearchable(category)) FilterItems();
 }
 
-void HxmShopListItemsPanel::ShowItems(std::vector<ShopRules::ItemPtr> list) {
+void HxmShopListItemsPanel::ShowItems(std::vector<HxmShopRules::ItemPtr> list) {
   FWK_ButtonGroup* group = listItemButtons.Get();
   for (const platform::Ref<HxmShopItemButton>& tile : items_) {
     HxmShopItemButton* t = tile.Get();
@@ -110,14 +110,14 @@ void HxmShopListItemsPanel::ShowItems(std::vector<ShopRules::ItemPtr> list) {
   items_.clear();
   if (list.empty()) return;
 
-  ShopRules::SortForShop(list, [](const CommonItemData& item) { return Homewise::IsMaxOwned(item); });
+  HxmShopRules::SortForShop(list, [](const CommonItemData& item) { return Homewise::IsMaxOwned(item); });
   HxmShopItemButton* templ = GetTemplate();
   platform::Transform* parent = templ ? templ->transform()->parent() : nullptr;
   if (!templ || !parent) {
     PlatformLog(platform::LogLevel::Error, "HxmShopListItemsPanel: no tile template; the list stays empty.");
     return;
   }
-  for (const ShopRules::ItemPtr& record : list) {
+  for (const HxmShopRules::ItemPtr& record : list) {
     HxmShopItemButton* tile = CreateFromTemplate(*templ, *parent);
     if (!tile) continue;
     if (FWK_Button* b = tile->button(); b && group) {
@@ -137,7 +137,7 @@ void HxmShopListItemsPanel::ShowItems(std::vector<ShopRules::ItemPtr> list) {
     } else {
       // The scene start selects the opening item itself; the list only shows its tile chosen.
       for (const platform::Ref<HxmShopItemButton>& tile : items_) {
-        const ShopRules::ItemPtr& item = tile.Get()->itemData();
+        const HxmShopRules::ItemPtr& item = tile.Get()->itemData();
         if (item->Category == opening.category && item->id == opening.id) {
           toChoose = tile.Get();
           break;
@@ -156,7 +156,7 @@ void HxmShopListItemsPanel::FilterItems() {
     HxmShopItemButton* tile = ref.Get();
     if (!tile) continue;
     const platform::TextLabel* label = tile->labelText.Get();
-    tile->gameObject()->SetActive(ShopRules::SearchMatches(label ? label->text() : std::string(), search));
+    tile->gameObject()->SetActive(HxmShopRules::SearchMatches(label ? label->text() : std::string(), search));
   }
 }
 

@@ -19,18 +19,18 @@ class HxmShopItemButton final : public UIController {
   platform::Ref<platform::GameObject> tpImage, mostPopularImage;
   platform::Ref<platform::GameObject> canPurchaseElements, alreadyOwnedPurchaseElements;
 
-  void Init(HxmShopState& state, ShopRules::ItemPtr item);
+  void Init(HxmShopState& state, HxmShopRules::ItemPtr item);
   void Validate();
   // Clears any purchase being confirmed, then makes this tile's item the selected one.
   void BroadcastSelection();
   std::shared_ptr<platform::Sprite> GetHeadshot() const;
 
-  const ShopRules::ItemPtr& itemData() const { return itemData_; }
+  const HxmShopRules::ItemPtr& itemData() const { return itemData_; }
   FWK_Button* button() const { return GetComponent<FWK_Button>(); }
 
  private:
   HxmShopState* shopState_ = nullptr;
-  ShopRules::ItemPtr itemData_;
+  HxmShopRules::ItemPtr itemData_;
   platform::Subscription inventory_;
   platform::Subscription click_;
 };
@@ -47,9 +47,9 @@ class HxmShopListItemsPanel final : public UIController {
   // The screen mode changed: the tiles are made again from the template it asks for.
   void SetScreenMode(ScreenMode screenMode);
   HxmShopItemButton* GetTemplate() const;
-  std::vector<ShopRules::ItemPtr> GetShopItems(ItemTypeCategory category) const;
+  std::vector<HxmShopRules::ItemPtr> GetShopItems(ItemTypeCategory category) const;
   void ShowCategory(ItemTypeCategory category);
-  void ShowItems(std::vector<ShopRules::ItemPtr> list);
+  void ShowItems(std::vector<HxmShopRules::ItemPtr> list);
   void FilterItems();
   void OnSearchChanged() { FilterItems(); }
 

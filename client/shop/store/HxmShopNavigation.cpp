@@ -24,7 +24,7 @@ void HxmShopLeftButtons::Init(HxmShopState& state) {
   const std::vector<FWK_Button*> buttons = group ? group->members() : std::vector<FWK_Button*>{};
   const HomeInterfaceService::ShopItemToShow opening = Service::Home().Interface().shopItemToShow;
   if (opening.id != -1)
-    if (const auto view = ShopRules::OpeningViewMode(opening.category))
+    if (const auto view = HxmShopRules::OpeningViewMode(opening.category))
       for (FWK_Button* button : buttons)  // the last that qualifies wins
         if (const auto* left = button->GetComponent<HxmShopLeftButton>(); left && left->viewMode == *view) defaultButton = button;
   FWK_Button* chosen = defaultButton.Get();
@@ -112,7 +112,7 @@ void HxmShopSubviewSubcategoryHeader::OnSetSubview(HxmShopSubview) { ValidateHea
 void HxmShopSubviewSubcategoryHeader::ValidateHeader() {
   if (!shopState_ || shopState_->shopViewMode.Get() != myViewMode) return;
   if (platform::TextLabel* text = headerText.Get())
-    text->SetText(ShopRules::SubcategoryHeaderText(myViewMode, shopState_->shopSubview.Get(),
+    text->SetText(HxmShopRules::SubcategoryHeaderText(myViewMode, shopState_->shopSubview.Get(),
                                                    [this](std::string_view key) { return l10n(key); }));
 }
 

@@ -6,6 +6,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/shop/store/HxmShop.h"
 #include "client/shop/store/PurchaseRules.h"
+#include "foundation/text/Replace.h"
 
 namespace {
 
@@ -41,15 +42,15 @@ void HxmShopPurchaseConfirmPanel::Validate() {
   const int32_t owned = Homewise::GetItemOwnedCount(*item);
   const std::string name = l10n(item->l10nNameKey);
   const auto ownedText = [&] {
-    return ShopRules::ReplaceAll(ShopRules::ReplaceAll(l10n("GUI_SHOP_OWNED_XOF_Y"), "%x%", std::to_string(owned)), "%y%",
-                                 std::to_string(item->MaxQuantity));
+    return ReplaceAll(ReplaceAll(l10n("GUI_SHOP_OWNED_XOF_Y"), "%x%", std::to_string(owned)), "%y%",
+                      std::to_string(item->MaxQuantity));
   };
   ShowGroup(quantityCanvasGroup, mode == QuantityMode::Simple);
   ShowGroup(quantityComplexCanvasGroup, mode == QuantityMode::Multiplied);
   std::string text;
   if (mode == QuantityMode::None) {
-    text = ShopRules::ReplaceAll(l10n("GUI_SHOP_CONFIRM_PURCHASE"), "%item%", name);
-    text = ShopRules::ReplaceAll(std::move(text), "%amount%", HxmShop::GetSelectedItemCostString(item.get()));
+    text = ReplaceAll(l10n("GUI_SHOP_CONFIRM_PURCHASE"), "%item%", name);
+    text = ReplaceAll(text, "%amount%", HxmShop::GetSelectedItemCostString(item.get()));
   } else {
     if (mode == QuantityMode::Simple) {
       if (auto* f = quantityInputField.Get()) f->SetTextWithoutNotify(std::to_string(amount));
@@ -61,9 +62,9 @@ void HxmShopPurchaseConfirmPanel::Validate() {
       if (auto* t = quantityComplexResultText.Get())
         t->SetText("= " + std::to_string(static_cast<int64_t>(item->Multiplier) * amount));
     }
-    text = ShopRules::ReplaceAll(l10n("GUI_SHOP_CONFIRM_PURCHASE_QTY"), "%qty%", std::to_string(amount));
-    text = ShopRules::ReplaceAll(std::move(text), "%item%", name);
-    text = ShopRules::ReplaceAll(std::move(text), "%amount%", HxmShop::GetSelectedItemCostString(item.get(), amount));
+    text = ReplaceAll(l10n("GUI_SHOP_CONFIRM_PURCHASE_QTY"), "%qty%", std::to_string(amount));
+    text = ReplaceAll(text, "%item%", name);
+    text = ReplaceAll(text, "%amount%", HxmShop::GetSelectedItemCostString(item.get(), amount));
   }
   if (auto* t = mainText.Get()) t->SetText(text);
   if (auto* b = confirmButton.Get()) b->SetInteractable(true);

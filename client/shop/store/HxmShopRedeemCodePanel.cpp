@@ -34,7 +34,7 @@ void HxmShopRedeemCodePanel::Init(HxmShopState& state) {
 void HxmShopRedeemCodePanel::Validate() {
   if (!hxmShopState_) return;
   const HxmShopState::ItemPtr item = hxmShopState_->selectedItem.Get();
-  ShowGroup(canvasGroup, item && ShopRules::IsRedeemCode(*item));
+  ShowGroup(canvasGroup, item && HxmShopRules::IsRedeemCode(*item));
 }
 
 void HxmShopRedeemCodePanel::OnClickUseRedeemCode() {

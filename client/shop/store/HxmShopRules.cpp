@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "client/shop/ShopTextKeys.h"
+#include "foundation/text/Replace.h"
 
 
 ItemTypeCategory HxmShopSubviewExtnsions::ToItemTypeCategory(HxmShopSubview subview) {
@@ -32,7 +33,7 @@ ItemTypeCategory HxmShopSubviewExtnsions::ToItemTypeCategory(HxmShopSubview subv
   }
 }
 
-namespace ShopRules {
+namespace HxmShopRules {
 
 namespace {
 
@@ -55,13 +56,6 @@ void AppendWhere(std::vector<ItemPtr>& list, const std::vector<ItemPtr>& from, c
 }
 
 }  // namespace
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 std::string CostText(const CommonItemData* item, int32_t quantity, const Localize& localize) {
   if (!item || item->ZeraPoints <= 0) return "ERR";
@@ -190,4 +184,4 @@ std::string SubcategoryHeaderText(HxmShopViewMode viewMode, HxmShopSubview subvi
   return localize(ShopTextKeys::ViewKey(viewMode)) + "\n<color=white>" + localize(ShopTextKeys::SubviewKey(subview)) + "</color>";
 }
 
-}  // namespace ShopRules
+}  // namespace HxmShopRules

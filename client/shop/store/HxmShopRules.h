@@ -12,7 +12,7 @@
 
 #include "client/shop/store/HxmShopState.h"
 
-namespace ShopRules {
+namespace HxmShopRules {
 
 using ItemPtr = HxmShopState::ItemPtr;
 using Localize = std::function<std::string(std::string_view key)>;
@@ -29,7 +29,6 @@ inline constexpr int32_t kTrinketFeatureId = 3;
 // A pack's tile is taller than the template's, to fit what it holds.
 inline constexpr float kPackTileHeight = 140;
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 // "GUI_TP_AMT" with the price of `quantity` items; "ERR" for an item without a price.
 std::string CostText(const CommonItemData* item, int32_t quantity, const Localize& localize);
 
@@ -85,4 +84,4 @@ std::optional<HxmShopSubview> TitleSubview(HxmShopViewMode viewMode);
 // The title of a view with subcategories: the view's name over the chosen subview's.
 std::string SubcategoryHeaderText(HxmShopViewMode viewMode, HxmShopSubview subview, const Localize& localize);
 
-}  // namespace ShopRules
+}  // namespace HxmShopRules

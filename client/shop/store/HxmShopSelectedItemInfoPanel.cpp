@@ -27,11 +27,11 @@ void HxmShopSelectedItemInfoPanel::Init(HxmShopState& state) {
   if (auto* b = toggleViewButton.Get()) subs_ += b->onClick.Subscribe([this] { HandleClickToggleView(); });
   if (auto* b = previewAnimationButton.Get()) subs_ += b->onClick.Subscribe([this] { HandleClickPreviewAnimation(); });
   if (auto* b = _toggleInteractableButton.Get()) subs_ += b->onClick.Subscribe([this] { HandleClickToggleInteractable(); });
-  subs_ += state.selectedItem.OnChanged.Subscribe([this](const ShopRules::ItemPtr&) {
+  subs_ += state.selectedItem.OnChanged.Subscribe([this](const HxmShopRules::ItemPtr&) {
     selectedItemChanged_ = true;
     Validate();
   });
-  subs_ += state.confirmPurchaseItem.OnChanged.Subscribe([this](const ShopRules::ItemPtr&) { Validate(); });
+  subs_ += state.confirmPurchaseItem.OnChanged.Subscribe([this](const HxmShopRules::ItemPtr&) { Validate(); });
   subs_ += Service::Home().UserService().OnInventoryUpdated.Subscribe([this] { Validate(); });
   Validate();
   UpdateToggleText();
@@ -49,9 +49,9 @@ bool HxmShopSelectedItemInfoPanel::PackHasInterior(const CommonItemData& item) c
 
 void HxmShopSelectedItemInfoPanel::Validate() {
   if (!hxmShopState_) return;
-  const ShopRules::ItemPtr item = hxmShopState_->selectedItem.Get();
+  const HxmShopRules::ItemPtr item = hxmShopState_->selectedItem.Get();
   // The code entries have panels of their own.
-  if (!item || ShopRules::IsRedeemCode(*item) || ShopRules::IsCreatorCode(*item)) {
+  if (!item || HxmShopRules::IsRedeemCode(*item) || HxmShopRules::IsCreatorCode(*item)) {
     ShowGroup(canvasGroup, false);
     return;
   }
@@ -76,8 +76,8 @@ void HxmShopSelectedItemInfoPanel::Validate() {
   }
   if (auto* t = title.Get()) t->SetText(l10n(item->l10nNameKey));
   if (auto* t = description.Get()) t->SetText(l10n(item->l10nBlurbKey));
-  const ShopRules::BuyButton buy =
-      ShopRules::BuyButtonFor(*item, owned, home.Shop().IsPurchaseAllowed(*item), [this](std::string_view key) { return l10n(key); });
+  const HxmShopRules::BuyButton buy =
+      HxmShopRules::BuyButtonFor(*item, owned, home.Shop().IsPurchaseAllowed(*item), [this](std::string_view key) { return l10n(key); });
   buyRule_ = buy.rule;
   if (auto* t = buyButtonLabel.Get()) t->SetText(buy.text);
   if (auto* b = buyButton.Get()) b->SetInteractable(buy.interactable);
@@ -90,10 +90,10 @@ void HxmShopSelectedItemInfoPanel::UpdateToggleText() {
 
 void HxmShopSelectedItemInfoPanel::HandleClickBuy() {
   if (!hxmShopState_) return;
-  const ShopRules::ItemPtr item = hxmShopState_->selectedItem.Get();
+  const HxmShopRules::ItemPtr item = hxmShopState_->selectedItem.Get();
   if (!item) return;
   PlayClickSound();
-  if (ShopRules::IsOwnedNameChange(*item, Homewise::GetItemOwnedCount(*item))) {
+  if (HxmShopRules::IsOwnedNameChange(*item, Homewise::GetItemOwnedCount(*item))) {
     hxmShopState_->showNameChangeDialog.Raise();
     return;
   }

@@ -32,7 +32,7 @@ class HxmShopSelectedItemInfoPanel final : public UIController {
 
   bool viewInterior() const { return viewInterior_; }
   // The rule the buy button shows now.
-  ShopRules::BuyButton::Rule buyRule() const { return buyRule_; }
+  HxmShopRules::BuyButton::Rule buyRule() const { return buyRule_; }
 
  private:
   bool PackHasInterior(const CommonItemData& item) const;
@@ -40,6 +40,6 @@ class HxmShopSelectedItemInfoPanel final : public UIController {
   HxmShopState* hxmShopState_ = nullptr;
   bool selectedItemChanged_ = false;
   bool viewInterior_ = false;
-  ShopRules::BuyButton::Rule buyRule_ = ShopRules::BuyButton::Rule::NoPrice;
+  HxmShopRules::BuyButton::Rule buyRule_ = HxmShopRules::BuyButton::Rule::NoPrice;
   platform::SubscriptionSet subs_;
 };

@@ -7,6 +7,7 @@
 #include "client/shop/ShopTextKeys.h"
 #include "client/shell/audio/Sounds.h"
 #include "client/shell/catalogs/DecorationService.h"
+#include "foundation/text/Replace.h"
 
 namespace PurchaseRules {
 
@@ -30,7 +31,7 @@ bool OpensFailureDialog(ResultCode code) {
   }
 }
 
-std::string WrappedName(const CommonItemData& item, const ShopRules::Localize& localize) {
+std::string WrappedName(const CommonItemData& item, const HxmShopRules::Localize& localize) {
   return "<b><color=yellow>" + localize(item.l10nNameKey) + "</color></b>";
 }
 
@@ -39,7 +40,7 @@ bool IsWholePack(const CommonItemData& item) { return item.IsPack && item.PackId
 // The walk over the granted items of a success that is not a whole pack: the first name-change
 // item or item of a named category ends it; none when the name change opens instead.
 std::optional<std::string> SuccessMessage(const Home::Shop::ProductPurchaseResult& result, const ResultContext& context,
-                                          const ShopRules::Localize& localize) {
+                                          const HxmShopRules::Localize& localize) {
   std::string message;
   for (const Home::Shop::ProductItem& granted : result.Items) {
     if (granted.ItemType == C::AccountItem && granted.ItemID == NAME_CHANGE_ID) return std::nullopt;
@@ -55,9 +56,9 @@ std::optional<std::string> SuccessMessage(const Home::Shop::ProductPurchaseResul
       return localize(ShopTextKeys::PurchaseSuccessKey(context.inShop ? granted.ItemType : C::Undefined));
     const std::string name = WrappedName(*context.confirmed, localize);
     if (context.inShop && context.quantity > 1)
-      return ShopRules::ReplaceAll(ShopRules::ReplaceAll(localize("GUI_SUCCESS_PURCHASE_BY_NAME_QTY"), "%name%", name), "%qty%",
-                                   std::to_string(context.quantity));
-    return ShopRules::ReplaceAll(localize("GUI_SUCCESS_PURCHASE_BY_NAME"), "%name%", name);
+      return ReplaceAll(ReplaceAll(localize("GUI_SUCCESS_PURCHASE_BY_NAME_QTY"), "%name%", name), "%qty%",
+                        std::to_string(context.quantity));
+    return ReplaceAll(localize("GUI_SUCCESS_PURCHASE_BY_NAME"), "%name%", name);
   }
   return message;
 }
@@ -87,7 +88,7 @@ std::optional<int32_t> ClampTyped(std::string_view typed, const CommonItemData& 
 
 int64_t TotalPrice(const CommonItemData* item, int64_t quantity) { return item ? quantity * item->ZeraPoints : 0; }
 
-ResultDialog Failure(ResultCode code, std::string title, std::string message, const ShopRules::Localize& localize) {
+ResultDialog Failure(ResultCode code, std::string title, std::string message, const HxmShopRules::Localize& localize) {
   ResultDialog dialog;
   dialog.kind = ResultDialog::Kind::Dialog;
   dialog.title = title.empty() ? localize("GUI_ERROR") : std::move(title);
@@ -98,7 +99,7 @@ ResultDialog Failure(ResultCode code, std::string title, std::string message, co
 }
 
 ResultDialog ForResult(const Home::Shop::ProductPurchaseResult& result, const ResultContext& context,
-                       const ShopRules::Localize& localize) {
+                       const HxmShopRules::Localize& localize) {
   if (OpensFailureDialog(result.Code)) return Failure(result.Code, "", "", localize);
   if (result.Code == ResultCode::InsufficientFunds) {
     const int64_t total = TotalPrice(context.confirmed, context.quantity);
@@ -109,7 +110,7 @@ ResultDialog ForResult(const Home::Shop::ProductPurchaseResult& result, const Re
     if (!context.inShop) return dialog;
     dialog.kind = ResultDialog::Kind::Dialog;
     dialog.title = localize("GUI_NOT_ENOUGH_ZERA_POINTS");
-    dialog.message = ShopRules::ReplaceAll(localize("GUI_NOT_ENOUGH_ZERA_POINTS_EXT"), "%amount%", std::to_string(total - context.balance));
+    dialog.message = ReplaceAll(localize("GUI_NOT_ENOUGH_ZERA_POINTS_EXT"), "%amount%", std::to_string(total - context.balance));
     dialog.icon = IconType::NONE;
     return dialog;
   }
@@ -119,7 +120,7 @@ ResultDialog ForResult(const Home::Shop::ProductPurchaseResult& result, const Re
   dialog.kind = ResultDialog::Kind::Dialog;
   dialog.title = localize("GUI_CONGRATULATIONS");
   if (context.bought && IsWholePack(*context.bought)) {
-    dialog.message = ShopRules::ReplaceAll(localize("GUI_SUCCESS_PURCHASE_PACK"), "%name%", localize(context.bought->l10nNameKey));
+    dialog.message = ReplaceAll(localize("GUI_SUCCESS_PURCHASE_PACK"), "%name%", localize(context.bought->l10nNameKey));
     return dialog;
   }
   std::optional<std::string> message = SuccessMessage(result, context, localize);

@@ -16,7 +16,7 @@
 namespace PurchaseRules {
 
 // The item id of the name-change account item.
-inline constexpr int32_t NAME_CHANGE_ID = ShopRules::kNameChangeId;
+inline constexpr int32_t NAME_CHANGE_ID = HxmShopRules::kNameChangeId;
 
 enum class QuantityMode { None, Simple, Multiplied };
 QuantityMode ModeFor(const CommonItemData& item);
@@ -46,8 +46,8 @@ struct ResultContext {
   bool inShop = true;                         // the shop's texts, or the home scene's
 };
 ResultDialog ForResult(const Home::Shop::ProductPurchaseResult& result, const ResultContext& context,
-                       const ShopRules::Localize& localize);
+                       const HxmShopRules::Localize& localize);
 // "GUI_ERROR" and "GUI_FAILURE_PURCHASE_{code}" wherever a title or message is empty.
-ResultDialog Failure(Home::Shop::ResultCode code, std::string title, std::string message, const ShopRules::Localize& localize);
+ResultDialog Failure(Home::Shop::ResultCode code, std::string title, std::string message, const HxmShopRules::Localize& localize);
 
 }  // namespace PurchaseRules

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "client/shop/personalize/SkinSelectionPopup.h"
-#include "client/shop/wardrobe/WardrobeRules.h"
+#include "client/shop/wardrobe/CustomizationPanelRules.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
@@ -159,7 +159,10 @@ class CustomizationPanel final : public UIController {
   bool ready_ = false;
 };
 
-// The panel on the lobby customization canvas of either layout.
+// The panel on the lobby customization canvas of either layout; its rows come from the
+// templates RegisterCustomizationPanelTemplates registers, its skin popup from
+// Personalization::RegisterSkinSelectionPopupTemplates.
 void BuildCustomizationPanel(platform::GameObject& canvasRoot, bool phoneLayout);
+void RegisterCustomizationPanelTemplates();
 
 }  // namespace Game::Interface::Customization

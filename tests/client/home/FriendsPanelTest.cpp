@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "client/home/HomeInstall.h"
 #include "client/home/friends/FriendsController.h"
 #include "client/home/friends/FriendsMessageController.h"
@@ -128,7 +130,9 @@ TEST_F(FriendsPanelTest, TheAddFriendChecksRunInOrderAndOnlyAGoodNameIsSent) {
     panel->AddFriendButtonClicked();
     EXPECT_EQ(SentFriendMessages(), c.sent ? std::vector<std::string>{"0 Dee"} : std::vector<std::string>{}) << c.typed;
     EXPECT_EQ(field.text(), c.left) << c.typed;
-    if (!c.sent) EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/UI/Error.wav"}) << c.typed;
+    if (!c.sent) {
+      EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/UI/Error.wav"}) << c.typed;
+    }
   }
 }
 
@@ -178,6 +182,54 @@ TEST_F(FriendsPanelTest, AnInviteAcceptedAtHomeCachesItsCodeAndAsksTheHomeSceneT
   EXPECT_EQ(ApplicationController::ApplicationContext.Get()->CachedGameCode, "CUSTOM150");
   EXPECT_TRUE(panel->notificationsList.empty());
   EXPECT_TRUE(SentFriendMessages().empty()) << "accepting an invite sends nothing home";
+}
+
+// The window's Join and Decline answer the open conversation's newest invite the way the
+// invite's own notification row does: Decline drops it at once, Join asks first and then joins.
+TEST_F(FriendsPanelTest, TheMessageWindowAnswersAnInviteAsItsNotificationRowDoes) {
+  Feed(28, R"({"AccountNames":["Rowan","Sage"],"Status":[6,6]})");
+  FriendsService& friends = Service::Home().Friends();
+  int joins = 0;
+  auto sub = friends.OnJoinFriendGame.Subscribe([&] { ++joins; });
+  panel->Show();
+  FriendsMessageController& window = *panel->messageController;
+  window.ToggleMessages(true);
+  auto invites = [&](const std::string& from) {
+    int n = 0;
+    for (const Notification& note : friends.GetNotifications()) n += note.type == NotificationType::GameInvite && note.text == from;
+    const auto& conversations = std::as_const(friends).GetFriendMessages();
+    if (const auto found = conversations.find(from); found != conversations.end())
+      for (const FriendMessageContents& line : found->second)
+        n += line.type == FriendMessageContents::FriendMessageContentsType::FriendMessageContents_GameInvite;
+    return n;  // the notification and the conversation's line each count once
+  };
+  struct Case {
+    const char* from;
+    const char* code;
+    bool accept;
+  };
+  for (const Case& c : {Case{"Rowan", "CUSTOM150", false}, Case{"Sage", "CUSTOM151", true}}) {
+    SCOPED_TRACE(c.from);
+    window.SelectMessageRecipient(*friends.GetFriend(c.from));
+    FeedFriend(c.from, T::Game_Invite, S::IN_LOBBY, "", c.code);
+    ASSERT_EQ(invites(c.from), 2);
+    if (!c.accept) {
+      window.OnDenyClick();
+      EXPECT_EQ(OpenDialog(), nullptr) << "declining an invite asks nothing";
+      EXPECT_EQ(invites(c.from), 0);
+      EXPECT_EQ(joins, 0);
+      continue;
+    }
+    window.OnConfirmClick();
+    DialogController* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr) << "joining asks first";
+    ASSERT_TRUE(dialog->button1->Click());
+    Frame();
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(ApplicationController::ApplicationContext.Get()->CachedGameCode, c.code);
+    EXPECT_EQ(invites(c.from), 0);
+  }
+  EXPECT_TRUE(SentFriendMessages().empty()) << "answering an invite sends nothing home";
 }
 
 TEST_F(FriendsPanelTest, MessagesFromFriendsShowAsTextAndTheSendRulesHold) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/shell/catalogs/HomeCauldronService.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
 #include "client/ui/seams/CauldronDebugSeam.h"
 #include "tests/client/shop/ShopSceneFixture.h"
@@ -55,11 +56,11 @@ struct CauldronSceneTest : ShopSceneFixture {
                        {"GUI_CAULDRON_REWARD_DESC_SINGLE_CATEGORY", "won %item% (%name2%)"},
                        {"GUI_ITEM_CATEGORY_9", "Wallpaper"},
                        {"GUI_YOU_EARNED_ZERA_POINTS", "earned %AMOUNT%"}});
-    RegisterCauldronSceneContent();
+    RegisterCauldronSceneTemplates();
   }
 
   CauldronSceneController& OpenCauldron() {
-    EXPECT_TRUE(env.engine.scenes().LoadScene("CauldronScene", platform::LoadSceneMode::Single));
+    EXPECT_TRUE(env.engine.scenes().LoadScene(SceneNames::CauldronScene, platform::LoadSceneMode::Single));
     Frames(2);
     auto scenes = platform::Object::FindObjectsOfType<CauldronSceneController>();
     EXPECT_EQ(scenes.size(), 1u);
@@ -125,7 +126,7 @@ TEST_F(CauldronSceneTest, EachStatusSetsThePotionsTheWitchAndTheDialogue) {
   FeedStatus(0, 3, 7);
   EXPECT_EQ(States(), (std::vector<P>{P::Disabled, P::Disabled, P::Disabled, P::Active, P::Idle, P::Idle, P::Idle}));
   EXPECT_EQ(Witch(), 1);
-  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::WELCOMEBACK);
+  EXPECT_EQ(Dialogue().state(), CauldronSceneRules::DialogueState::WELCOMEBACK);
   EXPECT_EQ(Text(Dialogue()._bodyText), "BUCKET_1 needs 4");
   EXPECT_EQ(Text(Dialogue()._potionNameText), "DAY_3");
   EXPECT_TRUE(Active(Dialogue()._freePotionButton));
@@ -138,7 +139,7 @@ TEST_F(CauldronSceneTest, EachStatusSetsThePotionsTheWitchAndTheDialogue) {
   EXPECT_EQ(States()[0], P::Active);
   EXPECT_EQ(Witch(), 0);
   FeedStatus(3600, 7, 7);
-  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::CLAIMREWARD);
+  EXPECT_EQ(Dialogue().state(), CauldronSceneRules::DialogueState::CLAIMREWARD);
   EXPECT_TRUE(Active(Dialogue()._claimRewardButton));
   EXPECT_FALSE(Active(Dialogue()._freePotionButton));
   // A disabled potion's tooltip says "not yet" from today on and "used" before.
@@ -187,6 +188,20 @@ TEST_F(CauldronSceneTest, ThePointerLightsAndPressesOnlyWhatItsStateAllows) {
   EXPECT_EQ(Sent(OutgoingMessageType::PurchaseProduct), 1u);
 }
 
+TEST_F(CauldronSceneTest, TheDialoguesWayBackLeavesThePotionsForTheDefaultView) {
+  CauldronSceneController& s = OpenCauldron();
+  RunFor(3.1);
+  platform::PointerEventData pointer{nullptr};
+  s._potionRackBigCollider.Get()->GetComponent<CauldronPotionRackController>()->OnPointerDown(pointer);
+  ASSERT_EQ(View(), CT::Potions);
+  ASSERT_TRUE(Active(Dialogue()._goToDefaultViewButton));
+  Dialogue()._goToDefaultViewButton.Get()->onClick.Invoke();
+  EXPECT_EQ(View(), CT::Default);
+  EXPECT_EQ(s.activeCamera(), static_cast<int>(CT::Default));
+  EXPECT_TRUE(s._potionRackBigCollider.Get()->activeSelf());
+  EXPECT_FALSE(Active(Dialogue()._goToDefaultViewButton));
+}
+
 TEST_F(CauldronSceneTest, TheDailyRevealStartsOnTheStatusThatGrantsItAndARefusalShowsTheFailure) {
   CauldronSceneController& s = OpenCauldron();
   RunFor(3.1);
@@ -211,7 +226,7 @@ TEST_F(CauldronSceneTest, TheDailyRevealStartsOnTheStatusThatGrantsItAndARefusal
   EXPECT_EQ(View(), CT::Default);
   RunFor(2.1);
   EXPECT_TRUE(Dialogue().IsOpen());
-  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::INPROGRESS);
+  EXPECT_EQ(Dialogue().state(), CauldronSceneRules::DialogueState::INPROGRESS);
 
   // Next day, refused: the failure shows and no reveal starts.
   FeedStatus(0, 3, 7);
@@ -260,14 +275,14 @@ TEST_F(CauldronSceneTest, AClaimedWeekIsRevealedItemByItemAndEveryGrantedItemIsK
   EXPECT_FALSE(Dialogue().IsOpen());
   RunFor(1.1);
   EXPECT_TRUE(Dialogue().IsOpen());
-  EXPECT_EQ(Dialogue().state(), CauldronRules::DialogueState::DAILYBREWCOMPLETE);
+  EXPECT_EQ(Dialogue().state(), CauldronSceneRules::DialogueState::DAILYBREWCOMPLETE);
 }
 
 TEST_F(CauldronSceneTest, TheRewardStageQueuesShowsAndFitsItems) {
   OpenCauldron();
   CauldronRewardController& r = Rewards();
-  CauldronRules::Item empty = r.PopNextMultipleReward();
-  EXPECT_EQ(empty, (CauldronRules::Item{}));
+  CauldronSceneRules::Item empty = r.PopNextMultipleReward();
+  EXPECT_EQ(empty, (CauldronSceneRules::Item{}));
   r.SetMultipleReward({{IC::Pet, 1, 2}, {IC::ZeraPoints, 0, 5}});
   EXPECT_TRUE(r.HasRemainingRewardsToShow());
   EXPECT_EQ(r.PopNextMultipleReward().ItemType, IC::Pet);

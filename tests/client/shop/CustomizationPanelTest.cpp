@@ -54,6 +54,8 @@ struct CustomizationPanelTest : testsupport::ScreenFixture {
     Seat(0, 101, 7);
     Seat(2, 2, 0);
     root = &platform::GameObject::Create("Canvas");
+    RegisterCustomizationPanelTemplates();
+    Personalization::RegisterSkinSelectionPopupTemplates();
     BuildCustomizationPanel(*root, false);
     panel = root->GetComponentInChildren<CustomizationPanel>(true);
     panel->isMobilePlatform = [this] { return phone; };

@@ -12,8 +12,10 @@
 #include "client/cinematics/LookStageSet.h"
 #include "client/game/CastService.h"
 #include "client/game/GameServices.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "client/shop/personalize/CustomizationSceneController.h"
 #include "client/shop/personalize/DecorationsPanel.h"
+#include "client/shop/personalize/SkinSelectionPopup.h"
 #include "foundation/json/JsonSerialization.h"
 #include "foundation/settings/Storage.h"
 #include "protocol/home/OutgoingAccountMessages.h"
@@ -42,11 +44,12 @@ struct PersonalizationSceneTest : shoptest::ShopSceneFixture {
     User().Inventory().SetAmount(IC::Map, 1, 1);
     User().Inventory().SetAmount(IC::Map, 2, 1);
     User().UserInfo().MapSelection = 1;
-    RegisterCustomizationSceneContent();
+    RegisterCustomizationSceneTemplates();
+    RegisterSkinSelectionPopupTemplates();
   }
   // Loads the scene; its map loads and unloads are recorded, not run.
   void OpenScene() {
-    ASSERT_TRUE(env.engine.scenes().LoadScene("CustomizationScene", platform::LoadSceneMode::Single));
+    ASSERT_TRUE(env.engine.scenes().LoadScene(SceneNames::CustomizationScene, platform::LoadSceneMode::Single));
     scene = platform::Object::FindObjectOfType<CustomizationSceneController>(true);
     panel = platform::Object::FindObjectOfType<DecorationsPanel>(true);
     ASSERT_TRUE(scene && panel);

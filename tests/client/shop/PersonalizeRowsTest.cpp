@@ -27,6 +27,7 @@ using DT = Game::Decorations::DecorationType;
 
 struct PersonalizeRowsTest : testsupport::ScreenFixture {
   PersonalizeRowsTest() {
+    RegisterSkinSelectionPopupTemplates();
     root = &platform::GameObject::Create("Canvas");
     // Character 1 has its base skin 1 and skins 11 and 12; character 2 its base skin 2.
     CastOfCharactersFlatpacked cast;
@@ -98,7 +99,9 @@ TEST_F(PersonalizeRowsTest, ARowShowsTheOwnedCountOnlyForScrollSlotsAndInitLeave
     EXPECT_TRUE(row->Button()->interactable());
     EXPECT_FALSE(row->IsSelected());
     EXPECT_EQ(row->quantityObj.Get()->activeSelf(), c.countShown);
-    if (c.countShown) EXPECT_EQ(row->quantityText.Get()->text(), c.count);
+    if (c.countShown) {
+      EXPECT_EQ(row->quantityText.Get()->text(), c.count);
+    }
     EXPECT_EQ(row->skinAvailableObj.Get()->activeSelf(), c.skins);
     EXPECT_EQ(row->nameText.Get()->text(), "Name");
     EXPECT_EQ(row->decorationType, c.type);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "client/shell/navigation/SceneManifest.h"
 #include "foundation/settings/Storage.h"
 #include "tests/client/shop/ShopSceneFixture.h"
 #include "tests/support/TestEnv.h"
@@ -30,7 +31,7 @@ struct ShopCodesTest : ShopSceneFixture {
 
   // Opens the shop with the creator service's settings, and waits until its list is in.
   HxmShopCreatorCodePanel& OpenWithCreators(CreatorServiceSettings settings) {
-    EXPECT_TRUE(env.engine.scenes().LoadScene("ShopScene", platform::LoadSceneMode::Single));
+    EXPECT_TRUE(env.engine.scenes().LoadScene(SceneNames::ShopScene, platform::LoadSceneMode::Single));
     // The new scene's panel is the one that has not started yet.
     for (HxmShop* candidate : platform::Object::FindObjectsOfType<HxmShop>())
       if (!candidate->creatorCodePanel.Get()->service) shop = candidate;

@@ -6,6 +6,7 @@
 
 #include "client/home/HomeInstall.h"
 #include "client/home/HomePopupsController.h"
+#include "client/home/HomeTemplateParts.h"
 #include "client/home/popups/RewardTrackPopups.h"
 #include "client/home/popups/NameChangePopupController.h"
 #include "tests/client/shop/ShopSceneFixture.h"

@@ -22,6 +22,7 @@
 #include "client/shell/catalogs/HomeCustomizationService.h"
 #include "client/shell/catalogs/CatalogSeams.h"
 #include "client/shell/interface/HomeInterfaceService.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/shell/navigation/TransitionOverlay.h"
 #include "client/shop/ShopInstall.h"
@@ -94,7 +95,7 @@ struct ShopSceneFixture : testsupport::ScreenFixture {
     User().UserInfo().ZeraPoints = 500;
     RegisterDialogTemplates();
     RegisterSettingsTemplates();
-    RegisterShopSceneContent();
+    RegisterHxmShopTemplates();
     RegisterShellScenes();
   }
   ~ShopSceneFixture() override {
@@ -109,7 +110,7 @@ struct ShopSceneFixture : testsupport::ScreenFixture {
   static HomeInterfaceService::ShopItemToShow& Opening() { return Service::Home().Interface().shopItemToShow; }
 
   HxmShop& Open() {
-    EXPECT_TRUE(env.engine.scenes().LoadScene("ShopScene", platform::LoadSceneMode::Single));
+    EXPECT_TRUE(env.engine.scenes().LoadScene(SceneNames::ShopScene, platform::LoadSceneMode::Single));
     Frames(2);
     auto shops = platform::Object::FindObjectsOfType<HxmShop>();
     EXPECT_EQ(shops.size(), 1u);

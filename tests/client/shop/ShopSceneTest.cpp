@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/shell/navigation/SceneManifest.h"
 #include "tests/client/shop/ShopSceneFixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(ShopSceneTest, OpensOnTheDefaultViewWithWhatCanStillBeBoughtFirstAndItSel
 
 TEST_F(ShopSceneTest, PanelsTakeTheStateInOrderSoTheListDrawsForTheFinalSubview) {
   // The scene is built now and starts at the next frame: listen before it does.
-  ASSERT_TRUE(env.engine.scenes().LoadScene("ShopScene", platform::LoadSceneMode::Single));
+  ASSERT_TRUE(env.engine.scenes().LoadScene(SceneNames::ShopScene, platform::LoadSceneMode::Single));
   shop = platform::Object::FindObjectOfType<HxmShop>(false);
   ASSERT_NE(shop, nullptr);
   std::vector<std::string> changes;

@@ -14,7 +14,7 @@
 namespace {
 
 using IC = ItemTypeCategory;
-using Rule = ShopRules::BuyButton::Rule;
+using Rule = HxmShopRules::BuyButton::Rule;
 
 // Texts read "<key>" with the key's placeholder left in, so a test sees what was filled.
 std::string Localize(std::string_view key) {
@@ -36,21 +36,21 @@ CommonItemData Item(IC category, int32_t id, int32_t price, int32_t sort = 0) {
   return item;
 }
 
-TEST(ShopRulesTest, PriceTextsMultiplyTheQuantityAndShowErrForAnItemWithoutAPrice) {
+TEST(HxmShopRulesTest, PriceTextsMultiplyTheQuantityAndShowErrForAnItemWithoutAPrice) {
   const CommonItemData priced = Item(IC::Pet, 1, 250);
   const CommonItemData free = Item(IC::Pet, 2, 0);
   const CommonItemData negative = Item(IC::Pet, 3, -5);
-  EXPECT_EQ(ShopRules::CostText(&priced, 1, Localize), "250 ZP");
-  EXPECT_EQ(ShopRules::CostText(&priced, 4, Localize), "1000 ZP");
+  EXPECT_EQ(HxmShopRules::CostText(&priced, 1, Localize), "250 ZP");
+  EXPECT_EQ(HxmShopRules::CostText(&priced, 4, Localize), "1000 ZP");
   for (int32_t quantity : {1, 3, 0})
     for (const CommonItemData* item : {&free, &negative, static_cast<const CommonItemData*>(nullptr)})
-      EXPECT_EQ(ShopRules::CostText(item, quantity, Localize), "ERR");
+      EXPECT_EQ(HxmShopRules::CostText(item, quantity, Localize), "ERR");
   // A large quantity of a dear item does not wrap around.
   const CommonItemData dear = Item(IC::Scroll, 4, 2000000000);
-  EXPECT_EQ(ShopRules::CostText(&dear, 2, Localize), "4000000000 ZP");
+  EXPECT_EQ(HxmShopRules::CostText(&dear, 2, Localize), "4000000000 ZP");
 }
 
-TEST(ShopRulesTest, EverySubviewListsItsCategoryAndTheRestNone) {
+TEST(HxmShopRulesTest, EverySubviewListsItsCategoryAndTheRestNone) {
   using S = HxmShopSubview;
   const std::vector<std::pair<S, IC>> table = {
       {S::Characters, IC::Character},       {S::Skins, IC::CharacterSkin},      {S::Pets, IC::Pet},
@@ -65,13 +65,13 @@ TEST(ShopRulesTest, EverySubviewListsItsCategoryAndTheRestNone) {
     EXPECT_EQ(HxmShopSubviewExtnsions::ToItemTypeCategory(subview), category) << static_cast<int>(subview);
 }
 
-TEST(ShopRulesTest, WhatCanStillBeBoughtComesFirstThenBySortId) {
-  std::vector<ShopRules::ItemPtr> items;
+TEST(HxmShopRulesTest, WhatCanStillBeBoughtComesFirstThenBySortId) {
+  std::vector<HxmShopRules::ItemPtr> items;
   for (auto [id, sort] : std::vector<std::pair<int, int>>{{1, 5}, {2, 1}, {3, 3}, {4, 2}, {5, 4}})
     items.push_back(std::make_shared<CommonItemData>(Item(IC::Pet, id, 10, sort)));
   const std::set<int> maxOwned = {2, 5};
   int asked = 0;
-  ShopRules::SortForShop(items, [&](const CommonItemData& item) {
+  HxmShopRules::SortForShop(items, [&](const CommonItemData& item) {
     ++asked;
     return maxOwned.contains(item.id);
   });
@@ -81,7 +81,7 @@ TEST(ShopRulesTest, WhatCanStillBeBoughtComesFirstThenBySortId) {
   EXPECT_EQ(asked, 5) << "ownership is asked once per record, not once per comparison";
 }
 
-TEST(ShopRulesTest, TheSearchIsACaseBlindSubstringOfTheShownLabel) {
+TEST(HxmShopRulesTest, TheSearchIsACaseBlindSubstringOfTheShownLabel) {
   struct Case {
     const char* label;
     const char* search;
@@ -92,15 +92,15 @@ TEST(ShopRulesTest, TheSearchIsACaseBlindSubstringOfTheShownLabel) {
       {"Blessed Scroll of Luck", "LUCK", true}, {"Blessed Scroll of Luck", "of l", true},
       {"Blessed Scroll of Luck", "cursed", false}, {"", "a", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(ShopRules::SearchMatches(c.label, c.search), c.matches) << c.label << " / " << c.search;
+  for (const Case& c : cases) EXPECT_EQ(HxmShopRules::SearchMatches(c.label, c.search), c.matches) << c.label << " / " << c.search;
 }
 
-TEST(ShopRulesTest, TileTextsFollowPriceReferralCountBonusBannerAndOwnership) {
+TEST(HxmShopRulesTest, TileTextsFollowPriceReferralCountBonusBannerAndOwnership) {
   CommonItemData scroll = Item(IC::Scroll, 1, 50);
   scroll.MaxQuantity = 5;
   scroll.l10nValueKey = "BONUS_KEY";
   scroll.l10nBannerKey = "POPULAR_KEY";
-  ShopRules::TileLook look = ShopRules::Tile(scroll, 2, false, Localize);
+  HxmShopRules::TileLook look = HxmShopRules::Tile(scroll, 2, false, Localize);
   EXPECT_EQ(look.label, "NAME_1");
   EXPECT_EQ(look.cost, "50 ZP");
   EXPECT_TRUE(look.showTpImage);
@@ -113,33 +113,33 @@ TEST(ShopRulesTest, TileTextsFollowPriceReferralCountBonusBannerAndOwnership) {
   EXPECT_FALSE(look.height);
 
   // Owned to the maximum: the banner goes and the owned elements show.
-  look = ShopRules::Tile(scroll, 5, true, Localize);
+  look = HxmShopRules::Tile(scroll, 5, true, Localize);
   EXPECT_FALSE(look.showBanner);
   EXPECT_FALSE(look.canPurchase);
 
   CommonItemData friendOne = Item(IC::Pet, 2, 0);
   friendOne.IsReferAFriend = true;
   friendOne.ReferralsNeeded = 1;
-  look = ShopRules::Tile(friendOne, 0, false, Localize);
+  look = HxmShopRules::Tile(friendOne, 0, false, Localize);
   EXPECT_EQ(look.cost, "Refer one");
   EXPECT_FALSE(look.showTpImage);
   EXPECT_EQ(look.ownedAmt, "") << "an item of one has no count";
   friendOne.ReferralsNeeded = 3;
-  EXPECT_EQ(ShopRules::Tile(friendOne, 0, false, Localize).cost, "Refer 3");
+  EXPECT_EQ(HxmShopRules::Tile(friendOne, 0, false, Localize).cost, "Refer 3");
 
   CommonItemData unlimited = Item(IC::AccountItem, 3, 0);
   unlimited.MaxQuantity = -1;
-  look = ShopRules::Tile(unlimited, 9, false, Localize);
+  look = HxmShopRules::Tile(unlimited, 9, false, Localize);
   EXPECT_EQ(look.cost, "");
   EXPECT_FALSE(look.showTpImage);
   EXPECT_EQ(look.ownedAmt, "");
   EXPECT_FALSE(look.showBonus);
   EXPECT_FALSE(look.showBanner);
 
-  EXPECT_EQ(ShopRules::Tile(Item(IC::Pack, 4, 900), 0, false, Localize).height, ShopRules::kPackTileHeight);
+  EXPECT_EQ(HxmShopRules::Tile(Item(IC::Pack, 4, 900), 0, false, Localize).height, HxmShopRules::kPackTileHeight);
 }
 
-TEST(ShopRulesTest, TheBuyButtonTakesTheFirstRuleThatApplies) {
+TEST(HxmShopRulesTest, TheBuyButtonTakesTheFirstRuleThatApplies) {
   struct Case {
     const char* name;
     CommonItemData item;
@@ -172,29 +172,29 @@ TEST(ShopRulesTest, TheBuyButtonTakesTheFirstRuleThatApplies) {
       {"negative price", Item(IC::Map, 3, -1), 0, false, Rule::NoPrice, "?", false},
   };
   for (const Case& c : cases) {
-    const ShopRules::BuyButton buy = ShopRules::BuyButtonFor(c.item, c.owned, c.mustOwnCharacter, Localize);
+    const HxmShopRules::BuyButton buy = HxmShopRules::BuyButtonFor(c.item, c.owned, c.mustOwnCharacter, Localize);
     EXPECT_EQ(buy.rule, c.rule) << c.name;
     EXPECT_EQ(buy.text, c.text) << c.name;
     EXPECT_EQ(buy.interactable, c.interactable) << c.name;
   }
 }
 
-TEST(ShopRulesTest, OpeningCategoriesAndTheHeadersViews) {
+TEST(HxmShopRulesTest, OpeningCategoriesAndTheHeadersViews) {
   using V = HxmShopViewMode;
   using S = HxmShopSubview;
-  EXPECT_EQ(ShopRules::OpeningViewMode(IC::AccountItem), V::AccountItems);
-  EXPECT_EQ(ShopRules::OpeningViewMode(IC::AccountFeature), V::AccountItems);
-  EXPECT_EQ(ShopRules::OpeningViewMode(IC::Pack), V::Bundles);
-  EXPECT_EQ(ShopRules::OpeningSubview(IC::AccountFeature), S::AccountItems);
-  EXPECT_EQ(ShopRules::OpeningSubview(IC::Pack), S::Bundles);
+  EXPECT_EQ(HxmShopRules::OpeningViewMode(IC::AccountItem), V::AccountItems);
+  EXPECT_EQ(HxmShopRules::OpeningViewMode(IC::AccountFeature), V::AccountItems);
+  EXPECT_EQ(HxmShopRules::OpeningViewMode(IC::Pack), V::Bundles);
+  EXPECT_EQ(HxmShopRules::OpeningSubview(IC::AccountFeature), S::AccountItems);
+  EXPECT_EQ(HxmShopRules::OpeningSubview(IC::Pack), S::Bundles);
   for (IC other : {IC::Character, IC::Pet, IC::Wallpaper, IC::Undefined}) {
-    EXPECT_FALSE(ShopRules::OpeningViewMode(other));
-    EXPECT_FALSE(ShopRules::OpeningSubview(other));
+    EXPECT_FALSE(HxmShopRules::OpeningViewMode(other));
+    EXPECT_FALSE(HxmShopRules::OpeningSubview(other));
   }
-  for (V withSubcategories : {V::Scrolls, V::Exteriors, V::Interiors, V::None}) EXPECT_FALSE(ShopRules::TitleSubview(withSubcategories));
-  EXPECT_EQ(ShopRules::TitleSubview(V::Bundles), S::Bundles);
-  EXPECT_EQ(ShopRules::TitleSubview(V::AccountItems), S::AccountItems);
-  EXPECT_EQ(ShopRules::SubcategoryHeaderText(V::Interiors, S::Walls, Localize), "Interiors\n<color=white>Walls</color>");
+  for (V withSubcategories : {V::Scrolls, V::Exteriors, V::Interiors, V::None}) EXPECT_FALSE(HxmShopRules::TitleSubview(withSubcategories));
+  EXPECT_EQ(HxmShopRules::TitleSubview(V::Bundles), S::Bundles);
+  EXPECT_EQ(HxmShopRules::TitleSubview(V::AccountItems), S::AccountItems);
+  EXPECT_EQ(HxmShopRules::SubcategoryHeaderText(V::Interiors, S::Walls, Localize), "Interiors\n<color=white>Walls</color>");
 }
 
 }  // namespace

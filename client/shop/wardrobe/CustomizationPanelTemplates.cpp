@@ -1,3 +1,6 @@
+// The lobby wardrobe's panel: its five tabs, the ten scroll slots, the one list area with its
+// character, pet and scroll rows, the trinket's texts and the skin popup.
+
 #include <string>
 
 #include "client/shop/wardrobe/CustomizationPanel.h"
@@ -44,45 +47,40 @@ GameObject& RowRoot(GameObject& root) {
   return root;
 }
 
-// The row's picture at its left end.
-platform::Image* Picture(GameObject& root) {
-  GameObject& picture = Child(root, "Picture", {-kRowSize.x / 2 + 44, 0}, {68, 68});
-  return picture.AddComponent<platform::Image>();
+// What every row has, in this order: its item on the ground, the button, the picture at its
+// left end (into the item's `picture` field) and the name beside it, `nameWidth` wide.
+template <typename Item>
+Item* RowWithPictureAndName(GameObject& root, platform::Ref<platform::Image> Item::*picture, float nameWidth) {
+  auto* row = RowRoot(root).AddComponent<Item>();
+  row->button = AddButton(root);
+  row->*picture = Child(root, "Picture", {-kRowSize.x / 2 + 44, 0}, {68, 68}).AddComponent<platform::Image>();
+  row->nameText = Label(root, "Name", {40, 0}, {nameWidth, 60});
+  return row;
 }
 
 void BuildCharacterRow(GameObject& root) {
-  auto* row = RowRoot(root).AddComponent<CustomizationCharacterItem>();
-  row->button = AddButton(root);
+  auto* row = RowWithPictureAndName(root, &CustomizationCharacterItem::headshot, kRowSize.x - 120);
   row->background = root.GetComponent<platform::Image>();
-  row->headshot = Picture(root);
-  row->nameText = Label(root, "Name", {40, 0}, {kRowSize.x - 120, 60});
   row->skinAvailableGO = &Panel(root, "SkinsAvailable", {kRowSize.x / 2 - 30, 0}, {24, 24}, UiPalette::Accent);
 }
 
 void BuildPetRow(GameObject& root) {
-  auto* row = RowRoot(root).AddComponent<CustomizationPetItem>();
-  row->button = AddButton(root);
-  row->headshot = Picture(root);
-  row->nameText = Label(root, "Name", {40, 0}, {kRowSize.x - 120, 60});
+  auto* row = RowWithPictureAndName(root, &CustomizationPetItem::headshot, kRowSize.x - 120);
   row->selectedImage = &Panel(root, "Selected", {kRowSize.x / 2 - 30, 0}, {24, 24}, UiPalette::Accent);
 }
 
 void BuildScrollRow(GameObject& root) {
-  auto* row = RowRoot(root).AddComponent<CustomizationScrollItem>();
-  row->button = AddButton(root);
-  row->image = Picture(root);
-  row->nameText = Label(root, "Name", {40, 0}, {kRowSize.x - 160, 60});
+  auto* row = RowWithPictureAndName(root, &CustomizationScrollItem::image, kRowSize.x - 160);
   row->quantityText = Label(root, "Count", {kRowSize.x / 2 - 50, 0}, {80, 60});
 }
 
-void RegisterWardrobeRowTemplates() {
-  if (platform::Templates::IsRegistered(kCharacterRow)) return;
+}  // namespace
+
+void RegisterCustomizationPanelTemplates() {
   platform::Templates::Register(kCharacterRow, BuildCharacterRow);
   platform::Templates::Register(kPetRow, BuildPetRow);
   platform::Templates::Register(kScrollRow, BuildScrollRow);
 }
-
-}  // namespace
 
 void BuildCustomizationPanel(GameObject& canvasRoot, bool phoneLayout) {
   const platform::Vector2 size = phoneLayout ? platform::Vector2{700, 1000} : platform::Vector2{560, 900};
@@ -132,7 +130,6 @@ void BuildCustomizationPanel(GameObject& canvasRoot, bool phoneLayout) {
   GameObject& content = Child(list, "Content", {0, 0}, {size.x - 20, 760});
   TemplateParts::RowColumn(content, 6);
 
-  RegisterWardrobeRowTemplates();
   panel->CharacterTemplate = platform::Templates::Instantiate<CustomizationCharacterItem>(kCharacterRow, content.transform());
   panel->PetTemplate = platform::Templates::Instantiate<CustomizationPetItem>(kPetRow, content.transform());
   panel->ScrollTemplate = platform::Templates::Instantiate<CustomizationScrollItem>(kScrollRow, content.transform());

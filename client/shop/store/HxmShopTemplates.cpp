@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "client/home/HomeInstall.h"
+#include "client/home/HomeTemplateParts.h"
 #include "client/home/popups/NameChangePopupController.h"
 #include "client/home/popups/RewardTrackPopups.h"
 #include "client/home/settings/SettingsController.h"
@@ -487,7 +487,7 @@ void BuildShopScreen(platform::Scene&) {
 
 }  // namespace
 
-void RegisterShopSceneContent() {
+void RegisterHxmShopTemplates() {
   platform::Templates::Register(kTileKey, BuildWideTile);
   platform::Templates::Register(kTileMobileKey, BuildPhoneTile);
   AddSceneContent(SceneNames::ShopScene, SceneContentOrder::Screens, "ShopScreen", BuildShopScreen);

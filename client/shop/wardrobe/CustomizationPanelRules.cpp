@@ -1,11 +1,11 @@
-#include "client/shop/wardrobe/WardrobeRules.h"
+#include "client/shop/wardrobe/CustomizationPanelRules.h"
 
 #include <algorithm>
 
 #include "client/game/GameObservations.h"
-#include "client/shell/catalogs/CatalogSupport.h"
 #include "client/shell/catalogs/HomeScrollService.h"
 #include "client/shell/catalogs/HomeTrinketService.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/PlatformLog.h"
 #include "rules/roles/RoleExtensions.h"
 
@@ -150,13 +150,12 @@ std::vector<const ScrollDecoration*> TrinketRoleList(const HomeScrollService& sc
 
 TrinketTexts TrinketTextsFor(const Trinket& trinket, bool evolving, bool maxLevel, const Localize& l10n) {
   TrinketTexts texts;
-  using detail::ReplaceToken;
-  const std::string level = ReplaceToken(l10n("GUI_TRINKET_LEVEL"), "%level%", std::to_string(trinket.Level));
+  const std::string level = ReplaceAll(l10n("GUI_TRINKET_LEVEL"), "%level%", std::to_string(trinket.Level));
   texts.levelAndTier = trinket.Tier > 0 ? l10n("GUI_TRINKET_TIER_" + std::to_string(trinket.Tier)) + " " + level : level;
   const int32_t total = evolving ? HomeTrinketService::GetXPForNextEvolution(trinket.Tier)
                                  : HomeTrinketService::GetXPForNextLevel(trinket.Level);
-  texts.progress = ReplaceToken(ReplaceToken(l10n("GUI_TRINKET_XP"), "%current%", std::to_string(trinket.CurrentProgressXP)), "%total%",
-                           std::to_string(total));
+  texts.progress = ReplaceAll(ReplaceAll(l10n("GUI_TRINKET_XP"), "%current%", std::to_string(trinket.CurrentProgressXP)), "%total%",
+                              std::to_string(total));
   texts.showProgress = !maxLevel;
   return texts;
 }

@@ -8,7 +8,7 @@
 #include "client/game/GameObservations.h"
 #include "client/shell/catalogs/HomeScrollService.h"
 #include "client/shell/catalogs/HomeTrinketService.h"
-#include "client/shop/wardrobe/WardrobeRules.h"
+#include "client/shop/wardrobe/CustomizationPanelRules.h"
 #include "tests/client/shell_catalogs/CatalogTesting.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/CapturingLogger.h"
@@ -27,8 +27,8 @@ json Scroll(int id, Role role, int type) {
 
 // Increase: none, Sheriff, Admirer, Conjurer, Medusa, Cleric; decrease: Sheriff, Conjurer and
 // one bound to no role.
-struct WardrobeRulesTest : catalogtest::CatalogTest {
-  WardrobeRulesTest() {
+struct CustomizationPanelRulesTest : catalogtest::CatalogTest {
+  CustomizationPanelRulesTest() {
     content.AddCatalog("CatalogOfScrolls",
                        {{"scrolls",
                          {Scroll(0, Role::NONE, 0), Scroll(10, Role::SHERIFF, 0), Scroll(11, Role::ADMIRER, 0),
@@ -39,7 +39,7 @@ struct WardrobeRulesTest : catalogtest::CatalogTest {
   HomeScrollService scrolls;
 };
 
-TEST_F(WardrobeRulesTest, EachSideListsTheNoScrollEntryThenTownRolesByNameThenTheRest) {
+TEST_F(CustomizationPanelRulesTest, EachSideListsTheNoScrollEntryThenTownRolesByNameThenTheRest) {
   const std::map<int32_t, int32_t> owned{{0, 0}, {10, 2}, {11, 1}, {12, 3}, {13, 0}, {14, 1}, {110, 1}, {111, 2}, {112, 1}, {999, 4}};
   EXPECT_EQ(ScrollList(true, &owned, scrolls), (std::vector<ScrollRow>{{0, 1}, {11, 1}, {14, 1}, {10, 2}, {12, 3}}));
   EXPECT_EQ(ScrollList(false, &owned, scrolls), (std::vector<ScrollRow>{{0, 1}, {110, 1}, {111, 2}}));
@@ -49,7 +49,7 @@ TEST_F(WardrobeRulesTest, EachSideListsTheNoScrollEntryThenTownRolesByNameThenTh
   EXPECT_EQ(ScrollList(false, nullptr, scrolls), (std::vector<ScrollRow>{{0, 1}}));
 }
 
-TEST_F(WardrobeRulesTest, OneRoleFillsAtMostOneOfTheTenSlots) {
+TEST_F(CustomizationPanelRulesTest, OneRoleFillsAtMostOneOfTheTenSlots) {
   ScrollSlots slots{};
   slots[0] = 10;  // the Sheriff's increase scroll
   slots[6] = 111;  // the Conjurer's decrease scroll
@@ -74,7 +74,7 @@ TEST_F(WardrobeRulesTest, OneRoleFillsAtMostOneOfTheTenSlots) {
   EXPECT_TRUE(IsScrollEquippedInAnotherSlot(slots, 5, 112, scrolls));
 }
 
-TEST_F(WardrobeRulesTest, TheTrinketOffersEveryRoleWithAnIncreaseScrollTownRolesFirst) {
+TEST_F(CustomizationPanelRulesTest, TheTrinketOffersEveryRoleWithAnIncreaseScrollTownRolesFirst) {
   std::vector<int32_t> ids;
   for (const ScrollDecoration* d : TrinketRoleList(scrolls)) ids.push_back(d->decorationID);
   EXPECT_EQ(ids, (std::vector<int32_t>{0, 11, 14, 10, 12, 13}));
@@ -83,7 +83,7 @@ TEST_F(WardrobeRulesTest, TheTrinketOffersEveryRoleWithAnIncreaseScrollTownRoles
   EXPECT_FALSE(IsScrollZeraRoleScroll(scrolls, 999));
 }
 
-TEST(WardrobeTrinket, LevelTierAndProgressTexts) {
+TEST(CustomizationPanelTrinket, LevelTierAndProgressTexts) {
   const Localize l10n = [](std::string_view key) -> std::string {
     if (key == "GUI_TRINKET_LEVEL") return "Level %level%";
     if (key == "GUI_TRINKET_XP") return "%current% / %total% XP";
@@ -116,7 +116,7 @@ TEST(WardrobeTrinket, LevelTierAndProgressTexts) {
 }
 
 // Seats 0 (me, a non-base skin), 2 and 4 are valid; seat 3 is not and blocks nothing.
-TEST(WardrobeCharacters, OtherValidSeatsHoldTheirCharactersAndMySkinComesFromTheServer) {
+TEST(CustomizationPanelCharacters, OtherValidSeatsHoldTheirCharactersAndMySkinComesFromTheServer) {
   testsupport::CapturingLogger log;
   GameObservations store(log, nullptr, nullptr);
   const auto seat = [&](int32_t position, bool valid, int32_t skin) {
@@ -137,7 +137,7 @@ TEST(WardrobeCharacters, OtherValidSeatsHoldTheirCharactersAndMySkinComesFromThe
   EXPECT_EQ(marks.taken, (std::set<int32_t>{3, 7}));
 }
 
-TEST(WardrobeMessages, AScrollClickSendsAllTenSlotsIncreaseFirst) {
+TEST(CustomizationPanelMessages, AScrollClickSendsAllTenSlotsIncreaseFirst) {
   ScrollSlots slots{1, 2, 0, 0, 0, 101, 0, 0, 0, 105};
   ScrollEquipMessage m = EquipMessageFor(slots);
   EXPECT_EQ(m.IncreaseScrollsEquipped, (std::vector<int32_t>{1, 2, 0, 0, 0}));

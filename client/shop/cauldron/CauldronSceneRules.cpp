@@ -1,15 +1,13 @@
-#include "client/shop/cauldron/CauldronRules.h"
+#include "client/shop/cauldron/CauldronSceneRules.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "client/shop/ShopTextKeys.h"
-#include "client/shop/store/HxmShopRules.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/EnumNames.h"
 
-namespace CauldronRules {
-
-using ShopRules::ReplaceAll;
+namespace CauldronSceneRules {
 
 PotionState PotionStateFor(const Status& status, int32_t potionBucketId, int32_t freePotionProgress) {
   const auto& valid = status.ValidPotions;
@@ -161,4 +159,4 @@ std::vector<std::string> ItemTypeOptions() {
   return out;
 }
 
-}  // namespace CauldronRules
+}  // namespace CauldronSceneRules

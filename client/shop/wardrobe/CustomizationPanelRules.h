@@ -1,8 +1,9 @@
 #pragma once
-// The lobby wardrobe's decisions, apart from its rows: which characters other seats hold, which
-// scrolls each side offers and in which order, the one-role-per-slot rule across the ten slots,
-// which slots the account owns, the trinket's role list and texts, and the messages the wardrobe
-// sends. The panel draws what these say; the game server's answer stays authoritative.
+// The lobby wardrobe's (CustomizationPanel's) decisions, apart from its rows: which characters
+// other seats hold, which scrolls each side offers and in which order, the one-role-per-slot
+// rule across the ten slots, which slots the account owns, the trinket's role list and texts,
+// and the messages the wardrobe sends. The panel draws what these say; the game server's
+// answer stays authoritative.
 
 #include <array>
 #include <cstdint>

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "client/shop/cauldron/CauldronRules.h"
+#include "client/shop/cauldron/CauldronSceneRules.h"
 
 namespace {
 
-using namespace CauldronRules;
+using namespace CauldronSceneRules;
 using IC = Category;
 
 Status Make(int cooldown, int progress, int target, bool completed = false, std::vector<int32_t> valid = {1}, int bucket = 1) {
@@ -24,7 +24,7 @@ Status Make(int cooldown, int progress, int target, bool completed = false, std:
 // The key itself, so a test reads which key was used and what was put into it.
 std::string Key(std::string_view key) { return std::string(key); }
 
-TEST(CauldronRules, StatusesGiveEachDayItsPotionStateAndTheWitchHerPose) {
+TEST(CauldronSceneRules, StatusesGiveEachDayItsPotionStateAndTheWitchHerPose) {
   struct Case {
     const char* name;
     Status status;
@@ -46,7 +46,7 @@ TEST(CauldronRules, StatusesGiveEachDayItsPotionStateAndTheWitchHerPose) {
   }
 }
 
-TEST(CauldronRules, TheDialogueTakesTheFirstRowThatMatchesWithItsButtons) {
+TEST(CauldronSceneRules, TheDialogueTakesTheFirstRowThatMatchesWithItsButtons) {
   using D = DialogueState;
   struct Case {
     const char* name;
@@ -72,7 +72,7 @@ TEST(CauldronRules, TheDialogueTakesTheFirstRowThatMatchesWithItsButtons) {
   }
 }
 
-TEST(CauldronRules, TheDialogueTextsNameTodaysPotionAndTheBrewType) {
+TEST(CauldronSceneRules, TheDialogueTextsNameTodaysPotionAndTheBrewType) {
   std::vector<PotionRenderData> potions(2);
   potions[0].PotionBucketID = 1, potions[0].PotionType = PotionType::ProgressDay3, potions[0].LocKey = "DAY3";
   potions[0].LocKeyBucketName = "BUCKET_FROM_TODAY", potions[0].UISprite = "Cauldron/PotionDay3";
@@ -104,7 +104,7 @@ TEST(CauldronRules, TheDialogueTextsNameTodaysPotionAndTheBrewType) {
   EXPECT_EQ(t.body, "done %cauldronbrewtype%");
 }
 
-TEST(CauldronRules, ADailyZeraPointsGrantIsNotRevealedButAWeeksPackageIs) {
+TEST(CauldronSceneRules, ADailyZeraPointsGrantIsNotRevealedButAWeeksPackageIs) {
   const std::vector<Item> tp = {{IC::ZeraPoints, 0, 50}};
   EXPECT_TRUE(IsDailyZeraPoints(tp, Make(86400, 3, 7)));
   EXPECT_FALSE(IsDailyZeraPoints(tp, Make(86400, 0, 7, true)));  // the claimed week's own points
@@ -116,7 +116,7 @@ TEST(CauldronRules, ADailyZeraPointsGrantIsNotRevealedButAWeeksPackageIs) {
   EXPECT_FALSE(IsDailyZeraPoints({}, Make(86400, 3, 7)));
 }
 
-TEST(CauldronRules, TheRevealQueueDropsAGrantedCharactersBaseSkinAndLeavesThePackageWhole) {
+TEST(CauldronSceneRules, TheRevealQueueDropsAGrantedCharactersBaseSkinAndLeavesThePackageWhole) {
   const std::vector<Item> package = {{IC::Character, 2, 1}, {IC::CharacterSkin, 20, 1}, {IC::CharacterSkin, 21, 1}, {IC::Pet, 1, 1}};
   auto baseSkin = [](int32_t character) { return character * 10; };
   const std::vector<Item> queue = RevealQueue(package, baseSkin);
@@ -126,7 +126,7 @@ TEST(CauldronRules, TheRevealQueueDropsAGrantedCharactersBaseSkinAndLeavesThePac
   EXPECT_EQ(RevealQueue(package, [](int32_t) { return -1; }), package);
 }
 
-TEST(CauldronRules, CaptionsFollowTheQuantityAndTheItemsCategory) {
+TEST(CauldronSceneRules, CaptionsFollowTheQuantityAndTheItemsCategory) {
   auto l10n = [](std::string_view key) {
     const std::string k(key);
     if (k == "GUI_YOU_EARNED_ZERA_POINTS") return std::string("earned %AMOUNT%");
@@ -154,7 +154,7 @@ TEST(CauldronRules, CaptionsFollowTheQuantityAndTheItemsCategory) {
   for (const Case& c : cases) EXPECT_EQ(RewardCaption(c.category, c.quantity, "Name", l10n), c.caption) << static_cast<int>(c.category);
 }
 
-TEST(CauldronRules, AnObjectIsScaledByItsTightestAxisAndCentredInTheBox) {
+TEST(CauldronSceneRules, AnObjectIsScaledByItsTightestAxisAndCentredInTheBox) {
   const platform::Bounds box = platform::Bounds::FromMinMax({-1, 0, -1}, {1, 2, 1});
   // 4 wide, 1 high, 1 deep: the width limits it to half size.
   const platform::Bounds wide = platform::Bounds::FromMinMax({3, 3, 3}, {7, 4, 4});
@@ -176,7 +176,7 @@ TEST(CauldronRules, AnObjectIsScaledByItsTightestAxisAndCentredInTheBox) {
   EXPECT_FLOAT_EQ(move.z, -3.5f);
 }
 
-TEST(CauldronRules, TheDebugPanelListsEveryItemTypeInAscendingOrder) {
+TEST(CauldronSceneRules, TheDebugPanelListsEveryItemTypeInAscendingOrder) {
   const std::vector<std::string> options = ItemTypeOptions();
   ASSERT_EQ(options.size(), 23u);
   EXPECT_EQ(options.front(), "0 - Undefined");
@@ -185,7 +185,7 @@ TEST(CauldronRules, TheDebugPanelListsEveryItemTypeInAscendingOrder) {
   EXPECT_EQ(options.back(), "200 - CursedScroll");
 }
 
-TEST(CauldronRules, TheDaysOfTheTrackMapToPotionTypesAndBack) {
+TEST(CauldronSceneRules, TheDaysOfTheTrackMapToPotionTypesAndBack) {
   for (int day = 0; day < 7; ++day) {
     EXPECT_EQ(PotionRenderData::FreeProgressToPotionType(day), static_cast<PotionType>(day));
     EXPECT_EQ(PotionRenderData::PotionTypeToFreeProgress(static_cast<PotionType>(day)), day);

@@ -1,3 +1,5 @@
+// The skin popup of the personalization panel and the lobby wardrobe, and its row.
+
 #include "client/shop/personalize/SkinSelectionPopup.h"
 #include "client/ui/LocalizedLabels.h"
 #include "client/ui/TemplateParts.h"
@@ -53,11 +55,12 @@ SkinSelectionPopup* BuildSkinSelectionPopup(GameObject& parent) {
   AddButton(close)->onClick().AddPersistentListener([popup] { popup->OnClose(); });
   GameObject& list = Child(root, "List", {0, -30}, {kSkinRowSize.x, kPopupSize.y - 100});
   TemplateParts::RowColumn(list, 6);
-  if (!platform::Templates::IsRegistered(kSkinRow)) platform::Templates::Register(kSkinRow, BuildSkinRow);
   popup->rowTemplate = platform::Templates::Instantiate<SkinSelectionItem>(kSkinRow, list.transform());
   if (SkinSelectionItem* row = popup->rowTemplate.Get()) row->gameObject()->SetActive(false);
   root.SetActive(false);
   return popup;
 }
+
+void RegisterSkinSelectionPopupTemplates() { platform::Templates::Register(kSkinRow, BuildSkinRow); }
 
 }  // namespace Personalization

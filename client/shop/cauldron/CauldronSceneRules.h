@@ -1,5 +1,5 @@
 #pragma once
-// The cauldron's decisions as plain functions over the server's status, so each is a table
+// The cauldron scene's decisions as plain functions over the server's status, so each is a table
 // that a test reads without a scene: which state every potion on the shelf takes, how the
 // witch stands, what she says and which buttons she offers, whether a granted package is the
 // day's Zire Points or a reward to reveal, what the caption of a revealed item says, and how
@@ -15,7 +15,7 @@
 #include "platform/core/Math.h"
 #include "protocol/home/IncomingShopMessages.h"
 
-namespace CauldronRules {
+namespace CauldronSceneRules {
 
 using Status = Home::Messages::Incoming::CauldronStatusPayload;
 using Item = Home::Shop::ProductItem;
@@ -96,4 +96,4 @@ platform::Vector3 CentreOffset(const platform::Bounds& target, const platform::B
 // "{number} - {name}" for every item category, in ascending number.
 std::vector<std::string> ItemTypeOptions();
 
-}  // namespace CauldronRules
+}  // namespace CauldronSceneRules
