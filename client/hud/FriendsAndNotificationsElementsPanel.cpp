@@ -6,17 +6,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "foundation/extensions/EngineExtensions.h"
-
-namespace {
-
-std::string ReplaceName(std::string text, const std::string& name) {
-  constexpr std::string_view kName = "%name%";
-  for (size_t at = text.find(kName); at != std::string::npos; at = text.find(kName, at + name.size()))
-    text.replace(at, kName.size(), name);
-  return text;
-}
-
-}  // namespace
+#include "foundation/text/Replace.h"
 
 FriendsAndNotificationsElementsPanel::FriendsAndNotificationsElementsPanel() {
   isMobilePlatform = [] { return Service::Home().ApplicationService().IsMobilePlatform(); };
@@ -73,12 +63,12 @@ void FriendsAndNotificationsElementsPanel::Banner(const std::string& text, HudMe
 
 void FriendsAndNotificationsElementsPanel::HandleOnAddFriendSucceeded(const FriendsService::FriendMessagePayload& p) {
   PlaySound("Audio/UI/Ding.wav");
-  Banner(ReplaceName(l10n("GUI_FRIEND_REQUEST_SUCCEEDED"), p.AccountName), HudMessageType::Success);
+  Banner(ReplaceAll(l10n("GUI_FRIEND_REQUEST_SUCCEEDED"), "%name%", p.AccountName), HudMessageType::Success);
 }
 
 void FriendsAndNotificationsElementsPanel::HandleOnAddFriendFailed(const FriendsService::FriendMessagePayload& p) {
   PlayErrorSound();
-  Banner(ReplaceName(l10n("GUI_FRIEND_ERROR_ADD_FAILED"), p.AccountName), HudMessageType::Critical);
+  Banner(ReplaceAll(l10n("GUI_FRIEND_ERROR_ADD_FAILED"), "%name%", p.AccountName), HudMessageType::Critical);
 }
 
 void FriendsAndNotificationsElementsPanel::HandleOnRemoveFriendFailed() {

@@ -11,6 +11,7 @@
 #include "client/ui/UiPalette.h"
 #include "client/ui/UiStyle.h"
 #include "foundation/extensions/ClientExtensions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "protocol/game/EventMessages.h"
@@ -67,7 +68,7 @@ std::string HeaderAnnouncements::WhiteName(int32_t position) const {
 }
 
 std::string HeaderAnnouncements::WithName(std::string_view key, int32_t position) const {
-  return HeaderRules::Replace(l10n(key), "%name%", WhiteName(position));
+  return ReplaceAll(l10n(key), "%name%", WhiteName(position));
 }
 
 void HeaderAnnouncements::HandleOnGameInfoChanged(const GameInfo& info) {
@@ -98,7 +99,7 @@ void HeaderAnnouncements::HandleOnGameInfoChanged(const GameInfo& info) {
 }
 
 std::string HeaderAnnouncements::VotesNeededLine() const {
-  return HeaderRules::Replace(l10n("GUI_XVOTES_NEEDED"), "%x%", "<color=white>" + std::to_string(m_votesNeeded) + "</color>");
+  return ReplaceAll(l10n("GUI_XVOTES_NEEDED"), "%x%", "<color=white>" + std::to_string(m_votesNeeded) + "</color>");
 }
 
 platform::Routine HeaderAnnouncements::ShowVotesNeededAnnouncement() {
@@ -157,7 +158,7 @@ platform::Routine HeaderAnnouncements::ShowHeaderMessage(TrialData trial) {
       for (const auto& record : sim_->killRecords.Data()) {
         if (!record || record->playerId != defendant) continue;
         const std::string role = ClientRoleExtensions::ToColorizedDisplayString(record->playerRole, record->playerFaction);
-        AddLine(HeaderRules::Replace(WithName("GUI_GAME_WHO_DIED_AND_HOW_1_2", defendant), "%role%", role));
+        AddLine(ReplaceAll(WithName("GUI_GAME_WHO_DIED_AND_HOW_1_2", defendant), "%role%", role));
         break;
       }
       co_return;
@@ -192,14 +193,13 @@ void HeaderAnnouncements::ShowVerdict(const TrialData& trial) {
   // Without a verdict there is nothing to announce: no empty line, no empty notice.
   if (key.empty()) return;
   const std::string text = l10n(key);
-  using HeaderRules::Replace;
   const std::string notice =
-      Replace(Replace(Replace(text, "%x%", "<b>" + std::to_string(count.guilty) + "</b>"), "%y%",
-                      "<b>" + std::to_string(count.innocent) + "</b>"),
-              "%name%", "[[@" + std::to_string(trial.defendantPosition + 1) + "]]");
-  const std::string line = Replace(Replace(Replace(text, "%x%", std::to_string(count.guilty)), "%y%",
-                                           std::to_string(count.innocent)),
-                                   "%name%", WhiteName(trial.defendantPosition));
+      ReplaceAll(ReplaceAll(ReplaceAll(text, "%x%", "<b>" + std::to_string(count.guilty) + "</b>"), "%y%",
+                            "<b>" + std::to_string(count.innocent) + "</b>"),
+                 "%name%", "[[@" + std::to_string(trial.defendantPosition + 1) + "]]");
+  const std::string line = ReplaceAll(ReplaceAll(ReplaceAll(text, "%x%", std::to_string(count.guilty)), "%y%",
+                                                 std::to_string(count.innocent)),
+                                      "%name%", WhiteName(trial.defendantPosition));
   AddLine(line);
   PostNoticeToChat(notice);
 }

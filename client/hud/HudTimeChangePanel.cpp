@@ -9,6 +9,7 @@
 #include "client/game/SimulationService.h"
 #include "client/ui/seams/CinematicSeam.h"
 #include "foundation/extensions/WaitConditions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,14 +20,6 @@ namespace {
 std::string NoDecimals(float seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", static_cast<double>(seconds));
-  return text;
-}
-
-std::string ReplaceNum(std::string text, uint16_t number) {
-  constexpr std::string_view kNum = "%num%";
-  const std::string value = std::to_string(number);
-  for (size_t at = text.find(kNum); at != std::string::npos; at = text.find(kNum, at + value.size()))
-    text.replace(at, kNum.size(), value);
   return text;
 }
 
@@ -135,8 +128,9 @@ void HudTimeChangePanel::UpdateDayNightNumber(GamePhase phase, const DaytimeStat
   switch (phase) {
     case GamePhase::PLAY:
       SetActive(_dayNightHUDElementGO, true);
-      if (label) label->SetText(ReplaceNum(l10n(state.daytimeType == DaytimeType::DAY ? "GUI_DAY_NUM" : "GUI_NIGHT_NUM"),
-                                           state.daynightNumber));
+      if (label)
+        label->SetText(ReplaceAll(l10n(state.daytimeType == DaytimeType::DAY ? "GUI_DAY_NUM" : "GUI_NIGHT_NUM"), "%num%",
+                                  std::to_string(state.daynightNumber)));
       return;
     case GamePhase::PICK_NAMES:
       SetActive(_dayNightHUDElementGO, true);

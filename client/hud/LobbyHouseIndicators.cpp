@@ -10,9 +10,9 @@
 #include "client/game/MapService.h"
 #include "client/game/RichText.h"
 #include "client/hud/HudNametag.h"
-#include "client/game/LobbyStartRules.h"
 #include "client/hud/PlayerListRows.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "rules/records/Tuning.h"
@@ -271,7 +271,7 @@ void HudLobbyHouseOwnerPanel::SetOwner(int32_t a_ownerID) {
   SetHeadshot(owner.Get(), ownerID);
   const GameSimulation* sim = Gamewise::GetCurrentGameSim();
   const std::string name = sim ? RichText::EscapeMarkup(sim->GetDisplayName(ownerID)) : std::string();
-  if (ownerLabel) ownerLabel->SetText(LobbyStartRules::ReplaceAll(l10n("GUI_LOBBY_HOUSE_OWNER"), "%name%", name));
+  if (ownerLabel) ownerLabel->SetText(ReplaceAll(l10n("GUI_LOBBY_HOUSE_OWNER"), "%name%", name));
   if (owner) owner->gameObject()->SetActive(true);
   SetNumberIcon(ownerPlayerNumber.Get(), ownerID + 1);
 }

@@ -8,13 +8,13 @@
 #include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
 #include "client/hud/LastWillController.h"
-#include "client/game/LobbyStartRules.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/GameModeService.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/StringUtils.h"
 #include "platform/core/EnumNames.h"
@@ -39,7 +39,7 @@ void SetText(const platform::Ref<platform::TextLabel>& label, const std::string&
 // The lobby code line of either panel; the code is the server's text and is escaped.
 std::string CodeLine(const UIController& panel) {
   const std::string code = HideCodes() ? panel.l10n("GUI_HIDDEN") : RichText::EscapeMarkup(Gamewise::GetCurrentLobby().code);
-  return LobbyStartRules::ReplaceAll(panel.l10n("GUI_LOBBY_CODE"), "%x%", code);
+  return ReplaceAll(panel.l10n("GUI_LOBBY_CODE"), "%x%", code);
 }
 
 void CopyCode() { platform::CurrentClipboard().SetText(Gamewise::GetCurrentLobby().code); }
@@ -131,7 +131,7 @@ void LobbyInfoPanel::ValidateInfo() {
   if (field && (Gamewise::IsLobbyPhase() || Gamewise::IsNonePhase())) field->SetInteractable(host);
   for (const auto& object : activeWhenHost) SetActive(object, host);
   if (chooseIconTooltipTrigger) chooseIconTooltipTrigger->NonLocalizedString = l10n(host ? "GUI_CHOOSE_ICON" : "GUI_LOBBY_ICON");
-  SetText(hostName, LobbyStartRules::ReplaceAll(l10n("GUI_HOST"), "%name%", LobbyInfoRules::HostName(Gamewise::GetCurrentHostId())));
+  SetText(hostName, ReplaceAll(l10n("GUI_HOST"), "%name%", LobbyInfoRules::HostName(Gamewise::GetCurrentHostId())));
   // While the host types, lobby updates leave the typed text alone.
   if (field && !field->isFocused()) field->SetTextWithoutNotify(lobby.description);
   SetLobbyCodeVisibility();
@@ -236,7 +236,7 @@ void LobbyInfoClassicPanel::ValidateInfo() {
                           "Failed to find display data for game type " + std::string(platform::EnumName(type)));
   }
   if (type == GameType::Party)
-    SetText(lobbyTypeText, LobbyStartRules::ReplaceAll(l10n("GUI_PARTY_BANNER"), "%name%",
+    SetText(lobbyTypeText, ReplaceAll(l10n("GUI_PARTY_BANNER"), "%name%",
                                                        LobbyInfoRules::HostName(Gamewise::GetCurrentHostId())));
   SetLobbyCodeVisibility();
 }
@@ -256,7 +256,7 @@ void LobbyInfoClassicPanel::Update() {
       SetActive(splatIconGood, false);
       SetActive(splatIconBad, false);
     }
-    SetText(notificationText, LobbyStartRules::ReplaceAll(l10n(lobby.isShuttingDown ? "GUI_GAME_ENDING_IN" : "GUI_GAME_RESTARTING_IN"),
+    SetText(notificationText, ReplaceAll(l10n(lobby.isShuttingDown ? "GUI_GAME_ENDING_IN" : "GUI_GAME_RESTARTING_IN"),
                                                           "{NUM_SECS}", std::to_string(seconds)));
   } else if (IsActive(notificationPanel)) {
     SetActive(notificationPanel, false);

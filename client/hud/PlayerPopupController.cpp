@@ -16,6 +16,7 @@
 #include "client/ui/DialogController.h"
 #include "client/ui/MainCamera.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
@@ -32,12 +33,6 @@ void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 
 void SetLabel(const platform::Ref<platform::TextLabel>& label, const std::string& text) {
   if (label && label->text() != text) label->SetText(text);
-}
-
-std::string Replace(std::string text, std::string_view from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
 }
 
 }  // namespace
@@ -299,7 +294,7 @@ void PlayerPopupController::OnClickReportPlayer() {
 
 void PlayerPopupController::FriendMessage(std::string_view key, const std::string& name) {
   PlaySound(kErrorSound);
-  GameServices::Instance().HudMessage().ShowMessage(Replace(l10n(key), "%name%", RichText::EscapeMarkup(name)),
+  GameServices::Instance().HudMessage().ShowMessage(ReplaceAll(l10n(key), "%name%", RichText::EscapeMarkup(name)),
                                                     kFriendMessageSeconds, false, false, HudMessageType::Critical);
 }
 
@@ -329,7 +324,7 @@ void PlayerPopupController::OnClickAddFriend() {
       break;
   }
   const std::string name = PlayerPopupRules::FriendRequestName(account, m_discussionPlayerState.gameName);
-  const std::string message = Replace(l10n("GUI_FRIEND_REQUEST"), "%name%", "<color=#FFBE00>" + name + "</color>");
+  const std::string message = ReplaceAll(l10n("GUI_FRIEND_REQUEST"), "%name%", "<color=#FFBE00>" + name + "</color>");
   // The dialog template is taken when first needed: the dialogs register theirs with the scene.
   if (DialogProvider* provider = gameObject()->GetComponent<DialogProvider>();
       provider && !provider->Template.IsValid() && platform::Templates::IsRegistered(DialogController::TemplateKey))

@@ -7,6 +7,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/EventSystem.h"
 
@@ -39,7 +40,7 @@ void ReportPlayerPanel::Show(const std::string& acctName, const std::string& ing
     label->gameObject()->SetActive(processed > 0);
     if (processed > 0)
       label->SetText(
-          ReportPlayerRules::ReplaceAll(l10n("GUI_REPORT_REPORTS_PROCESSED"), "%num%", std::to_string(processed)));
+          ReplaceAll(l10n("GUI_REPORT_REPORTS_PROCESSED"), "%num%", std::to_string(processed)));
   }
 
   const GameSimulation* sim = Gamewise::GetCurrentGameSim();
@@ -112,7 +113,7 @@ void ReportPlayerPanel::HandleSubmit() {
                                              " | selectedReason: " + ToString(reason));
       sim->SendReportPlayer(reportedPlayerAcctName, reason, text);
       sim->reportedPlayers.push_back(reportedPlayerAcctName);
-      HudMessage(ReportPlayerRules::ReplaceAll(l10n("GUI_REPORT_SUBMITTED"), "%name%", displayedName), true);
+      HudMessage(ReplaceAll(l10n("GUI_REPORT_SUBMITTED"), "%name%", displayedName), true);
       break;
     case kActionBan:
     case kActionSuspend: {
@@ -121,7 +122,7 @@ void ReportPlayerPanel::HandleSubmit() {
       Service::Home().UserService().SendSystemCommandForUser(
           ban ? HomeUserService::SystemCommand::Ban : HomeUserService::SystemCommand::Suspend, reportedPlayerAcctName,
           static_cast<int32_t>(reason), text);
-      HudMessage(ReportPlayerRules::ReplaceAll(
+      HudMessage(ReplaceAll(
                      ban ? "Your ban on %name% has been submitted." : "Your suspension for %name% has been submitted.",
                      "%name%", displayedName),
                  true);
