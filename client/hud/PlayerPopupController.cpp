@@ -27,10 +27,6 @@
 
 namespace {
 
-void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
 void SetLabel(const platform::Ref<platform::TextLabel>& label, const std::string& text) {
   if (label && label->text() != text) label->SetText(text);
 }
@@ -135,33 +131,33 @@ void PlayerPopupController::Validate() {
   const auto localize = [this](std::string_view key) { return l10n(key); };
 
   SetLabel(PlayerNameLabel, RichText::EscapeMarkup(PlayerPopupRules::PopupName(state.phase, player)));
-  SetShown(PositionPanelGO, e.position);
+  SetActive(PositionPanelGO, e.position);
   if (e.position) SetLabel(PositionLabel, PlayerPopupRules::PositionText(player.position));
   if (HeadshotImage && sim) {
     const std::string headshot = sim->GetPlayerHeadshot(player.position);
     if (!headshot.empty()) HeadshotImage->SetSprite(platform::Sprite::Create(headshot, {96, 96}));
   }
-  SetShown(DisconnectedPanelGO, e.disconnected);
-  SetShown(PlayerIsHostPanelGO, e.hostMark);
-  SetShown(DeathInfoPanelGO, e.deathInfo);
+  SetActive(DisconnectedPanelGO, e.disconnected);
+  SetActive(PlayerIsHostPanelGO, e.hostMark);
+  SetActive(DeathInfoPanelGO, e.deathInfo);
   if (e.deathInfo) SetLabel(DeathInfoLabel, PlayerPopupRules::DeathInfoText(record, localize));
-  SetShown(InsertMentionPanelGO, e.insertMention);
-  SetShown(KilledByPanelGO, e.killedBy);
+  SetActive(InsertMentionPanelGO, e.insertMention);
+  SetActive(KilledByPanelGO, e.killedBy);
   if (e.killedBy && record) SetLabel(KilledByLabel, PlayerPopupRules::KilledByText(*record, localize));
-  SetShown(SeparatorPanelGO, e.separator);
-  SetShown(PromoteHostPanelGO, e.promoteHost);
-  SetShown(KickFromLobbyPanelGO, e.kick);
-  SetShown(RolePanelGO, e.role);
+  SetActive(SeparatorPanelGO, e.separator);
+  SetActive(PromoteHostPanelGO, e.promoteHost);
+  SetActive(KickFromLobbyPanelGO, e.kick);
+  SetActive(RolePanelGO, e.role);
   if (e.role) ValidateRole(record);
-  SetShown(LastWillPanelGO, e.lastWill);
-  SetShown(DeathNotePanelGO, e.deathNote);
-  SetShown(WhisperPanelGO, e.whisper);
-  SetShown(ElderTellPanelGO, e.elderTell);
-  SetShown(IgnorePanelGO, e.ignorePanel);
-  SetShown(IgnoreButtonGO, e.ignoreButton);
-  SetShown(UnignoreButtonGO, e.unignoreButton);
-  SetShown(ReportPanelGO, e.report);
-  SetShown(AddFriendPanelGO, e.addFriend);
+  SetActive(LastWillPanelGO, e.lastWill);
+  SetActive(DeathNotePanelGO, e.deathNote);
+  SetActive(WhisperPanelGO, e.whisper);
+  SetActive(ElderTellPanelGO, e.elderTell);
+  SetActive(IgnorePanelGO, e.ignorePanel);
+  SetActive(IgnoreButtonGO, e.ignoreButton);
+  SetActive(UnignoreButtonGO, e.unignoreButton);
+  SetActive(ReportPanelGO, e.report);
+  SetActive(AddFriendPanelGO, e.addFriend);
 }
 
 void PlayerPopupController::ValidateRole(const KillRecord* record) {
