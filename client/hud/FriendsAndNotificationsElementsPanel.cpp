@@ -5,6 +5,7 @@
 #include "client/game/GameServices.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
+#include "client/shell/audio/Sounds.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/text/Replace.h"
 
@@ -62,7 +63,7 @@ void FriendsAndNotificationsElementsPanel::Banner(const std::string& text, HudMe
 }
 
 void FriendsAndNotificationsElementsPanel::HandleOnAddFriendSucceeded(const FriendsService::FriendMessagePayload& p) {
-  PlaySound("Audio/UI/Ding.wav");
+  PlaySound(Sounds::DING);
   Banner(ReplaceAll(l10n("GUI_FRIEND_REQUEST_SUCCEEDED"), "%name%", p.AccountName), HudMessageType::Success);
 }
 

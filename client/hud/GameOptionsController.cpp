@@ -4,13 +4,14 @@
 #include "client/game/Gamewise.h"
 #include "client/game/LobbyStartRules.h"
 #include "client/shell/Service.h"
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/DialogController.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
 
 namespace {
 
-constexpr std::string_view kHostChangedOption = "Audio/UI/ClickSound3.wav";
+constexpr std::string_view kHostChangedOption = Sounds::CLICK3;
 constexpr int32_t kYes = 3;
 
 platform::Transform* ParentOf(const platform::Component* component) {
