@@ -8,6 +8,7 @@
 #include "client/hud/HeaderTemplates.h"
 #include "client/hud/HudClockTemplates.h"
 #include "client/hud/HudEndGame.h"
+#include "client/hud/HudGame.h"
 #include "client/hud/HudMessageController.h"
 #include "client/hud/HudNametag.h"
 #include "client/hud/HudStackableNotification.h"
@@ -31,6 +32,9 @@ constexpr int kFamiliesOrder = 300;
 }  // namespace
 
 void InstallHud() {
+  // The panels read the registries' game; a test that hands them its own does so after this.
+  SetHudGame(nullptr);
+
   AddCanvasPanel(kWidgetsOrder, HudCanvas::TopBarFeedbackElementsCanvas, "HudMessageBanner", BuildHudMessageBanner);
   AddCanvasPanel(kWidgetsOrder, HudCanvas::FriendsAndNotificationsElementsCanvas, "FriendsPanel", BuildFriendsPanel);
   AddCanvasPanel(kWidgetsOrder, HudCanvas::AfkDetectorElementsCanvas, "AfkPanel", BuildAfkPanel);
