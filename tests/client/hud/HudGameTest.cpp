@@ -1,17 +1,21 @@
 // The HUD reads the game it is handed: with a model of the test's own installed beside the
-// registry's running game, the canvas manager, the canvas state and the lobby rules answer
-// from that model and follow its changes, and the registry's game moves nothing.
+// registry's running game, the canvas manager, the canvas state, the lobby rules and the lobby
+// panel answer from that model and follow its changes, what the panel sends goes through that
+// model's connection, and the registry's game moves nothing.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/HudGame.h"
+#include "client/hud/LobbyInfoPanels.h"
 #include "client/hud/LobbyInfoRules.h"
+#include "platform/core/Templates.h"
 #include "tests/client/hud/HudTestSupport.h"
 
 namespace {
@@ -137,6 +141,34 @@ TEST_F(HudGameTest, TheCanvasStateAndTheLobbyRulesReadTheInstalledGame) {
   // The guard put the registry's game back.
   EXPECT_EQ(HudGame().Game().GetCurrentGameSim(), sim());
   EXPECT_EQ(HudCanvasState::Current().gamePhase, GamePhase::LOBBY);
+}
+
+TEST_F(HudGameTest, TheLobbyPanelShowsAndChangesTheInstalledGamesLobby) {
+  localization->Set({{"GUI_HOST", "Host: %name%"}, {"GUI_LOBBY_CODE", "Code: %x%"}});
+  store().lobby.Data->code = "REGS";
+  store().lobby.Data->description = "Theirs";
+  own.observations->gameMode.Data->gameType = GameType::Custom;
+  own.observations->gameInfo.Data->hostPosition = 5;
+  own.observations->lobby.Data->code = "OWNS";
+  own.observations->lobby.Data->description = "Ours";
+  own.capability.Set(Capability::START);
+  SetOwnPhase(GamePhase::LOBBY);
+  OwnHudGame installed(own);
+
+  platform::GameObject* root = platform::Templates::Instantiate(HudCanvasKey(C::LobbyInfoElementsCanvas, phone));
+  LobbyInfoPanel* panel = root ? root->GetComponentInChildren<LobbyInfoPanel>(true) : nullptr;
+  ASSERT_NE(panel, nullptr);
+  Frame();
+  EXPECT_EQ(panel->hostName->text(), "Host: Oswin");
+  EXPECT_EQ(panel->codeText->text(), "Code: OWNS");
+  EXPECT_EQ(panel->lobbyDescriptionInput->text(), "Ours");
+  EXPECT_TRUE(panel->publicPrivateButton->interactable()) << "the installed game's start capability makes me its host";
+
+  panel->publicPrivateButton->ForceButtonClick();
+  EXPECT_EQ(ownMessages.Types(), std::vector<MessageType>{MessageType::SET_LOBBY_IS_PUBLIC});
+  EXPECT_TRUE(gameMessages.sent.empty()) << "nothing goes to the registry's game";
+  platform::Object::Destroy(root);
+  Frame();
 }
 
 }  // namespace
