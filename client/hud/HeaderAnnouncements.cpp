@@ -5,7 +5,7 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
@@ -21,7 +21,7 @@
 
 void HeaderAnnouncements::Start() {
   if (headerCanvasGroup) headerCanvasGroup->SetAlpha(0);
-  sim_ = Gamewise::GetCurrentGameSim();
+  sim_ = HudGame().Game().GetCurrentGameSim();
   if (!sim_ || !sim_->observations) {
     platform::PlatformLog(platform::LogLevel::Warning, "HeaderAnnouncements: no game simulation; the header stays empty.");
     return;
@@ -104,7 +104,7 @@ std::string HeaderAnnouncements::VotesNeededLine() const {
 
 platform::Routine HeaderAnnouncements::ShowVotesNeededAnnouncement() {
   co_await platform::WaitSeconds{Tuning::VOTE_START_ANNOUNCEMENT_TIME + 1};
-  if (!Gamewise::IsVotingPhase()) co_return;
+  if (!HudGame().Game().IsVotingPhase()) co_return;
   Clear();
   AddLine(VotesNeededLine());
 }
@@ -116,7 +116,7 @@ void HeaderAnnouncements::HandleVotesNeededObservation(const VotesNeededState& s
 }
 
 void HeaderAnnouncements::UpdateVotesNeededDisplay() {
-  if (!Gamewise::IsVotingPhase()) return;
+  if (!HudGame().Game().IsVotingPhase()) return;
   Clear();
   AddLine(VotesNeededLine());
 }
@@ -166,7 +166,7 @@ platform::Routine HeaderAnnouncements::ShowHeaderMessage(TrialData trial) {
     default:
       break;
   }
-  const std::string key = HeaderRules::TrialStepKey(trial.trialPhase, Gamewise::AmIOnTrial());
+  const std::string key = HeaderRules::TrialStepKey(trial.trialPhase, HudGame().Game().AmIOnTrial());
   if (key.empty()) co_return;
   Clear();
   AddLine(WithName(key, defendant));
@@ -215,7 +215,7 @@ void HeaderAnnouncements::PostNoticeToChat(const std::string& message) {
 void HeaderAnnouncements::HandlePlayerDoom(const PlayerDoom& doom) {
   if (doom.doomType == DoomType::NONE || doom.playerPosition == -1) return;
   Clear();
-  const std::string key = HeaderRules::DoomKey(doom, Gamewise::CheckIfThisIsMe(doom.playerPosition));
+  const std::string key = HeaderRules::DoomKey(doom, HudGame().Game().CheckIfThisIsMe(doom.playerPosition));
   if (key.empty()) return;
   std::string text = WithName(key, doom.playerPosition);
   if (text.empty()) return;
