@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 void GameModeTip::SetData(const GameModeTipData& data) {
   Data = data;
   if (DescriptionText) DescriptionText->SetText(data.TipLine);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-
 const HostOptions* HostOptionsListItem::options() { return HudGame().Game().GetCurrentHostOptions(); }
 
 void HostOptionsListItem::Start() {

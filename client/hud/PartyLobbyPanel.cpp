@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // The loading transition the client shows while the party moves to its next lobby.
 void SetPendingTransition(CutoutTransitionType type) {
   if (ApplicationController* context = ApplicationController::ApplicationContext.Get()) context->pendingTransitionType = type;

@@ -1,18 +1,17 @@
 #include "client/hud/PlayerPopupController.h"
 
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/game/HudMessageService.h"
 #include "client/game/RichText.h"
 #include "client/hud/DeathNoteController.h"
+#include "client/hud/HudGame.h"
 #include "client/hud/LastWillController.h"
 #include "client/hud/PlayerPopupActions.h"
+#include "client/shell/friends/FriendsService.h"
 #include "client/ui/PopupPlacement.h"
 #include "client/shell/ClientRoleExtensions.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Homewise.h"
-#include "client/shell/Service.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/MainCamera.h"
 #include "foundation/extensions/EngineExtensions.h"
@@ -42,7 +41,7 @@ void PlayerPopupController::OnDestroy() {
 
 void PlayerPopupController::Subscribe() {
   subscriptions_.Clear();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!sim) return;
   if (GameObservations* store = sim->observations.get()) {
     subscriptions_ += store->myDiscussionPlayer.OnDataChanged.Subscribe([this](const auto& state) {
@@ -90,30 +89,31 @@ void PlayerPopupController::Place() {
   transform()->SetAsLastSibling();
 }
 
-bool PlayerPopupController::IsMe() const { return m_discussionPlayerState.position == Gamewise::GetMyPosition(); }
+bool PlayerPopupController::IsMe() const { return m_discussionPlayerState.position == HudGame().Game().GetMyPosition(); }
 
 PlayerPopupRules::PopupState PlayerPopupController::ReadState() const {
+  const GameView game = HudGame().Game();
   PlayerPopupRules::PopupState s;
-  s.phase = Gamewise::GetCurrentGamePhase();
-  s.hostedOrPartyLobby = Gamewise::InHostedLobby() || Gamewise::InPartyLobby();
-  s.amIHost = Gamewise::AmIHost();
-  s.amIAlive = Gamewise::AmIAlive();
+  s.phase = game.GetCurrentGamePhase();
+  s.hostedOrPartyLobby = game.InHostedLobby() || game.InPartyLobby();
+  s.amIHost = game.AmIHost();
+  s.amIAlive = game.AmIAlive();
   s.isMe = IsMe();
-  s.hostPosition = Gamewise::GetCurrentHostId();
+  s.hostPosition = game.GetCurrentHostId();
   s.player = m_discussionPlayerState;
   s.suppressInsertMention = m_suppressInsertMention;
   const int32_t seat = m_discussionPlayerState.position;
-  if (const GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (const GameSimulation* sim = game.GetCurrentGameSim()) {
     if (sim->observations) s.muted = sim->observations->muteObservation.Data->chatMutedPlayers.Contains(seat);
     s.hasKillRecord = PlayerPopupRules::FindKillRecord(sim->killRecords.Data(), seat) != nullptr;
     s.hasKnownRole = sim->knownRolesAndFactions.Data().contains(seat);
     s.hasLastWill = PlayerPopupRules::HasLastWill(sim->playerLastWills, seat);
     s.hasDeathNote = PlayerPopupRules::HasDeathNote(sim->whoDiedAndHowMessages, seat);
   }
-  s.newPlayerClassic = Gamewise::GetCurrentGameType() == GameType::NewPlayerClassic;
-  if (Service::Exists()) {
-    s.amIElder = Homewise::IsZeraElder();
-    FriendsService& friends = Service::Home().Friends();
+  s.newPlayerClassic = game.GetCurrentGameType() == GameType::NewPlayerClassic;
+  if (HudGame().HasHome()) {
+    s.amIElder = HudGame().IsZeraElder();
+    FriendsService& friends = HudGame().Friends();
     s.isFriend = friends.HasFriend(m_discussionPlayerState.accountName);
     s.friendRequestPending = friends.HasSessionFriendRequest(m_discussionPlayerState.accountName);
   }
@@ -126,7 +126,7 @@ void PlayerPopupController::Validate() {
   m_hasDeathNote = state.hasDeathNote;
   const PlayerPopupRules::PopupElements e = PlayerPopupRules::Elements(state);
   const DiscussionPlayerState& player = m_discussionPlayerState;
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const KillRecord* record = sim ? PlayerPopupRules::FindKillRecord(sim->killRecords.Data(), player.position) : nullptr;
   const auto localize = [this](std::string_view key) { return l10n(key); };
 
@@ -161,10 +161,11 @@ void PlayerPopupController::Validate() {
 }
 
 void PlayerPopupController::ValidateRole(const KillRecord* record) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = HudGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   const int32_t seat = m_discussionPlayerState.position;
   if (IsMe()) {
-    m_role = Gamewise::GetMyRole();
+    m_role = game.GetMyRole();
     m_hiddenRole = Role::NONE;
   } else {
     m_role = Role::NONE;
@@ -198,7 +199,7 @@ void PlayerPopupController::ValidateRole(const KillRecord* record) {
 }
 
 void PlayerPopupController::Refresh() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const DiscussionPlayerState* state =
       sim && sim->observations ? sim->observations->GetDiscussionPlayer(m_discussionPlayerState.position) : nullptr;
   if (state) m_discussionPlayerState = *state;
@@ -252,25 +253,25 @@ void PlayerPopupController::OnClickInsertMentionButton() {
   click.isShift = keys.leftShift || keys.rightShift;
   click.isControl = keys.leftControl || keys.rightControl;
   click.isMention = true;
-  GameServices::Instance().Interface().BroadcastPlayerClicked(click);
+  HudGame().Interface().BroadcastPlayerClicked(click);
   Close();
 }
 
 void PlayerPopupController::OnClickWhisperPlayer() {
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->WhisperTo(m_discussionPlayerState.position);
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) sim->WhisperTo(m_discussionPlayerState.position);
   Close();
 }
 
 void PlayerPopupController::OnClickElderTellPlayer() {
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->ElderTellTo(m_discussionPlayerState.position);
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) sim->ElderTellTo(m_discussionPlayerState.position);
   Close();
 }
 
 void PlayerPopupController::Ignore(bool muted, std::string_view noticeKey) {
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     PlayerPopupActions::RequestIgnore(*sim, m_discussionPlayerState, muted);
     PostNotice(m_discussionPlayerState, noticeKey, "system", true);
   }
@@ -283,27 +284,27 @@ void PlayerPopupController::OnClickUnignorePlayer() { Ignore(ReadState().muted, 
 
 void PlayerPopupController::OnClickReportPlayer() {
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     sim->onReportPlayer.Raise(m_discussionPlayerState.accountName, m_discussionPlayerState.gameName);
   Close();
 }
 
 void PlayerPopupController::FriendMessage(std::string_view key, const std::string& name) {
   PlaySound(kErrorSound);
-  GameServices::Instance().HudMessage().ShowMessage(ReplaceAll(l10n(key), "%name%", RichText::EscapeMarkup(name)),
+  HudGame().HudMessage().ShowMessage(ReplaceAll(l10n(key), "%name%", RichText::EscapeMarkup(name)),
                                                     kFriendMessageSeconds, false, false, HudMessageType::Critical);
 }
 
 void PlayerPopupController::OnClickAddFriend() {
   PlaySound(kClickSound);
   const std::string account = m_discussionPlayerState.accountName;
-  if (!Service::Exists()) {
+  if (!HudGame().HasHome()) {
     PlaySound(kErrorSound);
     return;
   }
-  FriendsService& friends = Service::Home().Friends();
+  FriendsService& friends = HudGame().Friends();
   switch (PlayerPopupRules::CheckAddFriend(account, friends.HasFriend(account), friends.HasSessionFriendRequest(account),
-                                           Homewise::GetMyUserInfo().AccountName)) {
+                                           HudGame().MyUserInfo().AccountName)) {
     case PlayerPopupRules::AddFriendOutcome::NoAccount:
       PlaySound(kErrorSound);
       return;
@@ -330,7 +331,7 @@ void PlayerPopupController::OnClickAddFriend() {
     dialog->AutoClose()
         ->OnButtonActivated
         .Subscribe([account](int32_t id) {
-          if (id == DialogDetails::Button::OK) Service::Home().Friends().SendFriendRequest(account);
+          if (id == DialogDetails::Button::OK) HudGame().Friends().SendFriendRequest(account);
         })
         .Release();
   } else {
@@ -354,7 +355,7 @@ void PlayerPopupController::OnClickRoleButton() {
   click.isShift = keys.leftShift || keys.rightShift;
   click.isControl = keys.leftControl || keys.rightControl;
   click.isMention = click.isShift;
-  GameServices::Instance().Interface().BroadcastRoleClicked(click);
+  HudGame().Interface().BroadcastRoleClicked(click);
 }
 
 void PlayerPopupController::OnClickLastWillButton() {
@@ -378,8 +379,9 @@ void PlayerPopupController::OnClickDeathNoteButton() {
 }
 
 void PlayerPopupController::HostAction(HostActionType action) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  const bool sent = sim && PlayerPopupActions::RequestHostAction(*sim, Gamewise::AmIHost(), m_discussionPlayerState, action);
+  const GameView game = HudGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
+  const bool sent = sim && PlayerPopupActions::RequestHostAction(*sim, game.AmIHost(), m_discussionPlayerState, action);
   PlaySound(sent ? kClickSound : kErrorSound);
   Close();
 }
@@ -390,7 +392,7 @@ void PlayerPopupController::OnClickKickFromLobbyButton() { HostAction(HostAction
 
 void PlayerPopupController::PostNotice(const DiscussionPlayerState& state, std::string_view lookupKey,
                                        const std::string& style, bool doMentionReplacement) {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     PlayerPopupActions::PostNotice(*sim, state, l10n(lookupKey), style, doMentionReplacement);
 }
 
@@ -410,7 +412,7 @@ void PlayerPopupElementsPanel::Start() {
     subscriptions_ += will->OnClickCloseReadOnly.Subscribe([this] { HandleOnClickCloseLastWill(); });
   if (DeathNoteCommonElementsPanel* note = deathNoteCommonElementsPanel.Get())
     subscriptions_ += note->OnClickCloseReadOnly.Subscribe([this] { HandleOnClickCloseDeathNote(); });
-  GameInterfaceService& hub = GameServices::Instance().Interface();
+  GameInterfaceService& hub = HudGame().Interface();
   subscriptions_ += hub.OnPlayerClicked.OnChanged.Subscribe([this](const PlayerClickData& click) { HandleOnPlayerClicked(click); });
   subscriptions_ += hub.OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData&) { HandleOnOtherClicked(); });
   subscriptions_ += hub.OnKeywordClicked.OnChanged.Subscribe([this](const KeywordClickData&) { HandleOnOtherClicked(); });
