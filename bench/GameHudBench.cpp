@@ -21,6 +21,7 @@
 #include "client/chat/ChatInstall.h"
 #include "client/game/GameSimulation.h"
 #include "client/hud/GameCanvasManager.h"
+#include "client/hud/HudInstall.h"
 #include "client/roles/RolePanels.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"

@@ -11,7 +11,7 @@
 #include "client/game/NetworkService.h"
 #include "client/chat/ChatInstall.h"
 #include "client/cinematics/CinematicsInstall.h"
-#include "client/hud/GameCanvasManager.h"
+#include "client/hud/HudInstall.h"
 #include "client/home/HomeInstall.h"
 #include "client/home/LoginSceneController.h"
 #include "client/home/home/HomeSceneController.h"

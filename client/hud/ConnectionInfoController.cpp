@@ -4,23 +4,22 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/ui/UiStyle.h"
 #include "foundation/settings/SharedConstants.h"
+#include "foundation/settings/UserSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "rules/observations/GameObservations.h"
 
 ConnectionInfo::ConnectionInfo() {
-  userSettings = [] { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; };
+  userSettings = [] { return HudGame().Settings(); };
 }
 
 void ConnectionInfo::Start() {
   Validate();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!sim || !sim->observations) return;
   subscriptions_ += sim->loginInfo.OnChanged.Subscribe([this](const GameLoginInfo&) { Validate(); });
   subscriptions_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>&) { Validate(); });
@@ -28,10 +27,11 @@ void ConnectionInfo::Start() {
 }
 
 void ConnectionInfo::Validate() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = HudGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   const GameMode* mode = sim && sim->observations ? sim->observations->gameMode.Data.get() : nullptr;
   const GameType type = mode ? mode->gameType : GameType::None;
-  if (ConnectionInfoRules::IsShown(type, Gamewise::GetCurrentGamePhase()))
+  if (ConnectionInfoRules::IsShown(type, game.GetCurrentGamePhase()))
     Show();
   else
     Hide();
@@ -57,7 +57,7 @@ void ConnectionInfo::Hide() {
 }
 
 void DebugInfoPanel::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim(); sim && sim->observations) {
     subscriptions_ += sim->observations->gameInfo.OnDataChanged.Subscribe(
         [this](const std::shared_ptr<GameInfo>&) { ValidateDebugHud(false); });
     subscriptions_ += sim->showDebugHud.OnChanged.Subscribe([this](const bool&) { ValidateDebugHud(true); });
@@ -66,7 +66,7 @@ void DebugInfoPanel::Start() {
 }
 
 void DebugInfoPanel::ValidateDebugHud(bool forceRefresh) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const bool on = sim && sim->showDebugHud.Data();
   DebugInfoRules::Phases now;
   if (const GameInfo* info = sim && sim->observations ? sim->observations->gameInfo.Data.get() : nullptr)

@@ -1,20 +1,18 @@
 #include "client/hud/Dock.h"
 
+#include "client/game/GameInterfaceService.h"
 #include "client/hud/HudButtons.h"
 
 #include <algorithm>
 #include <set>
 
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/FTUEService.h"
-#include "client/shell/Homewise.h"
+#include "client/shell/input/InputService.h"
 #include "client/ui/MainCamera.h"
 #include "client/shell/HomeApplicationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/ui/InputMasks.h"
 #include "client/ui/KeywordPopupPlacement.h"
@@ -28,10 +26,10 @@
 namespace {
 
 bool MobileByDefault() {
-  return !Service::Exists() || Service::Home().ApplicationService().IsMobilePlatform();
+  return !HudGame().HasHome() || HudGame().Application().IsMobilePlatform();
 }
 
-UserSettings* DefaultSettings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
+UserSettings* DefaultSettings() { return HudGame().Settings(); }
 
 bool ShiftHeld() {
   const auto& input = platform::input::CurrentInput();
@@ -55,14 +53,14 @@ void HudDockItem::Start() {
   if (!isMobilePlatform) isMobilePlatform = MobileByDefault;
   if (auto* hotkey = GetComponentInChildren<HudHotkeyButton>(true)) hotkeyType = hotkey->hotkeyType;
   HandleOnHotKeyChanged();
-  if (Service::Exists())
-    subs_ += Service::Home().InputService().RecentlyChangedHotKey.OnChanged.Subscribe(
+  if (HudGame().HasHome())
+    subs_ += HudGame().Input().RecentlyChangedHotKey.OnChanged.Subscribe(
         [this](InputService::HotKeyType) { HandleOnHotKeyChanged(); });
   if (RightClickable* clicks = GetComponentInChildren<RightClickable>(true)) {
     rightClickable_ = clicks;
     rightClickListener_ = clicks->onRightClick().AddListener([this] { OnRightClick(PointerButton::Right); });
   }
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations)
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim(); sim && sim->observations)
     subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) HandleOnGameInfoChanged(*info);
     });
@@ -95,8 +93,8 @@ void HudDockItem::HandleOnHotKeyChanged() {
   platform::TextLabel* text = label.Get();
   if (text == nullptr) return;
   std::string shown = l10n(localizationKey) + "\n";
-  if (!(isMobilePlatform ? isMobilePlatform() : true) && Service::Exists()) {
-    const std::string key = Service::Home().InputService().GetKeyLabel(hotkeyType, true);
+  if (!(isMobilePlatform ? isMobilePlatform() : true) && HudGame().HasHome()) {
+    const std::string key = HudGame().Input().GetKeyLabel(hotkeyType, true);
     shown += "<size=80%>";
     shown += hotkeyType == InputService::HotKeyType::SETTINGS ? "(" + key + ")" : "(Shft+Ctrl+" + key + ")";
   }
@@ -107,7 +105,7 @@ namespace {
 
 // Whether the night's ability menu has a target chosen.
 bool HasNightAbilityChoice() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (sim == nullptr || !sim->observations) return false;
   const auto& menus = sim->observations->menuChoiceObservations;
   const auto it = menus.find(MenuChoiceType::NightAbility);
@@ -120,12 +118,12 @@ void HudDockItem::HandleOnGameInfoChanged(const GameInfo& info) {
   platform::GameObject* marker = highlight.Get();
   if (marker == nullptr) return;
   bool on = false;
-  const GameInterfaceService& hub = Hub();
+  const GameInterfaceService& hub = HudGame().Interface();
   if (dockFunctionType == DockFunctionType::GAME_PLAYERS && !hub.IsGamePlayerListOpen.Data()) {
     // Draw the eye to the player list when there is someone to act on.
     on = (info.playPhase == PlayPhase::NIGHT && HasNightAbilityChoice()) || info.playPhase == PlayPhase::VOTING;
   } else if (dockFunctionType == DockFunctionType::ROLE_CARD && info.playPhase == PlayPhase::FIRST_DISCUSSION &&
-             Homewise::IsNewPlayer()) {
+             HudGame().IsNewPlayer()) {
     on = !hub.IsRoleCardOpen.Data();
   }
   marker->SetActive(on);
@@ -171,7 +169,7 @@ void HudDockItem::OnRightClick(PointerButton button) {
   DockMenuClickData click = BuildClickData(button);
   click.isShift = ShiftHeld();
   click.isControl = ControlHeld();
-  Hub().BroadcastDockMenuClicked(click);
+  HudGame().Interface().BroadcastDockMenuClicked(click);
 }
 
 // ---- HudDockPanel -----------------------------------------------------------------------
@@ -190,24 +188,25 @@ void HudDockPanel::ForEachSpecialAbilityItem(
 }
 
 void HudDockPanel::Start() {
+  const GameView game = HudGame().Game();
   if (!isMobilePlatform) isMobilePlatform = MobileByDefault;
   if (!userSettings) userSettings = DefaultSettings;
   if (platform::GameObject* tip = tutorialTip.Get()) tip->SetActive(false);
   LoadAndOrderDockItems();
   if (UserSettings* settings = userSettings())
     subs_ += settings->OnDockOrderChanged.Subscribe([this] { LoadAndOrderDockItems(); });
-  if (Service::Exists())
-    subs_ += Service::Home().FTUE().OnTutorialTrigger.Subscribe([this](TutorialTip tip) { ShowTutorialTip(tip); });
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
+  if (HudGame().HasHome())
+    subs_ += HudGame().Tutorials().OnTutorialTrigger.Subscribe([this](TutorialTip tip) { ShowTutorialTip(tip); });
+  if (GameSimulation* sim = game.GetCurrentGameSim(); sim && sim->observations) {
     GameObservations& obs = *sim->observations;
     subs_ += obs.gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) OnGameInfoChanged(*info);
     });
     subs_ += obs.lwdnObservation.OnDataChanged.Subscribe([this](const std::shared_ptr<LwdnData>&) { HandleLwdnObservation(); });
     subs_ += obs.myDiscussionPlayer.OnDataChanged.Subscribe(
-        [this](const auto&) { OnGameInfoChanged(Gamewise::GetCurrentGameInfo()); });
+        [this](const auto&) { OnGameInfoChanged(HudGame().Game().GetCurrentGameInfo()); });
   }
-  OnGameInfoChanged(Gamewise::GetCurrentGameInfo());
+  OnGameInfoChanged(game.GetCurrentGameInfo());
   HandleLwdnObservation();
 }
 
@@ -237,11 +236,12 @@ bool HudDockPanel::DidMySpecialAbilityChange(const RoleCardData& newData) const 
 }
 
 void HudDockPanel::OnGameInfoChanged(const GameInfo& info) {
+  const GameView game = HudGame().Game();
   using Kind = HudDockItem::DockItemType;
   std::set<Kind> kinds{Kind::ANYTIME};
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = game.GetCurrentGameSim();
   GameObservations* obs = sim ? sim->observations.get() : nullptr;
-  const bool alive = Gamewise::AmIAlive();
+  const bool alive = game.AmIAlive();
   if (info.gamePhase == GamePhase::PLAY) {
     kinds.insert(Kind::GAME_ANY);
     if (alive) {
@@ -283,7 +283,7 @@ void HudDockPanel::OnGameInfoChanged(const GameInfo& info) {
 }
 
 void HudDockPanel::HandleLwdnObservation() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (sim == nullptr || !sim->observations) {
     platform::PlatformLog(platform::LogLevel::Warning, "Failed to get LWDN observation");
     return;
@@ -301,7 +301,7 @@ void HudDockPanel::HandleLwdnObservation() {
   }
 }
 
-void HudDockPanel::Raise(InterfaceTrigger trigger) const { Hub().OnTrigger.Raise(trigger); }
+void HudDockPanel::Raise(InterfaceTrigger trigger) const { HudGame().Interface().OnTrigger.Raise(trigger); }
 void HudDockPanel::ClickSound() const { PlaySound(kClickSound); }
 
 void HudDockPanel::TogglePreviousGameResultsClick() {
@@ -317,10 +317,11 @@ void HudDockPanel::TogglePlayersClick() {
   Raise(InterfaceTrigger::TOGGLE_PLAYER_LIST);
 }
 void HudDockPanel::ToggleRolesClick() {
+  const GameView game = HudGame().Game();
   ClickSound();
-  if (Gamewise::IsGamePhasePlay())
+  if (game.IsGamePhasePlay())
     Raise(InterfaceTrigger::TOGGLE_ROLE_LIST);
-  else if (Gamewise::IsLobbyPhase())
+  else if (game.IsLobbyPhase())
     Raise(InterfaceTrigger::TOGGLE_ROLE_DECK);
 }
 void HudDockPanel::ToggleGraveyardClick() {
@@ -341,7 +342,7 @@ void HudDockPanel::ToggleChatClick() {
 }
 void HudDockPanel::ToggleFriendsClick() {
   // Only the closing click sounds; the opening panel plays its own.
-  if (Hub().IsFriendsAndNotificationsOpen.Data()) ClickSound();
+  if (HudGame().Interface().IsFriendsAndNotificationsOpen.Data()) ClickSound();
   Raise(InterfaceTrigger::TOGGLE_F_AND_N);
 }
 void HudDockPanel::ToggleGhostPlayClick() { Raise(InterfaceTrigger::TOGGLE_GHOST_PLAY); }
@@ -364,22 +365,22 @@ void ToggleExclusive(StateProperty<bool>& flag, StateProperty<bool>& other1, Sta
 
 void HudDockPanel::ToggleNotesClick() {
   ClickSound();
-  if (!Gamewise::IsGamePhasePlay()) return;
-  GameInterfaceService& hub = Hub();
+  if (!HudGame().Game().IsGamePhasePlay()) return;
+  GameInterfaceService& hub = HudGame().Interface();
   ToggleExclusive(hub.IsNotesOpen, hub.IsLastWillOpen, hub.IsDeathNoteOpen);
 }
 void HudDockPanel::ToggleLastWillClick() {
   ClickSound();
-  GameInterfaceService& hub = Hub();
+  GameInterfaceService& hub = HudGame().Interface();
   ToggleExclusive(hub.IsLastWillOpen, hub.IsNotesOpen, hub.IsDeathNoteOpen);
 }
 void HudDockPanel::ToggleDeathNoteClick() {
   ClickSound();
-  GameInterfaceService& hub = Hub();
+  GameInterfaceService& hub = HudGame().Interface();
   ToggleExclusive(hub.IsDeathNoteOpen, hub.IsNotesOpen, hub.IsLastWillOpen);
 }
 
-bool HudDockPanel::IsHotkeyAllowed() const { return Gamewise::IsLobbyOrGamePhase(); }
+bool HudDockPanel::IsHotkeyAllowed() const { return HudGame().Game().IsLobbyOrGamePhase(); }
 
 #define ZIRE_DOCK_HOTKEY(name, body) \
   void HudDockPanel::name() {        \
@@ -405,7 +406,7 @@ ZIRE_DOCK_HOTKEY(HandleTogglePreviousGameResultsHotkey, TogglePreviousGameResult
 
 void DockMenuPopupController::Start() {
   if (!userSettings) userSettings = DefaultSettings;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations)
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim(); sim && sim->observations)
     subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) OnGameInfoChanged(*info);
     });
@@ -505,7 +506,7 @@ void DockMenuPopupController::OnClickMoveRight() {
 
 void DockMenuPopupElementsPanel::Start() {
   if (!userSettings) userSettings = DefaultSettings;
-  GameInterfaceService& hub = Hub();
+  GameInterfaceService& hub = HudGame().Interface();
   subs_ += hub.OnDockMenuClicked.OnChanged.Subscribe([this](const DockMenuClickData& c) { HandleOnDockMenuClicked(c); });
   subs_ += hub.OnKeywordClicked.OnChanged.Subscribe([this](const KeywordClickData&) { CloseDockMenuIfOpen(); });
   subs_ += hub.OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData&) { CloseDockMenuIfOpen(); });

@@ -2,30 +2,23 @@
 
 #include <algorithm>
 
-#include "client/game/GameServices.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/game/HudMessageService.h"
+#include "client/hud/HudGame.h"
+#include "client/shell/HomeApplicationService.h"
+#include "client/shell/audio/Sounds.h"
+#include "client/shell/friends/FriendsService.h"
 #include "foundation/extensions/EngineExtensions.h"
-
-namespace {
-
-std::string ReplaceName(std::string text, const std::string& name) {
-  constexpr std::string_view kName = "%name%";
-  for (size_t at = text.find(kName); at != std::string::npos; at = text.find(kName, at + name.size()))
-    text.replace(at, kName.size(), name);
-  return text;
-}
-
-}  // namespace
+#include "foundation/text/Replace.h"
 
 FriendsAndNotificationsElementsPanel::FriendsAndNotificationsElementsPanel() {
-  isMobilePlatform = [] { return Service::Home().ApplicationService().IsMobilePlatform(); };
+  isMobilePlatform = [] { return HudGame().Application().IsMobilePlatform(); };
 }
 
 void FriendsAndNotificationsElementsPanel::Start() {
-  subscriptions_ += GameServices::Instance().Interface().OnTrigger.Subscribe(
+  subscriptions_ += HudGame().Interface().OnTrigger.Subscribe(
       [this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
-  FriendsService& friends = Service::Home().Friends();
+  FriendsService& friends = HudGame().Friends();
   subscriptions_ += friends.OnAddFriendSucceeded.Subscribe(
       [this](const FriendsService::FriendMessagePayload& p) { HandleOnAddFriendSucceeded(p); });
   subscriptions_ += friends.OnAddFriendFailed.Subscribe(
@@ -48,12 +41,12 @@ void FriendsAndNotificationsElementsPanel::Hide() {
 bool FriendsAndNotificationsElementsPanel::IsShowing() const { return panelCanvas && panelCanvas->interactable(); }
 
 void FriendsAndNotificationsElementsPanel::ValidateVisibility() {
-  StateProperty<bool>& open = GameServices::Instance().Interface().IsFriendsAndNotificationsOpen;
+  StateProperty<bool>& open = HudGame().Interface().IsFriendsAndNotificationsOpen;
   if (open.Data() != IsShowing()) open.Set(IsShowing());
 }
 
 void FriendsAndNotificationsElementsPanel::HandleInterfaceTrigger(InterfaceTrigger trigger) {
-  GameInterfaceService& hub = GameServices::Instance().Interface();
+  GameInterfaceService& hub = HudGame().Interface();
   switch (FriendsPanelRules::OnTrigger(trigger, isMobilePlatform(), hub.IsFriendsAndNotificationsOpen.Data(),
                                        hub.rightSideUIs)) {
     case FriendsPanelRules::Action::Show:
@@ -68,17 +61,17 @@ void FriendsAndNotificationsElementsPanel::HandleInterfaceTrigger(InterfaceTrigg
 }
 
 void FriendsAndNotificationsElementsPanel::Banner(const std::string& text, HudMessageType type) const {
-  GameServices::Instance().HudMessage().ShowMessage(text, kBannerSeconds, false, false, type);
+  HudGame().HudMessage().ShowMessage(text, kBannerSeconds, false, false, type);
 }
 
 void FriendsAndNotificationsElementsPanel::HandleOnAddFriendSucceeded(const FriendsService::FriendMessagePayload& p) {
-  PlaySound("Audio/UI/Ding.wav");
-  Banner(ReplaceName(l10n("GUI_FRIEND_REQUEST_SUCCEEDED"), p.AccountName), HudMessageType::Success);
+  PlaySound(Sounds::DING);
+  Banner(ReplaceAll(l10n("GUI_FRIEND_REQUEST_SUCCEEDED"), "%name%", p.AccountName), HudMessageType::Success);
 }
 
 void FriendsAndNotificationsElementsPanel::HandleOnAddFriendFailed(const FriendsService::FriendMessagePayload& p) {
   PlayErrorSound();
-  Banner(ReplaceName(l10n("GUI_FRIEND_ERROR_ADD_FAILED"), p.AccountName), HudMessageType::Critical);
+  Banner(ReplaceAll(l10n("GUI_FRIEND_ERROR_ADD_FAILED"), "%name%", p.AccountName), HudMessageType::Critical);
 }
 
 void FriendsAndNotificationsElementsPanel::HandleOnRemoveFriendFailed() {

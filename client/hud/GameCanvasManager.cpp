@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Homewise.h"
-#include "client/shell/Service.h"
+#include "client/game/GameObservations.h"
+#include "client/game/GameSimulation.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/input/InputService.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "platform/core/GameObject.h"
@@ -36,18 +34,19 @@ bool LobbyPickNamesOrPlay(const HudCanvasState& s) { return Lobby(s) || PickName
 }  // namespace
 
 HudCanvasState HudCanvasState::Current() {
+  const GameView game = HudGame().Game();
   HudCanvasState s;
-  s.hasGame = Gamewise::IsGameInfoAvailable();
-  s.homeSceneLoaded = Homewise::IsHomeScene();
+  s.hasGame = game.IsGameInfoAvailable();
+  s.homeSceneLoaded = HudGame().IsHomeScene();
   if (!s.hasGame) return s;
-  s.gamePhase = Gamewise::GetGameInfo().gamePhase;
-  s.playPhase = Gamewise::GetCurrentPlayPhase();
-  s.gameType = Gamewise::GetCurrentGameType();
-  s.lobbyShuttingDown = Gamewise::GetCurrentLobby().isShuttingDown;
-  s.alive = Gamewise::AmIAlive();
-  s.onTrial = Gamewise::AmIOnTrial();
+  s.gamePhase = game.GetGameInfo().gamePhase;
+  s.playPhase = game.GetCurrentPlayPhase();
+  s.gameType = game.GetCurrentGameType();
+  s.lobbyShuttingDown = game.GetCurrentLobby().isShuttingDown;
+  s.alive = game.AmIAlive();
+  s.onTrial = game.AmIOnTrial();
   s.canParticipateInTrial = GameCanvasManager::CanParticipateInTrial();
-  if (const TrialData* trial = Gamewise::GetCurrentTrialData()) s.trialPhase = trial->trialPhase;
+  if (const TrialData* trial = game.GetCurrentTrialData()) s.trialPhase = trial->trialPhase;
   return s;
 }
 
@@ -147,13 +146,14 @@ GameCanvasManager::GameCanvasManager() {
 }
 
 bool GameCanvasManager::CanParticipateInTrial() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = HudGame().Game();
+  const GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim) return false;
   const auto& deck = sim->roleDeckBuilder.Data();
   const bool ghost = deck && std::find(deck->modifierCards.begin(), deck->modifierCards.end(), Role::GHOST_ZERA) !=
                                  deck->modifierCards.end();
   const TrialData* trial = sim->trialData.Data().get();
-  return ::CanParticipateInTrial(Gamewise::AmIAlive(), ghost, Gamewise::GetMyPosition(),
+  return ::CanParticipateInTrial(game.AmIAlive(), ghost, game.GetMyPosition(),
                                  trial ? trial->defendantPosition : -1, sim->capability.Data());
 }
 
@@ -168,17 +168,17 @@ platform::Routine GameCanvasManager::StartWhenReady() {
                            HudCanvas::DebugElementsCanvas})
     ManageUi(true, HudCanvasKey(canvas, phone), Slot(canvas, phone));
 
-  GameServices& game = GameServices::Instance();
-  if (GameObservations* store = game.Sim().info()) {
-    subscriptions_ += store->gameInfo.OnDataChanged.Subscribe([this](const auto&) { HandleOnGameInfoChanged(); });
-    subscriptions_ += store->myDiscussionPlayer.OnChanged.Subscribe(
-        [this](IObservation&) { HandleOnMyDiscussionPlayerChanged(); });
-    subscriptions_ += store->lobby.OnDataChanged.Subscribe([this](const auto&) { HandleOnLobbyInfoChanged(); });
-  }
-  if (GameSimulation* sim = game.Sim().simulation())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
+    if (GameObservations* store = sim->observations.get()) {
+      subscriptions_ += store->gameInfo.OnDataChanged.Subscribe([this](const auto&) { HandleOnGameInfoChanged(); });
+      subscriptions_ += store->myDiscussionPlayer.OnChanged.Subscribe(
+          [this](IObservation&) { HandleOnMyDiscussionPlayerChanged(); });
+      subscriptions_ += store->lobby.OnDataChanged.Subscribe([this](const auto&) { HandleOnLobbyInfoChanged(); });
+    }
     subscriptions_ += sim->trialData.OnChanged.Subscribe([this](const auto&) { HandleTrialDataChanged(); });
+  }
   HandleOnGameInfoChanged();
-  subscriptions_ += Service::Home().InputService().OnQuadDoubleTap.Subscribe([this] { OnQuadDoubleTap(); });
+  subscriptions_ += HudGame().Input().OnQuadDoubleTap.Subscribe([this] { OnQuadDoubleTap(); });
   started_ = true;
 }
 
@@ -247,7 +247,7 @@ void GameCanvasManager::ManageUi(bool shouldShowUi, std::string_view templateKey
 }
 
 void GameCanvasManager::ToggleDevMenu() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const int32_t level = sim ? sim->userLevel.Data() : -1;
   const bool phone = PhoneLayout();
   if (level > 2 && !Slot(HudCanvas::DevElementsCanvas, phone)) {

@@ -114,15 +114,6 @@ class GameCanvasManager final : public platform::Component, public IScreenModeRe
   bool started_ = false;
 };
 
-// HUD canvas templates, both layouts and the settings canvas: a canvas root with its
-// GameCanvas flags, filled by the panels every folder added for that canvas (on the current
-// engine; a second call registers them anew).
-void RegisterHudCanvasTemplates();
-// The HUD's panels on the canvases, the canvas templates on the current engine and the canvas
-// manager on the game scene. Once per engine; the templates read the other folders' panels
-// only when a canvas is built, so those may be added before or after.
-void InstallHud();
-
 // A screen with a single canvas of its own.
 class HudController : public UIController {
  public:

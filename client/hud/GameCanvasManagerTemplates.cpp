@@ -1,32 +1,16 @@
 // The HUD canvas templates: each one a full-screen canvas root with its group and its
 // GameCanvas flags, under the panels every folder added for that canvas (the HUD's own are
-// added here, from InstallHud).
+// added from InstallHud).
+
+#include "client/hud/GameCanvasManagerTemplates.h"
 
 #include "client/game/AFKDetectorController.h"
-#include "client/hud/DockTemplates.h"
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
 #include "client/hud/GameBackdrop.h"
 #include "client/hud/GameCanvasManager.h"
-#include "client/hud/GameModifierPopup.h"
-#include "client/hud/GameOptionsController.h"
-#include "client/hud/GraveyardTemplates.h"
-#include "client/hud/HeaderTemplates.h"
-#include "client/hud/HudClockTemplates.h"
-#include "client/hud/HudEndGame.h"
-#include "client/hud/HudMessageController.h"
-#include "client/hud/HudNametag.h"
-#include "client/hud/HudStackableNotification.h"
-#include "client/hud/LobbyHouseIndicators.h"
-#include "client/hud/LobbyInfoPanels.h"
-#include "client/hud/NotepadPanel.h"
-#include "client/hud/NotesTemplates.h"
-#include "client/hud/PartyLobbyPanel.h"
-#include "client/hud/PlayerListTemplates.h"
-#include "client/hud/PreviousGamePanel.h"
-#include "client/shell/navigation/SceneManifest.h"
-#include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/CanvasGroupFader.h"
 #include "client/ui/CanvasPanelRegistry.h"
+#include "client/ui/GameCanvasTable.h"
 #include "client/ui/HudLayout.h"
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/Tooltips.h"
@@ -54,6 +38,8 @@ void BuildCanvasRoot(platform::GameObject& root, uint32_t appearanceBehavior) {
   root.AddComponent<GameCanvas>()->appearanceBehavior = appearanceBehavior;
 }
 
+}  // namespace
+
 void BuildFriendsPanel(platform::GameObject& root) {
   platform::GameObject& object = platform::GameObject::Create("FriendsAndNotificationsElementsPanel", *root.transform());
   object.AddComponent<platform::RectTransform>()->SetSizeDelta({520, 1000});
@@ -79,7 +65,6 @@ void BuildAfkPanel(platform::GameObject& root) {
   panel->AFKDetectorGO = &detector;
 }
 
-// The HUD's shared tooltip box: the triggers of every HUD canvas show their texts in it.
 void BuildTooltipBox(platform::GameObject& root) {
   platform::GameObject& object = platform::GameObject::Create("TooltipView", *root.transform());
   object.AddComponent<platform::RectTransform>()->SetSizeDelta({360, 56});
@@ -96,41 +81,10 @@ void BuildTooltipBox(platform::GameObject& root) {
   view->layoutElement = text.AddComponent<platform::LayoutElement>();
 }
 
-// The HUD's panels build first on a canvas: its single widgets, then (after the chat's
-// keyword panels and box at 200) its panel families; the pooled chat log (400), the role
-// families (500) and the chat window (600) come after them.
-constexpr int kWidgetsOrder = 100;
-constexpr int kFamiliesOrder = 300;
-
-// Above the game scene's own controllers.
-void BuildHud(platform::Scene&) {
+void BuildHudSceneContent(platform::Scene&) {
   BuildGameBackdrop();
   platform::GameObject::Create("GameCanvasManager").AddComponent<GameCanvasManager>();
 }
-
-void AddHudPanels() {
-  AddCanvasPanel(kWidgetsOrder, HudCanvas::TopBarFeedbackElementsCanvas, "HudMessageBanner", BuildHudMessageBanner);
-  AddCanvasPanel(kWidgetsOrder, HudCanvas::FriendsAndNotificationsElementsCanvas, "FriendsPanel", BuildFriendsPanel);
-  AddCanvasPanel(kWidgetsOrder, HudCanvas::AfkDetectorElementsCanvas, "AfkPanel", BuildAfkPanel);
-  AddCanvasPanel(kWidgetsOrder, HudCanvas::TooltipCanvas, "TooltipBox", BuildTooltipBox);
-  AddHudPanelBuilder(kFamiliesOrder, "HeaderPanels", AddHeaderPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "NotesPanels", BuildNotesPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "HudClockPanels", BuildHudClockPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "LobbyStartPanels", BuildLobbyStartPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "LobbyInfoPanels", BuildLobbyInfoPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "GameModifierPopupPanels", BuildGameModifierPopupPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "GraveyardPanels", BuildGraveyardPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "PlayerListPanels", BuildPlayerListPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "DockPanels", BuildDockPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "PartyLobbyPanels", BuildPartyLobbyPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "PreviousGamePanels", BuildPreviousGamePanels);
-  AddHudPanelBuilder(kFamiliesOrder, "NametagPanels", BuildNametagPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "LobbyHousePanels", BuildLobbyHousePanels);
-  AddHudPanelBuilder(kFamiliesOrder, "NotepadPanels", BuildNotepadPanels);
-  AddHudPanelBuilder(kFamiliesOrder, "EndGamePanels", BuildEndGamePanels);
-}
-
-}  // namespace
 
 void RegisterHudCanvasTemplates() {
   for (const HudCanvasEntry& entry : kHudCanvases)
@@ -143,19 +97,6 @@ void RegisterHudCanvasTemplates() {
         HudLayout::ApplyHudLayout(canvas, root);
       });
     }
-  RegisterHeaderTemplates();
-  for (void (*registerTemplates)() :
-       {RegisterLobbyStartTemplates, RegisterLobbyInfoTemplates, RegisterGameModifierPopupTemplates,
-        RegisterGraveyardTemplates, RegisterPlayerListTemplates, RegisterPlayerPopupTemplates, RegisterReportPlayerTemplates,
-        RegisterDockTemplates, RegisterPreviousGameTemplates, RegisterNametagTemplates, RegisterLobbyHouseTemplates,
-        RegisterNotepadTemplates, RegisterStackableNotificationTemplates, RegisterEndGameTemplates})
-    registerTemplates();
   platform::Templates::Register(std::string(kSettingsElementsCanvasKey),
                                 [](platform::GameObject& root) { BuildCanvasRoot(root, GameCanvas::Always); });
-}
-
-void InstallHud() {
-  AddHudPanels();
-  RegisterHudCanvasTemplates();
-  AddSceneContent(SceneNames::GameSceneBase, SceneContentOrder::Screens, "Hud", BuildHud);
 }

@@ -1,8 +1,8 @@
 #include "client/hud/GameModeTipsController.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/hud/HudGame.h"
 
 #include <algorithm>
-
-#include "client/game/GameServices.h"
 
 void GameModeTip::SetData(const GameModeTipData& data) {
   Data = data;
@@ -12,7 +12,7 @@ void GameModeTip::SetData(const GameModeTipData& data) {
 void GameModeTipsController::Start() {
   if (TipTemplate) TipTemplate->gameObject()->SetActive(false);
   ValidateMouseover();
-  StateProperty<std::vector<GameModeTipData>>& tips = GameServices::Instance().Interface().GameModeTips;
+  StateProperty<std::vector<GameModeTipData>>& tips = HudGame().Interface().GameModeTips;
   Listen(tips.OnChanged, [this](const std::vector<GameModeTipData>& list) { HandleTipsChanged(list); });
   HandleTipsChanged(tips.Data());
 }

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameSimulation.h"
+#include "client/hud/HudGame.h"
 #include "client/ui/PopupPlacement.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "platform/core/EnumNames.h"
@@ -101,11 +102,11 @@ void GameModifierPopupElementsPanel::Awake() {
 }
 
 void GameModifierPopupElementsPanel::Start() {
-  GameInterfaceService& hub = GameServices::Instance().Interface();
+  GameInterfaceService& hub = HudGame().Interface();
   Listen(hub.OnRoleClicked.OnChanged, [this](const RoleClickData& data) { HandleOnRoleClicked(data); });
   Listen(hub.OnPlayerClicked.OnChanged, [this](const auto&) { HandleOnOtherClicked(); });
   Listen(hub.OnKeywordClicked.OnChanged, [this](const auto&) { HandleOnOtherClicked(); });
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     Listen(sim->observations->gameInfo.OnDataChanged, [this](const auto&...) { HandleOnGameInfoChanged(); });
 }
 
@@ -131,7 +132,7 @@ void GameModifierPopupElementsPanel::HandleOnRoleClicked(const RoleClickData& da
 }
 
 void GameModifierPopupElementsPanel::HandleOnGameInfoChanged() {
-  if (Gamewise::GetCurrentGamePhase() == GamePhase::PICK_NAMES) ClosePopupIfOpen();
+  if (HudGame().Game().GetCurrentGamePhase() == GamePhase::PICK_NAMES) ClosePopupIfOpen();
 }
 
 void GameModifierPopupElementsPanel::ClosePopupIfOpen() {

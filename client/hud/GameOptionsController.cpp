@@ -1,16 +1,18 @@
 #include "client/hud/GameOptionsController.h"
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameLoggingService.h"
+#include "client/game/GameSimulation.h"
 #include "client/game/LobbyStartRules.h"
-#include "client/shell/Service.h"
+#include "client/hud/HudGame.h"
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/DialogController.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
 
 namespace {
 
-constexpr std::string_view kHostChangedOption = "Audio/UI/ClickSound3.wav";
+constexpr std::string_view kHostChangedOption = Sounds::CLICK3;
 constexpr int32_t kYes = 3;
 
 platform::Transform* ParentOf(const platform::Component* component) {
@@ -28,7 +30,7 @@ void GameOptions::Start() {
   SetActive(RoleDeckPanel, true);
   SetActive(ExpandedRoleCardPanel, false);
   SetActive(minimizeButton.Get(), false);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     GameObservations& store = *sim->observations;
     Listen(sim->capability.OnChanged, [this](const Capability&) { ValidateScreens(); });
     Listen(store.gameInfo.OnDataChanged, [this](const auto&) { ValidateScreens(); });
@@ -42,21 +44,22 @@ void GameOptions::Start() {
   }
   if (IExpandedRoleCardSeam* card = expandedRoleCardPanelController.Get())
     Listen(card->OnExpandedRoleCardShown, [this] { HandleOnExpandedRoleCardPanelShown(); });
-  Listen(GameServices::Instance().Interface().OnTrigger, [this](InterfaceTrigger t) { HandleInterfaceTrigger(t); });
+  Listen(HudGame().Interface().OnTrigger, [this](InterfaceTrigger t) { HandleInterfaceTrigger(t); });
   ValidateScreens();
 }
 
 void GameOptions::ValidateScreens() {
-  const bool lobby = Gamewise::IsLobbyPhase();
+  const bool lobby = HudGame().Game().IsLobbyPhase();
   if (gameObject()) gameObject()->SetActive(lobby);
   if (lobby) UpdateStartButton();
 }
 
 void GameOptions::UpdateStartButton() {
+  const GameView game = HudGame().Game();
   UpdateHostMessage();
-  const GameMode& mode = Gamewise::GetCurrentGameMode();
+  const GameMode& mode = game.GetCurrentGameMode();
   const LobbyStartRules::StartControls controls =
-      LobbyStartRules::StartButton(Gamewise::AmIHost(), mode.blockedReasons, Gamewise::GetCurrentLobby().isStarting);
+      LobbyStartRules::StartButton(game.AmIHost(), mode.blockedReasons, game.GetCurrentLobby().isStarting);
   SetActive(saveLoadButton.Get(), CanShowRoleDeckSavePanel());
   if (startButtonFromDeck_) return;
   if (platform::Button* button = startButton.Get()) {
@@ -80,21 +83,22 @@ void GameOptions::UseStartButton(platform::Button& button, platform::GameObject&
 }
 
 std::string GameOptions::GetNonStartableReason() const {
-  const GameMode& mode = Gamewise::GetCurrentGameMode();
+  const GameMode& mode = HudGame().Game().GetCurrentGameMode();
   return LobbyStartRules::NonStartableReason(mode.blockedReasons, mode.minPlayers,
                                              [this](std::string_view key) { return l10n(key); });
 }
 
 void GameOptions::UpdateHostMessage() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = HudGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim) return;
   LobbyStartRules::HostNoticeState state;
-  state.phase = Gamewise::GetGamePhase();
-  state.gameType = Gamewise::GetCurrentGameType();
-  state.isStarting = Gamewise::GetCurrentLobby().isStarting;
-  state.amIHost = Gamewise::AmIHost();
-  state.hostPosition = Gamewise::GetCurrentHostId();
-  state.myPosition = Gamewise::GetMyPosition();
+  state.phase = game.GetGamePhase();
+  state.gameType = game.GetCurrentGameType();
+  state.isStarting = game.GetCurrentLobby().isStarting;
+  state.amIHost = game.AmIHost();
+  state.hostPosition = game.GetCurrentHostId();
+  state.myPosition = game.GetMyPosition();
   const std::optional<std::string> line = LobbyStartRules::HostNotice(
       state, [this](std::string_view key) { return l10n(key); },
       [sim](int32_t position) { return sim->GetDisplayName(position); });
@@ -104,7 +108,7 @@ void GameOptions::UpdateHostMessage() {
 void GameOptions::StartGame() {
   PlayClickSound();
   // The button's interactable state is the only guard: the server decides.
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->HostStart();
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) sim->HostStart();
 }
 
 void GameOptions::SetCloseButtonShown(bool shown) {
@@ -126,7 +130,7 @@ void GameOptions::CloseGameAndRoleOptionsPanels() {
 }
 
 void GameOptions::ToggleGameOptionsPanel() {
-  GameLoggingService& log = GameServices::Instance().Logging();
+  GameLoggingService& log = HudGame().Logging();
   if (IsGameOptionsPanelOpen()) {
     log.Log("Toggling Game Options Off");
     CloseGameAndRoleOptionsPanels();
@@ -161,7 +165,7 @@ void GameOptions::HandleOnExpandedRoleCardPanelShown() { SetCloseButtonShown(!Is
 
 void GameOptions::OnClickSaveLoadDeckButton() {
   platform::PlatformLog(platform::LogLevel::Info, "Clicked Save Load Button");
-  GameServices::Instance().Interface().OnTrigger.Raise(InterfaceTrigger::TOGGLE_SAVE_LOAD_ROLEDECK);
+  HudGame().Interface().OnTrigger.Raise(InterfaceTrigger::TOGGLE_SAVE_LOAD_ROLEDECK);
 }
 
 void GameOptions::HandleOnReturnToHomeClicked() {
@@ -176,7 +180,7 @@ void GameOptions::HandleOnReturnToHomeClicked() {
   platform::Transform* mine = ParentOf(this);
   if (platform::Transform* parent = mine ? mine->parent() : nullptr) dialog->gameObject()->transform()->SetParent(parent, false);
   dialogSubscription_ = dialog->AutoClose()->OnButtonActivated.Subscribe([](int32_t id) {
-    if (id == kYes) Service::LeaveGame();
+    if (id == kYes) HudGame().LeaveGame();
   });
 }
 
@@ -197,7 +201,7 @@ void OptionListItem::SetData(const HostOptions::Data& choice, int32_t option) {
 }
 
 void OptionListItem::UpdateSelection() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!sim || !optionDropdown) return;
   const int32_t selection = sim->GetHostOptionSelection(optionData.type);
   // Without a known selection the row keeps what it shows.
@@ -205,16 +209,17 @@ void OptionListItem::UpdateSelection() {
 }
 
 void OptionListItem::SetDropdownEnablement() {
+  const GameView game = HudGame().Game();
   platform::Dropdown* dropdown = optionDropdown.Get();
   if (!dropdown) return;
   dropdown->onValueChanged.RemoveAllListeners();
   hostOptionsSubscription_.Reset();
-  const bool host = Gamewise::AmIHost();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const bool host = game.AmIHost();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (host) {
     const HostOptions::Type type = optionData.type;
     dropdown->onValueChanged.AddListener([type](int value) {
-      if (GameSimulation* current = Gamewise::GetCurrentGameSim())
+      if (GameSimulation* current = HudGame().Game().GetCurrentGameSim())
         current->SetHostOption(type, static_cast<uint8_t>(value));
     });
   } else if (sim) {
@@ -229,7 +234,7 @@ void OptionListItem::SetDropdownEnablement() {
 void GameOptionsPanel::Start() {
   isInitialized = true;
   if (listTemplate && listTemplate->gameObject()->activeSelf()) listTemplate->gameObject()->SetActive(false);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     Listen(sim->capability.OnChanged, [this](const Capability&) { PopulateOptionItems(); });
     Listen(sim->hostOptions.OnChanged, [this](const auto&) { HandleOnHostOptionsChanged(); });
   }
@@ -260,13 +265,13 @@ void GameOptionsPanel::PopulateOptionItems() {
 }
 
 void GameOptionsPanel::HandleOnHostOptionsChanged() {
-  if (gameObject() && gameObject()->activeInHierarchy() && !Gamewise::AmIHost()) PlaySound(kHostChangedOption);
+  if (gameObject() && gameObject()->activeInHierarchy() && !HudGame().Game().AmIHost()) PlaySound(kHostChangedOption);
 }
 
 // ---- HostElements --------------------------------------------------------------------------
 
 void HostElements::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     Listen(sim->capability.OnChanged, [this](const Capability&) { ValidateButtons(); });
     Listen(sim->observations->gameInfo.OnDataChanged, [this](const auto&) { ValidateButtons(); });
   }
@@ -274,5 +279,5 @@ void HostElements::Start() {
 }
 
 void HostElements::ValidateButtons() {
-  if (::GameOptionsPanel* panel = optionsPanel.Get()) panel->gameObject()->SetActive(Gamewise::IsLobbyPhase());
+  if (::GameOptionsPanel* panel = optionsPanel.Get()) panel->gameObject()->SetActive(HudGame().Game().IsLobbyPhase());
 }

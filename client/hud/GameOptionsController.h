@@ -82,12 +82,6 @@ class GameOptions final : public UIController, public IGameOptionsColumnSeam {
 
  private:
   static bool IsActive(const platform::Ref<platform::GameObject>& object) { return object && object->activeSelf(); }
-  static void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-  }
-  static void SetActive(const platform::Component* component, bool active) {
-    if (component && component->gameObject()) component->gameObject()->SetActive(active);
-  }
   void SetCloseButtonShown(bool shown);
 
   platform::Subscription dialogSubscription_;

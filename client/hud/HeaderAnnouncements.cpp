@@ -5,12 +5,13 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/UiStyle.h"
 #include "foundation/extensions/ClientExtensions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "protocol/game/EventMessages.h"
@@ -20,7 +21,7 @@
 
 void HeaderAnnouncements::Start() {
   if (headerCanvasGroup) headerCanvasGroup->SetAlpha(0);
-  sim_ = Gamewise::GetCurrentGameSim();
+  sim_ = HudGame().Game().GetCurrentGameSim();
   if (!sim_ || !sim_->observations) {
     platform::PlatformLog(platform::LogLevel::Warning, "HeaderAnnouncements: no game simulation; the header stays empty.");
     return;
@@ -67,7 +68,7 @@ std::string HeaderAnnouncements::WhiteName(int32_t position) const {
 }
 
 std::string HeaderAnnouncements::WithName(std::string_view key, int32_t position) const {
-  return HeaderRules::Replace(l10n(key), "%name%", WhiteName(position));
+  return ReplaceAll(l10n(key), "%name%", WhiteName(position));
 }
 
 void HeaderAnnouncements::HandleOnGameInfoChanged(const GameInfo& info) {
@@ -98,12 +99,12 @@ void HeaderAnnouncements::HandleOnGameInfoChanged(const GameInfo& info) {
 }
 
 std::string HeaderAnnouncements::VotesNeededLine() const {
-  return HeaderRules::Replace(l10n("GUI_XVOTES_NEEDED"), "%x%", "<color=white>" + std::to_string(m_votesNeeded) + "</color>");
+  return ReplaceAll(l10n("GUI_XVOTES_NEEDED"), "%x%", "<color=white>" + std::to_string(m_votesNeeded) + "</color>");
 }
 
 platform::Routine HeaderAnnouncements::ShowVotesNeededAnnouncement() {
   co_await platform::WaitSeconds{Tuning::VOTE_START_ANNOUNCEMENT_TIME + 1};
-  if (!Gamewise::IsVotingPhase()) co_return;
+  if (!HudGame().Game().IsVotingPhase()) co_return;
   Clear();
   AddLine(VotesNeededLine());
 }
@@ -115,7 +116,7 @@ void HeaderAnnouncements::HandleVotesNeededObservation(const VotesNeededState& s
 }
 
 void HeaderAnnouncements::UpdateVotesNeededDisplay() {
-  if (!Gamewise::IsVotingPhase()) return;
+  if (!HudGame().Game().IsVotingPhase()) return;
   Clear();
   AddLine(VotesNeededLine());
 }
@@ -157,7 +158,7 @@ platform::Routine HeaderAnnouncements::ShowHeaderMessage(TrialData trial) {
       for (const auto& record : sim_->killRecords.Data()) {
         if (!record || record->playerId != defendant) continue;
         const std::string role = ClientRoleExtensions::ToColorizedDisplayString(record->playerRole, record->playerFaction);
-        AddLine(HeaderRules::Replace(WithName("GUI_GAME_WHO_DIED_AND_HOW_1_2", defendant), "%role%", role));
+        AddLine(ReplaceAll(WithName("GUI_GAME_WHO_DIED_AND_HOW_1_2", defendant), "%role%", role));
         break;
       }
       co_return;
@@ -165,7 +166,7 @@ platform::Routine HeaderAnnouncements::ShowHeaderMessage(TrialData trial) {
     default:
       break;
   }
-  const std::string key = HeaderRules::TrialStepKey(trial.trialPhase, Gamewise::AmIOnTrial());
+  const std::string key = HeaderRules::TrialStepKey(trial.trialPhase, HudGame().Game().AmIOnTrial());
   if (key.empty()) co_return;
   Clear();
   AddLine(WithName(key, defendant));
@@ -192,14 +193,13 @@ void HeaderAnnouncements::ShowVerdict(const TrialData& trial) {
   // Without a verdict there is nothing to announce: no empty line, no empty notice.
   if (key.empty()) return;
   const std::string text = l10n(key);
-  using HeaderRules::Replace;
   const std::string notice =
-      Replace(Replace(Replace(text, "%x%", "<b>" + std::to_string(count.guilty) + "</b>"), "%y%",
-                      "<b>" + std::to_string(count.innocent) + "</b>"),
-              "%name%", "[[@" + std::to_string(trial.defendantPosition + 1) + "]]");
-  const std::string line = Replace(Replace(Replace(text, "%x%", std::to_string(count.guilty)), "%y%",
-                                           std::to_string(count.innocent)),
-                                   "%name%", WhiteName(trial.defendantPosition));
+      ReplaceAll(ReplaceAll(ReplaceAll(text, "%x%", "<b>" + std::to_string(count.guilty) + "</b>"), "%y%",
+                            "<b>" + std::to_string(count.innocent) + "</b>"),
+                 "%name%", "[[@" + std::to_string(trial.defendantPosition + 1) + "]]");
+  const std::string line = ReplaceAll(ReplaceAll(ReplaceAll(text, "%x%", std::to_string(count.guilty)), "%y%",
+                                                 std::to_string(count.innocent)),
+                                      "%name%", WhiteName(trial.defendantPosition));
   AddLine(line);
   PostNoticeToChat(notice);
 }
@@ -215,7 +215,7 @@ void HeaderAnnouncements::PostNoticeToChat(const std::string& message) {
 void HeaderAnnouncements::HandlePlayerDoom(const PlayerDoom& doom) {
   if (doom.doomType == DoomType::NONE || doom.playerPosition == -1) return;
   Clear();
-  const std::string key = HeaderRules::DoomKey(doom, Gamewise::CheckIfThisIsMe(doom.playerPosition));
+  const std::string key = HeaderRules::DoomKey(doom, HudGame().Game().CheckIfThisIsMe(doom.playerPosition));
   if (key.empty()) return;
   std::string text = WithName(key, doom.playerPosition);
   if (text.empty()) return;

@@ -48,7 +48,4 @@ bool TrialStepTouchesNothing(const TrialData& trial);
 // The doom notice's key for this viewer, empty when this viewer sees none.
 std::string DoomKey(const PlayerDoom& doom, bool isMe);
 
-// Every occurrence of `placeholder` replaced.
-std::string Replace(std::string text, std::string_view placeholder, std::string_view value);
-
 }  // namespace HeaderRules

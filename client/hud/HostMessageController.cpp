@@ -2,14 +2,15 @@
 
 #include <memory>
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameSimulation.h"
 #include "client/game/LobbyStartRules.h"
+#include "client/hud/HudGame.h"
 #include "rules/chatlog/ChatLogEntries.h"
 
 void HostMessageController::Start() {
   ValidateHostMessage();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!sim) return;
   GameObservations& store = *sim->observations;
   const auto validate = [this](const auto&...) { ValidateHostMessage(); };
@@ -19,25 +20,26 @@ void HostMessageController::Start() {
   Listen(store.gameMode.OnDataChanged, validate);
   Listen(sim->validPlayerCount.OnChanged, validate);
   Listen(store.OnDiscussionPlayerUpdated, validate);
-  Listen(GameServices::Instance().Interface().IsChatInitialized.OnChanged, [this](const bool& initialized) {
+  Listen(HudGame().Interface().IsChatInitialized.OnChanged, [this](const bool& initialized) {
     if (initialized) ValidateHostMessage();
   });
 }
 
 void HostMessageController::ValidateHostMessage() {
+  const GameView game = HudGame().Game();
   LobbyStartRules::HostAnnouncementState state;
-  state.customOrPartyLobby = Gamewise::IsCustomMode() || Gamewise::InPartyLobby();
-  state.chatInitialized = GameServices::Instance().Interface().IsChatInitialized.Data();
-  state.lobbyPhase = Gamewise::IsLobbyPhase();
-  state.isStarting = Gamewise::GetCurrentLobby().isStarting;
-  state.hostPosition = Gamewise::GetCurrentHostId();
-  state.myPosition = Gamewise::GetMyPosition();
+  state.customOrPartyLobby = game.IsCustomMode() || game.InPartyLobby();
+  state.chatInitialized = HudGame().Interface().IsChatInitialized.Data();
+  state.lobbyPhase = game.IsLobbyPhase();
+  state.isStarting = game.GetCurrentLobby().isStarting;
+  state.hostPosition = game.GetCurrentHostId();
+  state.myPosition = game.GetMyPosition();
   if (const auto line = LobbyStartRules::HostAnnouncement(state, _hostId, [this](std::string_view key) { return l10n(key); }))
     SendHostMessageToChat(*line);
 }
 
 void HostMessageController::SendHostMessageToChat(const std::string& hostMsg) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!sim) return;
   auto entry = std::make_shared<ChatLogCustomTextEntry>(hostMsg, "system");
   entry->recipients = 0;

@@ -1,13 +1,13 @@
 #include "client/hud/HostOptionsController.h"
+#include "client/game/GameSimulation.h"
+#include "client/hud/HudGame.h"
 
 #include <string>
 
-#include "client/game/Gamewise.h"
-
-const HostOptions* HostOptionsListItem::options() { return Gamewise::GetCurrentHostOptions(); }
+const HostOptions* HostOptionsListItem::options() { return HudGame().Game().GetCurrentHostOptions(); }
 
 void HostOptionsListItem::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     Listen(sim->capability.OnChanged, [this](const Capability&) { ValidateButtons(); });
   ValidateButtons();
   if (left) KeepSubscription(left->onClick.Subscribe([this] { Step(false); }));
@@ -16,14 +16,14 @@ void HostOptionsListItem::Start() {
 
 void HostOptionsListItem::Step(bool forward) {
   // No host test here: only the host sees the arrows, and the server decides.
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const HostOptions* current = options();
   if (!sim || !current) return;
   sim->SetHostOption(optionType, forward ? current->Next(optionType) : current->Prev(optionType));
 }
 
 void HostOptionsListItem::ValidateButtons() {
-  const bool host = Gamewise::AmIHost();
+  const bool host = HudGame().Game().AmIHost();
   if (left) left->gameObject()->SetActive(host);
   if (right) right->gameObject()->SetActive(host);
 }
@@ -37,7 +37,7 @@ void HostOptionsListItem::SetData(HostOptions::Type type) {
 void HostOptionsPanel::Start() {
   if (listItemTemplate && listItemTemplate->gameObject()->activeSelf()) listItemTemplate->gameObject()->SetActive(false);
   if (HostControlsPanel) HostControlsPanel->SetActive(true);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     Listen(sim->hostOptions.OnChanged, [this](const auto&) { HandleOnHostOptionsChanged(); });
   ValidateListItems();
 }

@@ -2,10 +2,9 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/hud/GameOptionsController.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/hud/HudGame.h"
+#include "client/shell/input/InputService.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/MentionsProvider.h"
@@ -20,18 +19,18 @@ void HudHotkeyButton::Start() {
     return;
   }
   started_ = true;
-  if (optionalTooltip && !optionalLocalizationKey.empty() && Service::Exists()) {
+  if (optionalTooltip && !optionalLocalizationKey.empty() && HudGame().HasHome()) {
     HandleOnHotKeyChanged();
-    subs_ += Service::Home().InputService().RecentlyChangedHotKey.OnChanged.Subscribe(
+    subs_ += HudGame().Input().RecentlyChangedHotKey.OnChanged.Subscribe(
         [this](InputService::HotKeyType) { HandleOnHotKeyChanged(); });
   }
 }
 
 void HudHotkeyButton::HandleOnHotKeyChanged() {
   TooltipTrigger* tooltip = optionalTooltip.Get();
-  if (tooltip == nullptr || optionalLocalizationKey.empty() || !Service::Exists()) return;
+  if (tooltip == nullptr || optionalLocalizationKey.empty() || !HudGame().HasHome()) return;
   tooltip->NonLocalizedString = l10n(optionalLocalizationKey) + "\n<size=80%>(Shft+Ctrl+" +
-                                Service::Home().InputService().GetKeyLabel(hotkeyType, true) + ")";
+                                HudGame().Input().GetKeyLabel(hotkeyType, true) + ")";
 }
 
 void HudHotkeyButton::Update() {
@@ -46,8 +45,8 @@ void HudHotkeyButton::CheckHotkey() {
     return;
   }
   const bool interactable = plain ? plain->interactable() : sticky->IsInteractable();
-  if (!interactable || !Service::Exists()) return;
-  if (!Service::Home().InputService().GetKeyDown(hotkeyType, this)) return;
+  if (!interactable || !HudGame().HasHome()) return;
+  if (!HudGame().Input().GetKeyDown(hotkeyType, this)) return;
   const auto& input = platform::input::CurrentInput();
   using platform::input::KeyCode;
   const bool control = input.GetKey(KeyCode::LeftControl) || input.GetKey(KeyCode::RightControl);
@@ -58,13 +57,13 @@ void HudHotkeyButton::CheckHotkey() {
 // ---- HudHostStartButton -----------------------------------------------------------------
 
 void HudHostStartButton::StartGame() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->HostStart();
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) sim->HostStart();
 }
 
 // ---- HudGameOptionsButtonController -----------------------------------------------------
 
 void HudGameOptionsButtonController::Start() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (sim == nullptr) return;
   subs_ += sim->hostOptions.OnChanged.Subscribe([this](const std::shared_ptr<HostOptions>&) { HandleOnHostOptionsChanged(); });
   if (sim->observations)
@@ -95,7 +94,7 @@ void HudGameOptionsButtonController::DisableNotificationBadge() {
 
 void HudPortraitController::Start() {
   SetPortrait();
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations)
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim(); sim && sim->observations)
     subs_ += sim->observations->myDiscussionPlayer.OnDataChanged.Subscribe(
         [this](const std::shared_ptr<DiscussionPlayerState>& state) {
           if (state) HandlePlayerChanged(state->position);
@@ -107,17 +106,18 @@ void HudPortraitController::Start() {
 }
 
 void HudPortraitController::SetPortrait() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = HudGame().Game();
+  const GameSimulation* sim = game.GetCurrentGameSim();
   platform::Image* shown = image.Get();
   if (sim == nullptr || shown == nullptr) return;
-  const int32_t me = Gamewise::GetMyPosition();
+  const int32_t me = game.GetMyPosition();
   const std::string headshot = sim->GetPlayerHeadshot(me);
   if (!headshot.empty()) shown->SetSprite(platform::Sprite::Create(headshot, {96, 96}));
   platform::PlatformLog(platform::LogLevel::Info, "Set portrait for player " + std::to_string(me) + ".");
 }
 
 void HudPortraitController::HandlePlayerChanged(int32_t position) {
-  if (Gamewise::CheckIfThisIsMe(position)) SetPortrait();
+  if (HudGame().Game().CheckIfThisIsMe(position)) SetPortrait();
 }
 
 // ---- HudChatButton ----------------------------------------------------------------------
@@ -153,14 +153,17 @@ void HudChatButton::SetDingle(bool enabled) {
     animator->SetInteger("State", enabled ? 1 : 0);
 }
 
-bool HudChatButton::IsNight() { return Gamewise::IsGamePhasePlay() && Gamewise::IsNight(); }
-bool HudChatButton::IsLobby() { return Gamewise::IsLobbyPhase(); }
+bool HudChatButton::IsNight() {
+  const GameView game = HudGame().Game();
+  return game.IsGamePhasePlay() && game.IsNight();
+}
+bool HudChatButton::IsLobby() { return HudGame().Game().IsLobbyPhase(); }
 bool HudChatButton::ShouldBeActive() const { return hudChatButtonType == HudChatButtonType::Lobby && IsLobby(); }
 
 // ---- HudOptionMenu ----------------------------------------------------------------------
 
 void HudOptionMenu::Update() {
-  if (!Service::Exists() || !Service::Home().InputService().GetKeyDown(InputService::HotKeyType::CLOSE, this)) return;
+  if (!HudGame().HasHome() || !HudGame().Input().GetKeyDown(InputService::HotKeyType::CLOSE, this)) return;
   OpenMenu();
 }
 

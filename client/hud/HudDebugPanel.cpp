@@ -1,11 +1,9 @@
 #include "client/hud/HudDebugPanel.h"
 
 #include "client/game/GameInterfaceService.h"
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
+#include "client/game/GameSimulation.h"
 #include "client/game/HudMessageService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/input/InputService.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -28,8 +26,8 @@ void HudDebugPanel::Start() {
 void HudDebugPanel::OnDestroy() {
   subs_.Clear();
   if (_hasFocus) {
-    Service::Home().InputService().RemoveMask(this);
-    GameServices::Instance().Interface().IsDevCommandWindowOpen.Set(false);
+    HudGame().Input().RemoveMask(this);
+    HudGame().Interface().IsDevCommandWindowOpen.Set(false);
   }
 }
 
@@ -39,7 +37,7 @@ bool HudDebugPanel::IsOpen() const {
 }
 
 void HudDebugPanel::Update() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (sim == nullptr) return;
   const platform::input::IInputSource& input = platform::input::CurrentInput();
   using platform::input::KeyCode;
@@ -89,14 +87,14 @@ void HudDebugPanel::InformUserNotEnoughArgs() { ShowError(std::string(NotEnoughA
 
 void HudDebugPanel::ShowError(const std::string& message) {
   PlayErrorSound();
-  GameServices::Instance().HudMessage().ShowMessage(message, MessageSeconds, true, false, HudMessageType::Critical);
+  HudGame().HudMessage().ShowMessage(message, MessageSeconds, true, false, HudMessageType::Critical);
 }
 
 void HudDebugPanel::OnSelect(const std::string&) {
   if (_hasFocus) return;
   _hasFocus = true;
-  Service::Home().InputService().AddMask(this);
-  GameServices::Instance().Interface().IsDevCommandWindowOpen.Set(true);
+  HudGame().Input().AddMask(this);
+  HudGame().Interface().IsDevCommandWindowOpen.Set(true);
 }
 
 void HudDebugPanel::OnDeselect(const std::string&) {
@@ -118,11 +116,11 @@ platform::Routine HudDebugPanel::InactiveInput() {
 void HudDebugPanel::ForceInactiveInput() {
   closePending_ = false;
   _hasFocus = false;
-  Service::Home().InputService().RemoveMask(this);
+  HudGame().Input().RemoveMask(this);
   if (FWK_InputField* field = debugInput.Get()) {
     field->DeactivateInputField();
     field->SetTextWithoutNotify("");
   }
   if (platform::GameObject* items = debugItems.Get()) items->SetActive(false);
-  GameServices::Instance().Interface().IsDevCommandWindowOpen.Set(false);
+  HudGame().Interface().IsDevCommandWindowOpen.Set(false);
 }

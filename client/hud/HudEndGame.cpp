@@ -3,9 +3,8 @@
 #include <string>
 
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/ClientRoleExtensions.h"
-#include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +13,7 @@
 
 void HudEndGame::Start() {
   SetActive(rowTemplate.Get(), false);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!sim || !sim->observations) {
     platform::PlatformLog(platform::LogLevel::Warning, "HudEndGame: no game simulation; the results stay empty.");
     return;
@@ -52,7 +51,7 @@ void HudEndGame::FillRoster(const GameResults& results) {
     if (row) platform::Object::Destroy(row->gameObject());
   rows.clear();
   if (!rowTemplate) return;
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   // The entries come in seat order: an entry's index is its seat.
   for (size_t seat = 0; seat < results.entries.size(); ++seat) {
     const GameResults::PlayerEntry& entry = results.entries[seat];
@@ -80,5 +79,5 @@ void HudEndGame::HandleOnContinueClick() {
   if (returnHome)
     returnHome();
   else
-    Service::LeaveGame();
+    HudGame().LeaveGame();
 }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameLoggingService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/hud/HudGame.h"
 #include "client/ui/PopupController.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/ui/InputMasks.h"
 #include "foundation/settings/UserSettings.h"
@@ -20,7 +19,7 @@ namespace {
 }  // namespace
 
 void GraveyardItem::Start() {
-  if (UserSettings* settings = Service::Exists() ? Service::Home().UserService().Settings() : nullptr) {
+  if (UserSettings* settings = HudGame().Settings()) {
     speakerSetting_ = settings->OnSpeakerEffectsSettingChanged.Subscribe([this](int32_t) { SetPlayerPicAndName(); });
   }
   // A row made while the list was hidden starts when it is first shown: a setting changed in
@@ -57,7 +56,7 @@ void GraveyardItem::SetData(const KillRecord& record) {
   _mHiddenRole = *real;
   if (!hiddenRoleLabel) return;
   std::string link;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     link = sim->GetRoleNameLinkString(record.hiddenPlayerRole, record.hiddenPlayerFaction);
   }
   hiddenRoleLabel->SetText(l10n("GUI_REAL_ROLE") + ": " + link + ")");
@@ -71,7 +70,7 @@ void GraveyardItem::SetPlayerPicAndName() {
       RoleExtensions::IsTraitor(r.playerRole, r.playerFaction) ? r.playerFaction : RoleExtensions::GetFaction(r.playerRole);
   std::string link;
   std::string role;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     link = sim->GetPlayerInlineLinkString(r.playerId, 1.1);
     role = sim->GetRoleIconAndNameInlineString(r.playerRole, faction);
   }
@@ -89,13 +88,13 @@ void GraveyardItem::OnPointerExit() {
 void GraveyardItem::OnClickGraveyardItemButton(PointerButton button, PlayerPopupRules::ModifierKeys keys) {
   if (button == PointerButton::Middle) return;
   PlaySound(kClickSound);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const int32_t seat = _mKillRecord.playerId;
   // The seat list is indexed only with a seat it has; rows are made only for such records.
   if (!sim || !sim->observations || !IsSeatInRange(seat, GameObservations::kMaxPositions)) return;
   const DiscussionPlayerState& state = *sim->observations->discussionPlayers[static_cast<size_t>(seat)].Data;
   if (auto click = PlayerPopupRules::RowClick(state, button, keys)) {
-    GameServices::Instance().Interface().BroadcastPlayerClicked(*click);
+    HudGame().Interface().BroadcastPlayerClicked(*click);
   }
 }
 
@@ -114,7 +113,7 @@ void GraveyardItem::OnClickHiddenRoleButton(PointerButton button, PlayerPopupRul
   click.allowAdd = true;
   click.allowRemove = false;
   click.isBan = false;
-  GameServices::Instance().Interface().BroadcastRoleClicked(click);
+  HudGame().Interface().BroadcastRoleClicked(click);
 }
 
 void HudGraveyardPanel::Start() {
@@ -128,11 +127,11 @@ void HudGraveyardPanel::OnDestroy() {
 
 void HudGraveyardPanel::SetupGY() {
   if (isSetup) return;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     subscriptions_ += sim->killRecords.OnChanged.Subscribe([this](const auto& records) { HandleOnKillRecordsChanged(records); });
     HandleOnKillRecordsChanged(sim->killRecords.Data());
   }
-  if (PopupController* popups = GameServices::Instance().Interface().popupController) {
+  if (PopupController* popups = HudGame().Interface().popupController) {
     popups->GraveyardRoleListPopupAnchor = RoleListPopupAnchor.Get();
   }
   isSetup = true;
@@ -144,7 +143,7 @@ void HudGraveyardPanel::HandleOnKillRecordsChanged(const std::vector<std::shared
   for (const auto& record : killRecords) {
     if (record) records.push_back(*record);
   }
-  GameLoggingService& logger = GameServices::Instance().Logging();
+  GameLoggingService& logger = HudGame().Logging();
   std::vector<size_t> added =
       rows_.Add(records, kSeatCount, [&logger](const std::string& line) { logger.LogWarning(line); });
   if (added.empty()) return;
@@ -190,7 +189,7 @@ void HudGraveyardPanel::ClearGraveyardListItems() {
 void HudGraveyardPanel::Show() {
   SetActive(emptyGYInfo.Get(), graveyardItems.empty());
   SetActive(childTransform.Get(), true);
-  GameInterfaceService& hub = GameServices::Instance().Interface();
+  GameInterfaceService& hub = HudGame().Interface();
   hub.IsGraveyardOpen.Set(true);
   if (PopupController* popups = hub.popupController) {
     popups->GraveyardRoleListPopupAnchor = RoleListPopupAnchor.Get();
@@ -200,7 +199,7 @@ void HudGraveyardPanel::Show() {
 
 void HudGraveyardPanel::Hide() {
   SetActive(childTransform.Get(), false);
-  GameInterfaceService& hub = GameServices::Instance().Interface();
+  GameInterfaceService& hub = HudGame().Interface();
   hub.IsGraveyardOpen.Set(false);
   if (PopupController* popups = hub.popupController) {
     popups->UpdateRoleListPopupAnchor();

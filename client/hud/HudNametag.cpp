@@ -1,10 +1,11 @@
 #include "client/hud/HudNametag.h"
 
+#include "client/game/CameraService.h"
 #include "client/game/CinematicService.h"
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/hud/HudGame.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -50,7 +51,7 @@ platform::Vector2 ScreenPointToCanvas(platform::Vector3 screen, platform::Vector
 // ---- HudNametag
 
 void HudNametag::Start() {
-  mainCam = GameServices::Instance().Camera().mainCamera.Get();
+  mainCam = HudGame().Camera().mainCamera.Get();
   rectTransform = dynamic_cast<platform::RectTransform*>(transform());
   platform::Transform* parent = transform()->parent();
   platform::Canvas* canvas = parent ? parent->GetComponentInParent<platform::Canvas>(true) : nullptr;
@@ -87,9 +88,9 @@ void HudNametag::SetColor(platform::Color color) {
 
 // ---- HudNametagPanel
 
-void HudNametagPanel::Awake() { GameServices::Instance().Interface().RegisterHudNametagPanel(this); }
+void HudNametagPanel::Awake() { HudGame().Interface().RegisterHudNametagPanel(this); }
 
-void HudNametagPanel::OnDestroy() { GameServices::Instance().Interface().UnregisterNametagPanel(); }
+void HudNametagPanel::OnDestroy() { HudGame().Interface().UnregisterNametagPanel(); }
 
 void HudNametagPanel::Start() {
   if (!tagTemplate) return;
@@ -125,15 +126,16 @@ void HudNametagPanel::SortPass() {
 
 void HudNametagController::Start() {
   SetName();
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     Listen(sim->observations->myDiscussionPlayer.OnDataChanged, [this](const auto& state) {
       if (state) HandlePlayerChanged(*state);
     });
 }
 
 void HudNametagController::SetName() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  const int32_t position = Gamewise::GetMyPosition();
+  const GameView game = HudGame().Game();
+  const GameSimulation* sim = game.GetCurrentGameSim();
+  const int32_t position = game.GetMyPosition();
   const std::string name = sim ? sim->GetDisplayName(position) : std::string();
   if (nameText) nameText->SetText(name);
   platform::PlatformLog(platform::LogLevel::Info, "Set name for player " + std::to_string(position) + " to " + name + ".");

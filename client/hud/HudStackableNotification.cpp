@@ -1,6 +1,7 @@
 #include "client/hud/HudStackableNotification.h"
 
-#include "client/game/GameServices.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/hud/HudGame.h"
 #include "client/ui/AnimatorStateController.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
@@ -12,12 +13,12 @@ namespace {
 constexpr int kShownState = 0;
 constexpr int kRemovingState = 1;
 
-bool FullScreenUiUp() { return GameServices::Instance().Interface().HasFullScreenUI(); }
+bool FullScreenUiUp() { return HudGame().Interface().HasFullScreenUI(); }
 }  // namespace
 
 void HudStackableNotification::Start() {
   if (auto* states = gameObject()->GetComponent<AnimatorStateController>()) states->SetState(kShownState);
-  Listen(GameServices::Instance().Interface().OnFullScreenOverlayAdded,
+  Listen(HudGame().Interface().OnFullScreenOverlayAdded,
          [this](BaseCinematicOverlayController* overlay) { HandleFullScreenUIAdded(overlay); });
   if (FullScreenUiUp()) HideUI();
 }

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
+#include "client/game/GameSimulation.h"
 #include "client/game/SimulationService.h"
+#include "client/hud/HudGame.h"
 #include "client/ui/seams/CinematicSeam.h"
 #include "foundation/extensions/WaitConditions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -22,21 +23,13 @@ std::string NoDecimals(float seconds) {
   return text;
 }
 
-std::string ReplaceNum(std::string text, uint16_t number) {
-  constexpr std::string_view kNum = "%num%";
-  const std::string value = std::to_string(number);
-  for (size_t at = text.find(kNum); at != std::string::npos; at = text.find(kNum, at + value.size()))
-    text.replace(at, kNum.size(), value);
-  return text;
-}
-
 bool IsActive(const platform::Ref<platform::GameObject>& object) {
   const platform::GameObject* o = object.Get();
   return o && o->activeSelf();
 }
 
 DaytimeState CurrentDaytime() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!sim || !sim->observations) return {};
   return *sim->observations->daytime.Data;
 }
@@ -47,7 +40,7 @@ void HudTimeChangePanel::Start() { StartRoutine(SubscribeWhenReady()); }
 
 platform::Routine HudTimeChangePanel::SubscribeWhenReady() {
   co_await WaitForServiceInitialization{};
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (sim && sim->observations) {
     GameObservations& store = *sim->observations;
     subs_ += store.daytime.OnDataChanged.Subscribe([this](const std::shared_ptr<DaytimeState>& state) {
@@ -74,7 +67,10 @@ void HudTimeChangePanel::HandlePlayPhaseChanged(const PlayPhaseState& state) {
   Validate();
 }
 
-bool HudTimeChangePanel::ShouldShow() { return Gamewise::IsGamePhasePlay() || Gamewise::IsPickNamesPhase(); }
+bool HudTimeChangePanel::ShouldShow() {
+  const GameView game = HudGame().Game();
+  return game.IsGamePhasePlay() || game.IsPickNamesPhase();
+}
 
 bool HudTimeChangePanel::IsShown() const { return gameObject() && gameObject()->activeSelf(); }
 
@@ -87,7 +83,8 @@ void HudTimeChangePanel::ShowTime(const std::string& text) {
 }
 
 void HudTimeChangePanel::Validate() {
-  const GameInfo& info = Gamewise::GetCurrentGameInfo();
+  const GameView game = HudGame().Game();
+  const GameInfo& info = game.GetCurrentGameInfo();
   const DaytimeState daytime = CurrentDaytime();
   switch (info.gamePhase) {
     case GamePhase::LOBBY:
@@ -106,14 +103,14 @@ void HudTimeChangePanel::Validate() {
     case GamePhase::PLAY: {
       SetShown(true);
       started = true;
-      const TrialData* trial = Gamewise::IsTrialPhase() ? Gamewise::GetCurrentTrialData() : nullptr;
+      const TrialData* trial = game.IsTrialPhase() ? game.GetCurrentTrialData() : nullptr;
       const double untilEnd = trial ? trial->phaseEndTime.SecondsSince(platform::CurrentClock().UtcNow()) : 0.0;
       phaseTimeTotal = PhaseClockRules::PlayPhaseLength(info, trial, timedTrialPhases, untilEnd);
       timeRemainingInPhase = std::max(0.0f, phaseTimeTotal);
       ShowTime(std::to_string(PhaseClockRules::RoundSeconds(timeRemainingInPhase)));
       UpdateDayNightNumber(info.gamePhase, daytime);
       if (cachedDayState) OnDaytimeChanged(*cachedDayState);
-      SetActive(fullMoon, Gamewise::IsFullMoonNight());
+      SetActive(fullMoon, game.IsFullMoonNight());
       SetShown(PhaseClockRules::ShowsFor(phaseTimeTotal));
       return;
     }
@@ -135,8 +132,9 @@ void HudTimeChangePanel::UpdateDayNightNumber(GamePhase phase, const DaytimeStat
   switch (phase) {
     case GamePhase::PLAY:
       SetActive(_dayNightHUDElementGO, true);
-      if (label) label->SetText(ReplaceNum(l10n(state.daytimeType == DaytimeType::DAY ? "GUI_DAY_NUM" : "GUI_NIGHT_NUM"),
-                                           state.daynightNumber));
+      if (label)
+        label->SetText(ReplaceAll(l10n(state.daytimeType == DaytimeType::DAY ? "GUI_DAY_NUM" : "GUI_NIGHT_NUM"), "%num%",
+                                  std::to_string(state.daynightNumber)));
       return;
     case GamePhase::PICK_NAMES:
       SetActive(_dayNightHUDElementGO, true);
@@ -159,7 +157,7 @@ void HudTimeChangePanel::OnDaytimeChanged(const DaytimeState& state) {
   SetShown(ShouldShow());
   // The day-time state may come after the phase that validated the title: the title follows it,
   // or the night would still read as the day before it.
-  if (state.daytimeType != DaytimeType::NONE) UpdateDayNightNumber(Gamewise::GetCurrentGameInfo().gamePhase, state);
+  if (state.daytimeType != DaytimeType::NONE) UpdateDayNightNumber(HudGame().Game().GetCurrentGameInfo().gamePhase, state);
   const int32_t number = state.daynightNumber;
   if (state.daytimeType == DaytimeType::DAY) {
     if (number > m_dayNumber) {

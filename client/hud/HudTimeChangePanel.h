@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/hud/PhaseClockRules.h"
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -25,8 +26,8 @@
 
 class HudTimeChangePanel final : public UIController {
  public:
-  static constexpr std::string_view RoosterSound = "Audio/Sfx/Rooster.wav";
-  static constexpr std::string_view HowlSound = "Audio/Sfx/Howl.wav";
+  static constexpr std::string_view RoosterSound = Sounds::ROOSTER;
+  static constexpr std::string_view HowlSound = Sounds::WOLVES;
 
   platform::Ref<platform::GameObject> dayGO;
   platform::Ref<platform::GameObject> nightGO;

@@ -1,12 +1,13 @@
 #include "client/hud/HudTimerPanelController.h"
 
-#include "client/game/GameServices.h"
+#include "client/game/HudMessageService.h"
+#include "client/hud/HudGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 void HudTimerPanelController::Start() {
   if (platform::GameObject* panel = TimerPanel.Get()) panel->SetActive(true);
-  HudTimerService& timers = GameServices::Instance().HudTimer();
+  HudTimerService& timers = HudGame().HudTimer();
   subs_ += timers.OnHudTimerSet.Subscribe([this](const HudTimer& timer) { HandleOnHudTimerSet(timer); });
   subs_ += timers.OnHudTimerHide.Subscribe([this] { HandleOnHudTimerHide(); });
   if (platform::GameObject* panel = TimerPanel.Get()) panel->SetActive(false);

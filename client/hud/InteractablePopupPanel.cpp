@@ -1,10 +1,11 @@
 #include "client/hud/InteractablePopupPanel.h"
 
-#include "client/game/GameServices.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/hud/HudGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 
-void InteractablePopupPanel::Awake() { GameServices::Instance().Interface().RegisterInteractablePopupPanel(this); }
+void InteractablePopupPanel::Awake() { HudGame().Interface().RegisterInteractablePopupPanel(this); }
 
 void InteractablePopupPanel::Start() {
   if (platform::GameObject* object = popupTemplate.Get()) {
@@ -13,7 +14,7 @@ void InteractablePopupPanel::Start() {
   }
 }
 
-void InteractablePopupPanel::OnDestroy() { GameServices::Instance().Interface().UnregisterInteractablePopupPanel(); }
+void InteractablePopupPanel::OnDestroy() { HudGame().Interface().UnregisterInteractablePopupPanel(); }
 
 platform::Component* InteractablePopupPanel::CreateInteractablePopup() {
   platform::GameObject* original = popupTemplate.Get();

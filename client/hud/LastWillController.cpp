@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameLoggingService.h"
+#include "client/game/GameSimulation.h"
 #include "client/game/ProfanityFilterService.h"
 #include "client/game/NoteRules.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/ui/MentionSettings.h"
 #include "foundation/extensions/EngineExtensions.h"
@@ -20,8 +20,7 @@
 
 namespace {
 
-
-int UiLanguage() { return Service::Exists() ? Service::Home().LocalizationService().GetUILanguageId() : 0; }
+int UiLanguage() { return HudGame().HasHome() ? HudGame().Localization().GetUILanguageId() : 0; }
 
 }  // namespace
 
@@ -32,7 +31,7 @@ void NoteEditorPanel::StartEditor() {
   BaseLWDNCommonElementsPanel* view = View();
   if (field) {
     field->SetInteractable(true);
-    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
     const std::string stored = sim ? StoredText(*sim) : std::string();
     field->SetText(stored.empty() || !view ? stored : view->mentionsProvider().DecodeText(stored));
   }
@@ -129,17 +128,18 @@ void NoteEditorPanel::HandleOnDeselectInput(const std::string& /*text*/) {
 }
 
 void NoteEditorPanel::Save() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = HudGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   FWK_InputField* field = inputField.Get();
   BaseLWDNCommonElementsPanel* view = View();
   if (!sim || !field || !view) return;
   const std::string text = field->text();
   std::string filtered = text;
   bool hasProfanity = false;
-  const bool blocked = GameServices::Instance().ProfanityFilter().FilterText(UiLanguage(), filtered, hasProfanity);
+  const bool blocked = HudGame().ProfanityFilter().FilterText(UiLanguage(), filtered, hasProfanity);
   IMentionCodecSeam& mentions = view->mentionsProvider();
   const NoteRules::SaveDecision decision = NoteRules::DecideSave(
-      text, blocked, Gamewise::AmIAlive(), [&mentions](const std::string& t) { return mentions.EncodeText(t); });
+      text, blocked, game.AmIAlive(), [&mentions](const std::string& t) { return mentions.EncodeText(t); });
   switch (decision.outcome) {
     case NoteRules::SaveOutcome::Vulgar:
       RaiseNoteWarning(*sim, l10n("GUI_MESSAGE_REJECTED_FOR_VULGARITY"));
@@ -152,7 +152,7 @@ void NoteEditorPanel::Save() {
     case NoteRules::SaveOutcome::Nothing:
       return;
     case NoteRules::SaveOutcome::Send:
-      GameServices::Instance().Logging().Log(SendLogLine());
+      HudGame().Logging().Log(SendLogLine());
       Send(*sim, decision.encoded);
       return;
   }
@@ -160,7 +160,7 @@ void NoteEditorPanel::Save() {
 
 // ---- LastWillPanel
 
-StateProperty<bool>& LastWillPanel::OpenFlag() const { return GameServices::Instance().Interface().IsLastWillOpen; }
+StateProperty<bool>& LastWillPanel::OpenFlag() const { return HudGame().Interface().IsLastWillOpen; }
 
 void LastWillPanel::Start() {
   StartEditor();

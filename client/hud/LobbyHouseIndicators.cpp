@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "client/game/CameraService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/MapService.h"
 #include "client/game/RichText.h"
+#include "client/hud/HudGame.h"
 #include "client/hud/HudNametag.h"
-#include "client/game/LobbyStartRules.h"
 #include "client/hud/PlayerListRows.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "rules/records/Tuning.h"
@@ -26,7 +26,7 @@ constexpr float kMoveEpsilon = 9.9999994e-11f;
 constexpr platform::Vector3 kIndicatorOffset{-7, 25, 0};
 
 void SetHeadshot(platform::Image* image, int32_t position) {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!image || !sim) return;
   const std::string headshot = sim->GetPlayerHeadshot(position);
   image->SetSprite(headshot.empty() ? nullptr : platform::Sprite::Create(headshot, {96, 96}));
@@ -46,18 +46,18 @@ void SetNumberIcon(platform::Image* image, int32_t number) {
 }
 
 const DiscussionPlayerState* Seat(int32_t position) {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   return sim ? sim->observations->GetDiscussionPlayer(position) : nullptr;
 }
 
 int32_t MyZone() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   return sim ? sim->zoning.zoneId : Tuning::OUTSIDE_ZONE;
 }
 
 template <typename Panel>
 void ListenToCustomizations(Panel& panel) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!sim) return;
   for (auto& observation : sim->observations->playerCustomizationSelectionsObservations) {
     panel.Listen(observation.OnDataChanged, [&panel](const auto& data) {
@@ -73,7 +73,7 @@ void ListenToCustomizations(Panel& panel) {
 
 void LobbyHouseIndicatorOccupant::SetData(int32_t a_position) {
   position = a_position;
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!sim || !sim->observations || !occupantHeadshotImage) return;
   SetHeadshot(occupantHeadshotImage.Get(), position);
   const DiscussionPlayerState* state = Seat(position);
@@ -92,7 +92,7 @@ void LobbyHouseIndicatorOccupant::ShowHalo(bool show) { SetActive(halo, show); }
 void LobbyHouseIndicator::Init() {
   if (initialized_) return;
   initialized_ = true;
-  mainCam = GameServices::Instance().Camera().mainCamera.Get();
+  mainCam = HudGame().Camera().mainCamera.Get();
   rectTransform = dynamic_cast<platform::RectTransform*>(transform());
   if (occupantHeadshotTemplate) occupantHeadshotTemplate->gameObject()->SetActive(false);
   SetActive(ownerHalo, false);
@@ -149,7 +149,7 @@ void LobbyHouseIndicator::LateUpdate() {
     platform::Object::Destroy(gameObject());
     return;
   }
-  const HouseSpot* spot = GameServices::Instance().Map().GetHouseSpot(position);
+  const HouseSpot* spot = HudGame().Map().GetHouseSpot(position);
   if (!spot) return;
   const platform::Vector3 world = spot->position + spot->forward * 2 + kIndicatorOffset;
   const platform::Vector3 screen = camera->WorldToScreenPoint(world);
@@ -181,7 +181,7 @@ void HudLobbyHouseIndicatorPanel::Start() {
       houseIndicatorPanels.emplace_back(indicator);
     }
   }
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     GameObservations& store = *sim->observations;
     Listen(sim->zoning.OnZoneChanged, [this](int32_t zone) { HandleZoneChanged(zone); });
     Listen(store.OnDiscussionPlayerUpdated,
@@ -201,14 +201,15 @@ LobbyHouseIndicator* HudLobbyHouseIndicatorPanel::At(int32_t position) const {
 bool HudLobbyHouseIndicatorPanel::IsViewingOutside() const { return MyZone() == Tuning::OUTSIDE_ZONE; }
 
 void HudLobbyHouseIndicatorPanel::ValidatePanelIsVisible() {
+  const GameView game = HudGame().Game();
   platform::PlatformLog(platform::LogLevel::Info, "HudLobbyHouseIndicatorPanel::ValidatePanelIsVisible");
   if (!panelCanvas) return;
   bool show = false;
-  if (!Gamewise::IsFirstRankedLobby() && IsViewingOutside()) {
-    if (Gamewise::IsGamePhasePlay())
-      show = !Gamewise::AmIAlive() && visiblePlayPhases.contains(Gamewise::GetCurrentPlayPhase());
+  if (!game.IsFirstRankedLobby() && IsViewingOutside()) {
+    if (game.IsGamePhasePlay())
+      show = !game.AmIAlive() && visiblePlayPhases.contains(game.GetCurrentPlayPhase());
     else
-      show = Gamewise::IsLobbyPhase();
+      show = game.IsLobbyPhase();
   }
   CanvasGroupExtensions::SetIsRenderingAndInteractable(*panelCanvas, show);
 }
@@ -226,7 +227,7 @@ void HudLobbyHouseIndicatorPanel::HandleOnPlayerChangedCustomizations(const Play
 
 void HudLobbyHouseIndicatorPanel::HandleOnDiscussionPlayerUpdated(int32_t id, const DiscussionPlayerState& state) {
   if (state.valid) {
-    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
     if (const PlayerCustomizationSelections* selections = sim ? sim->observations->GetCustomizations(id) : nullptr)
       HandleOnPlayerChangedCustomizations(*selections);
     return;
@@ -245,7 +246,7 @@ void HudLobbyHouseIndicatorPanel::HandleAvatarChangedZone(const AvatarState* ava
   ValidatePanelIsVisible();
   platform::PlatformLog(platform::LogLevel::Info, std::to_string(avatarState->playerPosition) + " is now in zoneid " +
                                                       std::to_string(avatarState->zoneId));
-  if (Gamewise::CheckIfThisIsMe(avatarState->playerPosition)) return;
+  if (HudGame().Game().CheckIfThisIsMe(avatarState->playerPosition)) return;
   if (avatarState->zoneId == Tuning::OUTSIDE_ZONE) {
     RemoveOccupantEverywhere(avatarState->playerPosition);
     return;
@@ -260,7 +261,7 @@ void HudLobbyHouseIndicatorPanel::HandleAvatarChangedZone(const AvatarState* ava
 
 void HudLobbyHouseOwnerPanel::Start() {
   if (owner) owner->gameObject()->SetActive(false);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     Listen(sim->zoning.OnZoneChanged, [this](int32_t zone) { HandleZoneChanged(zone); });
   ListenToCustomizations(*this);
   if (panelCanvas) CanvasGroupExtensions::SetIsRenderingAndInteractable(*panelCanvas, false);
@@ -269,9 +270,9 @@ void HudLobbyHouseOwnerPanel::Start() {
 void HudLobbyHouseOwnerPanel::SetOwner(int32_t a_ownerID) {
   ownerID = a_ownerID;
   SetHeadshot(owner.Get(), ownerID);
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const std::string name = sim ? RichText::EscapeMarkup(sim->GetDisplayName(ownerID)) : std::string();
-  if (ownerLabel) ownerLabel->SetText(LobbyStartRules::ReplaceAll(l10n("GUI_LOBBY_HOUSE_OWNER"), "%name%", name));
+  if (ownerLabel) ownerLabel->SetText(ReplaceAll(l10n("GUI_LOBBY_HOUSE_OWNER"), "%name%", name));
   if (owner) owner->gameObject()->SetActive(true);
   SetNumberIcon(ownerPlayerNumber.Get(), ownerID + 1);
 }

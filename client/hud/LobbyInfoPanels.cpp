@@ -4,17 +4,15 @@
 #include <cctype>
 #include <memory>
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
+#include "client/game/GameSimulation.h"
 #include "client/game/RichText.h"
+#include "client/hud/HudGame.h"
 #include "client/hud/LastWillController.h"
-#include "client/game/LobbyStartRules.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/GameModeService.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/StringUtils.h"
 #include "platform/core/EnumNames.h"
@@ -25,9 +23,8 @@
 
 namespace {
 
-UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
 bool HideCodes() {
-  const UserSettings* settings = Settings();
+  const UserSettings* settings = HudGame().Settings();
   return settings && settings->HideLobbyCodes;
 }
 
@@ -38,27 +35,27 @@ void SetText(const platform::Ref<platform::TextLabel>& label, const std::string&
 
 // The lobby code line of either panel; the code is the server's text and is escaped.
 std::string CodeLine(const UIController& panel) {
-  const std::string code = HideCodes() ? panel.l10n("GUI_HIDDEN") : RichText::EscapeMarkup(Gamewise::GetCurrentLobby().code);
-  return LobbyStartRules::ReplaceAll(panel.l10n("GUI_LOBBY_CODE"), "%x%", code);
+  const std::string code = HideCodes() ? panel.l10n("GUI_HIDDEN") : RichText::EscapeMarkup(HudGame().Game().GetCurrentLobby().code);
+  return ReplaceAll(panel.l10n("GUI_LOBBY_CODE"), "%x%", code);
 }
 
-void CopyCode() { platform::CurrentClipboard().SetText(Gamewise::GetCurrentLobby().code); }
+void CopyCode() { platform::CurrentClipboard().SetText(HudGame().Game().GetCurrentLobby().code); }
 
 void FlipHideCodes() {
-  if (UserSettings* settings = Settings()) settings->SetHideLobbyCodes(!settings->HideLobbyCodes);
+  if (UserSettings* settings = HudGame().Settings()) settings->SetHideLobbyCodes(!settings->HideLobbyCodes);
 }
 
 template <typename Panel>
 void SubscribeRedraw(Panel& panel) {
   const auto validate = [&panel](const auto&...) { panel.ValidateInfo(); };
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     GameObservations& store = *sim->observations;
     panel.Listen(store.lobby.OnDataChanged, validate);
     panel.Listen(sim->capability.OnChanged, validate);
     panel.Listen(store.gameInfo.OnDataChanged, validate);
     panel.Listen(store.gameMode.OnDataChanged, validate);
   }
-  if (UserSettings* settings = Settings()) panel.Listen(settings->OnUserSettingsChanged, [&panel] { panel.SetLobbyCodeVisibility(); });
+  if (UserSettings* settings = HudGame().Settings()) panel.Listen(settings->OnUserSettingsChanged, [&panel] { panel.SetLobbyCodeVisibility(); });
 }
 
 }  // namespace
@@ -86,7 +83,8 @@ void LobbyIconPanel::Populate() {
 }
 
 void LobbyIconPanel::OnClickedLobbyIcon(const LobbyIconItem& item) {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->SetLobbyInfo(item.iconId, Gamewise::GetCurrentLobby().description);
+  const GameView game = HudGame().Game();
+  if (GameSimulation* sim = game.GetCurrentGameSim()) sim->SetLobbyInfo(item.iconId, game.GetCurrentLobby().description);
   gameObject()->SetActive(false);
 }
 
@@ -124,14 +122,15 @@ void LobbyInfoPanel::Update() {
 }
 
 void LobbyInfoPanel::ValidateInfo() {
-  const LobbyInfo& lobby = Gamewise::GetCurrentLobby();
-  const bool host = Gamewise::AmIHost();
-  SetText(lobbyTypeText, l10n(LobbyInfoRules::BannerKey(Gamewise::GetCurrentGameType())));
+  const GameView game = HudGame().Game();
+  const LobbyInfo& lobby = game.GetCurrentLobby();
+  const bool host = game.AmIHost();
+  SetText(lobbyTypeText, l10n(LobbyInfoRules::BannerKey(game.GetCurrentGameType())));
   FWK_InputField* field = lobbyDescriptionInput.Get();
-  if (field && (Gamewise::IsLobbyPhase() || Gamewise::IsNonePhase())) field->SetInteractable(host);
+  if (field && (game.IsLobbyPhase() || game.IsNonePhase())) field->SetInteractable(host);
   for (const auto& object : activeWhenHost) SetActive(object, host);
   if (chooseIconTooltipTrigger) chooseIconTooltipTrigger->NonLocalizedString = l10n(host ? "GUI_CHOOSE_ICON" : "GUI_LOBBY_ICON");
-  SetText(hostName, LobbyStartRules::ReplaceAll(l10n("GUI_HOST"), "%name%", LobbyInfoRules::HostName(Gamewise::GetCurrentHostId())));
+  SetText(hostName, ReplaceAll(l10n("GUI_HOST"), "%name%", LobbyInfoRules::HostName(game.GetCurrentHostId())));
   // While the host types, lobby updates leave the typed text alone.
   if (field && !field->isFocused()) field->SetTextWithoutNotify(lobby.description);
   SetLobbyCodeVisibility();
@@ -148,7 +147,8 @@ void LobbyInfoPanel::SetLobbyIcon(int32_t iconIndex) {
 }
 
 void LobbyInfoPanel::ValidatePublicPrivateLobbyButton() {
-  const LobbyInfo& lobby = Gamewise::GetCurrentLobby();
+  const GameView game = HudGame().Game();
+  const LobbyInfo& lobby = game.GetCurrentLobby();
   SetActive(splatIconGood, false);
   SetActive(splatIconBad, false);
   if (splatIconBad)
@@ -161,10 +161,10 @@ void LobbyInfoPanel::ValidatePublicPrivateLobbyButton() {
   if (publicPrivateButton)
     if (auto* animator = publicPrivateButton->gameObject()->GetComponent<platform::Animator>())
       animator->SetBool("IsPublic", lobby.isPublic);
-  if (!Gamewise::IsLobbyPhase()) return;
-  if (publicPrivateButton) publicPrivateButton->SetInteractable(Gamewise::AmIHost());
-  if (GameTypeExtensions::HostCanSetPublic(Gamewise::GetCurrentGameType())) {
-    if (Gamewise::IsClassicMode())
+  if (!game.IsLobbyPhase()) return;
+  if (publicPrivateButton) publicPrivateButton->SetInteractable(game.AmIHost());
+  if (GameTypeExtensions::HostCanSetPublic(game.GetCurrentGameType())) {
+    if (game.IsClassicMode())
       SetActive(notificationPanel, false);
     else
       SetActive(splatIconGood, true);
@@ -172,9 +172,10 @@ void LobbyInfoPanel::ValidatePublicPrivateLobbyButton() {
 }
 
 void LobbyInfoPanel::HandleSubmitLobbyDescription(const std::string& description) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = HudGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim) return;
-  const LobbyInfo& lobby = Gamewise::GetCurrentLobby();
+  const LobbyInfo& lobby = game.GetCurrentLobby();
   if (const auto refusal = LobbyInfoRules::DescriptionRefusal(description)) {
     PlaySound(kErrorSound);
     if (lobbyDescriptionInput) lobbyDescriptionInput->SetTextWithoutNotify(lobby.description);
@@ -189,21 +190,22 @@ void LobbyInfoPanel::HandleSubmitLobbyDescription(const std::string& description
 
 void LobbyInfoPanel::HandleOnClickQuillIcon() {
   FWK_InputField* field = lobbyDescriptionInput.Get();
-  if (!Gamewise::AmIHost() || !field || !field->interactable()) return;
+  if (!HudGame().Game().AmIHost() || !field || !field->interactable()) return;
   PlaySound(kClickSound);
   field->Select();
   field->ActivateInputField();
 }
 
 void LobbyInfoPanel::OnClickedLobbyIcon() {
-  if (Gamewise::AmIHost() && lobbyIconPanel) lobbyIconPanel->gameObject()->SetActive(true);
+  if (HudGame().Game().AmIHost() && lobbyIconPanel) lobbyIconPanel->gameObject()->SetActive(true);
 }
 
 void LobbyInfoPanel::HandleOnClickPublicPrivateLobbyButton() {
+  const GameView game = HudGame().Game();
   PlaySound(kClickSound);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim || !publicPrivateButton) return;
-  const LobbyInfo& lobby = Gamewise::GetCurrentLobby();
+  const LobbyInfo& lobby = game.GetCurrentLobby();
   sim->SetLobbyInfo(publicPrivateButton->selected(), lobby.icon, lobby.description);
 }
 
@@ -223,11 +225,12 @@ void LobbyInfoClassicPanel::Start() {
 }
 
 void LobbyInfoClassicPanel::ValidateInfo() {
-  const bool firstRanked = Gamewise::IsFirstRankedLobby();
+  const GameView game = HudGame().Game();
+  const bool firstRanked = game.IsFirstRankedLobby();
   ShowGroup(rankedWaitingTextCanvasGroup, firstRanked);
   ShowGroup(mainCanvasGroup, !firstRanked);
-  const GameType type = Gamewise::GetCurrentGameType();
-  const GameModeDisplayData* data = Service::Exists() ? Service::Home().GameMode().GetGameModeDisplayData(type) : nullptr;
+  const GameType type = game.GetCurrentGameType();
+  const GameModeDisplayData* data = HudGame().HasHome() ? HudGame().GameModes().GetGameModeDisplayData(type) : nullptr;
   if (data) {
     if (gameTypeImageClassic) gameTypeImageClassic->SetSprite(platform::Sprite::Create(data->sprite, {256, 128}));
     SetText(lobbyTypeText, l10n(data->bannerL10n));
@@ -236,19 +239,20 @@ void LobbyInfoClassicPanel::ValidateInfo() {
                           "Failed to find display data for game type " + std::string(platform::EnumName(type)));
   }
   if (type == GameType::Party)
-    SetText(lobbyTypeText, LobbyStartRules::ReplaceAll(l10n("GUI_PARTY_BANNER"), "%name%",
-                                                       LobbyInfoRules::HostName(Gamewise::GetCurrentHostId())));
+    SetText(lobbyTypeText, ReplaceAll(l10n("GUI_PARTY_BANNER"), "%name%",
+                                                       LobbyInfoRules::HostName(game.GetCurrentHostId())));
   SetLobbyCodeVisibility();
 }
 
 void LobbyInfoClassicPanel::SetLobbyCodeVisibility() {
-  ShowGroup(lobbyCodeCanvasGroup, Gamewise::GetCurrentGameType() != GameType::Ranked);
+  ShowGroup(lobbyCodeCanvasGroup, HudGame().Game().GetCurrentGameType() != GameType::Ranked);
   SetText(codeText, CodeLine(*this));
 }
 
 void LobbyInfoClassicPanel::Update() {
-  if (!Gamewise::GetCurrentGameSim()) return;
-  const LobbyInfo& lobby = Gamewise::GetCurrentLobby();
+  const GameView game = HudGame().Game();
+  if (!game.GetCurrentGameSim()) return;
+  const LobbyInfo& lobby = game.GetCurrentLobby();
   const int32_t seconds = lobby.restartTimer.GetWholeSecondsRemaining();
   if (seconds > 0) {
     if (!IsActive(notificationPanel)) {
@@ -256,7 +260,7 @@ void LobbyInfoClassicPanel::Update() {
       SetActive(splatIconGood, false);
       SetActive(splatIconBad, false);
     }
-    SetText(notificationText, LobbyStartRules::ReplaceAll(l10n(lobby.isShuttingDown ? "GUI_GAME_ENDING_IN" : "GUI_GAME_RESTARTING_IN"),
+    SetText(notificationText, ReplaceAll(l10n(lobby.isShuttingDown ? "GUI_GAME_ENDING_IN" : "GUI_GAME_RESTARTING_IN"),
                                                           "{NUM_SECS}", std::to_string(seconds)));
   } else if (IsActive(notificationPanel)) {
     SetActive(notificationPanel, false);
@@ -273,7 +277,7 @@ void LobbyInfoClassicPanel::HandleClickHideCodeButton() {
 // ---- LobbyPlayerListItem
 
 void LobbyPlayerListItem::SetData(int32_t position, bool isMe) {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     SetText(playerName, RichText::EscapeMarkup(sim->GetDisplayName(position)));
     const std::string headshot = sim->GetPlayerHeadshot(position);
     if (playerImage && !headshot.empty()) playerImage->SetSprite(platform::Sprite::Create(headshot, {96, 96}));
@@ -286,7 +290,8 @@ void LobbyPlayerListItem::SetData(int32_t position, bool isMe) {
 }
 
 void LobbyPlayerListItem::EnableButtons() {
-  const bool shown = Gamewise::IsCustomMode() && Gamewise::AmIHost() && !m_isMe;
+  const GameView game = HudGame().Game();
+  const bool shown = game.IsCustomMode() && game.AmIHost() && !m_isMe;
   const auto wire = [this, shown](platform::Button* button, platform::Subscription& click, HostActionType action) {
     click = {};
     if (!button) return;
@@ -294,7 +299,7 @@ void LobbyPlayerListItem::EnableButtons() {
     if (!shown) return;
     click = button->onClick.Subscribe([this, action] {
       PlaySound(kClickSound);
-      GameSimulation* sim = Gamewise::GetCurrentGameSim();
+      GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
       if (!sim) return;
       const DiscussionPlayerState* state = sim->observations->GetDiscussionPlayer(m_position);
       const bool named = state && !state->accountName.empty();

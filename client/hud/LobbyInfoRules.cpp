@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "client/game/Gamewise.h"
+#include "client/game/GameObservations.h"
 #include "client/game/RichText.h"
+#include "client/hud/HudGame.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/StringUtils.h"
 
@@ -29,7 +30,7 @@ int32_t LobbyInfoRules::ClampIcon(int32_t iconIndex, size_t count) {
 }
 
 std::string LobbyInfoRules::HostName(int32_t hostPosition) {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   // The bounded lookup: a host position outside the seats names nobody.
   const DiscussionPlayerState* state = sim ? sim->observations->GetDiscussionPlayer(hostPosition) : nullptr;
   if (!state) return {};

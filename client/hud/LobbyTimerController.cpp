@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
-#include "client/game/Gamewise.h"
+#include "client/game/GameSimulation.h"
 #include "client/game/LobbyStartRules.h"
+#include "client/hud/HudGame.h"
 
 namespace {
-int32_t SecondsLeft() { return std::max(0, Gamewise::GetCurrentLobby().startTimer.GetWholeSecondsRemaining()); }
+int32_t SecondsLeft() { return std::max(0, HudGame().Game().GetCurrentLobby().startTimer.GetWholeSecondsRemaining()); }
 }  // namespace
 
 void LobbyTimer::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  const GameView game = HudGame().Game();
+  if (GameSimulation* sim = game.GetCurrentGameSim())
     Listen(sim->observations->lobby.OnDataChanged,
            [this](const std::shared_ptr<LobbyInfo>& lobby) { if (lobby) HandleOnLobbyDataChanged(*lobby); });
-  HandleOnLobbyDataChanged(Gamewise::GetCurrentLobby());
+  HandleOnLobbyDataChanged(game.GetCurrentLobby());
 }
 
 void LobbyTimer::HandleOnLobbyDataChanged(const LobbyInfo& lobbyInfo) {
@@ -42,7 +44,7 @@ platform::Routine LobbyTimer::ShowStartingInMessage() {
   while (true) {
     const int32_t r = SecondsLeft();
     if (r == secondsRemaining) {
-      if (!Gamewise::GetCurrentLobby().isStarting) co_return;
+      if (!HudGame().Game().GetCurrentLobby().isStarting) co_return;
       co_await platform::EndOfFrame{};
       continue;
     }

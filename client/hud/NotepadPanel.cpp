@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
+#include "client/hud/HudGame.h"
 #include "client/hud/PlayerListRows.h"
 #include "client/hud/PlayerPopupRules.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/ui/seams/ChatPasteSeam.h"
 #include "client/ui/MentionSettings.h"
@@ -24,14 +22,12 @@ namespace {
 // The speaker-effects option that pictures players by their number.
 constexpr int32_t kSpeakerEffectsPlayerNumber = 2;
 
-UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
-
-StateProperty<bool>& NotesOpen() { return GameServices::Instance().Interface().IsNotesOpen; }
+StateProperty<bool>& NotesOpen() { return HudGame().Interface().IsNotesOpen; }
 
 // The settings whose change re-renders a note's mentions, with the mention kinds they touch.
 template <typename Owner>
 void ListenToMentionSettings(Owner& owner, bool speakerEffects) {
-  UserSettings* settings = Settings();
+  UserSettings* settings = HudGame().Settings();
   if (!settings) return;
   ListenToMentionSettings(
       *settings, [&owner](auto& event, auto handler) { owner.Listen(event, std::move(handler)); },
@@ -84,7 +80,7 @@ void NotepadMentions::RebuildText(FWK_InputField* field, int32_t flags) const {
   const std::string remembered = field->text();
   field->SetText({});
   const std::string encoded = mentions.EncodeText(remembered);
-  const UserSettings* settings = Settings();
+  const UserSettings* settings = HudGame().Settings();
   const bool colours = !settings || settings->MentionsUseColorsEnabled;
   mentions.SetStyleTagOpen(colours ? "<style=Mention>" : "<style=MentionMono>");
   mentions.RebuildTables(flags);
@@ -96,8 +92,8 @@ void NotepadMentions::RebuildText(FWK_InputField* field, int32_t flags) const {
 void NotepadPlayerListPlayerItem::Init() {
   if (initialized_) return;
   initialized_ = true;
-  if (UserSettings* settings = Settings()) Listen(settings->OnUserSettingsChanged, [this] { HandleOnUserSettingsChanged(); });
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (UserSettings* settings = HudGame().Settings()) Listen(settings->OnUserSettingsChanged, [this] { HandleOnUserSettingsChanged(); });
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     Listen(sim->killRecords.OnChanged, [this](const auto& records) { HandleOnKillRecordsChanged(records); });
   ListenToMentionSettings(*this, true);
   if (FWK_InputField* field = inputField.Get()) {
@@ -143,7 +139,7 @@ void NotepadPlayerListPlayerItem::ValidateMasking() { ValidateMaskingOf(*this); 
 void NotepadPlayerListPlayerItem::SetData(int32_t position) {
   Init();
   _characterPosition = position;
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (playerName) playerName->SetText(sim ? RichText::EscapeMarkup(sim->GetDisplayName(position)) : std::string());
   if (playerImage) playerImage->SetSprite(GetProfilePicSprite());
   const DiscussionPlayerState* state = sim ? sim->observations->GetDiscussionPlayer(position) : nullptr;
@@ -167,12 +163,12 @@ void NotepadPlayerListPlayerItem::SetHideDeadFlag(bool value) {
 }
 
 std::shared_ptr<platform::Sprite> NotepadPlayerListPlayerItem::GetProfilePicSprite() const {
-  const UserSettings* settings = Settings();
+  const UserSettings* settings = HudGame().Settings();
   if (settings && settings->SpeakerEffects == kSpeakerEffectsPlayerNumber) {
     const PlayerNumberIconData* icons = platform::Object::FindObjectOfType<PlayerNumberIconData>(true);
     return icons ? icons->GetPlayerNumberIcon(_characterPosition + 1) : nullptr;
   }
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const std::string headshot = sim ? sim->GetPlayerHeadshot(_characterPosition) : std::string();
   return headshot.empty() ? nullptr : platform::Sprite::Create(headshot, {96, 96});
 }
@@ -200,14 +196,14 @@ void NotepadPlayerListPlayerItem::HandleOnValueChanged(const std::string& text) 
 void NotepadPlayerListPlayerItem::OnClickPlayerButton(PointerButton button) {
   if (button == PointerButton::Middle) return;
   PlaySound(kClickSound);
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const DiscussionPlayerState* state = sim ? sim->observations->GetDiscussionPlayer(_characterPosition) : nullptr;
   if (!state) return;
   using platform::input::KeyCode;
   const platform::input::IInputSource& input = platform::input::CurrentInput();
   const PlayerPopupRules::ModifierKeys keys{input.GetKey(KeyCode::LeftShift), input.GetKey(KeyCode::RightShift),
                                             input.GetKey(KeyCode::LeftControl), input.GetKey(KeyCode::RightControl)};
-  if (auto click = PlayerPopupRules::RowClick(*state, button, keys)) GameServices::Instance().Interface().BroadcastPlayerClicked(*click);
+  if (auto click = PlayerPopupRules::RowClick(*state, button, keys)) HudGame().Interface().BroadcastPlayerClicked(*click);
 }
 
 // ---- NotepadPanel
@@ -320,7 +316,7 @@ void NotepadPanel::ResetPlayersList() {
 
 void NotepadPanel::BuildPlayerList() {
   ResetPlayersList();
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!sim || !PlayerItemTemplate) return;
   platform::Transform* parent = PlayerItemTemplate->gameObject()->transform()->parent();
   if (!parent) return;

@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/ui/seams/GameBrowserSeams.h"
 #include "foundation/extensions/SeamSlots.h"
@@ -23,7 +22,7 @@ class StandInGameBrowser final : public IGameBrowserSeam {
   void OnViewChanged(HomeView next) override {
     view = next;
     if (gameObject()) gameObject()->SetActive(next == HomeView::BROWSER);
-    if (next == HomeView::BROWSER && Service::Exists()) Service::Home().UserService().RequestGameBrowserInfo();
+    if (next == HomeView::BROWSER && HudGame().HasHome()) HudGame().User().RequestGameBrowserInfo();
   }
   int32_t GetSelectedGameID() const override { return selectedGameId; }
 

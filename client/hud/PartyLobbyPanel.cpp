@@ -1,10 +1,8 @@
 #include "client/hud/PartyLobbyPanel.h"
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
+#include "client/game/GameSimulation.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/ApplicationController.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/GameModeService.h"
@@ -16,15 +14,13 @@
 
 namespace {
 
-UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
-
 // The loading transition the client shows while the party moves to its next lobby.
 void SetPendingTransition(CutoutTransitionType type) {
   if (ApplicationController* context = ApplicationController::ApplicationContext.Get()) context->pendingTransitionType = type;
 }
 
 void RequestGame(GameType type, int32_t gameId, const std::string& code) {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->SendPartyRequestGame(type, gameId, code);
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) sim->SendPartyRequestGame(type, gameId, code);
 }
 
 }  // namespace
@@ -40,16 +36,16 @@ void PartyLobbyPanel::Start() {
   if (FWK_InputField* field = lobbyCodeInput.Get())
     Listen(field->onValueChanged, [this](const std::string&) { OnLobbyCodeInputValueChanged(); });
   const auto validate = [this](const auto&...) { ValidateInfo(); };
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     GameObservations& store = *sim->observations;
     Listen(store.lobby.OnDataChanged, validate);
     Listen(sim->capability.OnChanged, validate);
     Listen(store.gameInfo.OnDataChanged, validate);
     Listen(store.gameMode.OnDataChanged, validate);
   }
-  if (UserSettings* settings = Settings()) Listen(settings->OnUserSettingsChanged, [this] { HandleOnUserSettingsChanged(); });
-  if (Service::Exists())
-    Listen(Service::Home().UserService().OnFailedToJoinGame,
+  if (UserSettings* settings = HudGame().Settings()) Listen(settings->OnUserSettingsChanged, [this] { HandleOnUserSettingsChanged(); });
+  if (HudGame().HasHome())
+    Listen(HudGame().User().OnFailedToJoinGame,
            [this](const Home::Messages::Incoming::ConnectToCellPayload& payload) { HandleGameFullOrStarted(payload); });
   ValidateInfo();
   if (chooseRankedOptionBtn) chooseRankedOptionBtn->gameObject()->SetActive(false);
@@ -61,8 +57,9 @@ void PartyLobbyPanel::Start() {
 }
 
 void PartyLobbyPanel::ValidateInfo() {
-  const DiscussionPlayerState* me = Gamewise::GetMyDiscussionPlayer();
-  SetActive(PartyLeaderPanelGO, me && Gamewise::GetCurrentHostId() == me->position);
+  const GameView game = HudGame().Game();
+  const DiscussionPlayerState* me = game.GetMyDiscussionPlayer();
+  SetActive(PartyLeaderPanelGO, me && game.GetCurrentHostId() == me->position);
 }
 
 void PartyLobbyPanel::OnLobbyCodeInputValueChanged() {
@@ -75,7 +72,7 @@ void PartyLobbyPanel::OnLobbyCodeInputValueChanged() {
 void PartyLobbyPanel::SetLobbyCodeInputType() {
   FWK_InputField* field = lobbyCodeInput.Get();
   if (!field) return;
-  const UserSettings* settings = Settings();
+  const UserSettings* settings = HudGame().Settings();
   const bool hide = settings && settings->HideLobbyCodes;
   field->SetContentType(hide ? FWK_InputField::ContentType::Password : FWK_InputField::ContentType::Standard);
   field->ForceLabelUpdate();
@@ -83,7 +80,7 @@ void PartyLobbyPanel::SetLobbyCodeInputType() {
 
 void PartyLobbyPanel::HandleClickToggleLobbyCodeVisibility() {
   PlaySound(kClickSound);
-  if (UserSettings* settings = Settings()) settings->SetHideLobbyCodes(!settings->HideLobbyCodes);
+  if (UserSettings* settings = HudGame().Settings()) settings->SetHideLobbyCodes(!settings->HideLobbyCodes);
   SetLobbyCodeInputType();
 }
 
@@ -93,7 +90,7 @@ void PartyLobbyPanel::OnClickJoinStaticModeAsParty(int32_t type) {
 }
 
 void PartyLobbyPanel::OnClickRotatingGameModeAsParty() {
-  const GameType daily = Service::Exists() ? Service::Home().UserService().DailyActiveGameMode.Data() : GameType::None;
+  const GameType daily = HudGame().HasHome() ? HudGame().User().DailyActiveGameMode.Data() : GameType::None;
   PlaySound(kClickSound);
   SetSelectedGameMode(daily);
 }

@@ -1,11 +1,11 @@
 #include "client/hud/PartyLobbyRules.h"
 
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/hud/HudGame.h"
+#include "client/shell/catalogs/GameModeService.h"
 
 RoleDeckBuilder PartyLobbyRules::PreviewDeck(GameType type) {
   RoleDeckBuilder deck;
-  const RoleListData* list = Service::Exists() ? Service::Home().GameMode().GetRoleListData(type) : nullptr;
+  const RoleListData* list = HudGame().HasHome() ? HudGame().GameModes().GetRoleListData(type) : nullptr;
   if (!list) return deck;
   deck.roles = list->roles;
   deck.bannedRoles = list->bans;

@@ -1,11 +1,9 @@
 #include "client/hud/PickNamesPanel.h"
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
+#include "client/game/GameSimulation.h"
 #include "client/game/ProfanityFilterService.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "foundation/settings/Language.h"
 #include "foundation/settings/Storage.h"
 #include "foundation/text/SharedUtils.h"
@@ -15,11 +13,11 @@
 #include "platform/ui/EventSystem.h"
 
 namespace {
-int32_t UiLanguage() { return Service::Home().LocalizationService().GetUILanguageId(); }
+int32_t UiLanguage() { return HudGame().Localization().GetUILanguageId(); }
 }  // namespace
 
 void PickNamesPanel::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations)
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim(); sim && sim->observations)
     subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) HandleOnGameInfoChanged(*info);
     });
@@ -47,13 +45,13 @@ void PickNamesPanel::HandleSubmitName(const std::string& name) {
   std::string filtered = trimmed;
   bool hasFilteredWord = false;
   // Blocked or only replaceable: a name is never sent in a filtered form.
-  if (GameServices::Instance().ProfanityFilter().FilterText(UiLanguage(), filtered, hasFilteredWord))
+  if (HudGame().ProfanityFilter().FilterText(UiLanguage(), filtered, hasFilteredWord))
     hasFilteredWord = true;
   if (const std::string_view refusal = PickNamesRules::Refusal(trimmed, minLength, hasFilteredWord); !refusal.empty()) {
     Refuse(refusal);
     return;
   }
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (sim == nullptr) {
     platform::PlatformLog(platform::LogLevel::Warning, "PickNamesPanel: no game to send the name to");
     return;

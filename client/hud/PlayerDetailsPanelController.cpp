@@ -1,8 +1,7 @@
 #include "client/hud/PlayerDetailsPanelController.h"
 
-#include "client/game/Gamewise.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/game/GameSimulation.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "platform/core/GameObject.h"
@@ -13,13 +12,13 @@ void PlayerDetailsPanelController::OnDestroy() { subs_.Clear(); }
 
 platform::Routine PlayerDetailsPanelController::StartWhenReady() {
   co_await WaitForServiceInitialization{};
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim(); sim && sim->observations) {
     subs_ += sim->observations->myDiscussionPlayer.OnDataChanged.Subscribe(
         [this](const std::shared_ptr<DiscussionPlayerState>&) { HandlePlayerChanged(); });
     subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe(
         [this](const std::shared_ptr<GameInfo>&) { OnGameInfoChanged(); });
   }
-  HomeUserService& user = Service::Home().UserService();
+  HomeUserService& user = HudGame().User();
   if (platform::TextLabel* label = AccountNameDisplayLabel.Get()) label->SetText(user.UserInfo().AccountName);
   subs_ += user.OnCurrencyUpdated.Subscribe(
       [this](int32_t, Server::Shared::State::CurrencySource, Server::Shared::State::CurrencyType) {
@@ -34,7 +33,7 @@ void PlayerDetailsPanelController::UpdateTPAmountLabel() {
   platform::TextLabel* label = TPAmountLabel.Get();
   if (label == nullptr) return;
   std::string text = l10n("GUI_TP_AMT");
-  const std::string amount = std::to_string(Service::Home().UserService().UserInfo().ZeraPoints);
+  const std::string amount = std::to_string(HudGame().User().UserInfo().ZeraPoints);
   constexpr std::string_view kX = "%x%";
   for (size_t at = text.find(kX); at != std::string::npos; at = text.find(kX, at + amount.size()))
     text.replace(at, kX.size(), amount);
@@ -42,9 +41,10 @@ void PlayerDetailsPanelController::UpdateTPAmountLabel() {
 }
 
 void PlayerDetailsPanelController::SetHeadshot() {
+  const GameView game = HudGame().Game();
   platform::Image* image = Headshot.Get();
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = game.GetCurrentGameSim();
   if (image == nullptr || sim == nullptr) return;
-  const std::string key = sim->GetPlayerHeadshot(Gamewise::GetMyPosition());
+  const std::string key = sim->GetPlayerHeadshot(game.GetMyPosition());
   if (!key.empty()) image->SetSprite(platform::Sprite::Create(key, {96, 96}));
 }

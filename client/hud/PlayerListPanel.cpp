@@ -1,14 +1,13 @@
 #include "client/hud/PlayerListPanel.h"
 
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
+#include "client/hud/HudGame.h"
 #include "client/hud/PlayerPopupRules.h"
+#include "client/shell/HomeApplicationService.h"
 #include "client/ui/PopupController.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/core/GameObject.h"
 
@@ -43,7 +42,7 @@ void PlayerListPlayerItem::Start() {
 }
 
 void PlayerListPlayerItem::SetData(int32_t position, bool) {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     // The display name comes escaped for rich text, or is a character name of our own tables.
     if (playerName) playerName->SetText(sim->GetDisplayName(position));
     const std::string headshot = sim->GetPlayerHeadshot(position);
@@ -56,12 +55,12 @@ void PlayerListPlayerItem::SetData(int32_t position, bool) {
 void PlayerListPlayerItem::OnClickPlayerButton(PointerButton button) {
   if (button == PointerButton::Middle) return;
   PlaySound(kClickSound);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const DiscussionPlayerState* state =
       sim && sim->observations ? sim->observations->GetDiscussionPlayer(_characterPosition) : nullptr;
   if (!state) return;
   if (auto click = PlayerPopupRules::RowClick(*state, button, PlayerPopupRules::HeldKeys())) {
-    GameServices::Instance().Interface().BroadcastPlayerClicked(*click);
+    HudGame().Interface().BroadcastPlayerClicked(*click);
   }
 }
 
@@ -76,7 +75,7 @@ void PlayerListRecentPlayerItem::Init(const GameRecentPlayers::Entry& entry) {
 // ---- PlayerListPanel
 
 PlayerListPanel::PlayerListPanel() {
-  isMobilePlatform = [] { return Service::Home().ApplicationService().IsMobilePlatform(); };
+  isMobilePlatform = [] { return HudGame().Application().IsMobilePlatform(); };
 }
 
 void PlayerListPanel::Awake() {
@@ -91,7 +90,7 @@ void PlayerListPanel::Start() {
   if (PlayerItemTemplate) PlayerItemTemplate->gameObject()->SetActive(false);
   if (RecentPlayerItemTemplate) RecentPlayerItemTemplate->gameObject()->SetActive(false);
   isShowingRecentPlayers = false;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     if (GameObservations* store = sim->observations.get()) {
       subscriptions_ += store->gameInfo.OnDataChanged.Subscribe([this](const auto&) {
         if (IsOpen()) Hide();
@@ -103,7 +102,7 @@ void PlayerListPanel::Start() {
     subscriptions_ += sim->recentPlayers.OnRecentPlayersUpdate.Subscribe(
         [this](const std::vector<GameRecentPlayers::Entry>&) { ValidateScreen(); });
   }
-  subscriptions_ += GameServices::Instance().Interface().OnTrigger.Subscribe(
+  subscriptions_ += HudGame().Interface().OnTrigger.Subscribe(
       [this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
   ValidateScreen();
   Hide();
@@ -142,7 +141,7 @@ void PlayerListPanel::HandleOnCloseClicked() {
 
 void PlayerListPanel::ValidateScreen() {
   ResetPlayersList();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   std::vector<DiscussionPlayerState> seats;
   if (sim && sim->observations) {
     for (const auto& seat : sim->observations->discussionPlayers) {
@@ -180,7 +179,7 @@ void PlayerListPanel::ResetPlayersList() {
 void PlayerListPanel::RegisterPopup() {
   // The popup controller lives on the game scene; a list shown without one has nothing to
   // tell it.
-  PopupController* popups = GameServices::Instance().Interface().popupController;
+  PopupController* popups = HudGame().Interface().popupController;
   if (!popups) return;
   popups->IsLobbyPlayerListOpen = true;
   popups->PlayerListRoleListPopupAnchor = RoleListPopupAnchor.Get();
@@ -188,7 +187,7 @@ void PlayerListPanel::RegisterPopup() {
 }
 
 void PlayerListPanel::UnregisterPopup() {
-  PopupController* popups = GameServices::Instance().Interface().popupController;
+  PopupController* popups = HudGame().Interface().popupController;
   if (!popups) return;
   popups->IsLobbyPlayerListOpen = false;
   popups->PlayerListRoleListPopupAnchor = nullptr;
@@ -197,7 +196,7 @@ void PlayerListPanel::UnregisterPopup() {
 
 void PlayerListPanel::HandleInterfaceTrigger(InterfaceTrigger trigger) {
   switch (PlayerListRows::OnTrigger(trigger, isMobilePlatform(), IsOpen(),
-                                    GameServices::Instance().Interface().rightSideUIs)) {
+                                    HudGame().Interface().rightSideUIs)) {
     case PlayerListRows::TriggerAction::Show:
       Show();
       return;

@@ -1,21 +1,21 @@
 #include "client/hud/PlayerPopupController.h"
 
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/game/HudMessageService.h"
 #include "client/game/RichText.h"
 #include "client/hud/DeathNoteController.h"
+#include "client/hud/HudGame.h"
 #include "client/hud/LastWillController.h"
 #include "client/hud/PlayerPopupActions.h"
+#include "client/shell/friends/FriendsService.h"
 #include "client/ui/PopupPlacement.h"
 #include "client/shell/ClientRoleExtensions.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Homewise.h"
-#include "client/shell/Service.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/MainCamera.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
@@ -26,18 +26,8 @@
 
 namespace {
 
-void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-  if (object && object->activeSelf() != shown) object->SetActive(shown);
-}
-
 void SetLabel(const platform::Ref<platform::TextLabel>& label, const std::string& text) {
   if (label && label->text() != text) label->SetText(text);
-}
-
-std::string Replace(std::string text, std::string_view from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
 }
 
 }  // namespace
@@ -51,7 +41,7 @@ void PlayerPopupController::OnDestroy() {
 
 void PlayerPopupController::Subscribe() {
   subscriptions_.Clear();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (!sim) return;
   if (GameObservations* store = sim->observations.get()) {
     subscriptions_ += store->myDiscussionPlayer.OnDataChanged.Subscribe([this](const auto& state) {
@@ -99,30 +89,31 @@ void PlayerPopupController::Place() {
   transform()->SetAsLastSibling();
 }
 
-bool PlayerPopupController::IsMe() const { return m_discussionPlayerState.position == Gamewise::GetMyPosition(); }
+bool PlayerPopupController::IsMe() const { return m_discussionPlayerState.position == HudGame().Game().GetMyPosition(); }
 
 PlayerPopupRules::PopupState PlayerPopupController::ReadState() const {
+  const GameView game = HudGame().Game();
   PlayerPopupRules::PopupState s;
-  s.phase = Gamewise::GetCurrentGamePhase();
-  s.hostedOrPartyLobby = Gamewise::InHostedLobby() || Gamewise::InPartyLobby();
-  s.amIHost = Gamewise::AmIHost();
-  s.amIAlive = Gamewise::AmIAlive();
+  s.phase = game.GetCurrentGamePhase();
+  s.hostedOrPartyLobby = game.InHostedLobby() || game.InPartyLobby();
+  s.amIHost = game.AmIHost();
+  s.amIAlive = game.AmIAlive();
   s.isMe = IsMe();
-  s.hostPosition = Gamewise::GetCurrentHostId();
+  s.hostPosition = game.GetCurrentHostId();
   s.player = m_discussionPlayerState;
   s.suppressInsertMention = m_suppressInsertMention;
   const int32_t seat = m_discussionPlayerState.position;
-  if (const GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (const GameSimulation* sim = game.GetCurrentGameSim()) {
     if (sim->observations) s.muted = sim->observations->muteObservation.Data->chatMutedPlayers.Contains(seat);
     s.hasKillRecord = PlayerPopupRules::FindKillRecord(sim->killRecords.Data(), seat) != nullptr;
     s.hasKnownRole = sim->knownRolesAndFactions.Data().contains(seat);
     s.hasLastWill = PlayerPopupRules::HasLastWill(sim->playerLastWills, seat);
     s.hasDeathNote = PlayerPopupRules::HasDeathNote(sim->whoDiedAndHowMessages, seat);
   }
-  s.newPlayerClassic = Gamewise::GetCurrentGameType() == GameType::NewPlayerClassic;
-  if (Service::Exists()) {
-    s.amIElder = Homewise::IsZeraElder();
-    FriendsService& friends = Service::Home().Friends();
+  s.newPlayerClassic = game.GetCurrentGameType() == GameType::NewPlayerClassic;
+  if (HudGame().HasHome()) {
+    s.amIElder = HudGame().IsZeraElder();
+    FriendsService& friends = HudGame().Friends();
     s.isFriend = friends.HasFriend(m_discussionPlayerState.accountName);
     s.friendRequestPending = friends.HasSessionFriendRequest(m_discussionPlayerState.accountName);
   }
@@ -135,45 +126,46 @@ void PlayerPopupController::Validate() {
   m_hasDeathNote = state.hasDeathNote;
   const PlayerPopupRules::PopupElements e = PlayerPopupRules::Elements(state);
   const DiscussionPlayerState& player = m_discussionPlayerState;
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const KillRecord* record = sim ? PlayerPopupRules::FindKillRecord(sim->killRecords.Data(), player.position) : nullptr;
   const auto localize = [this](std::string_view key) { return l10n(key); };
 
   SetLabel(PlayerNameLabel, RichText::EscapeMarkup(PlayerPopupRules::PopupName(state.phase, player)));
-  SetShown(PositionPanelGO, e.position);
+  SetActive(PositionPanelGO, e.position);
   if (e.position) SetLabel(PositionLabel, PlayerPopupRules::PositionText(player.position));
   if (HeadshotImage && sim) {
     const std::string headshot = sim->GetPlayerHeadshot(player.position);
     if (!headshot.empty()) HeadshotImage->SetSprite(platform::Sprite::Create(headshot, {96, 96}));
   }
-  SetShown(DisconnectedPanelGO, e.disconnected);
-  SetShown(PlayerIsHostPanelGO, e.hostMark);
-  SetShown(DeathInfoPanelGO, e.deathInfo);
+  SetActive(DisconnectedPanelGO, e.disconnected);
+  SetActive(PlayerIsHostPanelGO, e.hostMark);
+  SetActive(DeathInfoPanelGO, e.deathInfo);
   if (e.deathInfo) SetLabel(DeathInfoLabel, PlayerPopupRules::DeathInfoText(record, localize));
-  SetShown(InsertMentionPanelGO, e.insertMention);
-  SetShown(KilledByPanelGO, e.killedBy);
+  SetActive(InsertMentionPanelGO, e.insertMention);
+  SetActive(KilledByPanelGO, e.killedBy);
   if (e.killedBy && record) SetLabel(KilledByLabel, PlayerPopupRules::KilledByText(*record, localize));
-  SetShown(SeparatorPanelGO, e.separator);
-  SetShown(PromoteHostPanelGO, e.promoteHost);
-  SetShown(KickFromLobbyPanelGO, e.kick);
-  SetShown(RolePanelGO, e.role);
+  SetActive(SeparatorPanelGO, e.separator);
+  SetActive(PromoteHostPanelGO, e.promoteHost);
+  SetActive(KickFromLobbyPanelGO, e.kick);
+  SetActive(RolePanelGO, e.role);
   if (e.role) ValidateRole(record);
-  SetShown(LastWillPanelGO, e.lastWill);
-  SetShown(DeathNotePanelGO, e.deathNote);
-  SetShown(WhisperPanelGO, e.whisper);
-  SetShown(ElderTellPanelGO, e.elderTell);
-  SetShown(IgnorePanelGO, e.ignorePanel);
-  SetShown(IgnoreButtonGO, e.ignoreButton);
-  SetShown(UnignoreButtonGO, e.unignoreButton);
-  SetShown(ReportPanelGO, e.report);
-  SetShown(AddFriendPanelGO, e.addFriend);
+  SetActive(LastWillPanelGO, e.lastWill);
+  SetActive(DeathNotePanelGO, e.deathNote);
+  SetActive(WhisperPanelGO, e.whisper);
+  SetActive(ElderTellPanelGO, e.elderTell);
+  SetActive(IgnorePanelGO, e.ignorePanel);
+  SetActive(IgnoreButtonGO, e.ignoreButton);
+  SetActive(UnignoreButtonGO, e.unignoreButton);
+  SetActive(ReportPanelGO, e.report);
+  SetActive(AddFriendPanelGO, e.addFriend);
 }
 
 void PlayerPopupController::ValidateRole(const KillRecord* record) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = HudGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   const int32_t seat = m_discussionPlayerState.position;
   if (IsMe()) {
-    m_role = Gamewise::GetMyRole();
+    m_role = game.GetMyRole();
     m_hiddenRole = Role::NONE;
   } else {
     m_role = Role::NONE;
@@ -207,7 +199,7 @@ void PlayerPopupController::ValidateRole(const KillRecord* record) {
 }
 
 void PlayerPopupController::Refresh() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const DiscussionPlayerState* state =
       sim && sim->observations ? sim->observations->GetDiscussionPlayer(m_discussionPlayerState.position) : nullptr;
   if (state) m_discussionPlayerState = *state;
@@ -261,25 +253,25 @@ void PlayerPopupController::OnClickInsertMentionButton() {
   click.isShift = keys.leftShift || keys.rightShift;
   click.isControl = keys.leftControl || keys.rightControl;
   click.isMention = true;
-  GameServices::Instance().Interface().BroadcastPlayerClicked(click);
+  HudGame().Interface().BroadcastPlayerClicked(click);
   Close();
 }
 
 void PlayerPopupController::OnClickWhisperPlayer() {
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->WhisperTo(m_discussionPlayerState.position);
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) sim->WhisperTo(m_discussionPlayerState.position);
   Close();
 }
 
 void PlayerPopupController::OnClickElderTellPlayer() {
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->ElderTellTo(m_discussionPlayerState.position);
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) sim->ElderTellTo(m_discussionPlayerState.position);
   Close();
 }
 
 void PlayerPopupController::Ignore(bool muted, std::string_view noticeKey) {
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim()) {
     PlayerPopupActions::RequestIgnore(*sim, m_discussionPlayerState, muted);
     PostNotice(m_discussionPlayerState, noticeKey, "system", true);
   }
@@ -292,27 +284,27 @@ void PlayerPopupController::OnClickUnignorePlayer() { Ignore(ReadState().muted, 
 
 void PlayerPopupController::OnClickReportPlayer() {
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     sim->onReportPlayer.Raise(m_discussionPlayerState.accountName, m_discussionPlayerState.gameName);
   Close();
 }
 
 void PlayerPopupController::FriendMessage(std::string_view key, const std::string& name) {
   PlaySound(kErrorSound);
-  GameServices::Instance().HudMessage().ShowMessage(Replace(l10n(key), "%name%", RichText::EscapeMarkup(name)),
+  HudGame().HudMessage().ShowMessage(ReplaceAll(l10n(key), "%name%", RichText::EscapeMarkup(name)),
                                                     kFriendMessageSeconds, false, false, HudMessageType::Critical);
 }
 
 void PlayerPopupController::OnClickAddFriend() {
   PlaySound(kClickSound);
   const std::string account = m_discussionPlayerState.accountName;
-  if (!Service::Exists()) {
+  if (!HudGame().HasHome()) {
     PlaySound(kErrorSound);
     return;
   }
-  FriendsService& friends = Service::Home().Friends();
+  FriendsService& friends = HudGame().Friends();
   switch (PlayerPopupRules::CheckAddFriend(account, friends.HasFriend(account), friends.HasSessionFriendRequest(account),
-                                           Homewise::GetMyUserInfo().AccountName)) {
+                                           HudGame().MyUserInfo().AccountName)) {
     case PlayerPopupRules::AddFriendOutcome::NoAccount:
       PlaySound(kErrorSound);
       return;
@@ -329,7 +321,7 @@ void PlayerPopupController::OnClickAddFriend() {
       break;
   }
   const std::string name = PlayerPopupRules::FriendRequestName(account, m_discussionPlayerState.gameName);
-  const std::string message = Replace(l10n("GUI_FRIEND_REQUEST"), "%name%", "<color=#FFBE00>" + name + "</color>");
+  const std::string message = ReplaceAll(l10n("GUI_FRIEND_REQUEST"), "%name%", "<color=#FFBE00>" + name + "</color>");
   // The dialog template is taken when first needed: the dialogs register theirs with the scene.
   if (DialogProvider* provider = gameObject()->GetComponent<DialogProvider>();
       provider && !provider->Template.IsValid() && platform::Templates::IsRegistered(DialogController::TemplateKey))
@@ -339,7 +331,7 @@ void PlayerPopupController::OnClickAddFriend() {
     dialog->AutoClose()
         ->OnButtonActivated
         .Subscribe([account](int32_t id) {
-          if (id == DialogDetails::Button::OK) Service::Home().Friends().SendFriendRequest(account);
+          if (id == DialogDetails::Button::OK) HudGame().Friends().SendFriendRequest(account);
         })
         .Release();
   } else {
@@ -363,7 +355,7 @@ void PlayerPopupController::OnClickRoleButton() {
   click.isShift = keys.leftShift || keys.rightShift;
   click.isControl = keys.leftControl || keys.rightControl;
   click.isMention = click.isShift;
-  GameServices::Instance().Interface().BroadcastRoleClicked(click);
+  HudGame().Interface().BroadcastRoleClicked(click);
 }
 
 void PlayerPopupController::OnClickLastWillButton() {
@@ -387,8 +379,9 @@ void PlayerPopupController::OnClickDeathNoteButton() {
 }
 
 void PlayerPopupController::HostAction(HostActionType action) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  const bool sent = sim && PlayerPopupActions::RequestHostAction(*sim, Gamewise::AmIHost(), m_discussionPlayerState, action);
+  const GameView game = HudGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
+  const bool sent = sim && PlayerPopupActions::RequestHostAction(*sim, game.AmIHost(), m_discussionPlayerState, action);
   PlaySound(sent ? kClickSound : kErrorSound);
   Close();
 }
@@ -399,7 +392,7 @@ void PlayerPopupController::OnClickKickFromLobbyButton() { HostAction(HostAction
 
 void PlayerPopupController::PostNotice(const DiscussionPlayerState& state, std::string_view lookupKey,
                                        const std::string& style, bool doMentionReplacement) {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     PlayerPopupActions::PostNotice(*sim, state, l10n(lookupKey), style, doMentionReplacement);
 }
 
@@ -419,7 +412,7 @@ void PlayerPopupElementsPanel::Start() {
     subscriptions_ += will->OnClickCloseReadOnly.Subscribe([this] { HandleOnClickCloseLastWill(); });
   if (DeathNoteCommonElementsPanel* note = deathNoteCommonElementsPanel.Get())
     subscriptions_ += note->OnClickCloseReadOnly.Subscribe([this] { HandleOnClickCloseDeathNote(); });
-  GameInterfaceService& hub = GameServices::Instance().Interface();
+  GameInterfaceService& hub = HudGame().Interface();
   subscriptions_ += hub.OnPlayerClicked.OnChanged.Subscribe([this](const PlayerClickData& click) { HandleOnPlayerClicked(click); });
   subscriptions_ += hub.OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData&) { HandleOnOtherClicked(); });
   subscriptions_ += hub.OnKeywordClicked.OnChanged.Subscribe([this](const KeywordClickData&) { HandleOnOtherClicked(); });

@@ -6,22 +6,13 @@
 #include "client/game/RichText.h"
 #include "client/game/UIRoleData.h"
 #include "client/shell/TextKeys.h"
+#include "foundation/text/Replace.h"
 #include "platform/text/Utf.h"
 #include "rules/records/KillReasons.h"
 
 namespace PlayerPopupRules {
 
 namespace detail {
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  if (from.empty()) {
-    return text;
-  }
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
@@ -98,7 +89,7 @@ std::string DeathInfoText(const KillRecord* record, const Localize& localize) {
   } else {
     key = record->isDay ? "GUI_GAME_DIED_DAY_X" : "GUI_GAME_DIED_NIGHT_X";
   }
-  return detail::ReplaceAll(localize(key), "%x%", std::to_string(record->dayNumber));
+  return ReplaceAll(localize(key), "%x%", std::to_string(record->dayNumber));
 }
 
 std::string KilledByText(const KillRecord& record, const Localize& localize) {
@@ -177,7 +168,7 @@ std::string NoticeText(std::string localized, const DiscussionPlayerState& playe
     const std::string& name = player.gameName.empty() ? player.accountName : player.gameName;
     replacement = "<b>" + RichText::EscapeMarkup(name) + "</b>";
   }
-  return detail::ReplaceAll(std::move(localized), "%name%", replacement);
+  return ReplaceAll(localized, "%name%", replacement);
 }
 
 }  // namespace PlayerPopupRules

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/HomeApplicationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
 #include "client/ui/Tooltips.h"
 #include "foundation/extensions/EngineExtensions.h"
@@ -54,7 +52,7 @@ void PreviousGamePlayerItem::Start() {
 void PreviousGamePlayerItem::SetData(const PreviousGameEntry& entry) {
   _entry = entry;
   _characterPosition = entry.playerPosition;
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (gameNameText)
     gameNameText->SetText(sim ? sim->GetSkinInlineHeadshotString(entry.playerPosition, entry.skin, entry.gameName, entry.alive)
                               : std::string());
@@ -103,7 +101,7 @@ void PreviousGamePlayerItem::Unwire() {
 void PreviousGamePlayerItem::OnClickPlayerItemButton(PointerButton inputButton) {
   if (inputButton == PointerButton::Middle) return;
   PlaySound(kClickSound);
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   // The bounded lookup: a position the seats do not have names nobody.
   const DiscussionPlayerState* state = sim ? sim->observations->GetDiscussionPlayer(_characterPosition) : nullptr;
   if (!state) {
@@ -120,7 +118,7 @@ void PreviousGamePlayerItem::OnClickPlayerItemButton(PointerButton inputButton) 
   click.isControl = held.control;
   click.isMention = false;
   click.suppressInsertMention = true;
-  GameServices::Instance().Interface().BroadcastPlayerClicked(click);
+  HudGame().Interface().BroadcastPlayerClicked(click);
 }
 
 void PreviousGamePlayerItem::OnClickRoleItemButton(PointerButton inputButton) {
@@ -137,7 +135,7 @@ void PreviousGamePlayerItem::OnClickRoleItemButton(PointerButton inputButton) {
   click.button = inputButton;
   click.isShift = held.shift;
   click.isControl = held.control;
-  GameServices::Instance().Interface().BroadcastRoleClicked(click);
+  HudGame().Interface().BroadcastRoleClicked(click);
 }
 
 // ---- HudLobbyPreviousGamePanel
@@ -145,11 +143,11 @@ void PreviousGamePlayerItem::OnClickRoleItemButton(PointerButton inputButton) {
 void HudLobbyPreviousGamePanel::Start() {
   HidePopup();
   if (playerItemTemplate) playerItemTemplate->gameObject()->SetActive(false);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     Listen(sim->observations->previousGameInfo.OnDataChanged, [this](const auto& data) {
       if (data) OnPreviousGameInfoChanged(*data);
     });
-  Listen(GameServices::Instance().Interface().OnTrigger, [this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
+  Listen(HudGame().Interface().OnTrigger, [this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
   PopulateListItems();
 }
 
@@ -166,7 +164,7 @@ void HudLobbyPreviousGamePanel::DestroyListItems() {
 
 void HudLobbyPreviousGamePanel::PopulateListItems() {
   DestroyListItems();
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const PreviousGameData* data = sim ? sim->observations->previousGameInfo.Data.get() : nullptr;
   const FactionType winner = data ? data->winningFaction : FactionType::NONE;
   if (winningFactionTitle)
@@ -197,13 +195,13 @@ void HudLobbyPreviousGamePanel::TogglePopup() { IsShowing() ? HidePopup() : Show
 
 void HudLobbyPreviousGamePanel::HandleInterfaceTrigger(InterfaceTrigger trigger) {
   const bool mobile = isMobilePlatform ? isMobilePlatform()
-                                       : Service::Exists() && Service::Home().ApplicationService().IsMobilePlatform();
+                                       : HudGame().HasHome() && HudGame().Application().IsMobilePlatform();
   if (trigger == InterfaceTrigger::TOGGLE_PREVIOUS_GAME_RESULTS) {
     TogglePopup();
     return;
   }
   if (!mobile) return;
   // On a phone the right side of the screen holds one panel at a time.
-  const std::vector<InterfaceTrigger>& rightSide = GameServices::Instance().Interface().rightSideUIs;
+  const std::vector<InterfaceTrigger>& rightSide = HudGame().Interface().rightSideUIs;
   if (std::find(rightSide.begin(), rightSide.end(), trigger) != rightSide.end() && IsShowing()) HidePopup();
 }

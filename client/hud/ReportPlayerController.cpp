@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameLoggingService.h"
+#include "client/game/GameSimulation.h"
+#include "client/game/HudMessageService.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/account/HomeUserService.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/EventSystem.h"
 
@@ -34,15 +36,15 @@ void ReportPlayerPanel::Show(const std::string& acctName, const std::string& ing
   displayedName = ReportPlayerRules::DisplayedName(acctName, ingameName);
   if (TitleText) TitleText->SetText(l10n("GUI_REPORT_PLAYER") + " - " + displayedName);
 
-  const int32_t processed = Service::Exists() ? Service::Home().UserService().ReportsProcessed : 0;
+  const int32_t processed = HudGame().HasHome() ? HudGame().User().ReportsProcessed : 0;
   if (platform::TextLabel* label = ReportsProcessedText.Get()) {
     label->gameObject()->SetActive(processed > 0);
     if (processed > 0)
       label->SetText(
-          ReportPlayerRules::ReplaceAll(l10n("GUI_REPORT_REPORTS_PROCESSED"), "%num%", std::to_string(processed)));
+          ReplaceAll(l10n("GUI_REPORT_REPORTS_PROCESSED"), "%num%", std::to_string(processed)));
   }
 
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const bool developer = sim && sim->userLevel.Data() >= ReportPlayerRules::kDeveloperUserLevel;
   if (ActionPanel) ActionPanel->SetActive(developer);
   if (developer && ActionDropdown) {
@@ -62,7 +64,7 @@ void ReportPlayerPanel::Show(const std::string& acctName, const std::string& ing
     ReasonDropdown->AddOptions(texts);
   }
   if (ReasonInputText) ReasonInputText->SetText({});
-  GameServices::Instance().Interface().IsReportPlayerPopupOpen.Set(true);
+  HudGame().Interface().IsReportPlayerPopupOpen.Set(true);
 }
 
 void ReportPlayerPanel::BeepAndDisplayValidationResultText(const std::string& text) {
@@ -74,7 +76,7 @@ void ReportPlayerPanel::BeepAndDisplayValidationResultText(const std::string& te
 }
 
 void ReportPlayerPanel::HudMessage(const std::string& text, bool success) const {
-  GameServices::Instance().HudMessage().ShowMessage(text, kMessageSeconds, false, false,
+  HudGame().HudMessage().ShowMessage(text, kMessageSeconds, false, false,
                                                     success ? HudMessageType::Success : HudMessageType::Warning);
 }
 
@@ -103,25 +105,25 @@ void ReportPlayerPanel::HandleSubmit() {
     return;
   }
   const ReportReason reason = optionsList[static_cast<size_t>(choice)];
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   switch (action) {
     case kActionReport:
       if (!sim) break;
-      GameServices::Instance().Logging().Log("Do report Action | reportedPlayer: " + reportedPlayerAcctName +
+      HudGame().Logging().Log("Do report Action | reportedPlayer: " + reportedPlayerAcctName +
                                              " | ingameName: " + reportedPlayerIngameName +
                                              " | selectedReason: " + ToString(reason));
       sim->SendReportPlayer(reportedPlayerAcctName, reason, text);
       sim->reportedPlayers.push_back(reportedPlayerAcctName);
-      HudMessage(ReportPlayerRules::ReplaceAll(l10n("GUI_REPORT_SUBMITTED"), "%name%", displayedName), true);
+      HudMessage(ReplaceAll(l10n("GUI_REPORT_SUBMITTED"), "%name%", displayedName), true);
       break;
     case kActionBan:
     case kActionSuspend: {
-      if (!Service::Exists()) break;
+      if (!HudGame().HasHome()) break;
       const bool ban = action == kActionBan;
-      Service::Home().UserService().SendSystemCommandForUser(
+      HudGame().User().SendSystemCommandForUser(
           ban ? HomeUserService::SystemCommand::Ban : HomeUserService::SystemCommand::Suspend, reportedPlayerAcctName,
           static_cast<int32_t>(reason), text);
-      HudMessage(ReportPlayerRules::ReplaceAll(
+      HudMessage(ReplaceAll(
                      ban ? "Your ban on %name% has been submitted." : "Your suspension for %name% has been submitted.",
                      "%name%", displayedName),
                  true);
@@ -143,7 +145,7 @@ void ReportPlayerPanel::Close() {
   closing_ = true;
   IInputMaskExtentions::RemoveInputMask(*this);
   platform::Object::Destroy(gameObject());
-  GameServices::Instance().Interface().IsReportPlayerPopupOpen.Set(false);
+  HudGame().Interface().IsReportPlayerPopupOpen.Set(false);
 }
 
 void ReportPlayerPanel::SetFocusToInput() {
@@ -162,10 +164,10 @@ void ReportPlayerPopupElementsPanel::Awake() {
 }
 
 void ReportPlayerPopupElementsPanel::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
     subscriptions_ += sim->onReportPlayer.Subscribe(
         [this](const std::string& acct, const std::string& name) { HandleReportPlayer(acct, name); });
-  subscriptions_ += GameServices::Instance().Interface().IsReportPlayerPopupOpen.OnChanged.Subscribe(
+  subscriptions_ += HudGame().Interface().IsReportPlayerPopupOpen.OnChanged.Subscribe(
       [this](const bool& isOpen) { HandleOnIsReportPlayerOpenChanged(isOpen); });
 }
 
@@ -173,11 +175,11 @@ void ReportPlayerPopupElementsPanel::HandleReportPlayer(const std::string& acctN
   ReportPlayerPanel* templ = reportPlayerPopupTemplate.Get();
   if (!templ) return;
   CloseReportPlayerIfOpen();
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   if (sim &&
       std::find(sim->reportedPlayers.begin(), sim->reportedPlayers.end(), acctName) != sim->reportedPlayers.end()) {
     PlaySound(kErrorSound);
-    GameServices::Instance().HudMessage().ShowMessage(l10n("GUI_REPORT_PLAYER_REPORTED_ALREADY"),
+    HudGame().HudMessage().ShowMessage(l10n("GUI_REPORT_PLAYER_REPORTED_ALREADY"),
                                                       ReportPlayerPanel::kMessageSeconds, false, false,
                                                       HudMessageType::Warning);
     return;

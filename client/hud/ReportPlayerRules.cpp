@@ -34,11 +34,4 @@ std::vector<ReasonOption> OfferedReasons(const std::function<bool(const std::str
   return offered;
 }
 
-std::string ReplaceAll(std::string text, std::string_view placeholder, const std::string& value) {
-  if (placeholder.empty()) return text;
-  for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-    text.replace(at, placeholder.size(), value);
-  return text;
-}
-
 }  // namespace ReportPlayerRules

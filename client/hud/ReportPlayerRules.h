@@ -34,7 +34,4 @@ inline constexpr std::string_view kReasonKeyStem = "GUI_REPORT_REASON";
 // Every reason below Count whose "GUI_REPORT_REASON{n}" text exists, in value order.
 std::vector<ReasonOption> OfferedReasons(const std::function<bool(const std::string& key, std::string& text)>& tryGet);
 
-// Every `placeholder` in `text` replaced by `value`.
-std::string ReplaceAll(std::string text, std::string_view placeholder, const std::string& value);
-
 }  // namespace ReportPlayerRules

@@ -1,8 +1,7 @@
 #include "client/hud/SmallHudComponents.h"
 
-#include "client/game/Gamewise.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/game/GameSimulation.h"
+#include "client/hud/HudGame.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/ui/ScreenLayout.h"
 #include "foundation/extensions/EngineExtensions.h"
@@ -10,8 +9,9 @@
 #include "platform/ui/Animator.h"
 
 void MiscSoundHandler::Start() {
-  OnGameInfoChanged(Gamewise::GetCurrentGameInfo());
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations)
+  const GameView game = HudGame().Game();
+  OnGameInfoChanged(game.GetCurrentGameInfo());
+  if (GameSimulation* sim = game.GetCurrentGameSim(); sim && sim->observations)
     subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) OnGameInfoChanged(*info);
     });
@@ -28,7 +28,7 @@ void MiscSoundHandler::OnGameInfoChanged(const GameInfo& info) {
 }
 
 void HideWhenKeyboardUp::Start() {
-  subs_ += Service::Home().Interface().IsVirtualKeyboardVisible.OnChanged.Subscribe(
+  subs_ += HudGame().HomeInterface().IsVirtualKeyboardVisible.OnChanged.Subscribe(
       [this](bool open) { HandleOnKeyboardOpenChanged(open); });
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/PipController.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
@@ -20,7 +21,7 @@ class SafeAreaController;
 // game information turns to it. Later updates of the same phase stay quiet.
 class MiscSoundHandler final : public UIController {
  public:
-  static constexpr std::string_view RoosterSound = "Audio/Sfx/Rooster.wav";
+  static constexpr std::string_view RoosterSound = Sounds::ROOSTER;
 
   void Start() override;
   void OnDestroy() override { subs_.Clear(); }

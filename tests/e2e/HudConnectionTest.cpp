@@ -22,6 +22,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/hud/GameCanvasManager.h"
+#include "client/hud/HudInstall.h"
 #include "client/ui/PopupController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"

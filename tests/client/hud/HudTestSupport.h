@@ -9,6 +9,7 @@
 #include "client/chat/ChatInstall.h"
 #include "client/game/GameSimulation.h"
 #include "client/hud/GameCanvasManager.h"
+#include "client/hud/HudInstall.h"
 #include "foundation/extensions/WaitConditionSeams.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"

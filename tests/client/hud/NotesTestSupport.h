@@ -17,6 +17,7 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/Templates.h"
 #include "tests/client/hud/HudTestSupport.h"
 
@@ -31,20 +32,15 @@ class FakeMentionCodec final : public IMentionCodecSeam {
   // Either style of her link.
   std::string EncodeText(const std::string& text) override {
     const std::string close = styleTagClose();
-    return Replace(Replace(text, "<style=Mention>Alice" + close, "[[@1]]"), "<style=MentionMono>Alice" + close,
-                   "[[@1]]");
+    return ReplaceAll(ReplaceAll(text, "<style=Mention>Alice" + close, "[[@1]]"), "<style=MentionMono>Alice" + close,
+                      "[[@1]]");
   }
-  std::string DecodeText(const std::string& text) override { return Replace(text, "[[@1]]", Link()); }
+  std::string DecodeText(const std::string& text) override { return ReplaceAll(text, "[[@1]]", Link()); }
   void SetStyleTagOpen(std::string tag) override { open_ = std::move(tag); }
   void RebuildTables(int32_t flags) override { builds.push_back(flags); }
   std::vector<int32_t> builds;
 
  private:
-  static std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-      text.replace(at, from.size(), to);
-    return text;
-  }
   std::string open_ = "<style=Mention>";
 };
 

@@ -12,6 +12,7 @@
 #include "client/game/GameInstall.h"
 #include "client/chat/ChatInstall.h"
 #include "client/hud/GameCanvasManager.h"
+#include "client/hud/HudInstall.h"
 #include "client/roles/RoleCardPanel.h"
 #include "client/roles/RolePanels.h"
 #include "platform/core/GameObject.h"
