@@ -13,7 +13,7 @@
 #include "client/chat/ChatInstall.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/roles/RoleCardPanel.h"
-#include "client/roles/RolePanels.h"
+#include "client/roles/RolesInstall.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "tests/support/CapturingLogger.h"

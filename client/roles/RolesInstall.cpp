@@ -1,4 +1,4 @@
-#include "client/roles/RolePanels.h"
+#include "client/roles/RolesInstall.h"
 
 #include "client/roles/AbilityMenuTemplates.h"
 #include "client/roles/GhostPlayMainUI.h"
@@ -24,13 +24,18 @@ constexpr int kRoleFamiliesOrder = 500;
 }  // namespace
 
 void InstallRoles() {
-  for (void (*registerTemplates)() :
-       {RegisterTrialTemplates, RegisterRandomRoleListTemplates, RegisterAbilityMenuTemplates, RegisterRoleGridTemplates,
-        RegisterRoleMenuTemplates, RegisterRoleCardTemplates, RegisterRoleDeckSaveTemplates, RegisterRoleDeckPanelTemplates,
-        RegisterGhostPlayTemplates, RegisterRoleListTemplates, RegisterSpecialAbilityTemplates})
-    registerTemplates();
-  IRoleCardTestBedSeam::Install(&RoleCardTestBedSeam());
-  // One AddHudPanelBuilder(order, name, Build<Family>Panels) line per family.
+  RegisterTrialTemplates();
+  RegisterRandomRoleListTemplates();
+  RegisterAbilityMenuTemplates();
+  RegisterRoleGridTemplates();
+  RegisterRoleMenuTemplates();
+  RegisterRoleCardTemplates();
+  RegisterRoleDeckSaveTemplates();
+  RegisterRoleDeckPanelTemplates();
+  RegisterGhostPlayTemplates();
+  RegisterRoleListTemplates();
+  RegisterSpecialAbilityTemplates();
+
   AddHudPanelBuilder(kRoleFamiliesOrder, "AbilityMenuPanels", BuildAbilityMenuPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, "TrialPanels", BuildTrialPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, "RoleHudElements", BuildRoleHudElements);
@@ -46,4 +51,6 @@ void InstallRoles() {
   AddHudPanelBuilder(kRoleFamiliesOrder, "SpecialAbilityPanels", BuildSpecialAbilityPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, "RoleMenuPanels", BuildRoleMenuPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, "RoleGridPanels", BuildRoleGridPanels);
+
+  IRoleCardTestBedSeam::Install(&RoleCardTestBedSeam());
 }
