@@ -9,6 +9,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "foundation/text/Replace.h"
 #include "rules/observations/BetUtils.h"
 
 namespace {
@@ -87,10 +88,9 @@ void GhostPlayCreateBetUI::EnsureSetUp() {
   }
   SetActive(confirmPopupGO.Get(), false);
   if (wagerMaxText) {
-    std::string text = GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_MAX_WAGERS"), "%max%",
-                                                  std::to_string(GhostPlayRules::kGhostMaxWager));
-    wagerMaxText->SetText(GhostPlayRules::ReplaceAll(std::move(text), "%npcMax%",
-                                                     std::to_string(GhostPlayRules::kHouseMaxWager)));
+    std::string text =
+        ReplaceAll(l10n("GUI_GHOST_PLAY_MAX_WAGERS"), "%max%", std::to_string(GhostPlayRules::kGhostMaxWager));
+    wagerMaxText->SetText(ReplaceAll(text, "%npcMax%", std::to_string(GhostPlayRules::kHouseMaxWager)));
   }
   if (deathGuessButton) subscriptions_ += deathGuessButton->onClick().Subscribe([this] { SetGameTypeDeathBet(); });
   if (deathRollButton) subscriptions_ += deathRollButton->onClick().Subscribe([this] { SetGameTypeDeathRoll(); });
@@ -203,8 +203,7 @@ void GhostPlayCreateBetUI::ValidateUI() {
     if (acceptedChallengeInfo) {
       const std::string challenger = sim ? sim->GetDisplayName(acceptedChallengeInfo->ownerPosition) : "";
       if (challengeTitleText)
-        challengeTitleText->SetText(
-            GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_ACCEPT_CHALLENGE_TITLE"), "%player%", challenger));
+        challengeTitleText->SetText(ReplaceAll(l10n("GUI_GHOST_PLAY_ACCEPT_CHALLENGE_TITLE"), "%player%", challenger));
       if (wagerInput) wagerInput->SetTextWithoutNotify(std::to_string(acceptedChallengeInfo->wagerAmount));
     }
   } else {
@@ -277,20 +276,19 @@ void GhostPlayCreateBetUI::ShowConfirmPopup(bool showGuess) {
   const std::string kindName = l10n(GhostPlayRules::KindNameKey(betType));
   std::string line;
   if (acceptingChallenge && acceptedChallengeInfo) {
-    line = GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_ACCEPT_CHALLENGE"), "%player%",
-                                      name(acceptedChallengeInfo->ownerPosition));
-    line = GhostPlayRules::ReplaceAll(std::move(line), "%amt%", std::to_string(acceptedChallengeInfo->wagerAmount));
+    line = ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_ACCEPT_CHALLENGE"), "%player%",
+                      name(acceptedChallengeInfo->ownerPosition));
+    line = ReplaceAll(line, "%amt%", std::to_string(acceptedChallengeInfo->wagerAmount));
   } else {
-    line = GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_CREATE_CHALLENGE"), "%player%",
-                                      name(chosenBetTarget));
-    line = GhostPlayRules::ReplaceAll(std::move(line), "%amt%", wagerInput ? wagerInput->text() : "");
+    line = ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_CREATE_CHALLENGE"), "%player%", name(chosenBetTarget));
+    line = ReplaceAll(line, "%amt%", wagerInput ? wagerInput->text() : "");
   }
-  if (challengerConfirmText) challengerConfirmText->SetText(GhostPlayRules::ReplaceAll(std::move(line), "%bettype%", kindName));
+  if (challengerConfirmText) challengerConfirmText->SetText(ReplaceAll(line, "%bettype%", kindName));
   if (!choiceConfirmText) return;
   choiceConfirmText->gameObject()->SetActive(showGuess);
   if (showGuess)
     choiceConfirmText->SetText(
-        GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_CONFIRM_CHOICE"), "%player%", name(chosenGuessTarget)));
+        ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_CONFIRM_CHOICE"), "%player%", name(chosenGuessTarget)));
 }
 
 void GhostPlayCreateBetUI::OnSubmitBetClick() {

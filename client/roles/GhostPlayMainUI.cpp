@@ -9,6 +9,7 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "foundation/text/Replace.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void GhostPlayExplainerPopup::UpdateGhostPoints() {
   // The account's whole balance: what open bets hold is not taken off here.
   const int32_t points = Service::Exists() ? Service::Home().UserService().UserInfo().GhostPoints : 0;
   if (ghostPointsText)
-    ghostPointsText->SetText(GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_POINTS_AMT"), "%amt%", std::to_string(points)));
+    ghostPointsText->SetText(ReplaceAll(l10n("GUI_GHOST_POINTS_AMT"), "%amt%", std::to_string(points)));
 }
 
 void GhostPlayExplainerPopup::OnCloseClick() {

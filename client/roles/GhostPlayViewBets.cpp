@@ -9,6 +9,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "foundation/text/Replace.h"
 
 namespace {
 
@@ -120,8 +121,7 @@ void BetListItem::SetData(const BetRowData& data, std::shared_ptr<DeathBetInfo> 
   ShowRing(look.ring);
   GameSimulation* sim = Gamewise::GetCurrentGameSim();
   const auto guessText = [&](int32_t seat) {
-    return GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GUESS_TEXT"), "%player%",
-                                      sim ? sim->GetDisplayName(seat) : "");
+    return ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GUESS_TEXT"), "%player%", sim ? sim->GetDisplayName(seat) : "");
   };
   if (ownerDeathGuessText) ownerDeathGuessText->SetText(guessText(betInfo->ownerChoicePosition));
   if (opponentDeathGuessText)

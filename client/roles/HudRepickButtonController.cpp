@@ -10,6 +10,7 @@
 #include "client/game/LobbyStartRules.h"
 #include "client/ui/GameCanvasTable.h"
 #include "client/ui/TemplateParts.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "rules/records/GamePhases.h"
 
@@ -62,8 +63,8 @@ void HudRepickButtonController::RepickUpdated(int32_t) {
   }
   const GameSimulation* sim = Gamewise::GetCurrentGameSim();
   if (!sim) return;
-  std::string text = LobbyStartRules::ReplaceAll(l10n("GUI_LOBBY_REPICK"), "%count%", std::to_string(sim->repickCount.Data()));
-  text = LobbyStartRules::ReplaceAll(std::move(text), "%required%", std::to_string(sim->repicksRequired.Data()));
+  std::string text = ReplaceAll(l10n("GUI_LOBBY_REPICK"), "%count%", std::to_string(sim->repickCount.Data()));
+  text = ReplaceAll(text, "%required%", std::to_string(sim->repicksRequired.Data()));
   if (RepickLabel) RepickLabel->SetText(text);
   if (ValidPlayers() <= 1 && RepickButton) RepickButton->SetInteractable(false);
 }

@@ -7,11 +7,12 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
-#include "client/ui/seams/LobbyRoleSeams.h"
 #include "client/roles/RoleDeckCopyPasteButton.h"
 #include "client/roles/RoleDeckJson.h"
 #include "client/roles/RoleDeckSaveUtils.h"
 #include "client/ui/DialogController.h"
+#include "client/ui/seams/LobbyRoleSeams.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/PlatformLog.h"
 #include "rules/decks/HostOptions.h"
 
@@ -286,10 +287,8 @@ void RoleDeckSavePanel::OnClickDelete() {
     Warn("Failed to delete the selected item!");
     return;
   }
-  std::string text = l10n("GUI_CONFIRM_DELETE_DECK");
-  const std::string deck = RichText::EscapeMarkup(saved[static_cast<size_t>(index)].Description);
-  for (size_t at = text.find("%deck%"); at != std::string::npos; at = text.find("%deck%", at + deck.size()))
-    text.replace(at, 6, deck);
+  const std::string text = ReplaceAll(l10n("GUI_CONFIRM_DELETE_DECK"), "%deck%",
+                                      RichText::EscapeMarkup(saved[static_cast<size_t>(index)].Description));
   PrepareRoleDeckDialogs(*gameObject());
   DialogController* dialog = ShowDialog(text, IconType::QUESTION, Preset::YES_NO);
   if (!dialog) return;

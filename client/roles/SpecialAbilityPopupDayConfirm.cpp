@@ -3,6 +3,7 @@
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
@@ -97,9 +98,9 @@ void SpecialAbilityPopupDayConfirm::HandleOnPlayerSelected(int32_t position) {
       row->selected = false;
     }
   }
-  std::string question = l10n(std::string(kConfirmKeyPrefix) + std::string(RoleName(Gamewise::GetMyCurrentIdentity().role)));
-  for (size_t at = question.find("%name%"); at != std::string::npos; at = question.find("%name%", at + name.size()))
-    question.replace(at, 6, name);
+  const std::string question =
+      ReplaceAll(l10n(std::string(kConfirmKeyPrefix) + std::string(RoleName(Gamewise::GetMyCurrentIdentity().role))),
+                 "%name%", name);
   if (platform::TextLabel* label = confirmPopupText.Get()) label->SetText(question);
   SetActive(confirmPopup, true);
 }

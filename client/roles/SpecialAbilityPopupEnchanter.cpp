@@ -6,9 +6,8 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
-#include "client/game/ProfanityFilterService.h"
 #include "client/game/NoteRules.h"
-#include "client/ui/LastWillCommonElementsPanel.h"
+#include "client/game/ProfanityFilterService.h"
 #include "client/roles/SpecialAbilityPopupRitualist.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeLocalizationService.h"
@@ -16,6 +15,8 @@
 #include "client/shell/Service.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/LastWillCommonElementsPanel.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/SharedUtils.h"
 #include "platform/core/GameObject.h"
 #include "rules/records/MenuChoiceExtraData.h"
@@ -106,11 +107,8 @@ void SpecialAbilityPopupEnchanter::SetOpenFlag(bool open) {
 void SpecialAbilityPopupEnchanter::SelectedAlterPlayerChanged(int32_t seat) {
   if (seat == -1) return;
   std::string header = l10n(std::string(kHeaderKey));
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
-    const std::string name = sim->GetDisplayName(seat);
-    for (size_t at = header.find("%name%"); at != std::string::npos; at = header.find("%name%", at + name.size()))
-      header.replace(at, 6, name);
-  }
+  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+    header = ReplaceAll(header, "%name%", sim->GetDisplayName(seat));
   if (platform::TextLabel* label = headerText.Get()) label->SetText(header);
   if (roleAlter != Role::NONE) {
     Show(confirmButton, true);
