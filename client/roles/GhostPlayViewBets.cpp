@@ -9,12 +9,13 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/shell/audio/Sounds.h"
 #include "foundation/text/Replace.h"
 
 namespace {
 
-constexpr std::string_view kFinishedSound = "Audio/UI/GameFinished.wav";
-constexpr std::string_view kDiceSound = "Audio/UI/DiceRoll.wav";
+constexpr std::string_view kFinishedSound = Sounds::GHOST_GAME_FINISH;
+constexpr std::string_view kDiceSound = Sounds::GHOST_GAME_ROLL;
 
 using GhostPlayRules::DiceTimer;
 using GhostPlayRules::Result;

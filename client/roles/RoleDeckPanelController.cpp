@@ -6,13 +6,14 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
+#include "client/shell/audio/Sounds.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
 
-constexpr std::string_view kJoinSound = "Audio/Sfx/Join.wav";
+constexpr std::string_view kJoinSound = Sounds::JOIN;
 
 void SetText(platform::TextLabel* label, const std::string& text) {
   if (label) label->SetText(text);

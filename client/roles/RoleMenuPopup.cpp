@@ -7,6 +7,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/PopupPlacement.h"
 #include "client/ui/PopupController.h"
 #include "client/roles/RandomRoleList.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-constexpr std::string_view kAddSound = "Audio/UI/ClickSound2.wav";
+// Adding a role to the deck clicks with the second click.
+constexpr std::string_view kAddSound = Sounds::CLICK2;
 
 bool Contains(const std::vector<Role>& list, Role role) { return std::find(list.begin(), list.end(), role) != list.end(); }
 
