@@ -13,6 +13,7 @@
 #include "client/roles/RoleMenuPopup.h"
 #include "client/roles/RoleOptionsPanel.h"
 #include "client/roles/RoleRevealPanel.h"
+#include "client/roles/RolesGame.h"
 #include "client/roles/SpecialAbilityTemplates.h"
 #include "client/roles/TrialPanels.h"
 #include "client/ui/CanvasPanelRegistry.h"
@@ -52,5 +53,6 @@ void InstallRoles() {
   AddHudPanelBuilder(kRoleFamiliesOrder, "RoleMenuPanels", BuildRoleMenuPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, "RoleGridPanels", BuildRoleGridPanels);
 
+  SetRolesGame(nullptr);
   IRoleCardTestBedSeam::Install(&RoleCardTestBedSeam());
 }
