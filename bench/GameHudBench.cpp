@@ -22,7 +22,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/HudInstall.h"
-#include "client/roles/RolePanels.h"
+#include "client/roles/RolesInstall.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/interface/HomeInterfaceService.h"

@@ -17,7 +17,7 @@
 #include "client/home/home/HomeSceneController.h"
 #include "client/shop/ShopInstall.h"
 #include "client/game/Gamewise.h"
-#include "client/roles/RolePanels.h"
+#include "client/roles/RolesInstall.h"
 #include "client/ui/ApplicationPanels.h"
 #include "client/ui/InputFieldDemo.h"
 #include "client/ui/RecycledListExample.h"

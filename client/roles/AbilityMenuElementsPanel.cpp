@@ -2,24 +2,21 @@
 
 #include <algorithm>
 
-#include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
-#include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
-#include "client/shell/HomeApplicationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
-#include "client/shell/TwitchService.h"
-#include "client/shell/account/HomeUserService.h"
 #include "client/game/CastService.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameObservations.h"
+#include "client/game/GameSimulation.h"
+#include "client/roles/RolesGame.h"
+#include "client/shell/HomeApplicationService.h"
+#include "client/shell/TwitchService.h"
 #include "foundation/extensions/EngineExtensions.h"
-#include "platform/core/PlatformLog.h"
 #include "foundation/settings/UserSettings.h"
+#include "platform/core/PlatformLog.h"
 
 void AbilityMenuElementsPanel::Start() {
-  GameInterfaceService& hub = GameServices::Instance().Interface();
+  GameInterfaceService& hub = RolesGame().Interface();
   subscriptions_ += hub.OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (sim)
     subscriptions_ += sim->observations->gameInfo.OnDataChanged.Subscribe(
         [this](const std::shared_ptr<GameInfo>& info) { HandleOnGameInfoChanged(*info); });
@@ -37,17 +34,17 @@ void AbilityMenuElementsPanel::Start() {
 void AbilityMenuElementsPanel::Show() {
   if (maximizeGO) maximizeGO->SetActive(false);
   if (panelCanvas) CanvasGroupExtensions::EnableRenderingAndInteraction(*panelCanvas);
-  GameServices::Instance().Interface().IsGamePlayerListOpen.Set(true);
+  RolesGame().Interface().IsGamePlayerListOpen.Set(true);
 }
 
 void AbilityMenuElementsPanel::Hide() {
   if (maximizeGO) maximizeGO->SetActive(true);
   if (panelCanvas) CanvasGroupExtensions::DisableRenderingAndInteraction(*panelCanvas);
-  GameServices::Instance().Interface().IsGamePlayerListOpen.Set(false);
+  RolesGame().Interface().IsGamePlayerListOpen.Set(false);
 }
 
 void AbilityMenuElementsPanel::Toggle() {
-  if (GameServices::Instance().Interface().IsGamePlayerListOpen.Data())
+  if (RolesGame().Interface().IsGamePlayerListOpen.Data())
     Hide();
   else
     Show();
@@ -56,7 +53,7 @@ void AbilityMenuElementsPanel::Toggle() {
 bool AbilityMenuElementsPanel::IsShowing() const { return panelCanvas && panelCanvas->interactable(); }
 
 void AbilityMenuElementsPanel::ValidateVisibility() {
-  StateProperty<bool>& open = GameServices::Instance().Interface().IsGamePlayerListOpen;
+  StateProperty<bool>& open = RolesGame().Interface().IsGamePlayerListOpen;
   if (open.Data() != IsShowing()) open.Set(IsShowing());
 }
 
@@ -68,7 +65,7 @@ void AbilityMenuElementsPanel::ValidateTwitchFeed() {
 
 TwitchService* AbilityMenuElementsPanel::Link() const {
   if (twitch) return twitch;
-  return Service::Exists() && Service::Home().HasTwitch() ? &Service::Home().Twitch() : nullptr;
+  return RolesGame().Twitch();
 }
 
 bool AbilityMenuElementsPanel::ShowPortrait(bool anyVote) {
@@ -89,11 +86,12 @@ void AbilityMenuElementsPanel::HandleHangVoteStatsChanged(const TwitchHangVoteSt
   ValidateTwitchFeed();
   if (!ShowPortrait(!stats.SortedEntries.empty())) return;
   const int32_t leader = stats.SortedEntries.front()->PlayerPositon;
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  if (_hangVotePlayerName) _hangVotePlayerName->SetText(GameServices::Instance().Cast().GetPlayerName(leader, false));
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
+  if (_hangVotePlayerName) _hangVotePlayerName->SetText(RolesGame().Cast().GetPlayerName(leader, false));
   const std::string headshot = sim ? sim->GetPlayerHeadshot(leader) : std::string();
   if (headshot.empty())
-    platform::PlatformLog(platform::LogLevel::Warning, "No headshot for player " + std::to_string(leader + 1) + " in " + GameServices::Instance().Cast().GetCharacterName(leader));
+    platform::PlatformLog(platform::LogLevel::Warning, "No headshot for player " + std::to_string(leader + 1) + " in " +
+                                                           RolesGame().Cast().GetCharacterName(leader));
   else if (_hangVotePortrait)
     _hangVotePortrait->SetSprite(platform::Sprite::Create(headshot, {96, 96}));
   // The seat just voted for sends up its own face.
@@ -130,15 +128,16 @@ void AbilityMenuElementsPanel::Apply(AbilityMenuRules::Step step) {
 }
 
 void AbilityMenuElementsPanel::HandleInterfaceTrigger(InterfaceTrigger trigger) {
-  const bool mobile = !Service::Exists() || Service::Home().ApplicationService().IsMobilePlatform();
-  const auto& rightSide = GameServices::Instance().Interface().rightSideUIs;
+  const HomeApplicationService* application = RolesGame().Application();
+  const bool mobile = !application || application->IsMobilePlatform();
+  const auto& rightSide = RolesGame().Interface().rightSideUIs;
   const bool isRightSide = std::find(rightSide.begin(), rightSide.end(), trigger) != rightSide.end();
   Apply(AbilityMenuRules::OnTrigger(trigger, mobile, IsShowing(), isRightSide));
 }
 
 void AbilityMenuElementsPanel::HandleOnGameInfoChanged(const GameInfo& info) {
   if (info.gamePhase == GamePhase::PLAY) {
-    const UserSettings* settings = Service::Exists() ? Service::Home().UserService().Settings() : nullptr;
+    const UserSettings* settings = RolesGame().Settings();
     AbilityMenuRules::Memory memory{m_isShowingBefore, m_didWDAH};
     const AbilityMenuRules::PhaseOutcome outcome =
         AbilityMenuRules::OnPlayPhase(info.playPhase, IsShowing(), settings && settings->KeepUIOpen, memory);

@@ -2,7 +2,7 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
 #include "client/roles/SpecialAbilityPopupBase.h"
 #include "platform/core/GameObject.h"
 #include "protocol/game/ActionMessages.h"
@@ -36,7 +36,7 @@ StanceAction OnEffects(const RoleAlteringEffectsState& effects, bool shown, bool
 }  // namespace DuelRules
 
 void DuelPopup::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) HandleGameInfoChanged(*info);
     });

@@ -1,8 +1,8 @@
 #include "client/roles/ExpandedRoleCardViewController.h"
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
+#include "client/game/RoleService.h"
 #include "client/roles/RoleCardListItem.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/TextKeys.h"
 #include "platform/core/EnumNames.h"
@@ -23,7 +23,7 @@ bool Previewable(Role role) {
 }  // namespace
 
 void ExpandedRoleCardViewController::Awake() {
-  subs_ += GameServices::Instance().Interface().OnRoleClicked.OnChanged.Subscribe(
+  subs_ += RolesGame().Interface().OnRoleClicked.OnChanged.Subscribe(
       [this](const RoleClickData& click) { HandleOnRoleClicked(click); });
   if (previewTraitorBacking && previewTraitorBacking->activeSelf()) {
     SetActive(previewTraitorBacking, false);
@@ -36,7 +36,8 @@ void ExpandedRoleCardViewController::Awake() {
 }
 
 void ExpandedRoleCardViewController::HandleOnRoleClicked(const RoleClickData& click) {
-  if (!RoleClickRouting::ExpandedRoleCardPreviews(click, Gamewise::GetCurrentGamePhase() == GamePhase::LOBBY)) return;
+  if (!RoleClickRouting::ExpandedRoleCardPreviews(click, RolesGame().Game().GetCurrentGamePhase() == GamePhase::LOBBY))
+    return;
   if (!Previewable(click.role)) return;
   HandleUpdateRoleCardPreview(click.role);
 }
@@ -70,7 +71,7 @@ void ExpandedRoleCardViewController::UpdateRoleCardPreview(Role role) {
     return;
   }
   if (!gameObject()->activeSelf()) Show();
-  const RoleInfo info = GameServices::Instance().Roles().GetRoleInfo(role);
+  const RoleInfo info = RolesGame().Roles().GetRoleInfo(role);
   if (previewRoleName) previewRoleName->SetText(ClientRoleExtensions::ToDisplayString(role));
   if (previewRoleImage) previewRoleImage->SetSprite(CardPicture(info.sprite));
   if (previewRoleAlignment) {

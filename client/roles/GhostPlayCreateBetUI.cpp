@@ -1,14 +1,12 @@
 #include "client/roles/GhostPlayCreateBetUI.h"
 
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/roles/GhostPlayRules.h"
 #include "client/roles/GhostPlayViewBets.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/account/HomeUserService.h"
+#include "foundation/text/Replace.h"
 #include "rules/observations/BetUtils.h"
 
 namespace {
@@ -16,15 +14,16 @@ namespace {
 }  // namespace
 
 int32_t GhostPlayBalance() {
-  const int32_t points = Service::Exists() ? Service::Home().UserService().UserInfo().GhostPoints : 0;
-  GameObservations* store = GameServices::Instance().Sim().info();
+  const HomeUserService* user = RolesGame().User();
+  const int32_t points = user ? user->UserInfo().GhostPoints : 0;
+  GameObservations* store = RolesGame().Store();
   const int32_t escrow = store && store->bettingEscrowObservation.Data ? store->bettingEscrowObservation.Data->GhostPointsInUse : 0;
   return GhostPlayRules::GhostPointsBalance(points, escrow);
 }
 
 std::vector<GhostPlayRules::Seat> GhostPlaySeats() {
   std::vector<GhostPlayRules::Seat> seats;
-  GameObservations* store = GameServices::Instance().Sim().info();
+  GameObservations* store = RolesGame().Store();
   if (!store) return seats;
   for (const DiscussionPlayerObservation& observation : store->discussionPlayers) {
     if (!observation.Data) continue;
@@ -65,14 +64,14 @@ void DeathGuessListItem::OnClickBet() {
 void GhostPlayCreateBetUI::EnsureSetUp() {
   if (setUp_) return;
   setUp_ = true;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     subscriptions_ += sim->observations->OnDiscussionPlayerUpdated.Subscribe([this](int32_t, const DiscussionPlayerState&) {
       if (gameObject()->activeSelf()) ValidateList();
     });
     subscriptions_ += sim->observations->bettingEscrowObservation.OnDataChanged.Subscribe(
         [this](const auto&) { SetGhostPointsText(); });
-    if (Service::Exists())
-      subscriptions_ += Service::Home().UserService().OnCurrencyUpdated.Subscribe([this](auto, auto, auto) {
+    if (HomeUserService* user = RolesGame().User())
+      subscriptions_ += user->OnCurrencyUpdated.Subscribe([this](auto, auto, auto) {
         SetGhostPointsText();
         OnWagerChanged();
       });
@@ -87,10 +86,9 @@ void GhostPlayCreateBetUI::EnsureSetUp() {
   }
   SetActive(confirmPopupGO.Get(), false);
   if (wagerMaxText) {
-    std::string text = GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_MAX_WAGERS"), "%max%",
-                                                  std::to_string(GhostPlayRules::kGhostMaxWager));
-    wagerMaxText->SetText(GhostPlayRules::ReplaceAll(std::move(text), "%npcMax%",
-                                                     std::to_string(GhostPlayRules::kHouseMaxWager)));
+    std::string text =
+        ReplaceAll(l10n("GUI_GHOST_PLAY_MAX_WAGERS"), "%max%", std::to_string(GhostPlayRules::kGhostMaxWager));
+    wagerMaxText->SetText(ReplaceAll(text, "%npcMax%", std::to_string(GhostPlayRules::kHouseMaxWager)));
   }
   if (deathGuessButton) subscriptions_ += deathGuessButton->onClick().Subscribe([this] { SetGameTypeDeathBet(); });
   if (deathRollButton) subscriptions_ += deathRollButton->onClick().Subscribe([this] { SetGameTypeDeathRoll(); });
@@ -148,7 +146,7 @@ DeathGuessListItem* GhostPlayCreateBetUI::AddRow(DeathGuessListItem& templ, std:
   platform::Transform* parent = templ.gameObject()->transform()->parent();
   DeathGuessListItem* row = parent ? CreateFromTemplate(templ, *parent) : nullptr;
   if (!row) return nullptr;
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   const std::string name = sim ? sim->GetDisplayName(seat) : std::string();
   const std::string headshot = seat == BetInfo::MAUDRY ? MaudryHeadshot : (sim ? sim->GetPlayerHeadshot(seat) : "");
   row->gameObject()->SetActive(true);
@@ -169,11 +167,11 @@ DeathGuessListItem* GhostPlayCreateBetUI::AddRow(DeathGuessListItem& templ, std:
 
 void GhostPlayCreateBetUI::CreateListItems() {
   SetActive(guessText ? guessText->gameObject() : nullptr, false);
-  const int32_t me = Gamewise::GetMyPosition();
+  const int32_t me = RolesGame().Game().GetMyPosition();
   const std::vector<GhostPlayRules::Seat> seats = GhostPlaySeats();
   if (!acceptingChallenge && challengePlayerItemTemplate) {
     const std::string label = l10n(GhostPlayRules::ChallengeLabelKey(betType));
-    GameObservations* store = GameServices::Instance().Sim().info();
+    GameObservations* store = RolesGame().Store();
     const auto open = [store, me](BetType kind, int32_t seat) {
       return store && BetUtils::HasOpenBetWithPlayer(store->betObservationsByGuid, me, kind, seat);
     };
@@ -197,14 +195,13 @@ void GhostPlayCreateBetUI::CreateListItems() {
 void GhostPlayCreateBetUI::ValidateUI() {
   gameObject()->SetActive(true);
   SetGhostPointsText();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (acceptingChallenge) {
     if (wagerInput) wagerInput->SetInteractable(false);
     if (acceptedChallengeInfo) {
       const std::string challenger = sim ? sim->GetDisplayName(acceptedChallengeInfo->ownerPosition) : "";
       if (challengeTitleText)
-        challengeTitleText->SetText(
-            GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_ACCEPT_CHALLENGE_TITLE"), "%player%", challenger));
+        challengeTitleText->SetText(ReplaceAll(l10n("GUI_GHOST_PLAY_ACCEPT_CHALLENGE_TITLE"), "%player%", challenger));
       if (wagerInput) wagerInput->SetTextWithoutNotify(std::to_string(acceptedChallengeInfo->wagerAmount));
     }
   } else {
@@ -272,25 +269,24 @@ void GhostPlayCreateBetUI::OnDenyClick() {
 
 void GhostPlayCreateBetUI::ShowConfirmPopup(bool showGuess) {
   SetActive(confirmPopupGO.Get(), true);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   const auto name = [sim](int32_t seat) { return sim ? sim->GetDisplayName(seat) : std::string(); };
   const std::string kindName = l10n(GhostPlayRules::KindNameKey(betType));
   std::string line;
   if (acceptingChallenge && acceptedChallengeInfo) {
-    line = GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_ACCEPT_CHALLENGE"), "%player%",
-                                      name(acceptedChallengeInfo->ownerPosition));
-    line = GhostPlayRules::ReplaceAll(std::move(line), "%amt%", std::to_string(acceptedChallengeInfo->wagerAmount));
+    line = ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_ACCEPT_CHALLENGE"), "%player%",
+                      name(acceptedChallengeInfo->ownerPosition));
+    line = ReplaceAll(line, "%amt%", std::to_string(acceptedChallengeInfo->wagerAmount));
   } else {
-    line = GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_CREATE_CHALLENGE"), "%player%",
-                                      name(chosenBetTarget));
-    line = GhostPlayRules::ReplaceAll(std::move(line), "%amt%", wagerInput ? wagerInput->text() : "");
+    line = ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_CREATE_CHALLENGE"), "%player%", name(chosenBetTarget));
+    line = ReplaceAll(line, "%amt%", wagerInput ? wagerInput->text() : "");
   }
-  if (challengerConfirmText) challengerConfirmText->SetText(GhostPlayRules::ReplaceAll(std::move(line), "%bettype%", kindName));
+  if (challengerConfirmText) challengerConfirmText->SetText(ReplaceAll(line, "%bettype%", kindName));
   if (!choiceConfirmText) return;
   choiceConfirmText->gameObject()->SetActive(showGuess);
   if (showGuess)
     choiceConfirmText->SetText(
-        GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_CONFIRM_CHOICE"), "%player%", name(chosenGuessTarget)));
+        ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GAMES_CONFIRM_CHOICE"), "%player%", name(chosenGuessTarget)));
 }
 
 void GhostPlayCreateBetUI::OnSubmitBetClick() {
@@ -303,12 +299,13 @@ void GhostPlayCreateBetUI::OnSubmitBetClick() {
 }
 
 void GhostPlayCreateBetUI::SubmitBet(int32_t wager, int32_t betTarget, int32_t guessTarget) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = RolesGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   const auto fill = [&](BetInfo& bet) {
     bet.wagerAmount = wager;
     bet.status = BetStatus::Challenge;
     bet.opponentPosition = betTarget;
-    bet.ownerPosition = Gamewise::GetMyPosition();
+    bet.ownerPosition = game.GetMyPosition();
   };
   if (sim && betType == BetType::DEATH_BET) {
     auto bet = std::make_shared<DeathBetInfo>();
@@ -324,7 +321,7 @@ void GhostPlayCreateBetUI::SubmitBet(int32_t wager, int32_t betTarget, int32_t g
 }
 
 void GhostPlayCreateBetUI::AcceptBet(int32_t guessTarget) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (sim && acceptedChallengeInfo) {
     acceptedChallengeInfo->status = BetStatus::ChallengeAccepted;
     if (auto bet = std::dynamic_pointer_cast<DeathBetInfo>(acceptedChallengeInfo)) {

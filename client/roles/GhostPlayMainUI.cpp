@@ -1,14 +1,12 @@
 #include "client/roles/GhostPlayMainUI.h"
 
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/roles/GhostPlayCreateBetUI.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "foundation/text/Replace.h"
 
 namespace {
 
@@ -18,7 +16,8 @@ namespace {
 
 void GhostPlayMainUI::Awake() {
   ShowGroup(canvasGroup.Get(), false);
-  subscriptions_ += Hub().OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
+  subscriptions_ += RolesGame().Interface().OnTrigger.Subscribe(
+      [this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
   if (closeButton) subscriptions_ += closeButton->onClick.Subscribe([this] { OnCloseClick(); });
 }
 
@@ -28,7 +27,7 @@ void GhostPlayMainUI::HandleInterfaceTrigger(InterfaceTrigger trigger) {
   if (trigger != InterfaceTrigger::TOGGLE_GHOST_PLAY) return;
   const bool open = !IsShown();
   ShowGroup(canvasGroup.Get(), open);
-  Hub().IsGhostPlayUiOpen.Set(open);
+  RolesGame().Interface().IsGhostPlayUiOpen.Set(open);
 }
 
 void GhostPlayMainUI::OnCloseClick() {
@@ -39,24 +38,24 @@ void GhostPlayMainUI::OnCloseClick() {
 void GhostPlayMainUI::OnClose() {
   ShowGroup(canvasGroup.Get(), false);
   if (createBetUI) createBetUI->OnClose();
-  Hub().IsGhostPlayUiOpen.Set(false);
+  RolesGame().Interface().IsGhostPlayUiOpen.Set(false);
 }
 
 // ---- the marker -----------------------------------------------------------------------------
 
 void GhostPlayNotificationSplatController::Awake() {
-  if (GameObservations* store = GameServices::Instance().Sim().info())
+  if (GameObservations* store = RolesGame().Store())
     subscriptions_ += store->splattableBet.OnChanged.Subscribe(
         [this](const std::shared_ptr<BetInfo>& bet) { OnSplattableBet(bet); });
   subscriptions_ +=
-      UIController::Hub().IsGhostPlayUiOpen.OnChanged.Subscribe([this](bool open) { OnIsGhostPlayUiToggle(open); });
+      RolesGame().Interface().IsGhostPlayUiOpen.OnChanged.Subscribe([this](bool open) { OnIsGhostPlayUiToggle(open); });
   ValidateSplat();
 }
 
 bool GhostPlayNotificationSplatController::IsSplatVisible() const {
-  GameObservations* store = GameServices::Instance().Sim().info();
+  GameObservations* store = RolesGame().Store();
   return GhostPlayRules::IsSplatVisible(store && store->splattableBet.Data() != nullptr,
-                                        UIController::Hub().IsGhostPlayUiOpen.Data());
+                                        RolesGame().Interface().IsGhostPlayUiOpen.Data());
 }
 
 void GhostPlayNotificationSplatController::ValidateSplat() {
@@ -64,7 +63,7 @@ void GhostPlayNotificationSplatController::ValidateSplat() {
 }
 
 void GhostPlayNotificationSplatController::OnIsGhostPlayUiToggle(bool open) {
-  GameObservations* store = GameServices::Instance().Sim().info();
+  GameObservations* store = RolesGame().Store();
   if (open && store)
     store->splattableBet.Set(nullptr);
   ValidateSplat();
@@ -102,20 +101,20 @@ void GhostPlayExplainerPopup::Start() {
     if (learnMoreButtons[i])
       subscriptions_ += learnMoreButtons[i]->onClick.Subscribe(
           [this, i] { OpenTopic(static_cast<GhostPlayRules::LearnMoreType>(i)); });
-  if (GameObservations* store = GameServices::Instance().Sim().info())
+  if (GameObservations* store = RolesGame().Store())
     subscriptions_ += store->myDiscussionPlayer.OnDataChanged.Subscribe(
         [this](const std::shared_ptr<DiscussionPlayerState>& state) {
           if (state) HandleOnMyDiscussionPlayerChanged(*state);
         });
-  if (Service::Exists()) {
-    subscriptions_ += Service::Home().FTUE().OnTutorialTrigger.Subscribe([this](TutorialTip tip) { ShowTutorialTip(tip); });
-    Service::Home().FTUE().SendTutorialTrigger(TutorialTip::HasSeenGhostPlayExplainer);
+  if (FTUEService* ftue = RolesGame().FTUE()) {
+    subscriptions_ += ftue->OnTutorialTrigger.Subscribe([this](TutorialTip tip) { ShowTutorialTip(tip); });
+    ftue->SendTutorialTrigger(TutorialTip::HasSeenGhostPlayExplainer);
   }
 }
 
 void GhostPlayExplainerPopup::HandleOnMyDiscussionPlayerChanged(const DiscussionPlayerState& state) {
-  if (!state.alive && Service::Exists())
-    Service::Home().FTUE().SendTutorialTrigger(TutorialTip::HasSeenGhostPlayExplainer);
+  if (state.alive) return;
+  if (FTUEService* ftue = RolesGame().FTUE()) ftue->SendTutorialTrigger(TutorialTip::HasSeenGhostPlayExplainer);
 }
 
 void GhostPlayExplainerPopup::ShowTutorialTip(TutorialTip tip) {
@@ -132,9 +131,10 @@ void GhostPlayExplainerPopup::Show() {
 
 void GhostPlayExplainerPopup::UpdateGhostPoints() {
   // The account's whole balance: what open bets hold is not taken off here.
-  const int32_t points = Service::Exists() ? Service::Home().UserService().UserInfo().GhostPoints : 0;
+  const HomeUserService* user = RolesGame().User();
+  const int32_t points = user ? user->UserInfo().GhostPoints : 0;
   if (ghostPointsText)
-    ghostPointsText->SetText(GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_POINTS_AMT"), "%amt%", std::to_string(points)));
+    ghostPointsText->SetText(ReplaceAll(l10n("GUI_GHOST_POINTS_AMT"), "%amt%", std::to_string(points)));
 }
 
 void GhostPlayExplainerPopup::OnCloseClick() {
@@ -145,7 +145,7 @@ void GhostPlayExplainerPopup::OnCloseClick() {
 void GhostPlayExplainerPopup::OnClose() {
   if (animator) animator->SetInteger("State", 0);
   ShowGroup(canvasGroup.Get(), false);
-  if (Service::Exists()) Service::Home().FTUE().HasATipOpen = false;
+  if (FTUEService* ftue = RolesGame().FTUE()) ftue->HasATipOpen = false;
 }
 
 void GhostPlayExplainerPopup::OpenTopic(GhostPlayRules::LearnMoreType type) {

@@ -54,13 +54,6 @@ std::vector<int32_t> GuessSeats(const std::vector<Seat>& players, int32_t myPosi
   return seats;
 }
 
-std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value) {
-  if (placeholder.empty()) return text;
-  for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-    text.replace(at, placeholder.size(), value);
-  return text;
-}
-
 std::string_view ChallengeLabelKey(BetType kind) {
   return kind == BetType::DEATH_BET ? "GUI_GHOST_CHALLENGE_DEATH_GUESS" : "GUI_GHOST_CHALLENGE_DEATH_ROLL";
 }

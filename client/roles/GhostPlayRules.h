@@ -58,9 +58,6 @@ std::vector<int32_t> OpponentSeats(const std::vector<Seat>& players, int32_t myP
 std::vector<int32_t> GuessSeats(const std::vector<Seat>& players, int32_t myPosition,
                                 std::optional<int32_t> challengerGuess);
 
-// "%name%"-style placeholders are filled by plain replacement of every occurrence.
-std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value);
-
 // The row label and the kind's name in the confirmation line.
 std::string_view ChallengeLabelKey(BetType kind);
 std::string_view KindNameKey(BetType kind);

@@ -2,18 +2,17 @@
 
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/roles/GhostPlayCreateBetUI.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/shell/audio/Sounds.h"
+#include "foundation/text/Replace.h"
 
 namespace {
 
-constexpr std::string_view kFinishedSound = "Audio/UI/GameFinished.wav";
-constexpr std::string_view kDiceSound = "Audio/UI/DiceRoll.wav";
+constexpr std::string_view kFinishedSound = Sounds::GHOST_GAME_FINISH;
+constexpr std::string_view kDiceSound = Sounds::GHOST_GAME_ROLL;
 
 using GhostPlayRules::DiceTimer;
 using GhostPlayRules::Result;
@@ -88,7 +87,7 @@ void BetRowBase::ShowResult(Result result) {
 }
 
 bool BetRowBase::IsHeard() const {
-  return GameServices::Instance().Interface().IsGhostPlayUiOpen.Data() && viewBetsUI &&
+  return RolesGame().Interface().IsGhostPlayUiOpen.Data() && viewBetsUI &&
          viewBetsUI->gameObject()->activeInHierarchy() && gameObject()->activeInHierarchy();
 }
 
@@ -109,7 +108,7 @@ void BetListItem::SetData(const BetRowData& data, std::shared_ptr<DeathBetInfo> 
   SetActive(pendingChallengeText.Get(), false);
   if (wagerText) wagerText->SetText(GhostPlayRules::WagerText(betInfo->wagerAmount));
   const GhostPlayRules::DeathGuessRowLook look =
-      GhostPlayRules::DeathGuessRow(*betInfo, Gamewise::GetMyPosition(), SecondsLeft());
+      GhostPlayRules::DeathGuessRow(*betInfo, RolesGame().Game().GetMyPosition(), SecondsLeft());
   if (look.pendingKey && pendingChallengeText) {
     pendingChallengeText->SetText(l10n(*look.pendingKey));
     SetActive(pendingChallengeText.Get(), true);
@@ -118,10 +117,9 @@ void BetListItem::SetData(const BetRowData& data, std::shared_ptr<DeathBetInfo> 
   SetActive(declineButton.Get(), look.showAcceptDecline);
   ShowOpponent(look.showOpponent);
   ShowRing(look.ring);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   const auto guessText = [&](int32_t seat) {
-    return GhostPlayRules::ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GUESS_TEXT"), "%player%",
-                                      sim ? sim->GetDisplayName(seat) : "");
+    return ReplaceAll(l10n("GUI_GHOST_PLAY_DEATH_GUESS_TEXT"), "%player%", sim ? sim->GetDisplayName(seat) : "");
   };
   if (ownerDeathGuessText) ownerDeathGuessText->SetText(guessText(betInfo->ownerChoicePosition));
   if (opponentDeathGuessText)
@@ -149,7 +147,7 @@ void BetListItem::OnClickAcceptBet() {
 void BetListItem::OnClickDeclineBet() {
   if (!betInfo) return;
   betInfo->status = BetStatus::ChallengeDeclined;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->PlaceBet(betInfo);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->PlaceBet(betInfo);
 }
 
 // ---- a dice duel ----------------------------------------------------------------------------
@@ -167,7 +165,7 @@ void DeathRollListItem::SetData(const BetRowData& data, std::shared_ptr<DeathRol
   FillNames(data);
   SetActive(pendingChallengeText.Get(), false);
   if (wagerText) wagerText->SetText(GhostPlayRules::WagerText(betInfo->wagerAmount));
-  const int32_t me = Gamewise::GetMyPosition();
+  const int32_t me = RolesGame().Game().GetMyPosition();
   const GhostPlayRules::DiceRowLook look = GhostPlayRules::DiceRow(*betInfo, me, SecondsLeft());
   if (look.pendingKey && pendingChallengeText) {
     pendingChallengeText->SetText(l10n(*look.pendingKey));
@@ -242,35 +240,36 @@ void DeathRollListItem::Update() {
 }
 
 void DeathRollListItem::OnClickRoll() {
+  const GameView game = RolesGame().Game();
   if (!betInfo) return;
-  betInfo->activeState = GhostPlayRules::RollingStateFor(*betInfo, Gamewise::GetMyPosition());
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->SendDeathRollInfo(betInfo);
+  betInfo->activeState = GhostPlayRules::RollingStateFor(*betInfo, game.GetMyPosition());
+  if (GameSimulation* sim = game.GetCurrentGameSim()) sim->SendDeathRollInfo(betInfo);
 }
 
 void DeathRollListItem::OnClickAcceptBet() {
   if (!betInfo) return;
   betInfo->status = BetStatus::ChallengeAccepted;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->SendDeathRollInfo(betInfo);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->SendDeathRollInfo(betInfo);
 }
 
 void DeathRollListItem::OnClickDeclineBet() {
   if (!betInfo) return;
   betInfo->status = BetStatus::ChallengeDeclined;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->SendDeathRollInfo(betInfo);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->SendDeathRollInfo(betInfo);
 }
 
 // ---- the list -------------------------------------------------------------------------------
 
 void GhostPlayViewBets::Start() {
   started_ = true;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     ValidateList();
     subscriptions_ += sim->observations->OnBetInfoObservation.Subscribe(
         [this](const BetInfoObservation& observation) { OnBetInfoObservation(observation); });
     subscriptions_ += sim->observations->bettingEscrowObservation.OnDataChanged.Subscribe(
         [this](const auto&) { RefreshBalance(); });
-    if (Service::Exists())
-      subscriptions_ += Service::Home().UserService().OnCurrencyUpdated.Subscribe([this](auto, auto, auto) { RefreshBalance(); });
+    if (HomeUserService* user = RolesGame().User())
+      subscriptions_ += user->OnCurrencyUpdated.Subscribe([this](auto, auto, auto) { RefreshBalance(); });
   }
   SetActive(betItemTemplate.Get(), false);
   SetActive(deathRollItemTemplate.Get(), false);
@@ -303,7 +302,7 @@ void GhostPlayViewBets::RefreshBalance() {
 
 void GhostPlayViewBets::ValidateList() {
   RefreshBalance();
-  GameObservations* store = GameServices::Instance().Sim().info();
+  GameObservations* store = RolesGame().Store();
   if (!store) return;
   // A copy: a row's refresh may send, and an answer may change the stored bets.
   const auto bets = store->betObservationsByGuid;
@@ -353,7 +352,7 @@ void Dispatch(GhostPlayViewBets& list, std::vector<Row*>& rows, Row* templ, cons
 void GhostPlayViewBets::OnBetInfoObservation(const BetInfoObservation& observation) {
   const std::shared_ptr<BetInfo>& bet = observation.Data;
   if (!bet) return;
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   BetRowData data;
   if (sim) {
     data.ownerName = sim->GetDisplayName(bet->ownerPosition);
@@ -371,7 +370,7 @@ void GhostPlayViewBets::OnBetInfoObservation(const BetInfoObservation& observati
 }
 
 void GhostPlayViewBets::FilterGames() {
-  const int32_t me = Gamewise::GetMyPosition();
+  const int32_t me = RolesGame().Game().GetMyPosition();
   const auto filter = [&](auto& rows) {
     for (auto* row : rows)
       if (auto bet = row->Bet()) row->gameObject()->SetActive(GhostPlayRules::ShownByFilter(*bet, showOnlyMyGames, me));
@@ -381,7 +380,7 @@ void GhostPlayViewBets::FilterGames() {
 }
 
 void GhostPlayViewBets::CheckAnimation(const BetInfo& bet) {
-  const std::optional<int32_t> state = GhostPlayRules::BalanceAnimationState(bet, Gamewise::GetMyPosition());
+  const std::optional<int32_t> state = GhostPlayRules::BalanceAnimationState(bet, RolesGame().Game().GetMyPosition());
   if (state && ghostPointsAnimatorStateController) ghostPointsAnimatorStateController->SetState(*state);
 }
 

@@ -4,30 +4,30 @@
 
 #include "client/game/GameLoggingService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
-#include "client/game/LobbyStartRules.h"
+#include "client/roles/RolesGame.h"
 #include "client/ui/GameCanvasTable.h"
 #include "client/ui/TemplateParts.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "rules/records/GamePhases.h"
 
 namespace {
 
-bool InLobby() { return Gamewise::GetGamePhase() == GamePhase::LOBBY; }
+bool InLobby() { return RolesGame().Game().GetGamePhase() == GamePhase::LOBBY; }
 
 int32_t ValidPlayers() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   return sim ? sim->validPlayerCount.Data() : 0;
 }
 
 }  // namespace
 
 void HudRepickButtonController::Start() {
+  const GameView game = RolesGame().Game();
   RemoveNavigationFrom(RepickButton.Get());
-  OnGameModeChanged(Gamewise::GetCurrentGameMode());
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  OnGameModeChanged(game.GetCurrentGameMode());
+  if (GameSimulation* sim = game.GetCurrentGameSim()) {
     Listen(sim->observations->gameMode.OnDataChanged, [this](const std::shared_ptr<GameMode>& mode) {
       if (mode) OnGameModeChanged(*mode);
     });
@@ -60,10 +60,10 @@ void HudRepickButtonController::RepickUpdated(int32_t) {
     HideRepickButton();
     return;
   }
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
-  std::string text = LobbyStartRules::ReplaceAll(l10n("GUI_LOBBY_REPICK"), "%count%", std::to_string(sim->repickCount.Data()));
-  text = LobbyStartRules::ReplaceAll(std::move(text), "%required%", std::to_string(sim->repicksRequired.Data()));
+  std::string text = ReplaceAll(l10n("GUI_LOBBY_REPICK"), "%count%", std::to_string(sim->repickCount.Data()));
+  text = ReplaceAll(text, "%required%", std::to_string(sim->repicksRequired.Data()));
   if (RepickLabel) RepickLabel->SetText(text);
   if (ValidPlayers() <= 1 && RepickButton) RepickButton->SetInteractable(false);
 }
@@ -77,9 +77,9 @@ void HudRepickButtonController::RepickAllowedUpdated(bool allowed) {
 }
 
 void HudRepickButtonController::HandleRepickClick() {
-  GameServices::Instance().Logging().Log("HandleRepickClick");
+  RolesGame().Logging().Log("HandleRepickClick");
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->SendRepickMessage();
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->SendRepickMessage();
   // Only the server's next word on whether a vote is allowed opens the button again.
   if (RepickButton) RepickButton->SetInteractable(false);
 }

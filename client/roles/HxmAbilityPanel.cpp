@@ -4,19 +4,18 @@
 #include <cmath>
 #include <limits>
 
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
-#include "foundation/extensions/ClientExtensions.h"
 #include "client/game/PlayerEffectsService.h"
 #include "client/roles/PlayerEffectPopup.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/FTUEService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
+#include "client/shell/TwitchService.h"
 #include "client/ui/Tooltips.h"
+#include "foundation/extensions/ClientExtensions.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
@@ -28,7 +27,7 @@ namespace {
 
 // Lines go to the game's log while a game runs.
 void Log(platform::LogLevel level, const std::string& text) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return platform::PlatformLog(level, text);
   if (level == platform::LogLevel::Error)
     sim->logger().LogError(text);
@@ -76,7 +75,7 @@ void HxmAbilityPanelListItem::Awake() {
   ShowGroup(choice2ButtonCanvasGroup.Get(), true);
   SetActive(choice1Button, false);
   SetActive(choice2Button, false);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     subscriptions_ += sim->onSomeoneVoted.Subscribe([this] { UpdateMyVotingTally(); });
     subscriptions_ += sim->observations->gameInfo.OnDataChanged.Subscribe(
         [this](const std::shared_ptr<GameInfo>& info) { OnGameInfoChanged(*info); });
@@ -130,6 +129,7 @@ void HxmAbilityPanelListItem::OnDestroy() {
 
 void HxmAbilityPanelListItem::SetData(int32_t position, const std::string& name, const std::string& headshot,
                                       bool hasChoice1, bool hasChoice2, bool isAlive) {
+  const GameView game = RolesGame().Game();
   // `name` comes escaped for rich text from the simulation.
   if (playerName) {
     playerName->SetText(name);
@@ -143,14 +143,14 @@ void HxmAbilityPanelListItem::SetData(int32_t position, const std::string& name,
   SetActive(voteTally, false);
   if (!isAlive) SetActive(halo.Get(), true);
 
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  const PlayerIdentityData identity = Gamewise::GetMyCurrentIdentity();
+  GameSimulation* sim = game.GetCurrentGameSim();
+  const PlayerIdentityData identity = game.GetMyCurrentIdentity();
   const UIRoleDataInstance* entry = uiRoleData ? UIRoleData::Find(uiRoleData->roleDataList, identity.role) : nullptr;
   if (!entry || !sim) return;
-  const PlayPhase phase = Gamewise::GetCurrentPlayPhase();
+  const PlayPhase phase = game.GetCurrentPlayPhase();
   const PlayerListRules::RowOverride worked =
       PlayerListRules::WorkOutOverride(phase, identity.role, sim->observations->roleCardObservation.Data->powerUp,
-                                       Gamewise::IsFullMoonNight(), sim->abilityIconAndVerbOverride.Data());
+                                       game.IsFullMoonNight(), sim->abilityIconAndVerbOverride.Data());
   if (worked.store) sim->StoreAbilityIconOverride(*worked.store);
   OverrideIconAndText(worked.value);
 
@@ -171,7 +171,7 @@ void HxmAbilityPanelListItem::SetData(int32_t position, const std::string& name,
 }
 
 void HxmAbilityPanelListItem::OverrideIconAndText(OverrideAbilityType overrideType) {
-  const PlayerIdentityData identity = Gamewise::GetMyCurrentIdentity();
+  const PlayerIdentityData identity = RolesGame().Game().GetMyCurrentIdentity();
   const UIRoleDataInstance* entry = uiRoleData ? UIRoleData::Find(uiRoleData->roleDataList, identity.role) : nullptr;
   if (!entry) return;
   if (!choice1Sprite) Log(platform::LogLevel::Error, "choice1Sprite was null");
@@ -189,7 +189,7 @@ void HxmAbilityPanelListItem::ApplyFace(const PlayerListRules::ButtonFace& face,
 }
 
 void HxmAbilityPanelListItem::Send(const PlayerListRules::ChoiceTap& tap) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   if (tap.setAltering) sim->SelectPlayerForAltering(tap.target);
   if (tap.deselectSpecialAbility) DeselectSpecialAbility();
@@ -202,12 +202,13 @@ void HxmAbilityPanelListItem::Send(const PlayerListRules::ChoiceTap& tap) {
 }
 
 void HxmAbilityPanelListItem::OnClickChoice1() {
+  const GameView game = RolesGame().Game();
   const bool selected = choice1Button && choice1Button->selected();
   Log(platform::LogLevel::Info, "OnClickChoice1 for characterPosition " + std::to_string(characterPosition) + " state " +
                 (selected ? "True" : "False"));
   PlaySound(kClickSound);
-  Send(PlayerListRules::FirstChoiceTap(characterPosition, selected, Gamewise::GetCurrentPlayPhase(),
-                                       Gamewise::GetMyPosition(), Gamewise::GetMyRole()));
+  Send(PlayerListRules::FirstChoiceTap(characterPosition, selected, game.GetCurrentPlayPhase(), game.GetMyPosition(),
+                                       game.GetMyRole()));
 }
 
 void HxmAbilityPanelListItem::OnClickChoice2() {
@@ -217,7 +218,7 @@ void HxmAbilityPanelListItem::OnClickChoice2() {
 }
 
 void HxmAbilityPanelListItem::DeselectSpecialAbility() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->DeselectSpecialAbility();
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->DeselectSpecialAbility();
 }
 
 void HxmAbilityPanelListItem::HandleForceDeselect(bool deselect) {
@@ -226,7 +227,8 @@ void HxmAbilityPanelListItem::HandleForceDeselect(bool deselect) {
     choice1Button->Deselect();
     if (platform::Animator* animator = choice1Button->animator()) animator->ResetTrigger("Selected");
   }
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->TakeAbilitySignal(GameSimulation::AbilitySignal::DeselectNightTarget);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
+    sim->TakeAbilitySignal(GameSimulation::AbilitySignal::DeselectNightTarget);
 }
 
 void HxmAbilityPanelListItem::HandlePlayPhaseChanged() {
@@ -241,7 +243,7 @@ void HxmAbilityPanelListItem::OnGameInfoChanged(const GameInfo& info) {
 }
 
 void HxmAbilityPanelListItem::UpdateMyVotingTally() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   const int32_t sum = sim ? PlayerListRules::VoteTally(*sim->observations, characterPosition) : 0;
   if (!voteTally) return;
   if (sum > 0) voteTally->SetText(std::to_string(sum));
@@ -276,7 +278,7 @@ void HxmAbilityPanelListItem::SetEffects(const PlayerEffects& effects) {
   popupEffects.clear();
   std::vector<PlayerEffectInfo> entries;
   if (!effects.effects.empty()) {
-    const PlayerEffectsService& service = GameServices::Instance().PlayerEffects();
+    const PlayerEffectsService& service = RolesGame().PlayerEffects();
     for (EffectType type : effects.effects)
       if (const PlayerEffectInfo* info = service.GetEffect(type)) entries.push_back(*info);
   }
@@ -296,9 +298,8 @@ void HxmAbilityPanelListItem::SetEffects(const PlayerEffects& effects) {
   }
   popupEffects = entries;
   if (first) {
-    const PlayerEffectInfo& collapsed = GameServices::Instance().PlayerEffects().catalog
-                                            ? GameServices::Instance().PlayerEffects().catalog->collapsedEffect
-                                            : PlayerEffectInfo{};
+    const PlayerEffectInfo& collapsed =
+        RolesGame().PlayerEffects().catalog ? RolesGame().PlayerEffects().catalog->collapsedEffect : PlayerEffectInfo{};
     first->SetSprite(collapsed.sprite.empty() ? nullptr : platform::Sprite::Create(collapsed.sprite, {48, 48}));
     first->gameObject()->SetActive(true);
     if (TooltipTrigger* tooltip = first->gameObject()->GetComponent<TooltipTrigger>()) platform::Object::Destroy(tooltip);
@@ -321,10 +322,10 @@ void HxmAbilityPanelListItem::HideEffectPopup() { SetActive(playerEffectPopup, f
 void HxmAbilityPanelListItem::OnClickPlayer(PointerButton button, PlayerRowClick::ModifierKeys keys) {
   if (button == PointerButton::Middle) return;
   PlaySound(kClickSound);
-  const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(characterPosition);
+  const DiscussionPlayerState* player = RolesGame().Game().GetDiscussionPlayerByPosition(characterPosition);
   if (!player) return;
   if (auto click = PlayerRowClick::RowClick(*player, button, keys))
-    GameServices::Instance().Interface().BroadcastPlayerClicked(*click);
+    RolesGame().Interface().BroadcastPlayerClicked(*click);
 }
 
 void HxmAbilityPanelListItem::OnClickRoleButton(PointerButton button, PlayerRowClick::ModifierKeys keys) {
@@ -337,7 +338,7 @@ void HxmAbilityPanelListItem::OnClickRoleButton(PointerButton button, PlayerRowC
   RoleClickData click =
       RoleClickRouting::FromLink(playerRole, button, {keys.leftShift, keys.rightShift, keys.leftControl, keys.rightControl});
   click.isMention = false;  // the row's role opens the card, never a mention
-  GameServices::Instance().Interface().BroadcastRoleClicked(click);
+  RolesGame().Interface().BroadcastRoleClicked(click);
 }
 
 // ---- the panel --------------------------------------------------------------------------------
@@ -346,7 +347,7 @@ void HxmAbilityPanel::Start() {
   SetActive(votingTutorialTip.Get(), false);
   SetActive(nightTutorialTip.Get(), false);
   if (!uiRoleData) uiRoleData = UIRoleData::Load();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   hasGame_ = sim != nullptr;
   if (sim) {
     GameObservations& store = *sim->observations;
@@ -365,14 +366,14 @@ void HxmAbilityPanel::Start() {
     SetActive(playerEffectPopup, false);
     SelectFilterButton(livingFilterBtn.Get());
   }
-  if (Service::Exists() && Service::Home().HasFTUE())
-    subscriptions_ += Service::Home().FTUE().OnTutorialTrigger.Subscribe([this](TutorialTip tip) {
+  if (FTUEService* ftue = RolesGame().RunningFTUE())
+    subscriptions_ += ftue->OnTutorialTrigger.Subscribe([this](TutorialTip tip) {
       if (tip == TutorialTip::Voting) SetActive(votingTutorialTip.Get(), true);
       if (tip == TutorialTip::NightAbility) SetActive(nightTutorialTip.Get(), true);
     });
   // A running streamer link hands over its viewers' hang votes; the bars follow every count.
-  if (Service::Exists() && Service::Home().HasTwitch()) {
-    TwitchService& twitch = Service::Home().Twitch();
+  if (TwitchService* link = RolesGame().Twitch()) {
+    TwitchService& twitch = *link;
     if (!hangVoteStats) hangVoteStats = &twitch.HangVoteStats.Get();
     if (!streamerLinkConnected) streamerLinkConnected = [&twitch] { return twitch.IsConnected(); };
     subscriptions_ += twitch.HangVoteStats.OnChanged.Subscribe([this](const TwitchHangVoteStats&) { FilterList(); });
@@ -431,7 +432,7 @@ void HxmAbilityPanel::AddRow() {
 }
 
 void HxmAbilityPanel::CreateListItems() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   GameObservations& store = *sim->observations;
   if (playerListPlayers.empty())
@@ -442,7 +443,7 @@ void HxmAbilityPanel::CreateListItems() {
     return;
   }
   const PlayerListRules::ChoiceLists lists = PlayerListRules::ChoiceLists::From(store);
-  const PlayPhase phase = Gamewise::GetCurrentPlayPhase();
+  const PlayPhase phase = RolesGame().Game().GetCurrentPlayPhase();
   for (size_t i = 0; i < store.discussionPlayers.size(); ++i) {
     const DiscussionPlayerState& player = *store.discussionPlayers[i].Data;
     if (!player.valid) continue;
@@ -471,25 +472,28 @@ HxmAbilityPanelListItem* HxmAbilityPanel::RowAt(int32_t seat) const {
 }
 
 bool HxmAbilityPanel::IsPlayerTargetable(int32_t position) const {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = RolesGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim) return false;
   const DiscussionPlayerState* player = sim->observations->GetDiscussionPlayer(position);
-  return PlayerListRules::IsTargetable(position, Gamewise::GetCurrentPlayPhase(), Gamewise::GetMyPosition(),
+  return PlayerListRules::IsTargetable(position, game.GetCurrentPlayPhase(), game.GetMyPosition(),
                                        player && player->alive, PlayerListRules::ChoiceLists::From(*sim->observations));
 }
 
 void HxmAbilityPanel::FilterList() {
+  const GameView game = RolesGame().Game();
   for (const auto& row : playerListPlayers)
     if (row) row->SetTwitchVoteBar(0);
   // Stale counts of a link that dropped show no bars.
   const bool linkConnected = streamerLinkConnected && streamerLinkConnected();
   if (hangVoteStats)
-    for (auto [seat, share] : PlayerListRules::HangVoteShares(*hangVoteStats, linkConnected, Gamewise::GetCurrentPlayPhase()))
+    for (auto [seat, share] :
+         PlayerListRules::HangVoteShares(*hangVoteStats, linkConnected, game.GetCurrentPlayPhase()))
       if (HxmAbilityPanelListItem* row = RowAt(seat)) row->SetTwitchVoteBar(share);
-  const FactionType myFaction = Gamewise::GetMyFaction();
+  const FactionType myFaction = game.GetMyFaction();
   for (const auto& row : playerListPlayers) {
     if (!row) continue;
-    const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(row->characterPosition);
+    const DiscussionPlayerState* player = game.GetDiscussionPlayerByPosition(row->characterPosition);
     PlayerListRules::RowFacts facts;
     facts.alive = player && player->alive;
     facts.knownRole = row->playerRole;
@@ -506,11 +510,12 @@ std::vector<int32_t> HxmAbilityPanel::ShownSeats() const {
 }
 
 void HxmAbilityPanel::SetFilterAvailability() {
+  const GameView game = RolesGame().Game();
   for (FWK_Button* button : {factionFilterBtn.Get(), targetFilterBtn.Get(), graveyardFilterBtn.Get()})
     if (button) button->SetInteractable(false);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim) return;
-  const FactionType myFaction = Gamewise::GetMyFaction();
+  const FactionType myFaction = game.GetMyFaction();
   for (const DiscussionPlayerObservation& observation : sim->observations->discussionPlayers) {
     const DiscussionPlayerState& player = *observation.Data;
     if (!player.valid) continue;
@@ -534,10 +539,11 @@ void HxmAbilityPanel::SetFilterAvailability() {
 }
 
 void HxmAbilityPanel::SetAutoFilterByPhase() {
-  const PlayPhase statePhase = Gamewise::GetCurrentPlayPhaseState().playPhase;
-  const PlayPhase infoPhase = Gamewise::GetCurrentPlayPhase();
+  const GameView game = RolesGame().Game();
+  const PlayPhase statePhase = game.GetCurrentPlayPhaseState().playPhase;
+  const PlayPhase infoPhase = game.GetCurrentPlayPhase();
   const bool targets = targetFilterBtn && targetFilterBtn->interactable();
-  if (auto filter = PlayerListRules::AutoFilter(Gamewise::GetMyRole(), targets, statePhase, infoPhase, selectedFilter)) {
+  if (auto filter = PlayerListRules::AutoFilter(game.GetMyRole(), targets, statePhase, infoPhase, selectedFilter)) {
     selectedFilter = *filter;
     SelectFilterButton(*filter == FilterType::SHOW_TARGETABLE ? targetFilterBtn.Get() : livingFilterBtn.Get());
   }
@@ -545,9 +551,11 @@ void HxmAbilityPanel::SetAutoFilterByPhase() {
 }
 
 void HxmAbilityPanel::CheckForTutorialTimings() {
-  if (!Service::Exists() || !Service::Home().HasFTUE()) return;
-  FTUEService& ftue = Service::Home().FTUE();
-  switch (Gamewise::GetCurrentPlayPhase()) {
+  const GameView game = RolesGame().Game();
+  FTUEService* running = RolesGame().RunningFTUE();
+  if (!running) return;
+  FTUEService& ftue = *running;
+  switch (game.GetCurrentPlayPhase()) {
     case PlayPhase::DISCUSSION:
       SetActive(nightTutorialTip.Get(), false);
       ftue.SendTutorialTrigger(TutorialTip::LastWillAndMore);
@@ -556,7 +564,7 @@ void HxmAbilityPanel::CheckForTutorialTimings() {
       ftue.SendTutorialTrigger(TutorialTip::Voting);
       break;
     case PlayPhase::NIGHT:
-      if (GameSimulation* sim = Gamewise::GetCurrentGameSim();
+      if (GameSimulation* sim = game.GetCurrentGameSim();
           sim && !PlayerListRules::ChoiceLists::From(*sim->observations).night.empty())
         ftue.SendTutorialTrigger(TutorialTip::NightAbility);
       SetActive(votingTutorialTip.Get(), false);
@@ -582,7 +590,7 @@ void HxmAbilityPanel::HandleMenuChoiceChanged() {
 }
 
 void HxmAbilityPanel::HandleKnownRolesChanged() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   const auto& known = sim->knownRolesAndFactions.Data();
   for (const auto& row : playerListPlayers)

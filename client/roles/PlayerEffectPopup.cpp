@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "client/game/GameServices.h"
 #include "client/game/KeywordService.h"
 #include "client/game/PlayerEffectsService.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/TextKeys.h"
 #include "platform/core/Templates.h"
 #include "platform/input/InputSource.h"
@@ -48,7 +48,7 @@ void PlayerEffectPopup::AddEffect(const PlayerEffectInfo& playerEffect) {
   platform::GameObject* badge =
       platform::Templates::InstantiateCopy(*effectTemplate, effectTemplate->transform()->parent());
   if (!badge) return;
-  const PlayerEffectInfo* entry = GameServices::Instance().PlayerEffects().GetEffect(playerEffect.effectType);
+  const PlayerEffectInfo* entry = RolesGame().PlayerEffects().GetEffect(playerEffect.effectType);
   if (auto* image = badge->GetComponentInChildren<platform::Image>(true))
     image->SetSprite(entry && !entry->sprite.empty() ? platform::Sprite::Create(entry->sprite, {48, 48}) : nullptr);
   badge->SetActive(true);
@@ -68,7 +68,7 @@ void PlayerEffectPopup::AddEffect(const PlayerEffectInfo& playerEffect) {
 }
 
 void PlayerEffectPopup::ShowKeywordPopup(PointerButton button, int32_t id) {
-  const KeywordInfo* keyword = EffectKeyword(*this, id, GameServices::Instance().Keyword().keywordInfo);
+  const KeywordInfo* keyword = EffectKeyword(*this, id, RolesGame().Keyword().keywordInfo);
   if (!keyword) return;
   using platform::input::KeyCode;
   const platform::input::IInputSource& input = platform::input::CurrentInput();
@@ -81,5 +81,5 @@ void PlayerEffectPopup::ShowKeywordPopup(PointerButton button, int32_t id) {
   click.isShift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
   click.isControl = input.GetKey(KeyCode::LeftControl) || input.GetKey(KeyCode::RightControl);
   click.isMention = false;
-  GameServices::Instance().Interface().BroadcastKeywordClicked(click);
+  RolesGame().Interface().BroadcastKeywordClicked(click);
 }

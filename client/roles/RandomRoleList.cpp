@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "foundation/extensions/InputUtils.h"
 #include "platform/core/Templates.h"
@@ -16,7 +15,7 @@ namespace {
 bool Contains(const std::vector<Role>& roles, Role role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); }
 
 bool BannedInDeck(Role role) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   return sim && sim->roleDeckBuilder.Data() && Contains(sim->roleDeckBuilder.Data()->bannedRoles, role);
 }
 
@@ -63,7 +62,7 @@ Route OnRoleClick(const RoleClickData& click, std::optional<Role> openBucket, co
 
 void RandomRoleListItemController::Start() {
   if (RoleButton) subs_ += RoleButton->onClick.Subscribe([this] { OnRoleButtonClick(); });
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
     subs_ += sim->roleDeckBuilder.OnChanged.Subscribe([this](const std::shared_ptr<RoleDeckBuilder>& deck) {
       if (deck) HandleOnRoleDeckBuilderChanged(*deck);
     });
@@ -95,7 +94,7 @@ void RandomRoleListItemController::OnRoleButtonClick() {
 void RandomRoleListItemController::OnRoleButtonClick(PointerButton button, const RoleClickRouting::Keys& keys) {
   if (button != PointerButton::Left || m_roleData == nullptr) return;
   PlaySound(kClickSound);
-  Hub().BroadcastRoleClicked(RoleClickRouting::FromLink(m_roleData->role, PointerButton::Left, keys));
+  RolesGame().Interface().BroadcastRoleClicked(RoleClickRouting::FromLink(m_roleData->role, PointerButton::Left, keys));
 }
 
 // ---- the list ---------------------------------------------------------------------------
@@ -118,7 +117,7 @@ std::vector<Role> RandomRoleListController::Roles() const {
 // ---- one popup --------------------------------------------------------------------------
 
 void RoleListPopupController::Anchor() {
-  PopupController* popups = Hub().popupController;
+  PopupController* popups = RolesGame().Interface().popupController;
   if (popups == nullptr) return;
   popups->DefaultRoleListPopupAnchor = DefaultRoleListPopupAnchor;
   popups->IsRoleListPopupOpen = true;
@@ -130,7 +129,7 @@ void RoleListPopupController::OnEnable() {
 }
 
 void RoleListPopupController::OnDisable() {
-  if (PopupController* popups = Hub().popupController) {
+  if (PopupController* popups = RolesGame().Interface().popupController) {
     popups->DefaultRoleListPopupAnchor = nullptr;
     popups->IsRoleListPopupOpen = false;
   }
@@ -147,7 +146,7 @@ void RoleListPopupController::Show(Role bucket) {
 
 void RoleListPopupController::OnClickClose() {
   PlaySound(kClickSound);
-  if (PopupController* popups = Hub().popupController) popups->CloseRoleCardPopupIfOpen();
+  if (PopupController* popups = RolesGame().Interface().popupController) popups->CloseRoleCardPopupIfOpen();
   Close();
 }
 
@@ -160,11 +159,11 @@ void RoleListPopupElementsPanel::Awake() {
 }
 
 void RoleListPopupElementsPanel::Start() {
-  GameInterfaceService& hub = Hub();
+  GameInterfaceService& hub = RolesGame().Interface();
   if (hub.popupController) hub.popupController->roleListPopupElementsPanel = this;
   subs_ += hub.OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData& click) { HandleOnRoleClicked(click); });
   subs_ += hub.OnPlayerClicked.OnChanged.Subscribe([this](const PlayerClickData&) { CloseRoleListPopupIfOpen(); });
-  if (GameObservations* store = GameServices::Instance().Sim().info())
+  if (GameObservations* store = RolesGame().Store())
     subs_ += store->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info && info->gamePhase == GamePhase::PICK_NAMES) CloseRoleListPopupIfOpen();
     });
@@ -172,7 +171,8 @@ void RoleListPopupElementsPanel::Start() {
 
 void RoleListPopupElementsPanel::OnDestroy() {
   subs_.Clear();
-  if (PopupController* popups = Hub().popupController; popups && popups->roleListPopupElementsPanel == this)
+  if (PopupController* popups = RolesGame().Interface().popupController;
+      popups && popups->roleListPopupElementsPanel == this)
     popups->roleListPopupElementsPanel = nullptr;
 }
 
@@ -206,7 +206,7 @@ void RoleListPopupElementsPanel::HandleOnRoleClicked(const RoleClickData& click)
   if (route.close) CloseRoleListPopupIfOpen();
   if (!route.open) return;
   m_roleClickData = click;
-  PopupController* popups = Hub().popupController;
+  PopupController* popups = RolesGame().Interface().popupController;
   platform::RectTransform* anchor = popups ? popups->GetRoleListPopupAnchorRect() : nullptr;
   platform::Transform* parent = anchor ? static_cast<platform::Transform*>(anchor) : RoleListPopupTemplate->transform()->parent();
   platform::GameObject* made = platform::Templates::InstantiateCopy(*RoleListPopupTemplate->gameObject(), parent);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/game/RoleService.h"
 #include "client/roles/RoleDeckHelper.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/ClientRoleExtensions.h"
 
 namespace {
@@ -51,7 +51,7 @@ void RoleCardListItem::Start() {
     }
   }
   if (highlight) highlight->SetActive(false);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
     subs_ += sim->roleDeckBuilder.OnChanged.Subscribe([this](const std::shared_ptr<RoleDeckBuilder>& deck) {
       if (deck) HandleOnRoleDeckBuilderDataChanged(*deck);
     });
@@ -59,7 +59,7 @@ void RoleCardListItem::Start() {
 
 void RoleCardListItem::SetData(Role newRole) {
   role = newRole;
-  const Role known = GameServices::Instance().Roles().GetRoleInfo(newRole).role;
+  const Role known = RolesGame().Roles().GetRoleInfo(newRole).role;
   if (roleName) roleName->SetText(ClientRoleExtensions::ToDisplayString(known));
   if (const UIRoleDataInstance* entry = uiRoleData ? uiRoleData->FindDeckEntry(newRole) : nullptr; entry && roleImage)
     roleImage->SetSprite(entry->roleIcon.empty() ? nullptr : platform::Sprite::Create(entry->roleIcon, {96, 96}));
@@ -72,20 +72,21 @@ void RoleCardListItem::HandleOnRoleDeckBuilderDataChanged(const RoleDeckBuilder&
 }
 
 void RoleCardListItem::HandleClick(PointerButton button) {
-  const bool custom = Gamewise::IsCustomMode();
-  switch (RoleTileRules::OnClick(button, Gamewise::AmIHost(), custom)) {
+  const GameView game = RolesGame().Game();
+  const bool custom = game.IsCustomMode();
+  switch (RoleTileRules::OnClick(button, game.AmIHost(), custom)) {
     case RoleTileRules::ClickAction::Nothing:
       return;
     case RoleTileRules::ClickAction::OpenMenu:
       PlaySound(kClickSound);
-      GameServices::Instance().Interface().BroadcastRoleClicked(
-          RoleTileRules::TileClick(role, button, RoleClickRouting::CurrentKeys(), true, RoleDeckHelper::GetRoleDeckBuilder()));
+      RolesGame().Interface().BroadcastRoleClicked(RoleTileRules::TileClick(
+          role, button, RoleClickRouting::CurrentKeys(), true, RoleDeckHelper::GetRoleDeckBuilder()));
       return;
     case RoleTileRules::ClickAction::AddToDeck:
       // A refusal has played the error sound and shown its warning already.
       if (!RoleDeckHelper::CanAddRoleToRoleList(role, true)) return;
       PlaySound(kClickSound);
-      if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->AddRoleToRoleDeck(role);
+      if (GameSimulation* sim = game.GetCurrentGameSim()) sim->AddRoleToRoleDeck(role);
       return;
     case RoleTileRules::ClickAction::RequestCard:
       RequestShowRoleCard(button);
@@ -95,7 +96,7 @@ void RoleCardListItem::HandleClick(PointerButton button) {
 
 void RoleCardListItem::RequestShowRoleCard(PointerButton button) {
   PlaySound(kClickSound);
-  GameServices::Instance().Interface().BroadcastRoleClicked(
+  RolesGame().Interface().BroadcastRoleClicked(
       RoleTileRules::TileClick(role, button, RoleClickRouting::CurrentKeys(), false, RoleDeckBuilder{}));
 }
 

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/ClientRoleExtensions.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
-#include "client/shell/account/HomeUserService.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/settings/UserSettings.h"
@@ -18,10 +14,6 @@
 #include "rules/roles/RoleExtensions.h"
 
 namespace {
-
-GameObservations* Store() { return GameServices::Instance().Sim().info(); }
-
-UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
 
 platform::Color ToColor(const UIRoleColor& c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -128,18 +120,18 @@ void RoleCardPanelBackground::OnDestroy() {
 void RoleCardPanelBackground::Start() {
   SetActive(deadStamp.Get(), false);
   SetActive(leftDeadStamp.Get(), false);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  if (sim == nullptr || Store() == nullptr) {
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
+  GameObservations* store = RolesGame().Store();
+  if (sim == nullptr || store == nullptr) {
     SetRoleAndFaction(Role::TAVERNKEEPER, FactionType::ZERA);
     return;
   }
   subs_ += sim->myIdentity.OnChanged.Subscribe([this](const std::shared_ptr<PlayerIdentityData>& identity) {
     if (identity) HandleMyIdentityChanged(*identity);
   });
-  subs_ += Store()->roleCardObservation.OnDataChanged.Subscribe(
-      [this](const std::shared_ptr<RoleCardData>& data) {
-        if (data) HandleRoleCardChanged(*data);
-      });
+  subs_ += store->roleCardObservation.OnDataChanged.Subscribe([this](const std::shared_ptr<RoleCardData>& data) {
+    if (data) HandleRoleCardChanged(*data);
+  });
   if (const auto& identity = sim->myIdentity.Data()) SetRoleAndFaction(identity->role, identity->faction);
 }
 
@@ -151,7 +143,7 @@ void RoleCardPanelBackground::SetFaction(FactionType faction) {
 }
 
 void RoleCardPanelBackground::SetRole(Role role) {
-  const GameObservations* store = Store();
+  const GameObservations* store = RolesGame().Store();
   const bool horseman = store && store->roleCardObservation.Data &&
                         store->roleCardObservation.Data->powerUp == POWER_UP_TYPE::HORSEMAN;
   currentRole = RoleCardRules::BackgroundRole(role, horseman ? POWER_UP_TYPE::HORSEMAN : POWER_UP_TYPE::NONE);
@@ -179,26 +171,27 @@ platform::Event<const std::string&>& RoleCardPanel::OnCardShown() {
 
 int32_t RoleCardPanel::Quality() const {
   if (qualityLevel) return qualityLevel();
-  const UserSettings* settings = Settings();
+  const UserSettings* settings = RolesGame().Settings();
   return settings ? settings->Quality : 3;
 }
 
 void RoleCardPanel::Start() {
   SetActive(roleCardTutorialTip.Get(), false);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  if (sim != nullptr && Store() != nullptr) {
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
+  GameObservations* store = RolesGame().Store();
+  if (sim != nullptr && store != nullptr) {
     subs_ += sim->myIdentity.OnChanged.Subscribe([this](const std::shared_ptr<PlayerIdentityData>& identity) {
       if (identity) HandleOnMyIdentityChanged(*identity);
     });
-    subs_ += Store()->roleCardObservation.OnDataChanged.Subscribe([this](const std::shared_ptr<RoleCardData>& data) {
+    subs_ += store->roleCardObservation.OnDataChanged.Subscribe([this](const std::shared_ptr<RoleCardData>& data) {
       if (data) HandleOnRoleCardDataChanged(*data);
     });
-    if (UserSettings* settings = Settings())
+    if (UserSettings* settings = RolesGame().Settings())
       subs_ += settings->OnQualitySettingsChanged.Subscribe([this](int32_t level) { OnQualitySettingsChanged(level); });
-    if (Service::Exists())
-      subs_ += Service::Home().FTUE().OnTutorialTrigger.Subscribe([this](TutorialTip tip) { ShowTutorialTip(tip); });
+    if (FTUEService* ftue = RolesGame().FTUE())
+      subs_ += ftue->OnTutorialTrigger.Subscribe([this](TutorialTip tip) { ShowTutorialTip(tip); });
     if (const auto& identity = sim->myIdentity.Data()) HandleOnMyIdentityChanged(*identity);
-    if (HasCardData()) HandleOnRoleCardDataChanged(*Store()->roleCardObservation.Data);
+    if (HasCardData()) HandleOnRoleCardDataChanged(*store->roleCardObservation.Data);
     ValidateQuality();
   }
   for (const auto& button : roleInfoButtonTemplates) SetActive(button ? button->gameObject() : nullptr, false);
@@ -220,12 +213,12 @@ void RoleCardPanel::OnDestroy() {
 }
 
 const RoleCardData* RoleCardPanel::CurrentCard() const {
-  const GameObservations* store = Store();
+  const GameObservations* store = RolesGame().Store();
   return store && store->roleCardObservation.Data ? store->roleCardObservation.Data.get() : nullptr;
 }
 
 bool RoleCardPanel::HasCardData() const {
-  const GameObservations* store = Store();
+  const GameObservations* store = RolesGame().Store();
   if (store == nullptr || !store->roleCardObservation.Data) return false;
   const ObservationStatus status = store->roleCardObservation.observationStatus;
   return status != ObservationStatus::NONE && status != ObservationStatus::STOPPED;
@@ -247,7 +240,7 @@ void RoleCardPanel::SetRole(Role role) {
 }
 
 void RoleCardPanel::HandleOnMyIdentityChanged(const PlayerIdentityData& identity) {
-  SetRole(Gamewise::GetCurrentGameSim() ? identity.role : Role::NONE);
+  SetRole(RolesGame().Game().GetCurrentGameSim() ? identity.role : Role::NONE);
   ValidateSpecialAbilityPanel();
   ValidateBackgroundColor();
   if (Quality() <= 0) OnClickRoleDesc();
@@ -333,7 +326,7 @@ void RoleCardPanel::UpdateTitle() {
   if (!roleNameText) return;
   auto localize = [this](std::string_view key) { return l10n(key); };
   const RoleCardData* card = CurrentCard();
-  if (Gamewise::GetCurrentGameSim() == nullptr || card == nullptr) {
+  if (RolesGame().Game().GetCurrentGameSim() == nullptr || card == nullptr) {
     roleNameText->SetText(RoleCardRules::PlainTitle(testMe, localize));
     return;
   }
@@ -379,7 +372,7 @@ void RoleCardPanel::OnQualitySettingsChanged(int32_t) {
 void RoleCardPanel::ToggleRoleCardClick() {
   PlaySound(kClickSound);
   if (maximizeCardButtonGO) maximizeCardButtonGO->SetActive(!maximizeCardButtonGO->activeSelf());
-  Hub().OnTrigger.Raise(InterfaceTrigger::TOGGLE_ROLE_CARD);
+  RolesGame().Interface().OnTrigger.Raise(InterfaceTrigger::TOGGLE_ROLE_CARD);
 }
 
 void RoleCardPanel::ShowTutorialTip(TutorialTip tip) {
@@ -406,8 +399,9 @@ bool RoleCardElementsPanel::Mobile() const {
 }
 
 void RoleCardElementsPanel::Start() {
-  subs_ += Hub().OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
-  if (GameObservations* store = Store())
+  subs_ += RolesGame().Interface().OnTrigger.Subscribe(
+      [this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
+  if (GameObservations* store = RolesGame().Store())
     subs_ += store->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) HandleOnGameInfoChanged(*info);
     });
@@ -423,7 +417,7 @@ void RoleCardElementsPanel::SetShown(bool shown) {
   } else {
     ShowGroup(panelCanvas.Get(), shown);
   }
-  Hub().IsRoleCardOpen.Set(shown);
+  RolesGame().Interface().IsRoleCardOpen.Set(shown);
   m_isShowing = shown;
 }
 
@@ -431,7 +425,7 @@ void RoleCardElementsPanel::Show() { SetShown(true); }
 void RoleCardElementsPanel::Hide() { SetShown(false); }
 
 void RoleCardElementsPanel::HandleInterfaceTrigger(InterfaceTrigger trigger) {
-  GameInterfaceService& hub = Hub();
+  GameInterfaceService& hub = RolesGame().Interface();
   if (!Mobile()) {
     if (trigger == InterfaceTrigger::TOGGLE_ROLE_CARD) SetShown(!hub.IsRoleCardOpen.Data());
     return;
@@ -445,12 +439,13 @@ void RoleCardElementsPanel::HandleInterfaceTrigger(InterfaceTrigger trigger) {
 }
 
 void RoleCardElementsPanel::ValidateVisibility() {
-  if (Hub().IsRoleCardOpen.Data() != m_isShowing) Hub().IsRoleCardOpen.Set(m_isShowing);
+  GameInterfaceService& hub = RolesGame().Interface();
+  if (hub.IsRoleCardOpen.Data() != m_isShowing) hub.IsRoleCardOpen.Set(m_isShowing);
 }
 
 void RoleCardElementsPanel::HandleOnGameInfoChanged(const GameInfo& info) {
   if (Mobile() || info.gamePhase != GamePhase::PLAY) return;
-  const UserSettings* settings = Settings();
+  const UserSettings* settings = RolesGame().Settings();
   const bool keep = keepUIOpen ? keepUIOpen() : (settings && settings->KeepUIOpen);
   const PlayPhase phase = info.playPhase;
   const std::optional<bool> shown = announcements_.OnPlayPhase(phase, m_isShowing, keep);
@@ -464,14 +459,14 @@ void RoleCardElementsPanel::HandleOnGameInfoChanged(const GameInfo& info) {
 
 void GoodEvilImageSwapper::Start() {
   if (!baseOnMyIdentity) return;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
     subs_ += sim->myIdentity.OnChanged.Subscribe([this](const std::shared_ptr<PlayerIdentityData>& identity) {
       if (identity) UpdateImage(*identity);
     });
 }
 
 void GoodEvilImageSwapper::OnEnable() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (sim && sim->myIdentity.Data() && sim->myIdentity.Data()->role != Role::NONE) UpdateImage(*sim->myIdentity.Data());
 }
 
@@ -491,7 +486,7 @@ void GoodEvilImageSwapper::UpdateImage(const KillRecord& record) {
 }
 
 void GoodEvilImageSwapper::UpdateImage(int32_t playerId) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (sim == nullptr) return Show(true);
   for (const auto& record : sim->killRecords.Data())
     if (record && record->playerId == playerId) return UpdateImage(*record);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/TextKeys.h"
 #include "foundation/extensions/ClientExtensions.h"
@@ -93,13 +93,13 @@ void RoleCardPopupPanel::OnRollOut() {
 // ---- one popup --------------------------------------------------------------------------
 
 void RoleCardPopupController::OnDestroy() {
-  if (PopupController* popups = Hub().popupController) popups->IsRoleCardPopupOpen = false;
+  if (PopupController* popups = RolesGame().Interface().popupController) popups->IsRoleCardPopupOpen = false;
 }
 
 void RoleCardPopupController::Show(Role role) {
   gameObject()->SetActive(true);
   if (roleCardPopupPanel) roleCardPopupPanel->SetRole(role);
-  if (PopupController* popups = Hub().popupController) popups->IsRoleCardPopupOpen = true;
+  if (PopupController* popups = RolesGame().Interface().popupController) popups->IsRoleCardPopupOpen = true;
 }
 
 void RoleCardPopupController::OnClickClose() {
@@ -116,11 +116,11 @@ void RoleCardPopupElementsPanel::Awake() {
 }
 
 void RoleCardPopupElementsPanel::Start() {
-  GameInterfaceService& hub = Hub();
+  GameInterfaceService& hub = RolesGame().Interface();
   if (hub.popupController) hub.popupController->roleCardPopupElementsPanel = this;
   subs_ += hub.OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData& click) { HandleOnRoleClicked(click); });
   subs_ += hub.OnPlayerClicked.OnChanged.Subscribe([this](const PlayerClickData&) { CloseRoleCardIfOpen(); });
-  if (GameObservations* store = GameServices::Instance().Sim().info())
+  if (GameObservations* store = RolesGame().Store())
     subs_ += store->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) HandleOnGameInfoChanged(*info);
     });
@@ -128,7 +128,8 @@ void RoleCardPopupElementsPanel::Start() {
 
 void RoleCardPopupElementsPanel::OnDestroy() {
   subs_.Clear();
-  if (PopupController* popups = Hub().popupController; popups && popups->roleCardPopupElementsPanel == this)
+  if (PopupController* popups = RolesGame().Interface().popupController;
+      popups && popups->roleCardPopupElementsPanel == this)
     popups->roleCardPopupElementsPanel = nullptr;
 }
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/roles/RoleDeckJson.h"
+#include "client/roles/RolesGame.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_Clipboard.h"
 #include "platform/input/InputSource.h"
@@ -16,7 +16,7 @@ void PrepareRoleDeckDialogs(platform::GameObject& object) {
 }
 
 void RoleDeckCopyPasteButton::CopyList() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   const std::shared_ptr<RoleDeckBuilder> deck = sim ? sim->roleDeckBuilder.Data() : nullptr;
   RoleDeckJson json;
   if (deck) {
@@ -28,7 +28,7 @@ void RoleDeckCopyPasteButton::CopyList() {
 }
 
 bool RoleDeckCopyPasteButton::PasteList() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return false;
   std::optional<RoleDeckJsonChecks::CheckedDeck> deck;
   std::string why = "the clipboard holds no deck";

@@ -3,13 +3,10 @@
 #include <exception>
 
 #include "client/game/GameLoggingService.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/HudMessageService.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/audio/HomeAudioService.h"
 #include "client/shell/audio/Sounds.h"
 #include "platform/core/PlatformLog.h"
@@ -56,14 +53,14 @@ class GameLogForwarder final : public ILogger {
   void LogException(const std::exception& exception) override { Logging().LogException(exception); }
 
  private:
-  static GameLoggingService& Logging() { return GameServices::Instance().Logging(); }
+  static GameLoggingService& Logging() { return RolesGame().Logging(); }
 };
 
 }  // namespace
 
 const RoleDeckBuilder& RoleDeckHelper::GetRoleDeckBuilder() {
   static const RoleDeckBuilder empty;
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim || !sim->roleDeckBuilder.Data()) return empty;
   return *sim->roleDeckBuilder.Data();
 }
@@ -94,15 +91,13 @@ bool RoleDeckHelper::CanAddBanToRoleDeck(Role role, bool showWarningsAndSounds) 
 bool RoleDeckHelper::Gate(const RoleDeckCheck& check, bool showWarningsAndSounds) {
   if (check.isValid) return true;
   if (!showWarningsAndSounds) return false;
-  if (Service::Exists()) {
-    try {
-      Service::Home().AudioService().PlaySound(Sounds::ERROR, false, 1.0f, 1.0f);
-    } catch (const std::exception& e) {
-      platform::PlatformLog(platform::LogLevel::Error, std::string("Exception: ") + e.what());
-    }
+  try {
+    if (HomeAudioService* audio = RolesGame().Audio()) audio->PlaySound(Sounds::ERROR, false, 1.0f, 1.0f);
+  } catch (const std::exception& e) {
+    platform::PlatformLog(platform::LogLevel::Error, std::string("Exception: ") + e.what());
   }
-  GameServices::Instance().HudMessage().ShowMessage(GetErrorFromRoleDeckCheck(check), kWarningSeconds, true, false,
-                                                    HudMessageType::Warning);
+  RolesGame().HudMessage().ShowMessage(GetErrorFromRoleDeckCheck(check), kWarningSeconds, true, false,
+                                       HudMessageType::Warning);
   return false;
 }
 
@@ -148,6 +143,7 @@ std::string RoleDeckHelper::ErrorKeyFromRoleDeckCheck(const RoleDeckCheck& check
 
 std::string RoleDeckHelper::GetErrorFromRoleDeckCheck(const RoleDeckCheck& check) {
   const std::string key = ErrorKeyFromRoleDeckCheck(check);
-  if (key.empty() || !Service::Exists()) return {};
-  return Service::Home().LocalizationService().GetLocalizedString(key);
+  if (key.empty()) return {};
+  HomeLocalizationService* localization = RolesGame().Localization();
+  return localization ? localization->GetLocalizedString(key) : std::string();
 }

@@ -1,10 +1,9 @@
 #include "client/roles/RoleDeckListItem.h"
 
 #include "client/game/GameInterfaceService.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/roles/RoleDeckHelper.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "rules/records/GamePhases.h"
@@ -13,12 +12,13 @@
 namespace {
 
 bool PhoneScreen() {
-  const ScreenMode mode = HomeInterfaceService::GetScreenMode();
+  const ScreenMode mode = RolesGame().GetScreenMode();
   return mode == ScreenMode::Mobile || mode == ScreenMode::IOSOverride;
 }
 
 bool HostOfCustomGame() {
-  return Gamewise::AmIHost() && GameTypeExtensions::IsCustomVariant(Gamewise::GetCurrentGameType());
+  const GameView game = RolesGame().Game();
+  return game.AmIHost() && GameTypeExtensions::IsCustomVariant(game.GetCurrentGameType());
 }
 
 std::shared_ptr<platform::Sprite> SpriteOf(const std::string& key) {
@@ -28,7 +28,7 @@ std::shared_ptr<platform::Sprite> SpriteOf(const std::string& key) {
 }  // namespace
 
 void RoleDeckListItem::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
     capability_ = sim->capability.OnChanged.Subscribe([this](const Capability&) { ValidateButtons(); });
 }
 
@@ -126,14 +126,14 @@ void RoleDeckListItem::ValidateButtons() {
 }
 
 void RoleDeckListItem::SendAdd() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   PlaySound(kClickSound);
   sim->AddRoleToRoleDeck(role);
 }
 
 void RoleDeckListItem::SendRemove() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   PlaySound(kClickSound);
   if (isBan)
@@ -144,7 +144,7 @@ void RoleDeckListItem::SendRemove() {
 
 void RoleDeckListItem::OnClickRoleButton(PointerButton button, const RoleClickRouting::Keys& keys) {
   if (button == PointerButton::Middle) return;
-  if (Gamewise::IsLobbyPhase() && HostOfCustomGame() && button == PointerButton::Left && keys.control()) {
+  if (RolesGame().Game().IsLobbyPhase() && HostOfCustomGame() && button == PointerButton::Left && keys.control()) {
     SendRemove();
     return;
   }
@@ -153,5 +153,5 @@ void RoleDeckListItem::OnClickRoleButton(PointerButton button, const RoleClickRo
   click.allowAdd = bCanHaveAddButton && !isBan;
   click.allowRemove = bCanHaveMinusButton;
   click.isBan = isBan;
-  GameServices::Instance().Interface().BroadcastRoleClicked(click);
+  RolesGame().Interface().BroadcastRoleClicked(click);
 }

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
+#include "client/shell/audio/Sounds.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
 
-constexpr std::string_view kJoinSound = "Audio/Sfx/Join.wav";
+constexpr std::string_view kJoinSound = Sounds::JOIN;
 
 void SetText(platform::TextLabel* label, const std::string& text) {
   if (label) label->SetText(text);
@@ -20,7 +20,7 @@ void SetText(platform::TextLabel* label, const std::string& text) {
 
 const RoleDeckBuilder& CurrentDeck() {
   static const RoleDeckBuilder empty;
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   return sim && sim->roleDeckBuilder.Data() ? *sim->roleDeckBuilder.Data() : empty;
 }
 
@@ -34,7 +34,7 @@ void RoleDeckPanelController::Start() {
   EnsureRows(MAX_ITEMS);
   if (deckView)
     if (auto* rect = deckView->GetComponent<platform::RectTransform>()) startTop = -rect->offsetMax().y;
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) {
     platform::PlatformLog(platform::LogLevel::Warning, "RoleDeckPanelController: no game to follow.");
     return;
@@ -51,7 +51,7 @@ void RoleDeckPanelController::Start() {
   Listen(store.gameInfo.OnDataChanged, [this](const std::shared_ptr<GameInfo>& info) {
     if (info) HandleOnGameInfoChanged(*info);
   });
-  HandleOnGameModeChanged(Gamewise::GetCurrentGameMode());
+  HandleOnGameModeChanged(RolesGame().Game().GetCurrentGameMode());
   CapabilityUpdated(sim->capability.Data());
 }
 
@@ -69,7 +69,7 @@ void RoleDeckPanelController::EnsureRows(size_t count) {
 }
 
 void RoleDeckPanelController::CapabilityUpdated(Capability) {
-  if (Gamewise::GetGamePhase() == GamePhase::LOBBY) Redraw();
+  if (RolesGame().Game().GetGamePhase() == GamePhase::LOBBY) Redraw();
 }
 
 void RoleDeckPanelController::OnFullRoleDeck(const RoleDeckBuilder&) { Redraw(); }
@@ -124,19 +124,21 @@ void RoleDeckPanelController::PopulateDeckItems() {
 }
 
 void RoleDeckPanelController::UpdateRoleHeaderLabel() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   SetText(playersCountText.Get(), std::to_string(sim ? sim->validPlayerCount.Data() : 0));
   SetText(rolesCountText.Get(), std::to_string(CurrentDeck().roles.size()));
 }
 
 void RoleDeckPanelController::UpdateInstructionsLabel() {
+  const GameView game = RolesGame().Game();
   SetActive(lobbyInstructionsGO.Get(),
-            RoleDeckPanelRules::InstructionsShown(Gamewise::GetCurrentGameType(), Gamewise::AmIHost(), CurrentDeck()));
+            RoleDeckPanelRules::InstructionsShown(game.GetCurrentGameType(), game.AmIHost(), CurrentDeck()));
 }
 
 void RoleDeckPanelController::ValidateStartButtonState() {
+  const GameView game = RolesGame().Game();
   const RoleDeckPanelRules::StartState state =
-      RoleDeckPanelRules::StartButton(Gamewise::GetCurrentGameMode(), Gamewise::InHostedLobby(), Gamewise::AmIHost(),
+      RoleDeckPanelRules::StartButton(game.GetCurrentGameMode(), game.InHostedLobby(), game.AmIHost(),
                                       [this](std::string_view key) { return l10n(key); });
   if (startButton) {
     startButton->SetInteractable(state.interactable);
@@ -202,7 +204,7 @@ void RoleDeckPanelController::HandleOnPlayerCountChanged(int32_t count) {
 
 void RoleDeckPanelController::StartGame() {
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->HostStart();
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->HostStart();
   if (startButton) startButton->SetInteractable(false);
 }
 
@@ -211,28 +213,29 @@ void RoleDeckPanelController::StartGame() {
 void RoleDeckController::Start() {
   isShown = false;
   SetActive(RoleDeckPanel.Get(), false);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     GameObservations& store = *sim->observations;
     Listen(store.gameMode.OnDataChanged, [this](const auto&) { ValidatePanelVisibility(); });
     Listen(sim->capability.OnChanged, [this](const Capability&) { ValidateScreens(); });
     Listen(store.gameInfo.OnDataChanged, [this](const auto&) { ValidatePanelVisibility(); });
   }
-  Listen(Hub().BlockElements.OnChanged, [this](const std::vector<IBlockElement*>&) { ValidatePanelVisibility(); });
+  Listen(RolesGame().Interface().BlockElements.OnChanged,
+         [this](const std::vector<IBlockElement*>&) { ValidatePanelVisibility(); });
   ValidateScreens();
 }
 
 void RoleDeckController::OnDestroy() {
-  if (isShown) Hub().RemoveBlockElement(this);
+  if (isShown) RolesGame().Interface().RemoveBlockElement(this);
   isShown = false;
 }
 
-void RoleDeckController::ValidateScreens() { Apply(Gamewise::GetGamePhase() == GamePhase::LOBBY); }
+void RoleDeckController::ValidateScreens() { Apply(RolesGame().Game().GetGamePhase() == GamePhase::LOBBY); }
 
 void RoleDeckController::ValidatePanelVisibility() {
   bool otherOnRight = false;
-  for (IBlockElement* element : Hub().BlockElements.Data())
+  for (IBlockElement* element : RolesGame().Interface().BlockElements.Data())
     if (element && element != this && element->blockLocation() == BlockElementLocation::Right) otherOnRight = true;
-  Apply(Gamewise::GetGamePhase() == GamePhase::LOBBY && !otherOnRight);
+  Apply(RolesGame().Game().GetGamePhase() == GamePhase::LOBBY && !otherOnRight);
 }
 
 void RoleDeckController::Apply(bool visible) {
@@ -247,12 +250,12 @@ void RoleDeckController::ShowRoleDeckPanel() {
   if (isShown) return;
   isShown = true;
   SetActive(RoleDeckPanel.Get(), true);
-  Hub().AddBlockElement(this);
+  RolesGame().Interface().AddBlockElement(this);
 }
 
 void RoleDeckController::HideRoleDeckPanel() {
   if (!isShown) return;
   isShown = false;
   SetActive(RoleDeckPanel.Get(), false);
-  Hub().RemoveBlockElement(this);
+  RolesGame().Interface().RemoveBlockElement(this);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/shell/TextKeys.h"
+#include "foundation/text/Replace.h"
 #include "rules/roles/SharedRoleData.h"
 
 namespace RoleDeckPanelRules {
@@ -104,7 +105,7 @@ StartState StartButton(const GameMode& mode, bool inHostedLobby, bool amIHost, c
     const std::string key = TextKeys::Numbered(TextKeys::kGameStartReason, static_cast<int32_t>(reason));
     state.splatText = localize ? localize(key) : key;
     if (reason == GameStartBlockedReason::NOT_ENOUGH_PLAYERS)
-      state.splatText = LobbyStartRules::ReplaceAll(state.splatText, "%num%", std::to_string(mode.minPlayers));
+      state.splatText = ReplaceAll(state.splatText, "%num%", std::to_string(mode.minPlayers));
     state.splatShown = true;
   }
   if (mode.gameType == GameType::Ranked) {

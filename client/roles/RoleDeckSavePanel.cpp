@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
-#include "client/ui/seams/LobbyRoleSeams.h"
 #include "client/roles/RoleDeckCopyPasteButton.h"
 #include "client/roles/RoleDeckJson.h"
 #include "client/roles/RoleDeckSaveUtils.h"
+#include "client/roles/RolesGame.h"
 #include "client/ui/DialogController.h"
+#include "client/ui/seams/LobbyRoleSeams.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/PlatformLog.h"
 #include "rules/decks/HostOptions.h"
 
@@ -111,9 +111,9 @@ void RoleDeckSavePanel::Start() {
   Log("RoleDeckSavePanel start");
   SetActive(SaveSlotTemplate ? SaveSlotTemplate->gameObject() : nullptr, false);
   SetActive(MainPanel.Get(), false);
-  subscriptions_ += GameServices::Instance().Interface().OnTrigger.Subscribe(
+  subscriptions_ += RolesGame().Interface().OnTrigger.Subscribe(
       [this](InterfaceTrigger trigger) { HandleGameInterfaceTriggers(trigger); });
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     subscriptions_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const auto&) { ValidateMainPanelVisible(); });
     subscriptions_ += sim->capability.OnChanged.Subscribe([this](const auto&) { ValidateMainPanelVisible(); });
     subscriptions_ += sim->roleDeckBuilder.OnChanged.Subscribe([this](const auto&) { ValidateListContents(); });
@@ -153,10 +153,11 @@ void RoleDeckSavePanel::CleanupNullSaveSlots() {
 }
 
 RoleDeckSaveEntry RoleDeckSavePanel::CurrentEntry() {
+  const GameView game = RolesGame().Game();
   RoleDeckSaveEntry entry;
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim) return entry;
-  const LobbyInfo& lobby = Gamewise::GetCurrentLobby();
+  const LobbyInfo& lobby = game.GetCurrentLobby();
   entry.Description = lobby.description;
   entry.Icon = lobby.icon;
   if (const auto& options = sim->hostOptions.Data())
@@ -226,7 +227,8 @@ void RoleDeckSavePanel::Dialog(std::string_view title, std::string_view body, Ic
 }
 
 bool RoleDeckSavePanel::LoadDataOverCurrentDeck(const RoleDeckSaveEntry& entry) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = RolesGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim) return false;
   // Saved decks come from the store and imported ones from the clipboard: both pass the deck
   // checks before anything is sent. The lobby's modifier cards stay as they are, since a saved
@@ -241,7 +243,8 @@ bool RoleDeckSavePanel::LoadDataOverCurrentDeck(const RoleDeckSaveEntry& entry) 
     return false;
   }
   sim->SendFullRoleDeck(deck->roles, deck->bans, deck->modifierCards);
-  sim->SetLobbyInfo(Gamewise::GetCurrentLobby().isPublic, entry.Icon, RoleDeckJsonChecks::CleanDescription(entry.Description));
+  sim->SetLobbyInfo(game.GetCurrentLobby().isPublic, entry.Icon,
+                    RoleDeckJsonChecks::CleanDescription(entry.Description));
   HostOptions options;
   for (size_t i = 0; i < options.selections.size() && i < entry.HostOptions.size(); ++i)
     options.selections[i] = entry.HostOptions[i];
@@ -286,10 +289,8 @@ void RoleDeckSavePanel::OnClickDelete() {
     Warn("Failed to delete the selected item!");
     return;
   }
-  std::string text = l10n("GUI_CONFIRM_DELETE_DECK");
-  const std::string deck = RichText::EscapeMarkup(saved[static_cast<size_t>(index)].Description);
-  for (size_t at = text.find("%deck%"); at != std::string::npos; at = text.find("%deck%", at + deck.size()))
-    text.replace(at, 6, deck);
+  const std::string text = ReplaceAll(l10n("GUI_CONFIRM_DELETE_DECK"), "%deck%",
+                                      RichText::EscapeMarkup(saved[static_cast<size_t>(index)].Description));
   PrepareRoleDeckDialogs(*gameObject());
   DialogController* dialog = ShowDialog(text, IconType::QUESTION, Preset::YES_NO);
   if (!dialog) return;

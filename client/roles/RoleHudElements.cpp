@@ -2,7 +2,7 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
 #include "client/ui/TemplateParts.h"
 
 namespace RoleHudRules {
@@ -10,7 +10,7 @@ bool IsPartyPhase(PlayPhase phase) { return phase == PlayPhase::NIGHT_START || p
 }  // namespace RoleHudRules
 
 void JailorElementsController::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
     subscriptions_ += sim->observations->roleAlteringEffectsObservation.OnDataChanged.Subscribe(
         [this](const std::shared_ptr<RoleAlteringEffectsState>& state) {
           HandleRoleAlteringEffects(state->bIsJailed, state->bIsJailing);
@@ -26,7 +26,7 @@ void JailorElementsController::HandleRoleAlteringEffects(bool jailed, bool jaili
 
 void SocaliteElementsController::Start() {
   if (partyElements) partyElements->SetActive(false);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   subscriptions_ += sim->observations->entertainObservation.OnDataChanged.Subscribe(
       [this](const std::shared_ptr<EntertainState>& state) { HandleSocaliteParty(state->bIsEntertaining); });
@@ -39,7 +39,7 @@ void SocaliteElementsController::HandleSocaliteParty(bool partyOngoing) {
     if (partyElements) partyElements->SetActive(false);
     return;
   }
-  if (!RoleHudRules::IsPartyPhase(Gamewise::GetCurrentPlayPhase())) return;
+  if (!RoleHudRules::IsPartyPhase(RolesGame().Game().GetCurrentPlayPhase())) return;
   PlaySound(kPartySound);
   if (partyElements) partyElements->SetActive(true);
 }

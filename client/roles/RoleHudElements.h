@@ -4,6 +4,7 @@
 // and the Socialite's party effects while a party is on at night. Each reacts only to a change
 // that comes after it was made.
 
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/GameCanvasTable.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
@@ -12,7 +13,8 @@
 
 class JailorElementsController final : public UIController {
  public:
-  static constexpr const char* kJailSound = "Audio/Sfx/JailCloseSound.wav";
+  // The kit's keys are literals, so their data ends in a terminator.
+  static constexpr const char* kJailSound = Sounds::JAIL_CLOSE_SOUND.data();
 
   void Start() override;
   void OnDestroy() override { subscriptions_.Clear(); }
@@ -27,7 +29,7 @@ class JailorElementsController final : public UIController {
 // The class name keeps the spelling the layouts know it by.
 class SocaliteElementsController final : public UIController {
  public:
-  static constexpr const char* kPartySound = "Audio/Sfx/SocialiteParty.wav";
+  static constexpr const char* kPartySound = Sounds::SOCIALITE_PARTY_STARTED.data();
   platform::Ref<platform::GameObject> partyElements;
 
   void Start() override;

@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
-#include "client/ui/PopupController.h"
 #include "client/roles/RoleCardPanel.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/ClientRoleExtensions.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
-#include "client/shell/account/HomeUserService.h"
+#include "client/ui/PopupController.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/settings/UserSettings.h"
@@ -21,7 +17,7 @@
 namespace {
 
 const RoleDeckBuilder* Deck() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   return sim && sim->roleDeckBuilder.Data() ? sim->roleDeckBuilder.Data().get() : nullptr;
 }
 
@@ -57,14 +53,14 @@ void RoleListItem::OnClickRoleButton(PointerButton button, const RoleClickRoutin
   if (button == PointerButton::Middle) return;
   PlaySound(kClickSound);
   if (button == PointerButton::Right && keys.shift()) OnCrossOutInRoleMenuClicked();
-  Hub().BroadcastRoleClicked(RoleClickRouting::FromLink(role, button, keys, this));
+  RolesGame().Interface().BroadcastRoleClicked(RoleClickRouting::FromLink(role, button, keys, this));
 }
 
 // ---- HudRoleListPanel -------------------------------------------------------------------
 
 void HudRoleListPanel::Start() {
   SetActive(itemTemplate.Get(), false);
-  if (GameObservations* store = GameServices::Instance().Sim().info())
+  if (GameObservations* store = RolesGame().Store())
     subs_ += store->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>&) {
       if (panel && panel->activeSelf()) UpdateRoleList();
     });
@@ -74,8 +70,8 @@ void HudRoleListPanel::Start() {
 
 void HudRoleListPanel::OnDestroy() {
   subs_.Clear();
-  if (PopupController* popups = Hub().popupController) {
-    Hub().IsRoleListOpen.Set(false);
+  if (PopupController* popups = RolesGame().Interface().popupController) {
+    RolesGame().Interface().IsRoleListOpen.Set(false);
     popups->RoleListRoleListPopupAnchor = nullptr;
   }
   ClearListItems();
@@ -84,8 +80,8 @@ void HudRoleListPanel::OnDestroy() {
 void HudRoleListPanel::Show() {
   SetActive(panel.Get(), true);
   UpdateRoleList();
-  Hub().IsRoleListOpen.Set(true);
-  if (PopupController* popups = Hub().popupController) {
+  RolesGame().Interface().IsRoleListOpen.Set(true);
+  if (PopupController* popups = RolesGame().Interface().popupController) {
     popups->RoleListRoleListPopupAnchor = RoleListPopupAnchor;
     popups->UpdateRoleListPopupAnchor();
   }
@@ -93,8 +89,8 @@ void HudRoleListPanel::Show() {
 
 void HudRoleListPanel::Hide() {
   SetActive(panel.Get(), false);
-  Hub().IsRoleListOpen.Set(false);
-  if (PopupController* popups = Hub().popupController) {
+  RolesGame().Interface().IsRoleListOpen.Set(false);
+  if (PopupController* popups = RolesGame().Interface().popupController) {
     popups->RoleListRoleListPopupAnchor = nullptr;
     popups->UpdateRoleListPopupAnchor();
   }
@@ -206,7 +202,8 @@ void HudRoleListPanel::HandleRowClicked(Role role, PointerButton button) {
     return;
   }
   if (button == PointerButton::Middle) return;
-  Hub().BroadcastRoleClicked(RoleClickRouting::FromLink(role, button, RoleClickRouting::CurrentKeys()));
+  RolesGame().Interface().BroadcastRoleClicked(
+      RoleClickRouting::FromLink(role, button, RoleClickRouting::CurrentKeys()));
 }
 
 void HudRoleListPanel::ClearListItems() {
@@ -225,7 +222,7 @@ bool HudRoleListAndGraveyardController::Mobile() const {
 
 bool HudRoleListAndGraveyardController::KeepUIOpen() const {
   if (keepUIOpen) return keepUIOpen();
-  const UserSettings* settings = Service::Exists() ? Service::Home().UserService().Settings() : nullptr;
+  const UserSettings* settings = RolesGame().Settings();
   return settings && settings->KeepUIOpen;
 }
 
@@ -254,9 +251,9 @@ void HudRoleListAndGraveyardController::Start() {
     state.graveyardBeforeChatLog = state.graveyardBeforeCinematic = false;
     graveyardPanel->Hide();
   }
-  GameInterfaceService& hub = Hub();
+  GameInterfaceService& hub = RolesGame().Interface();
   subs_ += hub.OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
-  if (GameObservations* store = GameServices::Instance().Sim().info()) {
+  if (GameObservations* store = RolesGame().Store()) {
     subs_ += store->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) HandleOnGameInfoChanged(*info);
     });
@@ -284,7 +281,7 @@ void HudRoleListAndGraveyardController::ValidateVisibility() {
   }
   SetActive(maximizeRoleListButtonGO.Get(), look.maximizeRoleList);
   SetActive(maximizeGraveyardButtonGO.Get(), look.maximizeGraveyard);
-  GameInterfaceService& hub = Hub();
+  GameInterfaceService& hub = RolesGame().Interface();
   if (hub.IsGraveyardOpen.Data() != shown.graveyard) hub.IsGraveyardOpen.Set(shown.graveyard);
   if (hub.IsRoleListOpen.Data() != shown.roleList) hub.IsRoleListOpen.Set(shown.roleList);
   if (PopupController* popups = hub.popupController) popups->UpdateRoleListPopupAnchor();
@@ -297,13 +294,13 @@ void HudRoleListAndGraveyardController::Hide() {
 void HudRoleListAndGraveyardController::PlayClickSound() { PlaySound(kClickSound); }
 
 void HudRoleListAndGraveyardController::RoleListToggle() {
-  if (!Hub().IsRoleListOpen.Data()) ShowGroup(panelCanvas.Get(), true);
+  if (!RolesGame().Interface().IsRoleListOpen.Data()) ShowGroup(panelCanvas.Get(), true);
   if (roleListPanel) roleListPanel->Toggle();
   ValidateVisibility();
 }
 
 void HudRoleListAndGraveyardController::GraveyardToggle() {
-  if (!Hub().IsGraveyardOpen.Data()) ShowGroup(panelCanvas.Get(), true);
+  if (!RolesGame().Interface().IsGraveyardOpen.Data()) ShowGroup(panelCanvas.Get(), true);
   if (graveyardPanel) graveyardPanel->Toggle();
   ValidateVisibility();
 }
@@ -314,7 +311,7 @@ void HudRoleListAndGraveyardController::HandleInterfaceTrigger(InterfaceTrigger 
     if (trigger == InterfaceTrigger::TOGGLE_ROLE_LIST) RoleListToggle();
     return;
   }
-  const auto& right = Hub().rightSideUIs;
+  const auto& right = RolesGame().Interface().rightSideUIs;
   if (std::find(right.begin(), right.end(), trigger) == right.end()) return;
   const bool roleListShown = Current().roleList;
   if (trigger == InterfaceTrigger::TOGGLE_ROLE_LIST) {
@@ -328,7 +325,8 @@ void HudRoleListAndGraveyardController::HandleInterfaceTrigger(InterfaceTrigger 
 void HudRoleListAndGraveyardController::HandleOnGameInfoChanged(const GameInfo& info) {
   if (Mobile()) return;
   const size_t dead = graveyardPanel ? graveyardPanel->GraveyardItemCount() : 0;
-  Apply(state.OnGameInfo(info.gamePhase, info.playPhase, Current(), KeepUIOpen(), Hub().IsChatLogOpen.Data(), dead));
+  Apply(state.OnGameInfo(info.gamePhase, info.playPhase, Current(), KeepUIOpen(),
+                         RolesGame().Interface().IsChatLogOpen.Data(), dead));
   const bool outOfPlay = info.gamePhase == GamePhase::NONE || info.gamePhase == GamePhase::LOBBY;
   const PlayPhase play = info.playPhase;
   const bool switching = play == PlayPhase::WHO_DIED_AND_HOW || play == PlayPhase::DISCUSSION ||

@@ -4,16 +4,16 @@
 #include <array>
 
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
-#include "client/ui/PopupPlacement.h"
-#include "client/ui/PopupController.h"
 #include "client/roles/RandomRoleList.h"
 #include "client/roles/RoleCardPopup.h"
 #include "client/roles/RoleDeckHelper.h"
 #include "client/roles/RoleList.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/ClientRoleExtensions.h"
+#include "client/shell/audio/Sounds.h"
+#include "client/ui/PopupController.h"
+#include "client/ui/PopupPlacement.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
@@ -22,12 +22,14 @@
 
 namespace {
 
-constexpr std::string_view kAddSound = "Audio/UI/ClickSound2.wav";
+// Adding a role to the deck clicks with the second click.
+constexpr std::string_view kAddSound = Sounds::CLICK2;
 
 bool Contains(const std::vector<Role>& list, Role role) { return std::find(list.begin(), list.end(), role) != list.end(); }
 
 bool HostEditNow() {
-  return RoleMenuRules::HostEdit(Gamewise::GetCurrentGamePhase(), Gamewise::GetCurrentGameType(), Gamewise::AmIHost());
+  const GameView game = RolesGame().Game();
+  return RoleMenuRules::HostEdit(game.GetCurrentGamePhase(), game.GetCurrentGameType(), game.AmIHost());
 }
 
 }  // namespace
@@ -112,7 +114,7 @@ std::string MentionKey(Role role) {
 // ---- one menu ---------------------------------------------------------------------------
 
 void RoleMenuPopupController::Start() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   subs_ += sim->capability.OnChanged.Subscribe([this](const Capability&) { Close(); });
   subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
@@ -162,7 +164,7 @@ RoleMenuRules::Situation RoleMenuPopupController::CurrentSituation() const {
   const RoleListItem* row = OwnerRow();
   s.fromRoleListRow = row != nullptr;
   s.rowCrossedOut = row && row->isCrossedOut;
-  s.phase = Gamewise::GetCurrentGamePhase();
+  s.phase = RolesGame().Game().GetCurrentGamePhase();
   s.hostEdit = HostEditNow();
   return s;
 }
@@ -180,7 +182,7 @@ void RoleMenuPopupController::InitializeRolePanel() {
   const UIRoleDataInstance* entry = roleData ? roleData->FindForRoleMenu(m_role) : nullptr;
   if (!entry) return;
   bool open = false;
-  const PopupController* popups = Hub().popupController;
+  const PopupController* popups = RolesGame().Interface().popupController;
   if (RoleExtensions::IsBucket(m_role)) {
     if (const auto* list = popups ? dynamic_cast<const RoleListPopupElementsPanel*>(popups->roleListPopupElementsPanel) : nullptr)
       open = list->GetRoleListBucket() == m_role;
@@ -223,7 +225,7 @@ void RoleMenuPopupController::BroadcastClick(bool mention) {
   click.isControl = keys.control();
   click.isMention = mention;
   click.allowAdd = true;
-  Hub().BroadcastRoleClicked(click);
+  RolesGame().Interface().BroadcastRoleClicked(click);
 }
 
 void RoleMenuPopupController::OnClickClose() {
@@ -265,7 +267,7 @@ void RoleMenuPopupController::OnClickAddRoleToRoleList() {
   PlaySound(kClickSound);
   if (HostEditNow() && RoleDeckHelper::CanAddRoleToRoleList(m_role, true)) {
     PlaySound(kAddSound);
-    if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->AddRoleToRoleDeck(m_role);
+    if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->AddRoleToRoleDeck(m_role);
   }
   Close();
 }
@@ -280,7 +282,7 @@ void RoleMenuPopupController::OnClickRemoveRoleFromRoleList() {
     PlaySound(kErrorSound);
     return;
   }
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->RemoveRoleFromRoleDeck(m_role);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->RemoveRoleFromRoleDeck(m_role);
   Close();
 }
 
@@ -291,7 +293,7 @@ void RoleMenuPopupController::OnClickAddBanToRoleList() {
   }
   if (RoleDeckHelper::CanAddBanToRoleDeck(m_role, true)) {
     PlaySound(kClickSound);
-    if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->AddBannedRoleToRoleDeck(m_role);
+    if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->AddBannedRoleToRoleDeck(m_role);
   }
   Close();
 }
@@ -302,7 +304,7 @@ void RoleMenuPopupController::OnClickRemoveBanFromRoleList() {
     return;
   }
   PlaySound(kClickSound);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->RemoveBannedRoleFromRoleDeck(m_role);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->RemoveBannedRoleFromRoleDeck(m_role);
   Close();
 }
 
@@ -314,7 +316,7 @@ void RoleMenuPopupElementsPanel::Awake() {
 }
 
 void RoleMenuPopupElementsPanel::Start() {
-  GameInterfaceService& hub = Hub();
+  GameInterfaceService& hub = RolesGame().Interface();
   subs_ += hub.OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData& click) { HandleOnRoleClicked(click); });
   subs_ += hub.OnPlayerClicked.OnChanged.Subscribe([this](const PlayerClickData&) { CloseRoleMenuIfOpen(); });
   subs_ += hub.OnKeywordClicked.OnChanged.Subscribe([this](const KeywordClickData&) { CloseRoleMenuIfOpen(); });

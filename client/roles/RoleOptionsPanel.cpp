@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/game/RoleService.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -42,7 +42,7 @@ void RoleGridBase::Update() {
 }
 
 void RoleGridBase::PopulateListItems() {
-  const auto& catalogue = GameServices::Instance().Roles().roleInfos;
+  const auto& catalogue = RolesGame().Roles().roleInfos;
   const std::vector<RoleInfo> entries = RoleGridRules::Entries(catalogue, filterPredicate, selectedSort, BucketsByNumber());
   RoleCardListItem* original = cardListItemTemplate.Get();
   platform::Transform* parent = cardViewLayoutGroup ? cardViewLayoutGroup->transform() : nullptr;
@@ -94,7 +94,7 @@ void RoleGridBase::RemoveAllCardItems() {
 }
 
 void RoleGridBase::FollowGameMode(platform::SubscriptionSet& subs) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   GameObservations& store = *sim->observations;
   subs += store.gameMode.OnDataChanged.Subscribe(
@@ -126,7 +126,7 @@ void RoleOptionsPanel::Awake() {
   filterPredicate = RoleGridRules::EveryRole;
   if (cardListItemTemplate && cardListItemTemplate->gameObject()->activeSelf())
     cardListItemTemplate->gameObject()->SetActive(false);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
     subs_ += sim->capability.OnChanged.Subscribe([this](const Capability& c) { CapabilityUpdated(c); });
   if (tabTemplate) tabTemplate->gameObject()->SetActive(false);
   FollowGameMode(subs_);
@@ -239,7 +239,7 @@ void RoleSelectionPanel::Awake() {
   filterPredicate = RoleGridRules::EveryRole;
   if (cardListItemTemplate && cardListItemTemplate->gameObject()->activeSelf())
     cardListItemTemplate->gameObject()->SetActive(false);
-  subs_ += GameServices::Instance().Interface().OnTrigger.Subscribe([this](InterfaceTrigger t) { HandleInterfaceTrigger(t); });
+  subs_ += RolesGame().Interface().OnTrigger.Subscribe([this](InterfaceTrigger t) { HandleInterfaceTrigger(t); });
   if (tabTemplate) tabTemplate->gameObject()->SetActive(false);
   FollowGameMode(subs_);
   Hide();
@@ -291,7 +291,7 @@ void RoleSelectionPanel::HandleInterfaceTrigger(InterfaceTrigger trigger) {
 
 void RoleSelectionPanel::HandleOnMinimizeClick() {
   PlaySound(kClickSound);
-  GameServices::Instance().Interface().OnTrigger.Raise(InterfaceTrigger::TOGGLE_ROLE_DECK);
+  RolesGame().Interface().OnTrigger.Raise(InterfaceTrigger::TOGGLE_ROLE_DECK);
 }
 
 void RoleSelectionPanel::Show() {
@@ -312,21 +312,21 @@ void RoleSelectionPanel::Hide() {
 
 // ---- RoleOptionsListItem ----------------------------------------------------------------
 
-const HostOptions* RoleOptionsListItem::options() { return Gamewise::GetCurrentHostOptions(); }
+const HostOptions* RoleOptionsListItem::options() { return RolesGame().Game().GetCurrentHostOptions(); }
 
 void RoleOptionsListItem::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim())
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
     subs_ += sim->capability.OnChanged.Subscribe([this](const Capability&) { ValidateButtons(); });
   if (left) subs_ += left->onClick.Subscribe([this] { OnClickLeft(); });
   ValidateButtons();
 }
 
 void RoleOptionsListItem::ValidateButtons() {
-  if (left) left->gameObject()->SetActive(Gamewise::AmIHost());
+  if (left) left->gameObject()->SetActive(RolesGame().Game().AmIHost());
 }
 
 void RoleOptionsListItem::OnClickLeft() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   const HostOptions* current = options();
   if (!sim || !current) return;
   sim->SetHostOption(optionType, current->Prev(optionType));

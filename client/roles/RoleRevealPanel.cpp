@@ -1,11 +1,10 @@
 #include "client/roles/RoleRevealPanel.h"
 
 #include "client/game/GameInterfaceService.h"
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
 #include "client/game/UIRoleData.h"
 #include "client/roles/RoleCardRules.h"
 #include "client/roles/RoleTable.h"
+#include "client/roles/RolesGame.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
@@ -31,7 +30,8 @@ constexpr float kTextWidth = kCardSize.x - 2 * Inset;
 void RoleRevealPanel::Refresh() {
   platform::GameObject* face = card.Get();
   if (!face) return;
-  const Role role = Gamewise::IsRoleRevealPhase() ? Gamewise::GetMyRole() : Role::NONE;
+  const GameView game = RolesGame().Game();
+  const Role role = game.IsRoleRevealPhase() ? game.GetMyRole() : Role::NONE;
   if (role != shown_) {
     shown_ = role;
     const std::shared_ptr<const UIRoleData> table = RoleTable();
@@ -45,7 +45,7 @@ void RoleRevealPanel::Refresh() {
     }
   }
   // A full-screen overlay (the role reveal overlay) that tells the role takes its place.
-  const bool show = role != Role::NONE && role != Role::HIDDEN && !GameServices::Instance().Interface().HasFullScreenUI();
+  const bool show = role != Role::NONE && role != Role::HIDDEN && !RolesGame().Interface().HasFullScreenUI();
   if (face->activeSelf() != show) face->SetActive(show);
 }
 

@@ -1,13 +1,12 @@
 #include "client/roles/SpecialAbilityPanel.h"
 
+#include "client/game/GameLoggingService.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
-#include "client/ui/PipController.h"
+#include "client/roles/RolesGame.h"
 #include "client/roles/SpecialAbilityRules.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/ui/FWK_Button.h"
+#include "client/ui/PipController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
@@ -77,7 +76,7 @@ SpecialAbilityUseButton* BuildButton(const std::vector<platform::Ref<SpecialAbil
 // ---- SpecialAbilityPanel -------------------------------------------------------------------
 
 void SpecialAbilityPanel::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     subs_ += sim->playPhaseState.OnChanged.Subscribe([this](const PlayPhaseState& s) { HandlePlayPhaseChanged(s); });
     subs_ += sim->observations->specialAbilityObservation.OnDataChanged.Subscribe(
         [this](const std::shared_ptr<ActiveGameStagesInfo>& info) {
@@ -91,8 +90,8 @@ void SpecialAbilityPanel::Start() {
     subs_ += sim->deselectSpecialAbility.OnChanged.Subscribe([this](bool v) { HandleForceDeselect(v); });
     subs_ += sim->forceSelectSpecialAbility.OnChanged.Subscribe([this](bool v) { HandleForceSelect(v); });
   }
-  if (Service::Home().HasFTUE())
-    subs_ += Service::Home().FTUE().OnTutorialTrigger.Subscribe([this](TutorialTip tip) { ShowTutorialTip(tip); });
+  if (FTUEService* ftue = RolesGame().RunningFTUE())
+    subs_ += ftue->OnTutorialTrigger.Subscribe([this](TutorialTip tip) { ShowTutorialTip(tip); });
   SetActive(buttonEffect, false);
   SetActive(useSoonEffect, false);
   SetActive(tutorialTip, false);
@@ -102,6 +101,7 @@ void SpecialAbilityPanel::Start() {
 void SpecialAbilityPanel::OnDestroy() { subs_.Clear(); }
 
 void SpecialAbilityPanel::SetData(const UIRoleDataInstance* data, const RoleCardData& roleCardData) {
+  const GameView game = RolesGame().Game();
   verb_ = data ? l10n(data->specialAbilityVerb) : std::string();
   if (platform::TextLabel* label = abilityText.Get()) label->SetText(verb_);
   abilityDesc = data ? l10n(data->specialAbilityDesc) : std::string();
@@ -112,8 +112,8 @@ void SpecialAbilityPanel::SetData(const UIRoleDataInstance* data, const RoleCard
     if (FWK_Button* button = made->button.Get())
       clickSubscription_ = button->onClick().Subscribe([this] { OnClickUseAbility(); });
   }
-  if (Gamewise::GetMyRole() == Role::POISONER && roleCardData.specialAbilityRemaining < 1)
-    if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->OverrideAbilityIcon(OverrideAbilityType::NONE);
+  if (game.GetMyRole() == Role::POISONER && roleCardData.specialAbilityRemaining < 1)
+    if (GameSimulation* sim = game.GetCurrentGameSim()) sim->OverrideAbilityIcon(OverrideAbilityType::NONE);
   ValidateButtonState(false, false);
 }
 
@@ -137,10 +137,11 @@ void SpecialAbilityPanel::SetSelectedLook(bool on) {
 }
 
 bool SpecialAbilityPanel::IsSpecialUsable() const {
+  const GameView game = RolesGame().Game();
   SpecialAbilityRules::Usability state;
   state.card = myRoleData ? &*myRoleData : nullptr;
-  state.myRole = Gamewise::GetMyRole();
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  state.myRole = game.GetMyRole();
+  if (GameSimulation* sim = game.GetCurrentGameSim()) {
     state.effects = *sim->observations->roleAlteringEffectsObservation.Data;
     state.usableStages = sim->observations->specialAbilityObservation.Data->usableStages;
     state.phase = sim->playPhaseState.Data().playPhase;
@@ -150,19 +151,20 @@ bool SpecialAbilityPanel::IsSpecialUsable() const {
 }
 
 void SpecialAbilityPanel::ValidateButtonState(bool overrideSelectionState, bool selectionState) {
-  if (Service::Home().HasFTUE()) Service::Home().FTUE().SendTutorialTrigger(TutorialTip::FirstSpecialAbility);
+  const GameView game = RolesGame().Game();
+  if (FTUEService* ftue = RolesGame().RunningFTUE()) ftue->SendTutorialTrigger(TutorialTip::FirstSpecialAbility);
   if (!myRoleData) return;
   const bool usable = IsSpecialUsable();
-  const PlayPhase phase = Gamewise::GetCurrentPlayPhaseState().playPhase;
+  const PlayPhase phase = game.GetCurrentPlayPhaseState().playPhase;
   const bool selected = IsSelected();
-  Gamewise::Log("Validating special ability button state. " +
-                std::to_string(myRoleData->roleId) + " " + (usable ? "True" : "False") + " " +
-                std::string(PlayPhaseName(phase)) + " " + (selected ? "True" : "False"));
+  RolesGame().Logging().Log("Validating special ability button state. " + std::to_string(myRoleData->roleId) + " " +
+                            (usable ? "True" : "False") + " " + std::string(PlayPhaseName(phase)) + " " +
+                            (selected ? "True" : "False"));
   SpecialAbilityUseButton* b = useButton.Get();
   FWK_Button* button = b ? b->button.Get() : nullptr;
   if (button) button->SetInteractable(usable);
   const SpecialAbilityRules::ButtonUpdate update = SpecialAbilityRules::ValidateButtonState(
-      usable, selected, phase, Gamewise::GetMyRole(), overrideSelectionState, selectionState);
+      usable, selected, phase, game.GetMyRole(), overrideSelectionState, selectionState);
   if (update.hidePopup)
     if (SpecialAbilityPopupBase* popup = specialAbilityPopupInstance.Get()) popup->SetShown(false);
   if (update.deselect) {
@@ -174,14 +176,15 @@ void SpecialAbilityPanel::ValidateButtonState(bool overrideSelectionState, bool 
 }
 
 const SpecialAbilityMapObject* SpecialAbilityPanel::PopupEntryForMyRole() const {
-  const Role me = Gamewise::GetMyRole();
+  const Role me = RolesGame().Game().GetMyRole();
   for (const SpecialAbilityMapObject& entry : specialAbilityPopupMap)
     if (entry.role == me) return &entry;
   return nullptr;
 }
 
 void SpecialAbilityPanel::OnClickUseAbility() {
-  Gamewise::Log("OnClickUseAbility for ability " + verb_);
+  const GameView game = RolesGame().Game();
+  RolesGame().Logging().Log("OnClickUseAbility for ability " + verb_);
   SetActive(useSoonEffect, false);
   if (const SpecialAbilityMapObject* entry = PopupEntryForMyRole()) {
     if (!specialAbilityPopupInstance.Get()) {
@@ -206,15 +209,16 @@ void SpecialAbilityPanel::OnClickUseAbility() {
   } else {
     CheckOverride();
     SpecialAbilityMessages::SendChoice(IsSelected() ? MenuChoiceMode::TargetPosition : MenuChoiceMode::Cancel,
-                                       Gamewise::GetMyPosition());
+                                       game.GetMyPosition());
   }
-  if (!SpecialAbilityRules::KeepsNightTargetOnUse(Gamewise::GetMyRole())) DeselectPlayerlistAbility();
+  if (!SpecialAbilityRules::KeepsNightTargetOnUse(game.GetMyRole())) DeselectPlayerlistAbility();
 }
 
 void SpecialAbilityPanel::CheckOverride() {
-  const std::optional<OverrideAbilityType> value = SpecialAbilityRules::OverrideFor(Gamewise::GetMyRole(), IsSelected());
+  const GameView game = RolesGame().Game();
+  const std::optional<OverrideAbilityType> value = SpecialAbilityRules::OverrideFor(game.GetMyRole(), IsSelected());
   if (!value) return;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->OverrideAbilityIcon(*value);
+  if (GameSimulation* sim = game.GetCurrentGameSim()) sim->OverrideAbilityIcon(*value);
 }
 
 void SpecialAbilityPanel::DeselectPlayerlistAbility() {
@@ -222,14 +226,14 @@ void SpecialAbilityPanel::DeselectPlayerlistAbility() {
 }
 
 void SpecialAbilityPanel::CheckShowUseSoonEffect() {
-  const Role me = Gamewise::GetMyRole();
+  const GameView game = RolesGame().Game();
+  const Role me = game.GetMyRole();
   if (me != Role::JAILOR && me != Role::PIRATE) return;
   const platform::GameObject* effect = useSoonEffect.Get();
   const bool shown = effect && effect->activeSelf();
-  const double secondsLeft =
-      Gamewise::GetCurrentPlayPhaseState().endTime.SecondsSince(platform::CurrentClock().UtcNow());
-  switch (SpecialAbilityRules::UseSoon(me, Gamewise::GetCurrentGameInfo().playPhase, IsSpecialUsable(), IsSelected(),
-                                       shown, secondsLeft)) {
+  const double secondsLeft = game.GetCurrentPlayPhaseState().endTime.SecondsSince(platform::CurrentClock().UtcNow());
+  switch (SpecialAbilityRules::UseSoon(me, game.GetCurrentGameInfo().playPhase, IsSpecialUsable(), IsSelected(), shown,
+                                       secondsLeft)) {
     case SpecialAbilityRules::UseSoonAction::None:
       break;
     case SpecialAbilityRules::UseSoonAction::Hide:
@@ -250,17 +254,19 @@ void SpecialAbilityPanel::HandleRoleAlteringEffects(const RoleAlteringEffectsSta
 void SpecialAbilityPanel::HandleForceDeselect(bool value) {
   if (!value) return;
   ValidateButtonState(true, false);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->TakeAbilitySignal(GameSimulation::AbilitySignal::DeselectSpecialAbility);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
+    sim->TakeAbilitySignal(GameSimulation::AbilitySignal::DeselectSpecialAbility);
 }
 
 void SpecialAbilityPanel::HandleForceSelect(bool value) {
   if (!value) return;
   ValidateButtonState(true, true);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->TakeAbilitySignal(GameSimulation::AbilitySignal::ForceSelectSpecialAbility);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
+    sim->TakeAbilitySignal(GameSimulation::AbilitySignal::ForceSelectSpecialAbility);
 }
 
 void SpecialAbilityPanel::OnRollOver() {
-  Gamewise::Log("OnRollOver special ability");
+  RolesGame().Logging().Log("OnRollOver special ability");
   if (roleCardPanel) roleCardPanel->OnRollOverSpecialAbility(abilityDesc);
 }
 
@@ -275,7 +281,7 @@ void SpecialAbilityPanel::ShowTutorialTip(TutorialTip tip) {
 }
 
 int32_t SpecialAbilityPanel::GetChoiceCount() const {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   return sim ? static_cast<int32_t>(SpecialAbilityMessages::TargetSeats(*sim).size()) : 0;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "client/game/UIRoleData.h"
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/InputMasks.h"
 #include "client/ui/seams/SpecialAbilityPanelSeam.h"
 #include "client/roles/SpecialAbilityPopupBase.h"
@@ -67,7 +68,7 @@ SpecialAbilityUseButton* BuildButton(const std::vector<platform::Ref<SpecialAbil
 
 class SpecialAbilityPanel final : public UIController, public ISpecialAbilityPanelSeam {
  public:
-  static constexpr std::string_view kUseSoonSound = "Audio/Sfx/QuestPowerUp.wav";
+  static constexpr std::string_view kUseSoonSound = Sounds::POWERUP;
 
   ISpecialAbilityHoverSeam* roleCardPanel = nullptr;  // none in the dock
   platform::Ref<platform::TextLabel> abilityText;

@@ -1,8 +1,9 @@
 #include "client/roles/SpecialAbilityPopupBase.h"
 
+#include "client/game/GameLoggingService.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
 #include "platform/core/GameObject.h"
 #include "protocol/game/ActionMessages.h"
 
@@ -25,7 +26,7 @@ void SpecialAbilityPopupBase::CloseReporting(bool choiceStands) {
 namespace SpecialAbilityMessages {
 
 void Send(GameMessage& message) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (sim && sim->context().network) sim->context().network->Send(message);
 }
 
@@ -49,7 +50,7 @@ std::set<int32_t> TargetSeats(const GameSimulation& sim) {
 }
 
 void Raise(Signal signal) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   switch (signal) {
     case Signal::Deselect:
@@ -72,7 +73,7 @@ void SpecialAbilityRowFace::Fill(const UIController& owner, int32_t position, co
   if (headshot && !headshotKey.empty()) headshot->SetSprite(platform::Sprite::Create(headshotKey, {128, 128}));
   if (number) number->SetText(std::to_string(position + 1) + ".");
   if (!data) return;
-  const Role me = Gamewise::GetMyCurrentIdentity().role;
+  const Role me = RolesGame().Game().GetMyCurrentIdentity().role;
   for (const UIRoleDataInstance& entry : data->roleDataList) {
     if (entry.role != me) continue;
     if (verb) verb->SetText(owner.l10n(entry.specialAbilityVerb));
@@ -84,7 +85,7 @@ void SpecialAbilityRowFace::Fill(const UIController& owner, int32_t position, co
 namespace SpecialAbilityRows {
 
 void ForEachSeat(const std::function<void(int32_t, const std::string&, const std::string&, bool)>& make) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   const std::set<int32_t> targets = SpecialAbilityMessages::TargetSeats(*sim);
   const auto& seats = sim->observations->discussionPlayers;
@@ -96,12 +97,12 @@ void ForEachSeat(const std::function<void(int32_t, const std::string&, const std
 }
 
 void ForEachTarget(const std::function<void(int32_t, const std::string&, const std::string&)>& make) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   const std::set<int32_t> targets = SpecialAbilityMessages::TargetSeats(*sim);
   const auto& seats = sim->observations->discussionPlayers;
   for (size_t i = 0; i < seats.size(); ++i) {
-    Gamewise::Log("creating player item for " + std::to_string(i));
+    RolesGame().Logging().Log("creating player item for " + std::to_string(i));
     const auto seat = static_cast<int32_t>(i);
     if (seats[i].Data && seats[i].Data->valid && targets.contains(seat))
       make(seat, sim->GetDisplayName(seat), sim->GetPlayerHeadshot(seat));

@@ -2,7 +2,8 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
@@ -25,7 +26,7 @@ void SpecialAbilityPopupDayConfirmListItem::OnClickChoice1() {
 // ---- the popup -----------------------------------------------------------------------------
 
 void SpecialAbilityPopupDayConfirm::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     subs_ += sim->playPhaseState.OnChanged.Subscribe([this](const PlayPhaseState& s) { HandlePlayPhaseChanged(s); });
     subs_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) HandleGameInfoChanged(*info);
@@ -97,9 +98,9 @@ void SpecialAbilityPopupDayConfirm::HandleOnPlayerSelected(int32_t position) {
       row->selected = false;
     }
   }
-  std::string question = l10n(std::string(kConfirmKeyPrefix) + std::string(RoleName(Gamewise::GetMyCurrentIdentity().role)));
-  for (size_t at = question.find("%name%"); at != std::string::npos; at = question.find("%name%", at + name.size()))
-    question.replace(at, 6, name);
+  const std::string question = ReplaceAll(
+      l10n(std::string(kConfirmKeyPrefix) + std::string(RoleName(RolesGame().Game().GetMyCurrentIdentity().role))),
+      "%name%", name);
   if (platform::TextLabel* label = confirmPopupText.Get()) label->SetText(question);
   SetActive(confirmPopup, true);
 }

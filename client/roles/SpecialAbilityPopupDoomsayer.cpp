@@ -5,7 +5,7 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
 #include "client/roles/SpecialAbilityPopupRadialIcon.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/ui/FWK_Button.h"
@@ -104,7 +104,7 @@ void SpecialAbilityPopupDoomsayerListItem::OnClickChoice() {
 
 void SpecialAbilityPopupDoomsayer::Start() {
   pickingForIndex = 1;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     Reset();
     CreatePlayerListItems();
     CreateRoleListItems();
@@ -147,7 +147,7 @@ void SpecialAbilityPopupDoomsayer::CreatePlayerListItems() {
 }
 
 void SpecialAbilityPopupDoomsayer::CreateRoleListItems() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) return;
   for (Role role : SpecialAbilityRoleOrder::DoomsayerRoles()) {
     const std::string label = sim->GetRoleIconAndNameInlineString(role, RoleExtensions::GetFaction(role));
@@ -193,7 +193,7 @@ void SpecialAbilityPopupDoomsayer::OnClickRoleChoose(int slot) {
 }
 
 void SpecialAbilityPopupDoomsayer::ValidateList() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   const std::set<int32_t> targets = sim ? SpecialAbilityMessages::TargetSeats(*sim) : std::set<int32_t>{};
   if (sim) {
     const auto& seats = sim->observations->discussionPlayers;
@@ -244,7 +244,8 @@ void SpecialAbilityPopupDoomsayer::OnPlayerPicked(int32_t seat, int32_t slot) {
   if (ValidSlot(slot)) {
     const auto at = static_cast<size_t>(slot - 1);
     slots.seat[at] = seat;
-    if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) SetLabel(choosePlayerButtons[at], sim->GetDisplayName(seat));
+    if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
+      SetLabel(choosePlayerButtons[at], sim->GetDisplayName(seat));
     if (FWK_Button* button = choosePlayerButtons[at].Get()) button->Select();
   }
   CheckPlayerPickedAgainstOtherSelections(seat, slot);
@@ -263,10 +264,11 @@ void SpecialAbilityPopupDoomsayer::LabelEmptySlots() {
 }
 
 void SpecialAbilityPopupDoomsayer::ValidateConfirmCancelButtonStates() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = RolesGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   const uint16_t night = sim && sim->observations->daytime.Data ? sim->observations->daytime.Data->daynightNumber : 0;
-  const auto state = SpecialAbilityDoomsayerRules::ConfirmCancel(slots, sentSelections, Gamewise::GetCurrentPlayPhase(),
-                                                                 night);
+  const auto state =
+      SpecialAbilityDoomsayerRules::ConfirmCancel(slots, sentSelections, game.GetCurrentPlayPhase(), night);
   ShowControl(confirmButton, state.confirm);
   ShowControl(cancelButton, state.cancel);
 }

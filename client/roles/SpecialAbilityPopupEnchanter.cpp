@@ -2,20 +2,20 @@
 
 #include <memory>
 
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameLoggingService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
-#include "client/game/ProfanityFilterService.h"
 #include "client/game/NoteRules.h"
-#include "client/ui/LastWillCommonElementsPanel.h"
+#include "client/game/ProfanityFilterService.h"
+#include "client/roles/RolesGame.h"
 #include "client/roles/SpecialAbilityPopupRitualist.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/LastWillCommonElementsPanel.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/SharedUtils.h"
 #include "platform/core/GameObject.h"
 #include "rules/records/MenuChoiceExtraData.h"
@@ -25,7 +25,10 @@ namespace {
 using SpecialAbilityButtons::SetLabel;
 using SpecialAbilityButtons::Show;
 
-int UiLanguage() { return Service::Exists() ? Service::Home().LocalizationService().GetUILanguageId() : 0; }
+int UiLanguage() {
+  const HomeLocalizationService* localization = RolesGame().Localization();
+  return localization ? localization->GetUILanguageId() : 0;
+}
 
 }  // namespace
 
@@ -47,7 +50,7 @@ void SpecialAbilityPopupEnchanter::Start() {
     field->SetInteractable(true);
     field->SetText("");
   }
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     SelectedAlterPlayerChanged(sim->playerSelectedForAltering.Data());
     subs_ += sim->playerSelectedForAltering.OnChanged.Subscribe([this](int32_t seat) { SelectedAlterPlayerChanged(seat); });
   }
@@ -99,18 +102,13 @@ void SpecialAbilityPopupEnchanter::Update() {
   if (Typing() && !isMasked) AddMask();
 }
 
-void SpecialAbilityPopupEnchanter::SetOpenFlag(bool open) {
-  GameServices::Instance().Interface().IsEnchanterLastWillOpen.Set(open);
-}
+void SpecialAbilityPopupEnchanter::SetOpenFlag(bool open) { RolesGame().Interface().IsEnchanterLastWillOpen.Set(open); }
 
 void SpecialAbilityPopupEnchanter::SelectedAlterPlayerChanged(int32_t seat) {
   if (seat == -1) return;
   std::string header = l10n(std::string(kHeaderKey));
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
-    const std::string name = sim->GetDisplayName(seat);
-    for (size_t at = header.find("%name%"); at != std::string::npos; at = header.find("%name%", at + name.size()))
-      header.replace(at, 6, name);
-  }
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
+    header = ReplaceAll(header, "%name%", sim->GetDisplayName(seat));
   if (platform::TextLabel* label = headerText.Get()) label->SetText(header);
   if (roleAlter != Role::NONE) {
     Show(confirmButton, true);
@@ -137,7 +135,7 @@ void SpecialAbilityPopupEnchanter::OnClickRoleGuess(SpecialAbilityPopupRadialIco
   picker_.OnPointerExitRole();
   roleAlter = SpecialAbilityRoleOrder::RoleWithDisplayName(clicked.gameObject()->name());
   if (roleAlter != Role::NONE) {
-    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    const GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
     if (sim && sim->playerSelectedForAltering.Data() != -1) Show(confirmButton, true);
     SetLabel(roleAlterButton, ClientRoleExtensions::ToDisplayString(roleAlter));
   }
@@ -151,13 +149,13 @@ void SpecialAbilityPopupEnchanter::OnSearchChanged() {
 }
 
 void SpecialAbilityPopupEnchanter::OnConfirmClicked() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   const FWK_InputField* field = inputField.Get();
   if (!sim || !field) return;
   const std::string will = field->text();
   std::string filtered = will;
   bool hasProfanity = false;
-  const bool blocked = GameServices::Instance().ProfanityFilter().FilterText(UiLanguage(), filtered, hasProfanity);
+  const bool blocked = RolesGame().ProfanityFilter().FilterText(UiLanguage(), filtered, hasProfanity);
   const LastWillCommonElementsPanel* view = lastWillCommonElementsPanel.Get();
   const auto decision = SpecialAbilityForgery::Decide(will, blocked, roleAlter != Role::NONE, [view](const std::string& t) {
     return view ? view->mentionsProvider().EncodeText(t) : t;
@@ -186,8 +184,8 @@ void SpecialAbilityPopupEnchanter::OnConfirmClicked() {
 }
 
 void SpecialAbilityPopupEnchanter::SendRoleAlter(const std::string& alteredWillText) {
-  Gamewise::Log("Sending altered last will to server.");
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  RolesGame().Logging().Log("Sending altered last will to server.");
+  const GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   const int32_t target = sim ? sim->playerSelectedForAltering.Data() : -1;
   SpecialAbilityMessages::SendChoice(MenuChoiceMode::TargetPosition, target,
                                      std::make_shared<MenuChoiceForgedRoleAndWillData>(roleAlter, alteredWillText));

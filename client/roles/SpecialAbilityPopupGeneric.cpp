@@ -2,7 +2,7 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
 #include "client/ui/FWK_Button.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -24,7 +24,7 @@ void SpecialAbilityPopupGenericListItem::OnClickChoice1() {
 // ---- the list ------------------------------------------------------------------------------
 
 void SpecialAbilityTargetListPopup::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     subs_ += sim->playPhaseState.OnChanged.Subscribe([this](const PlayPhaseState& s) { HandlePlayPhaseChanged(s); });
     CreateListItems();
   }

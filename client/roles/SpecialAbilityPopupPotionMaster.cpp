@@ -2,7 +2,7 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
 #include "client/ui/FWK_Button.h"
 #include "platform/core/GameObject.h"
 #include "protocol/game/ActionMessages.h"
@@ -14,7 +14,7 @@ using Potion = PotionMasterPotionChoiceMessage::PotionChoiceType;
 // The potion's message and the target buttons' look it brings.
 void Choose(Potion potion, OverrideAbilityType look) {
   PotionMasterPotionChoiceMessage message(potion);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->OverrideAbilityIcon(look);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->OverrideAbilityIcon(look);
   SpecialAbilityMessages::Send(message);
 }
 
@@ -22,7 +22,7 @@ void Choose(Potion potion, OverrideAbilityType look) {
 
 void SpecialAbilityPopupPotionMaster::Start() {
   if (FWK_Button* kill = killPotion.Get()) kill->SetInteractable(false);
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     RoleCardObservation& card = sim->observations->roleCardObservation;
     subs_ += card.OnDataChanged.Subscribe([this](const std::shared_ptr<RoleCardData>& data) {
       if (data) HandleOnRoleCardDataChanged(*data);

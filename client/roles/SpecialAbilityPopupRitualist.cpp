@@ -4,7 +4,7 @@
 
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/ui/FWK_InputField.h"
 #include "platform/core/GameObject.h"
@@ -51,7 +51,7 @@ void SpecialAbilityPopupRitualistListItem::OnClickChoice() {
 // ---- the popup -----------------------------------------------------------------------------
 
 void SpecialAbilityPopupRitualist::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     subs_ += sim->playPhaseState.OnChanged.Subscribe([this](const PlayPhaseState&) { ValidateList(); });
     ValidateList();
   }
@@ -116,7 +116,8 @@ void SpecialAbilityPopupRitualist::OnClickPlayerChoose() { SetActive(playerList,
 
 void SpecialAbilityPopupRitualist::OnPlayerPicked(int32_t seat) {
   selectedPlayer = seat;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) SetLabel(choosePlayerButton, sim->GetDisplayName(seat));
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim())
+    SetLabel(choosePlayerButton, sim->GetDisplayName(seat));
   SetActive(playerList, false);
   ShowConfirmWhenComplete();
 }

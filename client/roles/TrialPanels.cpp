@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
+#include "client/game/GameObservations.h"
 #include "client/game/ProfanityFilterService.h"
 #include "client/game/NoteRules.h"
 #include "client/roles/JudgmentRules.h"
+#include "client/roles/RolesGame.h"
 #include "client/roles/TrialRules.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/shell/TwitchService.h"
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/extensions/ServiceRunner.h"
@@ -23,7 +22,7 @@
 namespace {
 
 TrialPhase CurrentTrialPhase() {
-  const TrialData* trial = Gamewise::GetCurrentTrialData();
+  const TrialData* trial = RolesGame().Game().GetCurrentTrialData();
   return trial ? trial->trialPhase : TrialPhase::NONE;
 }
 
@@ -32,14 +31,14 @@ TrialPhase CurrentTrialPhase() {
 // ---- judgment ---------------------------------------------------------------------------------
 
 void HudJudgmentPanelController::Start() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) {
     subscriptions_ += sim->trialData.OnChanged.Subscribe(
         [this](const std::shared_ptr<TrialData>& data) { HandleTrialDataChanged(*data); });
     subscriptions_ += sim->observations->roleAlteringEffectsObservation.OnDataChanged.Subscribe(
         [this](const auto&) { HandleRoleAlteringEffects(); });
   }
-  if (Service::Exists() && Service::Home().HasTwitch())
-    subscriptions_ += Service::Home().Twitch().JudgementVoteStats.OnChanged.Subscribe(
+  if (TwitchService* twitch = RolesGame().Twitch())
+    subscriptions_ += twitch->JudgementVoteStats.OnChanged.Subscribe(
         [this](const TwitchJudgementVoteStats& stats) { UpdateJudgementVotesUI(stats); });
   ValidateTwitchPanel();
   if (guiltyButton) subscriptions_ += guiltyButton->onClick().Subscribe([this] { OnGuiltyClick(); });
@@ -48,7 +47,7 @@ void HudJudgmentPanelController::Start() {
 }
 
 bool HudJudgmentPanelController::AmIInsane() const {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   return sim && sim->observations->roleAlteringEffectsObservation.Data->bIsInsane;
 }
 
@@ -67,7 +66,7 @@ void HudJudgmentPanelController::Vote(JudgmentVote::JudgmentVoteEnum vote) {
   if (CurrentTrialPhase() != TrialPhase::VOTING) return;
   currentVote = vote;
   UpdateVotingVisuals();
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->SendJudgmentVote(vote);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->SendJudgmentVote(vote);
 }
 
 void HudJudgmentPanelController::UpdateLadyJustice() {
@@ -86,7 +85,8 @@ void HudJudgmentPanelController::UpdateVotingButtons() {
 
 void HudJudgmentPanelController::ValidateTwitchPanel() {
   // The viewers' counts come with the streamer link; without one the panel stays off.
-  const bool show = Service::Exists() && Service::Home().HasTwitch() && Service::Home().Twitch().ShouldShowJudgementTwitchFeed();
+  const TwitchService* twitch = RolesGame().Twitch();
+  const bool show = twitch && twitch->ShouldShowJudgementTwitchFeed();
   if (_twitchPanel) _twitchPanel->SetActive(show);
 }
 
@@ -148,7 +148,7 @@ void TrialPanel::Start() {
 platform::Routine TrialPanel::StartWhenReady() {
   co_await WaitForServiceInitialization{};
   if (trialElements) trialElements->SetActive(false);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (!sim) co_return;
   subscriptions_ += sim->playPhaseState.OnChanged.Subscribe([this](const PlayPhaseState& s) { HandlePlayPhaseChanged(s); });
   subscriptions_ += sim->trialData.OnChanged.Subscribe(
@@ -166,7 +166,7 @@ void TrialPanel::OnDestroy() {
 }
 
 bool TrialPanel::ShouldShowTrialElementsUI() const {
-  return TrialRules::ShowsTrialElements(Gamewise::GetCurrentPlayPhase(), CurrentTrialPhase());
+  return TrialRules::ShowsTrialElements(RolesGame().Game().GetCurrentPlayPhase(), CurrentTrialPhase());
 }
 
 void TrialPanel::UpdateHud() {
@@ -205,8 +205,9 @@ void TrialPanel::EnsureDefenseTypingBubble() {
 }
 
 void TrialPanel::HandleChatStatusMessageChanged(const ChatStatusMessage& message) {
-  const TrialData* trial = Gamewise::GetCurrentTrialData();
-  if (!trial || !TrialRules::MovesDefenseBubble(Gamewise::GetCurrentPlayPhase(), *trial, message.playerId)) return;
+  const GameView game = RolesGame().Game();
+  const TrialData* trial = game.GetCurrentTrialData();
+  if (!trial || !TrialRules::MovesDefenseBubble(game.GetCurrentPlayPhase(), *trial, message.playerId)) return;
   switch (message.chatStatus) {
     case ChatStatus::SUBMITTED:
       if (submittedSpeechBubbleDefense) {
@@ -238,12 +239,13 @@ void TrialPanel::HandleExecutedPlayerLastWill(int32_t, const std::string& text) 
 }
 
 platform::Routine TrialPanel::ShowLastWill(std::string text) {
-  const int language = Service::Exists() ? Service::Home().LocalizationService().GetUILanguageId() : 0;
-  const UserSettings* settings = Service::Exists() ? Service::Home().UserService().Settings() : nullptr;
+  const HomeLocalizationService* localization = RolesGame().Localization();
+  const int language = localization ? localization->GetUILanguageId() : 0;
+  const UserSettings* settings = RolesGame().Settings();
   std::string redacted = l10n("GUI_REDACTED");
   std::transform(redacted.begin(), redacted.end(), redacted.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  const std::optional<std::string> shown = NoteRules::ShownText(text, &GameServices::Instance().ProfanityFilter(), language,
+  const std::optional<std::string> shown = NoteRules::ShownText(text, &RolesGame().ProfanityFilter(), language,
                                                                 !settings || settings->ChatFilterEnabled, redacted);
   if (!shown || shown->empty()) co_return;
   co_await platform::WaitSeconds{Tuning::LAST_WILL_FOUND_TIME};
@@ -284,8 +286,9 @@ void TrialPanel::RemoveProsTalkingIndicator() {
 }
 
 bool TrialPanel::CanParticipateInTrial() {
-  const TrialData* trial = Gamewise::GetCurrentTrialData();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  return sim && Gamewise::AmIAlive() && (!trial || trial->defendantPosition != Gamewise::GetMyPosition()) &&
+  const GameView game = RolesGame().Game();
+  const TrialData* trial = game.GetCurrentTrialData();
+  GameSimulation* sim = game.GetCurrentGameSim();
+  return sim && game.AmIAlive() && (!trial || trial->defendantPosition != game.GetMyPosition()) &&
          HasCapability(sim->capability.Data(), Capability::TRIAL);
 }

@@ -2,7 +2,7 @@
 // canvas, the trial block, the defendant's bubble and the will view on the trial canvas.
 // Plain coloured placeholder art.
 
-#include "client/game/Gamewise.h"
+#include "client/roles/RolesGame.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/roles/TrialPanels.h"
 #include "client/ui/AnimatorControllerBuilder.h"
@@ -21,11 +21,12 @@ class TrialStandView final : public platform::Component {
   platform::Ref<platform::TextLabel> nameText;
 
   void Update() override {
-    const TrialData* trial = Gamewise::GetCurrentTrialData();
+    const GameView game = RolesGame().Game();
+    const TrialData* trial = game.GetCurrentTrialData();
     const int32_t seat = trial ? trial->defendantPosition : -1;
     if (seat == shown_) return;
     shown_ = seat;
-    const DiscussionPlayerState* player = seat >= 0 ? Gamewise::GetDiscussionPlayerByPosition(seat) : nullptr;
+    const DiscussionPlayerState* player = seat >= 0 ? game.GetDiscussionPlayerByPosition(seat) : nullptr;
     if (nameText) nameText->SetText(player ? player->gameName : std::string());
     if (portrait) portrait->SetEnabled(player != nullptr);
   }

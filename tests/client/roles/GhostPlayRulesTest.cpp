@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/text/Replace.h"
+
 namespace {
 
 using namespace GhostPlayRules;

@@ -14,7 +14,7 @@
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/HudInstall.h"
 #include "client/roles/RoleCardPanel.h"
-#include "client/roles/RolePanels.h"
+#include "client/roles/RolesInstall.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "tests/support/CapturingLogger.h"

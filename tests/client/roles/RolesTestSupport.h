@@ -18,7 +18,7 @@
 #include "client/game/GameSimulation.h"
 #include "client/game/UIRoleData.h"
 #include "client/ui/PopupController.h"
-#include "client/roles/RolePanels.h"
+#include "client/roles/RolesInstall.h"
 #include "client/ui/FWK_Button.h"
 #include "platform/core/Templates.h"
 #include "tests/client/hud/HudTestSupport.h"

@@ -1,4 +1,4 @@
-#include "client/roles/RolePanels.h"
+#include "client/roles/RolesInstall.h"
 
 #include "client/roles/AbilityMenuTemplates.h"
 #include "client/roles/GhostPlayMainUI.h"
@@ -13,6 +13,7 @@
 #include "client/roles/RoleMenuPopup.h"
 #include "client/roles/RoleOptionsPanel.h"
 #include "client/roles/RoleRevealPanel.h"
+#include "client/roles/RolesGame.h"
 #include "client/roles/SpecialAbilityTemplates.h"
 #include "client/roles/TrialPanels.h"
 #include "client/ui/CanvasPanelRegistry.h"
@@ -24,13 +25,18 @@ constexpr int kRoleFamiliesOrder = 500;
 }  // namespace
 
 void InstallRoles() {
-  for (void (*registerTemplates)() :
-       {RegisterTrialTemplates, RegisterRandomRoleListTemplates, RegisterAbilityMenuTemplates, RegisterRoleGridTemplates,
-        RegisterRoleMenuTemplates, RegisterRoleCardTemplates, RegisterRoleDeckSaveTemplates, RegisterRoleDeckPanelTemplates,
-        RegisterGhostPlayTemplates, RegisterRoleListTemplates, RegisterSpecialAbilityTemplates})
-    registerTemplates();
-  IRoleCardTestBedSeam::Install(&RoleCardTestBedSeam());
-  // One AddHudPanelBuilder(order, name, Build<Family>Panels) line per family.
+  RegisterTrialTemplates();
+  RegisterRandomRoleListTemplates();
+  RegisterAbilityMenuTemplates();
+  RegisterRoleGridTemplates();
+  RegisterRoleMenuTemplates();
+  RegisterRoleCardTemplates();
+  RegisterRoleDeckSaveTemplates();
+  RegisterRoleDeckPanelTemplates();
+  RegisterGhostPlayTemplates();
+  RegisterRoleListTemplates();
+  RegisterSpecialAbilityTemplates();
+
   AddHudPanelBuilder(kRoleFamiliesOrder, "AbilityMenuPanels", BuildAbilityMenuPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, "TrialPanels", BuildTrialPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, "RoleHudElements", BuildRoleHudElements);
@@ -46,4 +52,7 @@ void InstallRoles() {
   AddHudPanelBuilder(kRoleFamiliesOrder, "SpecialAbilityPanels", BuildSpecialAbilityPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, "RoleMenuPanels", BuildRoleMenuPanels);
   AddHudPanelBuilder(kRoleFamiliesOrder, "RoleGridPanels", BuildRoleGridPanels);
+
+  SetRolesGame(nullptr);
+  IRoleCardTestBedSeam::Install(&RoleCardTestBedSeam());
 }
