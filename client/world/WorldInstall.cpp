@@ -22,6 +22,7 @@
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/decorations/DecorationSpots.h"
 #include "client/world/achievements/AchievementPanel.h"
+#include "client/world/art/PlainArt.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/houses/Interiors.h"
 #include "platform/content/ContentSystem.h"
@@ -43,17 +44,6 @@
 #include "platform/core/Transform.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Graphic.h"
-
-// Placeholder figures are plain quads tinted by their renderers: a white texture of their own,
-// so no atlas entry is needed (and none is looked up by name).
-std::shared_ptr<platform::Sprite> PlainSprite(const std::string& name, platform::Vector2 size) {
-  static const std::shared_ptr<platform::UiTexture> white = [] {
-    auto texture = std::make_shared<platform::UiTexture>(platform::UiTexture::InMemory(2, 2, platform::UiTexture::Format::RGBA8));
-    for (auto& byte : texture->mutablePixels()) byte = 255;
-    return texture;
-  }();
-  return platform::Sprite::Create(name, size, white);
-}
 
 namespace {
 
@@ -89,35 +79,14 @@ constexpr float kHouseWidth = HouseSpotSlot::kPlotWidth * 100 - 40;
 void BuildHouse(platform::GameObject& root) {
   auto* house = root.AddComponent<House>();
   house->animator = AnimatorControllerBuilder("HousePlaceholder").Bool("HasPlayer").Bool("DoorOpen").State("Idle").AddTo(root);
-  const auto quad = [&](const char* name, platform::Vector2 size, platform::Vector3 at, platform::Color color, int order) {
-    auto& part = platform::GameObject::Create(name, *root.transform());
-    part.transform()->SetLocalPosition(at);
-    auto* renderer = part.AddComponent<platform::render::SpriteRenderer>();
-    renderer->SetSprite(PlainSprite(name, size));
-    renderer->SetPivot({0.5f, 0});
-    renderer->SetColor(color);
-    renderer->SetSortingOrder(order);
-  };
-  quad("Wall", {kHouseWidth - 60, 620}, {0, 0, 0}, {0.86f, 0.8f, 0.67f, 1}, 0);
-  quad("Roof", {kHouseWidth, 320}, {0, 6.2f, 0}, {0.59f, 0.24f, 0.2f, 1}, 0);
-  quad("Door", {170, 340}, {0, 0, 0.1f}, {0.51f, 0.35f, 0.22f, 1}, 1);
+  PlainQuad(*root.transform(), "Wall", {kHouseWidth - 60, 620}, {0, 0, 0}, {0.86f, 0.8f, 0.67f, 1});
+  PlainQuad(*root.transform(), "Roof", {kHouseWidth, 320}, {0, 6.2f, 0}, {0.59f, 0.24f, 0.2f, 1});
+  PlainQuad(*root.transform(), "Door", {170, 340}, {0, 0, 0.1f}, {0.51f, 0.35f, 0.22f, 1}, false, 1);
 }
 
 platform::PhysicsWorld& Physics() {
   static platform::PhysicsWorld world;
   return world;
-}
-
-// A quad of plain colour standing upright (or lying, turned) under `parent`.
-platform::render::SpriteRenderer& Quad(platform::Transform& parent, const std::string& name, platform::Vector2 size,
-                                       platform::Vector3 at, platform::Color color) {
-  auto& part = platform::GameObject::Create(name, parent);
-  part.transform()->SetLocalPosition(at);
-  auto* renderer = part.AddComponent<platform::render::SpriteRenderer>();
-  renderer->SetSprite(PlainSprite(name, size));
-  renderer->SetPivot({0.5f, 0});
-  renderer->SetColor(color);
-  return *renderer;
 }
 
 // The map's features: its house slots and its walls, from "Maps/<scene>.json".
@@ -184,7 +153,7 @@ void BuildHouseSlot(platform::Transform& parent, TownHouseSpots& spots, const Ho
   auto& empty = platform::GameObject::Create("EmptySlot", *object.transform());
   empty.SetLayer(Layers::OutsideLayer);
   empty.AddComponent<platform::BoxCollider>()->size = {HouseSpotSlot::kPlotWidth - 1, 4, HouseSpotSlot::kPlotWidth - 1};
-  Quad(*empty.transform(), "HouseBase", {kHouseWidth, 200}, {0, 0, 0}, {0.55f, 0.5f, 0.42f, 1});
+  PlainQuad(*empty.transform(), "HouseBase", {kHouseWidth, 200}, {0, 0, 0}, {0.55f, 0.5f, 0.42f, 1});
   auto& exit = platform::GameObject::Create("ExitSpot", *object.transform());
   exit.transform()->SetPosition(record.exitPoint.value_or(record.position));
   slot->exitSpot = exit.transform();

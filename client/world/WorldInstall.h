@@ -5,18 +5,9 @@
 // slots of the map's features, the virtual cameras over the local player and the main camera
 // the camera rig drives).
 
-#include <memory>
-#include <string>
-
-#include "platform/core/Math.h"
-
 namespace platform {
 class Engine;
-class Sprite;
 }  // namespace platform
-
-// A plain white sprite of `size` that its renderer tints: the placeholder art's one texture.
-std::shared_ptr<platform::Sprite> PlainSprite(const std::string& name, platform::Vector2 size);
 
 // The placeholder house exterior every house decoration is shown with for now.
 inline constexpr const char* kHousePlaceholder = "Houses/HousePlaceholder";
