@@ -16,11 +16,10 @@
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterCameraFollow.h"
-#include "client/world/cast/CharacterModel.h"
-#include "client/world/cast/FigureSize.h"
 #include "client/world/cameras/CameraFraming.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/decorations/DecorationSpots.h"
+#include "client/world/pets/Pet.h"
 #include "client/world/achievements/AchievementPanel.h"
 #include "client/world/art/PlainArt.h"
 #include "client/world/houses/Houses.h"
@@ -46,29 +45,6 @@
 #include "platform/ui/Graphic.h"
 
 namespace {
-
-// A standing figure: an upright quad of a person's size beside the houses (FigureSize), its
-// feet at the object's origin, facing the camera from the ground. It is drawn smaller than the
-// body's capsule, which only keeps the walking player off walls and doors. Its colour comes
-// with the skin it is made for.
-void BuildTownsfolk(platform::GameObject& root) {
-  root.AddComponent<CharacterModel>();
-  auto& sprite = platform::GameObject::Create("Sprite", *root.transform());
-  auto* renderer = sprite.AddComponent<platform::render::SpriteRenderer>();
-  renderer->SetSprite(PlainSprite("Townsfolk", {FigureSize::kWidth * 100, FigureSize::kHeight * 100}));
-  renderer->SetPivot({0.5f, 0});
-  root.GetComponent<CharacterModel>()->Character = renderer;
-}
-
-// A pet at its owner's heel, a quarter of the figure's height.
-void BuildPet(platform::GameObject& root) {
-  auto& sprite = platform::GameObject::Create("Sprite", *root.transform());
-  auto* renderer = sprite.AddComponent<platform::render::SpriteRenderer>();
-  const float side = FigureSize::kHeight * 100 / 4;
-  renderer->SetSprite(PlainSprite("Pet", {side, side}));
-  renderer->SetPivot({0.5f, 0});
-  renderer->SetColor({0.55f, 0.4f, 0.25f, 1});
-}
 
 // A house front from plain quads: a wall, a roof above it and a door in its middle, facing the
 // camera like the figures. The animator holds the two bools the slots and doors set. The ring
@@ -283,8 +259,8 @@ void BuildTown(platform::Scene& scene) {
 }  // namespace
 
 void RegisterWorldTemplates() {
-  platform::Templates::Register("Characters/TownsfolkPlaceholder", BuildTownsfolk);
-  platform::Templates::Register("Pets/PetPlaceholder", BuildPet);
+  RegisterCastTemplates();
+  RegisterPetTemplates();
   platform::Templates::Register(kHousePlaceholder, BuildHouse);
   RegisterTrialStageTemplates();
   RegisterDecorationTemplates();
