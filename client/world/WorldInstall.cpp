@@ -46,20 +46,6 @@
 
 namespace {
 
-// A house front from plain quads: a wall, a roof above it and a door in its middle, facing the
-// camera like the figures. The animator holds the two bools the slots and doors set. The ring
-// of the smallest map puts neighbouring slots about nine units apart, so a house with its
-// lawns stays within its slot's eight (HouseSpotSlot::kPlotWidth), roof included.
-constexpr float kHouseWidth = HouseSpotSlot::kPlotWidth * 100 - 40;
-
-void BuildHouse(platform::GameObject& root) {
-  auto* house = root.AddComponent<House>();
-  house->animator = AnimatorControllerBuilder("HousePlaceholder").Bool("HasPlayer").Bool("DoorOpen").State("Idle").AddTo(root);
-  PlainQuad(*root.transform(), "Wall", {kHouseWidth - 60, 620}, {0, 0, 0}, {0.86f, 0.8f, 0.67f, 1});
-  PlainQuad(*root.transform(), "Roof", {kHouseWidth, 320}, {0, 6.2f, 0}, {0.59f, 0.24f, 0.2f, 1});
-  PlainQuad(*root.transform(), "Door", {170, 340}, {0, 0, 0.1f}, {0.51f, 0.35f, 0.22f, 1}, false, 1);
-}
-
 platform::PhysicsWorld& Physics() {
   static platform::PhysicsWorld world;
   return world;
@@ -115,57 +101,6 @@ TownLayout ReadTownLayout(const std::string& sceneName) {
       platform::PlatformLog(platform::LogLevel::Warning, "The ground colour of \"" + key + "\" is not [r, g, b]: the default is used");
   }
   return layout;
-}
-
-// One house slot: the bare base (with the collider of an empty slot), the exit point, and the
-// two door boxes in front of it, towards the town's centre.
-void BuildHouseSlot(platform::Transform& parent, TownHouseSpots& spots, const HouseSpot& record) {
-  auto& object = platform::GameObject::Create("HouseSpot" + std::to_string(record.spotId), parent);
-  object.SetLayer(Layers::OutsideLayer);
-  object.transform()->SetPosition(record.position);
-  auto* slot = object.AddComponent<HouseSpotSlot>();
-  slot->spotId = record.spotId;
-  slot->houseBaseAnimator = AnimatorControllerBuilder("HouseBase").Int("State", HouseSpotSlot::kShown).AddTo(object);
-  auto& empty = platform::GameObject::Create("EmptySlot", *object.transform());
-  empty.SetLayer(Layers::OutsideLayer);
-  empty.AddComponent<platform::BoxCollider>()->size = {HouseSpotSlot::kPlotWidth - 1, 4, HouseSpotSlot::kPlotWidth - 1};
-  PlainQuad(*empty.transform(), "HouseBase", {kHouseWidth, 200}, {0, 0, 0}, {0.55f, 0.5f, 0.42f, 1});
-  auto& exit = platform::GameObject::Create("ExitSpot", *object.transform());
-  exit.transform()->SetPosition(record.exitPoint.value_or(record.position));
-  slot->exitSpot = exit.transform();
-  // The doors face the centre line: the slot's own forward when the map gives none.
-  platform::Vector3 towards = platform::Vector3{0, 0, 0} - record.position;
-  towards.y = 0;
-  towards = towards.Normalized();
-  // A trigger box on the outside layer, `ahead` units in front of the house.
-  const auto doorBox = [&](const char* name, float ahead, platform::Vector3 size) -> platform::GameObject& {
-    auto& box = platform::GameObject::Create(name, *object.transform());
-    box.SetLayer(Layers::OutsideLayer);
-    box.transform()->SetPosition(record.position + towards * ahead);
-    auto* collider = box.AddComponent<platform::BoxCollider>();
-    collider->isTrigger = true;
-    collider->size = size;
-    return box;
-  };
-  doorBox("DoorOpenTrigger", 3, {6, 10, 6}).AddComponent<HouseSpotDoorOpenTrigger>()->houseSpot = slot;
-  doorBox("DoorEnterTrigger", 1, {3, 10, 2}).AddComponent<HouseSpotDoorEnterTrigger>()->houseSpot = slot;
-  slot->emptySlotCollision = &empty;
-  // The pathway runs from the door towards the centre, a lawn decoration stands on each side
-  // of it in front of the house, within the house's width.
-  const platform::Vector3 side{towards.z, 0, -towards.x};
-  const auto spotAt = [&](const char* name, platform::Vector3 at) -> platform::GameObject& {
-    auto& spot = platform::GameObject::Create(name, *object.transform());
-    spot.SetLayer(Layers::OutsideLayer);
-    spot.transform()->SetPosition(at);
-    return spot;
-  };
-  auto* ground = spotAt("GroundSpot", record.position + towards * 7).AddComponent<DecorationGroundSpot>();
-  ground->spotId = record.spotId;
-  ground->defaultPathway = kDefaultPathwayTemplate;
-  slot->groundSpot = ground;
-  slot->lawnA = spotAt("LawnA", record.position + towards * 3 + side * 2.2f).AddComponent<DecorationLawnSpot>();
-  slot->lawnB = spotAt("LawnB", record.position + towards * 3 - side * 2.2f).AddComponent<DecorationLawnSpot>();
-  spots.Houses.emplace_back(slot);
 }
 
 // The virtual cameras of the town, in the order the camera choice names them, each framed as
@@ -261,7 +196,7 @@ void BuildTown(platform::Scene& scene) {
 void RegisterWorldTemplates() {
   RegisterCastTemplates();
   RegisterPetTemplates();
-  platform::Templates::Register(kHousePlaceholder, BuildHouse);
+  RegisterHouseTemplates();
   RegisterTrialStageTemplates();
   RegisterDecorationTemplates();
   RegisterInteriorTemplates();

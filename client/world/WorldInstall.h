@@ -9,9 +9,6 @@ namespace platform {
 class Engine;
 }  // namespace platform
 
-// The placeholder house exterior every house decoration is shown with for now.
-inline constexpr const char* kHousePlaceholder = "Houses/HousePlaceholder";
-
 // Registers the templates and the map scenes' content, and puts the cast's scene side over the
 // game's cast service (once; it stays for the run).
 void InstallWorld();

@@ -10,7 +10,6 @@
 #include "client/shell/Service.h"
 #include "client/shell/catalogs/DecorationService.h"
 #include "client/world/TownServices.h"
-#include "client/world/WorldInstall.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/decorations/DecorationSpots.h"
