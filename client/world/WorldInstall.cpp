@@ -1,14 +1,10 @@
 #include "client/world/WorldInstall.h"
 
-#include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "client/game/CameraService.h"
 #include "client/game/GameServices.h"
@@ -24,14 +20,13 @@
 #include "client/world/art/PlainArt.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/houses/Interiors.h"
-#include "platform/content/ContentSystem.h"
-#include "platform/core/PlatformLog.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/core/Scene.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/layers/Layers.h"
 #include "client/world/trial/TrialStage.h"
+#include "client/world/map/TownLayout.h"
 #include "client/world/map/TownProps.h"
 #include "foundation/extensions/PhysicsQueries.h"
 #include "platform/core/Engine.h"
@@ -49,58 +44,6 @@ namespace {
 platform::PhysicsWorld& Physics() {
   static platform::PhysicsWorld world;
   return world;
-}
-
-// The map's features: its house slots and its walls, from "Maps/<scene>.json".
-struct TownLayout {
-  std::vector<HouseSpot> houseSpots;
-  // Boxes on the ground: centre (x, z) and size (width along x, depth along z).
-  std::vector<std::pair<platform::Vector2, platform::Vector2>> walls;
-  // Each map has a ground of its own colour ("groundColor": [r, g, b]), so a swap shows.
-  platform::Color ground{0.36f, 0.55f, 0.3f, 1};
-};
-
-TownLayout ReadTownLayout(const std::string& sceneName) {
-  TownLayout layout;
-  const std::string key = "Maps/" + sceneName + ".json";
-  const std::optional<std::string> text = platform::content::CurrentContent().LoadText(key);
-  if (!text) {
-    platform::PlatformLog(platform::LogLevel::Warning, "No map features \"" + key + "\": the town has no houses or walls");
-    return layout;
-  }
-  std::string error;
-  if (std::optional<MapFeatures> features = ReadMapFeatures(*text, error)) {
-    layout.houseSpots = features->houseSpots;
-  } else {
-    platform::PlatformLog(platform::LogLevel::Warning, "Map features \"" + key + "\" do not read: " + error);
-  }
-  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  const auto walls = json.is_object() ? json.find("townWalls") : json.end();
-  if (json.is_object() && walls != json.end() && walls->is_array()) {
-    for (const nlohmann::json& wall : *walls) {
-      const auto pair = [&](const char* name) -> std::optional<platform::Vector2> {
-        const auto it = wall.is_object() ? wall.find(name) : wall.end();
-        if (!wall.is_object() || it == wall.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
-            !(*it)[1].is_number())
-          return std::nullopt;
-        return platform::Vector2{(*it)[0].get<float>(), (*it)[1].get<float>()};
-      };
-      const std::optional<platform::Vector2> centre = pair("center"), size = pair("size");
-      if (!centre || !size) {
-        platform::PlatformLog(platform::LogLevel::Warning, "A town wall of \"" + key + "\" is not {center, size}: skipped");
-        continue;
-      }
-      layout.walls.emplace_back(*centre, *size);
-    }
-  }
-  const auto ground = json.is_object() ? json.find("groundColor") : json.end();
-  if (json.is_object() && ground != json.end()) {
-    if (ground->is_array() && ground->size() == 3 && std::all_of(ground->begin(), ground->end(), [](const nlohmann::json& c) { return c.is_number(); }))
-      layout.ground = {(*ground)[0].get<float>(), (*ground)[1].get<float>(), (*ground)[2].get<float>(), 1};
-    else
-      platform::PlatformLog(platform::LogLevel::Warning, "The ground colour of \"" + key + "\" is not [r, g, b]: the default is used");
-  }
-  return layout;
 }
 
 // The virtual cameras of the town, in the order the camera choice names them, each framed as
@@ -140,7 +83,7 @@ void BuildCameraList(platform::Transform& anchor) {
 // main camera that the rig moves to the live one.
 void BuildTown(platform::Scene& scene) {
   Layers::EnsureLookedUp();
-  const TownLayout layout = ReadTownLayout(scene.name());
+  const TownLayout layout = LoadTownLayout(scene.name());
   auto& town = platform::GameObject::Create("Town");
   auto& ground = platform::GameObject::Create("Ground", *town.transform());
   ground.SetLayer(Layers::OutsideLayer);
