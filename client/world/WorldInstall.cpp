@@ -14,6 +14,7 @@
 #include "client/world/cast/CharacterCameraFollow.h"
 #include "client/world/cameras/CameraFraming.h"
 #include "client/world/cameras/GameCameras.h"
+#include "client/world/cameras/TownCameras.h"
 #include "client/world/decorations/DecorationSpots.h"
 #include "client/world/pets/Pet.h"
 #include "client/world/achievements/AchievementPanel.h"
@@ -44,38 +45,6 @@ namespace {
 platform::PhysicsWorld& Physics() {
   static platform::PhysicsWorld world;
   return world;
-}
-
-// The virtual cameras of the town, in the order the camera choice names them, each framed as
-// its view wants (CameraFramings) under the anchor that follows the local player; the layers
-// each draws tell the zones apart.
-void BuildCameraList(platform::Transform& anchor) {
-  auto& object = platform::GameObject::Create("Cameras", anchor);
-  auto* list = object.AddComponent<CinecamCameraList>();
-  // What the who-died view aims at: it goes to the body of the player whose death is told.
-  auto& focus = platform::GameObject::Create("WhoDiedFocus");
-  focus.AddComponent<CameraFocusTarget>();
-  static constexpr CullingProfile kProfiles[] = {
-      CullingProfile::Outside, CullingProfile::MyHouse, CullingProfile::YourHouse, CullingProfile::Outside,
-      CullingProfile::Outside, CullingProfile::Outside, CullingProfile::Outside,   CullingProfile::Outside,
-      CullingProfile::Outside, CullingProfile::Outside, CullingProfile::Jail,      CullingProfile::Outside,
-      CullingProfile::Outside};
-  static constexpr const char* kNames[] = {"Outside",    "MyHouse",      "YourHouse",   "MainDead",     "TrialStarting",
-                                           "TrialInProgress", "Discussion", "WhoDied",   "DayStart",     "PickNames",
-                                           "Jail",       "TrialFurtherBack", "TrialEvenFurtherBack"};
-  for (size_t i = 0; i < std::size(kProfiles); ++i) {
-    auto& vcam = platform::GameObject::Create(std::string("VCam_") + kNames[i], *object.transform());
-    const CameraFraming framing = CameraFramings::ForCamera(i);
-    vcam.transform()->SetLocalPosition(framing.offset);
-    vcam.transform()->SetLocalRotation(platform::Quaternion::Euler(framing.pitchDegrees, 0, 0));
-    auto* camera = vcam.AddComponent<platform::VirtualCamera>();
-    camera->lens.orthographicSize = framing.orthographicSize;
-    camera->SetPriority(0);
-    vcam.AddComponent<HxmVirtualCamera>()->cullingProfile = kProfiles[i];
-    if (std::string_view(kNames[i]) == "WhoDied") camera->lookAt = focus.transform();
-    list->CameraList.emplace_back(camera);
-  }
-  object.AddComponent<DefaultCameraState>()->cameraList = list;
 }
 
 // The town's part of a map scene: the ground, the walls and the fifteen house slots of the
@@ -116,22 +85,7 @@ void BuildTown(platform::Scene& scene) {
   auto& follow = platform::GameObject::Create("CharacterCameraFollow", *town.transform());
   follow.AddComponent<CharacterCameraFollow>();
   BuildCameraList(*follow.transform());
-  auto& cameraObject = platform::GameObject::Create("Main Camera", *town.transform());
-  const CameraFraming start = CameraFramings::ForCamera(DefaultCameraState::OutsideZone);
-  cameraObject.transform()->SetLocalPosition(start.offset);
-  cameraObject.transform()->SetLocalRotation(platform::Quaternion::Euler(start.pitchDegrees, 0, 0));
-  auto* camera = cameraObject.AddComponent<platform::Camera>();
-  camera->SetOrthographicSize(start.orthographicSize);
-  camera->SetBackgroundColor({0.42f, 0.6f, 0.78f, 1});
-  int32_t mask = 1 << Layers::DefaultLayer;
-  Layers::SetCullingProfile(CullingProfile::Outside, mask);
-  camera->SetCullingMask(static_cast<uint32_t>(mask));
-  cameraObject.AddComponent<platform::PhysicsRaycaster>()->SetWorld(&Physics());
-  auto* brain = cameraObject.AddComponent<platform::CameraBrain>();
-  brain->defaultBlend.time = 0.5f;
-  cameraObject.AddComponent<Cerebro>()->defaultCullingProfile = CullingProfile::Outside;
-  cameraObject.AddComponent<MainCinecamCamera>();
-  GameServices::Instance().Camera().mainCamera = camera;
+  BuildMainCamera(*town.transform(), Physics());
 }
 
 }  // namespace
