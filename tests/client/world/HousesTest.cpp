@@ -259,6 +259,49 @@ TEST_F(HousesTest, DoorsOpenForCharactersInFrontAndTakeTheLocalPlayerInAndOut) {
   EXPECT_EQ(sim->zoning.zoneId, -1) << "a ghost leaves at any time";
 }
 
+// Through a door the store holds the zone the local player walks into until the server's next
+// word, for the living player in the lobby and for its ghost at night; no other avatar moves.
+TEST_F(HousesTest, TheStoreHoldsTheZoneTheLocalPlayerWalksIntoAliveOrAsAGhost) {
+  Me(0);
+  Phase(GamePhase::LOBBY);
+  Player(0, true, true, 1);
+  Player(1, true, true, 1);
+  Spots();
+  Seat(0, 100, 0, 0, {100, 0, 0});
+  Seat(1, 101, 1, 0, {200, 0, 0});
+  env.engine.Step();
+  HouseSpotSlot& slot = Slot(3);
+  slot.SetHouseIsSpawned(1);
+  auto* enter = GameObject::Create("EnterDoor").AddComponent<HouseSpotDoorEnterTrigger>();
+  enter->houseSpot = &slot;
+  auto* exit = GameObject::Create("ExitDoor").AddComponent<HouseInteriorDoorExitTrigger>();
+  const auto walk = [](auto* door, HxmCharacter* who) {
+    auto* collider = who ? who->GetComponent<platform::Collider>() : nullptr;
+    ASSERT_NE(collider, nullptr);
+    door->OnTriggerEnter(*collider);
+  };
+
+  walk(enter, At(0));
+  EXPECT_EQ(store().GetAvatarByGuid(100, false)->zoneId, 3);
+  EXPECT_EQ(store().GetAvatarByGuid(101, false)->zoneId, -1);
+  walk(exit, At(0));
+  EXPECT_EQ(store().GetAvatarByGuid(100, false)->zoneId, -1);
+
+  Phase(GamePhase::PLAY, PlayPhase::NIGHT);
+  Avatar(0, 100, {100, 0, 0}, -1, ObservationStatus::STOPPED);
+  Feed<GhostAvatarObservation>(ObservationStatus::STARTED, [](AvatarState& d) {
+    d.playerPosition = 0;
+    d.guid = 200;
+    d.location = {100, 0, 0};
+  });
+  ASSERT_TRUE(At(0) && At(0)->isGhost);
+  walk(enter, At(0));
+  EXPECT_EQ(store().GetAvatarByGuid(200, true)->zoneId, 3);
+  walk(exit, At(0));
+  EXPECT_EQ(store().GetAvatarByGuid(200, true)->zoneId, -1);
+  EXPECT_EQ(store().GetAvatarByGuid(101, false)->zoneId, -1);
+}
+
 TEST_F(HousesTest, TheInteriorsExitIsBlockedOutsideTheLobby) {
   Phase(GamePhase::LOBBY);
   GameObject& blocker = GameObject::Create("Blocker");
