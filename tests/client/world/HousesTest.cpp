@@ -10,6 +10,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/MapService.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/WorldInstall.h"
@@ -32,6 +33,14 @@ namespace {
 
 using platform::GameObject;
 using platform::Vector3;
+
+// The map scenes of the scene table, in its order.
+std::vector<std::string> MapScenes() {
+  std::vector<std::string> maps;
+  for (const SceneManifestEntry& entry : SceneManifest::scenes())
+    if (entry.sceneType == SceneType::MAP) maps.push_back(entry.sceneName);
+  return maps;
+}
 
 class HousesTest : public worldtest::WorldFixture {
  protected:
@@ -322,7 +331,9 @@ TEST_F(HousesTest, NoTwoSlotsOfAShippedMapOverlap) {
   platform::content::CurrentContentScope useContent{content};
   RegisterShellScenes();
   InstallWorld();
-  for (const char* map : {"Map1Assets", "Map2Assets", "Map3Assets"}) {
+  const std::vector<std::string> maps = MapScenes();
+  ASSERT_EQ(maps.size(), 3u) << "every shipped map";
+  for (const std::string& map : maps) {
     SCOPED_TRACE(map);
     ASSERT_TRUE(platform::Engine::Current().scenes().LoadScene(map, platform::LoadSceneMode::Single));
     auto* town = platform::Object::FindObjectOfType<TownHouseSpots>(false);
@@ -368,9 +379,11 @@ TEST_F(HousesTest, AFigureIsALittleOverHalfAHousesHeightAndNarrowerThanTheMapsCl
   EXPECT_LT(person.x, person.y / 2) << "a person, not a block";
 
   platform::content::LocalContentSystem content{testsupport::ShippedContentRoot()};
-  for (const char* map : {"Map1Assets", "Map2Assets", "Map3Assets"}) {
+  const std::vector<std::string> maps = MapScenes();
+  ASSERT_EQ(maps.size(), 3u) << "every shipped map";
+  for (const std::string& map : maps) {
     SCOPED_TRACE(map);
-    const std::optional<std::string> text = content.LoadText(std::string("Maps/") + map + ".json");
+    const std::optional<std::string> text = content.LoadText("Maps/" + map + ".json");
     ASSERT_TRUE(text.has_value());
     std::string error;
     const std::optional<MapFeatures> features = ReadMapFeatures(*text, error);

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/shell/navigation/SceneManifest.h"
 #include "client/world/map/TownLayout.h"
 #include "platform/content/LocalContentSystem.h"
 #include "tests/support/EngineScope.h"
@@ -24,9 +25,16 @@ namespace {
 constexpr const char* kKey = "Maps/Test.json";
 const platform::Color kDefaultGround = TownLayout{}.ground;
 
-// The shipped first map, as the file stands; an empty object when it is missing.
+// The first map scene of the scene table.
+std::string FirstMapScene() {
+  for (const SceneManifestEntry& entry : SceneManifest::scenes())
+    if (entry.sceneType == SceneType::MAP) return entry.sceneName;
+  return {};
+}
+
+// The first map's file as shipped; an empty object when it is missing.
 nlohmann::json ShippedMap() {
-  std::ifstream file(testsupport::ShippedContentRoot() / "Maps" / "Map1Assets.json");
+  std::ifstream file(testsupport::ShippedContentRoot() / "Maps" / (FirstMapScene() + ".json"));
   return file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json::object();
 }
 
@@ -123,7 +131,7 @@ TEST(TownLayout, TextThatIsNoJsonGivesAnEmptyTownAndAMapWithoutAFileIsSaidOnce) 
               1);
   }
   testsupport::PlatformLogCapture logs;
-  EXPECT_EQ(LoadTownLayout("Map1Assets").houseSpots.size(), 15u);
+  EXPECT_EQ(LoadTownLayout(FirstMapScene()).houseSpots.size(), 15u);
   EXPECT_EQ(Warnings(logs), 0u);
 }
 
