@@ -87,6 +87,30 @@ class HousesTest : public worldtest::WorldFixture {
     Feed<GameModeObservation>(ObservationStatus::UPDATED, [&](GameMode& d) { d.gameType = type; });
   }
   HouseSpotSlot& Slot(int i) { return *spots->GetHouseSpot(i); }
+  // The lobby with the local player (seat 0, guid 100) and another (seat 1, guid 101) outside,
+  // and the slots with a house standing on slot 3.
+  HouseSpotSlot& LobbyOfTwoBesideAHouse() {
+    Me(0);
+    Phase(GamePhase::LOBBY);
+    Player(0, true, true, 1);
+    Player(1, true, true, 1);
+    Spots();
+    Seat(0, 100, 0, 0, {100, 0, 0});
+    Seat(1, 101, 1, 0, {200, 0, 0});
+    env.engine.Step();
+    HouseSpotSlot& slot = Slot(3);
+    slot.SetHouseIsSpawned(1);
+    return slot;
+  }
+  // The local player's avatar stops and its ghost (guid 200) starts where it stood.
+  void BecomeAGhost() {
+    Avatar(0, 100, {100, 0, 0}, -1, ObservationStatus::STOPPED);
+    Feed<GhostAvatarObservation>(ObservationStatus::STARTED, [](AvatarState& d) {
+      d.playerPosition = 0;
+      d.guid = 200;
+      d.location = {100, 0, 0};
+    });
+  }
   bool Built(int i) {
     HouseSpotSlot& slot = Slot(i);
     const bool built = slot.HasHouse();
@@ -187,16 +211,7 @@ TEST_F(HousesTest, AnOwnersChoiceChangesItsHouseAndTheOldOneGoesThreeSecondsLate
 }
 
 TEST_F(HousesTest, DoorsOpenForCharactersInFrontAndTakeTheLocalPlayerInAndOut) {
-  Me(0);
-  Phase(GamePhase::LOBBY);
-  Player(0, true, true, 1);
-  Player(1, true, true, 1);
-  Spots();
-  Seat(0, 100, 0, 0, {100, 0, 0});
-  Seat(1, 101, 1, 0, {200, 0, 0});
-  env.engine.Step();
-  HouseSpotSlot& slot = Slot(3);
-  slot.SetHouseIsSpawned(1);
+  HouseSpotSlot& slot = LobbyOfTwoBesideAHouse();
   GameObject& door = GameObject::Create("DoorOpen", *slot.transform());
   door.transform()->SetLocalPosition({0, 0, -5});
   auto* box = door.AddComponent<platform::BoxCollider>();
@@ -248,12 +263,7 @@ TEST_F(HousesTest, DoorsOpenForCharactersInFrontAndTakeTheLocalPlayerInAndOut) {
   Phase(GamePhase::PLAY, PlayPhase::DAY);
   enter->OnTriggerEnter(*myCollider);
   EXPECT_EQ(sim->zoning.zoneId, -1);
-  Avatar(0, 100, {100, 0, 0}, -1, ObservationStatus::STOPPED);
-  Feed<GhostAvatarObservation>(ObservationStatus::STARTED, [](AvatarState& d) {
-    d.playerPosition = 0;
-    d.guid = 200;
-    d.location = {100, 0, 0};
-  });
+  BecomeAGhost();
   HxmCharacter* ghost = At(0);
   ASSERT_TRUE(ghost && ghost->isGhost && ghost->isMainCharacter);
   auto* ghostCollider = ghost->GetComponent<platform::Collider>();
@@ -271,16 +281,7 @@ TEST_F(HousesTest, DoorsOpenForCharactersInFrontAndTakeTheLocalPlayerInAndOut) {
 // Through a door the store holds the zone the local player walks into until the server's next
 // word, for the living player in the lobby and for its ghost at night; no other avatar moves.
 TEST_F(HousesTest, TheStoreHoldsTheZoneTheLocalPlayerWalksIntoAliveOrAsAGhost) {
-  Me(0);
-  Phase(GamePhase::LOBBY);
-  Player(0, true, true, 1);
-  Player(1, true, true, 1);
-  Spots();
-  Seat(0, 100, 0, 0, {100, 0, 0});
-  Seat(1, 101, 1, 0, {200, 0, 0});
-  env.engine.Step();
-  HouseSpotSlot& slot = Slot(3);
-  slot.SetHouseIsSpawned(1);
+  HouseSpotSlot& slot = LobbyOfTwoBesideAHouse();
   auto* enter = GameObject::Create("EnterDoor").AddComponent<HouseSpotDoorEnterTrigger>();
   enter->houseSpot = &slot;
   auto* exit = GameObject::Create("ExitDoor").AddComponent<HouseInteriorDoorExitTrigger>();
@@ -297,12 +298,7 @@ TEST_F(HousesTest, TheStoreHoldsTheZoneTheLocalPlayerWalksIntoAliveOrAsAGhost) {
   EXPECT_EQ(store().GetAvatarByGuid(100, false)->zoneId, -1);
 
   Phase(GamePhase::PLAY, PlayPhase::NIGHT);
-  Avatar(0, 100, {100, 0, 0}, -1, ObservationStatus::STOPPED);
-  Feed<GhostAvatarObservation>(ObservationStatus::STARTED, [](AvatarState& d) {
-    d.playerPosition = 0;
-    d.guid = 200;
-    d.location = {100, 0, 0};
-  });
+  BecomeAGhost();
   ASSERT_TRUE(At(0) && At(0)->isGhost);
   walk(enter, At(0));
   EXPECT_EQ(store().GetAvatarByGuid(200, true)->zoneId, 3);
