@@ -1,330 +1,34 @@
 #include "client/world/WorldInstall.h"
 
-#include <algorithm>
 #include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "client/game/CameraService.h"
 #include "client/game/GameServices.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
-#include "client/world/cast/CastWorld.h"
-#include "client/world/cast/CharacterCameraFollow.h"
-#include "client/world/cast/CharacterModel.h"
-#include "client/world/cast/FigureSize.h"
-#include "client/world/cameras/CameraFraming.h"
-#include "client/world/cameras/GameCameras.h"
-#include "client/world/decorations/DecorationSpots.h"
 #include "client/world/achievements/AchievementPanel.h"
+#include "client/world/cast/CastWorld.h"
+#include "client/world/decorations/DecorationSpots.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/houses/Interiors.h"
-#include "platform/content/ContentSystem.h"
-#include "platform/core/PlatformLog.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/core/Scene.h"
-#include "client/ui/AnimatorControllerBuilder.h"
-#include "client/world/layers/Layers.h"
-#include "client/world/trial/TrialStage.h"
 #include "client/world/map/TownProps.h"
+#include "client/world/map/TownScene.h"
+#include "client/world/pets/Pet.h"
+#include "client/world/trial/TrialStage.h"
 #include "foundation/extensions/PhysicsQueries.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsRaycaster.h"
-#include "platform/ui/Camera.h"
-#include "platform/core/Templates.h"
-#include "platform/core/Transform.h"
-#include "platform/render/WorldRenderers.h"
-#include "platform/ui/Graphic.h"
-
-// Placeholder figures are plain quads tinted by their renderers: a white texture of their own,
-// so no atlas entry is needed (and none is looked up by name).
-std::shared_ptr<platform::Sprite> PlainSprite(const std::string& name, platform::Vector2 size) {
-  static const std::shared_ptr<platform::UiTexture> white = [] {
-    auto texture = std::make_shared<platform::UiTexture>(platform::UiTexture::InMemory(2, 2, platform::UiTexture::Format::RGBA8));
-    for (auto& byte : texture->mutablePixels()) byte = 255;
-    return texture;
-  }();
-  return platform::Sprite::Create(name, size, white);
-}
-
-namespace {
-
-// A standing figure: an upright quad of a person's size beside the houses (FigureSize), its
-// feet at the object's origin, facing the camera from the ground. It is drawn smaller than the
-// body's capsule, which only keeps the walking player off walls and doors. Its colour comes
-// with the skin it is made for.
-void BuildTownsfolk(platform::GameObject& root) {
-  root.AddComponent<CharacterModel>();
-  auto& sprite = platform::GameObject::Create("Sprite", *root.transform());
-  auto* renderer = sprite.AddComponent<platform::render::SpriteRenderer>();
-  renderer->SetSprite(PlainSprite("Townsfolk", {FigureSize::kWidth * 100, FigureSize::kHeight * 100}));
-  renderer->SetPivot({0.5f, 0});
-  root.GetComponent<CharacterModel>()->Character = renderer;
-}
-
-// A pet at its owner's heel, a quarter of the figure's height.
-void BuildPet(platform::GameObject& root) {
-  auto& sprite = platform::GameObject::Create("Sprite", *root.transform());
-  auto* renderer = sprite.AddComponent<platform::render::SpriteRenderer>();
-  const float side = FigureSize::kHeight * 100 / 4;
-  renderer->SetSprite(PlainSprite("Pet", {side, side}));
-  renderer->SetPivot({0.5f, 0});
-  renderer->SetColor({0.55f, 0.4f, 0.25f, 1});
-}
-
-// A house front from plain quads: a wall, a roof above it and a door in its middle, facing the
-// camera like the figures. The animator holds the two bools the slots and doors set. The ring
-// of the smallest map puts neighbouring slots about nine units apart, so a house with its
-// lawns stays within its slot's eight (HouseSpotSlot::kPlotWidth), roof included.
-constexpr float kHouseWidth = HouseSpotSlot::kPlotWidth * 100 - 40;
-
-void BuildHouse(platform::GameObject& root) {
-  auto* house = root.AddComponent<House>();
-  house->animator = AnimatorControllerBuilder("HousePlaceholder").Bool("HasPlayer").Bool("DoorOpen").State("Idle").AddTo(root);
-  const auto quad = [&](const char* name, platform::Vector2 size, platform::Vector3 at, platform::Color color, int order) {
-    auto& part = platform::GameObject::Create(name, *root.transform());
-    part.transform()->SetLocalPosition(at);
-    auto* renderer = part.AddComponent<platform::render::SpriteRenderer>();
-    renderer->SetSprite(PlainSprite(name, size));
-    renderer->SetPivot({0.5f, 0});
-    renderer->SetColor(color);
-    renderer->SetSortingOrder(order);
-  };
-  quad("Wall", {kHouseWidth - 60, 620}, {0, 0, 0}, {0.86f, 0.8f, 0.67f, 1}, 0);
-  quad("Roof", {kHouseWidth, 320}, {0, 6.2f, 0}, {0.59f, 0.24f, 0.2f, 1}, 0);
-  quad("Door", {170, 340}, {0, 0, 0.1f}, {0.51f, 0.35f, 0.22f, 1}, 1);
-}
-
-platform::PhysicsWorld& Physics() {
-  static platform::PhysicsWorld world;
-  return world;
-}
-
-// A quad of plain colour standing upright (or lying, turned) under `parent`.
-platform::render::SpriteRenderer& Quad(platform::Transform& parent, const std::string& name, platform::Vector2 size,
-                                       platform::Vector3 at, platform::Color color) {
-  auto& part = platform::GameObject::Create(name, parent);
-  part.transform()->SetLocalPosition(at);
-  auto* renderer = part.AddComponent<platform::render::SpriteRenderer>();
-  renderer->SetSprite(PlainSprite(name, size));
-  renderer->SetPivot({0.5f, 0});
-  renderer->SetColor(color);
-  return *renderer;
-}
-
-// The map's features: its house slots and its walls, from "Maps/<scene>.json".
-struct TownLayout {
-  std::vector<HouseSpot> houseSpots;
-  // Boxes on the ground: centre (x, z) and size (width along x, depth along z).
-  std::vector<std::pair<platform::Vector2, platform::Vector2>> walls;
-  // Each map has a ground of its own colour ("groundColor": [r, g, b]), so a swap shows.
-  platform::Color ground{0.36f, 0.55f, 0.3f, 1};
-};
-
-TownLayout ReadTownLayout(const std::string& sceneName) {
-  TownLayout layout;
-  const std::string key = "Maps/" + sceneName + ".json";
-  const std::optional<std::string> text = platform::content::CurrentContent().LoadText(key);
-  if (!text) {
-    platform::PlatformLog(platform::LogLevel::Warning, "No map features \"" + key + "\": the town has no houses or walls");
-    return layout;
-  }
-  std::string error;
-  if (std::optional<MapFeatures> features = ReadMapFeatures(*text, error)) {
-    layout.houseSpots = features->houseSpots;
-  } else {
-    platform::PlatformLog(platform::LogLevel::Warning, "Map features \"" + key + "\" do not read: " + error);
-  }
-  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  const auto walls = json.is_object() ? json.find("townWalls") : json.end();
-  if (json.is_object() && walls != json.end() && walls->is_array()) {
-    for (const nlohmann::json& wall : *walls) {
-      const auto pair = [&](const char* name) -> std::optional<platform::Vector2> {
-        const auto it = wall.is_object() ? wall.find(name) : wall.end();
-        if (!wall.is_object() || it == wall.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
-            !(*it)[1].is_number())
-          return std::nullopt;
-        return platform::Vector2{(*it)[0].get<float>(), (*it)[1].get<float>()};
-      };
-      const std::optional<platform::Vector2> centre = pair("center"), size = pair("size");
-      if (!centre || !size) {
-        platform::PlatformLog(platform::LogLevel::Warning, "A town wall of \"" + key + "\" is not {center, size}: skipped");
-        continue;
-      }
-      layout.walls.emplace_back(*centre, *size);
-    }
-  }
-  const auto ground = json.is_object() ? json.find("groundColor") : json.end();
-  if (json.is_object() && ground != json.end()) {
-    if (ground->is_array() && ground->size() == 3 && std::all_of(ground->begin(), ground->end(), [](const nlohmann::json& c) { return c.is_number(); }))
-      layout.ground = {(*ground)[0].get<float>(), (*ground)[1].get<float>(), (*ground)[2].get<float>(), 1};
-    else
-      platform::PlatformLog(platform::LogLevel::Warning, "The ground colour of \"" + key + "\" is not [r, g, b]: the default is used");
-  }
-  return layout;
-}
-
-// One house slot: the bare base (with the collider of an empty slot), the exit point, and the
-// two door boxes in front of it, towards the town's centre.
-void BuildHouseSlot(platform::Transform& parent, TownHouseSpots& spots, const HouseSpot& record) {
-  auto& object = platform::GameObject::Create("HouseSpot" + std::to_string(record.spotId), parent);
-  object.SetLayer(Layers::OutsideLayer);
-  object.transform()->SetPosition(record.position);
-  auto* slot = object.AddComponent<HouseSpotSlot>();
-  slot->spotId = record.spotId;
-  slot->houseBaseAnimator = AnimatorControllerBuilder("HouseBase").Int("State", HouseSpotSlot::kShown).AddTo(object);
-  auto& empty = platform::GameObject::Create("EmptySlot", *object.transform());
-  empty.SetLayer(Layers::OutsideLayer);
-  empty.AddComponent<platform::BoxCollider>()->size = {HouseSpotSlot::kPlotWidth - 1, 4, HouseSpotSlot::kPlotWidth - 1};
-  Quad(*empty.transform(), "HouseBase", {kHouseWidth, 200}, {0, 0, 0}, {0.55f, 0.5f, 0.42f, 1});
-  auto& exit = platform::GameObject::Create("ExitSpot", *object.transform());
-  exit.transform()->SetPosition(record.exitPoint.value_or(record.position));
-  slot->exitSpot = exit.transform();
-  // The doors face the centre line: the slot's own forward when the map gives none.
-  platform::Vector3 towards = platform::Vector3{0, 0, 0} - record.position;
-  towards.y = 0;
-  towards = towards.Normalized();
-  // A trigger box on the outside layer, `ahead` units in front of the house.
-  const auto doorBox = [&](const char* name, float ahead, platform::Vector3 size) -> platform::GameObject& {
-    auto& box = platform::GameObject::Create(name, *object.transform());
-    box.SetLayer(Layers::OutsideLayer);
-    box.transform()->SetPosition(record.position + towards * ahead);
-    auto* collider = box.AddComponent<platform::BoxCollider>();
-    collider->isTrigger = true;
-    collider->size = size;
-    return box;
-  };
-  doorBox("DoorOpenTrigger", 3, {6, 10, 6}).AddComponent<HouseSpotDoorOpenTrigger>()->houseSpot = slot;
-  doorBox("DoorEnterTrigger", 1, {3, 10, 2}).AddComponent<HouseSpotDoorEnterTrigger>()->houseSpot = slot;
-  slot->emptySlotCollision = &empty;
-  // The pathway runs from the door towards the centre, a lawn decoration stands on each side
-  // of it in front of the house, within the house's width.
-  const platform::Vector3 side{towards.z, 0, -towards.x};
-  const auto spotAt = [&](const char* name, platform::Vector3 at) -> platform::GameObject& {
-    auto& spot = platform::GameObject::Create(name, *object.transform());
-    spot.SetLayer(Layers::OutsideLayer);
-    spot.transform()->SetPosition(at);
-    return spot;
-  };
-  auto* ground = spotAt("GroundSpot", record.position + towards * 7).AddComponent<DecorationGroundSpot>();
-  ground->spotId = record.spotId;
-  ground->defaultPathway = kDefaultPathwayTemplate;
-  slot->groundSpot = ground;
-  slot->lawnA = spotAt("LawnA", record.position + towards * 3 + side * 2.2f).AddComponent<DecorationLawnSpot>();
-  slot->lawnB = spotAt("LawnB", record.position + towards * 3 - side * 2.2f).AddComponent<DecorationLawnSpot>();
-  spots.Houses.emplace_back(slot);
-}
-
-// The virtual cameras of the town, in the order the camera choice names them, each framed as
-// its view wants (CameraFramings) under the anchor that follows the local player; the layers
-// each draws tell the zones apart.
-void BuildCameraList(platform::Transform& anchor) {
-  auto& object = platform::GameObject::Create("Cameras", anchor);
-  auto* list = object.AddComponent<CinecamCameraList>();
-  // What the who-died view aims at: it goes to the body of the player whose death is told.
-  auto& focus = platform::GameObject::Create("WhoDiedFocus");
-  focus.AddComponent<CameraFocusTarget>();
-  static constexpr CullingProfile kProfiles[] = {
-      CullingProfile::Outside, CullingProfile::MyHouse, CullingProfile::YourHouse, CullingProfile::Outside,
-      CullingProfile::Outside, CullingProfile::Outside, CullingProfile::Outside,   CullingProfile::Outside,
-      CullingProfile::Outside, CullingProfile::Outside, CullingProfile::Jail,      CullingProfile::Outside,
-      CullingProfile::Outside};
-  static constexpr const char* kNames[] = {"Outside",    "MyHouse",      "YourHouse",   "MainDead",     "TrialStarting",
-                                           "TrialInProgress", "Discussion", "WhoDied",   "DayStart",     "PickNames",
-                                           "Jail",       "TrialFurtherBack", "TrialEvenFurtherBack"};
-  for (size_t i = 0; i < std::size(kProfiles); ++i) {
-    auto& vcam = platform::GameObject::Create(std::string("VCam_") + kNames[i], *object.transform());
-    const CameraFraming framing = CameraFramings::ForCamera(i);
-    vcam.transform()->SetLocalPosition(framing.offset);
-    vcam.transform()->SetLocalRotation(platform::Quaternion::Euler(framing.pitchDegrees, 0, 0));
-    auto* camera = vcam.AddComponent<platform::VirtualCamera>();
-    camera->lens.orthographicSize = framing.orthographicSize;
-    camera->SetPriority(0);
-    vcam.AddComponent<HxmVirtualCamera>()->cullingProfile = kProfiles[i];
-    if (std::string_view(kNames[i]) == "WhoDied") camera->lookAt = focus.transform();
-    list->CameraList.emplace_back(camera);
-  }
-  object.AddComponent<DefaultCameraState>()->cameraList = list;
-}
-
-// The town's part of a map scene: the ground, the walls and the fifteen house slots of the
-// map's features, the virtual cameras under an anchor that follows the local player, and the
-// main camera that the rig moves to the live one.
-void BuildTown(platform::Scene& scene) {
-  Layers::EnsureLookedUp();
-  const TownLayout layout = ReadTownLayout(scene.name());
-  auto& town = platform::GameObject::Create("Town");
-  auto& ground = platform::GameObject::Create("Ground", *town.transform());
-  ground.SetLayer(Layers::OutsideLayer);
-  ground.transform()->SetRotation(platform::Quaternion::Euler(90, 0, 0));
-  auto* grass = ground.AddComponent<platform::render::SpriteRenderer>();
-  grass->SetSprite(PlainSprite("Ground", {40000, 40000}));
-  grass->SetColor(layout.ground);
-
-  auto& walls = platform::GameObject::Create("Walls", *town.transform());
-  int wallIndex = 0;
-  for (const auto& [centre, size] : layout.walls) {
-    auto& wall = platform::GameObject::Create("Wall" + std::to_string(wallIndex++), *walls.transform());
-    wall.SetLayer(Layers::OutsideLayer);
-    wall.transform()->SetPosition({centre.x, 0, centre.y});
-    wall.AddComponent<platform::BoxCollider>()->size = {size.x, 6, size.y};
-    auto* mesh = wall.AddComponent<platform::render::MeshRenderer>();
-    mesh->SetMesh(platform::render::Mesh::CreateBox({size.x, 6, size.y}));
-    auto material = std::make_shared<platform::render::Material>("TownWall", platform::render::MaterialKind::Unlit);
-    material->SetColor("_Color", {0.5f, 0.42f, 0.33f, 1});
-    mesh->SetSharedMaterial(material);
-  }
-
-  auto& spotsObject = platform::GameObject::Create("HouseSpots", *town.transform());
-  auto* spots = spotsObject.AddComponent<TownHouseSpots>();
-  for (const HouseSpot& record : layout.houseSpots) BuildHouseSlot(*spotsObject.transform(), *spots, record);
-  spots->houseSpots = layout.houseSpots;
-  BuildTrialStage(*town.transform());
-  BuildInteriors(*town.transform());
-
-  auto& follow = platform::GameObject::Create("CharacterCameraFollow", *town.transform());
-  follow.AddComponent<CharacterCameraFollow>();
-  BuildCameraList(*follow.transform());
-  auto& cameraObject = platform::GameObject::Create("Main Camera", *town.transform());
-  const CameraFraming start = CameraFramings::ForCamera(DefaultCameraState::OutsideZone);
-  cameraObject.transform()->SetLocalPosition(start.offset);
-  cameraObject.transform()->SetLocalRotation(platform::Quaternion::Euler(start.pitchDegrees, 0, 0));
-  auto* camera = cameraObject.AddComponent<platform::Camera>();
-  camera->SetOrthographicSize(start.orthographicSize);
-  camera->SetBackgroundColor({0.42f, 0.6f, 0.78f, 1});
-  int32_t mask = 1 << Layers::DefaultLayer;
-  Layers::SetCullingProfile(CullingProfile::Outside, mask);
-  camera->SetCullingMask(static_cast<uint32_t>(mask));
-  cameraObject.AddComponent<platform::PhysicsRaycaster>()->SetWorld(&Physics());
-  auto* brain = cameraObject.AddComponent<platform::CameraBrain>();
-  brain->defaultBlend.time = 0.5f;
-  cameraObject.AddComponent<Cerebro>()->defaultCullingProfile = CullingProfile::Outside;
-  cameraObject.AddComponent<MainCinecamCamera>();
-  GameServices::Instance().Camera().mainCamera = camera;
-}
-
-}  // namespace
 
 void RegisterWorldTemplates() {
-  platform::Templates::Register("Characters/TownsfolkPlaceholder", BuildTownsfolk);
-  platform::Templates::Register("Pets/PetPlaceholder", BuildPet);
-  platform::Templates::Register(kHousePlaceholder, BuildHouse);
+  RegisterCastTemplates();
+  RegisterPetTemplates();
+  RegisterHouseTemplates();
   RegisterTrialStageTemplates();
   RegisterDecorationTemplates();
   RegisterInteriorTemplates();
 }
 
 void InstallPhysics(platform::Engine& engine) {
-  PhysicsUtils::SetWorld(&Physics());
-  Physics().Attach(engine);
+  PhysicsUtils::SetWorld(&TownPhysics());
+  TownPhysics().Attach(engine);
 }
 
 void InstallWorld() {

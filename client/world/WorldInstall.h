@@ -1,27 +1,14 @@
 #pragma once
-// The town's one installation: its templates (the placeholder townsfolk and pet), the cast's
-// scene side over the game's cast service, the physics world the queries and the pointer
-// events go to, and the town's part of every map scene (the ground, the walls and the house
-// slots of the map's features, the virtual cameras over the local player and the main camera
-// the camera rig drives).
-
-#include <memory>
-#include <string>
-
-#include "platform/core/Math.h"
+// The town's one installation: its templates (the placeholder townsfolk, pet, houses, trial
+// stage, decorations and interiors), the cast's scene side over the game's cast service, the
+// physics world the queries and the pointer events go to, and the town's parts of every map
+// scene (the town itself, its props) and of the game scene (the achievement cards).
 
 namespace platform {
 class Engine;
-class Sprite;
 }  // namespace platform
 
-// A plain white sprite of `size` that its renderer tints: the placeholder art's one texture.
-std::shared_ptr<platform::Sprite> PlainSprite(const std::string& name, platform::Vector2 size);
-
-// The placeholder house exterior every house decoration is shown with for now.
-inline constexpr const char* kHousePlaceholder = "Houses/HousePlaceholder";
-
-// Registers the templates and the map scenes' content, and puts the cast's scene side over the
+// Registers the templates and the scenes' content, and puts the cast's scene side over the
 // game's cast service (once; it stays for the run).
 void InstallWorld();
 // The town's templates alone (tests that bring their own cast).

@@ -7,6 +7,7 @@
 #include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/world/props/PropSupport.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -40,8 +41,7 @@ int32_t CurrencyMultiplier() {
 
 std::string AchievementMultiplierText(int32_t currencyMultiplier, std::string text) {
   if (currencyMultiplier <= 0) return {};
-  props::ReplaceAll(text, "%x%", std::to_string(currencyMultiplier + 1));
-  return text;
+  return ReplaceAll(text, "%x%", std::to_string(currencyMultiplier + 1));
 }
 
 void AchievementItem::SetAchievement(const Achievement& achievement) {

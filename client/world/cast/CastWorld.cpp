@@ -1,6 +1,7 @@
 #include "client/world/cast/CastWorld.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "client/game/CameraService.h"
 #include "client/world/TownServices.h"
@@ -158,9 +159,9 @@ void CastWorld::UpdatePlayerReliable(int32_t position, bool shouldTeleport) {
   if (character && character->characterModel && character->characterModel->skinId != selections->skinId) {
     // In the lobby the local player's new look stands where the old one stood.
     if (position == myPosition && town::IsLobbyPhase()) {
-      auto* held = const_cast<AvatarState*>(avatar);
-      held->location = town::ToLocation(character->transform()->position());
-      if (character->zoning) held->zoneId = character->zoning->characterZoneId;
+      std::optional<int32_t> zone;
+      if (character->zoning) zone = character->zoning->characterZoneId;
+      sim->PlaceAvatarLocally(avatar->guid, isGhost, town::ToLocation(character->transform()->position()), zone);
     }
     DeleteCharacterIfExists(character, true);
     character = nullptr;

@@ -25,6 +25,9 @@ class GameObject;
 // entry and, in placeholder art, the skin's colour. Every skin shares its template, so whatever
 // makes a character model (the town, a cinematic, the home scene) dresses it with this.
 CharacterModel* DressCharacterModel(platform::GameObject& object, const CharacterAsset& asset);
+// The placeholder townsfolk figure ("Characters/TownsfolkPlaceholder") every skin is dressed
+// from.
+void RegisterCastTemplates();
 
 
 // A dead player's ghost as the other ghosts see it.

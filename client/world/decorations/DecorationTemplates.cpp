@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/ui/AnimatorControllerBuilder.h"
-#include "client/world/WorldInstall.h"
+#include "client/world/art/PlainArt.h"
 #include "client/world/cast/FigureSize.h"
 #include "client/world/decorations/DeathAnimation.h"
 #include "client/world/decorations/DecorationSpots.h"
@@ -22,21 +22,6 @@ namespace {
 using platform::Color;
 using platform::Vector3;
 
-// An upright (or, `lying`, flat on the ground) quad of one colour; sizes in sprite pixels,
-// a hundred to the world unit.
-platform::GameObject& Quad(platform::Transform& parent, const std::string& name, platform::Vector2 size, Vector3 at,
-                           Color color, bool lying = false, int order = 0) {
-  auto& part = platform::GameObject::Create(name, parent);
-  part.transform()->SetLocalPosition(at);
-  if (lying) part.transform()->SetLocalRotation(platform::Quaternion::Euler(90, 0, 0));
-  auto* renderer = part.AddComponent<platform::render::SpriteRenderer>();
-  renderer->SetSprite(PlainSprite(name, size));
-  renderer->SetPivot({0.5f, lying ? 0.5f : 0});
-  renderer->SetColor(color);
-  renderer->SetSortingOrder(order);
-  return part;
-}
-
 // An empty point under `root`: where a character, a pet or a prop is put.
 platform::Transform* Point(platform::GameObject& root, const char* name, Vector3 at) {
   auto& point = platform::GameObject::Create(name, *root.transform());
@@ -45,37 +30,37 @@ platform::Transform* Point(platform::GameObject& root, const char* name, Vector3
 }
 
 void BuildDefaultPathway(platform::GameObject& root) {
-  Quad(*root.transform(), "Dirt", {500, 1200}, {0, 0.05f, 0}, {0.55f, 0.45f, 0.32f, 1}, true);
+  PlainQuad(*root.transform(), "Dirt", {500, 1200}, {0, 0.05f, 0}, {0.55f, 0.45f, 0.32f, 1}, true);
 }
 
 void BuildPathway1(platform::GameObject& root) {
   for (int i = 0; i < 4; ++i)
-    Quad(*root.transform(), "Stone" + std::to_string(i), {420, 240}, {0, 0.05f, -4.5f + 3.0f * i}, {0.7f, 0.7f, 0.68f, 1}, true);
+    PlainQuad(*root.transform(), "Stone" + std::to_string(i), {420, 240}, {0, 0.05f, -4.5f + 3.0f * i}, {0.7f, 0.7f, 0.68f, 1}, true);
 }
 
 void BuildFlowerBed1(platform::GameObject& root) {
   // Small enough to stand beside the pathway in front of a house without reaching the next.
-  Quad(*root.transform(), "Bed", {260, 80}, {0, 0, 0}, {0.4f, 0.28f, 0.18f, 1});
+  PlainQuad(*root.transform(), "Bed", {260, 80}, {0, 0, 0}, {0.4f, 0.28f, 0.18f, 1});
   const Color petals[] = {{0.9f, 0.3f, 0.4f, 1}, {0.95f, 0.85f, 0.3f, 1}, {0.7f, 0.4f, 0.9f, 1}};
-  for (int i = 0; i < 3; ++i) Quad(*root.transform(), "Flower" + std::to_string(i), {60, 60}, {-0.8f + 0.8f * i, 0.8f, 0.05f}, petals[i], false, 1);
+  for (int i = 0; i < 3; ++i) PlainQuad(*root.transform(), "Flower" + std::to_string(i), {60, 60}, {-0.8f + 0.8f * i, 0.8f, 0.05f}, petals[i], false, 1);
 }
 
 void BuildRug1(platform::GameObject& root) {
-  Quad(*root.transform(), "Rug", {2400, 1400}, {}, {0.62f, 0.2f, 0.22f, 1}, true);
-  Quad(*root.transform(), "Border", {2000, 1000}, {0, 0.02f, 0}, {0.85f, 0.7f, 0.35f, 1}, true, 1);
+  PlainQuad(*root.transform(), "Rug", {2400, 1400}, {}, {0.62f, 0.2f, 0.22f, 1}, true);
+  PlainQuad(*root.transform(), "Border", {2000, 1000}, {0, 0.02f, 0}, {0.85f, 0.7f, 0.35f, 1}, true, 1);
 }
 
 void BuildClock1(platform::GameObject& root) {
-  Quad(*root.transform(), "Case", {500, 700}, {0, -3.5f, 0}, {0.45f, 0.3f, 0.18f, 1});
-  Quad(*root.transform(), "Face", {360, 360}, {0, -1.2f, 0.1f}, {0.95f, 0.93f, 0.85f, 1}, false, 1);
+  PlainQuad(*root.transform(), "Case", {500, 700}, {0, -3.5f, 0}, {0.45f, 0.3f, 0.18f, 1});
+  PlainQuad(*root.transform(), "Face", {360, 360}, {0, -1.2f, 0.1f}, {0.95f, 0.93f, 0.85f, 1}, false, 1);
 }
 
 // A bed players can lie in: its usable part follows the owner's interactable, the bed prop on
 // it is used as any other (walk up, press the key, lie in it), and a lamp lights only the
 // interior it stands in.
 void BuildBed1(platform::GameObject& root) {
-  Quad(*root.transform(), "Frame", {1400, 600}, {}, {0.5f, 0.33f, 0.2f, 1});
-  Quad(*root.transform(), "Blanket", {1200, 350}, {0, 1.5f, 0.1f}, {0.3f, 0.45f, 0.75f, 1}, false, 1);
+  PlainQuad(*root.transform(), "Frame", {1400, 600}, {}, {0.5f, 0.33f, 0.2f, 1});
+  PlainQuad(*root.transform(), "Blanket", {1200, 350}, {0, 1.5f, 0.1f}, {0.3f, 0.45f, 0.75f, 1}, false, 1);
   auto* usable = root.AddComponent<GameInteractable>();
   auto* trigger = root.AddComponent<platform::BoxCollider>();
   trigger->isTrigger = true;
@@ -117,11 +102,11 @@ void BuildGallows(platform::GameObject& root, DeathAnimation::DeathAnimationCame
   DeathAnimation& apparatus = BuildApparatus(root, DeathAnimation::DeathAnimationType::HANGING);
   apparatus.deathAnimationCamera = camera;
   platform::Transform& frame = *apparatus.animator.Get()->transform();
-  Quad(frame, "Platform", {2400, 300}, {0, 0, 0}, wood);
-  Quad(frame, "PostLeft", {120, 2000}, {-6, 3, -0.2f}, wood);
-  Quad(frame, "PostRight", {120, 2000}, {6, 3, -0.2f}, wood);
-  Quad(frame, "Beam", {1400, 120}, {0, 22, -0.2f}, wood);
-  Quad(frame, "Rope", {30, 500}, {0, 17, -0.1f}, {0.85f, 0.8f, 0.6f, 1});
+  PlainQuad(frame, "Platform", {2400, 300}, {0, 0, 0}, wood);
+  PlainQuad(frame, "PostLeft", {120, 2000}, {-6, 3, -0.2f}, wood);
+  PlainQuad(frame, "PostRight", {120, 2000}, {6, 3, -0.2f}, wood);
+  PlainQuad(frame, "Beam", {1400, 120}, {0, 22, -0.2f}, wood);
+  PlainQuad(frame, "Rope", {30, 500}, {0, 17, -0.1f}, {0.85f, 0.8f, 0.6f, 1});
 }
 
 void BuildGallows1(platform::GameObject& root) {
@@ -138,10 +123,10 @@ void BuildGallows2(platform::GameObject& root) {
   apparatus.maleSoundEffect = "Audio/Sfx/HangingMale.wav";
   apparatus.femaleSoundEffect = "Audio/Sfx/HangingFemale.wav";
   platform::Transform& frame = *apparatus.animator.Get()->transform();
-  Quad(frame, "Plate", {2200, 200}, {0, 0, 0}, {0.4f, 0.4f, 0.42f, 1});
-  Quad(frame, "PostLeft", {150, 2400}, {-8, 0, -0.2f}, {0.35f, 0.3f, 0.28f, 1});
-  Quad(frame, "PostRight", {150, 2400}, {8, 0, -0.2f}, {0.35f, 0.3f, 0.28f, 1});
-  Quad(frame, "Weight", {1400, 600}, {0, 17, -0.1f}, {0.22f, 0.22f, 0.25f, 1});
+  PlainQuad(frame, "Plate", {2200, 200}, {0, 0, 0}, {0.4f, 0.4f, 0.42f, 1});
+  PlainQuad(frame, "PostLeft", {150, 2400}, {-8, 0, -0.2f}, {0.35f, 0.3f, 0.28f, 1});
+  PlainQuad(frame, "PostRight", {150, 2400}, {8, 0, -0.2f}, {0.35f, 0.3f, 0.28f, 1});
+  PlainQuad(frame, "Weight", {1400, 600}, {0, 17, -0.1f}, {0.22f, 0.22f, 0.25f, 1});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "client/world/houses/Houses.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "client/game/GameObservations.h"
@@ -10,7 +11,6 @@
 #include "client/shell/Service.h"
 #include "client/shell/catalogs/DecorationService.h"
 #include "client/world/TownServices.h"
-#include "client/world/WorldInstall.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/decorations/DecorationSpots.h"
@@ -48,7 +48,7 @@ HxmCharacter* DoorUser(platform::Collider& other) {
 // and the server told where it stands.
 void MoveThroughDoor(HxmCharacter& character, GameSimulation& sim, int32_t zone, platform::Vector3 at) {
   sim.zoning.WarpToZone(zone);
-  if (const AvatarState* avatar = character.avatar()) const_cast<AvatarState*>(avatar)->zoneId = zone;
+  sim.PlaceAvatarLocally(character.guid, character.isGhost, std::nullopt, zone);
   if (character.movement) character.movement->Teleport(at);
   sim.SendMove(at.x, at.y, at.z, false);
 }

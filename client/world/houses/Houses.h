@@ -138,3 +138,11 @@ class GameHouseCollision final : public platform::Component {
   void Apply();
   platform::SubscriptionSet subs_;
 };
+
+// The placeholder house exterior every house decoration is shown with for now.
+inline constexpr const char* kHousePlaceholder = "Houses/HousePlaceholder";
+void RegisterHouseTemplates();
+// One house slot of the map's features under `parent`, added to `spots`: the bare base (with
+// the collider of an empty slot), the exit point, the two door boxes in front of it towards the
+// town's centre, and the spots of its pathway and its two lawns.
+void BuildHouseSlot(platform::Transform& parent, TownHouseSpots& spots, const HouseSpot& record);

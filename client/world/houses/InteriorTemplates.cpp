@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "client/world/WorldInstall.h"
 #include "client/world/cameras/CameraSettings.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/cast/CharacterZoning.h"

@@ -10,7 +10,6 @@
 #include "client/shell/LaunchFlags.h"
 #include "client/shell/Service.h"
 #include "client/world/TownServices.h"
-#include "client/world/WorldInstall.h"
 #include "client/world/cameras/CameraSettings.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/cast/CharacterZoning.h"

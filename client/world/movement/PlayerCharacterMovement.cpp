@@ -1,6 +1,7 @@
 #include "client/world/movement/PlayerCharacterMovement.h"
 
 #include <cmath>
+#include <optional>
 
 #include "client/game/CameraService.h"
 #include "client/world/TownServices.h"
@@ -36,15 +37,15 @@ ICharacterMovement* PlayerCharacterMovement::Init(HxmCharacter* character) {
   } else {
     platform::PlatformLog(platform::LogLevel::Warning, "Failed to find avatar with guid " + std::to_string(character->guid));
   }
+  GameSimulation* sim = Town().Simulation();
   // At night a living player is at home: inside a house a character stands at the origin.
   if (town::IsNight() && zone < 0 && !character->isGhost) {
     zone = character->position();
-    if (avatar) const_cast<AvatarState*>(avatar)->zoneId = zone;
+    if (sim) sim->PlaceAvatarLocally(character->guid, character->isGhost, std::nullopt, zone);
     start = {};
   }
   CastWorld* world = CastWorld::Current();
-  if (GameSimulation* sim = Town().Simulation(); sim && zone != sim->zoning.zoneId && !(world && world->HasLocalSilhouette()))
-    sim->zoning.WarpToZone(zone);
+  if (sim && zone != sim->zoning.zoneId && !(world && world->HasLocalSilhouette())) sim->zoning.WarpToZone(zone);
   SetPosition(start);
   SetVelocity({});
   SendMove(start, false);

@@ -54,3 +54,6 @@ class Pet final : public platform::Component {
  private:
   PetMovement& Movement();
 };
+
+// The placeholder pet ("Pets/PetPlaceholder") every pet of the catalog is shown as for now.
+void RegisterPetTemplates();

@@ -17,6 +17,7 @@
 #include "client/world/pets/Pet.h"
 #include "client/world/pets/PetMovement.h"
 #include "client/world/props/PropSupport.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSource.h"
 #include "platform/core/PlatformLog.h"
@@ -87,8 +88,7 @@ void InteractablePopupController::SetAnchor(platform::Transform* worldAnchor) {
 }
 
 void InteractablePopupController::SetText(const std::string& locKey, const std::string& keybind) {
-  std::string text = props::Localized(locKey);
-  props::ReplaceAll(text, "%hotkey%", keybind);
+  const std::string text = ReplaceAll(props::Localized(locKey), "%hotkey%", keybind);
   if (platform::TextLabel* label = _text.Get()) label->SetText(text);
 }
 

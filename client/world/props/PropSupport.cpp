@@ -22,12 +22,6 @@ std::string Localized(std::string_view key) {
   return std::string(key);
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 bool SendReliable(GameMessage& message) {
   GameSimulation* sim = Town().Simulation();
   INetworkService* network = sim ? sim->context().network : nullptr;

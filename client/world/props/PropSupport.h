@@ -16,7 +16,6 @@ void Error(const std::string& text);
 inline std::string Bool(bool value) { return value ? "True" : "False"; }
 // The text of a key in the current language; the key itself without the localization service.
 std::string Localized(std::string_view key);
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 // Sends through the current game's connection; false between games.
 bool SendReliable(GameMessage& message);
 // A uniform index below `count` (at least 1) from the scene's generator.

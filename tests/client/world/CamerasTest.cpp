@@ -1,5 +1,6 @@
 // Which virtual camera the town shows for each state of the game, how the rig blends and what
-// a camera going live switches, the follower's path ring, and how each view frames the town.
+// a camera going live switches, the follower's path ring, how each view frames the town, and
+// the town's list of views.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,12 @@
 #include "client/game/CameraService.h"
 #include "client/game/CharacterLayering.h"
 #include "client/world/cameras/CameraFraming.h"
+#include "client/world/cameras/CameraSettings.h"
 #include "client/world/cast/FigureSize.h"
 #include "client/world/cameras/CharacterFollower.h"
 #include "client/world/cameras/GameCameras.h"
+#include "client/world/cameras/TownCameras.h"
+#include "client/world/layers/Layers.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSource.h"
 #include "platform/ui/Camera.h"
@@ -360,6 +364,58 @@ TEST_F(CameraFramingTest, TheTrialCamerasStepBackInTurnAndEveryCameraOfTheListHa
     EXPECT_LT(CameraFramings::ForCamera(index).pitchDegrees, 0) << index;
     EXPECT_GT(seen.feet.y, 0) << index;
     EXPECT_LT(seen.feet.y, 800) << index;
+  }
+}
+
+// The town's own list: the camera at each index the choice names is the view of that name,
+// drawing its zone's layers; the death animations' distances index the trial cameras; only
+// the who-died view aims at something, the focus that goes to the body being told.
+TEST(TownCameraList, EachViewTheChoiceNamesStandsAtItsIndexWithItsZonesLayers) {
+  testsupport::EngineScope env;
+  GameObject& anchor = GameObject::Create("Anchor");
+  BuildCameraList(*anchor.transform());
+  auto* list = anchor.GetComponentInChildren<CinecamCameraList>();
+  ASSERT_NE(list, nullptr);
+  auto* state = list->GetComponent<DefaultCameraState>();
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->cameraList.Get(), list);
+  const struct {
+    int index;
+    const char* name;
+    CullingProfile profile;
+  } views[] = {
+      {D::OutsideZone, "VCam_Outside", CullingProfile::Outside},
+      {D::MyHouseZone, "VCam_MyHouse", CullingProfile::MyHouse},
+      {D::YourHouseZone, "VCam_YourHouse", CullingProfile::YourHouse},
+      {D::MainDeadState, "VCam_MainDead", CullingProfile::Outside},
+      {D::TrialStartingCamera, "VCam_TrialStarting", CullingProfile::Outside},
+      {static_cast<int>(DeathAnimationCamera::DEFAULT), "VCam_TrialInProgress", CullingProfile::Outside},
+      {D::DiscussionCamera, "VCam_Discussion", CullingProfile::Outside},
+      {D::WhoDiedCamera, "VCam_WhoDied", CullingProfile::Outside},
+      {D::DayStartCamera, "VCam_DayStart", CullingProfile::Outside},
+      {D::PickNamesCamera, "VCam_PickNames", CullingProfile::Outside},
+      {D::JailZone, "VCam_Jail", CullingProfile::Jail},
+      {static_cast<int>(DeathAnimationCamera::FURTHER_BACK), "VCam_TrialFurtherBack", CullingProfile::Outside},
+      {static_cast<int>(DeathAnimationCamera::EVEN_FURTHER_BACK), "VCam_TrialEvenFurtherBack", CullingProfile::Outside},
+  };
+  ASSERT_EQ(list->CameraList.size(), std::size(views));
+  for (const auto& view : views) {
+    SCOPED_TRACE(view.name);
+    platform::VirtualCamera* camera = list->CameraList[static_cast<size_t>(view.index)].Get();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->gameObject()->name(), view.name);
+    auto* culling = camera->GetComponent<HxmVirtualCamera>();
+    ASSERT_NE(culling, nullptr);
+    EXPECT_EQ(culling->cullingProfile, view.profile);
+    EXPECT_EQ(camera->priority(), 0) << "none is live before the choice";
+    EXPECT_EQ(camera->lens.orthographicSize, CameraFramings::ForCamera(static_cast<size_t>(view.index)).orthographicSize);
+    platform::Transform* aim = camera->lookAt.Get();
+    if (view.index == D::WhoDiedCamera) {
+      ASSERT_NE(aim, nullptr);
+      EXPECT_NE(aim->GetComponent<CameraFocusTarget>(), nullptr);
+    } else {
+      EXPECT_EQ(aim, nullptr);
+    }
   }
 }
 

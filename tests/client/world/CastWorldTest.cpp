@@ -96,6 +96,32 @@ TEST_F(CastWorldTest, TheLocalPlayersNewLookInTheLobbyStandsWhereTheOldOneStood)
   EXPECT_TRUE(At(0)->gameObject()->CompareTag("LocalPlayer"));
 }
 
+// The store keeps the local player where its old look stood, in the zone it stood in, until
+// the server's next word; nobody else's avatar is placed, and outside the lobby neither is ours.
+TEST_F(CastWorldTest, TheLocalPlayersNewLookInTheLobbyIsStoredWhereAndInTheZoneTheOldOneStood) {
+  Seat(0, 100, 0, 0, {10, 2, 10});
+  Seat(1, 101, 0, 0, {20, 2, 20}, 4);
+  // Walked into house 3 since the last placement; the server has not said so yet.
+  At(0)->transform()->SetPosition({55, 2, -20});
+  At(0)->WarpToZone(3);
+  At(1)->transform()->SetPosition({66, 2, -30});
+  Look(0, 1, 0);
+  Look(1, 1, 0);
+  const AvatarState* mine = store().GetAvatarByGuid(100, false);
+  const AvatarState* theirs = store().GetAvatarByGuid(101, false);
+  ASSERT_TRUE(mine && theirs);
+  EXPECT_EQ(mine->location, (Location{55, 2, -20}));
+  EXPECT_EQ(mine->zoneId, 3);
+  EXPECT_EQ(At(0)->zoning->characterZoneId, 3) << "and the new look stands in it";
+  EXPECT_EQ(theirs->location, (Location{20, 2, 20})) << "another player's avatar stays where the server put it";
+  EXPECT_EQ(theirs->zoneId, 4);
+
+  Phase(GamePhase::PLAY, PlayPhase::DAY);
+  At(0)->transform()->SetPosition({-7, 2, 8});
+  Look(0, 2, 0);
+  EXPECT_EQ(store().GetAvatarByGuid(100, false)->location, (Location{55, 2, -20})) << "only the lobby places it";
+}
+
 TEST_F(CastWorldTest, AStoppedAvatarOrAChangedGuidTakesTheCharacterAndPetAway) {
   Seat(2, 102, 0, 1);
   ASSERT_NE(At(2), nullptr);

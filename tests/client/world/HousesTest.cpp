@@ -10,6 +10,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/game/MapService.h"
+#include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/WorldInstall.h"
@@ -32,6 +33,14 @@ namespace {
 
 using platform::GameObject;
 using platform::Vector3;
+
+// The map scenes of the scene table, in its order.
+std::vector<std::string> MapScenes() {
+  std::vector<std::string> maps;
+  for (const SceneManifestEntry& entry : SceneManifest::scenes())
+    if (entry.sceneType == SceneType::MAP) maps.push_back(entry.sceneName);
+  return maps;
+}
 
 class HousesTest : public worldtest::WorldFixture {
  protected:
@@ -78,6 +87,30 @@ class HousesTest : public worldtest::WorldFixture {
     Feed<GameModeObservation>(ObservationStatus::UPDATED, [&](GameMode& d) { d.gameType = type; });
   }
   HouseSpotSlot& Slot(int i) { return *spots->GetHouseSpot(i); }
+  // The lobby with the local player (seat 0, guid 100) and another (seat 1, guid 101) outside,
+  // and the slots with a house standing on slot 3.
+  HouseSpotSlot& LobbyOfTwoBesideAHouse() {
+    Me(0);
+    Phase(GamePhase::LOBBY);
+    Player(0, true, true, 1);
+    Player(1, true, true, 1);
+    Spots();
+    Seat(0, 100, 0, 0, {100, 0, 0});
+    Seat(1, 101, 1, 0, {200, 0, 0});
+    env.engine.Step();
+    HouseSpotSlot& slot = Slot(3);
+    slot.SetHouseIsSpawned(1);
+    return slot;
+  }
+  // The local player's avatar stops and its ghost (guid 200) starts where it stood.
+  void BecomeAGhost() {
+    Avatar(0, 100, {100, 0, 0}, -1, ObservationStatus::STOPPED);
+    Feed<GhostAvatarObservation>(ObservationStatus::STARTED, [](AvatarState& d) {
+      d.playerPosition = 0;
+      d.guid = 200;
+      d.location = {100, 0, 0};
+    });
+  }
   bool Built(int i) {
     HouseSpotSlot& slot = Slot(i);
     const bool built = slot.HasHouse();
@@ -178,16 +211,7 @@ TEST_F(HousesTest, AnOwnersChoiceChangesItsHouseAndTheOldOneGoesThreeSecondsLate
 }
 
 TEST_F(HousesTest, DoorsOpenForCharactersInFrontAndTakeTheLocalPlayerInAndOut) {
-  Me(0);
-  Phase(GamePhase::LOBBY);
-  Player(0, true, true, 1);
-  Player(1, true, true, 1);
-  Spots();
-  Seat(0, 100, 0, 0, {100, 0, 0});
-  Seat(1, 101, 1, 0, {200, 0, 0});
-  env.engine.Step();
-  HouseSpotSlot& slot = Slot(3);
-  slot.SetHouseIsSpawned(1);
+  HouseSpotSlot& slot = LobbyOfTwoBesideAHouse();
   GameObject& door = GameObject::Create("DoorOpen", *slot.transform());
   door.transform()->SetLocalPosition({0, 0, -5});
   auto* box = door.AddComponent<platform::BoxCollider>();
@@ -239,12 +263,7 @@ TEST_F(HousesTest, DoorsOpenForCharactersInFrontAndTakeTheLocalPlayerInAndOut) {
   Phase(GamePhase::PLAY, PlayPhase::DAY);
   enter->OnTriggerEnter(*myCollider);
   EXPECT_EQ(sim->zoning.zoneId, -1);
-  Avatar(0, 100, {100, 0, 0}, -1, ObservationStatus::STOPPED);
-  Feed<GhostAvatarObservation>(ObservationStatus::STARTED, [](AvatarState& d) {
-    d.playerPosition = 0;
-    d.guid = 200;
-    d.location = {100, 0, 0};
-  });
+  BecomeAGhost();
   HxmCharacter* ghost = At(0);
   ASSERT_TRUE(ghost && ghost->isGhost && ghost->isMainCharacter);
   auto* ghostCollider = ghost->GetComponent<platform::Collider>();
@@ -257,6 +276,35 @@ TEST_F(HousesTest, DoorsOpenForCharactersInFrontAndTakeTheLocalPlayerInAndOut) {
   Phase(GamePhase::PLAY, PlayPhase::DAY);
   exit->OnTriggerEnter(*ghostCollider);
   EXPECT_EQ(sim->zoning.zoneId, -1) << "a ghost leaves at any time";
+}
+
+// Through a door the store holds the zone the local player walks into until the server's next
+// word, for the living player in the lobby and for its ghost at night; no other avatar moves.
+TEST_F(HousesTest, TheStoreHoldsTheZoneTheLocalPlayerWalksIntoAliveOrAsAGhost) {
+  HouseSpotSlot& slot = LobbyOfTwoBesideAHouse();
+  auto* enter = GameObject::Create("EnterDoor").AddComponent<HouseSpotDoorEnterTrigger>();
+  enter->houseSpot = &slot;
+  auto* exit = GameObject::Create("ExitDoor").AddComponent<HouseInteriorDoorExitTrigger>();
+  const auto walk = [](auto* door, HxmCharacter* who) {
+    auto* collider = who ? who->GetComponent<platform::Collider>() : nullptr;
+    ASSERT_NE(collider, nullptr);
+    door->OnTriggerEnter(*collider);
+  };
+
+  walk(enter, At(0));
+  EXPECT_EQ(store().GetAvatarByGuid(100, false)->zoneId, 3);
+  EXPECT_EQ(store().GetAvatarByGuid(101, false)->zoneId, -1);
+  walk(exit, At(0));
+  EXPECT_EQ(store().GetAvatarByGuid(100, false)->zoneId, -1);
+
+  Phase(GamePhase::PLAY, PlayPhase::NIGHT);
+  BecomeAGhost();
+  ASSERT_TRUE(At(0) && At(0)->isGhost);
+  walk(enter, At(0));
+  EXPECT_EQ(store().GetAvatarByGuid(200, true)->zoneId, 3);
+  walk(exit, At(0));
+  EXPECT_EQ(store().GetAvatarByGuid(200, true)->zoneId, -1);
+  EXPECT_EQ(store().GetAvatarByGuid(101, false)->zoneId, -1);
 }
 
 TEST_F(HousesTest, TheInteriorsExitIsBlockedOutsideTheLobby) {
@@ -279,7 +327,9 @@ TEST_F(HousesTest, NoTwoSlotsOfAShippedMapOverlap) {
   platform::content::CurrentContentScope useContent{content};
   RegisterShellScenes();
   InstallWorld();
-  for (const char* map : {"Map1Assets", "Map2Assets", "Map3Assets"}) {
+  const std::vector<std::string> maps = MapScenes();
+  ASSERT_EQ(maps.size(), 3u) << "every shipped map";
+  for (const std::string& map : maps) {
     SCOPED_TRACE(map);
     ASSERT_TRUE(platform::Engine::Current().scenes().LoadScene(map, platform::LoadSceneMode::Single));
     auto* town = platform::Object::FindObjectOfType<TownHouseSpots>(false);
@@ -325,9 +375,11 @@ TEST_F(HousesTest, AFigureIsALittleOverHalfAHousesHeightAndNarrowerThanTheMapsCl
   EXPECT_LT(person.x, person.y / 2) << "a person, not a block";
 
   platform::content::LocalContentSystem content{testsupport::ShippedContentRoot()};
-  for (const char* map : {"Map1Assets", "Map2Assets", "Map3Assets"}) {
+  const std::vector<std::string> maps = MapScenes();
+  ASSERT_EQ(maps.size(), 3u) << "every shipped map";
+  for (const std::string& map : maps) {
     SCOPED_TRACE(map);
-    const std::optional<std::string> text = content.LoadText(std::string("Maps/") + map + ".json");
+    const std::optional<std::string> text = content.LoadText("Maps/" + map + ".json");
     ASSERT_TRUE(text.has_value());
     std::string error;
     const std::optional<MapFeatures> features = ReadMapFeatures(*text, error);

@@ -196,6 +196,29 @@ class RemoteTest : public MovementTest {
   HxmCharacter* remote = nullptr;
 };
 
+// At night the living are at home: the local player's character that the server has outside
+// starts in its own house, the store holds it there and the view goes with it; a zone the
+// server gave is kept.
+TEST_F(MovementTest, AtNightTheLivingLocalPlayerOutsideStartsAtHomeAndTheStoreHoldsItThere) {
+  const struct {
+    const char* what;
+    int32_t serverZone, zone;
+  } cases[] = {{"outside", -1, 2}, {"in another house", 5, 5}, {"in the jail", 101, 101}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Phase(GamePhase::LOBBY);
+    Avatar(2, 102, {10, 2, 10}, -1, ObservationStatus::STOPPED);
+    ASSERT_EQ(At(2), nullptr);
+    Me(2);
+    Phase(GamePhase::PLAY, PlayPhase::NIGHT);
+    Seat(2, 102, 0, 0, {10, 2, 10}, c.serverZone);
+    ASSERT_NE(At(2), nullptr);
+    ASSERT_EQ(MovementOf(2).currentMovementDelegateType, Type::PLAYER_CHARACTER_MOVEMENT);
+    EXPECT_EQ(store().GetAvatarByGuid(102, false)->zoneId, c.zone);
+    EXPECT_EQ(sim->zoning.zoneId, c.zone);
+  }
+}
+
 TEST_F(RemoteTest, RelayedMovesAreWalkedAtTheBaseSpeedAndJumpedWhenFar) {
   Relay({12, 2, 0}, true);
   env.engine.Step(0.1);

@@ -16,6 +16,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/render/RenderLayers.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/TextLabel.h"
 #include "protocol/game/LobbyMessages.h"
 #include "tests/client/world/WorldFixture.h"
 #include "tests/support/ShippedContent.h"
@@ -120,6 +121,29 @@ class PropsTest : public worldtest::WorldFixture {
   void Enter(InteractableDecoration& prop) { prop.OnTriggerEnter(*At(0)->GetComponent<platform::Collider>()); }
   void Exit(InteractableDecoration& prop) { prop.OnTriggerExit(*At(0)->GetComponent<platform::Collider>()); }
 };
+
+// The popup over a usable prop says its key's text with the key bound to it in every place
+// the text asks for it; a binding that reads like the placeholder is shown as it is.
+TEST_F(PropsTest, ThePopupsTextNamesTheBoundKeyWhereverItAsksForIt) {
+  auto& popupObject = GameObject::Create("Popup");
+  auto* popup = popupObject.AddComponent<InteractablePopupController>();
+  popup->_text = GameObject::Create("Text", *popupObject.transform()).AddComponent<platform::TextLabel>();
+  const struct {
+    const char* text;
+    const char* keybind;
+    const char* shown;
+  } cases[] = {
+      {"Press %hotkey% to sleep", "E", "Press E to sleep"},
+      {"%hotkey%: in, %hotkey% again: out", "F", "F: in, F again: out"},
+      {"No key here", "E", "No key here"},
+      {"Press %hotkey%", "%hotkey%", "Press %hotkey%"},
+      {"Press %hotkey%", "", "Press "},
+  };
+  for (const auto& c : cases) {
+    popup->SetText(c.text, c.keybind);
+    EXPECT_EQ(popup->_text->text(), c.shown) << c.text << " with " << c.keybind;
+  }
+}
 
 TEST_F(PropsTest, TheBedFollowsTheServersOccupantAndAsksToGetInOrOut) {
   auto& bed = Prop<InteractableDecorationBed>("Bed", 0, InteractableLocation::WallA);
