@@ -11,6 +11,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/CatalogSupport.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "rules/observations/PlayerObservations.h"
@@ -100,7 +101,7 @@ void RoleRevealCinematicPlayer::SetRole(Role role) {
   const int32_t skinId = roleRevealCinematic ? roleRevealCinematic->skinId : 0;
   const CharacterAsset* skin = GameServices::Instance().Cast().GetCharacterWithSkinId(skinId);
   const std::string skinName = skin ? l10n(skin->l10nNameKey) : std::string();
-  if (skinTextPlayer) skinTextPlayer->ShowText(detail::ReplaceToken(l10n("CINE_ROLE_REVEAL_SKIN"), "%skin%", skinName));
+  if (skinTextPlayer) skinTextPlayer->ShowText(ReplaceAll(l10n("CINE_ROLE_REVEAL_SKIN"), "%skin%", skinName));
   totalDuration = Tuning::ROLE_REVEAL_TIME;
   if (silhouetteWrapper) {
     silhouetteWrapper->gameObject()->SetActive(true);
@@ -108,7 +109,7 @@ void RoleRevealCinematicPlayer::SetRole(Role role) {
   }
   if (roleTextPlayer)
     roleTextPlayer->ShowText(
-        detail::ReplaceToken(l10n("CINE_ROLE_REVEAL_ROLE"), "%role%", ClientRoleExtensions::ToColorizedDisplayString(role)));
+        ReplaceAll(l10n("CINE_ROLE_REVEAL_ROLE"), "%role%", ClientRoleExtensions::ToColorizedDisplayString(role)));
   if (IsRanked() && timeline) timeline->Resume();
 }
 

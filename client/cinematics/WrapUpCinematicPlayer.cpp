@@ -20,6 +20,7 @@
 #include "client/world/presentation/CharacterAnimationController.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
@@ -39,7 +40,7 @@ float Delta() { return static_cast<float>(platform::Time::deltaTime()); }
 std::string Tr(std::string_view key) { return CinematicPlayer::Localized(key); }
 
 std::string With(std::string_view key, std::string_view token, const std::string& value) {
-  return detail::ReplaceToken(Tr(key), token, value);
+  return ReplaceAll(Tr(key), token, value);
 }
 
 void SetText(const platform::Ref<platform::TextLabel>& label, const std::string& text) {
@@ -293,15 +294,15 @@ void WrapupCinematicPlayer::SetupTrinket() {
   xpGainedThisRound = results.BaseXPGained + results.BoostedXPGained;
   auto progressText = [this] {
     SetText(trinketProgressXPText,
-            detail::ReplaceToken(With("GUI_TRINKET_XP", "%current%", std::to_string(currentXP)), "%total%", std::to_string(totalXPForLevel)));
+            ReplaceAll(With("GUI_TRINKET_XP", "%current%", std::to_string(currentXP)), "%total%", std::to_string(totalXPForLevel)));
   };
   progressText();
   SetText(trinketEarnedXPText, With("GUI_TRINKET_XP_EARNED", "%xp%", std::to_string(results.BaseXPGained)));
   Show(trinketBonusXPText, results.BoostedXPGained >= 1);
   if (results.BoostedXPGained >= 1) {
     std::string bonus = With("GUI_TRINKET_XP_EARNED_BONUS", "%xp%", std::to_string(results.BoostedXPGained));
-    bonus = detail::ReplaceToken(bonus, "%bonus%", std::to_string(results.BoostedXPMultiplier * 100));
-    SetText(trinketBonusXPText, detail::ReplaceToken(bonus, "%remaining%", std::to_string(results.BoostedXPRemaining)));
+    bonus = ReplaceAll(bonus, "%bonus%", std::to_string(results.BoostedXPMultiplier * 100));
+    SetText(trinketBonusXPText, ReplaceAll(bonus, "%remaining%", std::to_string(results.BoostedXPRemaining)));
   }
   Show(trinketLevelUpText, false);
   Show(trinketTierUpText, false);
@@ -423,7 +424,7 @@ void RankedWrapUpCinematicPlayer::Init(const std::shared_ptr<const ICinematicDat
   Show(placementGamesTextElements, !placed);
   Show(eloTextElements, placed);
   Show(currentRankElements, placed);
-  SetText(placementGamesText, detail::ReplaceToken(With("GUI_RANKED_PLACEMENT_GAMES_PLAYED", "%x%", std::to_string(info.SeasonGamesPlayed)),
+  SetText(placementGamesText, ReplaceAll(With("GUI_RANKED_PLACEMENT_GAMES_PLAYED", "%x%", std::to_string(info.SeasonGamesPlayed)),
                                                    "%y%", std::to_string(info.PlacementGamesRequired)));
   SetText(eloTotalText, With("GUI_RANKED_TOTAL_RATING", "%amount%", std::to_string(info.CurrentELO)));
   SetText(seasonHighEloTotalText, With("GUI_RANKED_SEASON_HIGH_RATING", "%amount%", std::to_string(info.SeasonHighELO)));

@@ -1,18 +1,12 @@
 #include "client/game/LobbyStartRules.h"
 
 #include "client/shell/TextKeys.h"
+#include "foundation/text/Replace.h"
 
 namespace LobbyStartRules {
 
 namespace {
 constexpr int32_t kSeats = 15;
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
 }
 
 StartControls StartButton(bool amIHost, const std::vector<GameStartBlockedReason>& blockedReasons, bool isStarting) {

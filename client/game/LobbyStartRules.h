@@ -20,9 +20,6 @@ namespace LobbyStartRules {
 // The text of a localisation key.
 using Localize = std::function<std::string(std::string_view key)>;
 
-// Every "from" in `text` replaced by `to`, left to right; the replacement is not searched again.
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-
 struct StartControls {
   bool startButtonShown = false;
   bool startButtonInteractable = false;

@@ -13,6 +13,7 @@
 #include "client/shell/catalogs/CatalogSupport.h"
 #include "client/world/cast/CharacterModel.h"
 #include "foundation/extensions/WaitConditions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Animator.h"
@@ -116,7 +117,7 @@ void EndgameWrapupOverlayController::CreatePlayer() {
 void EndgameWrapupOverlayController::CleanupOldScreen() { RemoveAllChildren(PlayerSpot.Get()); }
 
 void EndgameWrapupOverlayController::WriteTotal(int32_t counted) {
-  if (TpTotalText) TpTotalText->SetText(detail::ReplaceToken(l10n("GUI_TP_AMT"), "%x%", std::to_string(startingTp + counted)));
+  if (TpTotalText) TpTotalText->SetText(ReplaceAll(l10n("GUI_TP_AMT"), "%x%", std::to_string(startingTp + counted)));
 }
 
 platform::Routine EndgameWrapupOverlayController::Roll() {

@@ -5,6 +5,7 @@
 #include "client/shell/catalogs/CatalogSupport.h"
 #include "client/world/art/ArtComponents.h"
 #include "client/world/cast/CharacterModel.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -93,7 +94,7 @@ ZeraMeetingInfo BodyReportedOverlayController::TestData() const {
 }
 
 std::string BodyReportedOverlayController::Zinger(const std::string& text, const ZeraMeetingInfo& info) const {
-  return detail::ReplaceToken(detail::ReplaceToken(text, "%reporter%", NameAt(info.reporterId)), "%body%", NameAt(info.targetId));
+  return ReplaceAll(ReplaceAll(text, "%reporter%", NameAt(info.reporterId)), "%body%", NameAt(info.targetId));
 }
 
 void BodyReportedOverlayController::Stage(const ZeraMeetingInfo& info) {
@@ -122,7 +123,7 @@ ZeraMeetingInfo RingBellOverlayController::TestData() const {
 }
 
 std::string RingBellOverlayController::Zinger(const std::string& text, const ZeraMeetingInfo& info) const {
-  return detail::ReplaceToken(text, "%ringer%", NameAt(info.reporterId));
+  return ReplaceAll(text, "%ringer%", NameAt(info.reporterId));
 }
 
 void RingBellOverlayController::Stage(const ZeraMeetingInfo& info) {

@@ -22,6 +22,7 @@
 #include "client/world/cast/HxmCharacter.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -168,7 +169,7 @@ void WhoDiedAndHowPanel::HandleSubphaseWhoDied(float /*phaseTime*/) {
   const bool dayKill = record && !record->killedByReasons.empty() &&
                        KilledByReasonExtensions::IsDaytimeKillReason(record->killedByReasons.front());
   const float delay = Tuning::REVEAL_TIME_PER_ADDL_KILLED_BY_REASON;
-  AddLine(detail::ReplaceToken(l10n(dayKill ? "GUI_GAME_WHO_DIED_AND_HOW_DAYKILL_START" : "GUI_GAME_WHO_DIED_AND_HOW_START"),
+  AddLine(ReplaceAll(l10n(dayKill ? "GUI_GAME_WHO_DIED_AND_HOW_DAYKILL_START" : "GUI_GAME_WHO_DIED_AND_HOW_START"),
                                "%name%", name),
           delay);
   if (!record || record->killedByReasons.empty()) {
@@ -240,7 +241,7 @@ void WhoDiedAndHowPanel::HandleSubphaseRole(float /*phaseTime*/) {
   else if (role == Role::STONED)
     line = l10n("GUI_GAME_WHO_DIED_VICTIM_ROLE_STONED");
   else
-    line = detail::ReplaceToken(
+    line = ReplaceAll(
         l10n(role == Role::HIDDEN ? "GUI_GAME_WHO_DIED_VICTIM_ROLE_HIDDEN" : "GUI_GAME_WHO_DIED_VICTIM_ROLE_KNOWN"), "%role%",
         colored);
   AddLine(line, 1);

@@ -44,13 +44,6 @@ void MetricStop(const std::string& id) {
   if (Service::Exists()) Service::Home().ClientMetricsService().LogEvent(ServiceLoadEventStop(id));
 }
 
-std::string ReplaceToken(std::string text, std::string_view token, std::string_view value) {
-  if (token.empty()) return text;
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-    text.replace(at, token.size(), value);
-  return text;
-}
-
 const nlohmann::json* Member(const nlohmann::json& object, std::string_view name) {
   if (!object.is_object()) throw CatalogFormatError("\"" + std::string(name) + "\" is asked of a value that is not an object");
   auto it = object.find(name);

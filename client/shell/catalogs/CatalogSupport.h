@@ -72,9 +72,6 @@ std::optional<T> ReadCatalog(const nlohmann::json& json, std::string_view member
   }
 }
 
-// The text with every `token` replaced by `value` (the "%x%" placeholders of shown texts).
-std::string ReplaceToken(std::string text, std::string_view token, std::string_view value);
-
 // The preload callback that keeps a successfully loaded catalog in `slot`.
 template <typename T>
 std::function<void(ServiceBase::LoadResult, std::optional<T>)> StoreIn(std::optional<T>& slot) {

@@ -1,6 +1,7 @@
 #include "client/shell/catalogs/HomePopups.h"
 
 #include "client/shell/catalogs/CatalogSupport.h"
+#include "foundation/text/Replace.h"
 
 namespace {
 
@@ -107,9 +108,9 @@ void RankedRewardsPopupState::SetRankedRewards(int32_t rewardLevel) {
 void HomeBannerRules::HandleUsernameOrZeraPointsUpdated(const Home::Data::UserInformation& userInformation,
                                                         std::string_view localizedAmount) {
   usernameText = userInformation.AccountName;
-  zeraPointText = detail::ReplaceToken(std::string(localizedAmount), "%x%", std::to_string(userInformation.ZeraPoints));
+  zeraPointText = ReplaceAll(std::string(localizedAmount), "%x%", std::to_string(userInformation.ZeraPoints));
 }
 
 void HomeBannerRules::OnCurrencyUpdated(const Home::Data::UserInformation& current, std::string_view localizedAmount) {
-  zeraPointText = detail::ReplaceToken(std::string(localizedAmount), "%x%", std::to_string(current.ZeraPoints));
+  zeraPointText = ReplaceAll(std::string(localizedAmount), "%x%", std::to_string(current.ZeraPoints));
 }

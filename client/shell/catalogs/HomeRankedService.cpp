@@ -4,6 +4,7 @@
 #include <set>
 
 #include "client/shell/catalogs/CatalogSupport.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/TimeUtils.h"
 
 using detail::Read;
@@ -68,7 +69,7 @@ int32_t WholeSecondsBetween(platform::DateTime from, platform::DateTime to) {
 }  // namespace
 
 std::string RankedQueueTimer::TimerText::Compose(std::string_view localized) const {
-  return detail::ReplaceToken(std::string(localized), "%x%", duration);
+  return ReplaceAll(std::string(localized), "%x%", duration);
 }
 
 bool RankedQueueTimer::Validate(const QueueInfo& info) {

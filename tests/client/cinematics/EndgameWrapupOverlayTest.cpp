@@ -3,6 +3,7 @@
 #include "client/cinematics/overlays/EndgameWrapupOverlayController.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/CatalogSupport.h"
+#include "foundation/text/Replace.h"
 #include "tests/client/cinematics/OverlayFixture.h"
 
 namespace cinematicstest {
@@ -25,7 +26,7 @@ class EndgameWrapupOverlayTest : public OverlayFixture {
     Sim().gameResults.ForceSet(results);
   }
   static HomeUserService& User() { return Service::Home().UserService(); }
-  std::string Total(int32_t amount) { return detail::ReplaceToken(Text("GUI_TP_AMT"), "%x%", std::to_string(amount)); }
+  std::string Total(int32_t amount) { return ReplaceAll(Text("GUI_TP_AMT"), "%x%", std::to_string(amount)); }
   EndgameWrapupOverlayController* overlay = nullptr;
 };
 

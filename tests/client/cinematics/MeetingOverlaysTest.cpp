@@ -5,6 +5,7 @@
 #include "client/cinematics/overlays/MeetingOverlays.h"
 #include "client/cinematics/overlays/StagedOverlays.h"
 #include "client/shell/catalogs/CatalogSupport.h"
+#include "foundation/text/Replace.h"
 #include "tests/client/cinematics/OverlayFixture.h"
 
 namespace cinematicstest {
@@ -71,7 +72,7 @@ TEST_F(MeetingOverlaysTest, TheBodyOverlayStagesTheReporterAndTheBodyWithANamedZ
   EXPECT_EQ(target[0]->name(), "TargetModel");
   std::set<std::string> zingers;
   for (int i = 0; i < body->numZingers; ++i)
-    zingers.insert(detail::ReplaceToken(detail::ReplaceToken(Text("GUI_REPORT_BODY_ZINGER_" + std::to_string(i)), "%reporter%", Name(3)),
+    zingers.insert(ReplaceAll(ReplaceAll(Text("GUI_REPORT_BODY_ZINGER_" + std::to_string(i)), "%reporter%", Name(3)),
                                         "%body%", Name(5)));
   EXPECT_TRUE(zingers.count(body->ZingerText->text())) << body->ZingerText->text();
   body->Remove();
@@ -93,7 +94,7 @@ TEST_F(MeetingOverlaysTest, TheZingerIsOneOfTheNumberedKeysChosenEachTime) {
   bell->numZingers = 0;
   EXPECT_EQ(bell->PickZingerKey(), "GUI_RING_BELL_ZINGER_0") << "a template without zingers still names one";
   Meeting(4, ZeraMeetingInfo::BELL_ID, KillType::NONE);
-  EXPECT_EQ(bell->ZingerText->text(), detail::ReplaceToken(Text("GUI_RING_BELL_ZINGER_0"), "%ringer%", Name(4)));
+  EXPECT_EQ(bell->ZingerText->text(), ReplaceAll(Text("GUI_RING_BELL_ZINGER_0"), "%ringer%", Name(4)));
   EXPECT_EQ(Children(bell->RingerSpot).at(0)->name(), "ReporterModel");
 }
 

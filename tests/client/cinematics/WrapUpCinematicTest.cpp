@@ -8,6 +8,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/CatalogSupport.h"
 #include "client/shell/catalogs/HomeRankedService.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/Templates.h"
 #include "tests/client/cinematics/CinematicsFixture.h"
 #include "tests/client/world/WorldFixture.h"
@@ -49,7 +50,7 @@ class WrapUpCinematicTest : public ::testing::Test {
     return player;
   }
   static std::string Line(int32_t amount, CurrencySource source) {
-    return detail::ReplaceToken(Text("GUI_TP_AMT_ADDED"), "%x%", std::to_string(amount)) + " " +
+    return ReplaceAll(Text("GUI_TP_AMT_ADDED"), "%x%", std::to_string(amount)) + " " +
            Text("GUI_SOURCE_" + std::to_string(static_cast<int>(source)));
   }
   static std::vector<std::string> Lines(const ZeraPointsWrapUpPlayer& player) {
@@ -72,7 +73,7 @@ TEST_F(WrapUpCinematicTest, MultipliedLinesRollUpFromTheirBaseAndTheNewPlayerLin
   Earned(99, CurrencySource::WIN_GAME, CurrencyType::GhostPoints);
   auto* player = Start<WrapupCinematicPlayer>("Cinematics/WrapUpCinematic", Won(true));
   ASSERT_NE(player, nullptr);
-  EXPECT_EQ(player->multiplierText->text(), detail::ReplaceToken(Text("GUI_TP_MULTIPLIER"), "%x%", "2"));
+  EXPECT_EQ(player->multiplierText->text(), ReplaceAll(Text("GUI_TP_MULTIPLIER"), "%x%", "2"));
   EXPECT_TRUE(player->multiplierText->gameObject()->activeSelf());
   EXPECT_EQ(Lines(*player), (std::vector<std::string>{Line(20, CurrencySource::WIN_GAME), Line(20, CurrencySource::NEW_USER_EXPERIENCE)}));
   EXPECT_EQ(player->titleText->shownText, Text("GUI_YOU_WON"));

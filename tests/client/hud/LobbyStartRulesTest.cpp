@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/game/LobbyStartRules.h"
+#include "foundation/text/Replace.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ TEST(LobbyStartRulesTest, CountdownSoundsAndLine) {
   EXPECT_EQ(StartingInText(12, Key), "starting in 12s");
 }
 
+// The lobby's texts fill their placeholders with the text kit's ReplaceAll.
 TEST(LobbyStartRulesTest, ReplaceAllDoesNotSearchItsOwnReplacement) {
   EXPECT_EQ(ReplaceAll("%n% and %n%", "%n%", "%n%%n%"), "%n%%n% and %n%%n%");
   EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
