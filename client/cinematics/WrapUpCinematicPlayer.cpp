@@ -205,7 +205,7 @@ void ZeraPointsWrapUpPlayer::RollUp() {
   }
   if (progress == 1.0f) {
     shouldRollUpTP = false;
-    if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->currencyEarnedThisGame.clear();
+    if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->ClearCurrencyEarned();
   }
   progress = std::clamp(progress + Delta(), 0.0f, 1.0f);
 }

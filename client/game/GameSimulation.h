@@ -244,6 +244,13 @@ class GameSimulation : public GameRichText {
   void SendMove(float x, float y, float z, bool moving);
   void PlaceBet(std::shared_ptr<DeathBetInfo> betInfo);
   void SendDeathRollInfo(std::shared_ptr<DeathRollInfo> betInfo);
+  // A ghost's answer to a challenge: the record (the store's own, which the bet rows show) takes
+  // the answer, and a guess bet the seat guessed, and goes to the server as PlaceBet or
+  // SendDeathRollInfo send it.
+  void AnswerBet(const std::shared_ptr<DeathBetInfo>& bet, BetStatus answer, std::optional<int32_t> guess = std::nullopt);
+  void AnswerDeathRoll(const std::shared_ptr<DeathRollInfo>& roll, BetStatus answer);
+  // A roll in a dice duel: the record takes its rolling state and goes to the server.
+  void RollDeathRoll(const std::shared_ptr<DeathRollInfo>& roll, DeathRollInfo::ActiveState rolling);
   void SendJudgmentVote(JudgmentVote::JudgmentVoteEnum vote);
   void SendHostAction(const std::string& accountName, HostActionType action);
   void SendWhisper(int32_t position, const std::string& text);
@@ -301,6 +308,19 @@ class GameSimulation : public GameRichText {
   // player's new look standing where the old one stood, a living player at home at night, a
   // walk through a door). Nothing is announced; an avatar the store does not hold is ignored.
   void PlaceAvatarLocally(int32_t guid, bool isGhost, std::optional<Location> location, std::optional<int32_t> zoneId);
+  // The ghost play screen was opened: the bet that splattered its button is seen.
+  void DismissSplattableBet();
+  // This game's report of a player was sent: the popups offer no second one.
+  void RememberReportedPlayer(const std::string& accountName);
+  // The player asks to report someone (the report dialog opens on the event).
+  void AskToReportPlayer(const std::string& accountName, const std::string& gameName);
+  // The wrap-up's account of this game's awards: one more as it arrives, and emptied once shown.
+  void AddCurrencyEarned(const CurrencyEarned& earned);
+  void ClearCurrencyEarned();
+  // Drops the awards after the first `count` (a developer's preview takes back its made-up ones).
+  void KeepCurrencyEarned(size_t count);
+  // The developer menu's preview of the executioner leaving, as if the server had sent it.
+  void PreviewTrialExecutioner(const TrialExecutionerData& data);
   // The developers' role-reveal emulation shows these scrolls as consumed.
   void ShowConsumedScrolls(const std::vector<int32_t>& scrollIds);
 

@@ -36,6 +36,25 @@ void GameSimulation::SendDeathRollInfo(std::shared_ptr<DeathRollInfo> betInfo) {
   SendReliable(message);
 }
 
+void GameSimulation::AnswerBet(const std::shared_ptr<DeathBetInfo>& bet, BetStatus answer, std::optional<int32_t> guess) {
+  if (!bet) return;
+  bet->status = answer;
+  if (guess) bet->opponentChoicePosition = *guess;
+  PlaceBet(bet);
+}
+
+void GameSimulation::AnswerDeathRoll(const std::shared_ptr<DeathRollInfo>& roll, BetStatus answer) {
+  if (!roll) return;
+  roll->status = answer;
+  SendDeathRollInfo(roll);
+}
+
+void GameSimulation::RollDeathRoll(const std::shared_ptr<DeathRollInfo>& roll, DeathRollInfo::ActiveState rolling) {
+  if (!roll) return;
+  roll->activeState = rolling;
+  SendDeathRollInfo(roll);
+}
+
 void GameSimulation::SendJudgmentVote(JudgmentVote::JudgmentVoteEnum vote) {
   logger_->Log("Sending Judgment Vote " + ToString(vote));
   JudgmentVoteMessage message(myPosition, false, vote, false, 1);

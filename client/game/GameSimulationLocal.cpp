@@ -75,4 +75,24 @@ void GameSimulation::PlaceAvatarLocally(int32_t guid, bool isGhost, std::optiona
   if (zoneId) found->second->zoneId = *zoneId;
 }
 
+void GameSimulation::DismissSplattableBet() {
+  if (observations) observations->splattableBet.Set(nullptr);
+}
+
+void GameSimulation::RememberReportedPlayer(const std::string& accountName) { reportedPlayers.push_back(accountName); }
+
+void GameSimulation::AskToReportPlayer(const std::string& accountName, const std::string& gameName) {
+  onReportPlayer.Raise(accountName, gameName);
+}
+
+void GameSimulation::AddCurrencyEarned(const CurrencyEarned& earned) { currencyEarnedThisGame.push_back(earned); }
+
+void GameSimulation::ClearCurrencyEarned() { currencyEarnedThisGame.clear(); }
+
+void GameSimulation::KeepCurrencyEarned(size_t count) {
+  if (currencyEarnedThisGame.size() > count) currencyEarnedThisGame.resize(count);
+}
+
+void GameSimulation::PreviewTrialExecutioner(const TrialExecutionerData& data) { trialExecutionerData.Raise(data); }
+
 void GameSimulation::ShowConsumedScrolls(const std::vector<int32_t>& scrollIds) { consumedScrollIDs.ForceSet(scrollIds); }

@@ -285,7 +285,7 @@ void PlayerPopupController::OnClickUnignorePlayer() { Ignore(ReadState().muted, 
 void PlayerPopupController::OnClickReportPlayer() {
   PlaySound(kClickSound);
   if (GameSimulation* sim = HudGame().Game().GetCurrentGameSim())
-    sim->onReportPlayer.Raise(m_discussionPlayerState.accountName, m_discussionPlayerState.gameName);
+    sim->AskToReportPlayer(m_discussionPlayerState.accountName, m_discussionPlayerState.gameName);
   Close();
 }
 

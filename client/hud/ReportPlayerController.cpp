@@ -113,7 +113,7 @@ void ReportPlayerPanel::HandleSubmit() {
                                              " | ingameName: " + reportedPlayerIngameName +
                                              " | selectedReason: " + ToString(reason));
       sim->SendReportPlayer(reportedPlayerAcctName, reason, text);
-      sim->reportedPlayers.push_back(reportedPlayerAcctName);
+      sim->RememberReportedPlayer(reportedPlayerAcctName);
       HudMessage(ReplaceAll(l10n("GUI_REPORT_SUBMITTED"), "%name%", displayedName), true);
       break;
     case kActionBan:

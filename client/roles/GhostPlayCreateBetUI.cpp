@@ -323,13 +323,10 @@ void GhostPlayCreateBetUI::SubmitBet(int32_t wager, int32_t betTarget, int32_t g
 void GhostPlayCreateBetUI::AcceptBet(int32_t guessTarget) {
   GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
   if (sim && acceptedChallengeInfo) {
-    acceptedChallengeInfo->status = BetStatus::ChallengeAccepted;
-    if (auto bet = std::dynamic_pointer_cast<DeathBetInfo>(acceptedChallengeInfo)) {
-      bet->opponentChoicePosition = guessTarget;
-      sim->PlaceBet(bet);
-    } else if (auto roll = std::dynamic_pointer_cast<DeathRollInfo>(acceptedChallengeInfo)) {
-      sim->SendDeathRollInfo(roll);
-    }
+    if (auto bet = std::dynamic_pointer_cast<DeathBetInfo>(acceptedChallengeInfo))
+      sim->AnswerBet(bet, BetStatus::ChallengeAccepted, guessTarget);
+    else if (auto roll = std::dynamic_pointer_cast<DeathRollInfo>(acceptedChallengeInfo))
+      sim->AnswerDeathRoll(roll, BetStatus::ChallengeAccepted);
   }
   OnClose();
 }

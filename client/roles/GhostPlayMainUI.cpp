@@ -63,9 +63,8 @@ void GhostPlayNotificationSplatController::ValidateSplat() {
 }
 
 void GhostPlayNotificationSplatController::OnIsGhostPlayUiToggle(bool open) {
-  GameObservations* store = RolesGame().Store();
-  if (open && store)
-    store->splattableBet.Set(nullptr);
+  GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
+  if (open && sim) sim->DismissSplattableBet();
   ValidateSplat();
 }
 

@@ -146,8 +146,7 @@ void BetListItem::OnClickAcceptBet() {
 
 void BetListItem::OnClickDeclineBet() {
   if (!betInfo) return;
-  betInfo->status = BetStatus::ChallengeDeclined;
-  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->PlaceBet(betInfo);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->AnswerBet(betInfo, BetStatus::ChallengeDeclined);
 }
 
 // ---- a dice duel ----------------------------------------------------------------------------
@@ -242,20 +241,18 @@ void DeathRollListItem::Update() {
 void DeathRollListItem::OnClickRoll() {
   const GameView game = RolesGame().Game();
   if (!betInfo) return;
-  betInfo->activeState = GhostPlayRules::RollingStateFor(*betInfo, game.GetMyPosition());
-  if (GameSimulation* sim = game.GetCurrentGameSim()) sim->SendDeathRollInfo(betInfo);
+  if (GameSimulation* sim = game.GetCurrentGameSim())
+    sim->RollDeathRoll(betInfo, GhostPlayRules::RollingStateFor(*betInfo, game.GetMyPosition()));
 }
 
 void DeathRollListItem::OnClickAcceptBet() {
   if (!betInfo) return;
-  betInfo->status = BetStatus::ChallengeAccepted;
-  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->SendDeathRollInfo(betInfo);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->AnswerDeathRoll(betInfo, BetStatus::ChallengeAccepted);
 }
 
 void DeathRollListItem::OnClickDeclineBet() {
   if (!betInfo) return;
-  betInfo->status = BetStatus::ChallengeDeclined;
-  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->SendDeathRollInfo(betInfo);
+  if (GameSimulation* sim = RolesGame().Game().GetCurrentGameSim()) sim->AnswerDeathRoll(betInfo, BetStatus::ChallengeDeclined);
 }
 
 // ---- the list -------------------------------------------------------------------------------

@@ -170,6 +170,6 @@ void CurrencyEarnedRecorder::Start() {
     int32_t& before = type == CurrencyType::GhostPoints ? ghostPoints_ : zeraPoints_;
     const int32_t amount = balance - before;
     before = balance;
-    if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->currencyEarnedThisGame.push_back({amount, source, type});
+    if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->AddCurrencyEarned({amount, source, type});
   });
 }

@@ -95,15 +95,11 @@ class CurrencyRowsForTheStart {
   explicit CurrencyRowsForTheStart(std::initializer_list<std::pair<int32_t, CurrencySource>> rows) {
     sim_ = Gamewise::GetCurrentGameSim();
     if (sim_ == nullptr) return;
-    std::vector<GameSimulation::CurrencyEarned>& earned = sim_->currencyEarnedThisGame;
-    kept_ = earned.size();
-    for (const auto& [amount, source] : rows) earned.push_back({amount, source, CurrencyType::ZeraPoints});
+    kept_ = sim_->currencyEarnedThisGame.size();
+    for (const auto& [amount, source] : rows) sim_->AddCurrencyEarned({amount, source, CurrencyType::ZeraPoints});
   }
   ~CurrencyRowsForTheStart() {
-    if (sim_ != nullptr && Gamewise::GetCurrentGameSim() == sim_) {
-      std::vector<GameSimulation::CurrencyEarned>& earned = sim_->currencyEarnedThisGame;
-      if (earned.size() > kept_) earned.resize(kept_);
-    }
+    if (sim_ != nullptr && Gamewise::GetCurrentGameSim() == sim_) sim_->KeepCurrencyEarned(kept_);
   }
   CurrencyRowsForTheStart(const CurrencyRowsForTheStart&) = delete;
   CurrencyRowsForTheStart& operator=(const CurrencyRowsForTheStart&) = delete;
@@ -208,7 +204,7 @@ void ExecutionerLeaves() {
   }
   TrialExecutionerData data;
   data.executionEntries.push_back({0, 1});
-  sim->trialExecutionerData.Raise(data);
+  sim->PreviewTrialExecutioner(data);
 }
 
 }  // namespace DevMenuFixtures
