@@ -5,7 +5,8 @@
 # registries or a seam, with two crossings allowed (client/cinematics may use client/world, and
 # puts the look stage the home and shop screens build behind client/ui's seam; client/shop may
 # use client/home). The local test servers (testserver/) stand on the protocol like the client
-# and use nothing of it; only the programs (apps/) use them.
+# and use nothing of it; only the programs (apps/) use them. The setters of the game model
+# (client/game/GameModelWrites.h) are the model's own: nothing above client/game includes them.
 #
 #   cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake
 #
@@ -20,6 +21,7 @@ endif()
 
 set(peers hud chat roles world cinematics home shop tools)
 set(allowed_crossings "cinematics>world" "shop>home")
+set(model_setters "client/game/GameModelWrites.h")
 
 # Sets `out_rank` to the layer of a repository path ("client/hud/Panel.h" or an include's text)
 # and `out_name` to its name ("hud" for a screen folder, else the layer's); an empty rank for a
@@ -69,7 +71,9 @@ function(use_forbidden from to out)
   layer_of("${from}" from_rank from_name)
   layer_of("${to}" to_rank to_name)
   set(forbidden FALSE)
-  if(from_rank STREQUAL "" OR to_rank STREQUAL "")
+  if(to STREQUAL model_setters AND NOT from MATCHES "^client/game/")
+    set(forbidden TRUE)
+  elseif(from_rank STREQUAL "" OR to_rank STREQUAL "")
     # Outside the layers (the standard library, a package): not this check's business.
   elseif(from_rank STREQUAL "servers" OR to_rank STREQUAL "servers")
     if(from_rank STREQUAL "servers")
@@ -190,6 +194,6 @@ foreach(lists_file IN LISTS lists)
 endforeach()
 
 if(offences GREATER 0)
-  message(FATAL_ERROR "${offences} uses of a layer above, or of a peer screen folder; reach it through a seam or client/ui's registries")
+  message(FATAL_ERROR "${offences} uses of a layer above, of a peer screen folder or of the model's setters; reach it through a seam, client/ui's registries or the model's methods")
 endif()
 message("Every folder uses only its own layer and the layers below it")

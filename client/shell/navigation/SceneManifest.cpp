@@ -29,9 +29,9 @@ const std::vector<SceneManifestEntry>& SceneManifest::scenes() {
       Fetchable(std::string(SceneNames::AdminSceneUI), SceneType::ADMIN),
       Fetchable(std::string(SceneNames::CauldronScene), SceneType::CAULDRON),
       Fetchable(std::string(SceneNames::GameSceneBase), SceneType::GAME_BASE),
-      Fetchable("Map1Assets", SceneType::MAP),
-      Fetchable("Map2Assets", SceneType::MAP),
-      Fetchable("Map3Assets", SceneType::MAP),
+      Fetchable(std::string(SceneNames::Map1Assets), SceneType::MAP),
+      Fetchable(std::string(SceneNames::Map2Assets), SceneType::MAP),
+      Fetchable(std::string(SceneNames::Map3Assets), SceneType::MAP),
   };
   return table;
 }

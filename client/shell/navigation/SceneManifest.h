@@ -66,4 +66,8 @@ inline constexpr std::string_view AdminSceneUI = "AdminSceneUI";
 inline constexpr std::string_view ShopScene = "ShopScene";
 inline constexpr std::string_view CustomizationScene = "CustomizationScene";
 inline constexpr std::string_view CauldronScene = "CauldronScene";
+// The map scenes, loaded beside the game scene (the town) or the home scene (the home's set).
+inline constexpr std::string_view Map1Assets = "Map1Assets";
+inline constexpr std::string_view Map2Assets = "Map2Assets";
+inline constexpr std::string_view Map3Assets = "Map3Assets";
 }  // namespace SceneNames

@@ -1,1 +1,2 @@
 #include "client/hud/Panel.h"
+#include "client/game/GameModelWrites.h"
