@@ -7,7 +7,7 @@
 #include <string>
 
 #include "client/chat/ChatInputController.h"
-#include "client/chat/ChatInputChecks.h"
+#include "client/chat/FWK_ChatInputValidator.h"
 #include "client/ui/MentionMenuTemplates.h"
 #include "client/ui/MentionPanel.h"
 #include "client/game/GameServices.h"

@@ -3,17 +3,19 @@
 #include <cctype>
 #include <charconv>
 
-#include "client/chat/ChatInputChecks.h"
+#include "client/chat/ChatInputRules.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/game/ProfanityFilterService.h"
+#include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/shell/audio/HomeAudioService.h"
 #include "client/shell/input/InputService.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/MentionPanel.h"
@@ -29,12 +31,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiElements.h"
+#include "rules/chatlog/ChatLogEntries.h"
 
 namespace {
 
-using ChatInputChecks::Lower;
+using ChatInputRules::Lower;
 
-std::string Trimmed(std::string_view text) { return std::string(ChatInputChecks::Trim(text)); }
+std::string Trimmed(std::string_view text) { return std::string(ChatInputRules::Trim(text)); }
 
 void Log(const std::string& line) { platform::PlatformLog(platform::LogLevel::Info, line); }
 
@@ -53,7 +56,44 @@ bool IsPickNamesWithoutName() {
   return Gamewise::IsPickNamesPhase() && (!sim || !sim->isMyInGameNameSet.Get());
 }
 
+std::string Localized(const std::string& key) {
+  return Service::Exists() ? Service::Home().LocalizationService().GetLocalizedString(key) : key;
+}
+
 }  // namespace
+
+// ---- what a typed and a pasted text share
+
+namespace ChatSending {
+
+int UiLanguage() { return Service::Exists() ? Service::Home().LocalizationService().GetUILanguageId() : 0; }
+
+bool ChatFilterOn() {
+  const UserSettings* settings = Service::Exists() ? Service::Home().UserService().Settings() : nullptr;
+  return !settings || settings->ChatFilterEnabled;
+}
+
+void PlayErrorSound() {
+  if (Service::Exists()) Service::Home().AudioService().PlaySound(ChatInputController::kErrorSound, false, 1.0f, 1.0f);
+}
+
+void PostNotice(const std::string& key) {
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  PlayErrorSound();
+  if (!sim) return;
+  auto entry = std::make_shared<ChatLogCustomLookupEntry>(key);
+  entry->showInChat = true;
+  entry->showInChatLog = false;
+  sim->PostLocalLine(entry, LocalLineWindow::Chat);
+}
+
+void PostFeedbackWarning(const std::string& key) {
+  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  if (!sim) return;
+  sim->PostFeedbackWarning(Localized(key));
+}
+
+}  // namespace ChatSending
 
 // ---- availability
 
@@ -530,8 +570,8 @@ void ChatInputController::SubmitChat() {
   IMentionsProviderSeam& provider = mentionsProvider ? *mentionsProvider : passThrough;
   const std::string encoded = provider.EncodeText(trimmed);
   if (SharedUtils::ContainsLessThanAndGreaterThanTags(encoded) || Home::Utils::StringUtils::ContainsLink(encoded)) {
-    ChatInputChecks::PlayErrorSound();
-    ChatInputChecks::PostFeedbackWarning("GUI_CHAT_LINK_BLOCKED");
+    ChatSending::PlayErrorSound();
+    ChatSending::PostFeedbackWarning("GUI_CHAT_LINK_BLOCKED");
     ClearField();
     if (_isElderTellMode) ExitElderTellMode();
     return;
@@ -539,13 +579,13 @@ void ChatInputController::SubmitChat() {
   chatInput->SetTextWithoutNotify(trimmed);
   std::string filtered = encoded;
   bool hasProfanity = false;
-  if (GameServices::Instance().ProfanityFilter().FilterText(ChatInputChecks::UiLanguage(), filtered, hasProfanity)) {
-    ChatInputChecks::PlayErrorSound();
-    ChatInputChecks::PostFeedbackWarning("GUI_MESSAGE_REJECTED_FOR_VULGARITY");
+  if (GameServices::Instance().ProfanityFilter().FilterText(ChatSending::UiLanguage(), filtered, hasProfanity)) {
+    ChatSending::PlayErrorSound();
+    ChatSending::PostFeedbackWarning("GUI_MESSAGE_REJECTED_FOR_VULGARITY");
     if (_isElderTellMode) ExitElderTellMode();
     return;
   }
-  const std::string text = Trimmed(ChatInputChecks::ChatFilterOn() ? filtered : encoded);
+  const std::string text = Trimmed(ChatSending::ChatFilterOn() ? filtered : encoded);
   if (_isWhisperMode) {
     sim->SendWhisper(sim->whisperingTo.Get(), text);
     ExitWhisperMode();
@@ -570,7 +610,7 @@ void ChatInputController::SubmitChat() {
   ClearField();
 }
 
-void ChatInputController::PostNotice(const std::string& key) { ChatInputChecks::PostNotice(key); }
+void ChatInputController::PostNotice(const std::string& key) { ChatSending::PostNotice(key); }
 
 void ChatInputController::ClearField() {
   if (chatInput) chatInput->SetText("");

@@ -1,9 +1,9 @@
 #include "client/chat/ChatInstall.h"
 
 #include "client/chat/ChatBoxTemplates.h"
-#include "client/chat/ChatInputChecks.h"
 #include "client/chat/ChatPanelTemplates.h"
 #include "client/chat/KeywordPanelsTemplates.h"
+#include "client/chat/PasteTextController.h"
 #include "client/chat/PooledChatTemplates.h"
 #include "client/chat/PopupControllerChatLogAnchors.h"
 #include "client/ui/CanvasPanelRegistry.h"
