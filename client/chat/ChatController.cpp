@@ -2,8 +2,8 @@
 
 #include "client/chat/ChatLogRowFilter.h"
 #include "client/chat/ChatLogRows.h"
+#include "client/chat/ChatRoutingRules.h"
 #include "client/chat/PooledChatController.h"
-#include "client/chat/ChatLineRouting.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"

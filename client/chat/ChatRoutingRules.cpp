@@ -1,4 +1,4 @@
-#include "client/chat/ChatLineRouting.h"
+#include "client/chat/ChatRoutingRules.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/chat/ChatLineRouting.h"
+#include "client/chat/ChatRoutingRules.h"
 #include "rules/chatlog/ChatLogEntries.h"
 #include "tests/support/TestEnv.h"
 
@@ -54,7 +54,7 @@ struct Case {
   bool fullMoonNight = false;
 };
 
-TEST(ChatLineRouting, EveryChatTypeMakesItsLines) {
+TEST(ChatRoutingRules, EveryChatTypeMakesItsLines) {
   using S = WhoDiedAndHowSubphase;
   using R = KilledByReason;
   const auto log = ChatWindowType::ChatLog;
@@ -140,7 +140,7 @@ TEST(ChatLineRouting, EveryChatTypeMakesItsLines) {
   }
 }
 
-TEST(ChatLineRouting, RefusalsSayWhy) {
+TEST(ChatRoutingRules, RefusalsSayWhy) {
   testsupport::PlatformLogCapture log;
   auto count = [&](const std::string& part) {
     size_t n = 0;
