@@ -4,7 +4,6 @@
 
 #include "client/chat/ChatLineDecoders.h"
 #include "client/chat/ChatLineTextTargets.h"
-#include "client/chat/ChatRowKinds.h"
 #include "client/game/CastService.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -13,7 +12,6 @@
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/Homewise.h"
-#include "client/shell/TextKeys.h"
 #include "client/ui/FontControllers.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/MentionsProvider.h"
@@ -42,10 +40,6 @@ std::string Replace(std::string text, std::string_view tag, std::string_view wit
 }
 
 std::string PlayerCode(int32_t seat) { return "[[@" + std::to_string(seat + 1) + "]]"; }
-
-std::shared_ptr<platform::Sprite> SpriteOf(const std::string& key) {
-  return key.empty() ? nullptr : platform::Sprite::Create(key, {64, 64});
-}
 
 template <typename Entry>
 const Entry* As(const ChatLogEntryBase& entry) {
@@ -79,13 +73,35 @@ std::string ChatLogLineRow<Base>::SharedLine(ChatItemType kind, const ChatLogMes
 }
 
 template <typename Base>
+Line ChatLogLineRow<Base>::BuildLine(const ChatLogEntryBase&) {
+  const SharedLineOf& line = Kind().line;
+  return {SharedLine(line.kind, *this->chatLogMessage()), line.decode, line.empty};
+}
+
+template <typename Base>
+void ChatLogLineRow<Base>::Colour(const ChatLogEntryBase& entry) {
+  if (const StyleKeyRule styleKey = Kind().styleKey) {
+    this->ApplyLocalizedStyle(styleKey(entry));
+  } else if (Kind().look == Look::FirstStyle) {
+    this->ApplyFirstStyle();
+  }
+}
+
+template <typename Base>
+bool ChatLogLineRow<Base>::Involves(int32_t p, int32_t filter) const {
+  const LogInvolvement involves = Kind().involves;
+  const auto& message = this->chatLogMessage();
+  return involves && message && message->entry && involves(*message->entry, p, filter);
+}
+
+template <typename Base>
 void ChatLogLineRow<Base>::Validate(IMentionPanelSeam* mentionPanel, GamePhase chatPhase, bool overrideToRevalidate) {
   this->SetMentionPanel(mentionPanel);
   this->SetChatPhase(chatPhase);
   if (this->removed()) return;
   if (this->isValidated && !overrideToRevalidate && !AlwaysRebuilds(chatPhase)) return;
   const auto& message = this->chatLogMessage();
-  if (!message || !message->entry || message->entry->type() != AcceptedType()) {
+  if (!message || !message->entry || message->entry->type() != Kind().accepts) {
     OnWrongEntry();
     return;
   }
@@ -111,6 +127,14 @@ void ChatLogLineRow<Base>::Validate(IMentionPanelSeam* mentionPanel, GamePhase c
 
 template class ChatLogLineRow<BaseHudChatLogListItem>;
 template class ChatLogLineRow<BaseHudImageChatLogListItem>;
+
+bool KeepWhisperParties(const ChatLogEntryBase& entry, int32_t& whispererId, int32_t& whispereeId) {
+  const auto* whisper = As<ChatLogWhisperMessageEntry>(entry);
+  if (!whisper) return false;
+  whispererId = whisper->speakerId;
+  whispereeId = whisper->targetId;
+  return true;
+}
 
 }  // namespace ChatLogRowsDetail
 
@@ -210,35 +234,7 @@ bool HudPlayerChatLogListItem::AlwaysRebuilds(GamePhase phase) const {
   return phase == GamePhase::LOBBY || phase == GamePhase::PICK_NAMES;
 }
 
-void HudPlayerChatLogListItem::Colour(const ChatLogEntryBase&) {}
-
-bool HudPlayerChatLogListItem::Involves(int32_t p, int32_t filter) const {
-  const auto* chat = chatLogMessage() ? dynamic_cast<const ChatLogChatMessageEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return chat && (chat->speakerId == p || ChatRowKindsDetail::ContainsPlayerCode(chat->message, filter));
-}
-
-Line HudPlayerWhisperChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
-  const auto* whisper = As<ChatLogWhisperMessageEntry>(entry);
-  if (!whisper) return {};
-  whispererId = whisper->speakerId;
-  whispereeId = whisper->targetId;
-  return {SharedLine(ChatItemType::WhisperItem, *chatLogMessage()), true, EmptyLine::Show};
-}
-
 void HudPlayerWhisperChatLogListItem::Colour(const ChatLogEntryBase&) { SetChatColor(WhisperTextColor); }
-
-bool HudPlayerWhisperChatLogListItem::Involves(int32_t p, int32_t filter) const {
-  const auto* w = chatLogMessage() ? dynamic_cast<const ChatLogWhisperMessageEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return w && (w->speakerId == p || ChatRowKindsDetail::ContainsPlayerCode(w->message, filter));
-}
-
-Line HudPlayerIsWhisperingChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
-  const auto* whisper = As<ChatLogWhisperMessageEntry>(entry);
-  if (!whisper) return {};
-  whispererId = whisper->speakerId;
-  whispereeId = whisper->targetId;
-  return {SharedLine(ChatItemType::IsWhisperingItem, *chatLogMessage()), true, EmptyLine::Show};
-}
 
 void HudPlayerIsWhisperingChatLogListItem::Colour(const ChatLogEntryBase&) { SetChatColor(IsWhisperingTextColor); }
 
@@ -265,27 +261,13 @@ void HudClientFeedbackChatListItem::Validate(IMentionPanelSeam* panel, GamePhase
     case ClientFeedbackType::Info: SetChatColor(InfoColor), icon = iconInfo; break;
     default: break;
   }
-  if (ItemImage) ItemImage->SetSprite(SpriteOf(icon));
+  if (ItemImage) ItemImage->SetSprite(ChatRowSprite(icon));
   TintImage();
   // The client's own text: its markup is ours and stays.
   if (chatText) chatText->SetText(_feedbackMessage->feedbackMessage);
   SetChatColor(ChatColor());
   isValidated = true;
 }
-
-// ---- lobby votes: the voter's plain name
-
-Line HudVoteToRepickChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::VoteToRepickItem, *chatLogMessage()), false};
-}
-void HudVoteToRepickChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudVoteToRepickChatLogListItem::Involves(int32_t, int32_t) const { return false; }
-
-Line HudVoteToStartChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::VoteToStartItem, *chatLogMessage()), false};
-}
-void HudVoteToStartChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudVoteToStartChatLogListItem::Involves(int32_t, int32_t) const { return false; }
 
 // ---- targets, votes and trials
 
@@ -300,81 +282,24 @@ void HudTargetSelectionChatLogListItem::Colour(const ChatLogEntryBase& entry) {
   if (target && target->menuChoiceType == MenuChoiceType::Vote) SetChatColor({0, 1, 0, 1});
 }
 
-bool HudTargetSelectionChatLogListItem::Involves(int32_t p, int32_t) const {
-  const auto* target =
-      chatLogMessage() ? dynamic_cast<const ChatLogTargetSelectionFeedbackEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return target && target->menuChoiceType == MenuChoiceType::Vote &&
-         (target->playerNumber1 == p || target->playerNumber2 == p);
-}
-
 Line HudFactionTargetSelectionChatLogListItem::BuildLine(const ChatLogEntryBase&) {
   bool valid = false;
   return {HudFactionTargetSelectionChatLogShared::HandleMessage(*chatLogMessage(), valid)};
-}
-void HudFactionTargetSelectionChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudFactionTargetSelectionChatLogListItem::Involves(int32_t, int32_t) const { return false; }
-
-Line HudDayNightChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::DayNightItem, *chatLogMessage()), false, EmptyLine::Show};
 }
 
 void HudDayNightChatLogListItem::Colour(const ChatLogEntryBase& entry) {
   const auto* dayNight = As<ChatLogDayNightEntry>(entry);
   const bool day = dayNight && dayNight->isDay;
-  if (DayIconGO) DayIconGO->SetActive(day);
-  if (NightIconGO) NightIconGO->SetActive(!day);
-  const auto filigree = SpriteOf(day ? DayFiligree : NightFiligree);
-  if (Filigree_L) Filigree_L->SetSprite(filigree);
-  if (Filigree_R) Filigree_R->SetSprite(filigree);
+  ShowDayOrNight(day);
   SetChatColor(day ? DayTextColor : NightTextColor);
 }
 
-bool HudDayNightChatLogListItem::Involves(int32_t, int32_t) const { return false; }
-
-Line HudTrialVoteChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::FinalTrialVoteItem, *chatLogMessage())};
-}
-void HudTrialVoteChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudTrialVoteChatLogListItem::Involves(int32_t p, int32_t) const {
-  const auto* vote = chatLogMessage() ? dynamic_cast<const ChatLogTrialVoteEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return vote && vote->position == p;
-}
-
-Line HudJudgmentVoteChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::JudgmentVoteItem, *chatLogMessage())};
-}
-void HudJudgmentVoteChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudJudgmentVoteChatLogListItem::Involves(int32_t p, int32_t) const {
-  const auto* vote = chatLogMessage() ? dynamic_cast<const ChatLogJudgmentVoteEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return vote && (vote->position == p || vote->defendantPosition == p);
-}
-
-Line HudTrialVerdictChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::TrialVerdictItem, *chatLogMessage())};
-}
-void HudTrialVerdictChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudTrialVerdictChatLogListItem::Involves(int32_t p, int32_t) const {
-  const auto* verdict = chatLogMessage() ? dynamic_cast<const ChatLogTrialVerdictEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return verdict && verdict->defendantPosition == p;
-}
-
-Line HudTrialsRemainingChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::TrialsRemainingItem, *chatLogMessage()), false};
-}
 void HudTrialsRemainingChatLogListItem::Colour(const ChatLogEntryBase&) {
   SetChatBackgroundColor(chatStyle.ChatStyleBackgroundColor);
   SetChatColor(chatStyle.ChatStyleFontColor);
 }
-bool HudTrialsRemainingChatLogListItem::Involves(int32_t, int32_t) const { return false; }
 
 // ---- deaths
-
-namespace {
-bool DeadIs(const std::shared_ptr<ChatLogMessage>& message, int32_t p) {
-  const auto* death = message ? dynamic_cast<const ChatLogWhoDiedEntry*>(message->entry.get()) : nullptr;
-  return death && death->killRecord && death->killRecord->playerId == p;
-}
-}  // namespace
 
 Line HudWhoDiedChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
   const auto* death = As<ChatLogWhoDiedEntry>(entry);
@@ -383,20 +308,12 @@ Line HudWhoDiedChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
     Warn("Invalid SubPhase " + ToString(death->subphase) + " in HudWhoDiedChatLogListItem");
     return {};
   }
-  return {SharedLine(ChatItemType::WhoDiedItem, *chatLogMessage())};
+  return ChatLogRow::BuildLine(entry);
 }
-void HudWhoDiedChatLogListItem::Colour(const ChatLogEntryBase&) {}
-bool HudWhoDiedChatLogListItem::Involves(int32_t p, int32_t) const { return DeadIs(chatLogMessage(), p); }
-
-Line HudWhoDiedRoleChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::WhoDiedRoleItem, *chatLogMessage())};
-}
-void HudWhoDiedRoleChatLogListItem::Colour(const ChatLogEntryBase&) {}
-bool HudWhoDiedRoleChatLogListItem::Involves(int32_t p, int32_t) const { return DeadIs(chatLogMessage(), p); }
 
 Line HudWhoKilledChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
   const auto* death = As<ChatLogWhoDiedEntry>(entry);
-  Line line{SharedLine(ChatItemType::WhoKilledItem, *chatLogMessage())};
+  Line line = ChatLogRow::BuildLine(entry);
   if (death && death->killRecord) {
     for (KilledByReason reason : death->killRecord->killedByReasons) {
       // The lynch line may still be followed by the role reveal: it stays open to rebuilding.
@@ -415,24 +332,7 @@ void HudWhoKilledChatLogListItem::HandleTrialRoleReveal(int32_t playerId, Role, 
   SetChatColor(ChatColor());
 }
 
-void HudWhoKilledChatLogListItem::Colour(const ChatLogEntryBase&) {}
-bool HudWhoKilledChatLogListItem::Involves(int32_t p, int32_t) const { return DeadIs(chatLogMessage(), p); }
-
-Line HudDoomDiedChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  // The doomed player's headshot and display name come whole; no codes to decode.
-  return {SharedLine(ChatItemType::DoomDiedItem, *chatLogMessage()), false};
-}
-void HudDoomDiedChatLogListItem::Colour(const ChatLogEntryBase&) {}
-bool HudDoomDiedChatLogListItem::Involves(int32_t p, int32_t) const {
-  const auto* doom = chatLogMessage() ? dynamic_cast<const ChatLogDoomDiedEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return doom && doom->playerDoom.playerPosition == p;
-}
-
-// ---- lookups, texts, game messages and bets
-
-Line HudCustomLookupChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::CustomLookupItem, *chatLogMessage()), false};
-}
+// ---- lookups and texts
 
 void HudCustomLookupChatLogListItem::Colour(const ChatLogEntryBase& entry) {
   const auto* lookup = As<ChatLogCustomLookupEntry>(entry);
@@ -440,13 +340,7 @@ void HudCustomLookupChatLogListItem::Colour(const ChatLogEntryBase& entry) {
   const std::string style = l10nStyle(lookup->lookupKey, "");
   if (style.empty()) return;
   ApplyNamedStyle(style);
-  if (lookup->lookupKey == "CUSTOM_LOOKUP_FULL_MOON" && itemImage) itemImage->SetSprite(SpriteOf(moonSprite));
-}
-
-bool HudCustomLookupChatLogListItem::Involves(int32_t, int32_t) const { return false; }
-
-Line HudCustomTextChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::CustomTextItem, *chatLogMessage())};
+  if (lookup->lookupKey == "CUSTOM_LOOKUP_FULL_MOON" && itemImage) itemImage->SetSprite(ChatRowSprite(moonSprite));
 }
 
 void HudCustomTextChatLogListItem::Colour(const ChatLogEntryBase& entry) {
@@ -454,47 +348,6 @@ void HudCustomTextChatLogListItem::Colour(const ChatLogEntryBase& entry) {
   if (custom && !custom->style.empty()) ApplyNamedStyle(custom->style);
   TintImage();
 }
-
-bool HudCustomTextChatLogListItem::Involves(int32_t, int32_t filter) const {
-  const auto* custom = chatLogMessage() ? dynamic_cast<const ChatLogCustomTextEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return custom && ChatRowKindsDetail::ContainsPlayerCode(custom->customText, filter);
-}
-
-namespace {
-std::string GameMessageKey(const ChatLogEntryBase& entry) {
-  const auto* game = dynamic_cast<const ChatLogGameMessageEntry*>(&entry);
-  std::string key = TextKeys::Numbered(TextKeys::kGameFeedback, game ? static_cast<int32_t>(game->messageId) : 0);
-  if (game && game->gameMessageType == ChatLogGameMessageType::SPY) key += "_SPY";
-  return key;
-}
-bool GameMessageNames(const std::shared_ptr<ChatLogMessage>& message, int32_t p) {
-  const auto* game = message ? dynamic_cast<const ChatLogGameMessageEntry*>(message->entry.get()) : nullptr;
-  return game && (game->playerNumber1 == p || game->playerNumber2 == p);
-}
-}  // namespace
-
-Line HudGameMessageChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::GameMessageItem, *chatLogMessage())};
-}
-void HudGameMessageChatLogListItem::Colour(const ChatLogEntryBase& entry) { ApplyLocalizedStyle(GameMessageKey(entry)); }
-bool HudGameMessageChatLogListItem::Involves(int32_t p, int32_t) const { return GameMessageNames(chatLogMessage(), p); }
-
-Line HudTransformGameMessageChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::TransformGameItem, *chatLogMessage())};
-}
-void HudTransformGameMessageChatLogListItem::Colour(const ChatLogEntryBase& entry) {
-  ApplyLocalizedStyle(GameMessageKey(entry));
-}
-bool HudTransformGameMessageChatLogListItem::Involves(int32_t, int32_t) const { return false; }
-
-Line HudBetMessageChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::BetItem, *chatLogMessage()), true, EmptyLine::Show};
-}
-void HudBetMessageChatLogListItem::Colour(const ChatLogEntryBase& entry) {
-  const auto* bet = As<ChatLogBetFeedbackEntry>(entry);
-  ApplyLocalizedStyle(TextKeys::Numbered(TextKeys::kBetFeedback, bet ? static_cast<int32_t>(bet->feedbackMessage) : 0));
-}
-bool HudBetMessageChatLogListItem::Involves(int32_t, int32_t) const { return false; }
 
 // ---- the friends panel's conversation row
 

@@ -21,16 +21,7 @@ const Entry* As(const ChatLogEntryBase& entry) {
   return dynamic_cast<const Entry*>(&entry);
 }
 
-
-std::shared_ptr<platform::Sprite> SpriteOf(const std::string& key) {
-  return key.empty() ? nullptr : platform::Sprite::Create(key, {64, 64});
-}
-
 }  // namespace
-
-bool ContainsPlayerCode(const std::string& text, int32_t number) {
-  return text.find("[[@" + std::to_string(number) + "]]") != std::string::npos;
-}
 
 template <typename Base>
 std::string ChatLineRow<Base>::DecodeLine(const ChatLogEntryBase&, const std::string& encodedText) {
@@ -157,12 +148,12 @@ void HudChatPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
 
 bool HudChatPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
   const auto* chat = dynamic_cast<const ChatLogChatMessageEntry*>(&entry);
-  return chat && (chat->speakerId + 1 == p || ChatRowKindsDetail::ContainsPlayerCode(chat->message, p));
+  return chat && (chat->speakerId + 1 == p || ContainsPlayerCode(chat->message, p));
 }
 
 bool HudPlayerWhisperPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
   const auto* w = dynamic_cast<const ChatLogWhisperMessageEntry*>(&entry);
-  return w && (w->speakerId + 1 == p || w->targetId + 1 == p || ChatRowKindsDetail::ContainsPlayerCode(w->message, p));
+  return w && (w->speakerId + 1 == p || w->targetId + 1 == p || ContainsPlayerCode(w->message, p));
 }
 
 void HudPlayerIsWhisperingPoolItem::Extras(const ChatLogEntryBase& entry) {
@@ -179,7 +170,7 @@ bool HudPlayerIsWhisperingPoolItem::Concerns(const ChatLogEntryBase& entry, int3
 
 bool HudElderTellPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
   const auto* t = dynamic_cast<const ChatLogElderTellFeedbackEntry*>(&entry);
-  return t && (t->speakerId + 1 == p || t->targetId + 1 == p || ChatRowKindsDetail::ContainsPlayerCode(t->message, p));
+  return t && (t->speakerId + 1 == p || t->targetId + 1 == p || ContainsPlayerCode(t->message, p));
 }
 
 // ---- the client's and the server's notices
@@ -198,7 +189,7 @@ void HudClientFeedbackPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
       default: break;
     }
   }
-  if (ItemImage) ItemImage->SetSprite(ChatRowKindsDetail::SpriteOf(icon));
+  if (ItemImage) ItemImage->SetSprite(ChatRowSprite(icon));
   ApplyLocalizedStyle(id);
   const Color4& c = ChatColor();
   if (ItemImage) ItemImage->SetColor({c[0], c[1], c[2], c[3]});
@@ -217,14 +208,14 @@ void HudCustomTextPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
 
 bool HudCustomTextPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
   const auto* custom = dynamic_cast<const ChatLogCustomTextEntry*>(&entry);
-  return custom && ChatRowKindsDetail::ContainsPlayerCode(custom->customText, p);
+  return custom && ContainsPlayerCode(custom->customText, p);
 }
 
 void HudCustomLookupPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
   const auto* lookup = dynamic_cast<const ChatLogCustomLookupEntry*>(&entry);
   if (!lookup || !ApplyLocalizedStyle(lookup->lookupKey)) return;
   if (lookup->lookupKey == "CUSTOM_LOOKUP_FULL_MOON" && itemImage && chatStyles) {
-    itemImage->SetSprite(ChatRowKindsDetail::SpriteOf(chatStyles->moonSprite));
+    itemImage->SetSprite(ChatRowSprite(chatStyles->moonSprite));
   }
 }
 
@@ -237,7 +228,7 @@ void HudGameMessagePoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
 
 bool HudGameMessagePoolItem::Concerns(const ChatLogEntryBase&, int32_t p) const {
   const ChatItemData* line = itemData();
-  return line && ChatRowKindsDetail::ContainsPlayerCode(line->encodedText, p);
+  return line && ContainsPlayerCode(line->encodedText, p);
 }
 
 void HudBetMessagePoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
@@ -250,12 +241,7 @@ void HudBetMessagePoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
 
 void HudDayNightPoolItem::Extras(const ChatLogEntryBase& entry) {
   const auto* dayNight = dynamic_cast<const ChatLogDayNightEntry*>(&entry);
-  const bool day = dayNight && dayNight->isDay;
-  if (DayIconGO) DayIconGO->SetActive(day);
-  if (NightIconGO) NightIconGO->SetActive(!day);
-  const auto filigree = ChatRowKindsDetail::SpriteOf(day ? DayFiligree : NightFiligree);
-  if (Filigree_L) Filigree_L->SetSprite(filigree);
-  if (Filigree_R) Filigree_R->SetSprite(filigree);
+  ShowDayOrNight(dayNight && dayNight->isDay);
 }
 
 void HudDayNightPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
@@ -275,7 +261,7 @@ bool HudTargetSelectionPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t
     return (target->playerNumber1 + 1 == p || target->playerNumber2 + 1 == p) && !target->bIsCancel;
   }
   const ChatItemData* line = itemData();
-  return line && ChatRowKindsDetail::ContainsPlayerCode(line->encodedText, p);
+  return line && ContainsPlayerCode(line->encodedText, p);
 }
 
 bool HudFactionTargetSelectionPoolItem::HasOutlineRule() const { return true; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/chat/BaseChatPoolItem.h"
+#include "client/chat/ChatRowRules.h"
 #include "platform/core/Event.h"
 #include "rules/chatlog/ChatLogEnums.h"
 
@@ -84,9 +85,6 @@ class DeathChatRow : public ChatRow<BaseChatPoolItem, kType> {
   void ApplyStyle(const ChatLogEntryBase&) override { this->ReapplyColor(); }
   bool HasOutlineRule() const override { return true; }
 };
-
-// The player code of a seat counted from 1 inside a text.
-bool ContainsPlayerCode(const std::string& text, int32_t number);
 
 }  // namespace ChatRowKindsDetail
 
@@ -185,14 +183,8 @@ class HudBetMessagePoolItem final : public ChatRow<BaseChatPoolItem, ChatType::B
   void ApplyStyle(const ChatLogEntryBase& entry) override;
 };
 
-class HudDayNightPoolItem final : public ChatRow<BaseChatPoolItem, ChatType::DAY_NIGHT> {
+class HudDayNightPoolItem final : public ChatRow<BaseChatPoolItem, ChatType::DAY_NIGHT>, public DayNightOrnaments {
  public:
-  platform::GameObject* DayIconGO = nullptr;
-  platform::GameObject* NightIconGO = nullptr;
-  platform::Image* Filigree_L = nullptr;
-  platform::Image* Filigree_R = nullptr;
-  std::string DayFiligree;
-  std::string NightFiligree;
   std::string chatStyleKey2;
 
  protected:
