@@ -88,10 +88,11 @@ void ChatLogLineRow<Base>::Colour(const ChatLogEntryBase& entry) {
 }
 
 template <typename Base>
-bool ChatLogLineRow<Base>::Involves(int32_t p, int32_t filter) const {
-  const LogInvolvement involves = Kind().involves;
+bool ChatLogLineRow<Base>::Involves(int32_t p, int32_t) const {
+  // The filter's code is the seat's own (p + 1); the line's text is not kept here.
+  const Involvement involves = Kind().involves;
   const auto& message = this->chatLogMessage();
-  return involves && message && message->entry && involves(*message->entry, p, filter);
+  return involves && message && message->entry && involves(*message->entry, std::string(), p);
 }
 
 template <typename Base>
@@ -308,12 +309,12 @@ Line HudWhoDiedChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
     Warn("Invalid SubPhase " + ToString(death->subphase) + " in HudWhoDiedChatLogListItem");
     return {};
   }
-  return ChatLogRow::BuildLine(entry);
+  return RowOfKind::BuildLine(entry);
 }
 
 Line HudWhoKilledChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
   const auto* death = As<ChatLogWhoDiedEntry>(entry);
-  Line line = ChatLogRow::BuildLine(entry);
+  Line line = RowOfKind::BuildLine(entry);
   if (death && death->killRecord) {
     for (KilledByReason reason : death->killRecord->killedByReasons) {
       // The lynch line may still be followed by the role reveal: it stays open to rebuilding.

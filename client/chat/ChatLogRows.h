@@ -121,7 +121,7 @@ struct LogRowKind {
   SharedLineOf line{};
   Look look = Look::AsBuilt;
   StyleKeyRule styleKey = nullptr;
-  LogInvolvement involves = nullptr;
+  Involvement involves = nullptr;
   bool showsPlayerNames = false;
   bool validatesOnStart = false;
 };
@@ -157,10 +157,7 @@ extern template class ChatLogLineRow<BaseHudImageChatLogListItem>;
 
 // A row kind: the row class of one kind of line, over the base it is built on.
 template <typename Base, const LogRowKind& kKind>
-class ChatLogRow : public ChatLogLineRow<Base> {
- protected:
-  const LogRowKind& Kind() const final { return kKind; }
-};
+using ChatLogRow = RowOfKind<ChatLogLineRow<Base>, kKind>;
 
 // A whisper's two parties, for its rows to keep; false for any other entry.
 bool KeepWhisperParties(const ChatLogEntryBase& entry, int32_t& whispererId, int32_t& whispereeId);
@@ -174,8 +171,8 @@ class WhisperLogRow : public ChatLogRow<BaseHudChatLogListItem, kKind> {
 
  protected:
   Line BuildLine(const ChatLogEntryBase& entry) override {
-    return KeepWhisperParties(entry, whispererId, whispereeId) ? ChatLogRow<BaseHudChatLogListItem, kKind>::BuildLine(entry)
-                                                               : Line{};
+    if (!KeepWhisperParties(entry, whispererId, whispereeId)) return {};
+    return ChatLogRow<BaseHudChatLogListItem, kKind>::BuildLine(entry);
   }
 };
 
@@ -187,12 +184,13 @@ namespace ChatLogRowKinds {
 using ChatLogRowsDetail::EmptyLine;
 using ChatLogRowsDetail::Look;
 using ChatLogRowsDetail::LogRowKind;
+using namespace ChatRowRules;
 using K = ChatItemType;
 inline constexpr LogRowKind kPlayer{
-    .accepts = ChatType::CHAT, .involves = &LogRowRules::SpeakerOrMentioned, .showsPlayerNames = true};
+    .accepts = ChatType::CHAT, .involves = &SpeakerOrMentioned, .showsPlayerNames = true};
 inline constexpr LogRowKind kPlayerWhisper{.accepts = ChatType::WHISPER,
                                            .line = {K::WhisperItem, true, EmptyLine::Show},
-                                           .involves = &LogRowRules::WhispererOrMentioned};
+                                           .involves = &WhispererOrMentioned};
 inline constexpr LogRowKind kPlayerIsWhispering{.accepts = ChatType::WHISPER,
                                                 .line = {K::IsWhisperingItem, true, EmptyLine::Show}};
 inline constexpr LogRowKind kFactionTargetSelection{.accepts = ChatType::FACTION_TARGET_SELECTION,
@@ -200,30 +198,30 @@ inline constexpr LogRowKind kFactionTargetSelection{.accepts = ChatType::FACTION
 inline constexpr LogRowKind kTrialVote{.accepts = ChatType::TRIAL_VOTE,
                                        .line = {K::FinalTrialVoteItem},
                                        .look = Look::FirstStyle,
-                                       .involves = &LogRowRules::Voter};
+                                       .involves = &Voter};
 inline constexpr LogRowKind kJudgmentVote{.accepts = ChatType::JUDGMENT_VOTE,
                                           .line = {K::JudgmentVoteItem},
                                           .look = Look::FirstStyle,
-                                          .involves = &LogRowRules::VoterOrDefendant};
+                                          .involves = &VoterOrDefendant};
 inline constexpr LogRowKind kTrialVerdict{.accepts = ChatType::TRIAL_VERDICT,
                                           .line = {K::TrialVerdictItem},
                                           .look = Look::FirstStyle,
-                                          .involves = &LogRowRules::Defendant};
+                                          .involves = &Defendant};
 inline constexpr LogRowKind kTargetSelection{.accepts = ChatType::TARGET_SELECTION,
-                                             .involves = &LogRowRules::VoteTarget};
+                                             .involves = &VoteTarget};
 inline constexpr LogRowKind kWhoDied{
-    .accepts = ChatType::WHO_DIED, .line = {K::WhoDiedItem}, .involves = &LogRowRules::TheDead};
+    .accepts = ChatType::WHO_DIED, .line = {K::WhoDiedItem}, .involves = &TheDead};
 inline constexpr LogRowKind kWhoDiedRole{
-    .accepts = ChatType::WHO_DIED, .line = {K::WhoDiedRoleItem}, .involves = &LogRowRules::TheDead};
+    .accepts = ChatType::WHO_DIED, .line = {K::WhoDiedRoleItem}, .involves = &TheDead};
 inline constexpr LogRowKind kWhoKilled{
-    .accepts = ChatType::WHO_DIED, .line = {K::WhoKilledItem}, .involves = &LogRowRules::TheDead};
+    .accepts = ChatType::WHO_DIED, .line = {K::WhoKilledItem}, .involves = &TheDead};
 // The doomed player's headshot and display name come whole; no codes to decode.
 inline constexpr LogRowKind kDoomDied{
-    .accepts = ChatType::DOOM_DIED, .line = {K::DoomDiedItem, false}, .involves = &LogRowRules::TheDoomed};
+    .accepts = ChatType::DOOM_DIED, .line = {K::DoomDiedItem, false}, .involves = &TheDoomed};
 inline constexpr LogRowKind kGameMessage{.accepts = ChatType::GAME_MESSAGE,
                                          .line = {K::GameMessageItem},
                                          .styleKey = &GameMessageStyleKey,
-                                         .involves = &LogRowRules::NamedByGameMessage};
+                                         .involves = &NamedByGameMessage};
 inline constexpr LogRowKind kTransformGameMessage{
     .accepts = ChatType::GAME_MESSAGE, .line = {K::TransformGameItem}, .styleKey = &GameMessageStyleKey};
 inline constexpr LogRowKind kBetMessage{
@@ -237,14 +235,15 @@ inline constexpr LogRowKind kVoteToStart{.accepts = ChatType::VOTE_TO_START,
                                          .line = {K::VoteToStartItem, false},
                                          .look = Look::FirstStyle,
                                          .validatesOnStart = true};
-inline constexpr LogRowKind kDayNight{.accepts = ChatType::DAY_NIGHT, .line = {K::DayNightItem, false, EmptyLine::Show}};
+inline constexpr LogRowKind kDayNight{.accepts = ChatType::DAY_NIGHT,
+                                      .line = {K::DayNightItem, false, EmptyLine::Show}};
 inline constexpr LogRowKind kTrialsRemaining{.accepts = ChatType::TRIALS_REMAINING,
                                              .line = {K::TrialsRemainingItem, false}};
 inline constexpr LogRowKind kCustomLookup{
     .accepts = ChatType::CUSTOM_LOOKUP, .line = {K::CustomLookupItem, false}, .showsPlayerNames = true};
 inline constexpr LogRowKind kCustomText{.accepts = ChatType::CUSTOM_TEXT,
                                         .line = {K::CustomTextItem},
-                                        .involves = &LogRowRules::MentionedInCustomText,
+                                        .involves = &MentionedInCustomText,
                                         .showsPlayerNames = true};
 }  // namespace ChatLogRowKinds
 

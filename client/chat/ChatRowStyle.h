@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "client/chat/ChatRowTypes.h"
@@ -23,6 +24,14 @@ class Image;
 class Sprite;
 class TextLabel;
 }  // namespace platform
+
+// A row kind of either window: its tree's shared row (`Row`) answering the row's kind from the
+// tree's table of kinds, so that a kind class states only what differs.
+template <typename Row, const auto& kKind>
+class RowOfKind : public Row {
+ protected:
+  const std::remove_cvref_t<decltype(kKind)>& Kind() const final { return kKind; }
+};
 
 // A row's icon or ornament by its sprite key; none for an empty key.
 std::shared_ptr<platform::Sprite> ChatRowSprite(const std::string& key);
