@@ -18,13 +18,7 @@ namespace {
 
 constexpr const char* kError = "Audio/UI/Error.wav";
 
-struct FWK_ChatInputValidatorTest : chattest::ChatFixture {
-  FWK_ChatInputValidatorTest() {
-    sim()->myPosition = 0;
-    Seat(0, "Me", "me");
-    store().myDiscussionPlayer.Data->alive = true;
-  }
-
+struct FWK_ChatInputValidatorTest : chattest::LocalPlayerChatFixture {
   FWK_ChatInputValidator& MakeValidator(bool whisper = false) {
     platform::GameObject& object = platform::GameObject::Create("ChatInput");
     field = object.AddComponent<FWK_InputField>();

@@ -19,13 +19,7 @@ namespace {
 
 constexpr const char* kError = "Audio/UI/Error.wav";
 
-struct PasteTextControllerTest : chattest::ChatFixture {
-  PasteTextControllerTest() {
-    sim()->myPosition = 0;
-    Seat(0, "Me", "me");
-    store().myDiscussionPlayer.Data->alive = true;
-  }
-
+struct PasteTextControllerTest : chattest::LocalPlayerChatFixture {
   void OpenDayChat() {
     SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
     GameServices::Instance().Interface().activeChatStages.usablePlayStages.Add(PlayPhase::DISCUSSION);
