@@ -9,6 +9,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
+#include "client/shell/audio/Sounds.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -209,7 +210,7 @@ void ChatController::ProcessItem(const std::shared_ptr<ChatLogMessage>& message,
 
 void ChatController::Append(BaseHudChatLogListItem& row, bool playSound) {
   chatList_.emplace_back(&row);
-  if (playSound) PlaySound(kChatboxSound);
+  if (playSound) PlaySound(Sounds::CHATBOX);
   ShowByScrollHold(row);
 }
 
@@ -259,7 +260,7 @@ void ChatController::AddMessage(const std::shared_ptr<ClientFeedbackMessage>& me
     item->gameObject()->SetActive(true);
     ScrollToBottom();
   }
-  if (playSound) PlaySound(message->feedbackType == ClientFeedbackType::Warning ? kErrorSound : kChatboxSound);
+  if (playSound) PlaySound(message->feedbackType == ClientFeedbackType::Warning ? kErrorSound : Sounds::CHATBOX);
 }
 
 std::vector<BaseHudChatLogListItem*> ChatController::chatList() const {

@@ -5,6 +5,7 @@
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/InputMasks.h"
 #include "platform/ui/Dropdown.h"
 
@@ -100,7 +101,7 @@ void ChatLogFilterBase<Window>::SetPositionFilter(int32_t filter) {
 
 template <typename Window>
 void ChatLogFilterBase<Window>::HandleClickScrollToBottom() {
-  PlaySound("Audio/UI/ClickSound2.wav");
+  PlaySound(Sounds::CLICK2);
   if (chatController) chatController->ScrollToBottom();
 }
 

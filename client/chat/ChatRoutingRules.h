@@ -13,9 +13,6 @@
 
 class ChatLogEntryBase;
 
-inline constexpr const char* kChatboxSound = "Audio/UI/ChatboxSound.wav";
-inline constexpr const char* kWhisperSound = "Audio/UI/WhisperSound.wav";
-
 // What the routing reads of the moment.
 struct ChatRoutingContext {
   ChatWindowType windowType = ChatWindowType::Chat;

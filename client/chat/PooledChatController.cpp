@@ -5,6 +5,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
+#include "client/shell/audio/Sounds.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Routine.h"
@@ -107,7 +108,7 @@ void PooledChatController::PostFullMoonNotice() {
   entry->showInChatLog = !chat;
   sim->PostLocalLine(std::move(entry), chat ? LocalLineWindow::Chat : LocalLineWindow::ChatLog);
   // Lookups arrive quietly; this one is announced in the chat.
-  if (chat) PlaySound(kChatboxSound);
+  if (chat) PlaySound(Sounds::CHATBOX);
 }
 
 void PooledChatController::ProcessItem(const std::shared_ptr<ChatLogMessage>& message, bool playSound,
@@ -125,7 +126,7 @@ void PooledChatController::ProcessItem(const std::shared_ptr<ChatLogMessage>& me
     const PooledChatLogFilterData& filter = chatItemPoolEvents->OnChatFilterChanged.Data();
     if (filter.IsLimitToPlayerFilterApplied() && !data->MatchesFilter(filter)) return;
   }
-  if (playSound) PlaySound(kChatboxSound);
+  if (playSound) PlaySound(Sounds::CHATBOX);
   AddItemToChat(false, std::move(data), delay);
 }
 
