@@ -23,6 +23,7 @@
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/Tooltips.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/StringUtils.h"
 #include "platform/core/GameObject.h"
@@ -44,12 +45,7 @@ void Log(const std::string& line) { platform::PlatformLog(platform::LogLevel::In
 UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
 
 // The text with every "%name%" replaced by the name.
-std::string WithName(std::string text, const std::string& name) {
-  static constexpr std::string_view kName = "%name%";
-  for (size_t at = text.find(kName); at != std::string::npos; at = text.find(kName, at + name.size()))
-    text.replace(at, kName.size(), name);
-  return text;
-}
+std::string WithName(std::string_view text, const std::string& name) { return ReplaceAll(text, "%name%", name); }
 
 bool IsPickNamesWithoutName() {
   const GameSimulation* sim = Gamewise::GetCurrentGameSim();

@@ -6,6 +6,7 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/PlatformLog.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"
@@ -18,16 +19,6 @@ constexpr int32_t kAnonymousSeat = 255;
 constexpr int32_t kGhostVoterSeat = 30;
 
 HomeLocalizationService& Localization() { return Service::Home().LocalizationService(); }
-
-std::string ReplaceAll(std::string text, std::string_view tag, std::string_view with) {
-  if (tag.empty()) return text;
-  size_t at = 0;
-  while ((at = text.find(tag, at)) != std::string::npos) {
-    text.replace(at, tag.size(), with);
-    at += with.size();
-  }
-  return text;
-}
 
 std::string RoleNumber(Role role) { return std::to_string(static_cast<int32_t>(role)); }
 
@@ -186,7 +177,7 @@ std::string TargetSelectionChatLogShared::ProcessNameOut(std::string msg, std::s
   if (player < 0) return msg;
   std::string name;
   GetProcessedName(player, name);
-  return ReplaceAll(std::move(msg), tag, name);
+  return ReplaceAll(msg, tag, name);
 }
 
 void TargetSelectionChatLogShared::GetProcessedName(int32_t playerId, std::string& processedNameOut) {
@@ -201,7 +192,7 @@ std::string TargetSelectionChatLogShared::ProcessRole(Role targetRole, std::stri
   if (targetRole == Role::NONE) return msg;
   std::string code;
   GetProcessedRole(targetRole, code);
-  return ReplaceAll(std::move(msg), "%role%", code);
+  return ReplaceAll(msg, "%role%", code);
 }
 
 void TargetSelectionChatLogShared::GetProcessedRole(Role targetRole, std::string& processedRoleOut) {
@@ -210,14 +201,14 @@ void TargetSelectionChatLogShared::GetProcessedRole(Role targetRole, std::string
 
 std::string TargetSelectionChatLogShared::ProcessMonster(Role /*targetRole*/, std::string msg) {
   if (msg.find("%monstertype%") == std::string::npos) return msg;
-  return ReplaceAll(std::move(msg), "%monstertype%", Localization().GetLocalizedString("GUI_ZOMBIE"));
+  return ReplaceAll(msg, "%monstertype%", Localization().GetLocalizedString("GUI_ZOMBIE"));
 }
 
 std::string TargetSelectionChatLogShared::ProcessActionType(Role targetRoleId, std::string msg) {
   if (msg.find("%actiontype%") == std::string::npos) return msg;
   const std::string roleKey = "GUI_ZOMBIE_ACTION_VERB" + RoleNumber(targetRoleId);
   const std::string key = Localization().StringExists(roleKey) ? roleKey : "GUI_ZOMBIE_ACTION_VERB";
-  return ReplaceAll(std::move(msg), "%actiontype%", Localization().GetLocalizedString(key));
+  return ReplaceAll(msg, "%actiontype%", Localization().GetLocalizedString(key));
 }
 
 bool TargetSelectionChatLogShared::PrepareLocalizedMessage(const std::string& lookupKey, std::string& localizedMessage) {

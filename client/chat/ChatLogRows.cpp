@@ -16,6 +16,7 @@
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/MentionsProvider.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/ui/Animator.h"
@@ -31,13 +32,6 @@ namespace {
 void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::Warning, text); }
 
 platform::Color ToColor(const BaseHudChatLogListItem::Color4& c) { return {c[0], c[1], c[2], c[3]}; }
-
-std::string Replace(std::string text, std::string_view tag, std::string_view with) {
-  for (size_t at = 0; (at = text.find(tag, at)) != std::string::npos; at += with.size()) {
-    text.replace(at, tag.size(), with);
-  }
-  return text;
-}
 
 std::string PlayerCode(int32_t seat) { return "[[@" + std::to_string(seat + 1) + "]]"; }
 
@@ -326,7 +320,7 @@ Line HudWhoKilledChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
 
 void HudWhoKilledChatLogListItem::HandleTrialRoleReveal(int32_t playerId, Role, FactionType) {
   std::string text = l10n(Gamewise::CheckIfThisIsMe(playerId) ? "GUI_CHAT_LOG_DIED_TO_LYNCH_ME" : "GUI_CHAT_LOG_DIED_TO_LYNCH");
-  text = Replace(std::move(text), "%name%", PlayerCode(playerId));
+  text = ReplaceAll(text, "%name%", PlayerCode(playerId));
   if (text.empty() || !chatText) return;
   if (mentionPanel()) text = mentionPanel()->mentionsProvider().DecodeText(text);
   chatText->SetText(text);
@@ -363,7 +357,7 @@ void HudFriendChatListItem::SetTextForGameInvite(bool hideCodes) {
   if (chatText) {
     // The code is the server's text; it shows as written.
     chatText->SetText(hideCodes ? l10n("GUI_FRIEND_MESSAGE_GAME_INVITE_HIDDEN")
-                                : Replace(l10n("GUI_FRIEND_MESSAGE_GAME_INVITE"), "%code%",
+                                : ReplaceAll(l10n("GUI_FRIEND_MESSAGE_GAME_INVITE"), "%code%",
                                           "<b>" + RichText::EscapeMarkup(code) + "</b>"));
   }
   if (_hideCodesListenerInitialized) return;

@@ -12,6 +12,7 @@
 #include "client/ui/FontControllers.h"
 #include "client/ui/MentionSettings.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -225,8 +226,7 @@ void ChatWindowBase::PostNoticeLine(const DiscussionPlayerState& player, const s
   // A name the player wrote shows as written.
   const std::string name = doMentionReplacement ? "[[@" + std::to_string(player.position + 1) + "]]"
                                                 : "<b>" + RichText::EscapeMarkup(NameOf(player)) + "</b>";
-  std::string text = l10n(lookupKey);
-  for (size_t at = 0; (at = text.find("%name%", at)) != std::string::npos; at += name.size()) text.replace(at, 6, name);
+  std::string text = ReplaceAll(l10n(lookupKey), "%name%", name);
   if (dress) text = dress(std::move(text));
   auto entry = std::make_shared<ChatLogCustomTextEntry>(text, style);
   entry->showInChat = true;
