@@ -1,6 +1,7 @@
 #include "client/chat/ChatInstall.h"
 
 #include "client/chat/ChatBoxTemplates.h"
+#include "client/chat/ChatGame.h"
 #include "client/chat/ChatPanelTemplates.h"
 #include "client/chat/KeywordPanelsTemplates.h"
 #include "client/chat/PasteTextController.h"
@@ -18,6 +19,8 @@ constexpr int kWindowOrder = 600;
 }  // namespace
 
 void InstallChat() {
+  // The chat reads the registries' game until a test puts a context of its own in place.
+  SetChatGame(nullptr);
   RegisterChatBoxTemplates();
   RegisterPooledChatTemplates();
   RegisterChatLogRowTemplates();
