@@ -3,18 +3,14 @@
 #include <cctype>
 #include <charconv>
 
+#include "client/chat/ChatGame.h"
 #include "client/chat/ChatInputRules.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/ProfanityFilterService.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
-#include "client/shell/account/HomeUserService.h"
 #include "client/shell/audio/HomeAudioService.h"
 #include "client/shell/input/InputService.h"
 #include "client/ui/FWK_InputField.h"
@@ -42,18 +38,19 @@ std::string Trimmed(std::string_view text) { return std::string(ChatInputRules::
 
 void Log(const std::string& line) { platform::PlatformLog(platform::LogLevel::Info, line); }
 
-UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
+UserSettings* Settings() { return ChatGame().Settings(); }
 
 // The text with every "%name%" replaced by the name.
 std::string WithName(std::string_view text, const std::string& name) { return ReplaceAll(text, "%name%", name); }
 
 bool IsPickNamesWithoutName() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  return Gamewise::IsPickNamesPhase() && (!sim || !sim->isMyInGameNameSet.Get());
+  const GameView game = ChatGame().Game();
+  const GameSimulation* sim = game.GetCurrentGameSim();
+  return game.IsPickNamesPhase() && (!sim || !sim->isMyInGameNameSet.Get());
 }
 
 std::string Localized(const std::string& key) {
-  return Service::Exists() ? Service::Home().LocalizationService().GetLocalizedString(key) : key;
+  return ChatGame().HasHome() ? ChatGame().Localization().GetLocalizedString(key) : key;
 }
 
 }  // namespace
@@ -62,19 +59,19 @@ std::string Localized(const std::string& key) {
 
 namespace ChatSending {
 
-int UiLanguage() { return Service::Exists() ? Service::Home().LocalizationService().GetUILanguageId() : 0; }
+int UiLanguage() { return ChatGame().HasHome() ? ChatGame().Localization().GetUILanguageId() : 0; }
 
 bool ChatFilterOn() {
-  const UserSettings* settings = Service::Exists() ? Service::Home().UserService().Settings() : nullptr;
+  const UserSettings* settings = ChatGame().Settings();
   return !settings || settings->ChatFilterEnabled;
 }
 
 void PlayErrorSound() {
-  if (Service::Exists()) Service::Home().AudioService().PlaySound(ChatInputController::kErrorSound, false, 1.0f, 1.0f);
+  if (ChatGame().HasHome()) ChatGame().Audio().PlaySound(ChatInputController::kErrorSound, false, 1.0f, 1.0f);
 }
 
 void PostNotice(const std::string& key) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   PlayErrorSound();
   if (!sim) return;
   auto entry = std::make_shared<ChatLogCustomLookupEntry>(key);
@@ -84,7 +81,7 @@ void PostNotice(const std::string& key) {
 }
 
 void PostFeedbackWarning(const std::string& key) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return;
   sim->PostFeedbackWarning(Localized(key));
 }
@@ -94,17 +91,18 @@ void PostFeedbackWarning(const std::string& key) {
 // ---- availability
 
 bool ChatInputController::CanChatNow() {
-  const GamePhase phase = Gamewise::GetCurrentGamePhase();
+  const GameView game = ChatGame().Game();
+  const GamePhase phase = game.GetCurrentGamePhase();
   if (phase == GamePhase::LOBBY || phase == GamePhase::RESULTS) return true;
   if (phase == GamePhase::PICK_NAMES) {
-    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    const GameSimulation* sim = game.GetCurrentGameSim();
     return sim && sim->isMyInGameNameSet.Get();
   }
   if (!Hub().IsChatOpen.Get()) return false;
   const ActiveChatStagesInfo& stages = Hub().activeChatStages;
-  const PlayPhase play = Gamewise::GetCurrentPlayPhase();
+  const PlayPhase play = game.GetCurrentPlayPhase();
   if (play == PlayPhase::TRIAL) {
-    const TrialData* trial = Gamewise::GetCurrentTrialData();
+    const TrialData* trial = game.GetCurrentTrialData();
     return trial && stages.usableTrialStages.Contains(trial->trialPhase);
   }
   return stages.usablePlayStages.Contains(play);
@@ -112,14 +110,14 @@ bool ChatInputController::CanChatNow() {
 
 bool ChatInputController::CanWhisperNow() {
   if (!Hub().IsChatOpen.Get()) return false;
-  const PlayPhase play = Gamewise::GetCurrentPlayPhase();
+  const PlayPhase play = ChatGame().Game().GetCurrentPlayPhase();
   if (play == PlayPhase::WHO_DIED_AND_HOW || play == PlayPhase::TRIAL) return true;
   if (play == PlayPhase::NIGHT) return false;
   return CanChatNow();
 }
 
 bool ChatInputController::IsJailInteractionDuringVIP() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim || !sim->observations) return false;
   const auto& effects = *sim->observations->roleAlteringEffectsObservation.Data;
   return (effects.bIsJailing || effects.bIsJailed) && Hub().activeChatStages.m_bIsVIP;
@@ -178,17 +176,18 @@ void ChatInputController::Start() {
   }
   if (submitChatButton) subscriptions_ += submitChatButton->onClick.Subscribe([this] { HandleSubmitChatClick(); });
   ExitWhisperMode();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return;
   HandleGameInfoChanged();
   GameObservations& store = *sim->observations;
   subscriptions_ += store.myDiscussionPlayer.OnDataChanged.Subscribe([](const std::shared_ptr<DiscussionPlayerState>& me) {
-    GameSimulation* game = Gamewise::GetCurrentGameSim();
-    if (game && me && Gamewise::IsPickNamesPhase()) game->SetMyInGameNameSet(!me->gameName.empty());
+    const GameView game = ChatGame().Game();
+    GameSimulation* sim = game.GetCurrentGameSim();
+    if (sim && me && game.IsPickNamesPhase()) sim->SetMyInGameNameSet(!me->gameName.empty());
   });
   subscriptions_ += store.gameInfo.OnChanged.Subscribe([this](IObservation&) { HandleGameInfoChanged(); });
   subscriptions_ += sim->isMyInGameNameSet.OnChanged.Subscribe([this](bool set) {
-    if (!set || !Gamewise::IsPickNamesPhase()) return;
+    if (!set || !ChatGame().Game().IsPickNamesPhase()) return;
     Log("In-game name is set. Setting focus to chat input.");
     SetFocusToChatInput(false, false, -1);
     HandleChatStagesChanged();
@@ -201,7 +200,7 @@ void ChatInputController::Start() {
   subscriptions_ += Hub().OnPlayerClicked.OnChanged.Subscribe([](const PlayerClickData& click) {
     if (!click.isMention) return;
     const DiscussionPlayerState& player = click.discussionPlayerState;
-    const bool useAccount = Gamewise::IsLobbyPhase() && player.gameName.empty();
+    const bool useAccount = ChatGame().Game().IsLobbyPhase() && player.gameName.empty();
     Hub().insertMentionToChat.ForceSet("@" + (useAccount ? player.accountName : player.gameName));
   });
   subscriptions_ += Hub().OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData& click) {
@@ -238,7 +237,7 @@ void ChatInputController::Start() {
       ReleaseInputMask();
   });
   SubscribeSettings();
-  if (!Gamewise::IsLobbyOrPickNamesPhase()) SetFocusToChatInput(false, false, -1);
+  if (!ChatGame().Game().IsLobbyOrPickNamesPhase()) SetFocusToChatInput(false, false, -1);
 }
 
 void ChatInputController::SubscribeSettings() {
@@ -258,7 +257,7 @@ void ChatInputController::OnDestroy() {
 }
 
 void ChatInputController::HandleGameInfoChanged() {
-  const GamePhase phase = Gamewise::GetCurrentGamePhase();
+  const GamePhase phase = ChatGame().Game().GetCurrentGamePhase();
   if (phase != lastPhase_) {
     lastPhase_ = phase;
     Hub().chatPhaseInstance = phase;
@@ -268,7 +267,7 @@ void ChatInputController::HandleGameInfoChanged() {
 }
 
 void ChatInputController::HandleChatStagesChanged() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations)
+  if (GameSimulation* sim = ChatGame().Game().GetCurrentGameSim(); sim && sim->observations)
     Hub().activeChatStages = *sim->observations->chatAvailableStagesObservation.Data;
   SetChatState();
 }
@@ -396,8 +395,9 @@ void ChatInputController::SetLook(const platform::Color& text, const std::shared
 void ChatInputController::SetChatState() {
   if (_isInvalidWhisperMode) return;
   if (_isWhisperMode) {
-    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
-    const DiscussionPlayerState* target = sim ? Gamewise::GetDiscussionPlayerByPosition(sim->whisperingTo.Get()) : nullptr;
+    const GameView game = ChatGame().Game();
+    const GameSimulation* sim = game.GetCurrentGameSim();
+    const DiscussionPlayerState* target = sim ? game.GetDiscussionPlayerByPosition(sim->whisperingTo.Get()) : nullptr;
     const std::string name = target ? target->gameName : std::string{};
     if (CanWhisperNow())
       SetLook(canWhisperTextColor, canWhisperParchmentSprite, _canWhisperNowPlaceholderText, canWhisperPlaceholderColor,
@@ -419,7 +419,9 @@ void ChatInputController::SetChatState() {
   else if (IsPickNamesWithoutName())
     placeholder = _cannotChatLobbyPlaceholderText;
   std::string tooltipKey = vipJail ? "GUI_CHAT_BLOCKED_VIP_JAIL" : "GUI_CHAT_BLOCKED";
-  if (Gamewise::IsPickNamesPhase()) tooltipKey = IsPickNamesWithoutName() ? "GUI_CHAT_CHOOSE_NAME" : "GUI_CHAT_BLOCKED";
+  if (ChatGame().Game().IsPickNamesPhase()) {
+    tooltipKey = IsPickNamesWithoutName() ? "GUI_CHAT_CHOOSE_NAME" : "GUI_CHAT_BLOCKED";
+  }
   SetLook(cannotChatTextColor, cannotChatParchmentSprite, placeholder, cannotChatPlaceholderColor, cannotChatSprite,
           l10n(tooltipKey));
 }
@@ -431,9 +433,10 @@ void ChatInputController::SetChatStateInvalid(int32_t position) {
     tellXText->SetColor(invalidWhisperPlaceholderColor);
   }
   std::string key = "GUI_CANNOT_WHISPER_INVALID";
-  if (position == Gamewise::GetMyPosition()) {
+  const GameView game = ChatGame().Game();
+  if (position == game.GetMyPosition()) {
     key = "GUI_CANNOT_WHISPER_SELF";
-  } else if (const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(position);
+  } else if (const DiscussionPlayerState* player = game.GetDiscussionPlayerByPosition(position);
              player && !player->alive) {
     key = player->valid ? "GUI_CANNOT_WHISPER_DEAD" : "GUI_CANNOT_WHISPER_INVALID";
   }
@@ -446,16 +449,17 @@ void ChatInputController::SetChatStateInvalid(int32_t position) {
 void ChatInputController::EnterWhisperMode(int32_t position) {
   ExitWhisperMode();
   ExitElderTellMode();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = ChatGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim) return;
-  const DiscussionPlayerState* target = Gamewise::GetDiscussionPlayerByPosition(position);
+  const DiscussionPlayerState* target = game.GetDiscussionPlayerByPosition(position);
   if (target) {
-    if (Gamewise::IsLobbyOrPickNamesPhase()) {
+    if (game.IsLobbyOrPickNamesPhase()) {
       ClearField();
       PostNotice("GUI_CANNOT_WHISPER_NOW");
       return;
     }
-    if (!Gamewise::AmIAlive()) {
+    if (!game.AmIAlive()) {
       ClearField();
       PostNotice("GUI_CANNOT_WHISPER_YOU_ARE_DEAD");
       return;
@@ -465,7 +469,7 @@ void ChatInputController::EnterWhisperMode(int32_t position) {
       PostNotice("GUI_CANNOT_WHISPER_IN_VIP_MODE");
       return;
     }
-    if (position != Gamewise::GetMyPosition() && target->alive) {
+    if (position != game.GetMyPosition() && target->alive) {
       _isWhisperMode = true;
       sim->SetWhisperingTo(position);
       if (tellXText) {
@@ -474,7 +478,7 @@ void ChatInputController::EnterWhisperMode(int32_t position) {
       }
       if (WhisperModePanelGO) WhisperModePanelGO->SetActive(true);
       ClearField();
-      if (Gamewise::IsNight()) SetFocusToChatInput(false, false, -1);
+      if (game.IsNight()) SetFocusToChatInput(false, false, -1);
       return;
     }
   }
@@ -504,8 +508,9 @@ void ChatInputController::HandleOnClickExitElderTellMode() {
 void ChatInputController::EnterElderTellMode(int32_t position) {
   ExitWhisperMode();
   ExitElderTellMode();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  const DiscussionPlayerState* target = sim ? Gamewise::GetDiscussionPlayerByPosition(position) : nullptr;
+  const GameView game = ChatGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
+  const DiscussionPlayerState* target = sim ? game.GetDiscussionPlayerByPosition(position) : nullptr;
   if (!target) return;
   _isElderTellMode = true;
   sim->SetElderTellingTo(position);
@@ -529,15 +534,16 @@ void ChatInputController::HandleSubmitChatClick() {
 }
 
 void ChatInputController::SubmitChat() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = ChatGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim || !chatInput) return;
   if (_isInvalidWhisperMode) {
     const int32_t target = sim->whisperingTo.Get();
     std::string key = "GUI_CANNOT_WHISPER_INVALID";
-    if (target == Gamewise::GetMyPosition()) {
+    if (target == game.GetMyPosition()) {
       key = "GUI_CANNOT_WHISPER_SELF";
     } else if (target >= 0 && target <= 14) {
-      const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(target);
+      const DiscussionPlayerState* player = game.GetDiscussionPlayerByPosition(target);
       if (player && !player->alive && player->valid) key = "GUI_CANNOT_WHISPER_DEAD";
     }
     ExitWhisperMode();
@@ -575,7 +581,7 @@ void ChatInputController::SubmitChat() {
   chatInput->SetTextWithoutNotify(trimmed);
   std::string filtered = encoded;
   bool hasProfanity = false;
-  if (GameServices::Instance().ProfanityFilter().FilterText(ChatSending::UiLanguage(), filtered, hasProfanity)) {
+  if (ChatGame().ProfanityFilter().FilterText(ChatSending::UiLanguage(), filtered, hasProfanity)) {
     ChatSending::PlayErrorSound();
     ChatSending::PostFeedbackWarning("GUI_MESSAGE_REJECTED_FOR_VULGARITY");
     if (_isElderTellMode) ExitElderTellMode();
@@ -590,7 +596,7 @@ void ChatInputController::SubmitChat() {
     ExitElderTellMode();
   } else if (Lower(Trimmed(filtered)).starts_with("/w")) {
     int32_t position = -1;
-    if (!Gamewise::IsGamePhasePlay()) {
+    if (!game.IsGamePhasePlay()) {
       ClearField();
       PostNotice("GUI_CANNOT_WHISPER_NOW");
     } else if (IsValidWhisperIntroOnEnter(text, position)) {

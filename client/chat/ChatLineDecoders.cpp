@@ -3,17 +3,13 @@
 #include <cctype>
 #include <string_view>
 
+#include "client/chat/ChatGame.h"
 #include "client/chat/ChatLineTextTargets.h"
 #include "client/game/CastService.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Homewise.h"
-#include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/MentionsProvider.h"
@@ -54,7 +50,7 @@ std::string HexRgb(const std::array<float, 4>& color) {
 namespace ChatLineDecodersDetail {
 namespace {
 
-HomeLocalizationService& Localization() { return Service::Home().LocalizationService(); }
+HomeLocalizationService& Localization() { return ChatGame().Localization(); }
 std::string L10n(const std::string& key) { return Localization().GetLocalizedString(key); }
 // The key's text when the table has it, else the empty text.
 std::string L10nIfExists(const std::string& key) { return Localization().StringExists(key) ? L10n(key) : std::string(); }
@@ -106,7 +102,7 @@ class TypedDecoder : public BaseDecoder {
 // key of a third party who may read it; then the body, escaped.
 std::string PrivateLine(int32_t sender, int32_t recipient, const std::string& body, const char* fromMeKey,
                         const char* toMeKey, const char* othersKey) {
-  const int32_t me = Gamewise::GetMyPosition();
+  const int32_t me = ChatGame().Game().GetMyPosition();
   std::string text;
   if (sender == me) {
     text = ReplaceAll(L10n(fromMeKey), "%name%", PlayerCode(recipient));
@@ -300,7 +296,7 @@ class JudgmentVoteDecoder final : public BaseDecoder {
         Warn("Unable to encode invalid ChatLogJudgmentVoteEntry.");
         return {};
     }
-    const bool me = entry->position == Gamewise::GetMyPosition();
+    const bool me = entry->position == ChatGame().Game().GetMyPosition();
     // The player's own anonymous vote reads as their own ("You voted ..."), but it stays
     // anonymous: the voter's name is never filled in, whatever the text holds.
     if (!me && entry->isAnonymous) key += "_ANONYMOUS";
@@ -399,7 +395,7 @@ class WhoKilledDecoder final : public TypedDecoder<ChatLogWhoDiedEntry, ChatType
     const std::string name = PlayerCode(record.playerId);
     for (KilledByReason reason : record.killedByReasons) {
       if (reason == KilledByReason::LYNCHED) {
-        const bool me = Gamewise::CheckIfThisIsMe(record.playerId);
+        const bool me = ChatGame().Game().CheckIfThisIsMe(record.playerId);
         return ReplaceAll(L10n(me ? "GUI_CHAT_LOG_DIED_TO_LYNCH_ME" : "GUI_CHAT_LOG_DIED_TO_LYNCH"), "%name%", name);
       }
     }
@@ -511,8 +507,8 @@ class ChatDecoder final : public BaseDecoder {
       Warn("chatLogMessage contained no usable content.");
       return {};
     }
-    if (Homewise::IsHomeScene()) return {};
-    if (const GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+    if (ChatGame().IsHomeScene()) return {};
+    if (const GameSimulation* sim = ChatGame().Game().GetCurrentGameSim()) {
       m_showNamesHostOption = sim->hostOptions.Data()->GetOptionValue<bool>(HostOptions::Type::SHOW_NAMES);
     }
     // What the player wrote shows as written: its markup is escaped after the cleaning.
@@ -523,7 +519,7 @@ class ChatDecoder final : public BaseDecoder {
                                  ClientRoleExtensions::ToDisplayString(Role::JAILOR) + ": </b></link>";
       return "<b>" + prefix + "</b><color=#FCCE3B>" + body + "</color>";
     }
-    CastService& cast = GameServices::Instance().Cast();
+    CastService& cast = ChatGame().Cast();
     const std::string name = RichText::EscapeMarkup(m_showNamesHostOption ? cast.GetPlayerName(entry->speakerId, true)
                                                                           : cast.GetCharacterName(entry->speakerId));
     const bool alive = entry->speakerWasAlive;
@@ -565,9 +561,9 @@ class LobbyVoteDecoder : public BaseDecoder {
       Warn(Warning());
       return {};
     }
-    if (entry->position == Gamewise::GetMyPosition()) return L10n(MyKey());
+    if (entry->position == ChatGame().Game().GetMyPosition()) return L10n(MyKey());
     if (OthersKeyIsOptional() && !Localization().StringExists(OthersKey())) return {};
-    const std::string name = GameServices::Instance().Cast().GetPlayerName(entry->position, true);
+    const std::string name = ChatGame().Cast().GetPlayerName(entry->position, true);
     return ReplaceAll(L10n(OthersKey()), "%name%", RichText::EscapeMarkup(name));
   }
   std::string Decode(const ChatLogMessage& message, const ChatLineContext& context, std::string& encodedText) override {
@@ -618,10 +614,11 @@ class DoomDiedDecoder final : public BaseDecoder {
   static std::string LineOf(const PlayerDoom& doom) {
     Info("HudDoomDiedChatLogListItem received - doomedPlayerId: " + std::to_string(doom.playerPosition) +
          " | doomStage: " + ToString(doom.doomStage) + " | doomType: " + ToString(doom.doomType));
-    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    const GameView game = ChatGame().Game();
+    const GameSimulation* sim = game.GetCurrentGameSim();
     if (!sim) return {};
     const std::string name = ExtensionMethods::ToWhiteNameString(sim->GetDisplayName(doom.playerPosition));
-    const bool me = doom.playerPosition == Gamewise::GetMyPosition();
+    const bool me = doom.playerPosition == game.GetMyPosition();
     std::string key;
     bool named = true;
     if (doom.doomStage == DoomStage::FINAL) {

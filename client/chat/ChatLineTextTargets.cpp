@@ -1,10 +1,8 @@
 #include "client/chat/ChatLineTextTargets.h"
 
+#include "client/chat/ChatGame.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
 #include "foundation/text/Replace.h"
 #include "platform/core/PlatformLog.h"
@@ -18,7 +16,7 @@ namespace {
 constexpr int32_t kAnonymousSeat = 255;
 constexpr int32_t kGhostVoterSeat = 30;
 
-HomeLocalizationService& Localization() { return Service::Home().LocalizationService(); }
+HomeLocalizationService& Localization() { return ChatGame().Localization(); }
 
 std::string RoleNumber(Role role) { return std::to_string(static_cast<int32_t>(role)); }
 
@@ -32,7 +30,7 @@ struct LocalState {
 
 LocalState ReadLocalState() {
   LocalState state;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = ChatGame().Game().GetCurrentGameSim()) {
     state.abilityOverride = sim->abilityIconAndVerbOverride.Get();
     if (sim->observations && sim->observations->roleCardObservation.Data) {
       state.powerUp = sim->observations->roleCardObservation.Data->powerUp;
@@ -49,7 +47,7 @@ std::string VoteKey(Window window, int32_t player1, bool isChangingTarget, bool 
   if (player1 == kGhostVoterSeat) {
     return isCancel ? "GUI_GAME_DISCUSSION_VOTE_GHOST_CANCELLED" : "GUI_GAME_DISCUSSION_VOTE_GHOST";
   }
-  const bool me = player1 == Gamewise::GetMyPosition();
+  const bool me = player1 == ChatGame().Game().GetMyPosition();
   if (isCancel) return me ? "GUI_GAME_DISCUSSION_VOTE_CANCELLED_ME" : "GUI_GAME_DISCUSSION_VOTE_CANCELLED";
   if (isChangingTarget) return me ? "GUI_GAME_DISCUSSION_VOTE_CHANGE_ME" : "GUI_GAME_DISCUSSION_VOTE_CHANGE";
   return me ? "GUI_GAME_DISCUSSION_VOTE_ME" : "GUI_GAME_DISCUSSION_VOTE";
@@ -58,6 +56,7 @@ std::string VoteKey(Window window, int32_t player1, bool isChangingTarget, bool 
 std::string AbilityKey(Window window, Role myRole, MenuChoiceType menuChoiceType, int32_t player2,
                        bool isChangingTarget, bool isCancel) {
   const LocalState local = ReadLocalState();
+  const GameView game = ChatGame().Game();
   std::string key = TextKeys::Named(TextKeys::kRoleTargeting, RoleNumber(myRole));
   if (RoleExtensions::IsCovenAligned(myRole) && local.powerUp == POWER_UP_TYPE::NECRONOMICON) {
     key += "_NOMICON";
@@ -92,13 +91,13 @@ std::string AbilityKey(Window window, Role myRole, MenuChoiceType menuChoiceType
       break;
     case Role::WEREWOLF:
       if (window == Window::Pooled) platform::PlatformLog(platform::LogLevel::Info, "myRole == Role.WEREWOLF");
-      if (!Gamewise::IsFullMoonNight()) key += "_ALT1";
+      if (!game.IsFullMoonNight()) key += "_ALT1";
       break;
     default:
       break;
   }
   if (menuChoiceType == MenuChoiceType::NightAbility2) key += "_TARGET2";
-  if (player2 == Gamewise::GetMyPosition()) key += "_SELF";
+  if (player2 == game.GetMyPosition()) key += "_SELF";
   if (menuChoiceType == MenuChoiceType::SpecialAbility) key += "_SPECIAL";
   return key;
 }

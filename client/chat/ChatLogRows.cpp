@@ -2,16 +2,14 @@
 
 #include <string_view>
 
+#include "client/chat/ChatGame.h"
 #include "client/chat/ChatLineDecoders.h"
 #include "client/chat/ChatLineTextTargets.h"
 #include "client/game/CastService.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/Homewise.h"
 #include "client/ui/FontControllers.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/MentionsProvider.h"
@@ -143,8 +141,8 @@ void BaseHudChatLogListItem::Start() {
     const platform::Color c = backgroundImage->color();
     backgroundColor_ = {c.r, c.g, c.b, c.a};
   }
-  if (!Homewise::IsHomeScene()) {
-    if (const HostOptions* options = Gamewise::GetCurrentHostOptions()) {
+  if (!ChatGame().IsHomeScene()) {
+    if (const HostOptions* options = ChatGame().Game().GetCurrentHostOptions()) {
       m_showNamesHostOption = options->GetOptionValue<bool>(HostOptions::Type::SHOW_NAMES);
     }
   }
@@ -200,7 +198,7 @@ Line HudPlayerChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
           ClientRoleExtensions::ToDisplayString(Role::JAILOR) + ": </b></link>";
     SetChatColor(ChatNameNormalColor);
   } else {
-    CastService& cast = GameServices::Instance().Cast();
+    CastService& cast = ChatGame().Cast();
     // Names and lines are the players' own writing: they show as written.
     const std::string name = RichText::EscapeMarkup(m_showNamesHostOption ? cast.GetPlayerName(position, true)
                                                                           : cast.GetCharacterName(position));
@@ -217,7 +215,7 @@ Line HudPlayerChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
 }
 
 std::string HudPlayerChatLogListItem::Finish(const ChatLogEntryBase&, std::string text) {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return text;
   const std::string headshot = position == ChatLogChatMessageEntry::JAILOR_SPEAKING_ID
                                    ? sim->GetRoleInlineHeadshotString(Role::JAILOR, 1.1)
@@ -319,7 +317,8 @@ Line HudWhoKilledChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
 }
 
 void HudWhoKilledChatLogListItem::HandleTrialRoleReveal(int32_t playerId, Role, FactionType) {
-  std::string text = l10n(Gamewise::CheckIfThisIsMe(playerId) ? "GUI_CHAT_LOG_DIED_TO_LYNCH_ME" : "GUI_CHAT_LOG_DIED_TO_LYNCH");
+  const bool me = ChatGame().Game().CheckIfThisIsMe(playerId);
+  std::string text = l10n(me ? "GUI_CHAT_LOG_DIED_TO_LYNCH_ME" : "GUI_CHAT_LOG_DIED_TO_LYNCH");
   text = ReplaceAll(text, "%name%", PlayerCode(playerId));
   if (text.empty() || !chatText) return;
   if (mentionPanel()) text = mentionPanel()->mentionsProvider().DecodeText(text);

@@ -1,6 +1,6 @@
 #include "client/chat/ChatRowKinds.h"
 
-#include "client/game/Gamewise.h"
+#include "client/chat/ChatGame.h"
 #include "client/ui/MentionsProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -111,7 +111,7 @@ void ChatLineRow<Base>::ListenToPlayers() {
 
 template <typename Base>
 void ChatLineRow<Base>::HandleOnPlayersUpdated(int32_t) {
-  if (!Gamewise::IsLobbyOrPickNamesPhase() || this->chatWindowType() == ChatWindowType::ChatLog) return;
+  if (!ChatGame().Game().IsLobbyOrPickNamesPhase() || this->chatWindowType() == ChatWindowType::ChatLog) return;
   if (!this->textField) {
     Warn("Encountered a null chat item in the list.");
     return;

@@ -1,6 +1,6 @@
 #include "client/chat/ChatRowStyle.h"
 
-#include "client/game/Gamewise.h"
+#include "client/chat/ChatGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/ui/Animator.h"
@@ -57,6 +57,6 @@ void ChatRowStyle::ApplyChatStyleNamed(const std::vector<HudChatStyle>* styles, 
 
 void ChatRowStyle::HighlightIfMentionsMe(const std::string& text) {
   if (!highlight) return;
-  const std::string me = "[[@" + std::to_string(Gamewise::GetMyPosition() + 1) + "]]";
+  const std::string me = "[[@" + std::to_string(ChatGame().Game().GetMyPosition() + 1) + "]]";
   highlight->SetEnabled(text.find(me) != std::string::npos);
 }

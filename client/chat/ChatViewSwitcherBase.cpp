@@ -1,11 +1,10 @@
 #include "client/chat/ChatViewSwitcherBase.h"
 
 #include "client/chat/ChatController.h"
+#include "client/chat/ChatGame.h"
 #include "client/chat/PooledChatController.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/ui/FontControllers.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/extensions/SeamSlots.h"
@@ -45,7 +44,7 @@ void ChatViewSwitcherBase<Window>::Start() {
   subscriptions_ += Hub().OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
   subscriptions_ += Hub().IsRoleListOpen.OnChanged.Subscribe([this](bool open) { HandleOnRoleListOrGraveyardOpenChanged(open); });
   subscriptions_ += Hub().IsGraveyardOpen.OnChanged.Subscribe([this](bool open) { HandleOnRoleListOrGraveyardOpenChanged(open); });
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
+  if (GameSimulation* sim = ChatGame().Game().GetCurrentGameSim(); sim && sim->observations) {
     subscriptions_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) FollowGamePhase(*info);
     });
@@ -74,7 +73,7 @@ void ChatViewSwitcherBase<Window>::ShowLog(bool shown) {
   if (chatLogCanvasGroup) CanvasGroupExtensions::SetIsRenderingAndInteractable(*chatLogCanvasGroup, shown);
   if (chatLogLayoutElement) chatLogLayoutElement->SetEnabled(shown);
   // Before the game there is no log to open.
-  if (ExpandButtonGO) ExpandButtonGO->SetActive(shown || !Gamewise::IsLobbyOrPickNamesPhase());
+  if (ExpandButtonGO) ExpandButtonGO->SetActive(shown || !ChatGame().Game().IsLobbyOrPickNamesPhase());
 }
 
 template <typename Window>

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "client/chat/ChatGame.h"
 #include "client/chat/ChatInputRules.h"
 #include "client/game/GameInterfaceService.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/ui/FWK_InputField.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSource.h"
@@ -31,11 +28,11 @@ FWK_ChatInputValidator::~FWK_ChatInputValidator() { Detach(); }
 void FWK_ChatInputValidator::Start() {
   ResetValidationResultText();
   if (ValidationResultsGO) ValidationResultsGO->SetActive(false);
-  if (Service::Exists()) charactersAllowed = Service::Home().LocalizationService().GetValidChatInputCharacters(false);
+  if (ChatGame().HasHome()) charactersAllowed = ChatGame().Localization().GetValidChatInputCharacters(false);
   if (!input && gameObject()) input = platform::Ref<FWK_InputField>(gameObject()->GetComponent<FWK_InputField>());
   if (!input) return;
   if (DoWhisperProcessing) {
-    subscriptions_ += GameServices::Instance().Interface().OnRequestChatInputCheckForWhisperToMention.Subscribe(
+    subscriptions_ += ChatGame().Interface().OnRequestChatInputCheckForWhisperToMention.Subscribe(
         [this] { HandleRequestToCheckForWhisperToMention(); });
   }
   input->onValidateInput.push_back(
@@ -60,8 +57,10 @@ void FWK_ChatInputValidator::Detach() {
 }
 
 bool FWK_ChatInputValidator::WhisperProcessingApplies(const std::string& text) const {
-  return DoWhisperProcessing && Gamewise::IsLobbyOrPickNamesOrGamePhase() && Gamewise::AmIAlive() &&
-         text.starts_with('/') && platform::text::Utf16Length(text) >= 4;
+  if (!DoWhisperProcessing) return false;
+  const GameView game = ChatGame().Game();
+  return game.IsLobbyOrPickNamesOrGamePhase() && game.AmIAlive() && text.starts_with('/') &&
+         platform::text::Utf16Length(text) >= 4;
 }
 
 char32_t FWK_ChatInputValidator::HandleOnValidateInput(const std::string& text, int32_t pos, char32_t ch) {
@@ -76,7 +75,7 @@ char32_t FWK_ChatInputValidator::HandleOnValidateInput(const std::string& text, 
   if (WhisperProcessingApplies(text)) {
     int32_t position = -1;
     if (DidProcessSlashWhisper(text, ch, position)) {
-      if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->WhisperTo(position);
+      if (GameSimulation* sim = ChatGame().Game().GetCurrentGameSim()) sim->WhisperTo(position);
       return 0;
     }
   }
@@ -118,7 +117,7 @@ void FWK_ChatInputValidator::HandleRequestToCheckForWhisperToMention() {
   if (!WhisperProcessingApplies(text)) return;
   int32_t position = -1;
   if (!DidProcessSlashWhisper(text, U' ', position)) return;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) sim->WhisperTo(position);
+  if (GameSimulation* sim = ChatGame().Game().GetCurrentGameSim()) sim->WhisperTo(position);
 }
 
 void FWK_ChatInputValidator::HandleOnValueChanged(const std::string& text) {

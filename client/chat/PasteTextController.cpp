@@ -2,12 +2,11 @@
 
 #include <string_view>
 
+#include "client/chat/ChatGame.h"
 #include "client/chat/ChatInputController.h"
 #include "client/chat/ChatInputRules.h"
 #include "client/game/GameInterfaceService.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/ProfanityFilterService.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/ValueExtensions.h"
@@ -30,13 +29,14 @@ bool StartsWithWhisper(std::string_view text) {
 void PasteTextController::NotifyUser(const std::string& key) { PostNotice(key); }
 
 bool PasteTextController::CanChatNow() {
-  if (!Gamewise::IsGamePhasePlay()) return false;
-  const ActiveChatStagesInfo& stages = GameServices::Instance().Interface().activeChatStages;
-  if (Gamewise::GetCurrentPlayPhase() == PlayPhase::TRIAL) {
-    const TrialData* trial = Gamewise::GetCurrentTrialData();
+  const GameView game = ChatGame().Game();
+  if (!game.IsGamePhasePlay()) return false;
+  const ActiveChatStagesInfo& stages = ChatGame().Interface().activeChatStages;
+  if (game.GetCurrentPlayPhase() == PlayPhase::TRIAL) {
+    const TrialData* trial = game.GetCurrentTrialData();
     return trial && stages.usableTrialStages.Contains(trial->trialPhase);
   }
-  return stages.usablePlayStages.Contains(Gamewise::GetCurrentPlayPhase());
+  return stages.usablePlayStages.Contains(game.GetCurrentPlayPhase());
 }
 
 std::vector<std::string> PasteTextController::SplitIntoChunks(const std::string& input) {
@@ -88,7 +88,7 @@ void PasteTextController::FormatAndPasteToChat(const std::string& input, IMentio
     NotifyUser("GUI_COPY_TO_CHAT_BLOCKED_RIGHT_NOW");
     return;
   }
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return;
   const std::string encoded = mentions.EncodeText(flat);
   if (SharedUtils::ContainsLessThanAndGreaterThanTags(encoded)) {
@@ -98,7 +98,7 @@ void PasteTextController::FormatAndPasteToChat(const std::string& input, IMentio
   }
   std::string filtered = encoded;
   bool hasProfanity = false;
-  if (GameServices::Instance().ProfanityFilter().FilterText(UiLanguage(), filtered, hasProfanity)) {
+  if (ChatGame().ProfanityFilter().FilterText(UiLanguage(), filtered, hasProfanity)) {
     PostFeedbackWarning("GUI_MESSAGE_REJECTED_FOR_VULGARITY");
     return;
   }

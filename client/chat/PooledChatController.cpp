@@ -1,10 +1,9 @@
 #include "client/chat/PooledChatController.h"
 
+#include "client/chat/ChatGame.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/shell/audio/Sounds.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/PlatformLog.h"
@@ -90,7 +89,7 @@ void PooledChatController::AddMessage(const std::shared_ptr<ChatLogMessage>& mes
   const ChatLogEntryBase& entry = *message->entry;
   if (entry.type() == ChatType::DAY_NIGHT) {
     Info(platform::EnumToString(chatWindowType) + " received day/night message during phase " +
-         platform::EnumToString(Gamewise::GetCurrentGamePhase()));
+         platform::EnumToString(ChatGame().Game().GetCurrentGamePhase()));
   }
   const ChatRoute route = RouteChatEntry(entry, ChatWindowDetail::RoutingContext(chatWindowType, transformGameMessages),
                                          playSound, skipDelay);
@@ -100,7 +99,7 @@ void PooledChatController::AddMessage(const std::shared_ptr<ChatLogMessage>& mes
 }
 
 void PooledChatController::PostFullMoonNotice() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return;
   const bool chat = chatWindowType == ChatWindowType::Chat;
   auto entry = std::make_shared<ChatLogCustomLookupEntry>(kFullMoonKey);
@@ -176,7 +175,7 @@ std::vector<const ChatItemData*> PooledChatController::Lines() const {
 
 void PooledChatController::PopulateChat() {
   Clear();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (chatWindowType == ChatWindowType::Friends) {
     Warn("PooledChatController does not yet implement Friends.");
     return;
