@@ -49,7 +49,7 @@ void ChatController::Start() {
     window.PopulateChat();
     if (window.chatWindowType == ChatWindowType::Friends) co_return;
     window.ProcessAlreadyJoined();
-    if (window.chatWindowType == ChatWindowType::Chat) Hub().IsChatInitialized.Set(true);
+    if (window.chatWindowType == ChatWindowType::Chat) ChatGame().Interface().IsChatInitialized.Set(true);
   }(*this));
   StartListening();
   if (chatWindowType != ChatWindowType::Chat) return;

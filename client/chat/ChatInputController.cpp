@@ -98,8 +98,8 @@ bool ChatInputController::CanChatNow() {
     const GameSimulation* sim = game.GetCurrentGameSim();
     return sim && sim->isMyInGameNameSet.Get();
   }
-  if (!Hub().IsChatOpen.Get()) return false;
-  const ActiveChatStagesInfo& stages = Hub().activeChatStages;
+  if (!ChatGame().Interface().IsChatOpen.Get()) return false;
+  const ActiveChatStagesInfo& stages = ChatGame().Interface().activeChatStages;
   const PlayPhase play = game.GetCurrentPlayPhase();
   if (play == PlayPhase::TRIAL) {
     const TrialData* trial = game.GetCurrentTrialData();
@@ -109,7 +109,7 @@ bool ChatInputController::CanChatNow() {
 }
 
 bool ChatInputController::CanWhisperNow() {
-  if (!Hub().IsChatOpen.Get()) return false;
+  if (!ChatGame().Interface().IsChatOpen.Get()) return false;
   const PlayPhase play = ChatGame().Game().GetCurrentPlayPhase();
   if (play == PlayPhase::WHO_DIED_AND_HOW || play == PlayPhase::TRIAL) return true;
   if (play == PlayPhase::NIGHT) return false;
@@ -120,7 +120,7 @@ bool ChatInputController::IsJailInteractionDuringVIP() {
   GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim || !sim->observations) return false;
   const auto& effects = *sim->observations->roleAlteringEffectsObservation.Data;
-  return (effects.bIsJailing || effects.bIsJailed) && Hub().activeChatStages.m_bIsVIP;
+  return (effects.bIsJailing || effects.bIsJailed) && ChatGame().Interface().activeChatStages.m_bIsVIP;
 }
 
 bool ChatInputController::IsValidWhisperIntroOnEnter(std::string_view text, int32_t& playerPos) {
@@ -197,21 +197,22 @@ void ChatInputController::Start() {
     HandleChatStagesChanged();
   });
   // A click that asks for a mention becomes the name with its trigger character.
-  subscriptions_ += Hub().OnPlayerClicked.OnChanged.Subscribe([](const PlayerClickData& click) {
+  GameInterfaceService& hub = ChatGame().Interface();
+  subscriptions_ += hub.OnPlayerClicked.OnChanged.Subscribe([](const PlayerClickData& click) {
     if (!click.isMention) return;
     const DiscussionPlayerState& player = click.discussionPlayerState;
     const bool useAccount = ChatGame().Game().IsLobbyPhase() && player.gameName.empty();
-    Hub().insertMentionToChat.ForceSet("@" + (useAccount ? player.accountName : player.gameName));
+    ChatGame().Interface().insertMentionToChat.ForceSet("@" + (useAccount ? player.accountName : player.gameName));
   });
-  subscriptions_ += Hub().OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData& click) {
+  subscriptions_ += hub.OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData& click) {
     if (!click.isMention || click.role == Role::NONE || click.role == Role::UNKNOWN) return;
-    Hub().insertMentionToChat.ForceSet("#" + l10n(TextKeys::RoleName(click.role)));
+    ChatGame().Interface().insertMentionToChat.ForceSet("#" + l10n(TextKeys::RoleName(click.role)));
   });
-  subscriptions_ += Hub().OnKeywordClicked.OnChanged.Subscribe([this](const KeywordClickData& click) {
+  subscriptions_ += hub.OnKeywordClicked.OnChanged.Subscribe([this](const KeywordClickData& click) {
     if (!click.isMention || click.id < 0) return;
-    Hub().insertMentionToChat.ForceSet(":" + l10n(click.keywordKey));
+    ChatGame().Interface().insertMentionToChat.ForceSet(":" + l10n(click.keywordKey));
   });
-  subscriptions_ += Hub().insertMentionToChat.OnChanged.Subscribe([this](const std::string& text) {
+  subscriptions_ += hub.insertMentionToChat.OnChanged.Subscribe([this](const std::string& text) {
     if (!text.empty()) InsertMention(text);
   });
   subscriptions_ += sim->whisperingTo.OnChanged.Subscribe([this](int32_t position) {
@@ -230,7 +231,7 @@ void ChatInputController::Start() {
     }
   });
   subscriptions_ += sim->trialData.OnChanged.Subscribe([this](const auto&) { SetChatState(); });
-  subscriptions_ += Hub().IsChatOpen.OnChanged.Subscribe([this](bool open) {
+  subscriptions_ += hub.IsChatOpen.OnChanged.Subscribe([this](bool open) {
     if (open)
       SetChatState();
     else
@@ -260,7 +261,7 @@ void ChatInputController::HandleGameInfoChanged() {
   const GamePhase phase = ChatGame().Game().GetCurrentGamePhase();
   if (phase != lastPhase_) {
     lastPhase_ = phase;
-    Hub().chatPhaseInstance = phase;
+    ChatGame().Interface().chatPhaseInstance = phase;
   }
   HandleChatStagesChanged();
   CheckInputMask();
@@ -268,7 +269,7 @@ void ChatInputController::HandleGameInfoChanged() {
 
 void ChatInputController::HandleChatStagesChanged() {
   if (GameSimulation* sim = ChatGame().Game().GetCurrentGameSim(); sim && sim->observations)
-    Hub().activeChatStages = *sim->observations->chatAvailableStagesObservation.Data;
+    ChatGame().Interface().activeChatStages = *sim->observations->chatAvailableStagesObservation.Data;
   SetChatState();
 }
 
@@ -464,7 +465,7 @@ void ChatInputController::EnterWhisperMode(int32_t position) {
       PostNotice("GUI_CANNOT_WHISPER_YOU_ARE_DEAD");
       return;
     }
-    if (Hub().activeChatStages.m_bIsVIP) {
+    if (ChatGame().Interface().activeChatStages.m_bIsVIP) {
       ClearField();
       PostNotice("GUI_CANNOT_WHISPER_IN_VIP_MODE");
       return;

@@ -41,9 +41,12 @@ void ChatViewSwitcherBase<Window>::Start() {
   if (chatController) chatController->chatWindowType = ChatWindowType::Chat;
   if (chatLogController) chatLogController->chatWindowType = ChatWindowType::ChatLog;
   SetViewToChatOnly();
-  subscriptions_ += Hub().OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
-  subscriptions_ += Hub().IsRoleListOpen.OnChanged.Subscribe([this](bool open) { HandleOnRoleListOrGraveyardOpenChanged(open); });
-  subscriptions_ += Hub().IsGraveyardOpen.OnChanged.Subscribe([this](bool open) { HandleOnRoleListOrGraveyardOpenChanged(open); });
+  GameInterfaceService& hub = ChatGame().Interface();
+  subscriptions_ += hub.OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
+  subscriptions_ += hub.IsRoleListOpen.OnChanged.Subscribe(
+      [this](bool open) { HandleOnRoleListOrGraveyardOpenChanged(open); });
+  subscriptions_ += hub.IsGraveyardOpen.OnChanged.Subscribe(
+      [this](bool open) { HandleOnRoleListOrGraveyardOpenChanged(open); });
   if (GameSimulation* sim = ChatGame().Game().GetCurrentGameSim(); sim && sim->observations) {
     subscriptions_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) FollowGamePhase(*info);
@@ -90,8 +93,9 @@ void ChatViewSwitcherBase<Window>::SetViewToChatOnly() {
   platform::PlatformLog(platform::LogLevel::Info, "Set view to Chat only.");
   if (!IsPanelShown()) ShowPanel(true);
   ValidateScale();
-  Hub().IsChatOpen.Set(true);
-  Hub().IsChatLogOpen.Set(false);
+  GameInterfaceService& hub = ChatGame().Interface();
+  hub.IsChatOpen.Set(true);
+  hub.IsChatLogOpen.Set(false);
   ChatLogPopupAnchors().SetChatLogRoleListPopupAnchor(nullptr);
   if (chatController) chatController->DoDelayedScrollToBottom();
 }
@@ -103,7 +107,7 @@ void ChatViewSwitcherBase<Window>::SetViewToChatLog() {
   currentChatWindowView = ChatWindowType::ChatLog;
   platform::PlatformLog(platform::LogLevel::Info, "Set view to Chat Log.");
   ValidateScale();
-  Hub().IsChatLogOpen.Set(true);
+  ChatGame().Interface().IsChatLogOpen.Set(true);
   ChatLogPopupAnchors().SetChatLogRoleListPopupAnchor(ChatLogRoleListPopupAnchor);
   if (chatController) chatController->DoDelayedScrollToBottom();
 }
@@ -128,7 +132,7 @@ void ChatViewSwitcherBase<Window>::HandleInterfaceTrigger(InterfaceTrigger trigg
   if (trigger == InterfaceTrigger::TOGGLE_CHAT) {
     const bool show = !IsPanelShown();
     ShowPanel(show);
-    Hub().IsChatOpen.Set(show);
+    ChatGame().Interface().IsChatOpen.Set(show);
   } else if (trigger == InterfaceTrigger::TOGGLE_CHAT_LOG && IsPanelShown()) {
     ToggleView();
   }
@@ -152,7 +156,7 @@ void ChatViewSwitcherBase<Window>::FollowGamePhase(const GameInfo& info) {
       ShowPanel(false);
     }
   } else {
-    ShowPanel(Hub().IsChatOpen.Data());
+    ShowPanel(ChatGame().Interface().IsChatOpen.Data());
   }
 }
 

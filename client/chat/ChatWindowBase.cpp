@@ -72,7 +72,7 @@ std::optional<PlayerNotice> JoinOrLeaveNotice(const DiscussionPlayerState& playe
   const GameView game = ChatGame().Game();
   if (game.IsLobbyPhase()) {
     if (IsBlank(player.accountName)) return std::nullopt;
-    std::vector<std::string>& announced = UIController::Hub().announcedLobbyPlayers;
+    std::vector<std::string>& announced = ChatGame().Interface().announcedLobbyPlayers;
     const std::string name = NameOf(player);
     const auto found = std::find(announced.begin(), announced.end(), name);
     const bool quiet = rules.quietInRanked && game.GetCurrentGameType() == GameType::Ranked;
@@ -154,7 +154,7 @@ void ChatWindowBase::StartListening() {
 }
 
 void ChatWindowBase::OnDestroy() {
-  if (chatWindowType == ChatWindowType::Chat && started_) Hub().IsChatInitialized.Set(false);
+  if (chatWindowType == ChatWindowType::Chat && started_) ChatGame().Interface().IsChatInitialized.Set(false);
   listeners_.Clear();
 }
 

@@ -72,7 +72,7 @@ Popup* OpenOrToggle(Popup* templ, platform::RectTransform* parent, bool isOpen, 
 namespace KeywordPanelsDetail {
 
 void HudClicks::Follow(std::function<void(const KeywordClickData&)> onKeyword, std::function<void()> onOther) {
-  GameInterfaceService& hub = UIController::Hub();
+  GameInterfaceService& hub = ChatGame().Interface();
   keyword_ = hub.OnKeywordClicked.OnChanged.Subscribe(std::move(onKeyword));
   role_ = hub.OnRoleClicked.OnChanged.Subscribe([onOther](const RoleClickData&) { onOther(); });
   player_ = hub.OnPlayerClicked.OnChanged.Subscribe([onOther](const PlayerClickData&) { onOther(); });
@@ -135,7 +135,7 @@ void KeywordMenuPopupController::Rebroadcast(bool isMention) {
   click.isShift = ShiftHeld();
   click.isControl = ControlHeld();
   click.isMention = isMention;
-  Hub().BroadcastKeywordClicked(click);
+  ChatGame().Interface().BroadcastKeywordClicked(click);
   Close();
 }
 

@@ -71,7 +71,7 @@ void PooledChatController::AfterFirstFrame() {
     case ChatWindowType::ChatLog: ProcessAlreadyJoined(); break;
     case ChatWindowType::Chat:
       ProcessAlreadyJoined();
-      Hub().IsChatInitialized.Set(true);
+      ChatGame().Interface().IsChatInitialized.Set(true);
       break;
     case ChatWindowType::Friends: break;
     default: Warn("Unrecognized chatWindowType: " + platform::EnumToString(chatWindowType)); break;
@@ -193,7 +193,7 @@ void PooledChatController::Clear() {
   ScrollToBottom();
 }
 
-void PooledChatController::RevalidateLines() { Hub().OnRequestChatItemRevalidate.Raise(); }
+void PooledChatController::RevalidateLines() { ChatGame().Interface().OnRequestChatItemRevalidate.Raise(); }
 
 void PooledChatController::PostNotice(const DiscussionPlayerState& player, const std::string& lookupKey,
                                       const std::string& style, bool doMentionReplacement) {
@@ -225,9 +225,9 @@ void PooledChatController::PostPlayerNotice(const DiscussionPlayerState& player,
 
 // ---- the scroll bar
 
-void ScrollBarDragDetector::Start() { UIController::Hub().IsChatScrolling = false; }
-void ScrollBarDragDetector::OnBeginDrag(platform::PointerEventData&) { UIController::Hub().IsChatScrolling = true; }
-void ScrollBarDragDetector::OnEndDrag(platform::PointerEventData&) { UIController::Hub().IsChatScrolling = false; }
+void ScrollBarDragDetector::Start() { ChatGame().Interface().IsChatScrolling = false; }
+void ScrollBarDragDetector::OnBeginDrag(platform::PointerEventData&) { ChatGame().Interface().IsChatScrolling = true; }
+void ScrollBarDragDetector::OnEndDrag(platform::PointerEventData&) { ChatGame().Interface().IsChatScrolling = false; }
 
 void PooledChatPanelWindowTypeController::Awake() {
   if (chatController) chatController->chatWindowType = chatWindowType;
