@@ -24,13 +24,15 @@ class RegistryChatGame final : public IChatGame {
   bool IsHomeScene() const override { return Homewise::IsHomeScene(); }
 };
 
-IChatGame* g_chatGame = nullptr;
+// A test's own context while it runs; none puts the registries' back.
+IChatGame* g_installed = nullptr;
 
 }  // namespace
 
 IChatGame& ChatGame() {
   static RegistryChatGame registries;
-  return g_chatGame ? *g_chatGame : registries;
+  if (g_installed) return *g_installed;
+  return registries;
 }
 
-void SetChatGame(IChatGame* game) { g_chatGame = game; }
+void SetChatGame(IChatGame* game) { g_installed = game; }
