@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "client/chat/ChatLineDecoders.h"
-#include "client/chat/ChatLineRouting.h"
+#include "client/chat/ChatRoutingRules.h"
 #include "foundation/codec/ByteCodec.h"
 #include "fuzz/FuzzGameWorld.h"
 #include "protocol/game/EventMessages.h"

@@ -2,11 +2,9 @@
 
 #include <cmath>
 
+#include "client/chat/ChatGame.h"
 #include "client/game/GameInterfaceService.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
-#include "client/shell/Homewise.h"
 #include "client/ui/FontControllers.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/Clock.h"
@@ -33,7 +31,7 @@ constexpr float kHeightLimit = 10000;
 void BaseChatPoolItem::Activate(std::shared_ptr<FWK::Pooling::PoolItemData> data,
                                 std::shared_ptr<FWK::Pooling::ItemPoolEvents> events, int32_t laneId) {
   doInitialValidation = true;
-  revalidate_ = GameServices::Instance().Interface().OnRequestChatItemRevalidate.Subscribe([this] { Revalidate(); });
+  revalidate_ = ChatGame().Interface().OnRequestChatItemRevalidate.Subscribe([this] { Revalidate(); });
   if (UserSettings* settings = Settings()) {
     textSizeChanged_ =
         settings->OnTextSizeSettingChanged.Subscribe([this](int32_t size) { HandleOnTextSizeSettingChanged(size); });
@@ -58,8 +56,8 @@ void BaseChatPoolItem::Activate(std::shared_ptr<FWK::Pooling::PoolItemData> data
     const platform::Color c = backgroundImage->color();
     backgroundColor_ = {c.r, c.g, c.b, c.a};
   }
-  if (Homewise::IsHomeScene()) return;
-  if (const GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (ChatGame().IsHomeScene()) return;
+  if (const GameSimulation* sim = ChatGame().Game().GetCurrentGameSim()) {
     m_showNamesHostOption = sim->hostOptions.Data()->GetOptionValue<bool>(HostOptions::Type::SHOW_NAMES);
   }
   mentionPanel_ = line->mentionPanel;

@@ -6,12 +6,13 @@
 
 #include <string>
 
+#include "client/chat/ChatGame.h"
 #include "client/chat/ChatInputController.h"
-#include "client/chat/ChatInputChecks.h"
+#include "client/chat/FWK_ChatInputValidator.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/ui/FWK_InputField.h"
 #include "client/ui/MentionMenuTemplates.h"
 #include "client/ui/MentionPanel.h"
-#include "client/game/GameServices.h"
-#include "client/ui/FWK_InputField.h"
 #include "client/ui/MentionsProvider.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/Tooltips.h"
@@ -75,7 +76,7 @@ void BuildChatBoxPanel(GameObject& root) {
                                platform::TextAnchor::MiddleLeft);
   field->placeholder = Label(fieldObject, "Placeholder", Vector2::Zero(), {kBoxSize.x - 90, kBoxSize.y - 8},
                              platform::TextAnchor::MiddleLeft);
-  field->gameInterface = &GameServices::Instance().Interface();
+  field->gameInterface = &ChatGame().Interface();
   controller->chatInput = field;
   controller->chatInputText = field->textComponent;
   controller->placeholderText = field->placeholder;

@@ -1,14 +1,14 @@
 #include "client/chat/ChatController.h"
 
+#include "client/chat/ChatGame.h"
 #include "client/chat/ChatLogRowFilter.h"
 #include "client/chat/ChatLogRows.h"
+#include "client/chat/ChatRoutingRules.h"
 #include "client/chat/PooledChatController.h"
-#include "client/chat/ChatLineRouting.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/shell/audio/Sounds.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -49,7 +49,7 @@ void ChatController::Start() {
     window.PopulateChat();
     if (window.chatWindowType == ChatWindowType::Friends) co_return;
     window.ProcessAlreadyJoined();
-    if (window.chatWindowType == ChatWindowType::Chat) Hub().IsChatInitialized.Set(true);
+    if (window.chatWindowType == ChatWindowType::Chat) ChatGame().Interface().IsChatInitialized.Set(true);
   }(*this));
   StartListening();
   if (chatWindowType != ChatWindowType::Chat) return;
@@ -90,7 +90,7 @@ const platform::Template* ChatController::TemplateFor(ChatItemType kind, const C
     case K::ChatItem:
     case K::DeadChatItem: {
       const auto* chat = dynamic_cast<const ChatLogChatMessageEntry*>(&entry);
-      const bool mine = chat && chat->speakerId == Gamewise::GetMyPosition();
+      const bool mine = chat && chat->speakerId == ChatGame().Game().GetMyPosition();
       if (kind == K::ChatItem) return mine ? &ChatLogItemSelfTemplate : &ChatLogItemOtherTemplate;
       return mine ? &ChatLogItemSelfDeadTemplate : &ChatLogItemOtherDeadTemplate;
     }
@@ -139,7 +139,7 @@ void ChatController::AddMessage(const std::shared_ptr<ChatLogMessage>& message, 
       return;
     case ChatType::DAY_NIGHT:
       Info(platform::EnumToString(chatWindowType) + " received day/night message during phase " +
-           platform::EnumToString(Gamewise::GetCurrentGamePhase()));
+           platform::EnumToString(ChatGame().Game().GetCurrentGamePhase()));
       break;
     default: break;
   }
@@ -154,7 +154,7 @@ void ChatController::AddMessage(const std::shared_ptr<ChatLogMessage>& message, 
 }
 
 void ChatController::PostFullMoonNotice() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return;
   const bool chat = chatWindowType == ChatWindowType::Chat;
   auto entry = std::make_shared<ChatLogCustomLookupEntry>("CUSTOM_LOOKUP_FULL_MOON");
@@ -209,7 +209,7 @@ void ChatController::ProcessItem(const std::shared_ptr<ChatLogMessage>& message,
 
 void ChatController::Append(BaseHudChatLogListItem& row, bool playSound) {
   chatList_.emplace_back(&row);
-  if (playSound) PlaySound(kChatboxSound);
+  if (playSound) PlaySound(Sounds::CHATBOX);
   ShowByScrollHold(row);
 }
 
@@ -259,7 +259,7 @@ void ChatController::AddMessage(const std::shared_ptr<ClientFeedbackMessage>& me
     item->gameObject()->SetActive(true);
     ScrollToBottom();
   }
-  if (playSound) PlaySound(message->feedbackType == ClientFeedbackType::Warning ? kErrorSound : kChatboxSound);
+  if (playSound) PlaySound(message->feedbackType == ClientFeedbackType::Warning ? kErrorSound : Sounds::CHATBOX);
 }
 
 std::vector<BaseHudChatLogListItem*> ChatController::chatList() const {
@@ -279,7 +279,7 @@ void ChatController::PopulateChat() {
     Warn("ChatController does not yet implement Friends.");
     return;
   }
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return;
   for (const auto& message : ChatWindowDetail::StoredLines(*sim, chatWindowType)) AddMessage(message, false, true);
 }
@@ -340,7 +340,7 @@ void ChatController::RevalidateRows(bool onlyNamedRows) {
 }
 
 void ChatController::HandleOnPlayersUpdated(int32_t) {
-  if (chatWindowType == ChatWindowType::Chat && Gamewise::IsLobbyOrPickNamesPhase()) RevalidateRows(true);
+  if (chatWindowType == ChatWindowType::Chat && ChatGame().Game().IsLobbyOrPickNamesPhase()) RevalidateRows(true);
 }
 
 // ---- join and leave notices

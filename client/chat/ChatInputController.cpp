@@ -3,17 +3,15 @@
 #include <cctype>
 #include <charconv>
 
-#include "client/chat/ChatInputChecks.h"
+#include "client/chat/ChatGame.h"
+#include "client/chat/ChatInputRules.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/ProfanityFilterService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
+#include "client/shell/HomeLocalizationService.h"
 #include "client/shell/TextKeys.h"
-#include "client/shell/account/HomeUserService.h"
+#include "client/shell/audio/HomeAudioService.h"
 #include "client/shell/input/InputService.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/MentionPanel.h"
@@ -21,6 +19,7 @@
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/Tooltips.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/StringUtils.h"
 #include "platform/core/GameObject.h"
@@ -29,64 +28,99 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiElements.h"
+#include "rules/chatlog/ChatLogEntries.h"
 
 namespace {
 
-using ChatInputChecks::Lower;
+using ChatInputRules::Lower;
 
-std::string Trimmed(std::string_view text) { return std::string(ChatInputChecks::Trim(text)); }
+std::string Trimmed(std::string_view text) { return std::string(ChatInputRules::Trim(text)); }
 
 void Log(const std::string& line) { platform::PlatformLog(platform::LogLevel::Info, line); }
 
-UserSettings* Settings() { return Service::Exists() ? Service::Home().UserService().Settings() : nullptr; }
+UserSettings* Settings() { return ChatGame().Settings(); }
 
 // The text with every "%name%" replaced by the name.
-std::string WithName(std::string text, const std::string& name) {
-  static constexpr std::string_view kName = "%name%";
-  for (size_t at = text.find(kName); at != std::string::npos; at = text.find(kName, at + name.size()))
-    text.replace(at, kName.size(), name);
-  return text;
-}
+std::string WithName(std::string_view text, const std::string& name) { return ReplaceAll(text, "%name%", name); }
 
 bool IsPickNamesWithoutName() {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  return Gamewise::IsPickNamesPhase() && (!sim || !sim->isMyInGameNameSet.Get());
+  const GameView game = ChatGame().Game();
+  const GameSimulation* sim = game.GetCurrentGameSim();
+  return game.IsPickNamesPhase() && (!sim || !sim->isMyInGameNameSet.Get());
+}
+
+std::string Localized(const std::string& key) {
+  return ChatGame().HasHome() ? ChatGame().Localization().GetLocalizedString(key) : key;
 }
 
 }  // namespace
 
+// ---- what a typed and a pasted text share
+
+namespace ChatSending {
+
+int UiLanguage() { return ChatGame().HasHome() ? ChatGame().Localization().GetUILanguageId() : 0; }
+
+bool ChatFilterOn() {
+  const UserSettings* settings = ChatGame().Settings();
+  return !settings || settings->ChatFilterEnabled;
+}
+
+void PlayErrorSound() {
+  if (ChatGame().HasHome()) ChatGame().Audio().PlaySound(ChatInputController::kErrorSound, false, 1.0f, 1.0f);
+}
+
+void PostNotice(const std::string& key) {
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
+  PlayErrorSound();
+  if (!sim) return;
+  auto entry = std::make_shared<ChatLogCustomLookupEntry>(key);
+  entry->showInChat = true;
+  entry->showInChatLog = false;
+  sim->PostLocalLine(entry, LocalLineWindow::Chat);
+}
+
+void PostFeedbackWarning(const std::string& key) {
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
+  if (!sim) return;
+  sim->PostFeedbackWarning(Localized(key));
+}
+
+}  // namespace ChatSending
+
 // ---- availability
 
 bool ChatInputController::CanChatNow() {
-  const GamePhase phase = Gamewise::GetCurrentGamePhase();
+  const GameView game = ChatGame().Game();
+  const GamePhase phase = game.GetCurrentGamePhase();
   if (phase == GamePhase::LOBBY || phase == GamePhase::RESULTS) return true;
   if (phase == GamePhase::PICK_NAMES) {
-    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    const GameSimulation* sim = game.GetCurrentGameSim();
     return sim && sim->isMyInGameNameSet.Get();
   }
-  if (!Hub().IsChatOpen.Get()) return false;
-  const ActiveChatStagesInfo& stages = Hub().activeChatStages;
-  const PlayPhase play = Gamewise::GetCurrentPlayPhase();
+  if (!ChatGame().Interface().IsChatOpen.Get()) return false;
+  const ActiveChatStagesInfo& stages = ChatGame().Interface().activeChatStages;
+  const PlayPhase play = game.GetCurrentPlayPhase();
   if (play == PlayPhase::TRIAL) {
-    const TrialData* trial = Gamewise::GetCurrentTrialData();
+    const TrialData* trial = game.GetCurrentTrialData();
     return trial && stages.usableTrialStages.Contains(trial->trialPhase);
   }
   return stages.usablePlayStages.Contains(play);
 }
 
 bool ChatInputController::CanWhisperNow() {
-  if (!Hub().IsChatOpen.Get()) return false;
-  const PlayPhase play = Gamewise::GetCurrentPlayPhase();
+  if (!ChatGame().Interface().IsChatOpen.Get()) return false;
+  const PlayPhase play = ChatGame().Game().GetCurrentPlayPhase();
   if (play == PlayPhase::WHO_DIED_AND_HOW || play == PlayPhase::TRIAL) return true;
   if (play == PlayPhase::NIGHT) return false;
   return CanChatNow();
 }
 
 bool ChatInputController::IsJailInteractionDuringVIP() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim || !sim->observations) return false;
   const auto& effects = *sim->observations->roleAlteringEffectsObservation.Data;
-  return (effects.bIsJailing || effects.bIsJailed) && Hub().activeChatStages.m_bIsVIP;
+  return (effects.bIsJailing || effects.bIsJailed) && ChatGame().Interface().activeChatStages.m_bIsVIP;
 }
 
 bool ChatInputController::IsValidWhisperIntroOnEnter(std::string_view text, int32_t& playerPos) {
@@ -142,17 +176,18 @@ void ChatInputController::Start() {
   }
   if (submitChatButton) subscriptions_ += submitChatButton->onClick.Subscribe([this] { HandleSubmitChatClick(); });
   ExitWhisperMode();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return;
   HandleGameInfoChanged();
   GameObservations& store = *sim->observations;
   subscriptions_ += store.myDiscussionPlayer.OnDataChanged.Subscribe([](const std::shared_ptr<DiscussionPlayerState>& me) {
-    GameSimulation* game = Gamewise::GetCurrentGameSim();
-    if (game && me && Gamewise::IsPickNamesPhase()) game->SetMyInGameNameSet(!me->gameName.empty());
+    const GameView game = ChatGame().Game();
+    GameSimulation* sim = game.GetCurrentGameSim();
+    if (sim && me && game.IsPickNamesPhase()) sim->SetMyInGameNameSet(!me->gameName.empty());
   });
   subscriptions_ += store.gameInfo.OnChanged.Subscribe([this](IObservation&) { HandleGameInfoChanged(); });
   subscriptions_ += sim->isMyInGameNameSet.OnChanged.Subscribe([this](bool set) {
-    if (!set || !Gamewise::IsPickNamesPhase()) return;
+    if (!set || !ChatGame().Game().IsPickNamesPhase()) return;
     Log("In-game name is set. Setting focus to chat input.");
     SetFocusToChatInput(false, false, -1);
     HandleChatStagesChanged();
@@ -162,21 +197,22 @@ void ChatInputController::Start() {
     HandleChatStagesChanged();
   });
   // A click that asks for a mention becomes the name with its trigger character.
-  subscriptions_ += Hub().OnPlayerClicked.OnChanged.Subscribe([](const PlayerClickData& click) {
+  GameInterfaceService& hub = ChatGame().Interface();
+  subscriptions_ += hub.OnPlayerClicked.OnChanged.Subscribe([](const PlayerClickData& click) {
     if (!click.isMention) return;
     const DiscussionPlayerState& player = click.discussionPlayerState;
-    const bool useAccount = Gamewise::IsLobbyPhase() && player.gameName.empty();
-    Hub().insertMentionToChat.ForceSet("@" + (useAccount ? player.accountName : player.gameName));
+    const bool useAccount = ChatGame().Game().IsLobbyPhase() && player.gameName.empty();
+    ChatGame().Interface().insertMentionToChat.ForceSet("@" + (useAccount ? player.accountName : player.gameName));
   });
-  subscriptions_ += Hub().OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData& click) {
+  subscriptions_ += hub.OnRoleClicked.OnChanged.Subscribe([this](const RoleClickData& click) {
     if (!click.isMention || click.role == Role::NONE || click.role == Role::UNKNOWN) return;
-    Hub().insertMentionToChat.ForceSet("#" + l10n(TextKeys::RoleName(click.role)));
+    ChatGame().Interface().insertMentionToChat.ForceSet("#" + l10n(TextKeys::RoleName(click.role)));
   });
-  subscriptions_ += Hub().OnKeywordClicked.OnChanged.Subscribe([this](const KeywordClickData& click) {
+  subscriptions_ += hub.OnKeywordClicked.OnChanged.Subscribe([this](const KeywordClickData& click) {
     if (!click.isMention || click.id < 0) return;
-    Hub().insertMentionToChat.ForceSet(":" + l10n(click.keywordKey));
+    ChatGame().Interface().insertMentionToChat.ForceSet(":" + l10n(click.keywordKey));
   });
-  subscriptions_ += Hub().insertMentionToChat.OnChanged.Subscribe([this](const std::string& text) {
+  subscriptions_ += hub.insertMentionToChat.OnChanged.Subscribe([this](const std::string& text) {
     if (!text.empty()) InsertMention(text);
   });
   subscriptions_ += sim->whisperingTo.OnChanged.Subscribe([this](int32_t position) {
@@ -195,14 +231,14 @@ void ChatInputController::Start() {
     }
   });
   subscriptions_ += sim->trialData.OnChanged.Subscribe([this](const auto&) { SetChatState(); });
-  subscriptions_ += Hub().IsChatOpen.OnChanged.Subscribe([this](bool open) {
+  subscriptions_ += hub.IsChatOpen.OnChanged.Subscribe([this](bool open) {
     if (open)
       SetChatState();
     else
       ReleaseInputMask();
   });
   SubscribeSettings();
-  if (!Gamewise::IsLobbyOrPickNamesPhase()) SetFocusToChatInput(false, false, -1);
+  if (!ChatGame().Game().IsLobbyOrPickNamesPhase()) SetFocusToChatInput(false, false, -1);
 }
 
 void ChatInputController::SubscribeSettings() {
@@ -222,18 +258,18 @@ void ChatInputController::OnDestroy() {
 }
 
 void ChatInputController::HandleGameInfoChanged() {
-  const GamePhase phase = Gamewise::GetCurrentGamePhase();
+  const GamePhase phase = ChatGame().Game().GetCurrentGamePhase();
   if (phase != lastPhase_) {
     lastPhase_ = phase;
-    Hub().chatPhaseInstance = phase;
+    ChatGame().Interface().chatPhaseInstance = phase;
   }
   HandleChatStagesChanged();
   CheckInputMask();
 }
 
 void ChatInputController::HandleChatStagesChanged() {
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations)
-    Hub().activeChatStages = *sim->observations->chatAvailableStagesObservation.Data;
+  if (GameSimulation* sim = ChatGame().Game().GetCurrentGameSim(); sim && sim->observations)
+    ChatGame().Interface().activeChatStages = *sim->observations->chatAvailableStagesObservation.Data;
   SetChatState();
 }
 
@@ -360,8 +396,9 @@ void ChatInputController::SetLook(const platform::Color& text, const std::shared
 void ChatInputController::SetChatState() {
   if (_isInvalidWhisperMode) return;
   if (_isWhisperMode) {
-    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
-    const DiscussionPlayerState* target = sim ? Gamewise::GetDiscussionPlayerByPosition(sim->whisperingTo.Get()) : nullptr;
+    const GameView game = ChatGame().Game();
+    const GameSimulation* sim = game.GetCurrentGameSim();
+    const DiscussionPlayerState* target = sim ? game.GetDiscussionPlayerByPosition(sim->whisperingTo.Get()) : nullptr;
     const std::string name = target ? target->gameName : std::string{};
     if (CanWhisperNow())
       SetLook(canWhisperTextColor, canWhisperParchmentSprite, _canWhisperNowPlaceholderText, canWhisperPlaceholderColor,
@@ -383,7 +420,9 @@ void ChatInputController::SetChatState() {
   else if (IsPickNamesWithoutName())
     placeholder = _cannotChatLobbyPlaceholderText;
   std::string tooltipKey = vipJail ? "GUI_CHAT_BLOCKED_VIP_JAIL" : "GUI_CHAT_BLOCKED";
-  if (Gamewise::IsPickNamesPhase()) tooltipKey = IsPickNamesWithoutName() ? "GUI_CHAT_CHOOSE_NAME" : "GUI_CHAT_BLOCKED";
+  if (ChatGame().Game().IsPickNamesPhase()) {
+    tooltipKey = IsPickNamesWithoutName() ? "GUI_CHAT_CHOOSE_NAME" : "GUI_CHAT_BLOCKED";
+  }
   SetLook(cannotChatTextColor, cannotChatParchmentSprite, placeholder, cannotChatPlaceholderColor, cannotChatSprite,
           l10n(tooltipKey));
 }
@@ -395,9 +434,10 @@ void ChatInputController::SetChatStateInvalid(int32_t position) {
     tellXText->SetColor(invalidWhisperPlaceholderColor);
   }
   std::string key = "GUI_CANNOT_WHISPER_INVALID";
-  if (position == Gamewise::GetMyPosition()) {
+  const GameView game = ChatGame().Game();
+  if (position == game.GetMyPosition()) {
     key = "GUI_CANNOT_WHISPER_SELF";
-  } else if (const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(position);
+  } else if (const DiscussionPlayerState* player = game.GetDiscussionPlayerByPosition(position);
              player && !player->alive) {
     key = player->valid ? "GUI_CANNOT_WHISPER_DEAD" : "GUI_CANNOT_WHISPER_INVALID";
   }
@@ -410,26 +450,27 @@ void ChatInputController::SetChatStateInvalid(int32_t position) {
 void ChatInputController::EnterWhisperMode(int32_t position) {
   ExitWhisperMode();
   ExitElderTellMode();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = ChatGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim) return;
-  const DiscussionPlayerState* target = Gamewise::GetDiscussionPlayerByPosition(position);
+  const DiscussionPlayerState* target = game.GetDiscussionPlayerByPosition(position);
   if (target) {
-    if (Gamewise::IsLobbyOrPickNamesPhase()) {
+    if (game.IsLobbyOrPickNamesPhase()) {
       ClearField();
       PostNotice("GUI_CANNOT_WHISPER_NOW");
       return;
     }
-    if (!Gamewise::AmIAlive()) {
+    if (!game.AmIAlive()) {
       ClearField();
       PostNotice("GUI_CANNOT_WHISPER_YOU_ARE_DEAD");
       return;
     }
-    if (Hub().activeChatStages.m_bIsVIP) {
+    if (ChatGame().Interface().activeChatStages.m_bIsVIP) {
       ClearField();
       PostNotice("GUI_CANNOT_WHISPER_IN_VIP_MODE");
       return;
     }
-    if (position != Gamewise::GetMyPosition() && target->alive) {
+    if (position != game.GetMyPosition() && target->alive) {
       _isWhisperMode = true;
       sim->SetWhisperingTo(position);
       if (tellXText) {
@@ -438,7 +479,7 @@ void ChatInputController::EnterWhisperMode(int32_t position) {
       }
       if (WhisperModePanelGO) WhisperModePanelGO->SetActive(true);
       ClearField();
-      if (Gamewise::IsNight()) SetFocusToChatInput(false, false, -1);
+      if (game.IsNight()) SetFocusToChatInput(false, false, -1);
       return;
     }
   }
@@ -468,8 +509,9 @@ void ChatInputController::HandleOnClickExitElderTellMode() {
 void ChatInputController::EnterElderTellMode(int32_t position) {
   ExitWhisperMode();
   ExitElderTellMode();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
-  const DiscussionPlayerState* target = sim ? Gamewise::GetDiscussionPlayerByPosition(position) : nullptr;
+  const GameView game = ChatGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
+  const DiscussionPlayerState* target = sim ? game.GetDiscussionPlayerByPosition(position) : nullptr;
   if (!target) return;
   _isElderTellMode = true;
   sim->SetElderTellingTo(position);
@@ -493,15 +535,16 @@ void ChatInputController::HandleSubmitChatClick() {
 }
 
 void ChatInputController::SubmitChat() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameView game = ChatGame().Game();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim || !chatInput) return;
   if (_isInvalidWhisperMode) {
     const int32_t target = sim->whisperingTo.Get();
     std::string key = "GUI_CANNOT_WHISPER_INVALID";
-    if (target == Gamewise::GetMyPosition()) {
+    if (target == game.GetMyPosition()) {
       key = "GUI_CANNOT_WHISPER_SELF";
     } else if (target >= 0 && target <= 14) {
-      const DiscussionPlayerState* player = Gamewise::GetDiscussionPlayerByPosition(target);
+      const DiscussionPlayerState* player = game.GetDiscussionPlayerByPosition(target);
       if (player && !player->alive && player->valid) key = "GUI_CANNOT_WHISPER_DEAD";
     }
     ExitWhisperMode();
@@ -530,8 +573,8 @@ void ChatInputController::SubmitChat() {
   IMentionsProviderSeam& provider = mentionsProvider ? *mentionsProvider : passThrough;
   const std::string encoded = provider.EncodeText(trimmed);
   if (SharedUtils::ContainsLessThanAndGreaterThanTags(encoded) || Home::Utils::StringUtils::ContainsLink(encoded)) {
-    ChatInputChecks::PlayErrorSound();
-    ChatInputChecks::PostFeedbackWarning("GUI_CHAT_LINK_BLOCKED");
+    ChatSending::PlayErrorSound();
+    ChatSending::PostFeedbackWarning("GUI_CHAT_LINK_BLOCKED");
     ClearField();
     if (_isElderTellMode) ExitElderTellMode();
     return;
@@ -539,13 +582,13 @@ void ChatInputController::SubmitChat() {
   chatInput->SetTextWithoutNotify(trimmed);
   std::string filtered = encoded;
   bool hasProfanity = false;
-  if (GameServices::Instance().ProfanityFilter().FilterText(ChatInputChecks::UiLanguage(), filtered, hasProfanity)) {
-    ChatInputChecks::PlayErrorSound();
-    ChatInputChecks::PostFeedbackWarning("GUI_MESSAGE_REJECTED_FOR_VULGARITY");
+  if (ChatGame().ProfanityFilter().FilterText(ChatSending::UiLanguage(), filtered, hasProfanity)) {
+    ChatSending::PlayErrorSound();
+    ChatSending::PostFeedbackWarning("GUI_MESSAGE_REJECTED_FOR_VULGARITY");
     if (_isElderTellMode) ExitElderTellMode();
     return;
   }
-  const std::string text = Trimmed(ChatInputChecks::ChatFilterOn() ? filtered : encoded);
+  const std::string text = Trimmed(ChatSending::ChatFilterOn() ? filtered : encoded);
   if (_isWhisperMode) {
     sim->SendWhisper(sim->whisperingTo.Get(), text);
     ExitWhisperMode();
@@ -554,7 +597,7 @@ void ChatInputController::SubmitChat() {
     ExitElderTellMode();
   } else if (Lower(Trimmed(filtered)).starts_with("/w")) {
     int32_t position = -1;
-    if (!Gamewise::IsGamePhasePlay()) {
+    if (!game.IsGamePhasePlay()) {
       ClearField();
       PostNotice("GUI_CANNOT_WHISPER_NOW");
     } else if (IsValidWhisperIntroOnEnter(text, position)) {
@@ -570,7 +613,7 @@ void ChatInputController::SubmitChat() {
   ClearField();
 }
 
-void ChatInputController::PostNotice(const std::string& key) { ChatInputChecks::PostNotice(key); }
+void ChatInputController::PostNotice(const std::string& key) { ChatSending::PostNotice(key); }
 
 void ChatInputController::ClearField() {
   if (chatInput) chatInput->SetText("");

@@ -30,6 +30,19 @@ class Sprite;
 class TextLabel;
 }  // namespace platform
 
+// What sending a text to the chat shares, typed in the box or pasted (PasteTextController): the
+// refusal notices and warnings, the error sound, and the word filter's setting and language.
+namespace ChatSending {
+// A chat-only local line with the lookup key, with the error sound.
+void PostNotice(const std::string& key);
+// A warning: the HUD feedback and a chat-only line, both with the localized text.
+void PostFeedbackWarning(const std::string& key);
+void PlayErrorSound();
+// Whether the player's word filter setting is on (on without settings).
+bool ChatFilterOn();
+int UiLanguage();
+}  // namespace ChatSending
+
 class ChatInputController : public UIController, public IInputMask {
  public:
   // How long an inserted name waits before the menu expands it into a mention.

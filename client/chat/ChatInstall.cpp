@@ -1,9 +1,10 @@
 #include "client/chat/ChatInstall.h"
 
 #include "client/chat/ChatBoxTemplates.h"
-#include "client/chat/ChatInputChecks.h"
+#include "client/chat/ChatGame.h"
 #include "client/chat/ChatPanelTemplates.h"
 #include "client/chat/KeywordPanelsTemplates.h"
+#include "client/chat/PasteTextController.h"
 #include "client/chat/PooledChatTemplates.h"
 #include "client/chat/PopupControllerChatLogAnchors.h"
 #include "client/ui/CanvasPanelRegistry.h"
@@ -18,6 +19,8 @@ constexpr int kWindowOrder = 600;
 }  // namespace
 
 void InstallChat() {
+  // The chat reads the registries' game until a test puts a context of its own in place.
+  SetChatGame(nullptr);
   RegisterChatBoxTemplates();
   RegisterPooledChatTemplates();
   RegisterChatLogRowTemplates();

@@ -3,21 +3,18 @@
 #include <cctype>
 #include <string_view>
 
+#include "client/chat/ChatGame.h"
 #include "client/chat/ChatLineTextTargets.h"
 #include "client/game/CastService.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Homewise.h"
-#include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/MentionsProvider.h"
 #include "foundation/extensions/ClientExtensions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/PlatformLog.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"
@@ -53,22 +50,13 @@ std::string HexRgb(const std::array<float, 4>& color) {
 namespace ChatLineDecodersDetail {
 namespace {
 
-HomeLocalizationService& Localization() { return Service::Home().LocalizationService(); }
+HomeLocalizationService& Localization() { return ChatGame().Localization(); }
 std::string L10n(const std::string& key) { return Localization().GetLocalizedString(key); }
 // The key's text when the table has it, else the empty text.
 std::string L10nIfExists(const std::string& key) { return Localization().StringExists(key) ? L10n(key) : std::string(); }
 
 void Warn(std::string_view text) { platform::PlatformLog(platform::LogLevel::Warning, text); }
 void Info(std::string_view text) { platform::PlatformLog(platform::LogLevel::Info, text); }
-
-std::string Replace(std::string text, std::string_view tag, std::string_view with) {
-  size_t at = 0;
-  while ((at = text.find(tag, at)) != std::string::npos) {
-    text.replace(at, tag.size(), with);
-    at += with.size();
-  }
-  return text;
-}
 
 std::string PlayerCode(int32_t position) { return "[[@" + std::to_string(position + 1) + "]]"; }
 std::string RoleCode(Role role) { return "[[#" + std::to_string(static_cast<int32_t>(role)) + "]]"; }
@@ -114,17 +102,17 @@ class TypedDecoder : public BaseDecoder {
 // key of a third party who may read it; then the body, escaped.
 std::string PrivateLine(int32_t sender, int32_t recipient, const std::string& body, const char* fromMeKey,
                         const char* toMeKey, const char* othersKey) {
-  const int32_t me = Gamewise::GetMyPosition();
+  const int32_t me = ChatGame().Game().GetMyPosition();
   std::string text;
   if (sender == me) {
-    text = Replace(L10n(fromMeKey), "%name%", PlayerCode(recipient));
+    text = ReplaceAll(L10n(fromMeKey), "%name%", PlayerCode(recipient));
   } else if (recipient == me) {
-    text = Replace(L10n(toMeKey), "%name%", PlayerCode(sender));
+    text = ReplaceAll(L10n(toMeKey), "%name%", PlayerCode(sender));
   } else {
-    text = Replace(L10n(othersKey), "%name1%", PlayerCode(sender));
-    text = Replace(std::move(text), "%name2%", PlayerCode(recipient));
+    text = ReplaceAll(L10n(othersKey), "%name1%", PlayerCode(sender));
+    text = ReplaceAll(text, "%name2%", PlayerCode(recipient));
   }
-  return Replace(std::move(text), "%message%", RichText::EscapeMarkup(body));
+  return ReplaceAll(text, "%message%", RichText::EscapeMarkup(body));
 }
 
 // ---- whispers and elder tells
@@ -154,8 +142,8 @@ class PlayerIsWhisperingDecoder final : public TypedDecoder<ChatLogWhisperMessag
   std::string EncodeEntry(const ChatLogWhisperMessageEntry& entry, const ChatLineContext&) override {
     whispererId = entry.speakerId;
     whispereeId = entry.targetId;
-    std::string text = Replace(L10n("GUI_XIS_WHISPERING_TO_Y"), "%name1%", PlayerCode(whispererId));
-    return Replace(std::move(text), "%name2%", PlayerCode(whispereeId));
+    std::string text = ReplaceAll(L10n("GUI_XIS_WHISPERING_TO_Y"), "%name1%", PlayerCode(whispererId));
+    return ReplaceAll(text, "%name2%", PlayerCode(whispereeId));
   }
   const char* EncodeWarning() const override { return "Unable to encode invalid ChatLogWhisperMessageEntry."; }
   const char* DecodeWarning() const override { return "Unable to decode invalid ChatLogWhisperMessageEntry."; }
@@ -228,7 +216,7 @@ class CustomTextDecoder final : public TypedDecoder<ChatLogCustomTextEntry, Chat
 class DayNightDecoder final : public TypedDecoder<ChatLogDayNightEntry, ChatType::DAY_NIGHT> {
  protected:
   std::string EncodeEntry(const ChatLogDayNightEntry& entry, const ChatLineContext&) override {
-    std::string text = Replace(L10n(entry.isDay ? "GUI_DAY_NUM" : "GUI_NIGHT_NUM"), "%num%", std::to_string(entry.number));
+    std::string text = ReplaceAll(L10n(entry.isDay ? "GUI_DAY_NUM" : "GUI_NIGHT_NUM"), "%num%", std::to_string(entry.number));
     if (text.empty()) Warn("Unable to encode invalid ChatLogDayNightEntry. Message was zero-length string.");
     return text;
   }
@@ -279,7 +267,7 @@ class TrialVoteDecoder final : public TypedDecoder<ChatLogTrialVoteEntry, ChatTy
     // Only the final result makes a line; the single votes are shown elsewhere.
     if (entry.trialVote != TrialVote::TrialVoteEnum::FINALRESULT) return {};
     if (entry.position < 0) return L10n("GUI_GAME_DISCUSSION_VOTE_FINAL_RESULT_NOBODY");
-    return Replace(L10n("GUI_GAME_DISCUSSION_VOTE_FINAL_RESULT"), "%name%", PlayerCode(entry.position));
+    return ReplaceAll(L10n("GUI_GAME_DISCUSSION_VOTE_FINAL_RESULT"), "%name%", PlayerCode(entry.position));
   }
   const char* EncodeWarning() const override { return "Unable to encode invalid ChatLogTrialVoteEntry."; }
   const char* DecodeWarning() const override { return "Unable to decode invalid ChatLogTrialVoteEntry."; }
@@ -308,15 +296,15 @@ class JudgmentVoteDecoder final : public BaseDecoder {
         Warn("Unable to encode invalid ChatLogJudgmentVoteEntry.");
         return {};
     }
-    const bool me = entry->position == Gamewise::GetMyPosition();
+    const bool me = entry->position == ChatGame().Game().GetMyPosition();
     // The player's own anonymous vote reads as their own ("You voted ..."), but it stays
     // anonymous: the voter's name is never filled in, whatever the text holds.
     if (!me && entry->isAnonymous) key += "_ANONYMOUS";
     if (entry->isChanged) key += "_CHANGED";
     if (me) key += "_ME";
     std::string text = L10n(key);
-    if (!entry->isAnonymous) text = Replace(std::move(text), "%name%", PlayerCode(entry->position));
-    return Replace(std::move(text), "%name2%", PlayerCode(entry->defendantPosition));
+    if (!entry->isAnonymous) text = ReplaceAll(text, "%name%", PlayerCode(entry->position));
+    return ReplaceAll(text, "%name2%", PlayerCode(entry->defendantPosition));
   }
   std::string Decode(const ChatLogMessage& message, const ChatLineContext& context, std::string& encodedText) override {
     return DecodeWith(message, context, encodedText, "Unable to decode invalid ChatLogJudgmentVoteEntry.", true);
@@ -330,7 +318,7 @@ class TrialVerdictDecoder final : public TypedDecoder<ChatLogTrialVerdictEntry, 
     const char* key = context.chatWindowType == ChatWindowType::ChatLog
                           ? (guilty ? "GUI_GAME_VOTED_GUILTY_LOG" : "GUI_GAME_VOTED_INNOCENT_LOG")
                           : (guilty ? "GUI_GAME_VOTED_GUILTY" : "GUI_GAME_VOTED_INNOCENT");
-    return Replace(L10n(key), "%name%", PlayerCode(entry.defendantPosition));
+    return ReplaceAll(L10n(key), "%name%", PlayerCode(entry.defendantPosition));
   }
   const char* EncodeWarning() const override { return "Unable to encode invalid ChatLogTrialVerdictEntry."; }
   const char* DecodeWarning() const override { return "Unable to decode invalid ChatLogTrialVerdictEntry."; }
@@ -341,7 +329,7 @@ class TrialsRemainingDecoder final : public TypedDecoder<ChatLogTrialsRemainingE
   std::string EncodeEntry(const ChatLogTrialsRemainingEntry& entry, const ChatLineContext&) override {
     if (entry.trialsRemaining == 0) return L10n("GUI_GAME_NO_TRIALS_REMAINING");
     if (entry.trialsRemaining == 1) return L10n("GUI_GAME_TRIALS_REMAINING_SINGLE");
-    return Replace(L10n("GUI_GAME_TRIALS_REMAINING_PLURAL"), "%number%",
+    return ReplaceAll(L10n("GUI_GAME_TRIALS_REMAINING_PLURAL"), "%number%",
                    "<b>" + std::to_string(entry.trialsRemaining) + "</b>");
   }
   const char* EncodeWarning() const override { return "Unable to encode invalid ChatLogTrialsRemainingEntry."; }
@@ -356,8 +344,8 @@ std::string RoleLineOf(const KillRecord& record) {
     role += " (" + RoleCode(record.hiddenPlayerRole) + ")";
   }
   std::string text = L10n(record.isDay ? "GUI_XROLE_TODAY" : "GUI_XROLE_LAST_NIGHT");
-  text = Replace(std::move(text), "%name%", PlayerCode(record.playerId));
-  return Replace(std::move(text), "%role%", role);
+  text = ReplaceAll(text, "%name%", PlayerCode(record.playerId));
+  return ReplaceAll(text, "%role%", role);
 }
 
 class WhoDiedDecoder : public TypedDecoder<ChatLogWhoDiedEntry, ChatType::WHO_DIED> {
@@ -372,7 +360,7 @@ class WhoDiedDecoder : public TypedDecoder<ChatLogWhoDiedEntry, ChatType::WHO_DI
       case WhoDiedAndHowSubphase::Role:
         return RoleLineOf(record);
       case WhoDiedAndHowSubphase::WhoDied:
-        return Replace(L10n(record.isDay ? "GUI_XDIED_TODAY" : "GUI_XDIED_LAST_NIGHT"), "%name%",
+        return ReplaceAll(L10n(record.isDay ? "GUI_XDIED_TODAY" : "GUI_XDIED_LAST_NIGHT"), "%name%",
                        PlayerCode(record.playerId));
       default:
         Warn("Invalid SubPhase " + ToString(entry.subphase) + " in WhoDiedAndHowDecoder");
@@ -407,8 +395,8 @@ class WhoKilledDecoder final : public TypedDecoder<ChatLogWhoDiedEntry, ChatType
     const std::string name = PlayerCode(record.playerId);
     for (KilledByReason reason : record.killedByReasons) {
       if (reason == KilledByReason::LYNCHED) {
-        const bool me = Gamewise::CheckIfThisIsMe(record.playerId);
-        return Replace(L10n(me ? "GUI_CHAT_LOG_DIED_TO_LYNCH_ME" : "GUI_CHAT_LOG_DIED_TO_LYNCH"), "%name%", name);
+        const bool me = ChatGame().Game().CheckIfThisIsMe(record.playerId);
+        return ReplaceAll(L10n(me ? "GUI_CHAT_LOG_DIED_TO_LYNCH_ME" : "GUI_CHAT_LOG_DIED_TO_LYNCH"), "%name%", name);
       }
     }
     std::string text;
@@ -416,7 +404,7 @@ class WhoKilledDecoder final : public TypedDecoder<ChatLogWhoDiedEntry, ChatType
       const std::string number = std::to_string(static_cast<int32_t>(record.killedByReasons[i]));
       const std::string key = TextKeys::Named(i == 0 ? TextKeys::kKilledByMention : TextKeys::kAlsoKilledByMention, number);
       if (i > 0) text += ' ';
-      text += Replace(L10n(key), "%name%", name);
+      text += ReplaceAll(L10n(key), "%name%", name);
     }
     return text;
   }
@@ -443,9 +431,9 @@ class GameMessageDecoderBase : public TypedDecoder<ChatLogGameMessageEntry, Chat
     return text;
   }
   static std::string FillNames(std::string text, const ChatLogGameMessageEntry& entry) {
-    if (entry.playerNumber1 >= 0) text = Replace(std::move(text), "%name%", PlayerCode(entry.playerNumber1));
-    if (entry.playerNumber2 >= 0) text = Replace(std::move(text), "%name2%", PlayerCode(entry.playerNumber2));
-    if (entry.playerNumber3 >= 0) text = Replace(std::move(text), "%name3%", PlayerCode(entry.playerNumber3));
+    if (entry.playerNumber1 >= 0) text = ReplaceAll(text, "%name%", PlayerCode(entry.playerNumber1));
+    if (entry.playerNumber2 >= 0) text = ReplaceAll(text, "%name2%", PlayerCode(entry.playerNumber2));
+    if (entry.playerNumber3 >= 0) text = ReplaceAll(text, "%name3%", PlayerCode(entry.playerNumber3));
     return text;
   }
   const char* EncodeWarning() const override { return "Unable to encode invalid ChatLogGameMessageEntry."; }
@@ -458,9 +446,9 @@ class GameMessageDecoder final : public GameMessageDecoderBase {
     std::string text = LookUp(entry);
     if (text.empty()) return {};
     // "%number%" is the seat itself, as the texts count it.
-    if (entry.playerNumber1 >= 0) text = Replace(std::move(text), "%number%", std::to_string(entry.playerNumber1));
+    if (entry.playerNumber1 >= 0) text = ReplaceAll(text, "%number%", std::to_string(entry.playerNumber1));
     text = FillNames(std::move(text), entry);
-    if (entry.role1 != Role::NONE) text = Replace(std::move(text), "%role%", RoleCode(entry.role1));
+    if (entry.role1 != Role::NONE) text = ReplaceAll(text, "%role%", RoleCode(entry.role1));
     return text;
   }
 };
@@ -472,7 +460,7 @@ class TransformGameMessageDecoder final : public GameMessageDecoderBase {
     if (text.empty()) return {};
     text = FillNames(std::move(text), entry);
     if (entry.role1 != Role::NONE) {
-      text = Replace(std::move(text), "%role%", ClientRoleExtensions::ToColorizedDisplayString(entry.role1));
+      text = ReplaceAll(text, "%role%", ClientRoleExtensions::ToColorizedDisplayString(entry.role1));
     }
     return text;
   }
@@ -490,13 +478,13 @@ class BetDecoder final : public TypedDecoder<ChatLogBetFeedbackEntry, ChatType::
          " | opponentPosition: " + std::to_string(entry.opponentPosition));
     std::string text = L10nIfExists(TextKeys::Numbered(TextKeys::kBetFeedback, static_cast<int32_t>(entry.feedbackMessage)));
     if (entry.ownerPosition >= 0) {
-      text = Replace(std::move(text), "%number%", std::to_string(entry.ownerPosition));
-      text = Replace(std::move(text), "%name%", PlayerCode(entry.ownerPosition));
+      text = ReplaceAll(text, "%number%", std::to_string(entry.ownerPosition));
+      text = ReplaceAll(text, "%name%", PlayerCode(entry.ownerPosition));
     }
-    text = Replace(std::move(text), "%wager%", std::to_string(entry.wager));
-    text = Replace(std::move(text), "%value%", std::to_string(entry.extraData));
-    if (entry.opponentPosition == kHouseOpponent) text = Replace(std::move(text), "%name2%", "[[:96]]");
-    if (entry.opponentPosition >= 0) text = Replace(std::move(text), "%name2%", PlayerCode(entry.opponentPosition));
+    text = ReplaceAll(text, "%wager%", std::to_string(entry.wager));
+    text = ReplaceAll(text, "%value%", std::to_string(entry.extraData));
+    if (entry.opponentPosition == kHouseOpponent) text = ReplaceAll(text, "%name2%", "[[:96]]");
+    if (entry.opponentPosition >= 0) text = ReplaceAll(text, "%name2%", PlayerCode(entry.opponentPosition));
     return text;
   }
   const char* EncodeWarning() const override { return "Unable to encode invalid ChatLogBetFeedbackEntry."; }
@@ -519,8 +507,8 @@ class ChatDecoder final : public BaseDecoder {
       Warn("chatLogMessage contained no usable content.");
       return {};
     }
-    if (Homewise::IsHomeScene()) return {};
-    if (const GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+    if (ChatGame().IsHomeScene()) return {};
+    if (const GameSimulation* sim = ChatGame().Game().GetCurrentGameSim()) {
       m_showNamesHostOption = sim->hostOptions.Data()->GetOptionValue<bool>(HostOptions::Type::SHOW_NAMES);
     }
     // What the player wrote shows as written: its markup is escaped after the cleaning.
@@ -531,7 +519,7 @@ class ChatDecoder final : public BaseDecoder {
                                  ClientRoleExtensions::ToDisplayString(Role::JAILOR) + ": </b></link>";
       return "<b>" + prefix + "</b><color=#FCCE3B>" + body + "</color>";
     }
-    CastService& cast = GameServices::Instance().Cast();
+    CastService& cast = ChatGame().Cast();
     const std::string name = RichText::EscapeMarkup(m_showNamesHostOption ? cast.GetPlayerName(entry->speakerId, true)
                                                                           : cast.GetCharacterName(entry->speakerId));
     const bool alive = entry->speakerWasAlive;
@@ -573,10 +561,10 @@ class LobbyVoteDecoder : public BaseDecoder {
       Warn(Warning());
       return {};
     }
-    if (entry->position == Gamewise::GetMyPosition()) return L10n(MyKey());
+    if (entry->position == ChatGame().Game().GetMyPosition()) return L10n(MyKey());
     if (OthersKeyIsOptional() && !Localization().StringExists(OthersKey())) return {};
-    const std::string name = GameServices::Instance().Cast().GetPlayerName(entry->position, true);
-    return Replace(L10n(OthersKey()), "%name%", RichText::EscapeMarkup(name));
+    const std::string name = ChatGame().Cast().GetPlayerName(entry->position, true);
+    return ReplaceAll(L10n(OthersKey()), "%name%", RichText::EscapeMarkup(name));
   }
   std::string Decode(const ChatLogMessage& message, const ChatLineContext& context, std::string& encodedText) override {
     encodedText = Encode(message, context);
@@ -626,10 +614,11 @@ class DoomDiedDecoder final : public BaseDecoder {
   static std::string LineOf(const PlayerDoom& doom) {
     Info("HudDoomDiedChatLogListItem received - doomedPlayerId: " + std::to_string(doom.playerPosition) +
          " | doomStage: " + ToString(doom.doomStage) + " | doomType: " + ToString(doom.doomType));
-    const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    const GameView game = ChatGame().Game();
+    const GameSimulation* sim = game.GetCurrentGameSim();
     if (!sim) return {};
     const std::string name = ExtensionMethods::ToWhiteNameString(sim->GetDisplayName(doom.playerPosition));
-    const bool me = doom.playerPosition == Gamewise::GetMyPosition();
+    const bool me = doom.playerPosition == game.GetMyPosition();
     std::string key;
     bool named = true;
     if (doom.doomStage == DoomStage::FINAL) {
@@ -651,7 +640,7 @@ class DoomDiedDecoder final : public BaseDecoder {
     }
     if (key.empty()) return {};
     std::string text = L10n(key);
-    if (named) text = Replace(std::move(text), "%name%", name);
+    if (named) text = ReplaceAll(text, "%name%", name);
     if (text.empty()) return {};
     const std::string headshot = sim->GetPlayerInlineHeadshotString(doom.playerPosition, false, 1.1);
     return headshot + text;

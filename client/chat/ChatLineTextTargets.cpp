@@ -1,11 +1,10 @@
 #include "client/chat/ChatLineTextTargets.h"
 
+#include "client/chat/ChatGame.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/PlatformLog.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"
@@ -17,17 +16,7 @@ namespace {
 constexpr int32_t kAnonymousSeat = 255;
 constexpr int32_t kGhostVoterSeat = 30;
 
-HomeLocalizationService& Localization() { return Service::Home().LocalizationService(); }
-
-std::string ReplaceAll(std::string text, std::string_view tag, std::string_view with) {
-  if (tag.empty()) return text;
-  size_t at = 0;
-  while ((at = text.find(tag, at)) != std::string::npos) {
-    text.replace(at, tag.size(), with);
-    at += with.size();
-  }
-  return text;
-}
+HomeLocalizationService& Localization() { return ChatGame().Localization(); }
 
 std::string RoleNumber(Role role) { return std::to_string(static_cast<int32_t>(role)); }
 
@@ -41,7 +30,7 @@ struct LocalState {
 
 LocalState ReadLocalState() {
   LocalState state;
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim()) {
+  if (GameSimulation* sim = ChatGame().Game().GetCurrentGameSim()) {
     state.abilityOverride = sim->abilityIconAndVerbOverride.Get();
     if (sim->observations && sim->observations->roleCardObservation.Data) {
       state.powerUp = sim->observations->roleCardObservation.Data->powerUp;
@@ -58,7 +47,7 @@ std::string VoteKey(Window window, int32_t player1, bool isChangingTarget, bool 
   if (player1 == kGhostVoterSeat) {
     return isCancel ? "GUI_GAME_DISCUSSION_VOTE_GHOST_CANCELLED" : "GUI_GAME_DISCUSSION_VOTE_GHOST";
   }
-  const bool me = player1 == Gamewise::GetMyPosition();
+  const bool me = player1 == ChatGame().Game().GetMyPosition();
   if (isCancel) return me ? "GUI_GAME_DISCUSSION_VOTE_CANCELLED_ME" : "GUI_GAME_DISCUSSION_VOTE_CANCELLED";
   if (isChangingTarget) return me ? "GUI_GAME_DISCUSSION_VOTE_CHANGE_ME" : "GUI_GAME_DISCUSSION_VOTE_CHANGE";
   return me ? "GUI_GAME_DISCUSSION_VOTE_ME" : "GUI_GAME_DISCUSSION_VOTE";
@@ -67,6 +56,7 @@ std::string VoteKey(Window window, int32_t player1, bool isChangingTarget, bool 
 std::string AbilityKey(Window window, Role myRole, MenuChoiceType menuChoiceType, int32_t player2,
                        bool isChangingTarget, bool isCancel) {
   const LocalState local = ReadLocalState();
+  const GameView game = ChatGame().Game();
   std::string key = TextKeys::Named(TextKeys::kRoleTargeting, RoleNumber(myRole));
   if (RoleExtensions::IsCovenAligned(myRole) && local.powerUp == POWER_UP_TYPE::NECRONOMICON) {
     key += "_NOMICON";
@@ -101,13 +91,13 @@ std::string AbilityKey(Window window, Role myRole, MenuChoiceType menuChoiceType
       break;
     case Role::WEREWOLF:
       if (window == Window::Pooled) platform::PlatformLog(platform::LogLevel::Info, "myRole == Role.WEREWOLF");
-      if (!Gamewise::IsFullMoonNight()) key += "_ALT1";
+      if (!game.IsFullMoonNight()) key += "_ALT1";
       break;
     default:
       break;
   }
   if (menuChoiceType == MenuChoiceType::NightAbility2) key += "_TARGET2";
-  if (player2 == Gamewise::GetMyPosition()) key += "_SELF";
+  if (player2 == game.GetMyPosition()) key += "_SELF";
   if (menuChoiceType == MenuChoiceType::SpecialAbility) key += "_SPECIAL";
   return key;
 }
@@ -186,7 +176,7 @@ std::string TargetSelectionChatLogShared::ProcessNameOut(std::string msg, std::s
   if (player < 0) return msg;
   std::string name;
   GetProcessedName(player, name);
-  return ReplaceAll(std::move(msg), tag, name);
+  return ReplaceAll(msg, tag, name);
 }
 
 void TargetSelectionChatLogShared::GetProcessedName(int32_t playerId, std::string& processedNameOut) {
@@ -201,7 +191,7 @@ std::string TargetSelectionChatLogShared::ProcessRole(Role targetRole, std::stri
   if (targetRole == Role::NONE) return msg;
   std::string code;
   GetProcessedRole(targetRole, code);
-  return ReplaceAll(std::move(msg), "%role%", code);
+  return ReplaceAll(msg, "%role%", code);
 }
 
 void TargetSelectionChatLogShared::GetProcessedRole(Role targetRole, std::string& processedRoleOut) {
@@ -210,14 +200,14 @@ void TargetSelectionChatLogShared::GetProcessedRole(Role targetRole, std::string
 
 std::string TargetSelectionChatLogShared::ProcessMonster(Role /*targetRole*/, std::string msg) {
   if (msg.find("%monstertype%") == std::string::npos) return msg;
-  return ReplaceAll(std::move(msg), "%monstertype%", Localization().GetLocalizedString("GUI_ZOMBIE"));
+  return ReplaceAll(msg, "%monstertype%", Localization().GetLocalizedString("GUI_ZOMBIE"));
 }
 
 std::string TargetSelectionChatLogShared::ProcessActionType(Role targetRoleId, std::string msg) {
   if (msg.find("%actiontype%") == std::string::npos) return msg;
   const std::string roleKey = "GUI_ZOMBIE_ACTION_VERB" + RoleNumber(targetRoleId);
   const std::string key = Localization().StringExists(roleKey) ? roleKey : "GUI_ZOMBIE_ACTION_VERB";
-  return ReplaceAll(std::move(msg), "%actiontype%", Localization().GetLocalizedString(key));
+  return ReplaceAll(msg, "%actiontype%", Localization().GetLocalizedString(key));
 }
 
 bool TargetSelectionChatLogShared::PrepareLocalizedMessage(const std::string& lookupKey, std::string& localizedMessage) {

@@ -1,11 +1,11 @@
 #include "client/chat/ChatLogButtonController.h"
 
-#include "client/game/Gamewise.h"
+#include "client/chat/ChatGame.h"
 #include "platform/core/GameObject.h"
 #include "rules/records/GamePhases.h"
 
 void ChatLogButtonController::SetChatLogActiveState() {
   if (!ChatLogButtonGO) return;
-  const GamePhase phase = Gamewise::GetCurrentGamePhase();
+  const GamePhase phase = ChatGame().Game().GetCurrentGamePhase();
   ChatLogButtonGO->SetActive(phase == GamePhase::PLAY || phase == GamePhase::RESULTS);
 }

@@ -1,10 +1,11 @@
 #include "client/chat/ChatLogFilterBase.h"
 
 #include "client/chat/ChatController.h"
+#include "client/chat/ChatGame.h"
 #include "client/chat/PooledChatController.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/shell/audio/Sounds.h"
 #include "client/ui/InputMasks.h"
 #include "platform/ui/Dropdown.h"
 
@@ -28,7 +29,7 @@ platform::Subscription FillFilterDropdown(platform::Dropdown* dropdown, const st
                                           int32_t filter, std::vector<FilterDropdownMapper>& mapper,
                                           std::function<void(int32_t)> onChosen) {
   std::vector<const DiscussionPlayerState*> players;
-  if (const GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
+  if (const GameSimulation* sim = ChatGame().Game().GetCurrentGameSim(); sim && sim->observations) {
     for (const auto& slot : sim->observations->discussionPlayers) players.push_back(slot.Data.get());
   }
   FilterDropdownOptions options = BuildFilterDropdownOptions(players, unfilteredText);
@@ -54,7 +55,7 @@ void ChatLogFilterBase<Window>::Start() {
   }
   if (chatController) subscriptions_ += ReapplyRequest(*chatController.Get()).Subscribe([this] { ReapplyFilters(); });
   // Players who join later get their option too.
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
+  if (GameSimulation* sim = ChatGame().Game().GetCurrentGameSim(); sim && sim->observations) {
     subscriptions_ += sim->observations->OnDiscussionPlayerUpdated.Subscribe(
         [this](int32_t, const DiscussionPlayerState&) { PopulateFilterDropdown(); });
   }
@@ -100,7 +101,7 @@ void ChatLogFilterBase<Window>::SetPositionFilter(int32_t filter) {
 
 template <typename Window>
 void ChatLogFilterBase<Window>::HandleClickScrollToBottom() {
-  PlaySound("Audio/UI/ClickSound2.wav");
+  PlaySound(Sounds::CLICK2);
   if (chatController) chatController->ScrollToBottom();
 }
 

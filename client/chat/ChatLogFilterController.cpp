@@ -4,7 +4,6 @@
 #include "client/chat/ChatLogRows.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/ui/InputMasks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"

@@ -2,22 +2,19 @@
 
 #include <string_view>
 
+#include "client/chat/ChatGame.h"
 #include "client/chat/ChatLineDecoders.h"
 #include "client/chat/ChatLineTextTargets.h"
-#include "client/chat/ChatRowKinds.h"
 #include "client/game/CastService.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeLocalizationService.h"
-#include "client/shell/Homewise.h"
-#include "client/shell/TextKeys.h"
 #include "client/ui/FontControllers.h"
 #include "client/ui/IMentionProvider.h"
 #include "client/ui/MentionsProvider.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/ui/Animator.h"
@@ -34,18 +31,7 @@ void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::W
 
 platform::Color ToColor(const BaseHudChatLogListItem::Color4& c) { return {c[0], c[1], c[2], c[3]}; }
 
-std::string Replace(std::string text, std::string_view tag, std::string_view with) {
-  for (size_t at = 0; (at = text.find(tag, at)) != std::string::npos; at += with.size()) {
-    text.replace(at, tag.size(), with);
-  }
-  return text;
-}
-
 std::string PlayerCode(int32_t seat) { return "[[@" + std::to_string(seat + 1) + "]]"; }
-
-std::shared_ptr<platform::Sprite> SpriteOf(const std::string& key) {
-  return key.empty() ? nullptr : platform::Sprite::Create(key, {64, 64});
-}
 
 template <typename Entry>
 const Entry* As(const ChatLogEntryBase& entry) {
@@ -79,13 +65,36 @@ std::string ChatLogLineRow<Base>::SharedLine(ChatItemType kind, const ChatLogMes
 }
 
 template <typename Base>
+Line ChatLogLineRow<Base>::BuildLine(const ChatLogEntryBase&) {
+  const SharedLineOf& line = Kind().line;
+  return {SharedLine(line.kind, *this->chatLogMessage()), line.decode, line.empty};
+}
+
+template <typename Base>
+void ChatLogLineRow<Base>::Colour(const ChatLogEntryBase& entry) {
+  if (const StyleKeyRule styleKey = Kind().styleKey) {
+    this->ApplyLocalizedStyle(styleKey(entry));
+  } else if (Kind().look == Look::FirstStyle) {
+    this->ApplyFirstStyle();
+  }
+}
+
+template <typename Base>
+bool ChatLogLineRow<Base>::Involves(int32_t p, int32_t) const {
+  // The filter's code is the seat's own (p + 1); the line's text is not kept here.
+  const Involvement involves = Kind().involves;
+  const auto& message = this->chatLogMessage();
+  return involves && message && message->entry && involves(*message->entry, std::string(), p);
+}
+
+template <typename Base>
 void ChatLogLineRow<Base>::Validate(IMentionPanelSeam* mentionPanel, GamePhase chatPhase, bool overrideToRevalidate) {
   this->SetMentionPanel(mentionPanel);
   this->SetChatPhase(chatPhase);
   if (this->removed()) return;
   if (this->isValidated && !overrideToRevalidate && !AlwaysRebuilds(chatPhase)) return;
   const auto& message = this->chatLogMessage();
-  if (!message || !message->entry || message->entry->type() != AcceptedType()) {
+  if (!message || !message->entry || message->entry->type() != Kind().accepts) {
     OnWrongEntry();
     return;
   }
@@ -112,6 +121,14 @@ void ChatLogLineRow<Base>::Validate(IMentionPanelSeam* mentionPanel, GamePhase c
 template class ChatLogLineRow<BaseHudChatLogListItem>;
 template class ChatLogLineRow<BaseHudImageChatLogListItem>;
 
+bool KeepWhisperParties(const ChatLogEntryBase& entry, int32_t& whispererId, int32_t& whispereeId) {
+  const auto* whisper = As<ChatLogWhisperMessageEntry>(entry);
+  if (!whisper) return false;
+  whispererId = whisper->speakerId;
+  whispereeId = whisper->targetId;
+  return true;
+}
+
 }  // namespace ChatLogRowsDetail
 
 using namespace ChatLogRowsDetail;
@@ -124,8 +141,8 @@ void BaseHudChatLogListItem::Start() {
     const platform::Color c = backgroundImage->color();
     backgroundColor_ = {c.r, c.g, c.b, c.a};
   }
-  if (!Homewise::IsHomeScene()) {
-    if (const HostOptions* options = Gamewise::GetCurrentHostOptions()) {
+  if (!ChatGame().IsHomeScene()) {
+    if (const HostOptions* options = ChatGame().Game().GetCurrentHostOptions()) {
       m_showNamesHostOption = options->GetOptionValue<bool>(HostOptions::Type::SHOW_NAMES);
     }
   }
@@ -181,7 +198,7 @@ Line HudPlayerChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
           ClientRoleExtensions::ToDisplayString(Role::JAILOR) + ": </b></link>";
     SetChatColor(ChatNameNormalColor);
   } else {
-    CastService& cast = GameServices::Instance().Cast();
+    CastService& cast = ChatGame().Cast();
     // Names and lines are the players' own writing: they show as written.
     const std::string name = RichText::EscapeMarkup(m_showNamesHostOption ? cast.GetPlayerName(position, true)
                                                                           : cast.GetCharacterName(position));
@@ -198,7 +215,7 @@ Line HudPlayerChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
 }
 
 std::string HudPlayerChatLogListItem::Finish(const ChatLogEntryBase&, std::string text) {
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return text;
   const std::string headshot = position == ChatLogChatMessageEntry::JAILOR_SPEAKING_ID
                                    ? sim->GetRoleInlineHeadshotString(Role::JAILOR, 1.1)
@@ -210,35 +227,7 @@ bool HudPlayerChatLogListItem::AlwaysRebuilds(GamePhase phase) const {
   return phase == GamePhase::LOBBY || phase == GamePhase::PICK_NAMES;
 }
 
-void HudPlayerChatLogListItem::Colour(const ChatLogEntryBase&) {}
-
-bool HudPlayerChatLogListItem::Involves(int32_t p, int32_t filter) const {
-  const auto* chat = chatLogMessage() ? dynamic_cast<const ChatLogChatMessageEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return chat && (chat->speakerId == p || ChatRowKindsDetail::ContainsPlayerCode(chat->message, filter));
-}
-
-Line HudPlayerWhisperChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
-  const auto* whisper = As<ChatLogWhisperMessageEntry>(entry);
-  if (!whisper) return {};
-  whispererId = whisper->speakerId;
-  whispereeId = whisper->targetId;
-  return {SharedLine(ChatItemType::WhisperItem, *chatLogMessage()), true, EmptyLine::Show};
-}
-
 void HudPlayerWhisperChatLogListItem::Colour(const ChatLogEntryBase&) { SetChatColor(WhisperTextColor); }
-
-bool HudPlayerWhisperChatLogListItem::Involves(int32_t p, int32_t filter) const {
-  const auto* w = chatLogMessage() ? dynamic_cast<const ChatLogWhisperMessageEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return w && (w->speakerId == p || ChatRowKindsDetail::ContainsPlayerCode(w->message, filter));
-}
-
-Line HudPlayerIsWhisperingChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
-  const auto* whisper = As<ChatLogWhisperMessageEntry>(entry);
-  if (!whisper) return {};
-  whispererId = whisper->speakerId;
-  whispereeId = whisper->targetId;
-  return {SharedLine(ChatItemType::IsWhisperingItem, *chatLogMessage()), true, EmptyLine::Show};
-}
 
 void HudPlayerIsWhisperingChatLogListItem::Colour(const ChatLogEntryBase&) { SetChatColor(IsWhisperingTextColor); }
 
@@ -265,27 +254,13 @@ void HudClientFeedbackChatListItem::Validate(IMentionPanelSeam* panel, GamePhase
     case ClientFeedbackType::Info: SetChatColor(InfoColor), icon = iconInfo; break;
     default: break;
   }
-  if (ItemImage) ItemImage->SetSprite(SpriteOf(icon));
+  if (ItemImage) ItemImage->SetSprite(ChatRowSprite(icon));
   TintImage();
   // The client's own text: its markup is ours and stays.
   if (chatText) chatText->SetText(_feedbackMessage->feedbackMessage);
   SetChatColor(ChatColor());
   isValidated = true;
 }
-
-// ---- lobby votes: the voter's plain name
-
-Line HudVoteToRepickChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::VoteToRepickItem, *chatLogMessage()), false};
-}
-void HudVoteToRepickChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudVoteToRepickChatLogListItem::Involves(int32_t, int32_t) const { return false; }
-
-Line HudVoteToStartChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::VoteToStartItem, *chatLogMessage()), false};
-}
-void HudVoteToStartChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudVoteToStartChatLogListItem::Involves(int32_t, int32_t) const { return false; }
 
 // ---- targets, votes and trials
 
@@ -300,81 +275,24 @@ void HudTargetSelectionChatLogListItem::Colour(const ChatLogEntryBase& entry) {
   if (target && target->menuChoiceType == MenuChoiceType::Vote) SetChatColor({0, 1, 0, 1});
 }
 
-bool HudTargetSelectionChatLogListItem::Involves(int32_t p, int32_t) const {
-  const auto* target =
-      chatLogMessage() ? dynamic_cast<const ChatLogTargetSelectionFeedbackEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return target && target->menuChoiceType == MenuChoiceType::Vote &&
-         (target->playerNumber1 == p || target->playerNumber2 == p);
-}
-
 Line HudFactionTargetSelectionChatLogListItem::BuildLine(const ChatLogEntryBase&) {
   bool valid = false;
   return {HudFactionTargetSelectionChatLogShared::HandleMessage(*chatLogMessage(), valid)};
-}
-void HudFactionTargetSelectionChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudFactionTargetSelectionChatLogListItem::Involves(int32_t, int32_t) const { return false; }
-
-Line HudDayNightChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::DayNightItem, *chatLogMessage()), false, EmptyLine::Show};
 }
 
 void HudDayNightChatLogListItem::Colour(const ChatLogEntryBase& entry) {
   const auto* dayNight = As<ChatLogDayNightEntry>(entry);
   const bool day = dayNight && dayNight->isDay;
-  if (DayIconGO) DayIconGO->SetActive(day);
-  if (NightIconGO) NightIconGO->SetActive(!day);
-  const auto filigree = SpriteOf(day ? DayFiligree : NightFiligree);
-  if (Filigree_L) Filigree_L->SetSprite(filigree);
-  if (Filigree_R) Filigree_R->SetSprite(filigree);
+  ShowDayOrNight(day);
   SetChatColor(day ? DayTextColor : NightTextColor);
 }
 
-bool HudDayNightChatLogListItem::Involves(int32_t, int32_t) const { return false; }
-
-Line HudTrialVoteChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::FinalTrialVoteItem, *chatLogMessage())};
-}
-void HudTrialVoteChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudTrialVoteChatLogListItem::Involves(int32_t p, int32_t) const {
-  const auto* vote = chatLogMessage() ? dynamic_cast<const ChatLogTrialVoteEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return vote && vote->position == p;
-}
-
-Line HudJudgmentVoteChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::JudgmentVoteItem, *chatLogMessage())};
-}
-void HudJudgmentVoteChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudJudgmentVoteChatLogListItem::Involves(int32_t p, int32_t) const {
-  const auto* vote = chatLogMessage() ? dynamic_cast<const ChatLogJudgmentVoteEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return vote && (vote->position == p || vote->defendantPosition == p);
-}
-
-Line HudTrialVerdictChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::TrialVerdictItem, *chatLogMessage())};
-}
-void HudTrialVerdictChatLogListItem::Colour(const ChatLogEntryBase&) { ApplyFirstStyle(); }
-bool HudTrialVerdictChatLogListItem::Involves(int32_t p, int32_t) const {
-  const auto* verdict = chatLogMessage() ? dynamic_cast<const ChatLogTrialVerdictEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return verdict && verdict->defendantPosition == p;
-}
-
-Line HudTrialsRemainingChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::TrialsRemainingItem, *chatLogMessage()), false};
-}
 void HudTrialsRemainingChatLogListItem::Colour(const ChatLogEntryBase&) {
   SetChatBackgroundColor(chatStyle.ChatStyleBackgroundColor);
   SetChatColor(chatStyle.ChatStyleFontColor);
 }
-bool HudTrialsRemainingChatLogListItem::Involves(int32_t, int32_t) const { return false; }
 
 // ---- deaths
-
-namespace {
-bool DeadIs(const std::shared_ptr<ChatLogMessage>& message, int32_t p) {
-  const auto* death = message ? dynamic_cast<const ChatLogWhoDiedEntry*>(message->entry.get()) : nullptr;
-  return death && death->killRecord && death->killRecord->playerId == p;
-}
-}  // namespace
 
 Line HudWhoDiedChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
   const auto* death = As<ChatLogWhoDiedEntry>(entry);
@@ -383,20 +301,12 @@ Line HudWhoDiedChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
     Warn("Invalid SubPhase " + ToString(death->subphase) + " in HudWhoDiedChatLogListItem");
     return {};
   }
-  return {SharedLine(ChatItemType::WhoDiedItem, *chatLogMessage())};
+  return RowOfKind::BuildLine(entry);
 }
-void HudWhoDiedChatLogListItem::Colour(const ChatLogEntryBase&) {}
-bool HudWhoDiedChatLogListItem::Involves(int32_t p, int32_t) const { return DeadIs(chatLogMessage(), p); }
-
-Line HudWhoDiedRoleChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::WhoDiedRoleItem, *chatLogMessage())};
-}
-void HudWhoDiedRoleChatLogListItem::Colour(const ChatLogEntryBase&) {}
-bool HudWhoDiedRoleChatLogListItem::Involves(int32_t p, int32_t) const { return DeadIs(chatLogMessage(), p); }
 
 Line HudWhoKilledChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
   const auto* death = As<ChatLogWhoDiedEntry>(entry);
-  Line line{SharedLine(ChatItemType::WhoKilledItem, *chatLogMessage())};
+  Line line = RowOfKind::BuildLine(entry);
   if (death && death->killRecord) {
     for (KilledByReason reason : death->killRecord->killedByReasons) {
       // The lynch line may still be followed by the role reveal: it stays open to rebuilding.
@@ -407,32 +317,16 @@ Line HudWhoKilledChatLogListItem::BuildLine(const ChatLogEntryBase& entry) {
 }
 
 void HudWhoKilledChatLogListItem::HandleTrialRoleReveal(int32_t playerId, Role, FactionType) {
-  std::string text = l10n(Gamewise::CheckIfThisIsMe(playerId) ? "GUI_CHAT_LOG_DIED_TO_LYNCH_ME" : "GUI_CHAT_LOG_DIED_TO_LYNCH");
-  text = Replace(std::move(text), "%name%", PlayerCode(playerId));
+  const bool me = ChatGame().Game().CheckIfThisIsMe(playerId);
+  std::string text = l10n(me ? "GUI_CHAT_LOG_DIED_TO_LYNCH_ME" : "GUI_CHAT_LOG_DIED_TO_LYNCH");
+  text = ReplaceAll(text, "%name%", PlayerCode(playerId));
   if (text.empty() || !chatText) return;
   if (mentionPanel()) text = mentionPanel()->mentionsProvider().DecodeText(text);
   chatText->SetText(text);
   SetChatColor(ChatColor());
 }
 
-void HudWhoKilledChatLogListItem::Colour(const ChatLogEntryBase&) {}
-bool HudWhoKilledChatLogListItem::Involves(int32_t p, int32_t) const { return DeadIs(chatLogMessage(), p); }
-
-Line HudDoomDiedChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  // The doomed player's headshot and display name come whole; no codes to decode.
-  return {SharedLine(ChatItemType::DoomDiedItem, *chatLogMessage()), false};
-}
-void HudDoomDiedChatLogListItem::Colour(const ChatLogEntryBase&) {}
-bool HudDoomDiedChatLogListItem::Involves(int32_t p, int32_t) const {
-  const auto* doom = chatLogMessage() ? dynamic_cast<const ChatLogDoomDiedEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return doom && doom->playerDoom.playerPosition == p;
-}
-
-// ---- lookups, texts, game messages and bets
-
-Line HudCustomLookupChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::CustomLookupItem, *chatLogMessage()), false};
-}
+// ---- lookups and texts
 
 void HudCustomLookupChatLogListItem::Colour(const ChatLogEntryBase& entry) {
   const auto* lookup = As<ChatLogCustomLookupEntry>(entry);
@@ -440,13 +334,7 @@ void HudCustomLookupChatLogListItem::Colour(const ChatLogEntryBase& entry) {
   const std::string style = l10nStyle(lookup->lookupKey, "");
   if (style.empty()) return;
   ApplyNamedStyle(style);
-  if (lookup->lookupKey == "CUSTOM_LOOKUP_FULL_MOON" && itemImage) itemImage->SetSprite(SpriteOf(moonSprite));
-}
-
-bool HudCustomLookupChatLogListItem::Involves(int32_t, int32_t) const { return false; }
-
-Line HudCustomTextChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::CustomTextItem, *chatLogMessage())};
+  if (lookup->lookupKey == "CUSTOM_LOOKUP_FULL_MOON" && itemImage) itemImage->SetSprite(ChatRowSprite(moonSprite));
 }
 
 void HudCustomTextChatLogListItem::Colour(const ChatLogEntryBase& entry) {
@@ -454,47 +342,6 @@ void HudCustomTextChatLogListItem::Colour(const ChatLogEntryBase& entry) {
   if (custom && !custom->style.empty()) ApplyNamedStyle(custom->style);
   TintImage();
 }
-
-bool HudCustomTextChatLogListItem::Involves(int32_t, int32_t filter) const {
-  const auto* custom = chatLogMessage() ? dynamic_cast<const ChatLogCustomTextEntry*>(chatLogMessage()->entry.get()) : nullptr;
-  return custom && ChatRowKindsDetail::ContainsPlayerCode(custom->customText, filter);
-}
-
-namespace {
-std::string GameMessageKey(const ChatLogEntryBase& entry) {
-  const auto* game = dynamic_cast<const ChatLogGameMessageEntry*>(&entry);
-  std::string key = TextKeys::Numbered(TextKeys::kGameFeedback, game ? static_cast<int32_t>(game->messageId) : 0);
-  if (game && game->gameMessageType == ChatLogGameMessageType::SPY) key += "_SPY";
-  return key;
-}
-bool GameMessageNames(const std::shared_ptr<ChatLogMessage>& message, int32_t p) {
-  const auto* game = message ? dynamic_cast<const ChatLogGameMessageEntry*>(message->entry.get()) : nullptr;
-  return game && (game->playerNumber1 == p || game->playerNumber2 == p);
-}
-}  // namespace
-
-Line HudGameMessageChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::GameMessageItem, *chatLogMessage())};
-}
-void HudGameMessageChatLogListItem::Colour(const ChatLogEntryBase& entry) { ApplyLocalizedStyle(GameMessageKey(entry)); }
-bool HudGameMessageChatLogListItem::Involves(int32_t p, int32_t) const { return GameMessageNames(chatLogMessage(), p); }
-
-Line HudTransformGameMessageChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::TransformGameItem, *chatLogMessage())};
-}
-void HudTransformGameMessageChatLogListItem::Colour(const ChatLogEntryBase& entry) {
-  ApplyLocalizedStyle(GameMessageKey(entry));
-}
-bool HudTransformGameMessageChatLogListItem::Involves(int32_t, int32_t) const { return false; }
-
-Line HudBetMessageChatLogListItem::BuildLine(const ChatLogEntryBase&) {
-  return {SharedLine(ChatItemType::BetItem, *chatLogMessage()), true, EmptyLine::Show};
-}
-void HudBetMessageChatLogListItem::Colour(const ChatLogEntryBase& entry) {
-  const auto* bet = As<ChatLogBetFeedbackEntry>(entry);
-  ApplyLocalizedStyle(TextKeys::Numbered(TextKeys::kBetFeedback, bet ? static_cast<int32_t>(bet->feedbackMessage) : 0));
-}
-bool HudBetMessageChatLogListItem::Involves(int32_t, int32_t) const { return false; }
 
 // ---- the friends panel's conversation row
 
@@ -509,7 +356,7 @@ void HudFriendChatListItem::SetTextForGameInvite(bool hideCodes) {
   if (chatText) {
     // The code is the server's text; it shows as written.
     chatText->SetText(hideCodes ? l10n("GUI_FRIEND_MESSAGE_GAME_INVITE_HIDDEN")
-                                : Replace(l10n("GUI_FRIEND_MESSAGE_GAME_INVITE"), "%code%",
+                                : ReplaceAll(l10n("GUI_FRIEND_MESSAGE_GAME_INVITE"), "%code%",
                                           "<b>" + RichText::EscapeMarkup(code) + "</b>"));
   }
   if (_hideCodesListenerInitialized) return;

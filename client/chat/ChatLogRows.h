@@ -5,9 +5,10 @@
 // removes itself when its kind has no line for the entry. The friend chat row of the friends
 // panel shares the base.
 //
-// Every row decides the same few things, so a kind says only what differs (ChatLogLineRow):
-// the entry type it accepts, its encoded line, whether it decodes it, what an empty line does,
-// how it colours itself and which filtered player it involves.
+// Every row decides the same few things (ChatLogLineRow), and a kind says only what differs:
+// the table of kinds (ChatLogRowKinds) gives the entry type each accepts, its shared line,
+// whether it decodes it, what an empty line does, its look and which filtered player it
+// involves (ChatRowRules); a kind's class adds a line it composes or colours it paints.
 
 #include <array>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "client/chat/ChatRowRules.h"
 #include "client/chat/ChatRowStyle.h"
 #include "client/chat/ChatRowTypes.h"
 #include "client/ui/UIController.h"
@@ -99,18 +101,50 @@ struct Line {
   bool markValidated = true;
 };
 
-// The shared validation over either base.
+// The line of a pooled line kind, through the decoders the two windows share: whether its
+// mention codes are decoded and what an empty line does.
+struct SharedLineOf {
+  ChatItemType kind = ChatItemType::None;
+  bool decode = true;
+  EmptyLine empty = EmptyLine::Remove;
+};
+
+// How a row colours itself when its kind class paints nothing of its own.
+enum class Look { AsBuilt, FirstStyle };
+
+// What a row kind decides, as data: the entry type it accepts, the shared line it shows (none
+// for a kind that builds its own), its look or the key whose localised style it takes, which
+// filtered player its line involves (none: nobody), and whether it shows player names or
+// validates once more when it starts.
+struct LogRowKind {
+  ChatType accepts = ChatType::NONE;
+  SharedLineOf line{};
+  Look look = Look::AsBuilt;
+  StyleKeyRule styleKey = nullptr;
+  Involvement involves = nullptr;
+  bool showsPlayerNames = false;
+  bool validatesOnStart = false;
+};
+
+// The shared validation over either base. Every decision a row makes is declared here once and
+// answered from the row's kind (LogRowKind); a kind class overrides only what it does its own
+// way: a line it composes, colours it paints, a rule that reads the row.
 template <typename Base>
 class ChatLogLineRow : public Base {
  public:
   void Validate(IMentionPanelSeam* mentionPanel, GamePhase chatPhase, bool overrideToRevalidate) override;
+  bool Involves(int32_t p, int32_t filter) const override;
+  bool ShowsPlayerNames() const override { return Kind().showsPlayerNames; }
 
  protected:
-  virtual ChatType AcceptedType() const = 0;
-  virtual Line BuildLine(const ChatLogEntryBase& entry) = 0;
+  virtual const LogRowKind& Kind() const = 0;
+  bool ValidatesOnStart() const override { return Kind().validatesOnStart; }
+  // The kind's shared line.
+  virtual Line BuildLine(const ChatLogEntryBase& entry);
   // The decoded text with what goes in front of it (a speaker's headshot).
   virtual std::string Finish(const ChatLogEntryBase&, std::string text) { return text; }
-  virtual void Colour(const ChatLogEntryBase&) {}
+  // The kind's keyed style or its look.
+  virtual void Colour(const ChatLogEntryBase& entry);
   // The row rebuilds on every validation (the lobby's speakers, whose names change).
   virtual bool AlwaysRebuilds(GamePhase) const { return false; }
   virtual void OnWrongEntry() {}
@@ -121,246 +155,209 @@ class ChatLogLineRow : public Base {
 extern template class ChatLogLineRow<BaseHudChatLogListItem>;
 extern template class ChatLogLineRow<BaseHudImageChatLogListItem>;
 
-// A row kind: the entry type it accepts. The kind builds its line, colours itself and says
-// which filtered player its line involves.
-template <typename Base, ChatType kType>
-class ChatLogRow : public ChatLogLineRow<Base> {
+// A row kind: the row class of one kind of line, over the base it is built on.
+template <typename Base, const LogRowKind& kKind>
+using ChatLogRow = RowOfKind<ChatLogLineRow<Base>, kKind>;
+
+// A whisper's two parties, for its rows to keep; false for any other entry.
+bool KeepWhisperParties(const ChatLogEntryBase& entry, int32_t& whispererId, int32_t& whispereeId);
+
+// A whisper's row: keeps the two parties, then shows its kind's shared line.
+template <const LogRowKind& kKind>
+class WhisperLogRow : public ChatLogRow<BaseHudChatLogListItem, kKind> {
+ public:
+  int32_t whispererId = 0;
+  int32_t whispereeId = 0;
+
  protected:
-  ChatType AcceptedType() const override { return kType; }
+  Line BuildLine(const ChatLogEntryBase& entry) override {
+    if (!KeepWhisperParties(entry, whispererId, whispereeId)) return {};
+    return ChatLogRow<BaseHudChatLogListItem, kKind>::BuildLine(entry);
+  }
 };
 
 }  // namespace ChatLogRowsDetail
 
-class HudPlayerChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::CHAT> {
+// The kinds of row, one a line: what each differs in. Kinds without a shared line compose
+// their own (their class says how).
+namespace ChatLogRowKinds {
+using ChatLogRowsDetail::EmptyLine;
+using ChatLogRowsDetail::Look;
+using ChatLogRowsDetail::LogRowKind;
+using namespace ChatRowRules;
+using K = ChatItemType;
+inline constexpr LogRowKind kPlayer{
+    .accepts = ChatType::CHAT, .involves = &SpeakerOrMentioned, .showsPlayerNames = true};
+inline constexpr LogRowKind kPlayerWhisper{.accepts = ChatType::WHISPER,
+                                           .line = {K::WhisperItem, true, EmptyLine::Show},
+                                           .involves = &WhispererOrMentioned};
+inline constexpr LogRowKind kPlayerIsWhispering{.accepts = ChatType::WHISPER,
+                                                .line = {K::IsWhisperingItem, true, EmptyLine::Show}};
+inline constexpr LogRowKind kFactionTargetSelection{.accepts = ChatType::FACTION_TARGET_SELECTION,
+                                                    .look = Look::FirstStyle};
+inline constexpr LogRowKind kTrialVote{.accepts = ChatType::TRIAL_VOTE,
+                                       .line = {K::FinalTrialVoteItem},
+                                       .look = Look::FirstStyle,
+                                       .involves = &Voter};
+inline constexpr LogRowKind kJudgmentVote{.accepts = ChatType::JUDGMENT_VOTE,
+                                          .line = {K::JudgmentVoteItem},
+                                          .look = Look::FirstStyle,
+                                          .involves = &VoterOrDefendant};
+inline constexpr LogRowKind kTrialVerdict{.accepts = ChatType::TRIAL_VERDICT,
+                                          .line = {K::TrialVerdictItem},
+                                          .look = Look::FirstStyle,
+                                          .involves = &Defendant};
+inline constexpr LogRowKind kTargetSelection{.accepts = ChatType::TARGET_SELECTION,
+                                             .involves = &VoteTarget};
+inline constexpr LogRowKind kWhoDied{
+    .accepts = ChatType::WHO_DIED, .line = {K::WhoDiedItem}, .involves = &TheDead};
+inline constexpr LogRowKind kWhoDiedRole{
+    .accepts = ChatType::WHO_DIED, .line = {K::WhoDiedRoleItem}, .involves = &TheDead};
+inline constexpr LogRowKind kWhoKilled{
+    .accepts = ChatType::WHO_DIED, .line = {K::WhoKilledItem}, .involves = &TheDead};
+// The doomed player's headshot and display name come whole; no codes to decode.
+inline constexpr LogRowKind kDoomDied{
+    .accepts = ChatType::DOOM_DIED, .line = {K::DoomDiedItem, false}, .involves = &TheDoomed};
+inline constexpr LogRowKind kGameMessage{.accepts = ChatType::GAME_MESSAGE,
+                                         .line = {K::GameMessageItem},
+                                         .styleKey = &GameMessageStyleKey,
+                                         .involves = &NamedByGameMessage};
+inline constexpr LogRowKind kTransformGameMessage{
+    .accepts = ChatType::GAME_MESSAGE, .line = {K::TransformGameItem}, .styleKey = &GameMessageStyleKey};
+inline constexpr LogRowKind kBetMessage{
+    .accepts = ChatType::BET, .line = {K::BetItem, true, EmptyLine::Show}, .styleKey = &BetStyleKey};
+// Lobby votes: the voter's plain name.
+inline constexpr LogRowKind kVoteToRepick{.accepts = ChatType::VOTE_TO_REPICK,
+                                          .line = {K::VoteToRepickItem, false},
+                                          .look = Look::FirstStyle,
+                                          .validatesOnStart = true};
+inline constexpr LogRowKind kVoteToStart{.accepts = ChatType::VOTE_TO_START,
+                                         .line = {K::VoteToStartItem, false},
+                                         .look = Look::FirstStyle,
+                                         .validatesOnStart = true};
+inline constexpr LogRowKind kDayNight{.accepts = ChatType::DAY_NIGHT,
+                                      .line = {K::DayNightItem, false, EmptyLine::Show}};
+inline constexpr LogRowKind kTrialsRemaining{.accepts = ChatType::TRIALS_REMAINING,
+                                             .line = {K::TrialsRemainingItem, false}};
+inline constexpr LogRowKind kCustomLookup{
+    .accepts = ChatType::CUSTOM_LOOKUP, .line = {K::CustomLookupItem, false}, .showsPlayerNames = true};
+inline constexpr LogRowKind kCustomText{.accepts = ChatType::CUSTOM_TEXT,
+                                        .line = {K::CustomTextItem},
+                                        .involves = &MentionedInCustomText,
+                                        .showsPlayerNames = true};
+}  // namespace ChatLogRowKinds
+
+using ChatLogRowsDetail::ChatLogRow;
+
+class HudPlayerChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kPlayer> {
  public:
   Color4 ChatNameNormalColor{1, 1, 1, 1};
   Color4 ChatNameDeadColor{0.6f, 0.6f, 0.6f, 1};
   int32_t position = 0;
-  bool ShowsPlayerNames() const override { return true; }
-  bool Involves(int32_t p, int32_t filter) const override;
 
  protected:
   ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
   std::string Finish(const ChatLogEntryBase& entry, std::string text) override;
   bool AlwaysRebuilds(GamePhase phase) const override;
 };
 
-class HudPlayerWhisperChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::WHISPER> {
+class HudPlayerWhisperChatLogListItem : public ChatLogRowsDetail::WhisperLogRow<ChatLogRowKinds::kPlayerWhisper> {
  public:
   Color4 WhisperTextColor{1, 1, 1, 1};
-  int32_t whispererId = 0;
-  int32_t whispereeId = 0;
-  bool Involves(int32_t p, int32_t filter) const override;
 
  protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
   void Colour(const ChatLogEntryBase& entry) override;
 };
 
 class HudPlayerIsWhisperingChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::WHISPER> {
+    : public ChatLogRowsDetail::WhisperLogRow<ChatLogRowKinds::kPlayerIsWhispering> {
  public:
   Color4 IsWhisperingTextColor{1, 1, 1, 1};
-  int32_t whispererId = 0;
-  int32_t whispereeId = 0;
+  // Either party it kept.
   bool Involves(int32_t p, int32_t filter) const override;
 
  protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
   void Colour(const ChatLogEntryBase& entry) override;
 };
 
-// Rows coloured by their template's first style, or by a style the line names.
+// Target lines come whole from their builders.
 class HudFactionTargetSelectionChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::FACTION_TARGET_SELECTION> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
-
+    : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kFactionTargetSelection> {
  protected:
   ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
-};
-
-class HudTrialVoteChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::TRIAL_VOTE> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
-
- protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
-};
-
-class HudJudgmentVoteChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::JUDGMENT_VOTE> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
-
- protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
-};
-
-class HudTrialVerdictChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::TRIAL_VERDICT> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
-
- protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
 };
 
 class HudTargetSelectionChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::TARGET_SELECTION> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
-
+    : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kTargetSelection> {
  protected:
   ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  // Votes read green.
   void Colour(const ChatLogEntryBase& entry) override;
 };
 
-class HudWhoDiedChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::WHO_DIED> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
+class HudTrialVoteChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kTrialVote> {};
+class HudJudgmentVoteChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kJudgmentVote> {};
+class HudTrialVerdictChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kTrialVerdict> {};
 
+class HudWhoDiedChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kWhoDied> {
  protected:
+  // The shared line of a who-died or a role step; any other step is logged and shows nothing.
   ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
 };
 
-class HudWhoDiedRoleChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::WHO_DIED> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
+class HudWhoDiedRoleChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kWhoDiedRole> {};
+class HudDoomDiedChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kDoomDied> {};
 
- protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
-};
-
-class HudDoomDiedChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::DOOM_DIED> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
-
- protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
-};
-
-class HudGameMessageChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::GAME_MESSAGE> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
-
- protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
-};
-
-class HudTransformGameMessageChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::GAME_MESSAGE> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
-
- protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
-};
-
-class HudBetMessageChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::BET> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
-
- protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
-};
-
-class HudWhoKilledChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::WHO_DIED> {
+class HudWhoKilledChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kWhoKilled> {
  public:
   // Writes the lynch line of the dead player; the role and faction are not shown.
   void HandleTrialRoleReveal(int32_t playerId, Role role, FactionType faction);
-  bool Involves(int32_t p, int32_t filter) const override;
 
  protected:
   ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
 };
 
-class HudVoteToRepickChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::VOTE_TO_REPICK> {
+class HudGameMessageChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kGameMessage> {};
+class HudTransformGameMessageChatLogListItem
+    : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kTransformGameMessage> {};
+class HudBetMessageChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kBetMessage> {};
+
+class HudVoteToRepickChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kVoteToRepick> {};
+class HudVoteToStartChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kVoteToStart> {};
+
+class HudDayNightChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kDayNight>,
+                                   public DayNightOrnaments {
  public:
-  bool Involves(int32_t p, int32_t filter) const override;
-
- protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
-  bool ValidatesOnStart() const override { return true; }
-};
-
-class HudVoteToStartChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::VOTE_TO_START> {
- public:
-  bool Involves(int32_t p, int32_t filter) const override;
-
- protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
-  void Colour(const ChatLogEntryBase& entry) override;
-  bool ValidatesOnStart() const override { return true; }
-};
-
-class HudDayNightChatLogListItem : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::DAY_NIGHT> {
- public:
-  platform::GameObject* DayIconGO = nullptr;
-  platform::GameObject* NightIconGO = nullptr;
-  platform::Image* Filigree_L = nullptr;
-  platform::Image* Filigree_R = nullptr;
-  std::string DayFiligree;
-  std::string NightFiligree;
   Color4 DayTextColor{1, 1, 1, 1};
   Color4 NightTextColor{1, 1, 1, 1};
-  bool Involves(int32_t p, int32_t filter) const override;
 
  protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
+  // The icon, ornaments and text colour of the day or the night.
   void Colour(const ChatLogEntryBase& entry) override;
 };
 
 class HudTrialsRemainingChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::TRIALS_REMAINING> {
+    : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kTrialsRemaining> {
  public:
   HudChatStyle chatStyle;
-  bool Involves(int32_t p, int32_t filter) const override;
 
  protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
   void Colour(const ChatLogEntryBase& entry) override;
   void OnWrongEntry() override { RemoveSelf(); }
 };
 
-class HudCustomLookupChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudChatLogListItem, ChatType::CUSTOM_LOOKUP> {
+class HudCustomLookupChatLogListItem : public ChatLogRow<BaseHudChatLogListItem, ChatLogRowKinds::kCustomLookup> {
  public:
   platform::Image* itemImage = nullptr;
   std::string moonSprite;
-  bool ShowsPlayerNames() const override { return true; }
-  bool Involves(int32_t p, int32_t filter) const override;
 
  protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
   void Colour(const ChatLogEntryBase& entry) override;
 };
 
 class HudCustomTextChatLogListItem
-    : public ChatLogRowsDetail::ChatLogRow<BaseHudImageChatLogListItem, ChatType::CUSTOM_TEXT> {
- public:
-  bool ShowsPlayerNames() const override { return true; }
-  bool Involves(int32_t p, int32_t filter) const override;
-
+    : public ChatLogRow<BaseHudImageChatLogListItem, ChatLogRowKinds::kCustomText> {
  protected:
-  ChatLogRowsDetail::Line BuildLine(const ChatLogEntryBase& entry) override;
   void Colour(const ChatLogEntryBase& entry) override;
 };
 

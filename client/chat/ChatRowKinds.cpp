@@ -1,7 +1,6 @@
 #include "client/chat/ChatRowKinds.h"
 
-#include "client/game/Gamewise.h"
-#include "client/shell/TextKeys.h"
+#include "client/chat/ChatGame.h"
 #include "client/ui/MentionsProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -16,26 +15,24 @@ namespace {
 
 void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::Warning, text); }
 
-template <typename Entry>
-const Entry* As(const ChatLogEntryBase& entry) {
-  return dynamic_cast<const Entry*>(&entry);
-}
-
-
-std::shared_ptr<platform::Sprite> SpriteOf(const std::string& key) {
-  return key.empty() ? nullptr : platform::Sprite::Create(key, {64, 64});
-}
-
 }  // namespace
-
-bool ContainsPlayerCode(const std::string& text, int32_t number) {
-  return text.find("[[@" + std::to_string(number) + "]]") != std::string::npos;
-}
 
 template <typename Base>
 std::string ChatLineRow<Base>::DecodeLine(const ChatLogEntryBase&, const std::string& encodedText) {
   IMentionPanelSeam* panel = this->mentionPanel();
   return panel ? panel->mentionsProvider().DecodeText(encodedText) : encodedText;
+}
+
+template <typename Base>
+void ChatLineRow<Base>::ApplyStyle(const ChatLogEntryBase& entry) {
+  const PoolRowKind& kind = Kind();
+  if (kind.styleKey) {
+    if (!ApplyLocalizedStyle(kind.styleKey(entry))) ReapplyColor();
+  } else if (kind.colours == RowColours::TemplateColour) {
+    ReapplyColor();
+  } else {
+    this->SetChatStyle(this->chatStyleKey);
+  }
 }
 
 template <typename Base>
@@ -59,22 +56,23 @@ void ChatLineRow<Base>::Validate(bool forceRevalidate) {
     return;
   }
   const auto& message = this->chatLogMessage();
-  if (!message || !message->entry || message->entry->type() != AcceptedType()) {
-    Warn(InvalidWarning());
+  const PoolRowKind& kind = Kind();
+  if (!message || !message->entry || message->entry->type() != kind.accepts) {
+    Warn("Unable to process invalid " + std::string(kind.expects) + ".");
     return;
   }
   const ChatLogEntryBase& entry = *message->entry;
-  if (ListensToPlayers() && this->chatWindowType() == ChatWindowType::Chat) ListenToPlayers();
+  if (kind.listensToPlayers && this->chatWindowType() == ChatWindowType::Chat) ListenToPlayers();
   if (!line) return;
   if (forced) {
     this->SetFont();
     line->decodedText = DecodeLine(entry, line->encodedText);
   }
   if (line->decodedText.empty()) {
-    if (OnEmpty() == EmptyText::Warn) Warn("decodedText was zero-length string.");
-    if (OnEmpty() != EmptyText::GoOn) return;
+    if (kind.empty == EmptyText::Warn) Warn("decodedText was zero-length string.");
+    if (kind.empty != EmptyText::GoOn) return;
   }
-  if (HighlightsMentions()) this->HighlightIfMentionsMe(line->encodedText);
+  if (kind.highlightsMentions) this->HighlightIfMentionsMe(line->encodedText);
   Extras(entry);
   if (this->textField) this->textField->SetText(line->decodedText);
   ApplyStyle(entry);
@@ -83,13 +81,14 @@ void ChatLineRow<Base>::Validate(bool forceRevalidate) {
 
 template <typename Base>
 void ChatLineRow<Base>::SetOutline(const PooledChatLogFilterData& filter) {
-  if (!HasOutlineRule()) {
+  const PoolRowKind& kind = Kind();
+  if (!kind.outline) {
     Base::SetOutline(filter);
     return;
   }
   const auto& message = this->chatLogMessage();
   if (this->chatWindowType() != ChatWindowType::ChatLog || !message || !message->entry ||
-      message->entry->type() != AcceptedType()) {
+      message->entry->type() != kind.accepts) {
     return;
   }
   const int32_t p = filter.PositionFilter;
@@ -97,7 +96,9 @@ void ChatLineRow<Base>::SetOutline(const PooledChatLogFilterData& filter) {
     this->SetEnableOutline(false);
     return;
   }
-  this->SetEnableOutline(Concerns(*message->entry, p));
+  // The filter counts seats from 1, as the mention codes do.
+  const ChatItemData* line = this->itemData();
+  this->SetEnableOutline(kind.outline(*message->entry, line ? line->encodedText : std::string(), p - 1));
 }
 
 template <typename Base>
@@ -110,7 +111,7 @@ void ChatLineRow<Base>::ListenToPlayers() {
 
 template <typename Base>
 void ChatLineRow<Base>::HandleOnPlayersUpdated(int32_t) {
-  if (!Gamewise::IsLobbyOrPickNamesPhase() || this->chatWindowType() == ChatWindowType::ChatLog) return;
+  if (!ChatGame().Game().IsLobbyOrPickNamesPhase() || this->chatWindowType() == ChatWindowType::ChatLog) return;
   if (!this->textField) {
     Warn("Encountered a null chat item in the list.");
     return;
@@ -155,31 +156,11 @@ void HudChatPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
   SetChatStyle(chatStyleKey);
 }
 
-bool HudChatPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
-  const auto* chat = dynamic_cast<const ChatLogChatMessageEntry*>(&entry);
-  return chat && (chat->speakerId + 1 == p || ChatRowKindsDetail::ContainsPlayerCode(chat->message, p));
-}
-
-bool HudPlayerWhisperPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
-  const auto* w = dynamic_cast<const ChatLogWhisperMessageEntry*>(&entry);
-  return w && (w->speakerId + 1 == p || w->targetId + 1 == p || ChatRowKindsDetail::ContainsPlayerCode(w->message, p));
-}
-
 void HudPlayerIsWhisperingPoolItem::Extras(const ChatLogEntryBase& entry) {
   if (const auto* w = dynamic_cast<const ChatLogWhisperMessageEntry*>(&entry)) {
     whispererId = w->speakerId;
     whispereeId = w->targetId;
   }
-}
-
-bool HudPlayerIsWhisperingPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
-  const auto* w = dynamic_cast<const ChatLogWhisperMessageEntry*>(&entry);
-  return w && (w->speakerId + 1 == p || w->targetId + 1 == p);
-}
-
-bool HudElderTellPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
-  const auto* t = dynamic_cast<const ChatLogElderTellFeedbackEntry*>(&entry);
-  return t && (t->speakerId + 1 == p || t->targetId + 1 == p || ChatRowKindsDetail::ContainsPlayerCode(t->message, p));
 }
 
 // ---- the client's and the server's notices
@@ -198,7 +179,7 @@ void HudClientFeedbackPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
       default: break;
     }
   }
-  if (ItemImage) ItemImage->SetSprite(ChatRowKindsDetail::SpriteOf(icon));
+  if (ItemImage) ItemImage->SetSprite(ChatRowSprite(icon));
   ApplyLocalizedStyle(id);
   const Color4& c = ChatColor();
   if (ItemImage) ItemImage->SetColor({c[0], c[1], c[2], c[3]});
@@ -215,47 +196,19 @@ void HudCustomTextPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
   if (ItemImage) ItemImage->SetColor({c[0], c[1], c[2], c[3]});
 }
 
-bool HudCustomTextPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
-  const auto* custom = dynamic_cast<const ChatLogCustomTextEntry*>(&entry);
-  return custom && ChatRowKindsDetail::ContainsPlayerCode(custom->customText, p);
-}
-
 void HudCustomLookupPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
   const auto* lookup = dynamic_cast<const ChatLogCustomLookupEntry*>(&entry);
   if (!lookup || !ApplyLocalizedStyle(lookup->lookupKey)) return;
   if (lookup->lookupKey == "CUSTOM_LOOKUP_FULL_MOON" && itemImage && chatStyles) {
-    itemImage->SetSprite(ChatRowKindsDetail::SpriteOf(chatStyles->moonSprite));
+    itemImage->SetSprite(ChatRowSprite(chatStyles->moonSprite));
   }
-}
-
-void HudGameMessagePoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
-  const auto* game = dynamic_cast<const ChatLogGameMessageEntry*>(&entry);
-  std::string id = TextKeys::Numbered(TextKeys::kGameFeedback, game ? static_cast<int32_t>(game->messageId) : 0);
-  if (game && game->gameMessageType == ChatLogGameMessageType::SPY) id += "_SPY";
-  if (!ApplyLocalizedStyle(id)) ReapplyColor();
-}
-
-bool HudGameMessagePoolItem::Concerns(const ChatLogEntryBase&, int32_t p) const {
-  const ChatItemData* line = itemData();
-  return line && ChatRowKindsDetail::ContainsPlayerCode(line->encodedText, p);
-}
-
-void HudBetMessagePoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
-  const auto* bet = dynamic_cast<const ChatLogBetFeedbackEntry*>(&entry);
-  const std::string id = TextKeys::Numbered(TextKeys::kBetFeedback, bet ? static_cast<int32_t>(bet->feedbackMessage) : 0);
-  if (!ApplyLocalizedStyle(id)) ReapplyColor();
 }
 
 // ---- phases, votes and trials
 
 void HudDayNightPoolItem::Extras(const ChatLogEntryBase& entry) {
   const auto* dayNight = dynamic_cast<const ChatLogDayNightEntry*>(&entry);
-  const bool day = dayNight && dayNight->isDay;
-  if (DayIconGO) DayIconGO->SetActive(day);
-  if (NightIconGO) NightIconGO->SetActive(!day);
-  const auto filigree = ChatRowKindsDetail::SpriteOf(day ? DayFiligree : NightFiligree);
-  if (Filigree_L) Filigree_L->SetSprite(filigree);
-  if (Filigree_R) Filigree_R->SetSprite(filigree);
+  ShowDayOrNight(dayNight && dayNight->isDay);
 }
 
 void HudDayNightPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
@@ -266,62 +219,4 @@ void HudDayNightPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
 void HudTargetSelectionPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
   const auto* target = dynamic_cast<const ChatLogTargetSelectionFeedbackEntry*>(&entry);
   SetChatStyle(target && target->menuChoiceType == MenuChoiceType::Vote ? chatStyleKey2 : chatStyleKey);
-}
-
-bool HudTargetSelectionPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
-  const auto* target = dynamic_cast<const ChatLogTargetSelectionFeedbackEntry*>(&entry);
-  if (!target) return false;
-  if (target->menuChoiceType == MenuChoiceType::Vote) {
-    return (target->playerNumber1 + 1 == p || target->playerNumber2 + 1 == p) && !target->bIsCancel;
-  }
-  const ChatItemData* line = itemData();
-  return line && ChatRowKindsDetail::ContainsPlayerCode(line->encodedText, p);
-}
-
-bool HudFactionTargetSelectionPoolItem::HasOutlineRule() const { return true; }
-bool HudFactionTargetSelectionPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
-  const auto* f = dynamic_cast<const ChatLogFactionTargetSelectionFeedbackEntry*>(&entry);
-  return f && (f->teammatePosition + 1 == p || f->teammateTargetingPosition1 + 1 == p ||
-               f->teammateTargetingPosition2 + 1 == p);
-}
-
-bool HudTrialVotePoolItem::HasOutlineRule() const { return true; }
-bool HudTrialVotePoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
-  const auto* vote = dynamic_cast<const ChatLogTrialVoteEntry*>(&entry);
-  return vote && vote->position + 1 == p;
-}
-
-bool HudTrialVerdictPoolItem::HasOutlineRule() const { return true; }
-bool HudTrialVerdictPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
-  const auto* verdict = dynamic_cast<const ChatLogTrialVerdictEntry*>(&entry);
-  return verdict && verdict->defendantPosition + 1 == p;
-}
-
-bool HudTrialsRemainingPoolItem::HasOutlineRule() const { return false; }
-bool HudTrialsRemainingPoolItem::Concerns(const ChatLogEntryBase&, int32_t) const { return false; }
-bool HudVoteToRepickPoolItem::HasOutlineRule() const { return false; }
-bool HudVoteToRepickPoolItem::Concerns(const ChatLogEntryBase&, int32_t) const { return false; }
-bool HudVoteToStartPoolItem::HasOutlineRule() const { return false; }
-bool HudVoteToStartPoolItem::Concerns(const ChatLogEntryBase&, int32_t) const { return false; }
-
-bool HudJudgmentVotePoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
-  const auto* vote = dynamic_cast<const ChatLogJudgmentVoteEntry*>(&entry);
-  return vote && (vote->position + 1 == p || vote->defendantPosition + 1 == p);
-}
-
-// ---- deaths
-
-namespace {
-bool DeadIs(const ChatLogEntryBase& entry, int32_t p) {
-  const auto* death = dynamic_cast<const ChatLogWhoDiedEntry*>(&entry);
-  return death && death->killRecord && death->killRecord->playerId + 1 == p;
-}
-}  // namespace
-
-bool HudWhoDiedPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const { return DeadIs(entry, p); }
-bool HudWhoKilledPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const { return DeadIs(entry, p); }
-bool HudWhoDiedRolePoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const { return DeadIs(entry, p); }
-bool HudDoomDiedPoolItem::Concerns(const ChatLogEntryBase& entry, int32_t p) const {
-  const auto* doom = dynamic_cast<const ChatLogDoomDiedEntry*>(&entry);
-  return doom && doom->playerDoom.playerPosition + 1 == p;
 }

@@ -1,6 +1,7 @@
 #include "client/chat/ChatRowStyle.h"
 
-#include "client/game/Gamewise.h"
+#include "client/chat/ChatGame.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Graphic.h"
@@ -11,6 +12,18 @@ namespace {
 platform::Color ToColor(const ChatRowStyle::Color4& c) { return platform::Color{c[0], c[1], c[2], c[3]}; }
 
 }  // namespace
+
+std::shared_ptr<platform::Sprite> ChatRowSprite(const std::string& key) {
+  return key.empty() ? nullptr : platform::Sprite::Create(key, {64, 64});
+}
+
+void DayNightOrnaments::ShowDayOrNight(bool day) {
+  if (DayIconGO) DayIconGO->SetActive(day);
+  if (NightIconGO) NightIconGO->SetActive(!day);
+  const auto filigree = ChatRowSprite(day ? DayFiligree : NightFiligree);
+  if (Filigree_L) Filigree_L->SetSprite(filigree);
+  if (Filigree_R) Filigree_R->SetSprite(filigree);
+}
 
 void ChatRowStyle::SetChatColor(const Color4& color) {
   chatColor_ = color;
@@ -44,6 +57,6 @@ void ChatRowStyle::ApplyChatStyleNamed(const std::vector<HudChatStyle>* styles, 
 
 void ChatRowStyle::HighlightIfMentionsMe(const std::string& text) {
   if (!highlight) return;
-  const std::string me = "[[@" + std::to_string(Gamewise::GetMyPosition() + 1) + "]]";
+  const std::string me = "[[@" + std::to_string(ChatGame().Game().GetMyPosition() + 1) + "]]";
   highlight->SetEnabled(text.find(me) != std::string::npos);
 }

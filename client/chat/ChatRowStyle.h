@@ -2,11 +2,13 @@
 // What both chat row bases (the pooled rows and the one-row-per-line rows) keep alike: the
 // window, message, phase and mention panel a row was made for, its text and background
 // colours, the named colour styles, the chat log's outline and the highlight of lines that
-// mention the player. A row base says which label takes the text colour.
+// mention the player. A row base says which label takes the text colour. The day-or-night rows
+// of both windows share their icons and ornaments too.
 
 #include <array>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "client/chat/ChatRowTypes.h"
@@ -17,9 +19,36 @@ class ChatLogMessage;
 class IMentionPanelSeam;
 namespace platform {
 class Animator;
+class GameObject;
 class Image;
+class Sprite;
 class TextLabel;
 }  // namespace platform
+
+// A row kind of either window: its tree's shared row (`Row`) answering the row's kind from the
+// tree's table of kinds, so that a kind class states only what differs.
+template <typename Row, const auto& kKind>
+class RowOfKind : public Row {
+ protected:
+  const std::remove_cvref_t<decltype(kKind)>& Kind() const final { return kKind; }
+};
+
+// A row's icon or ornament by its sprite key; none for an empty key.
+std::shared_ptr<platform::Sprite> ChatRowSprite(const std::string& key);
+
+// The day-or-night row's icons and ornaments, alike in both windows; any may be absent.
+struct DayNightOrnaments {
+  platform::GameObject* DayIconGO = nullptr;
+  platform::GameObject* NightIconGO = nullptr;
+  // The ornaments either side of the title: their sprites by day and by night, and the images.
+  std::string DayFiligree;
+  std::string NightFiligree;
+  platform::Image* Filigree_L = nullptr;
+  platform::Image* Filigree_R = nullptr;
+
+  // The day's icon and ornaments, or the night's.
+  void ShowDayOrNight(bool day);
+};
 
 class ChatRowStyle {
  public:

@@ -1,11 +1,10 @@
 #include "client/chat/ChatViewSwitcherBase.h"
 
 #include "client/chat/ChatController.h"
+#include "client/chat/ChatGame.h"
 #include "client/chat/PooledChatController.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/ui/FontControllers.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/extensions/SeamSlots.h"
@@ -42,10 +41,13 @@ void ChatViewSwitcherBase<Window>::Start() {
   if (chatController) chatController->chatWindowType = ChatWindowType::Chat;
   if (chatLogController) chatLogController->chatWindowType = ChatWindowType::ChatLog;
   SetViewToChatOnly();
-  subscriptions_ += Hub().OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
-  subscriptions_ += Hub().IsRoleListOpen.OnChanged.Subscribe([this](bool open) { HandleOnRoleListOrGraveyardOpenChanged(open); });
-  subscriptions_ += Hub().IsGraveyardOpen.OnChanged.Subscribe([this](bool open) { HandleOnRoleListOrGraveyardOpenChanged(open); });
-  if (GameSimulation* sim = Gamewise::GetCurrentGameSim(); sim && sim->observations) {
+  GameInterfaceService& hub = ChatGame().Interface();
+  subscriptions_ += hub.OnTrigger.Subscribe([this](InterfaceTrigger trigger) { HandleInterfaceTrigger(trigger); });
+  subscriptions_ += hub.IsRoleListOpen.OnChanged.Subscribe(
+      [this](bool open) { HandleOnRoleListOrGraveyardOpenChanged(open); });
+  subscriptions_ += hub.IsGraveyardOpen.OnChanged.Subscribe(
+      [this](bool open) { HandleOnRoleListOrGraveyardOpenChanged(open); });
+  if (GameSimulation* sim = ChatGame().Game().GetCurrentGameSim(); sim && sim->observations) {
     subscriptions_ += sim->observations->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info) FollowGamePhase(*info);
     });
@@ -74,7 +76,7 @@ void ChatViewSwitcherBase<Window>::ShowLog(bool shown) {
   if (chatLogCanvasGroup) CanvasGroupExtensions::SetIsRenderingAndInteractable(*chatLogCanvasGroup, shown);
   if (chatLogLayoutElement) chatLogLayoutElement->SetEnabled(shown);
   // Before the game there is no log to open.
-  if (ExpandButtonGO) ExpandButtonGO->SetActive(shown || !Gamewise::IsLobbyOrPickNamesPhase());
+  if (ExpandButtonGO) ExpandButtonGO->SetActive(shown || !ChatGame().Game().IsLobbyOrPickNamesPhase());
 }
 
 template <typename Window>
@@ -91,8 +93,9 @@ void ChatViewSwitcherBase<Window>::SetViewToChatOnly() {
   platform::PlatformLog(platform::LogLevel::Info, "Set view to Chat only.");
   if (!IsPanelShown()) ShowPanel(true);
   ValidateScale();
-  Hub().IsChatOpen.Set(true);
-  Hub().IsChatLogOpen.Set(false);
+  GameInterfaceService& hub = ChatGame().Interface();
+  hub.IsChatOpen.Set(true);
+  hub.IsChatLogOpen.Set(false);
   ChatLogPopupAnchors().SetChatLogRoleListPopupAnchor(nullptr);
   if (chatController) chatController->DoDelayedScrollToBottom();
 }
@@ -104,7 +107,7 @@ void ChatViewSwitcherBase<Window>::SetViewToChatLog() {
   currentChatWindowView = ChatWindowType::ChatLog;
   platform::PlatformLog(platform::LogLevel::Info, "Set view to Chat Log.");
   ValidateScale();
-  Hub().IsChatLogOpen.Set(true);
+  ChatGame().Interface().IsChatLogOpen.Set(true);
   ChatLogPopupAnchors().SetChatLogRoleListPopupAnchor(ChatLogRoleListPopupAnchor);
   if (chatController) chatController->DoDelayedScrollToBottom();
 }
@@ -129,7 +132,7 @@ void ChatViewSwitcherBase<Window>::HandleInterfaceTrigger(InterfaceTrigger trigg
   if (trigger == InterfaceTrigger::TOGGLE_CHAT) {
     const bool show = !IsPanelShown();
     ShowPanel(show);
-    Hub().IsChatOpen.Set(show);
+    ChatGame().Interface().IsChatOpen.Set(show);
   } else if (trigger == InterfaceTrigger::TOGGLE_CHAT_LOG && IsPanelShown()) {
     ToggleView();
   }
@@ -153,7 +156,7 @@ void ChatViewSwitcherBase<Window>::FollowGamePhase(const GameInfo& info) {
       ShowPanel(false);
     }
   } else {
-    ShowPanel(Hub().IsChatOpen.Data());
+    ShowPanel(ChatGame().Interface().IsChatOpen.Data());
   }
 }
 

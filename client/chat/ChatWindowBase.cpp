@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "client/chat/ChatGame.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
 #include "client/game/RichText.h"
 #include "client/ui/FontControllers.h"
 #include "client/ui/MentionSettings.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
@@ -45,11 +45,12 @@ platform::Routine WaitThen(double seconds, std::function<void()> then) {
 ChatRoutingContext RoutingContext(ChatWindowType windowType, const std::vector<int32_t>& transformGameMessages) {
   ChatRoutingContext context;
   context.windowType = windowType;
-  context.myPosition = Gamewise::GetMyPosition();
-  context.isGamePhasePlay = Gamewise::IsGamePhasePlay();
-  context.isFullMoonNight = Gamewise::IsFullMoonNight();
+  const GameView game = ChatGame().Game();
+  context.myPosition = game.GetMyPosition();
+  context.isGamePhasePlay = game.IsGamePhasePlay();
+  context.isFullMoonNight = game.IsFullMoonNight();
   context.transformGameMessages = transformGameMessages;
-  const GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  const GameSimulation* sim = game.GetCurrentGameSim();
   const GameObservations* observations = sim ? sim->observations.get() : nullptr;
   context.isMuted = [observations](int32_t seat) {
     return observations && observations->muteObservation.Data &&
@@ -68,12 +69,13 @@ std::vector<std::shared_ptr<ChatLogMessage>> StoredLines(const GameSimulation& s
 }
 
 std::optional<PlayerNotice> JoinOrLeaveNotice(const DiscussionPlayerState& player, const NoticeRules& rules) {
-  if (Gamewise::IsLobbyPhase()) {
+  const GameView game = ChatGame().Game();
+  if (game.IsLobbyPhase()) {
     if (IsBlank(player.accountName)) return std::nullopt;
-    std::vector<std::string>& announced = UIController::Hub().announcedLobbyPlayers;
+    std::vector<std::string>& announced = ChatGame().Interface().announcedLobbyPlayers;
     const std::string name = NameOf(player);
     const auto found = std::find(announced.begin(), announced.end(), name);
-    const bool quiet = rules.quietInRanked && Gamewise::GetCurrentGameType() == GameType::Ranked;
+    const bool quiet = rules.quietInRanked && game.GetCurrentGameType() == GameType::Ranked;
     if (player.valid && player.connected) {
       if (found != announced.end()) return std::nullopt;
       announced.push_back(name);
@@ -86,7 +88,7 @@ std::optional<PlayerNotice> JoinOrLeaveNotice(const DiscussionPlayerState& playe
       if (quiet) return std::nullopt;
       return PlayerNotice{"GUI_XUSER_LEFT_LOBBY", "system", false};
     }
-  } else if (Gamewise::IsPickNamesPhase() && player.valid) {
+  } else if (game.IsPickNamesPhase() && player.valid) {
     if (player.connected && !IsBlank(player.gameName)) return PlayerNotice{"GUI_XUSER_JOINED_ZERA", "green_text", true};
     if (!player.connected && !IsBlank(player.accountName)) {
       return PlayerNotice{"GUI_XUSER_LEFT_ZERA", "system", rules.mentionLeavers};
@@ -107,7 +109,7 @@ void ChatWindowBase::UseOwnMentions(MentionsProvider& provider) {
 void ChatWindowBase::StartListening() {
   platform::PlatformLog(platform::LogLevel::Info, "Starting ChatController " + platform::EnumToString(chatWindowType) +
                                                       " - phase " + platform::EnumToString(chatPhase_));
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   const bool chat = chatWindowType == ChatWindowType::Chat;
   if (chat || chatWindowType == ChatWindowType::ChatLog) {
     if (sim) {
@@ -152,7 +154,7 @@ void ChatWindowBase::StartListening() {
 }
 
 void ChatWindowBase::OnDestroy() {
-  if (chatWindowType == ChatWindowType::Chat && started_) Hub().IsChatInitialized.Set(false);
+  if (chatWindowType == ChatWindowType::Chat && started_) ChatGame().Interface().IsChatInitialized.Set(false);
   listeners_.Clear();
 }
 
@@ -181,7 +183,7 @@ void ChatWindowBase::HandleOnClearChat() {
 void ChatWindowBase::OnGameInfoChanged(const GameInfo& info) {
   chatPhase_ = info.gamePhase;
   if (info.gamePhase != GamePhase::ROLE_REVEAL || info.playPhase != PlayPhase::NONE) return;
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return;
   // Before the game only its rules' messages stay stored; the lobby's talk goes.
   for (auto* list : {&sim->chatMessages, &sim->chatLogMessages}) {
@@ -200,9 +202,10 @@ void ChatWindowBase::HandleOnDiscussionPlayerUpdated(int32_t, const DiscussionPl
 }
 
 void ChatWindowBase::ProcessAlreadyJoined() {
-  if (!Gamewise::IsLobbyOrPickNamesPhase()) return;
+  const GameView game = ChatGame().Game();
+  if (!game.IsLobbyOrPickNamesPhase()) return;
   RebuildMentions(RebuildMentionTypesFlag::PLAYERS);
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = game.GetCurrentGameSim();
   if (!sim || !sim->observations) return;
   for (const auto& slot : sim->observations->discussionPlayers) {
     if (slot.Data) AnnouncePlayerJoinOrDisconnect(*slot.Data);
@@ -217,7 +220,7 @@ void ChatWindowBase::AnnouncePlayerJoinOrDisconnect(const DiscussionPlayerState&
 void ChatWindowBase::PostNoticeLine(const DiscussionPlayerState& player, const std::string& lookupKey,
                                     const std::string& style, bool doMentionReplacement,
                                     const std::function<std::string(std::string)>& dress) {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return;
   if (doMentionReplacement && !ChatWindowDetail::IsBlank(player.gameName)) {
     RebuildMentions(RebuildMentionTypesFlag::PLAYERS);
@@ -225,8 +228,7 @@ void ChatWindowBase::PostNoticeLine(const DiscussionPlayerState& player, const s
   // A name the player wrote shows as written.
   const std::string name = doMentionReplacement ? "[[@" + std::to_string(player.position + 1) + "]]"
                                                 : "<b>" + RichText::EscapeMarkup(NameOf(player)) + "</b>";
-  std::string text = l10n(lookupKey);
-  for (size_t at = 0; (at = text.find("%name%", at)) != std::string::npos; at += name.size()) text.replace(at, 6, name);
+  std::string text = ReplaceAll(l10n(lookupKey), "%name%", name);
   if (dress) text = dress(std::move(text));
   auto entry = std::make_shared<ChatLogCustomTextEntry>(text, style);
   entry->showInChat = true;

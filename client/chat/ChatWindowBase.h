@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "client/chat/ChatRoutingRules.h"
 #include "client/chat/ChatRowTypes.h"
-#include "client/chat/ChatLineRouting.h"
 #include "client/ui/MentionsProvider.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"

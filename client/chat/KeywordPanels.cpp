@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "client/game/GameServices.h"
+#include "client/chat/ChatGame.h"
+#include "client/game/GameInterfaceService.h"
+#include "client/game/GameObservations.h"
+#include "client/game/GameSimulation.h"
 #include "client/ui/InputMasks.h"
 #include "client/ui/KeywordPopupPlacement.h"
 #include "platform/core/GameObject.h"
@@ -69,7 +72,7 @@ Popup* OpenOrToggle(Popup* templ, platform::RectTransform* parent, bool isOpen, 
 namespace KeywordPanelsDetail {
 
 void HudClicks::Follow(std::function<void(const KeywordClickData&)> onKeyword, std::function<void()> onOther) {
-  GameInterfaceService& hub = UIController::Hub();
+  GameInterfaceService& hub = ChatGame().Interface();
   keyword_ = hub.OnKeywordClicked.OnChanged.Subscribe(std::move(onKeyword));
   role_ = hub.OnRoleClicked.OnChanged.Subscribe([onOther](const RoleClickData&) { onOther(); });
   player_ = hub.OnPlayerClicked.OnChanged.Subscribe([onOther](const PlayerClickData&) { onOther(); });
@@ -91,7 +94,8 @@ void KeywordMenuPopupController::Awake() {
 
 void KeywordMenuPopupController::Start() {
   // The menu makes no sense once the night's deaths are being shown.
-  if (GameObservations* store = GameServices::Instance().Sim().info()) {
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
+  if (GameObservations* store = sim ? sim->observations.get() : nullptr) {
     gameInfoChanged_ = store->gameInfo.OnDataChanged.Subscribe([this](const std::shared_ptr<GameInfo>& info) {
       if (info->gamePhase == GamePhase::PLAY && info->playPhase == PlayPhase::WHO_DIED_AND_HOW) Close();
     });
@@ -131,7 +135,7 @@ void KeywordMenuPopupController::Rebroadcast(bool isMention) {
   click.isShift = ShiftHeld();
   click.isControl = ControlHeld();
   click.isMention = isMention;
-  Hub().BroadcastKeywordClicked(click);
+  ChatGame().Interface().BroadcastKeywordClicked(click);
   Close();
 }
 

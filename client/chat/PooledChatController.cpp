@@ -1,10 +1,10 @@
 #include "client/chat/PooledChatController.h"
 
+#include "client/chat/ChatGame.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/Gamewise.h"
+#include "client/shell/audio/Sounds.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Routine.h"
@@ -71,7 +71,7 @@ void PooledChatController::AfterFirstFrame() {
     case ChatWindowType::ChatLog: ProcessAlreadyJoined(); break;
     case ChatWindowType::Chat:
       ProcessAlreadyJoined();
-      Hub().IsChatInitialized.Set(true);
+      ChatGame().Interface().IsChatInitialized.Set(true);
       break;
     case ChatWindowType::Friends: break;
     default: Warn("Unrecognized chatWindowType: " + platform::EnumToString(chatWindowType)); break;
@@ -89,7 +89,7 @@ void PooledChatController::AddMessage(const std::shared_ptr<ChatLogMessage>& mes
   const ChatLogEntryBase& entry = *message->entry;
   if (entry.type() == ChatType::DAY_NIGHT) {
     Info(platform::EnumToString(chatWindowType) + " received day/night message during phase " +
-         platform::EnumToString(Gamewise::GetCurrentGamePhase()));
+         platform::EnumToString(ChatGame().Game().GetCurrentGamePhase()));
   }
   const ChatRoute route = RouteChatEntry(entry, ChatWindowDetail::RoutingContext(chatWindowType, transformGameMessages),
                                          playSound, skipDelay);
@@ -99,7 +99,7 @@ void PooledChatController::AddMessage(const std::shared_ptr<ChatLogMessage>& mes
 }
 
 void PooledChatController::PostFullMoonNotice() {
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return;
   const bool chat = chatWindowType == ChatWindowType::Chat;
   auto entry = std::make_shared<ChatLogCustomLookupEntry>(kFullMoonKey);
@@ -107,7 +107,7 @@ void PooledChatController::PostFullMoonNotice() {
   entry->showInChatLog = !chat;
   sim->PostLocalLine(std::move(entry), chat ? LocalLineWindow::Chat : LocalLineWindow::ChatLog);
   // Lookups arrive quietly; this one is announced in the chat.
-  if (chat) PlaySound(kChatboxSound);
+  if (chat) PlaySound(Sounds::CHATBOX);
 }
 
 void PooledChatController::ProcessItem(const std::shared_ptr<ChatLogMessage>& message, bool playSound,
@@ -125,7 +125,7 @@ void PooledChatController::ProcessItem(const std::shared_ptr<ChatLogMessage>& me
     const PooledChatLogFilterData& filter = chatItemPoolEvents->OnChatFilterChanged.Data();
     if (filter.IsLimitToPlayerFilterApplied() && !data->MatchesFilter(filter)) return;
   }
-  if (playSound) PlaySound(kChatboxSound);
+  if (playSound) PlaySound(Sounds::CHATBOX);
   AddItemToChat(false, std::move(data), delay);
 }
 
@@ -175,7 +175,7 @@ std::vector<const ChatItemData*> PooledChatController::Lines() const {
 
 void PooledChatController::PopulateChat() {
   Clear();
-  GameSimulation* sim = Gamewise::GetCurrentGameSim();
+  GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (chatWindowType == ChatWindowType::Friends) {
     Warn("PooledChatController does not yet implement Friends.");
     return;
@@ -193,7 +193,7 @@ void PooledChatController::Clear() {
   ScrollToBottom();
 }
 
-void PooledChatController::RevalidateLines() { Hub().OnRequestChatItemRevalidate.Raise(); }
+void PooledChatController::RevalidateLines() { ChatGame().Interface().OnRequestChatItemRevalidate.Raise(); }
 
 void PooledChatController::PostNotice(const DiscussionPlayerState& player, const std::string& lookupKey,
                                       const std::string& style, bool doMentionReplacement) {
@@ -225,9 +225,9 @@ void PooledChatController::PostPlayerNotice(const DiscussionPlayerState& player,
 
 // ---- the scroll bar
 
-void ScrollBarDragDetector::Start() { UIController::Hub().IsChatScrolling = false; }
-void ScrollBarDragDetector::OnBeginDrag(platform::PointerEventData&) { UIController::Hub().IsChatScrolling = true; }
-void ScrollBarDragDetector::OnEndDrag(platform::PointerEventData&) { UIController::Hub().IsChatScrolling = false; }
+void ScrollBarDragDetector::Start() { ChatGame().Interface().IsChatScrolling = false; }
+void ScrollBarDragDetector::OnBeginDrag(platform::PointerEventData&) { ChatGame().Interface().IsChatScrolling = true; }
+void ScrollBarDragDetector::OnEndDrag(platform::PointerEventData&) { ChatGame().Interface().IsChatScrolling = false; }
 
 void PooledChatPanelWindowTypeController::Awake() {
   if (chatController) chatController->chatWindowType = chatWindowType;

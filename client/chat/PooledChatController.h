@@ -1,6 +1,6 @@
 #pragma once
 // The chat and the chat log of the game HUD: every chat-log entry that reaches a window becomes
-// its lines (ChatLineRouting), each encoded by its kind's decoder and appended to the recycled
+// its lines (ChatRoutingRules), each encoded by its kind's decoder and appended to the recycled
 // list, some after the delay of a death reveal. The window also makes a few lines of its own
 // (lobby notices, the elder-tell warning, the full-moon notice), re-renders its rows when a
 // mention setting changes and drops pre-game lines from the simulation's lists at role reveal.
@@ -12,9 +12,9 @@
 
 #include "client/chat/ChatLineDecoders.h"
 #include "client/chat/ChatItemData.h"
+#include "client/chat/ChatRoutingRules.h"
 #include "client/chat/ChatRowTypes.h"
 #include "client/chat/ChatWindowBase.h"
-#include "client/chat/ChatLineRouting.h"
 #include "client/ui/MentionsProvider.h"
 #include "client/ui/PoolItemsContainer.h"
 #include "platform/core/Event.h"

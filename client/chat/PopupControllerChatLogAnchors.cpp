@@ -1,10 +1,11 @@
 #include "client/chat/PopupControllerChatLogAnchors.h"
 
-#include "client/game/GameServices.h"
+#include "client/chat/ChatGame.h"
+#include "client/game/GameInterfaceService.h"
 #include "client/ui/PopupController.h"
 
 void PopupControllerChatLogAnchors::SetChatLogRoleListPopupAnchor(platform::RectTransform* anchor) {
-  PopupController* popups = GameServices::Instance().Interface().popupController;
+  PopupController* popups = ChatGame().Interface().popupController;
   if (!popups) return;
   popups->ChatLogRoleListPopupAnchor = anchor;
   popups->UpdateRoleListPopupAnchor();

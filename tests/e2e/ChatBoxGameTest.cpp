@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "client/chat/ChatInputController.h"
-#include "client/chat/ChatInputChecks.h"
+#include "client/chat/ChatInputRules.h"
+#include "client/chat/PasteTextController.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -142,7 +143,7 @@ TEST_F(ChatBoxGameTest, InTheDayWhispersElderTellsAndAPastedWillGoOutWithTheirBy
   while (will.size() < 200) will += "the quiet baker slept all night ";
   StandInMentionsProvider plain;
   PasteTextController::FormatAndPasteToChat(will, plain);
-  const std::vector<std::string> pieces = PasteTextController::SplitIntoChunks(std::string(ChatInputChecks::Trim(will)));
+  const std::vector<std::string> pieces = PasteTextController::SplitIntoChunks(std::string(ChatInputRules::Trim(will)));
   ASSERT_EQ(pieces.size(), 2u);
   ASSERT_TRUE(Pump([&] { return Taken() == 4; })) << Dump();
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/chat/ChatInputController.h"
-#include "client/chat/ChatInputChecks.h"
+#include "client/chat/FWK_ChatInputValidator.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"

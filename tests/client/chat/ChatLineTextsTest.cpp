@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "client/chat/ChatLineDecoders.h"
-#include "client/chat/ChatLineRouting.h"
+#include "client/chat/ChatRoutingRules.h"
 #include "client/game/GameSimulation.h"
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/json/XmlDataTables.h"

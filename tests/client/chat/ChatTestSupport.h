@@ -103,6 +103,16 @@ struct ChatFixture : testsupport::ScreenFixture {
   FWK_FontControllerSource* fonts = nullptr;
 };
 
+// The chat fixture with the local player alive at seat 0, named "Me", for the tests of what a
+// player types or pastes.
+struct LocalPlayerChatFixture : ChatFixture {
+  LocalPlayerChatFixture() {
+    sim()->myPosition = 0;
+    Seat(0, "Me", "me");
+    store().myDiscussionPlayer.Data->alive = true;
+  }
+};
+
 // The chat fixture with the chat folder installed, for the tests that build the chat's panels
 // and rows from their templates.
 struct InstalledChatFixture : ChatFixture {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/chat/ChatInputChecks.h"
+#include "client/chat/PasteTextController.h"
 #include "client/game/GameServices.h"
 #include "client/hud/NotepadPanel.h"
 #include "client/hud/PlayerListRows.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Which lines one chat-log entry makes in a chat window, after how long, and with which sound:
-// the routing both windows (the pooled chat and the chat log) share, as a plain function of the
-// entry and the moment, so that it is tested without a window.
+// The rules of the two chat windows (the pooled chat and the chat log): which lines one
+// chat-log entry makes in a window, after how long, and with which sound, as a plain function
+// of the entry and the moment, so that they are tested without a window.
 
 #include <cstdint>
 #include <functional>
@@ -12,9 +12,6 @@
 #include "rules/chatlog/ChatLogEnums.h"
 
 class ChatLogEntryBase;
-
-inline constexpr const char* kChatboxSound = "Audio/UI/ChatboxSound.wav";
-inline constexpr const char* kWhisperSound = "Audio/UI/WhisperSound.wav";
 
 // What the routing reads of the moment.
 struct ChatRoutingContext {

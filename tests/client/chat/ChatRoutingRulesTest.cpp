@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/chat/ChatLineRouting.h"
+#include "client/chat/ChatRoutingRules.h"
 #include "rules/chatlog/ChatLogEntries.h"
 #include "tests/support/TestEnv.h"
 
@@ -41,6 +41,8 @@ std::shared_ptr<ChatLogEntryBase> GameMessage(int32_t id) {
   return std::make_shared<ChatLogGameMessageEntry>(static_cast<GameFeedbackMessage>(id));
 }
 
+constexpr const char* kWhisper = "Audio/UI/WhisperSound.wav";
+
 struct Case {
   const char* what;
   std::shared_ptr<ChatLogEntryBase> entry;
@@ -54,7 +56,7 @@ struct Case {
   bool fullMoonNight = false;
 };
 
-TEST(ChatLineRouting, EveryChatTypeMakesItsLines) {
+TEST(ChatRoutingRules, EveryChatTypeMakesItsLines) {
   using S = WhoDiedAndHowSubphase;
   using R = KilledByReason;
   const auto log = ChatWindowType::ChatLog;
@@ -103,7 +105,7 @@ TEST(ChatLineRouting, EveryChatTypeMakesItsLines) {
        {{K::FactionTargetSelectionItem}}},
       {"a custom text in the log", std::make_shared<ChatLogCustomTextEntry>("x", "system"), {{K::CustomTextLogItem}}, log},
       {"a whisper", std::make_shared<ChatLogWhisperMessageEntry>(1, 2, "psst"), {{K::WhisperItem}}, ChatWindowType::Chat,
-       true, false, kWhisperSound},
+       true, false, kWhisper},
       {"a whisper in the log plays nothing", std::make_shared<ChatLogWhisperMessageEntry>(1, 2, "psst"),
        {{K::WhisperItem}}, log},
       {"the notice of a whisper from a muted player", std::make_shared<ChatLogWhisperMessageEntry>(kMuted, 2, "  "),
@@ -118,7 +120,7 @@ TEST(ChatLineRouting, EveryChatTypeMakesItsLines) {
       {"client feedback", std::make_shared<ChatLogClientFeedbackEntry>(ClientFeedbackType::Normal, "x"),
        {{K::FeedbackItem, 0, true}}},
       {"an elder tell in the chat", std::make_shared<ChatLogElderTellFeedbackEntry>(1, 2, "go"), {{K::ElderTellItem}},
-       ChatWindowType::Chat, true, false, kWhisperSound},
+       ChatWindowType::Chat, true, false, kWhisper},
       {"an elder tell in the log always sounds", std::make_shared<ChatLogElderTellFeedbackEntry>(1, 2, "go"),
        {{K::ElderTellItem, 0, true}}, log, false},
       {"an elder tell with a link", std::make_shared<ChatLogElderTellFeedbackEntry>(1, 2, "http://x.example"), {}},
@@ -140,7 +142,7 @@ TEST(ChatLineRouting, EveryChatTypeMakesItsLines) {
   }
 }
 
-TEST(ChatLineRouting, RefusalsSayWhy) {
+TEST(ChatRoutingRules, RefusalsSayWhy) {
   testsupport::PlatformLogCapture log;
   auto count = [&](const std::string& part) {
     size_t n = 0;

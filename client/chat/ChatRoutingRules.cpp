@@ -1,9 +1,10 @@
-#include "client/chat/ChatLineRouting.h"
+#include "client/chat/ChatRoutingRules.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
+#include "client/shell/audio/Sounds.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/StringUtils.h"
 #include "platform/core/EnumNames.h"
@@ -130,7 +131,7 @@ ChatRoute RouteChatEntry(const ChatLogEntryBase& entry, const ChatRoutingContext
       }
       if (muted(whisper->speakerId)) break;
       add(K::WhisperItem);
-      if (context.windowType == ChatWindowType::Chat) route.windowSound = kWhisperSound;
+      if (context.windowType == ChatWindowType::Chat) route.windowSound = Sounds::WHISPER_SOUND;
       break;
     }
     case ChatType::TRIAL_VERDICT: add(ByWindow(context, K::TrialVerdictItem, K::TrialVerdictLogItem)); break;
@@ -144,7 +145,7 @@ ChatRoute RouteChatEntry(const ChatLogEntryBase& entry, const ChatRoutingContext
         break;
       }
       add(K::ElderTellItem, 0, context.windowType == ChatWindowType::ChatLog);
-      if (context.windowType == ChatWindowType::Chat) route.windowSound = kWhisperSound;
+      if (context.windowType == ChatWindowType::Chat) route.windowSound = Sounds::WHISPER_SOUND;
       break;
     }
     default:
