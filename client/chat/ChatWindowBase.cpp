@@ -185,14 +185,7 @@ void ChatWindowBase::OnGameInfoChanged(const GameInfo& info) {
   if (info.gamePhase != GamePhase::ROLE_REVEAL || info.playPhase != PlayPhase::NONE) return;
   GameSimulation* sim = ChatGame().Game().GetCurrentGameSim();
   if (!sim) return;
-  // Before the game only its rules' messages stay stored; the lobby's talk goes.
-  for (auto* list : {&sim->chatMessages, &sim->chatLogMessages}) {
-    auto kept = list->Data();
-    std::erase_if(kept, [](const std::shared_ptr<ChatLogMessage>& m) {
-      return !m || !m->entry || m->entry->type() != ChatType::GAME_MESSAGE;
-    });
-    list->SetQuietly(std::move(kept));
-  }
+  sim->KeepOnlyGameMessagesStored();
 }
 
 // ---- join and leave notices

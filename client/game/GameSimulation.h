@@ -308,6 +308,9 @@ class GameSimulation : public GameRichText {
   // player's new look standing where the old one stood, a living player at home at night, a
   // walk through a door). Nothing is announced; an avatar the store does not hold is ignored.
   void PlaceAvatarLocally(int32_t guid, bool isGhost, std::optional<Location> location, std::optional<int32_t> zoneId);
+  // Before the game only its rules' messages stay stored; the lobby's talk goes (quietly: the
+  // windows that show the lines clear themselves).
+  void KeepOnlyGameMessagesStored();
   // The ghost play screen was opened: the bet that splattered its button is seen.
   void DismissSplattableBet();
   // This game's report of a player was sent: the popups offer no second one.

@@ -75,6 +75,16 @@ void GameSimulation::PlaceAvatarLocally(int32_t guid, bool isGhost, std::optiona
   if (zoneId) found->second->zoneId = *zoneId;
 }
 
+void GameSimulation::KeepOnlyGameMessagesStored() {
+  for (auto* list : {&chatMessages, &chatLogMessages}) {
+    auto kept = list->Data();
+    std::erase_if(kept, [](const std::shared_ptr<ChatLogMessage>& m) {
+      return !m || !m->entry || m->entry->type() != ChatType::GAME_MESSAGE;
+    });
+    list->SetQuietly(std::move(kept));
+  }
+}
+
 void GameSimulation::DismissSplattableBet() {
   if (observations) observations->splattableBet.Set(nullptr);
 }
