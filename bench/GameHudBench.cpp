@@ -19,6 +19,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "client/chat/ChatInstall.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameSimulation.h"
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/HudInstall.h"
@@ -58,10 +59,10 @@ struct World : chattest::ChatFixture {
     auto identity = std::make_shared<PlayerIdentityData>();
     identity->position = 4;
     identity->role = Role::SHERIFF;
-    sim()->myIdentity.Set(identity);
+    GameModelWrites::Of(sim()->myIdentity).Set(identity);
     std::vector<std::shared_ptr<ChatLogMessage>> lines;
     for (int i = 0; i < 120; ++i) lines.push_back(Line(i));
-    sim()->chatMessages.SetQuietly(lines);
+    GameModelWrites::Of(sim()->chatMessages).SetQuietly(lines);
     input.SetScreen(1600, 1200);
     manager = platform::GameObject::Create("GameCanvasManager").AddComponent<GameCanvasManager>();
     manager->isPhoneLayout = [] { return false; };

@@ -13,6 +13,7 @@
 #include "client/chat/BaseChatPoolItem.h"
 #include "client/chat/PooledChatController.h"
 #include "client/chat/PooledChatTemplates.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/shell/HomeServices.h"
@@ -66,7 +67,7 @@ void BM_PooledChatLogLineArriving(benchmark::State& state) {
   }
   std::vector<std::shared_ptr<ChatLogMessage>> history;
   for (int i = 0; i < 10000; ++i) history.push_back(Line(i));
-  world.sim()->chatLogMessages.SetQuietly(history);
+  GameModelWrites::Of(world.sim()->chatLogMessages).SetQuietly(history);
 
   world.input.SetScreen(1600, 1200);
   platform::GameObject& canvas = platform::GameObject::Create("Canvas");
@@ -103,7 +104,7 @@ void BM_PooledChatLogLineArriving(benchmark::State& state) {
     std::shared_ptr<ChatLogMessage> line = Line(next++);
     state.ResumeTiming();
     const uint64_t before = bench::Allocations();
-    world.sim()->incomingChatLogMessage.ForceSet(std::move(line));
+    GameModelWrites::Of(world.sim()->incomingChatLogMessage).ForceSet(std::move(line));
     world.Frame();
     platform::UiFrame::BuildDrawList(list);
     const auto* newest = static_cast<const ChatItemData*>(log->poolItems->itemData().back().get());

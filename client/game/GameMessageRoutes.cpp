@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/LocalClient.h"
 #include "client/shell/HomeServices.h"
@@ -53,7 +54,7 @@ void OnWhisper(const GameMessageTarget& to, GameMessage& message, Delivery /*del
 void OnLogin(const GameMessageTarget& to, GameMessage& message, Delivery /*delivery*/) {
   auto* login = dynamic_cast<LoginMessage*>(&message);
   if (!login) return;
-  to.sim.userLevel.ForceSet(login->userLevel);
+  GameModelWrites::Of(to.sim.userLevel).ForceSet(login->userLevel);
   platform::PlatformLog(platform::LogLevel::Info, "Game Scene got a Login message:  lobbycode: " + login->lobbyCode +
                                                       ", id: " + std::to_string(login->playerId) +
                                                       ", level:" + std::to_string(login->userLevel));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/game/CastService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/InteractablesService.h"
 #include "foundation/containers/RecordProperty.h"
@@ -203,7 +204,7 @@ void GameObservations::HandleMapTrigger(const std::shared_ptr<IObservation>& obs
   auto triggers = simulation->mapTriggers.Data();
   const bool changed = incoming->IsActive() ? triggers.insert(incoming->Data->triggerType).second
                                             : triggers.erase(incoming->Data->triggerType) > 0;
-  if (changed) simulation->mapTriggers.ForceSet(triggers);
+  if (changed) GameModelWrites::Of(simulation->mapTriggers).ForceSet(triggers);
 }
 
 void GameObservations::HandlePlayerIdentity(const std::shared_ptr<IObservation>& observation) {
@@ -211,19 +212,19 @@ void GameObservations::HandlePlayerIdentity(const std::shared_ptr<IObservation>&
   if (!incoming || !simulation) return;
   const PlayerIdentityData& data = *incoming->Data;
   // The server repeats the identity; only a new role, faction or memory replays the role card.
-  if (data.position == simulation->myPosition) RecordProperties::SetByValue(simulation->myIdentity, incoming->Data);
+  if (data.position == simulation->myPosition) RecordProperties::SetByValue(GameModelWrites::Of(simulation->myIdentity), incoming->Data);
   if (!IsValidPosition(data.position)) {
     logger_.LogWarning("Player identity for position " + Str(data.position) + " is outside the player list");
     return;
   }
   auto known = simulation->knownRolesAndFactions.Data();
   if (incoming->observationStatus == ObservationStatus::STOPPED) {
-    if (known.erase(data.position) > 0) simulation->knownRolesAndFactions.ForceSet(known);
+    if (known.erase(data.position) > 0) GameModelWrites::Of(simulation->knownRolesAndFactions).ForceSet(known);
     return;
   }
   if (data.role == Role::NONE || data.role == Role::UNKNOWN) return;
   known[data.position] = {data.role, data.faction};
-  simulation->knownRolesAndFactions.ForceSet(known);
+  GameModelWrites::Of(simulation->knownRolesAndFactions).ForceSet(known);
 }
 
 void GameObservations::HandleRoleDeckBuilder(const std::shared_ptr<IObservation>& observation) {
@@ -248,7 +249,7 @@ void GameObservations::HandleDiscussionPlayer(const std::shared_ptr<IObservation
   if (simulation) {
     int32_t valid = 0;
     for (const auto& slot : discussionPlayers) valid += slot.Data->valid ? 1 : 0;
-    simulation->validPlayerCount.ForceSet(valid);
+    GameModelWrites::Of(simulation->validPlayerCount).ForceSet(valid);
   }
   if (!changing) OnDiscussionPlayerUpdated.Raise(p, *incoming->Data);
 }

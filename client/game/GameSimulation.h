@@ -34,6 +34,7 @@
 #include "client/game/GameRecentPlayers.h"
 #include "client/game/GameRichText.h"
 #include "client/game/GameSimulationSeams.h"
+#include "client/game/ModelProperty.h"
 #include "foundation/containers/Observable.h"
 #include "foundation/logging/Logging.h"
 #include "platform/core/Clock.h"
@@ -120,47 +121,47 @@ class GameSimulation : public GameRichText {
   // The local player's seat as the server last said; may be outside 0 to 14 when the
   // server sends none (callers check before indexing).
   int32_t myPosition = -1;
-  StateProperty<int32_t> maxPlayers{15};
-  StateProperty<::GameLoginInfo> loginInfo{};
-  StateProperty<std::shared_ptr<PlayerIdentityData>> myIdentity{std::make_shared<PlayerIdentityData>()};
-  StateProperty<int32_t> validPlayerCount{0};
-  StateProperty<TrialVote::TrialVoteEnum> trialVote{static_cast<TrialVote::TrialVoteEnum>(0)};
-  StateProperty<KnownRolesAndFactions> knownRolesAndFactions;
-  StateProperty<std::shared_ptr<PlayerDoom>> playerDoom;
-  StateProperty<std::pair<int32_t, RoleAlignment>> targetAlignment{{0, RoleAlignment{}}};
-  StateListProperty<std::shared_ptr<ChatLogMessage>> chatMessages;
-  StateListProperty<std::shared_ptr<ChatLogMessage>> chatLogMessages;
-  StateProperty<std::shared_ptr<ChatLogMessage>> incomingChatMessage{std::make_shared<ChatLogMessage>()};
-  StateProperty<std::shared_ptr<ChatLogMessage>> incomingChatLogMessage{std::make_shared<ChatLogMessage>()};
-  StateProperty<std::shared_ptr<ChatStatusMessage>> chatStatusMessage{std::make_shared<ChatStatusMessage>()};
+  ModelProperty<int32_t> maxPlayers{15};
+  ModelProperty<::GameLoginInfo> loginInfo{};
+  ModelProperty<std::shared_ptr<PlayerIdentityData>> myIdentity{std::make_shared<PlayerIdentityData>()};
+  ModelProperty<int32_t> validPlayerCount{0};
+  ModelProperty<TrialVote::TrialVoteEnum> trialVote{static_cast<TrialVote::TrialVoteEnum>(0)};
+  ModelProperty<KnownRolesAndFactions> knownRolesAndFactions;
+  ModelProperty<std::shared_ptr<PlayerDoom>> playerDoom;
+  ModelProperty<std::pair<int32_t, RoleAlignment>> targetAlignment{{0, RoleAlignment{}}};
+  ModelListProperty<std::shared_ptr<ChatLogMessage>> chatMessages;
+  ModelListProperty<std::shared_ptr<ChatLogMessage>> chatLogMessages;
+  ModelProperty<std::shared_ptr<ChatLogMessage>> incomingChatMessage{std::make_shared<ChatLogMessage>()};
+  ModelProperty<std::shared_ptr<ChatLogMessage>> incomingChatLogMessage{std::make_shared<ChatLogMessage>()};
+  ModelProperty<std::shared_ptr<ChatStatusMessage>> chatStatusMessage{std::make_shared<ChatStatusMessage>()};
   // Local feedback lines the chat input and the note screens post.
-  StateProperty<std::shared_ptr<ClientFeedbackMessage>> clientFeedbackMessage{std::make_shared<ClientFeedbackMessage>()};
-  StateProperty<std::shared_ptr<ChatLogMessage>> feedbackMessage{std::make_shared<ChatLogMessage>()};
-  StateProperty<std::shared_ptr<HostOptions>> hostOptions{std::make_shared<HostOptions>()};
-  StateProperty<WhoDiedAndHowSubphase> whoDiedAndHowSubphase{WhoDiedAndHowSubphase::None};
+  ModelProperty<std::shared_ptr<ClientFeedbackMessage>> clientFeedbackMessage{std::make_shared<ClientFeedbackMessage>()};
+  ModelProperty<std::shared_ptr<ChatLogMessage>> feedbackMessage{std::make_shared<ChatLogMessage>()};
+  ModelProperty<std::shared_ptr<HostOptions>> hostOptions{std::make_shared<HostOptions>()};
+  ModelProperty<WhoDiedAndHowSubphase> whoDiedAndHowSubphase{WhoDiedAndHowSubphase::None};
   platform::Event<const WhoDiedAndHowPhaseMessage&> whoDiedAndHow;
   platform::Event<const std::string&, const std::string&> onReportPlayer;
   platform::Event<> onSomeoneVoted;
   platform::Event<> onClearChat;
-  StateProperty<std::shared_ptr<RoleDeckBuilder>> roleDeckBuilder{std::make_shared<RoleDeckBuilder>()};
-  StateProperty<PlayPhaseState> playPhaseState;
-  StateProperty<Capability> capability{Capability::NONE};
-  StateProperty<std::shared_ptr<KillRecord>> lastKillRecord;
-  StateProperty<std::shared_ptr<PreDiscussionInfoRecord>> preDiscussionInfo;
-  StateListProperty<std::shared_ptr<KillRecord>> killRecords;
-  StateProperty<std::vector<JudgmentVote>> judgmentVotes;
-  StateListProperty<JudgmentVote> anonymousJudgmentVotes;
-  StateProperty<std::shared_ptr<TrialData>> trialData{std::make_shared<TrialData>(TrialData::Invalid())};
-  StateProperty<std::pair<int32_t, int32_t>> zeraMeetingIds{{0, 0}};
-  StateProperty<std::shared_ptr<GameResults>> gameResults{std::make_shared<GameResults>()};
-  StateProperty<std::set<MapTriggerType>> mapTriggers;
-  StateProperty<int32_t> repickCount{0};
-  StateProperty<int32_t> repicksRequired{10};
-  StateProperty<bool> repickAllowed{true};
-  StateProperty<int32_t> userLevel{-1};
+  ModelProperty<std::shared_ptr<RoleDeckBuilder>> roleDeckBuilder{std::make_shared<RoleDeckBuilder>()};
+  ModelProperty<PlayPhaseState> playPhaseState;
+  ModelProperty<Capability> capability{Capability::NONE};
+  ModelProperty<std::shared_ptr<KillRecord>> lastKillRecord;
+  ModelProperty<std::shared_ptr<PreDiscussionInfoRecord>> preDiscussionInfo;
+  ModelListProperty<std::shared_ptr<KillRecord>> killRecords;
+  ModelProperty<std::vector<JudgmentVote>> judgmentVotes;
+  ModelListProperty<JudgmentVote> anonymousJudgmentVotes;
+  ModelProperty<std::shared_ptr<TrialData>> trialData{std::make_shared<TrialData>(TrialData::Invalid())};
+  ModelProperty<std::pair<int32_t, int32_t>> zeraMeetingIds{{0, 0}};
+  ModelProperty<std::shared_ptr<GameResults>> gameResults{std::make_shared<GameResults>()};
+  ModelProperty<std::set<MapTriggerType>> mapTriggers;
+  ModelProperty<int32_t> repickCount{0};
+  ModelProperty<int32_t> repicksRequired{10};
+  ModelProperty<bool> repickAllowed{true};
+  ModelProperty<int32_t> userLevel{-1};
   // The debug information panel, switched by the developer console's "/debugHud".
-  StateProperty<bool> showDebugHud{false};
-  StateProperty<std::shared_ptr<ZeraMeetingInfo>> zeraMeeting;
+  ModelProperty<bool> showDebugHud{false};
+  ModelProperty<std::shared_ptr<ZeraMeetingInfo>> zeraMeeting;
   // The account's awards of this game, one per currency update, in arrival order; the wrap-ups
   // show and then empty it.
   struct CurrencyEarned {
@@ -170,24 +171,24 @@ class GameSimulation : public GameRichText {
     bool operator==(const CurrencyEarned&) const = default;
   };
   std::vector<CurrencyEarned> currencyEarnedThisGame;
-  StateProperty<int32_t> playerSelectedForAltering{-1};
-  StateProperty<bool> deselectSpecialAbility{false};
-  StateProperty<bool> forceSelectSpecialAbility{false};
-  StateProperty<bool> deselectNightTarget{false};
+  ModelProperty<int32_t> playerSelectedForAltering{-1};
+  ModelProperty<bool> deselectSpecialAbility{false};
+  ModelProperty<bool> forceSelectSpecialAbility{false};
+  ModelProperty<bool> deselectNightTarget{false};
   // Set by the player list while a target button shows another form of the ability.
-  StateProperty<OverrideAbilityType> abilityIconAndVerbOverride{OverrideAbilityType::NONE};
-  StateProperty<int32_t> whisperingTo{-1};
-  StateProperty<int32_t> elderTellingTo{-1};
-  StateProperty<std::shared_ptr<AfkMessage>> incomingAfkMessage;
+  ModelProperty<OverrideAbilityType> abilityIconAndVerbOverride{OverrideAbilityType::NONE};
+  ModelProperty<int32_t> whisperingTo{-1};
+  ModelProperty<int32_t> elderTellingTo{-1};
+  ModelProperty<std::shared_ptr<AfkMessage>> incomingAfkMessage;
   std::string lastWillText;
   std::string deathNoteText;
-  StateProperty<bool> isMyInGameNameSet{false};
+  ModelProperty<bool> isMyInGameNameSet{false};
   platform::Event<int32_t, const std::string&> executedPlayerLastWill;
   platform::Event<const TrialExecutionerData&> trialExecutionerData;
   std::vector<std::shared_ptr<WhoDiedAndHowPhaseMessage>> whoDiedAndHowMessages;
   std::map<int32_t, std::string> playerLastWills;
-  StateProperty<std::vector<int32_t>> consumedScrollIDs;
-  StateProperty<std::vector<int32_t>> equippedScrollIDs;
+  ModelProperty<std::vector<int32_t>> consumedScrollIDs;
+  ModelProperty<std::vector<int32_t>> equippedScrollIDs;
   GamePhase m_currentGamePhase = GamePhase::NONE;
   GameRecentPlayers recentPlayers;
   SimulationZoning zoning;
@@ -324,6 +325,8 @@ class GameSimulation : public GameRichText {
   void KeepCurrencyEarned(size_t count);
   // The developer menu's preview of the executioner leaving, as if the server had sent it.
   void PreviewTrialExecutioner(const TrialExecutionerData& data);
+  // The developer console's "/debugHud": the debug information panel on or off.
+  void ToggleDebugHud();
   // The developers' role-reveal emulation shows these scrolls as consumed.
   void ShowConsumedScrolls(const std::vector<int32_t>& scrollIds);
 

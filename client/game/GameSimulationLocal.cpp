@@ -48,7 +48,7 @@ void GameSimulation::DeselectSpecialAbility() { deselectSpecialAbility.ForceSet(
 
 namespace {
 
-StateProperty<bool>& SignalProperty(GameSimulation& sim, GameSimulation::AbilitySignal signal) {
+ModelProperty<bool>& SignalProperty(GameSimulation& sim, GameSimulation::AbilitySignal signal) {
   switch (signal) {
     case GameSimulation::AbilitySignal::ForceSelectSpecialAbility: return sim.forceSelectSpecialAbility;
     case GameSimulation::AbilitySignal::DeselectNightTarget: return sim.deselectNightTarget;
@@ -104,5 +104,7 @@ void GameSimulation::KeepCurrencyEarned(size_t count) {
 }
 
 void GameSimulation::PreviewTrialExecutioner(const TrialExecutionerData& data) { trialExecutionerData.Raise(data); }
+
+void GameSimulation::ToggleDebugHud() { showDebugHud.Set(!showDebugHud.Data()); }
 
 void GameSimulation::ShowConsumedScrolls(const std::vector<int32_t>& scrollIds) { consumedScrollIDs.ForceSet(scrollIds); }

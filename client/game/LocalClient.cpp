@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/game/GameMessageRoutes.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
@@ -86,8 +87,8 @@ void LocalClient::StartSimulationAndSendReady(bool withUserLevel) {
   if (GameSimulation* sim = simulation()) {
     sim->StartSimulation(login);
     if (login) {
-      sim->loginInfo.Set(*login);
-      if (withUserLevel) sim->userLevel.Set(login->userLevel);
+      GameModelWrites::Of(sim->loginInfo).Set(*login);
+      if (withUserLevel) GameModelWrites::Of(sim->userLevel).Set(login->userLevel);
     }
   }
   SendReady();

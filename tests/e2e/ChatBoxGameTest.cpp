@@ -13,6 +13,7 @@
 #include "client/chat/ChatInputRules.h"
 #include "client/chat/PasteTextController.h"
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
@@ -134,7 +135,7 @@ TEST_F(ChatBoxGameTest, InTheDayWhispersElderTellsAndAPastedWillGoOutWithTheirBy
   ASSERT_TRUE(Pump([&] { return Taken() == 1; })) << Dump();
   EXPECT_FALSE(box->_isWhisperMode);
 
-  Gamewise::GetCurrentGameSim()->elderTellingTo.ForceSet(bot.position);
+  GameModelWrites::Of(Gamewise::GetCurrentGameSim()->elderTellingTo).ForceSet(bot.position);
   ASSERT_TRUE(box->_isElderTellMode);
   ASSERT_NO_FATAL_FAILURE(TypeAndEnter("I know your secret"));
   ASSERT_TRUE(Pump([&] { return Taken() == 2; })) << Dump();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "client/game/GameModelWrites.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/WorldInstall.h"
 #include "client/world/cast/CharacterZoning.h"
@@ -38,7 +39,7 @@ TEST_F(TownWindowTest, HeldInputWalksTheLocalCharacterAcrossTheScreen) {
   worldtest::WorldScene town;
   town.Phase(GamePhase::LOBBY);
   town.Me(0);
-  town.sim->capability.ForceSet(Capability::MOVE);
+  GameModelWrites::Of(town.sim->capability).ForceSet(Capability::MOVE);
   // Looking at the town from the front, as the map scenes' camera does.
   GameObject& cameraObject = GameObject::Create("Main Camera");
   cameraObject.transform()->SetPosition({0, 8, 60});

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/MapService.h"
 #include "client/world/cast/FigureSize.h"
@@ -70,7 +71,7 @@ TEST_F(TrialStageWindowTest, TheDefendantStandsOnTheGallowsInFrontOfItsFrame) {
   town.Seat(0, 100, 0, 0, {-40, 0, 40});  // the defendant, away from the stage
   town.Seat(1, 101, 1, 0, {40, 0, 40});
   town.env.engine.Step();
-  town.sim->trialData.Set(std::make_shared<TrialData>(0, -1, TrialPhase::DEFENSE, 30.0f, TrialVerdict::NONE, false));
+  GameModelWrites::Of(town.sim->trialData).Set(std::make_shared<TrialData>(0, -1, TrialPhase::DEFENSE, 30.0f, TrialVerdict::NONE, false));
   town.env.engine.Step();
 
   auto* stage = Object::FindObjectOfType<TrialController>();

@@ -337,7 +337,7 @@ class DebugHudCommand final : public BaseCommand {
  public:
   DebugHudCommand() : BaseCommand("<b>/debugHud</b> - this command toggles the debug hud") {}
   bool ExecuteCommand(const Args&) override {
-    if (GameSimulation* sim = Game()) StatePropertyExtensions::Toggle(sim->showDebugHud);
+    if (GameSimulation* sim = Game()) sim->ToggleDebugHud();
     return true;
   }
 };

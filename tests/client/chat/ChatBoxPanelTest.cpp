@@ -12,6 +12,7 @@
 #include "client/chat/ChatInputController.h"
 #include "client/chat/ChatBoxTemplates.h"
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -208,11 +209,11 @@ TEST_F(ChatBoxPanelTest, TheLookFollowsTheModeAndWhatIsAllowedNow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    sim()->whisperingTo.ForceSet(-1);
+    GameModelWrites::Of(sim()->whisperingTo).ForceSet(-1);
     SetGamePhase(c.phase, c.play);
     if (c.whisperTo >= 0) {
       SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);  // whispers start in the day
-      sim()->whisperingTo.ForceSet(c.whisperTo);
+      GameModelWrites::Of(sim()->whisperingTo).ForceSet(c.whisperTo);
       SetGamePhase(c.phase, c.play);
     }
     EXPECT_EQ(box->placeholderText->text(), c.placeholder);
@@ -222,8 +223,8 @@ TEST_F(ChatBoxPanelTest, TheLookFollowsTheModeAndWhatIsAllowedNow) {
     EXPECT_EQ(box->WhisperModePanelGO->activeSelf(), c.whisperTo >= 0);
   }
   EXPECT_EQ(box->tellXText->text(), "GUI_PRIVATE_MESSAGE_INVALID");
-  sim()->whisperingTo.ForceSet(-1);
-  sim()->elderTellingTo.ForceSet(3);
+  GameModelWrites::Of(sim()->whisperingTo).ForceSet(-1);
+  GameModelWrites::Of(sim()->elderTellingTo).ForceSet(3);
   EXPECT_TRUE(box->ElderTellModePanelGO->activeSelf());
   EXPECT_EQ(box->elderTellXText->text(), "To Andy");
   EXPECT_EQ(box->placeholderText->text(), "GUI_ENTER_TEXT");  // an elder tell looks like chat
@@ -250,12 +251,12 @@ TEST_F(ChatBoxPanelTest, BackspaceInAnEmptyBoxAndEscapeLeaveTheMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + "|" + c.before + "|" + std::to_string(static_cast<int>(c.key)));
-    sim()->whisperingTo.ForceSet(-1);
-    sim()->elderTellingTo.ForceSet(-1);
+    GameModelWrites::Of(sim()->whisperingTo).ForceSet(-1);
+    GameModelWrites::Of(sim()->elderTellingTo).ForceSet(-1);
     if (c.elderTell)
-      sim()->elderTellingTo.ForceSet(2);
+      GameModelWrites::Of(sim()->elderTellingTo).ForceSet(2);
     else
-      sim()->whisperingTo.ForceSet(2);
+      GameModelWrites::Of(sim()->whisperingTo).ForceSet(2);
     if (c.focused)
       Focus();
     else
@@ -318,7 +319,7 @@ TEST_F(ChatBoxPanelTest, TheSendButtonAndTheEndOfAnEditSubmit) {
 TEST_F(ChatBoxPanelTest, EscapeEndsTheEditWithoutSendingWhatWasTyped) {
   for (bool whispering : {false, true}) {
     SCOPED_TRACE(whispering);
-    sim()->whisperingTo.ForceSet(whispering ? 2 : -1);
+    GameModelWrites::Of(sim()->whisperingTo).ForceSet(whispering ? 2 : -1);
     Focus();
     Frame();
     field->TypeText("only for you");

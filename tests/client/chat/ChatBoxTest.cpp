@@ -10,6 +10,7 @@
 #include "client/chat/ChatInputController.h"
 #include "client/chat/FWK_ChatInputValidator.h"
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -87,7 +88,7 @@ TEST_F(ChatBoxTest, ChatAndWhispersOpenByPhaseStageAndName) {
     SCOPED_TRACE(static_cast<int>(c.play) * 10 + static_cast<int>(c.phase));
     SetGamePhase(c.phase, c.play);
     hub().IsChatOpen.Set(c.chatOpen);
-    sim()->isMyInGameNameSet.Set(c.nameSet);
+    GameModelWrites::Of(sim()->isMyInGameNameSet).Set(c.nameSet);
     EXPECT_EQ(ChatInputController::CanChatNow(), c.canChat);
     EXPECT_EQ(ChatInputController::CanWhisperNow(), c.canWhisper);
   }
@@ -99,11 +100,11 @@ TEST_F(ChatBoxTest, DuringATrialTheTrialStagesDecide) {
   store().chatAvailableStagesObservation.Broadcast();
   auto trial = std::make_shared<TrialData>(TrialData::Invalid());
   trial->trialPhase = TrialPhase::DEFENSE;
-  sim()->trialData.Set(trial);
+  GameModelWrites::Of(sim()->trialData).Set(trial);
   EXPECT_TRUE(ChatInputController::CanChatNow());
   auto voting = std::make_shared<TrialData>(*trial);
   voting->trialPhase = TrialPhase::VOTING;
-  sim()->trialData.Set(voting);
+  GameModelWrites::Of(sim()->trialData).Set(voting);
   EXPECT_FALSE(ChatInputController::CanChatNow());
 }
 
@@ -145,7 +146,7 @@ TEST_F(ChatBoxTest, RefusalsAreLocalAndNothingIsSent) {
     SCOPED_TRACE(c.notice);
     Play(c.play);
     SetGamePhase(c.phase, c.play);
-    sim()->incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>());
+    GameModelWrites::Of(sim()->incomingChatMessage).ForceSet(std::make_shared<ChatLogMessage>());
     gameMessages.Clear();
     Submit(c.text);
     EXPECT_EQ(LastNoticeKey(), c.notice);
@@ -213,14 +214,14 @@ TEST_F(ChatBoxTest, AWhisperToAnImpossibleTargetIsRefusedOnSubmit) {
 
 TEST_F(ChatBoxTest, TheBoxFollowsTheTargetsOtherScreensSet) {
   Play(PlayPhase::DISCUSSION);
-  sim()->whisperingTo.ForceSet(2);
+  GameModelWrites::Of(sim()->whisperingTo).ForceSet(2);
   EXPECT_TRUE(box->_isWhisperMode);
   EXPECT_FALSE(box->_isInvalidWhisperMode);
-  sim()->whisperingTo.ForceSet(-1);
+  GameModelWrites::Of(sim()->whisperingTo).ForceSet(-1);
   EXPECT_FALSE(box->_isWhisperMode);
-  sim()->elderTellingTo.ForceSet(2);
+  GameModelWrites::Of(sim()->elderTellingTo).ForceSet(2);
   EXPECT_TRUE(box->_isElderTellMode);
-  sim()->elderTellingTo.ForceSet(-1);
+  GameModelWrites::Of(sim()->elderTellingTo).ForceSet(-1);
   EXPECT_FALSE(box->_isElderTellMode);
 }
 

@@ -12,6 +12,7 @@
 #include "client/chat/ChatLogRows.h"
 #include "client/chat/ChatPanelTemplates.h"
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "platform/core/GameObject.h"
@@ -42,7 +43,7 @@ struct ChatWindow : chattest::InstalledChatFixture {
     entry->showInChat = true;
     entry->showInChatLog = true;
     auto message = std::make_shared<ChatLogMessage>(std::move(entry));
-    sim()->incomingChatMessage.ForceSet(message);
+    GameModelWrites::Of(sim()->incomingChatMessage).ForceSet(message);
     return message;
   }
   // The row classes of a window, oldest first.
@@ -153,7 +154,7 @@ TEST_F(ChatWindow, RowsWaitHiddenWhileTheReaderIsScrolledUp) {
 
 TEST_F(ChatWindow, FeedbackRowsComeFromTheSimulationsNotices) {
   Open();
-  sim()->clientFeedbackMessage.Set(std::make_shared<ClientFeedbackMessage>(ClientFeedbackType::Warning, "Too long"));
+  GameModelWrites::Of(sim()->clientFeedbackMessage).Set(std::make_shared<ClientFeedbackMessage>(ClientFeedbackType::Warning, "Too long"));
   ASSERT_EQ(Rows(chat), Names{"HudClientFeedbackChatListItem"});
   EXPECT_EQ(chat->chatList()[0]->chatText->text(), "Too long");
   EXPECT_EQ(Rows(log), Names{"HudClientFeedbackChatListItem"});
@@ -168,8 +169,8 @@ TEST_F(ChatWindow, FillingTakesTheStoredLinesOfTheWindowsKind) {
   auto inLog = std::make_shared<ChatLogTrialVerdictEntry>(2, TrialVerdict::GUILTY);
   inLog->showInChatLog = true;
   inLog->showInChat = false;
-  sim()->chatMessages.SetQuietly({std::make_shared<ChatLogMessage>(inChat)});
-  sim()->chatLogMessages.SetQuietly({std::make_shared<ChatLogMessage>(inLog)});
+  GameModelWrites::Of(sim()->chatMessages).SetQuietly({std::make_shared<ChatLogMessage>(inChat)});
+  GameModelWrites::Of(sim()->chatLogMessages).SetQuietly({std::make_shared<ChatLogMessage>(inLog)});
   Open();
   EXPECT_EQ(Rows(chat), Names{"HudPlayerChatLogListItem"});
   EXPECT_EQ(Rows(log), Names{"HudTrialVerdictChatLogListItem"});

@@ -14,6 +14,7 @@
 #include "client/chat/PooledChatController.h"
 #include "client/chat/PooledChatTemplates.h"
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "platform/core/GameObject.h"
@@ -78,12 +79,12 @@ struct ChatGameTest : chattest::InstalledChatFixture {
     entry->showInChat = true;
     auto lines = game.chatMessages.Data();
     lines.push_back(std::make_shared<ChatLogMessage>(std::move(entry)));
-    game.chatMessages.SetQuietly(lines);
+    GameModelWrites::Of(game.chatMessages).SetQuietly(lines);
   }
   static void Arrive(GameSimulation& game, const std::string& text) {
     auto entry = std::make_shared<ChatLogCustomTextEntry>(text, "system");
     entry->showInChat = true;
-    game.incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>(std::move(entry)));
+    GameModelWrites::Of(game.incomingChatMessage).ForceSet(std::make_shared<ChatLogMessage>(std::move(entry)));
   }
   static std::string LastLookupKey(const GameSimulation& game) {
     const auto& message = game.incomingChatMessage.Get();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/chat/ChatLineTextTargets.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameSimulation.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"
@@ -110,7 +111,7 @@ TEST_F(TargetLines, ChatLogTwinNamesAnonymousVotersAndHasNoInvestigatorForm) {
     EXPECT_TRUE(valid);
   }
 
-  sim()->abilityIconAndVerbOverride.Set(OverrideAbilityType::INVESTIGATOR);
+  GameModelWrites::Of(sim()->abilityIconAndVerbOverride).Set(OverrideAbilityType::INVESTIGATOR);
   localization->Set("GUI_ROLE_TARGETING_8", "plain");
   localization->Set("GUI_ROLE_TARGETING_8_ALT1", "alternative");
   bool valid = false;
@@ -157,7 +158,7 @@ TEST_F(TargetLines, PowerUpsAndAbilityFormsAddTheirSuffixesInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetPowerUp(c.powerUp, c.normalRemaining);
-    sim()->abilityIconAndVerbOverride.Set(c.form);
+    GameModelWrites::Of(sim()->abilityIconAndVerbOverride).Set(c.form);
     Known(c.key, "line");
     bool valid = false;
     EXPECT_EQ(HudTargetSelectionShared::GetTargetSelectionMessage(c.role, MenuChoiceType::NightAbility, 1, -1, false,

@@ -13,6 +13,7 @@
 #include "client/chat/ChatViewSwitcher.h"
 #include "client/chat/PooledChatViewSwitcher.h"
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/ui/InputMasks.h"
@@ -50,7 +51,7 @@ struct ChatPanel : chattest::InstalledChatFixture {
   }
   BaseHudChatLogListItem* Row(std::shared_ptr<ChatLogEntryBase> entry) {
     entry->showInChatLog = true;
-    sim()->incomingChatLogMessage.ForceSet(std::make_shared<ChatLogMessage>(std::move(entry)));
+    GameModelWrites::Of(sim()->incomingChatLogMessage).ForceSet(std::make_shared<ChatLogMessage>(std::move(entry)));
     return log->chatList().empty() ? nullptr : log->chatList().back();
   }
   std::vector<bool> Shown() const {

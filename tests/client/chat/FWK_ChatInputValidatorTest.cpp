@@ -8,6 +8,7 @@
 
 #include "client/chat/ChatInputRules.h"
 #include "client/chat/FWK_ChatInputValidator.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/ui/FWK_InputField.h"
@@ -105,7 +106,7 @@ TEST_F(FWK_ChatInputValidatorTest, ASpaceAfterASeatNumberOpensTheWhisperWhileAli
   SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
   EXPECT_EQ(validator.HandleOnValidateInput("/w 4", 4, U' '), 0u);
   EXPECT_EQ(sim()->whisperingTo.Get(), 3);
-  sim()->whisperingTo.ForceSet(-1);
+  GameModelWrites::Of(sim()->whisperingTo).ForceSet(-1);
   EXPECT_EQ(validator.HandleOnValidateInput("/w ab", 5, U' '), U' ');
   EXPECT_EQ(sim()->whisperingTo.Get(), -1);
 

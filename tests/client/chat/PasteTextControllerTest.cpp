@@ -7,6 +7,7 @@
 
 #include "client/chat/PasteTextController.h"
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -113,7 +114,7 @@ TEST_F(PasteTextControllerTest, PasteRefusalsAreLocalLines) {
     SetGamePhase(c.phase, PlayPhase::DISCUSSION);
     gameMessages.Clear();
     sounds.Clear();
-    sim()->incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>());
+    GameModelWrites::Of(sim()->incomingChatMessage).ForceSet(std::make_shared<ChatLogMessage>());
     PasteTextController::FormatAndPasteToChat(c.text, codec);
     EXPECT_EQ(LastNoticeKey(), c.notice);
     EXPECT_EQ(SentChats().size(), c.sent);

@@ -12,6 +12,7 @@
 #include "client/chat/PooledChatController.h"
 #include "client/chat/PooledChatTemplates.h"
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "platform/core/GameObject.h"
@@ -48,14 +49,14 @@ struct PooledChat : chattest::InstalledChatFixture {
     entry->showInChat = true;
     entry->timestamp = clock().UtcNow();
     auto message = std::make_shared<ChatLogMessage>(std::move(entry));
-    sim()->incomingChatMessage.ForceSet(message);
+    GameModelWrites::Of(sim()->incomingChatMessage).ForceSet(message);
     return message;
   }
   void Store(std::shared_ptr<ChatLogEntryBase> entry) {
     entry->showInChat = true;
     auto list = sim()->chatMessages.Data();
     list.push_back(std::make_shared<ChatLogMessage>(std::move(entry)));
-    sim()->chatMessages.SetQuietly(list);
+    GameModelWrites::Of(sim()->chatMessages).SetQuietly(list);
   }
   std::vector<ChatItemType> Kinds() const {
     std::vector<ChatItemType> kinds;
@@ -184,8 +185,8 @@ TEST_F(PooledChat, LobbyNoticesNameJoinsOnceAndLeavesInWrittenForm) {
 TEST_F(PooledChat, TheElderTellWarningShowsOncePerRun) {
   Open();
   PooledChatController::hasShownElderTellWarning() = false;
-  sim()->elderTellingTo.Set(2);
-  sim()->elderTellingTo.Set(3);
+  GameModelWrites::Of(sim()->elderTellingTo).Set(2);
+  GameModelWrites::Of(sim()->elderTellingTo).Set(3);
   EXPECT_EQ(Texts(), std::vector<std::string>{"Elders hear you"});
 }
 

@@ -10,6 +10,7 @@
 #include "client/chat/PooledChatController.h"
 #include "client/chat/PooledChatLogFilterController.h"
 #include "client/chat/PooledChatTemplates.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameSimulation.h"
 #include "client/ui/InputMasks.h"
 #include "platform/core/GameObject.h"
@@ -73,7 +74,7 @@ struct LogFilter : chattest::InstalledChatFixture {
     entry->showInChatLog = true;
     auto list = sim()->chatLogMessages.Data();
     list.push_back(std::make_shared<ChatLogMessage>(std::move(entry)));
-    sim()->chatLogMessages.SetQuietly(list);
+    GameModelWrites::Of(sim()->chatLogMessages).SetQuietly(list);
   }
   size_t LineCount() const { return window->Lines().size(); }
 

@@ -12,6 +12,7 @@
 #include "client/chat/ChatRowKinds.h"
 #include "client/chat/PooledChatController.h"
 #include "client/chat/PooledChatTemplates.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameSimulation.h"
 #include "client/ui/RichTextLinks.h"
 #include "platform/core/GameObject.h"
@@ -56,7 +57,7 @@ struct RowTemplates : chattest::InstalledChatFixture {
   Row* Show(std::shared_ptr<ChatLogEntryBase> entry) {
     entry->showInChat = true;
     entry->timestamp = clock().UtcNow();
-    sim()->incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>(std::move(entry)));
+    GameModelWrites::Of(sim()->incomingChatMessage).ForceSet(std::make_shared<ChatLogMessage>(std::move(entry)));
     Frames(2);
     const auto& lines = window->poolItems->itemData();
     if (lines.empty()) return nullptr;

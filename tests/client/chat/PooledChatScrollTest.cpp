@@ -10,6 +10,7 @@
 #include "client/chat/PooledChatController.h"
 #include "client/chat/PooledChatTemplates.h"
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "platform/core/GameObject.h"
@@ -47,7 +48,7 @@ struct ChatScrolling : chattest::InstalledChatFixture {
     for (int i = 0; i < n; ++i) {
       auto entry = std::make_shared<ChatLogChatMessageEntry>(2, true, "line " + std::to_string(next++));
       entry->showInChat = true;
-      sim()->incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
+      GameModelWrites::Of(sim()->incomingChatMessage).ForceSet(std::make_shared<ChatLogMessage>(entry));
     }
     Frames(3);
   }

@@ -9,6 +9,7 @@
 #include "client/chat/PooledChatLogFilterController.h"
 #include "client/chat/PooledChatTemplates.h"
 #include "client/chat/PooledChatViewSwitcher.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameSimulation.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/chatlog/ChatLogEntries.h"
@@ -162,8 +163,8 @@ TEST(PooledChatPanel, TheHudPanelWiresBothWindowsToTheirSources) {
   EXPECT_EQ(log->chatWindowType, ChatWindowType::ChatLog);
 
   auto entry = std::make_shared<ChatLogChatMessageEntry>(2, true, "hi");
-  world.sim()->incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
-  world.sim()->incomingChatLogMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
+  GameModelWrites::Of(world.sim()->incomingChatMessage).ForceSet(std::make_shared<ChatLogMessage>(entry));
+  GameModelWrites::Of(world.sim()->incomingChatLogMessage).ForceSet(std::make_shared<ChatLogMessage>(entry));
   EXPECT_EQ(chat->Lines().size(), 1u);
   EXPECT_EQ(log->Lines().size(), 1u);
   // The log's filter bar, shown with the log, offers the seated player.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/cinematics/overlays/EndgameWrapupOverlayController.h"
+#include "client/game/GameModelWrites.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/CatalogSupport.h"
 #include "foundation/text/Replace.h"
@@ -23,7 +24,7 @@ class EndgameWrapupOverlayTest : public OverlayFixture {
       results->entries.push_back({});
       results->entries.back().won = w;
     }
-    Sim().gameResults.ForceSet(results);
+    GameModelWrites::Of(Sim().gameResults).ForceSet(results);
   }
   static HomeUserService& User() { return Service::Home().UserService(); }
   std::string Total(int32_t amount) { return ReplaceAll(Text("GUI_TP_AMT"), "%x%", std::to_string(amount)); }

@@ -4,6 +4,7 @@
 
 #include "client/cinematics/overlays/MeetingOverlays.h"
 #include "client/cinematics/overlays/StagedOverlays.h"
+#include "client/game/GameModelWrites.h"
 #include "client/shell/catalogs/CatalogSupport.h"
 #include "foundation/text/Replace.h"
 #include "tests/client/cinematics/OverlayFixture.h"
@@ -24,7 +25,7 @@ class MeetingOverlaysTest : public OverlayFixture {
     info->targetId = target;
     info->killType = kill;
     info->isActive = active;
-    Sim().zeraMeeting.ForceSet(info);
+    GameModelWrites::Of(Sim().zeraMeeting).ForceSet(info);
   }
   std::string Name(int32_t position) { return Sim().GetDisplayName(position); }
   BodyReportedOverlayController* body = nullptr;

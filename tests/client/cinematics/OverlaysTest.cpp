@@ -2,6 +2,7 @@
 
 #include "client/cinematics/overlays/WhoDiedAndHowPanel.h"
 #include "client/cinematics/overlays/YouDiedElementsController.h"
+#include "client/game/GameModelWrites.h"
 #include "client/ui/CanvasPanelRegistry.h"
 #include "protocol/game/EventMessages.h"
 #include "rules/observations/PlayerObservations.h"
@@ -36,7 +37,7 @@ class WhoDiedAndHowTest : public CinematicsFixture {
     record->playerRole = role;
     record->playerFaction = faction;
     record->killedByReasons = std::move(reasons);
-    Sim().killRecords.Add(record);
+    GameModelWrites::Of(Sim().killRecords).Add(record);
   }
 
   WhoDiedAndHowPanel* panel = nullptr;
@@ -92,7 +93,7 @@ TEST_F(WhoDiedAndHowTest, OpeningAndRoleLinesByRecord) {
        Text("GUI_GAME_KILLED_BY_REASON_1"), "Their role was hidden: "},
   };
   for (const Case& c : cases) {
-    Sim().killRecords.Set({});
+    GameModelWrites::Of(Sim().killRecords).Set({});
     if (c.hasRecord) Killed(c.role, c.reasons);
     written.clear();
     Send(WhoDiedAndHowSubphase::WhoDied);

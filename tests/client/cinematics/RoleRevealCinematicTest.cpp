@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/cinematics/RoleRevealCinematicPlayer.h"
+#include "client/game/GameModelWrites.h"
 #include "client/shell/account/HomeUserService.h"
 #include "rules/observations/PlayerObservations.h"
 #include "tests/client/cinematics/CinematicsFixture.h"
@@ -36,7 +37,7 @@ TEST_F(RoleRevealCinematicTest, EquippedScrollsTakeTheirSlotsAndAConsumedOneAnim
   ASSERT_NE(reveal, nullptr);
   for (const RoleRevealScrollSlot& slot : reveal->scrollObjList) EXPECT_FALSE(slot.object->activeSelf());
 
-  Sim().consumedScrollIDs.ForceSet({30});
+  GameModelWrites::Of(Sim().consumedScrollIDs).ForceSet({30});
   const auto& slots = reveal->scrollObjList;
   EXPECT_EQ(slots[0].xpText->text(), "+1000 XP");
   EXPECT_EQ(slots[1].xpText->text(), "+1000 XP");
@@ -62,7 +63,7 @@ TEST_F(RoleRevealCinematicTest, MoreConsumedThanEquippedShowsNothing) {
   Show(GamePhase::PICK_NAMES);
   RoleRevealCinematicPlayer* reveal = Start();
   ASSERT_NE(reveal, nullptr);
-  Sim().consumedScrollIDs.ForceSet({4});
+  GameModelWrites::Of(Sim().consumedScrollIDs).ForceSet({4});
   EXPECT_TRUE(testsupport::HasLine(logs, "RoleReveal - Got more scrolls consumed than objects to show them"));
   for (const RoleRevealScrollSlot& slot : reveal->scrollObjList) EXPECT_FALSE(slot.object->activeSelf());
 }
@@ -75,11 +76,11 @@ TEST_F(RoleRevealCinematicTest, TheRoleShowsOnceKnownAndTheSceneStaysThroughTheR
   EXPECT_FALSE(reveal->silhouetteWrapper->gameObject()->activeSelf());
   EXPECT_EQ(reveal->roleTextPlayer->shownText, "");
   auto none = std::make_shared<PlayerIdentityData>();
-  Sim().myIdentity.ForceSet(none);
+  GameModelWrites::Of(Sim().myIdentity).ForceSet(none);
   EXPECT_FALSE(reveal->silhouetteWrapper->gameObject()->activeSelf()) << "no role yet";
   auto identity = std::make_shared<PlayerIdentityData>();
   identity->role = Role::SHERIFF;
-  Sim().myIdentity.ForceSet(identity);
+  GameModelWrites::Of(Sim().myIdentity).ForceSet(identity);
   EXPECT_TRUE(reveal->silhouetteWrapper->gameObject()->activeSelf());
   // The role's silhouette took the placeholder's place and follows the animated tint.
   auto* tint = reveal->silhouetteWrapper->gameObject()->GetComponent<SilhouetteTintAnimator>();

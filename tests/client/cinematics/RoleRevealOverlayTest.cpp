@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/cinematics/overlays/RoleRevealOverlayController.h"
+#include "client/game/GameModelWrites.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "platform/ui/Graphic.h"
 #include "client/world/cast/CharacterModel.h"
@@ -22,7 +23,7 @@ class RoleRevealOverlayTest : public OverlayFixture {
     auto identity = std::make_shared<PlayerIdentityData>();
     identity->role = role;
     identity->faction = faction;
-    Sim().myIdentity.ForceSet(identity);
+    GameModelWrites::Of(Sim().myIdentity).ForceSet(identity);
   }
   RoleRevealOverlayController* overlay = nullptr;
 };

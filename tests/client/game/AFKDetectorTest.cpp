@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
@@ -55,7 +56,7 @@ class AFKDetectorTest : public ::testing::Test {
   }
 
   void Verdict(int32_t playerId, AFKStatus status) {
-    GameServices::Instance().Sim().simulation()->incomingAfkMessage.ForceSet(std::make_shared<AfkMessage>(playerId, status));
+    GameModelWrites::Of(GameServices::Instance().Sim().simulation()->incomingAfkMessage).ForceSet(std::make_shared<AfkMessage>(playerId, status));
   }
   void Press() {
     detector->OnPointerDown();

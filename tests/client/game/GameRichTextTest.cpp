@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/game/GameModelWrites.h"
 #include "tests/client/game/GameModelFixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ class GameRichTextTest : public ::testing::Test {
     HostOptions options;
     // Choice 0 is "Show", 1 "Hide".
     options.SetOption(HostOptions::Type::SHOW_NAMES, on ? 0 : 1);
-    sim->hostOptions.ForceSet(std::make_shared<HostOptions>(options));
+    GameModelWrites::Of(sim->hostOptions).ForceSet(std::make_shared<HostOptions>(options));
   }
 };
 

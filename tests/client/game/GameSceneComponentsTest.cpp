@@ -13,6 +13,7 @@
 #include "client/game/CharacterDirector.h"
 #include "client/game/GameCinematics.h"
 #include "client/game/GameModeMapController.h"
+#include "client/game/GameModelWrites.h"
 #include "tests/client/game/FakeCinematics.h"
 #include "client/game/GameSceneController.h"
 #include "client/shell/navigation/SceneManifest.h"
@@ -111,7 +112,7 @@ TEST_F(CharacterDirectorTest, ShufflesTrialsAndCinematicsRevalidateUntilTheDirec
   testsupport::ServeWithFakePlayers(GameServices::Instance().Cinematic(), {CinematicType::RoleReveal});
   Sim().OnPlayersShuffled.Raise();
   EXPECT_EQ(Take(), revalidated);
-  Sim().trialData.Set(std::make_shared<TrialData>());
+  GameModelWrites::Of(Sim().trialData).Set(std::make_shared<TrialData>());
   EXPECT_EQ(Take(), revalidated);
   GameServices::Instance().Cinematic().StartCinematic(std::make_shared<RoleRevealCinematicData>());
   EXPECT_EQ(Take(), revalidated);
@@ -119,7 +120,7 @@ TEST_F(CharacterDirectorTest, ShufflesTrialsAndCinematicsRevalidateUntilTheDirec
   platform::Object::Destroy(director->gameObject());
   env.engine.StepFrames(1);
   Sim().OnPlayersShuffled.Raise();
-  Sim().trialData.Set(std::make_shared<TrialData>());
+  GameModelWrites::Of(Sim().trialData).Set(std::make_shared<TrialData>());
   GameServices::Instance().Cinematic().StartCinematic(std::make_shared<RoleRevealCinematicData>());
   Show(GamePhase::LOBBY);
   EXPECT_TRUE(Take().empty());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "tests/client/game/GameModelFixture.h"
@@ -120,10 +121,10 @@ TEST_F(GameSimulationLifecycleTest, AScriptedGamePassesEveryPhaseInOrder) {
 }
 
 TEST_F(GameSimulationLifecycleTest, ALobbyResetClearsTheOwnNameFlagAndTheSentTexts) {
-  sim->isMyInGameNameSet.Set(true);
+  GameModelWrites::Of(sim->isMyInGameNameSet).Set(true);
   sim->lastWillText = "will";
   sim->reportedPlayers.push_back("someone");
-  sim->consumedScrollIDs.SetQuietly({1});
+  GameModelWrites::Of(sim->consumedScrollIDs).SetQuietly({1});
   Counter nameFlag(sim->isMyInGameNameSet.OnChanged);
   Counter scrolls(sim->consumedScrollIDs.OnChanged);
   FeedGameInfo(ObservationStatus::UPDATED, GamePhase::LOBBY);

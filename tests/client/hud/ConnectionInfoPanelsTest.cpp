@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/hud/ConnectionInfoController.h"
@@ -19,7 +20,7 @@ struct ConnectionInfoPanelsTest : testsupport::ScreenFixture {
     game = &StartGame();
     GameLoginInfo login;
     login.lobbyCode = "K7Q2";
-    game->loginInfo.Set(login);
+    GameModelWrites::Of(game->loginInfo).Set(login);
     store().gameMode.Data->gameType = GameType::Classic;
     SetGamePhase(GamePhase::LOBBY);
     localization->Set("GUI_HIDDEN", "Hidden");
@@ -71,26 +72,26 @@ TEST_F(ConnectionInfoPanelsTest, TheCodeAndVersionShowOutsidePlayAndAClickHidesT
   }
   GameLoginInfo login;
   login.lobbyCode = "NEW1";
-  game->loginInfo.Set(login);
+  GameModelWrites::Of(game->loginInfo).Set(login);
   EXPECT_EQ(Line(), "code: NEW1" + version) << "written while hidden too";
   EXPECT_FALSE(info->IsShown());
 }
 
 TEST_F(ConnectionInfoPanelsTest, TheDebugLineFollowsThePhasesWhileTheDebugDisplayIsOn) {
   EXPECT_EQ(DebugText(), "");
-  game->showDebugHud.Set(true);
+  GameModelWrites::Of(game->showDebugHud).Set(true);
   EXPECT_EQ(DebugText(), "Game phase: LOBBY\nPlay phase: NONE") << "shown at once";
   SetGamePhase(GamePhase::PLAY, PlayPhase::NIGHT);
   EXPECT_EQ(DebugText(), "Game phase: PLAY\nPlay phase: NIGHT");
   store().gameInfo.Data->resultsPhase = ResultsPhase::VICTORY;
   SetGamePhase(GamePhase::RESULTS, PlayPhase::NONE);
   EXPECT_EQ(DebugText(), "Game phase: RESULTS\nPlay phase: NONE \nResults phase: VICTORY");
-  game->showDebugHud.Set(false);
+  GameModelWrites::Of(game->showDebugHud).Set(false);
   EXPECT_EQ(DebugText(), "");
   store().gameInfo.Data->resultsPhase = ResultsPhase::NONE;
   SetGamePhase(GamePhase::LOBBY);
   EXPECT_EQ(DebugText(), "") << "off stays off";
-  game->showDebugHud.Set(true);
+  GameModelWrites::Of(game->showDebugHud).Set(true);
   EXPECT_EQ(DebugText(), "Game phase: LOBBY\nPlay phase: NONE");
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/input/InputService.h"
@@ -165,7 +166,7 @@ struct GameCanvasManagerTest : HudFixture {
     auto trial = std::make_shared<TrialData>();
     trial->trialPhase = phase;
     trial->defendantPosition = defendant;
-    sim()->trialData.Set(trial);
+    GameModelWrites::Of(sim()->trialData).Set(trial);
   }
 };
 
@@ -181,7 +182,7 @@ TEST_F(GameCanvasManagerTest, WithoutAGameOnlyTheStartCanvasesExist) {
 TEST_F(GameCanvasManagerTest, TheCanvasesFollowTheGameThroughEveryPhaseAndRepeatedRunsChangeNothing) {
   StartGame();
   sim()->myPosition = 2;
-  sim()->capability.Set(Capability::TRIAL);
+  GameModelWrites::Of(sim()->capability).Set(Capability::TRIAL);
   SetAlive(true);
   StartManager();
   const struct {
@@ -216,7 +217,7 @@ TEST_F(GameCanvasManagerTest, TheCanvasesFollowTheGameThroughEveryPhaseAndRepeat
 TEST_F(GameCanvasManagerTest, DeathAndTheTrialActWithoutAPhaseChange) {
   StartGame();
   sim()->myPosition = 2;
-  sim()->capability.Set(Capability::TRIAL);
+  GameModelWrites::Of(sim()->capability).Set(Capability::TRIAL);
   SetAlive(true);
   SetGamePhase(GamePhase::PLAY, PlayPhase::TRIAL);
   StartManager();
@@ -309,7 +310,7 @@ TEST_F(GameCanvasManagerTest, TheDeveloperCanvasByUserLevelKeyAndGesture) {
       {"level 1, gesture still closes", 1, quad, false},
   };
   for (const auto& s : steps) {
-    sim()->userLevel.Set(s.level);
+    GameModelWrites::Of(sim()->userLevel).Set(s.level);
     s.act();
     EXPECT_EQ(dev(), s.open) << s.step;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/hud/HeaderAnnouncements.h"
@@ -71,12 +72,15 @@ struct HeaderTest : testsupport::ScreenFixture {
 
   std::string Shown() const { return header->IsShown() ? header->shownText : kHidden; }
   void Trial(TrialPhase phase, int32_t defendant = 2, TrialVerdict verdict = TrialVerdict::NONE, int32_t prosecutor = -1) {
-    game->trialData.Set(std::make_shared<TrialData>(defendant, prosecutor, phase, 10.0f, verdict, false));
+    GameModelWrites::Of(game->trialData).Set(std::make_shared<TrialData>(defendant, prosecutor, phase, 10.0f, verdict, false));
   }
   void Votes(std::vector<JudgmentVote::JudgmentVoteEnum> votes, bool anonymous = false) {
     std::vector<JudgmentVote> list;
     for (auto v : votes) list.push_back({v, 1});
-    (anonymous ? game->anonymousJudgmentVotes : game->judgmentVotes).Set(list);
+    if (anonymous)
+      GameModelWrites::Of(game->anonymousJudgmentVotes).Set(list);
+    else
+      GameModelWrites::Of(game->judgmentVotes).Set(list);
   }
   std::string LastChatNotice() const {
     const auto* entry = dynamic_cast<const ChatLogCustomTextEntry*>(game->incomingChatLogMessage.Data()->entry.get());
@@ -177,7 +181,7 @@ TEST_F(HeaderTest, TrialStepsShowTheirLinesWithTheDefendantsEscapedName) {
   record->playerId = 2;
   record->playerRole = Role::MAYOR;
   record->playerFaction = FactionType::ZERA;
-  game->killRecords.Set({record});
+  GameModelWrites::Of(game->killRecords).Set({record});
   Trial(TrialPhase::HANGMAN_EXECUTION_REVEAL);
   EXPECT_EQ(Shown(), bob + " was " + ClientRoleExtensions::ToColorizedDisplayString(Role::MAYOR, FactionType::ZERA));
 
@@ -217,7 +221,7 @@ TEST_F(HeaderTest, LastWillsAndTheFinalTrialVote) {
 
   const auto final = [&](int32_t position, TrialVote::TrialVoteEnum vote) {
     auto entry = std::make_shared<ChatLogTrialVoteEntry>(position, false, true, vote, 1);
-    game->incomingChatMessage.ForceSet(std::make_shared<ChatLogMessage>(entry));
+    GameModelWrites::Of(game->incomingChatMessage).ForceSet(std::make_shared<ChatLogMessage>(entry));
   };
   final(3, TrialVote::TrialVoteEnum::FINALRESULT);
   EXPECT_EQ(Shown(), "final: " + White("Cy"));
@@ -310,7 +314,7 @@ TEST_F(HeaderTest, DoomNoticesForTheDoomedPlayerAndForTheOthers) {
   };
   for (const auto& r : rows) {
     header->AddLine("before");
-    game->playerDoom.Set(std::make_shared<PlayerDoom>(PlayerDoom{r.position, r.stage, r.type}));
+    GameModelWrites::Of(game->playerDoom).Set(std::make_shared<PlayerDoom>(PlayerDoom{r.position, r.stage, r.type}));
     // A shown notice starts with the doomed player's inline head-shot.
     const std::string expected = r.line == kHidden ? r.line : game->GetPlayerInlineHeadshotString(r.position, 1.1) + r.line;
     EXPECT_EQ(Shown(), expected) << platform::EnumToString(r.stage) << " " << platform::EnumToString(r.type) << " at "
@@ -320,8 +324,8 @@ TEST_F(HeaderTest, DoomNoticesForTheDoomedPlayerAndForTheOthers) {
   // An empty doom or one of nobody leaves the header as it is.
   header->Clear();
   header->AddLine("kept");
-  game->playerDoom.Set(std::make_shared<PlayerDoom>(PlayerDoom{-1, DoomStage::FINAL, DoomType::EXE_CURSE}));
-  game->playerDoom.Set(std::make_shared<PlayerDoom>(PlayerDoom{2, DoomStage::FINAL, DoomType::NONE}));
+  GameModelWrites::Of(game->playerDoom).Set(std::make_shared<PlayerDoom>(PlayerDoom{-1, DoomStage::FINAL, DoomType::EXE_CURSE}));
+  GameModelWrites::Of(game->playerDoom).Set(std::make_shared<PlayerDoom>(PlayerDoom{2, DoomStage::FINAL, DoomType::NONE}));
   EXPECT_EQ(Shown(), "kept");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/hud/GameOptionsController.h"
@@ -78,7 +79,7 @@ TEST_F(HudButtonsTest, TheOptionsBadgeFollowsHostChangesWhileThePanelIsClosedAnd
   animator->SetRuntimeAnimatorController(StateController());
   button.AddComponent<HudGameOptionsButtonController>()->gameOptions = options;
   Frame();
-  const auto changeHostOptions = [&] { sim()->hostOptions.Set(std::make_shared<HostOptions>()); };
+  const auto changeHostOptions = [&] { GameModelWrites::Of(sim()->hostOptions).Set(std::make_shared<HostOptions>()); };
   EXPECT_EQ(animator->GetInteger("State"), 0);
   changeHostOptions();
   EXPECT_EQ(animator->GetInteger("State"), 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/hud/HudEndGame.h"
 #include "client/shell/ClientRoleExtensions.h"
 #include "platform/core/Templates.h"
@@ -47,7 +48,7 @@ struct HudEndGameTest : hudtest::HudFixture {
   void Results(WinType type, FactionType winner, std::vector<GameResults::PlayerEntry> entries) {
     auto results = std::make_shared<GameResults>();
     results->winType = type, results->winningFaction = winner, results->entries = std::move(entries);
-    sim()->gameResults.Set(results);
+    GameModelWrites::Of(sim()->gameResults).Set(results);
     Frame();
   }
   int returnsHome = 0;

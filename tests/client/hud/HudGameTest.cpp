@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/hud/GameCanvasManager.h"
@@ -96,7 +97,7 @@ struct HudGameTest : hudtest::HudFixture {
 
 TEST_F(HudGameTest, TheCanvasManagerMakesAndFollowsTheCanvasesOfTheInstalledGame) {
   OwnHudGame installed(own);
-  own.capability.Set(Capability::TRIAL);
+  GameModelWrites::Of(own.capability).Set(Capability::TRIAL);
   StartManager();
   Sync();
   EXPECT_TRUE(Made(C::TimerElementsCanvas)) << "the installed game plays a day";
@@ -115,7 +116,7 @@ TEST_F(HudGameTest, TheCanvasManagerMakesAndFollowsTheCanvasesOfTheInstalledGame
   auto trial = std::make_shared<TrialData>();
   trial->trialPhase = TrialPhase::VOTING;
   trial->defendantPosition = 5;
-  own.trialData.Set(trial);
+  GameModelWrites::Of(own.trialData).Set(trial);
   EXPECT_TRUE(Made(C::JudgmentElementsCanvas));
   SetOwnPhase(GamePhase::RESULTS);
   Frame();
@@ -151,7 +152,7 @@ TEST_F(HudGameTest, TheLobbyPanelShowsAndChangesTheInstalledGamesLobby) {
   own.observations->gameInfo.Data->hostPosition = 5;
   own.observations->lobby.Data->code = "OWNS";
   own.observations->lobby.Data->description = "Ours";
-  own.capability.Set(Capability::START);
+  GameModelWrites::Of(own.capability).Set(Capability::START);
   SetOwnPhase(GamePhase::LOBBY);
   OwnHudGame installed(own);
 

@@ -2,6 +2,7 @@
 // below one divider, a repeated record adds nothing, the empty note follows the rows, a record
 // naming no seat is skipped, and the true role is offered only where it was hidden.
 
+#include "client/game/GameModelWrites.h"
 #include "client/hud/HudGraveyardPanel.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ struct HudGraveyardPanelTest : hudtest::HudFixture {
     panel = root ? root->GetComponentInChildren<HudGraveyardPanel>(true) : nullptr;
     Frame();
   }
-  void SetRecords(std::vector<std::shared_ptr<KillRecord>> records) { sim()->killRecords.Set(records); }
+  void SetRecords(std::vector<std::shared_ptr<KillRecord>> records) { GameModelWrites::Of(sim()->killRecords).Set(records); }
   // The list's active rows in order: "D" for the divider, else the row's player id.
   std::string Layout() const {
     std::string out;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/chat/ChatInstall.h"
 #include "client/game/GameSimulation.h"
@@ -45,7 +46,7 @@ class HudFixture : public testsupport::ScreenFixture {
     store().gameMode.Data->gameType = type;
     store().gameMode.Broadcast();
     store().gameInfo.Data->hostPosition = host;
-    sim()->capability.Set(iHaveStart ? Capability::START : Capability::NONE);
+    GameModelWrites::Of(sim()->capability).Set(iHaveStart ? Capability::START : Capability::NONE);
     SetGamePhase(GamePhase::LOBBY);
   }
   // What was made and destroyed since the last call.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameSimulation.h"
 #include "client/hud/HudTimeChangePanel.h"
 #include "client/ui/seams/CinematicSeam.h"
@@ -44,7 +45,7 @@ struct HudTimeChangePanelTest : hudtest::HudFixture {
     store().daytime.SetData(state);
   }
   void Trial(TrialPhase phase, double secondsToEnd) {
-    sim()->trialData.Set(std::make_shared<TrialData>(1, 2, phase, platform::CurrentClock().UtcNow().AddSeconds(secondsToEnd),
+    GameModelWrites::Of(sim()->trialData).Set(std::make_shared<TrialData>(1, 2, phase, platform::CurrentClock().UtcNow().AddSeconds(secondsToEnd),
                                                      TrialVerdict::NONE, false));
   }
   std::string Time() const { return clock_->timeRemaining->text(); }

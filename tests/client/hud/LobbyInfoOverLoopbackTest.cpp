@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/NetworkService.h"
 #include "client/hud/LobbyInfoPanels.h"
 #include "protocol/game/LobbyMessages.h"
@@ -35,7 +36,7 @@ TEST_F(LobbyInfoOverLoopbackTest, TheGameServerReceivesTheHostsDescription) {
   store().gameMode.Data->gameType = GameType::Custom;
   store().gameInfo.Data->hostPosition = 0;
   store().lobby.Data->icon = 2;
-  sim()->capability.Set(Capability::START);
+  GameModelWrites::Of(sim()->capability).Set(Capability::START);
   SetGamePhase(GamePhase::LOBBY);
   auto* panel = Make<LobbyInfoPanel>(HudCanvas::LobbyInfoElementsCanvas);
   ASSERT_NE(panel, nullptr);

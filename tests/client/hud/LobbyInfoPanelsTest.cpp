@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/hud/LobbyInfoPanels.h"
 #include "client/shell/HomeServices.h"
@@ -91,7 +92,7 @@ TEST_F(LobbyInfoTest, TheHostsDescriptionIsCheckedBeforeItIsSent) {
     store().lobby.Data->description = "Old";
     gameMessages.Clear();
     sounds.Clear();
-    sim()->clientFeedbackMessage.Set(std::make_shared<ClientFeedbackMessage>());
+    GameModelWrites::Of(sim()->clientFeedbackMessage).Set(std::make_shared<ClientFeedbackMessage>());
     panel->HandleSubmitLobbyDescription(c.typed);
     panel->HandleOnEndEditLobbyDescription(c.typed);  // enter ends the edit too: still one change
     const auto changes = LobbyChanges();
@@ -123,7 +124,7 @@ TEST_F(LobbyInfoTest, EverybodyButTheHostSeesTheControlsLockedAndSendsNothing) {
   panel->HandleSubmitLobbyDescription("Mine now");
   EXPECT_TRUE(LobbyChanges().empty());
 
-  sim()->capability.Set(Capability::START);
+  GameModelWrites::Of(sim()->capability).Set(Capability::START);
   EXPECT_TRUE(panel->lobbyDescriptionInput->interactable());
   EXPECT_TRUE(panel->publicPrivateButton->interactable());
   EXPECT_TRUE(Shown(panel->activeWhenHost[0].Get()));

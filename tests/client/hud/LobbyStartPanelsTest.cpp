@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
@@ -89,7 +90,7 @@ TEST_F(LobbyStartTest, TheStartButtonFollowsTheHostTheBlockedReasonsAndTheCountd
   EXPECT_EQ(options->HostInfoText->text(), "") << "a custom game's countdown empties the notice";
 
   Starting(false);
-  sim()->capability.Set(Capability::NONE);
+  GameModelWrites::Of(sim()->capability).Set(Capability::NONE);
   EXPECT_FALSE(Shown(&start)) << "nobody else sees it";
   EXPECT_FALSE(Shown(options->saveLoadButton.Get()));
   Name(2, "Ada");
@@ -118,7 +119,7 @@ TEST_F(LobbyStartTest, AClassicLobbyKeepsItsNoticeThroughTheCountdown) {
   EXPECT_EQ(options->HostInfoText->text(), "GUI_GAME_MORE_VOTES_TO_START");
   EXPECT_FALSE(Shown(options->saveLoadButton.Get()));
   Starting(true);
-  sim()->capability.Set(Capability::START);
+  GameModelWrites::Of(sim()->capability).Set(Capability::START);
   EXPECT_EQ(options->HostInfoText->text(), "GUI_GAME_MORE_VOTES_TO_START") << "left unchanged while starting";
   Starting(false);
   Name(4, "Bo");
@@ -191,7 +192,7 @@ TEST_F(LobbyStartTest, TheHostEditsOptionRowsAndEverybodyElseFollowsWithASound) 
   EXPECT_TRUE(sounds.Played().empty()) << "the host hears no echo of its own change";
 
   // Losing the start capability rebuilds the rows read-only; the host's next choice arrives.
-  sim()->capability.Set(Capability::NONE);
+  GameModelWrites::Of(sim()->capability).Set(Capability::NONE);
   ASSERT_EQ(panel.optionList.size(), 1u);
   OptionListItem& follower = *panel.optionList[0];
   EXPECT_FALSE(follower.optionDropdown->interactable());
@@ -252,7 +253,7 @@ TEST_F(LobbyStartTest, HostElementsKeepTheOptionsPanelToTheLobby) {
   SetGamePhase(GamePhase::PICK_NAMES);
   EXPECT_FALSE(panelObject.activeSelf());
   SetGamePhase(GamePhase::LOBBY);
-  sim()->capability.Set(Capability::START);
+  GameModelWrites::Of(sim()->capability).Set(Capability::START);
   EXPECT_TRUE(panelObject.activeSelf());
 }
 
@@ -281,7 +282,7 @@ TEST_F(LobbyStartTest, HostOptionArrowsWrapAndOnlyTheHostSeesThem) {
   }
   EXPECT_TRUE(sounds.Played().empty()) << "the arrows play no sound of their own";
 
-  sim()->capability.Set(Capability::NONE);
+  GameModelWrites::Of(sim()->capability).Set(Capability::NONE);
   EXPECT_FALSE(Shown(row.left.Get()) || Shown(row.right.Get()));
   HostOptionsMessage fromServer;
   fromServer.hostOptions.SetOption(HostOptions::Type::SHOW_NAMES, 1);
@@ -342,7 +343,7 @@ TEST_F(HostMessagesTest, HostChangesAreAnnouncedButNotDuringTheCountdown) {
   ASSERT_NE(Make<HostMessageController>(HudCanvas::LobbyTimerElementsCanvas), nullptr);
   EXPECT_EQ(Take(), std::vector<std::string>{"Host: [[@4]]"});
   store().lobby.Broadcast();
-  sim()->validPlayerCount.Set(5);
+  GameModelWrites::Of(sim()->validPlayerCount).Set(5);
   EXPECT_TRUE(Take().empty()) << "the same host again";
 
   Starting(true);
@@ -353,7 +354,7 @@ TEST_F(HostMessagesTest, HostChangesAreAnnouncedButNotDuringTheCountdown) {
   EXPECT_EQ(Take(), std::vector<std::string>{"Host: [[@7]]"});
 
   store().gameInfo.Data->hostPosition = 0;
-  sim()->capability.Set(Capability::START);
+  GameModelWrites::Of(sim()->capability).Set(Capability::START);
   EXPECT_EQ(Take(), std::vector<std::string>{"GUI_GAME_YOU_ARE_HOST"});
 }
 

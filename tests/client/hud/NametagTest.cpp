@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/hud/HudNametag.h"
 #include "client/world/presentation/HxmCharacterNametag.h"
@@ -249,7 +250,7 @@ TEST_F(NametagTest, ASeatsCharacterTakesItsNameAndVisibilityFromTheGame) {
   auto trial = std::make_shared<TrialData>();
   trial->defendantPosition = 1;
   trial->trialPhase = TrialPhase::DEFENSE;
-  sim()->trialData.Set(trial);
+  GameModelWrites::Of(sim()->trialData).Set(trial);
   SetGamePhase(GamePhase::PLAY, PlayPhase::TRIAL);
   Frame();
   EXPECT_FALSE(Tag(bo)->gameObject()->activeSelf()) << "hidden through the defence";

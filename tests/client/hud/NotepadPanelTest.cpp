@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/chat/PasteTextController.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/hud/NotepadPanel.h"
 #include "client/hud/PlayerListRows.h"
@@ -90,7 +91,7 @@ TEST_F(NotepadTest, RowsForThePlayersPresentWithDeadStylingAndTheHideDeadToggle)
     r->playerId = static_cast<uint8_t>(id);
     return r;
   };
-  sim()->killRecords.Set(std::vector<std::shared_ptr<KillRecord>>{record(2), record(5)});
+  GameModelWrites::Of(sim()->killRecords).Set(std::vector<std::shared_ptr<KillRecord>>{record(2), record(5)});
   EXPECT_TRUE(later._isDead);
   EXPECT_FALSE(later.gameObject()->activeSelf()) << "hidden at once while the toggle is on";
   EXPECT_FALSE(dead.gameObject()->activeSelf());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/NetworkService.h"
 #include "platform/net/TcpSocket.h"
 #include "protocol/game/Messages.h"
@@ -103,7 +104,7 @@ struct RawHomeClient {
 
 TEST_F(NotesOverLoopbackTest, TheHomeServerCarriesOutTheDialogsBanOnlyForStaff) {
   // The ban the dialog sends, as it leaves the client.
-  sim()->userLevel.Set(3);
+  GameModelWrites::Of(sim()->userLevel).Set(3);
   auto* host = Make<ReportPlayerPopupElementsPanel>(HudCanvas::ReportPlayerPopupElementsCanvas);
   ASSERT_NE(host, nullptr);
   localization->Set({{"GUI_REPORT_REASON1", "Abuse"}});

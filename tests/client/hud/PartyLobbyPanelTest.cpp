@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/hud/PartyLobbyPanel.h"
 #include "client/shell/ApplicationController.h"
@@ -81,7 +82,7 @@ TEST_F(PartyLobbyTest, OnlyTheLeaderSeesTheControlsAndAHostChangeMovesThemAtOnce
   store().gameInfo.Broadcast();
   EXPECT_FALSE(Shown(panel->PartyLeaderPanelGO.Get())) << "the old leader loses them";
   store().myDiscussionPlayer.Data->position = 5;
-  sim()->capability.Set(Capability::START);
+  GameModelWrites::Of(sim()->capability).Set(Capability::START);
   EXPECT_TRUE(Shown(panel->PartyLeaderPanelGO.Get())) << "the new leader gets them";
 }
 

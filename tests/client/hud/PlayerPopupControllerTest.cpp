@@ -3,6 +3,7 @@
 // context changes; and its actions reach the game, the chat, the read-only will view and the
 // friends service.
 
+#include "client/game/GameModelWrites.h"
 #include "client/hud/PlayerPopupController.h"
 
 #include <gtest/gtest.h>
@@ -186,7 +187,7 @@ TEST_F(PlayerPopupControllerTest, ElementsReadTheGameState) {
       {"a player who left on day 2 with a will",
        [&] {
          Seat(2, [](DiscussionPlayerState& s) { s.alive = false; });
-         sim()->killRecords.Set({leftOnDay2});
+         GameModelWrites::Of(sim()->killRecords).Set({leftOnDay2});
          sim()->playerLastWills[2] = "my will";
        },
        2,
@@ -226,7 +227,7 @@ TEST_F(PlayerPopupControllerTest, PopupFollowsThePlayerAndClosesWhenTheContextCh
   EXPECT_TRUE(Shown(popup.DisconnectedPanelGO));
   EXPECT_FALSE(Shown(popup.WhisperPanelGO));
 
-  sim()->capability.Set(Capability::START);
+  GameModelWrites::Of(sim()->capability).Set(Capability::START);
   EXPECT_EQ(OpenSeat(), -1) << "a change of host powers closes it";
   Open(2);
   SetGamePhase(GamePhase::PLAY, PlayPhase::NIGHT);
@@ -355,7 +356,7 @@ TEST_F(PlayerPopupControllerTest, RoleLineNamesTheKnownOrHiddenRoleAndItsClickGo
   const Role real = static_cast<Role>(2);
   PlayerPopupController& popup = Open(2);
   EXPECT_FALSE(Shown(popup.RolePanelGO));
-  sim()->knownRolesAndFactions.Set({{2, {seen, RoleExtensions::GetFaction(seen)}}});
+  GameModelWrites::Of(sim()->knownRolesAndFactions).Set({{2, {seen, RoleExtensions::GetFaction(seen)}}});
   ASSERT_TRUE(Shown(popup.RolePanelGO)) << "a change of the known roles re-reads the seat";
   EXPECT_EQ(popup.RoleLabel->text(), ClientRoleExtensions::ToColorizedDisplayString(seen));
 
@@ -367,7 +368,7 @@ TEST_F(PlayerPopupControllerTest, RoleLineNamesTheKnownOrHiddenRoleAndItsClickGo
   record->playerId = 2;
   record->playerRole = seen;
   record->hiddenPlayerRole = real;
-  sim()->killRecords.Set({record});
+  GameModelWrites::Of(sim()->killRecords).Set({record});
   PlayerPopupController& dead = Open(2);
   EXPECT_EQ(dead.RoleLabel->text(), ClientRoleExtensions::ToColorizedDisplayString(real) + " (" +
                                         sim()->GetRoleIconAndNameInlineString(seen, RoleExtensions::GetFaction(seen)) +

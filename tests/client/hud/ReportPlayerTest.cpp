@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/hud/ReportPlayerRules.h"
 #include "protocol/game/Messages.h"
 #include "tests/client/hud/NotesTestSupport.h"
@@ -180,7 +181,7 @@ TEST_F(ReportPlayerTest, AReportGoesToTheGameServerOncePerGame) {
 }
 
 TEST_F(ReportPlayerTest, DevelopersBanAndSuspendByUserNameThroughTheHomeServer) {
-  sim()->userLevel.Set(3);
+  GameModelWrites::Of(sim()->userLevel).Set(3);
   ReportPlayerPopupElementsPanel* host = Host();
   ASSERT_NE(host, nullptr);
   const struct {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/Gamewise.h"
 #include "client/game/NetworkService.h"
 #include "client/hud/HostOptionsController.h"
@@ -43,7 +44,7 @@ struct DeckOverLoopbackTest : rolestest::RolesLoopbackFixture {
   DeckOverLoopbackTest() : RolesLoopbackFixture(Options(), "5b2d1f8a-0c3e-4d5f-9a6b-b1c2d3e4f5a6") {
     auto options = std::make_shared<HostOptions>(*sim()->hostOptions.Data());
     options->SetOption(HostOptions::Type::SHOW_NAMES, 0);
-    sim()->hostOptions.Set(options);
+    GameModelWrites::Of(sim()->hostOptions).Set(options);
     localization->Set("GUI_LOBBY_REPICK", "Repick %count%/%required%");
   }
 

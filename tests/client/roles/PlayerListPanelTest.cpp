@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/KeywordService.h"
 #include "client/game/PlayerEffectsService.h"
@@ -137,7 +138,7 @@ TEST_F(PlayerListPanelTest, TheSpecialAbilityButtonDropsTheNightPickWithoutAMess
   EXPECT_EQ(sim()->playerSelectedForAltering.Data(), 3);
   EXPECT_FALSE(sim()->deselectSpecialAbility.Data());
   const size_t sent = SentChoices().size();
-  sim()->deselectNightTarget.Set(true);
+  GameModelWrites::Of(sim()->deselectNightTarget).Set(true);
   EXPECT_FALSE(row.choice1Button->selected());
   EXPECT_FALSE(sim()->deselectNightTarget.Data());
   EXPECT_EQ(SentChoices().size(), sent);
@@ -150,7 +151,7 @@ TEST_F(PlayerListPanelTest, FiltersShowTheirRowsAndFallBackToTheLivingWhenTheirR
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->selectedFilter, Filter::SHOW_LIVING);
   EXPECT_EQ(panel->ShownSeats(), (std::vector<int32_t>{0, 1, 3, 4}));
-  sim()->knownRolesAndFactions.Set({{3, {Role::POISONER, FactionType::COVEN}}, {4, {Role::HIDDEN, FactionType::COVEN}}});
+  GameModelWrites::Of(sim()->knownRolesAndFactions).Set({{3, {Role::POISONER, FactionType::COVEN}}, {4, {Role::HIDDEN, FactionType::COVEN}}});
   SetChoices(MenuChoiceType::NightAbility, {4});
   EXPECT_TRUE(panel->factionFilterBtn->interactable());
   EXPECT_TRUE(panel->targetFilterBtn->interactable());
@@ -281,7 +282,7 @@ TEST_F(PlayerListPanelTest, NameAndRoleClicksBroadcastTheirRecordsAndAnUnknownRo
   sounds.Clear();
   row.OnClickRoleButton(PointerButton::Left, {});
   EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/UI/Error.wav"});
-  sim()->knownRolesAndFactions.Set({{2, {Role::SHERIFF, FactionType::ZERA}}});
+  GameModelWrites::Of(sim()->knownRolesAndFactions).Set({{2, {Role::SHERIFF, FactionType::ZERA}}});
   EXPECT_TRUE(row.playerRoleText->gameObject()->activeSelf());
   EXPECT_NE(row.playerRoleText->text().find("GUI_ROLENAME_"), std::string::npos);
   row.OnClickRoleButton(PointerButton::Left, {true, false, false, false});

@@ -2,6 +2,7 @@
 // from it), which clicks open, replace and close it, the banned rows greyed out as the deck
 // changes, and the popup following the anchor of the panel that is open.
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/RandomRoleList.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ struct RandomRoleListTest : rolestest::RoleFixture {
   void Ban(std::vector<Role> roles) {
     auto deck = std::make_shared<RoleDeckBuilder>();
     deck->bannedRoles = std::move(roles);
-    sim()->roleDeckBuilder.Set(deck);
+    GameModelWrites::Of(sim()->roleDeckBuilder).Set(deck);
   }
 
   platform::RectTransform* chatLogAnchor = nullptr;

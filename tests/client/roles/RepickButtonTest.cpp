@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/HudRepickButtonController.h"
 #include "tests/client/roles/RolesTestSupport.h"
 #include "tests/support/Bytes.h"
@@ -18,7 +19,7 @@ class RepickButtonTest : public rolestest::RolesFixture {
  public:
   RepickButtonTest() {
     localization->Set("GUI_LOBBY_REPICK", "Repick %count%/%required%");
-    sim()->validPlayerCount.Set(5);
+    GameModelWrites::Of(sim()->validPlayerCount).Set(5);
     EnterLobby(GameType::Custom, 0, 0, true);
   }
   HudRepickButtonController* Button() {
@@ -54,16 +55,16 @@ TEST_F(RepickButtonTest, ShownInTheLobbyOfANonClassicGameOnly) {
   // Outside the lobby any news of the counts or the permission hides it too.
   SetGamePhase(GamePhase::PICK_NAMES);
   button->RepickButton->gameObject()->SetActive(true);
-  sim()->repickCount.Set(1);
+  GameModelWrites::Of(sim()->repickCount).Set(1);
   EXPECT_FALSE(Shown());
   button->RepickButton->gameObject()->SetActive(true);
-  sim()->repickAllowed.ForceSet(true);
+  GameModelWrites::Of(sim()->repickAllowed).ForceSet(true);
   EXPECT_FALSE(Shown());
 }
 
 TEST_F(RepickButtonTest, LabelCountsAndTheVoteClosesTheButtonUntilTheServerAllowsAnother) {
-  sim()->repickCount.Set(3);
-  sim()->repicksRequired.Set(5);
+  GameModelWrites::Of(sim()->repickCount).Set(3);
+  GameModelWrites::Of(sim()->repicksRequired).Set(5);
   ASSERT_NE(Button(), nullptr);
   EXPECT_EQ(button->RepickLabel->text(), "Repick 3/5");
   EXPECT_TRUE(Open());
@@ -96,8 +97,8 @@ TEST_F(RepickButtonTest, LabelCountsAndTheVoteClosesTheButtonUntilTheServerAllow
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
-    sim()->validPlayerCount.Set(step.players);
-    sim()->repickCount.Set(step.count);
+    GameModelWrites::Of(sim()->validPlayerCount).Set(step.players);
+    GameModelWrites::Of(sim()->repickCount).Set(step.count);
     if (step.allowed != S::INVALID) {
       RepickAllowedMessage message(step.allowed);
       sim()->HandleRepickAllowedMessage(message);

@@ -3,6 +3,7 @@
 // special-ability button, stamps), tells each change in one line, and its container opens by
 // trigger and steps aside for the death announcements.
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/RoleCardPanel.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ struct RoleCardPanelTest : rolestest::RoleFixture {
     identity->position = 2;
     identity->role = role;
     identity->faction = FactionType::ZERA;
-    sim()->myIdentity.Set(identity);
+    GameModelWrites::Of(sim()->myIdentity).Set(identity);
   }
   void SetCard(const RoleCardData& data) {
     store().roleCardObservation.Data = std::make_shared<RoleCardData>(data);
@@ -295,7 +296,7 @@ TEST_F(GoodEvilImageSwapperTest, TheFactionPicksTheImageAndTheIdentityRulesWhile
   auto identity = std::make_shared<PlayerIdentityData>();
   identity->role = Role::HEXMASTER;
   identity->faction = FactionType::COVEN;
-  sim()->myIdentity.Set(identity);
+  GameModelWrites::Of(sim()->myIdentity).Set(identity);
   EXPECT_EQ(Shown(), "evil") << "it follows the local identity";
   swapper->UpdateImage(Role::TAVERNKEEPER);
   EXPECT_EQ(Shown(), "good");
@@ -303,10 +304,10 @@ TEST_F(GoodEvilImageSwapperTest, TheFactionPicksTheImageAndTheIdentityRulesWhile
   EXPECT_EQ(Shown(), "good") << "kill records do not count while the identity is followed";
 
   swapper->baseOnMyIdentity = false;
-  sim()->killRecords.Set({Death(1, Role::HEXMASTER), Death(2, Role::NONE)});
+  GameModelWrites::Of(sim()->killRecords).Set({Death(1, Role::HEXMASTER), Death(2, Role::NONE)});
   KnownRolesAndFactions known;
   known[3] = {Role::POISONER, FactionType::COVEN};
-  sim()->knownRolesAndFactions.Set(known);
+  GameModelWrites::Of(sim()->knownRolesAndFactions).Set(known);
   struct Case {
     int32_t seat;
     std::string expected;

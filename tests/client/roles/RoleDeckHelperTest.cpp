@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/HudMessageService.h"
@@ -81,7 +82,7 @@ class RoleDeckHelperTest : public testsupport::ScreenFixture {
     deck->roles = std::move(roles);
     deck->bannedRoles = std::move(bans);
     deck->modifierCards = std::move(modifiers);
-    sim()->roleDeckBuilder.Set(deck);
+    GameModelWrites::Of(sim()->roleDeckBuilder).Set(deck);
   }
   static bool Ask(Edit edit, Role role, bool tell) {
     return edit == Edit::Add ? RoleDeckHelper::CanAddRoleToRoleList(role, tell)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/roles/RoleDeckPanelController.h"
 #include "client/roles/RoleDeckPanelRules.h"
@@ -125,7 +126,7 @@ class RoleDeckPanelTest : public rolestest::RolesFixture {
     Frame();  // the panel starts once its controller showed it
     return controller->RoleDeckPanel ? controller->RoleDeckPanel->GetComponent<RoleDeckPanelController>() : nullptr;
   }
-  void SetDeck(const RoleDeckBuilder& deck) { sim()->roleDeckBuilder.Set(std::make_shared<RoleDeckBuilder>(deck)); }
+  void SetDeck(const RoleDeckBuilder& deck) { GameModelWrites::Of(sim()->roleDeckBuilder).Set(std::make_shared<RoleDeckBuilder>(deck)); }
   static bool Shown(const platform::Component* c) { return c && c->gameObject()->activeSelf(); }
   static bool Shown(const platform::GameObject* o) { return o && o->activeSelf(); }
   // The rows on screen: "--" a separator, "==" the banned separator, else the entry's name with
@@ -191,7 +192,7 @@ TEST_F(RoleDeckPanelTest, EveryEntryOfAFullDeckShowsInOrderWithItsCounters) {
     ASSERT_TRUE(rules.CanBanRole(deck, ban).isValid) << ToString(ban);
     deck.bannedRoles.push_back(ban);
   }
-  sim()->validPlayerCount.Set(9);
+  GameModelWrites::Of(sim()->validPlayerCount).Set(9);
   RoleDeckPanelController* panel = Panel();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->roleDeckListItems.size(), RoleDeckPanelController::MAX_ITEMS);
@@ -235,7 +236,7 @@ TEST_F(RoleDeckPanelTest, EveryEntryOfAFullDeckShowsInOrderWithItsCounters) {
 TEST_F(RoleDeckPanelTest, EveryPartOfTheViewHasABandOfItsOwnInsideThePanelAndEachCounterItsCaption) {
   RoleDeckPanelController* panel = Panel();
   ASSERT_NE(panel, nullptr);
-  sim()->validPlayerCount.Set(15);
+  GameModelWrites::Of(sim()->validPlayerCount).Set(15);
   SetDeck(Deck({Role::SHERIFF, Role::ANY}));
   // Screen rects from the world corners (lower left, ..., upper right).
   struct Box {
@@ -413,9 +414,9 @@ TEST_F(RoleDeckPanelTest, StartButtonReasonJoinSoundAndTheTutorial) {
   EXPECT_FALSE(panel->startButton->interactable());
 
   sounds.Clear();
-  sim()->validPlayerCount.ForceSet(3);
-  sim()->validPlayerCount.ForceSet(4);
-  sim()->validPlayerCount.ForceSet(4);
+  GameModelWrites::Of(sim()->validPlayerCount).ForceSet(3);
+  GameModelWrites::Of(sim()->validPlayerCount).ForceSet(4);
+  GameModelWrites::Of(sim()->validPlayerCount).ForceSet(4);
   EXPECT_EQ(sounds.Played(), std::vector<std::string>(2, "Audio/Sfx/Join.wav"));
   EXPECT_EQ(panel->playersCountText->text(), "4");
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/roles/RoleDeckSavePanel.h"
 #include "client/roles/RoleDeckSaveUtils.h"
@@ -39,7 +40,7 @@ struct RoleDeckSavePanelTest : rolestest::RolesFixture {
     auto deck = std::make_shared<RoleDeckBuilder>();
     deck->roles = {Role::INVESTIGATOR};
     deck->modifierCards = {Role::VIP};
-    sim()->roleDeckBuilder.Set(deck);
+    GameModelWrites::Of(sim()->roleDeckBuilder).Set(deck);
     panel = Make<RoleDeckSavePanel>(HudCanvas::LobbyRoleDeckElementsCanvas);
   }
   ~RoleDeckSavePanelTest() override { Storage::Close(); }
@@ -74,17 +75,17 @@ struct RoleDeckSavePanelTest : rolestest::RolesFixture {
 
 TEST_F(RoleDeckSavePanelTest, OnlyTheHostOfANonClassicLobbyOpensItAndLosingTheHostCloses) {
   ASSERT_NE(panel, nullptr);
-  sim()->capability.Set(Capability::NONE);
+  GameModelWrites::Of(sim()->capability).Set(Capability::NONE);
   Open();
   EXPECT_FALSE(panel->IsShown());
-  sim()->capability.Set(Capability::START);
+  GameModelWrites::Of(sim()->capability).Set(Capability::START);
   EnterLobby(GameType::Classic, 0, 0, true);
   Open();
   EXPECT_FALSE(panel->IsShown());
   EnterLobby(GameType::Custom, 0, 0, true);
   Open();
   EXPECT_TRUE(panel->IsShown());
-  sim()->capability.Set(Capability::NONE);
+  GameModelWrites::Of(sim()->capability).Set(Capability::NONE);
   EXPECT_FALSE(panel->IsShown());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/RoleDeckCopyPasteButton.h"
 #include "client/roles/RoleDeckJson.h"
 #include "client/roles/RoleDeckSaveUtils.h"
@@ -201,7 +202,7 @@ struct RoleDeckCopyPasteTest : rolestest::RolesFixture {
     deck->roles = {Role::SHERIFF, Role::JAILOR, Role::RANDOM_ZERA};
     deck->bannedRoles = {Role::CLERIC};
     deck->modifierCards = {Role::VIP};
-    sim()->roleDeckBuilder.Set(deck);
+    GameModelWrites::Of(sim()->roleDeckBuilder).Set(deck);
     button = platform::GameObject::Create("CopyPaste").AddComponent<RoleDeckCopyPasteButton>();
   }
   std::vector<MessageType> Sent() const {

@@ -2,6 +2,7 @@
 // one tile per frame, the role picker's grid shape per tab and its trigger, and the host option
 // row stepping back.
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/RoleOptionsPanel.h"
 
 #include <gtest/gtest.h>
@@ -192,7 +193,7 @@ TEST_F(RoleOptionsGridTest, ACapabilityChangeRepopulatesAnOpenGrid) {
   ASSERT_NE(grid, nullptr);
   Frames(45);
   ASSERT_EQ(ShownTiles(*grid), 40u);
-  sim()->capability.Set(Capability::NONE);
+  GameModelWrites::Of(sim()->capability).Set(Capability::NONE);
   EXPECT_EQ(ShownTiles(*grid), 0u);
   EXPECT_TRUE(grid->IsRevealing());
   grid->HandleOnMinimizeClick();
@@ -226,7 +227,7 @@ TEST_F(HostOptionRowTest, OnlyTheHostStepsTheOptionBack) {
   EXPECT_EQ(row->headerText->text(), "GUI_GAME_OPTIONS_DESC_0");
   EXPECT_EQ(row->bodyText->text(), sim()->hostOptions.Data()->GetDescription(HostOptions::Type::SHOW_NAMES));
 
-  sim()->capability.Set(Capability::NONE);
+  GameModelWrites::Of(sim()->capability).Set(Capability::NONE);
   EXPECT_FALSE(row->left->gameObject()->activeSelf());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "foundation/extensions/HomeServicesSeams.h"
@@ -45,7 +46,7 @@ class LobbyFixture : public rolestest::RoleFixture {
     deck->roles = std::move(roles);
     deck->bannedRoles = std::move(bans);
     deck->modifierCards = std::move(modifiers);
-    sim()->roleDeckBuilder.Set(deck);
+    GameModelWrites::Of(sim()->roleDeckBuilder).Set(deck);
   }
   // The body of every deck edit sent: role, update type, ban flag after the 14-byte header.
   std::vector<DeckEdit> DeckEdits() const {

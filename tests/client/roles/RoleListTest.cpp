@@ -2,6 +2,7 @@
 // cross-outs and clicks, and the switch it shares with the graveyard through the announcements,
 // the chat log and the first death, on its canvas in a game set up directly.
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/RoleList.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ struct RoleListTest : rolestest::RoleFixture {
     deck->roles = {Role::ANY, Role::HEXMASTER, Role::TAVERNKEEPER, Role::ZERA_INVESTIGATIVE, Role::ZERA_INVESTIGATIVE};
     deck->modifierCards = {Role::VIP};
     deck->bannedRoles = {Role::POISONER};
-    sim()->roleDeckBuilder.Set(deck);
+    GameModelWrites::Of(sim()->roleDeckBuilder).Set(deck);
     controller = OnCanvas<HudRoleListAndGraveyardController>(HudCanvas::RoleListAndGraveyardElementsCanvas);
     if (!controller) return;
     list = controller->roleListPanel.Get();
@@ -156,7 +157,7 @@ struct RoleListTest : rolestest::RoleFixture {
     record->killedByReasons = {static_cast<KilledByReason>(3)};
     auto records = sim()->killRecords.Data();
     records.push_back(record);
-    sim()->killRecords.Set(records);
+    GameModelWrites::Of(sim()->killRecords).Set(records);
   }
 
   HudRoleListAndGraveyardController* controller = nullptr;

@@ -3,6 +3,7 @@
 // the deck edits that pass the gate are sent, the refused ones are not, the card and mention
 // clicks are broadcast, a role list row is crossed out.
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/RoleMenuPopup.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +172,7 @@ TEST_F(RoleMenuTest, ASecondRightClickOnTheRoleClosesAndAnotherRoleReplaces) {
   Frame();
   EXPECT_EQ(Menu(), nullptr) << "a player click closes it";
   ASSERT_NE(RightClick(Role::SHERIFF), nullptr);
-  sim()->capability.Set(Capability::NONE);
+  GameModelWrites::Of(sim()->capability).Set(Capability::NONE);
   Frame();
   EXPECT_EQ(Menu(), nullptr) << "a capability change closes it";
 }

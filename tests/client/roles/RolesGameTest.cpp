@@ -2,6 +2,7 @@
 // deck checks read the game of that context, a model the registry knows nothing of, and warn
 // through its services; once it is taken away they read the registry's game again.
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/RolesGame.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ class OtherGame final : public IRolesGame {
   void DealRole(Role role) {
     auto identity = std::make_shared<PlayerIdentityData>();
     identity->role = role;
-    sim->myIdentity.Set(identity);
+    GameModelWrites::Of(sim->myIdentity).Set(identity);
   }
   void EnterPhase(GamePhase phase) {
     sim->observations->gameInfo.Data->gamePhase = phase;
@@ -120,7 +121,7 @@ TEST_F(RolesGameTest, TheDeckChecksReadTheInstalledGamesDeckAndWarnThroughItsMes
         other.hud.OnHudMessageSent.Subscribe([&](const HudMessage& message) { otherMessages.push_back(message); });
     auto deck = std::make_shared<RoleDeckBuilder>();
     deck->roles = {Role::JAILOR};
-    other.sim->roleDeckBuilder.Set(deck);
+    GameModelWrites::Of(other.sim->roleDeckBuilder).Set(deck);
 
     EXPECT_EQ(RoleDeckHelper::GetRoleDeckBuilder().roles, std::vector<Role>{Role::JAILOR});
     EXPECT_FALSE(RoleDeckHelper::CanAddRoleToRoleList(Role::JAILOR, true)) << "the other game's deck holds one";

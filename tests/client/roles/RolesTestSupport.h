@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -82,7 +83,7 @@ class RolesFixture : public hudtest::HudFixture {
     sim()->myPosition = 0;
     auto options = std::make_shared<HostOptions>(*sim()->hostOptions.Data());
     options->SetOption(HostOptions::Type::SHOW_NAMES, 1);
-    sim()->hostOptions.Set(options);
+    GameModelWrites::Of(sim()->hostOptions).Set(options);
     for (int seat = 0; seat < kSeats; ++seat) {
       DiscussionPlayerState& player = *store().discussionPlayers[static_cast<size_t>(seat)].Data;
       player.position = seat;
@@ -98,7 +99,7 @@ class RolesFixture : public hudtest::HudFixture {
     identity->position = 0;
     identity->role = role;
     identity->faction = faction;
-    sim()->myIdentity.Set(identity);
+    GameModelWrites::Of(sim()->myIdentity).Set(identity);
   }
   void SetAlive(int32_t seat, bool alive) {
     store().discussionPlayers[static_cast<size_t>(seat)].Data->alive = alive;

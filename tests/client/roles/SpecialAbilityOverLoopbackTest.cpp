@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/NetworkService.h"
 #include "client/roles/DuelPopup.h"
 #include "client/roles/SpecialAbilityPopupDayConfirm.h"
@@ -191,7 +192,7 @@ TEST_F(SpecialAbilityOverLoopbackTest, TheServerReadsEachPopupsMessage) {
 
   // The Enchanter's forged MAYOR with the will "hello" at the player list's target.
   SetRole(Role::ENCHANTER);
-  sim()->playerSelectedForAltering.Set(4);
+  GameModelWrites::Of(sim()->playerSelectedForAltering).Set(4);
   auto& enchanter = MakePopup<SpecialAbilityPopupEnchanter>(SpecialAbilityPopupKind::Enchanter);
   enchanter.OnClickRoleButton();
   for (const auto& icon : enchanter.roleAlterButtons())

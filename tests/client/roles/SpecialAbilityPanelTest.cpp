@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/Gamewise.h"
 #include "tests/client/roles/SpecialAbilityTestSupport.h"
 
@@ -113,15 +114,15 @@ TEST_F(SpecialAbilityPanelTest, ThePopupsSignalsSetTheButtonAndArePutBackQuietly
   ClickUse(panel);
   ASSERT_TRUE(Button(panel).selected());
 
-  sim()->deselectSpecialAbility.Set(true);
+  GameModelWrites::Of(sim()->deselectSpecialAbility).Set(true);
   EXPECT_FALSE(Button(panel).selected());
   EXPECT_FALSE(sim()->deselectSpecialAbility.Data());
-  sim()->forceSelectSpecialAbility.Set(true);
+  GameModelWrites::Of(sim()->forceSelectSpecialAbility).Set(true);
   EXPECT_FALSE(sim()->forceSelectSpecialAbility.Data());
   // Each signal is raised again the next time, since it was put back.
   ClickUse(panel);
   ASSERT_TRUE(Button(panel).selected());
-  sim()->deselectSpecialAbility.Set(true);
+  GameModelWrites::Of(sim()->deselectSpecialAbility).Set(true);
   EXPECT_FALSE(Button(panel).selected());
 }
 
@@ -143,9 +144,9 @@ TEST_F(SpecialAbilityPanelTest, ASelectionSurvivesDayAndNightAndKeepsTheNightTar
     SetRole(c.role);
     SetUsableStages({PlayPhase::NIGHT, PlayPhase::VOTING});
     SetGamePhase(GamePhase::PLAY, PlayPhase::VOTING);
-    sim()->abilityIconAndVerbOverride.Set(OverrideAbilityType::NONE);
+    GameModelWrites::Of(sim()->abilityIconAndVerbOverride).Set(OverrideAbilityType::NONE);
     panel.SetData(nullptr, Card(c.role, -1, 0));
-    sim()->deselectNightTarget.SetQuietly(false);
+    GameModelWrites::Of(sim()->deselectNightTarget).SetQuietly(false);
     ClickUse(panel);
     ASSERT_TRUE(Button(panel).selected());
     EXPECT_EQ(sim()->deselectNightTarget.Data(), c.dropsNightTarget);
@@ -173,7 +174,7 @@ TEST_F(SpecialAbilityPanelTest, AnEnchanterBecomesUsableOnceATargetIsPicked) {
   SetUsableStages({PlayPhase::NIGHT});
   panel.SetData(nullptr, Card(Role::ENCHANTER, 2, 2));
   EXPECT_FALSE(Button(panel).interactable());
-  sim()->playerSelectedForAltering.Set(5);
+  GameModelWrites::Of(sim()->playerSelectedForAltering).Set(5);
   EXPECT_TRUE(Button(panel).interactable());
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/SpecialAbilityPopupDayConfirm.h"
 #include "platform/ui/Button.h"
 #include "tests/client/roles/SpecialAbilityTestSupport.h"
@@ -105,7 +106,7 @@ TEST_F(SpecialAbilityPopupDayConfirmTest, TheMayorsConfirmSendsSeatZeroAndDesele
   EXPECT_TRUE(sim()->deselectSpecialAbility.Data());
   EXPECT_FALSE(mayor->IsShown());
 
-  sim()->deselectSpecialAbility.SetQuietly(false);
+  GameModelWrites::Of(sim()->deselectSpecialAbility).SetQuietly(false);
   mayor->SetShown(true);
   mayor->OnCancelClick();
   EXPECT_EQ(SpecialChoices().size(), 1u) << "cancel sends nothing";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/SpecialAbilityPopupDoomsayer.h"
 #include "client/roles/SpecialAbilityPopupRadialIcon.h"
 #include "client/ui/FWK_Button.h"
@@ -159,7 +160,7 @@ TEST_F(SpecialAbilityPopupDoomsayerTest, ThreeFullSlotsAreSentAtTheSecondNightAn
   EXPECT_TRUE(Shown(popup.cancelButton));
   popup.OnCloseClick();
   EXPECT_TRUE(sim()->forceSelectSpecialAbility.Data());
-  sim()->forceSelectSpecialAbility.SetQuietly(false);
+  GameModelWrites::Of(sim()->forceSelectSpecialAbility).SetQuietly(false);
 
   popup.OnCancelClicked();
   EXPECT_TRUE(WithdrawnAsChoice(2));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/ProfanityFilterService.h"
 #include "client/roles/SpecialAbilityPopupEnchanter.h"
@@ -56,7 +57,7 @@ TEST_F(SpecialAbilityPopupEnchanterTest, TheForgedRoleAndTheTrimmedWillGoToThePl
   EXPECT_FALSE(popup.roleButtonRadialContainer->activeSelf());
   EXPECT_FALSE(popup.searchGO->activeSelf());
   EXPECT_FALSE(Shown(popup.confirmButton));
-  sim()->playerSelectedForAltering.Set(4);
+  GameModelWrites::Of(sim()->playerSelectedForAltering).Set(4);
   EXPECT_EQ(popup.headerText->text(), "Forging " + sim()->GetDisplayName(4));
   EXPECT_TRUE(Shown(popup.confirmButton));
 
@@ -89,7 +90,7 @@ TEST_F(SpecialAbilityPopupEnchanterTest, TheForgedRoleAndTheTrimmedWillGoToThePl
 }
 
 TEST_F(SpecialAbilityPopupEnchanterTest, ABlockedWordOrMarkUpKeepsTheWillBackWithAWarning) {
-  sim()->playerSelectedForAltering.Set(2);
+  GameModelWrites::Of(sim()->playerSelectedForAltering).Set(2);
   auto& popup = MakePopup<SpecialAbilityPopupEnchanter>(SpecialAbilityPopupKind::Enchanter);
   popup.inputField->SetText("my will");
   popup.OnConfirmClicked();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/SpecialAbilityPopupGeneric.h"
 #include "tests/client/roles/SpecialAbilityTestSupport.h"
 
@@ -92,7 +93,7 @@ TEST_F(SpecialAbilityPopupGenericTest, ClosingTellsTheButtonWhetherAChoiceStands
   EXPECT_FALSE(sim()->forceSelectSpecialAbility.Data());
   EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/UI/ClickSound.wav"});
 
-  sim()->deselectSpecialAbility.SetQuietly(false);
+  GameModelWrites::Of(sim()->deselectSpecialAbility).SetQuietly(false);
   popup.SetShown(true);
   ClickRow(popup, 1);
   popup.OnCloseClick();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/roles/SpecialAbilityPopupRitualist.h"
 #include "client/ui/FWK_Button.h"
 #include "client/ui/FWK_InputField.h"
@@ -75,7 +76,7 @@ TEST_F(SpecialAbilityPopupRitualistTest, APlayerAndARoleMakeAGuessThatConfirmSen
   EXPECT_FALSE(popup.IsShown());
   EXPECT_TRUE(sim()->forceSelectSpecialAbility.Data()) << "a guess stands";
   EXPECT_FALSE(sim()->deselectSpecialAbility.Data());
-  sim()->forceSelectSpecialAbility.SetQuietly(false);
+  GameModelWrites::Of(sim()->forceSelectSpecialAbility).SetQuietly(false);
 
   // A phase change rebuilds the rows and forgets that a guess was sent, but keeps the choices.
   popup.SetShown(true);

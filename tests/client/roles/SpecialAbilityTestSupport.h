@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
 #include "client/roles/SpecialAbilityPanel.h"
@@ -64,7 +65,7 @@ class SpecialAbilityFixture : public testsupport::ScreenFixture {
     auto identity = std::make_shared<PlayerIdentityData>();
     identity->position = kMySeat;
     identity->role = role;
-    sim()->myIdentity.Set(identity);
+    GameModelWrites::Of(sim()->myIdentity).Set(identity);
   }
   void SetUsableStages(std::vector<PlayPhase> stages) {
     store().specialAbilityObservation.Data->usableStages = std::move(stages);

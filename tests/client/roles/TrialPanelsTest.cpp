@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/ProfanityFilterService.h"
 #include "client/roles/TrialPanels.h"
@@ -20,7 +21,7 @@ using V = JudgmentVote::JudgmentVoteEnum;
 struct TrialPanelsTest : rolestest::RolesFixture {
   TrialPanelsTest() { EnterPhase(PlayPhase::TRIAL); }
   void SetTrial(TrialPhase phase, int32_t defendant = 3) {
-    sim()->trialData.Set(std::make_shared<TrialData>(defendant, -1, phase, 10.0f, TrialVerdict::NONE, false));
+    GameModelWrites::Of(sim()->trialData).Set(std::make_shared<TrialData>(defendant, -1, phase, 10.0f, TrialVerdict::NONE, false));
   }
   void SetInsane(bool insane) {
     auto data = std::make_shared<RoleAlteringEffectsState>();
@@ -105,7 +106,7 @@ struct TrialPanelTest : TrialPanelsTest {
     return panel;
   }
   void Status(ChatStatus status, int32_t seat = 3) {
-    sim()->chatStatusMessage.Set(std::make_shared<ChatStatusMessage>(static_cast<uint8_t>(seat), status));
+    GameModelWrites::Of(sim()->chatStatusMessage).Set(std::make_shared<ChatStatusMessage>(static_cast<uint8_t>(seat), status));
   }
   static bool Flag(HudTrialSpeechBubble* bubble, const char* name) {
     return bubble && bubble->speechBubbleAnimator->GetBool(name);

@@ -7,6 +7,7 @@
 
 #include "client/game/CastService.h"
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
@@ -150,9 +151,9 @@ TEST_F(CustomizationPanelTest, ChoicesSendTheirMessagesAndWaitForTheServer) {
             "05 00 00 00 00 67 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
   EXPECT_EQ(Service::Home().UserService().UserInfo().DecreaseScrollEquip2, 0);  // untouched until the echo
   // A short echo is ignored; a full one is taken into both records.
-  sim()->equippedScrollIDs.ForceSet({1, 2});
+  GameModelWrites::Of(sim()->equippedScrollIDs).ForceSet({1, 2});
   EXPECT_EQ(Service::Home().UserService().UserInfo().IncreaseScrollEquip1, 4);
-  sim()->equippedScrollIDs.ForceSet({4, 0, 0, 0, 0, 0, 103, 0, 0, 0});
+  GameModelWrites::Of(sim()->equippedScrollIDs).ForceSet({4, 0, 0, 0, 0, 0, 103, 0, 0, 0});
   EXPECT_EQ(Service::Home().UserService().UserInfo().DecreaseScrollEquip2, 103);
   gameMessages.Clear();
 

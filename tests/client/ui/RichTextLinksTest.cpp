@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/KeywordService.h"
@@ -44,7 +45,7 @@ struct RichTextLinksTest : uitest::UiFixture {
   }
   void HostCustomLobby() {
     store().gameMode.Data->gameType = GameType::Custom;
-    sim()->capability.Set(Capability::START);
+    GameModelWrites::Of(sim()->capability).Set(Capability::START);
     SetGamePhase(GamePhase::LOBBY);
   }
   size_t Errors() const {
@@ -159,7 +160,7 @@ TEST_F(RichTextLinksTest, TheHostAddsRolesToTheDeckWithControlInTheCustomLobbyBu
 TEST_F(RichTextLinksTest, OutsideTheCustomLobbyControlOnAHiddenRoleOpensIt) {
   store().gameMode.Data->gameType = GameType::Ranked;
   SetGamePhase(GamePhase::LOBBY);
-  sim()->capability.Set(Capability::START);  // host, but not a custom game
+  GameModelWrites::Of(sim()->capability).Set(Capability::START);  // host, but not a custom game
   Hold({KeyCode::LeftControl});
   linkOpener->HandleOnLinkClicked("r241", "", 0, PointerButton::Left);
   EXPECT_EQ(DeckAdds(), 0u);

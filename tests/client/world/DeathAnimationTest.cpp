@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/game/GameModelWrites.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/cast/CharacterModel.h"
@@ -156,7 +157,7 @@ TEST_F(DeathAnimationTest, DuringATrialTheCharacterIsHeldOnTheApparatusUntilTheR
   HxmCharacter& held = *spot.character.Get();
   platform::Transform& at = *spot.decoration->characterAttachment.Get();
   const auto trial = [&](TrialPhase phase) {
-    sim->trialData.Set(std::make_shared<TrialData>(0, 1, phase, 30.0f, TrialVerdict::NONE, false));
+    GameModelWrites::Of(sim->trialData).Set(std::make_shared<TrialData>(0, 1, phase, 30.0f, TrialVerdict::NONE, false));
   };
   struct Case {
     PlayPhase play;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/game/GameModelWrites.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/ghosts/DeadBodies.h"
@@ -26,7 +27,7 @@ class GhostsTest : public WorldFixture {
   GhostsTest() {
     Phase(GamePhase::PLAY, PlayPhase::NIGHT);
     Me(0);
-    sim->capability.ForceSet(Capability::MOVE);
+    GameModelWrites::Of(sim->capability).ForceSet(Capability::MOVE);
   }
   PlayerSilhoutteCharacter* Ghost(int32_t guid, bool isMe, Location at, int32_t zone = -1,
                                   ObservationStatus status = ObservationStatus::STARTED, bool reliable = true,
@@ -92,13 +93,13 @@ TEST_F(GhostsTest, FocusingAFieldOrLosingTheCapabilityStopsTheLocalGhostWithOneF
   int32_t guid = 600;
   for (Case c : {Case{"capability taken away", true, false}, Case{"a text field has focus", false, true}}) {
     SCOPED_TRACE(c.name);
-    sim->capability.ForceSet(Capability::MOVE);
+    GameModelWrites::Of(sim->capability).ForceSet(Capability::MOVE);
     town.input = {};
     PlayerSilhoutteCharacter* ghost = Ghost(guid, true, {0, 2, 0});
     town.input.vertical = 1;
     Steps(3);
     network.moves.clear();
-    if (c.dropCapability) sim->capability.ForceSet(Capability::NONE);
+    if (c.dropCapability) GameModelWrites::Of(sim->capability).ForceSet(Capability::NONE);
     town.input.textFieldFocused = c.focusField;
     Steps(5);
     ASSERT_EQ(network.moves.size(), 1u);

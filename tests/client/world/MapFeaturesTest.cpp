@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/MapService.h"
 #include "client/game/GameServices.h"
 #include "client/ui/AnimatorControllerBuilder.h"
@@ -34,7 +35,7 @@ class MapFeaturesTest : public worldtest::WorldFixture {
   void Daytime(DaytimeType type) {
     Feed<DaytimeObservation>(ObservationStatus::UPDATED, [&](DaytimeState& d) { d.daytimeType = type; });
   }
-  void Triggers(std::set<MapTriggerType> triggers) { sim->mapTriggers.Set(triggers); }
+  void Triggers(std::set<MapTriggerType> triggers) { GameModelWrites::Of(sim->mapTriggers).Set(triggers); }
 };
 
 TEST_F(MapFeaturesTest, TheSkyFollowsTheDaytimeUnlessAChangerHoldsIt) {

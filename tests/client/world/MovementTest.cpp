@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/game/GameModelWrites.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/movement/CharacterMovement.h"
 #include "client/world/movement/PlayerCharacterMovement.h"
@@ -85,7 +86,7 @@ class MovementTest : public WorldFixture {
   MovementTest() {
     Phase(GamePhase::LOBBY);
     Me(0);
-    sim->capability.ForceSet(Capability::MOVE);
+    GameModelWrites::Of(sim->capability).ForceSet(Capability::MOVE);
   }
   CharacterMovement& MovementOf(int32_t position) { return *At(position)->GetComponent<CharacterMovement>(); }
   // Fixed steps of the physics (0.02 s), with the frames around them.
@@ -158,13 +159,13 @@ TEST_F(MovementTest, WithoutTheMoveCapabilityOrWithAFocusedFieldTheCharacterStan
   };
   for (Case c : {Case{"capability taken away", true, false}, Case{"a text field has focus", false, true}}) {
     SCOPED_TRACE(c.name);
-    sim->capability.ForceSet(Capability::MOVE);
+    GameModelWrites::Of(sim->capability).ForceSet(Capability::MOVE);
     town.input = {};
     Seat(0, 100, 0, 0, {10, 2, 10});
     town.input.vertical = 1;
     Steps(3);
     network.moves.clear();
-    if (c.dropCapability) sim->capability.ForceSet(Capability::NONE);
+    if (c.dropCapability) GameModelWrites::Of(sim->capability).ForceSet(Capability::NONE);
     town.input.textFieldFocused = c.focusField;
     Steps(5);
     ASSERT_EQ(network.moves.size(), 1u) << "one final move settles where it stopped";

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/MapService.h"
@@ -258,7 +259,7 @@ class TrialTest : public ScriptedMovementTest {
     Map().deathAnimation = animation;
   }
   void Trial(TrialPhase phase) {
-    sim->trialData.Set(std::make_shared<TrialData>(kWalker, 1, phase, 30.0f, TrialVerdict::NONE, false));
+    GameModelWrites::Of(sim->trialData).Set(std::make_shared<TrialData>(kWalker, 1, phase, 30.0f, TrialVerdict::NONE, false));
   }
   DeathAnimation* animation = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "client/game/CinematicService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/MapService.h"
 #include "client/ui/AnimatorControllerBuilder.h"
@@ -124,7 +125,7 @@ class TrialStageTest : public WorldFixture {
     env.engine.StepFrames(1);
   }
   void Trial(TrialPhase phase, int32_t prosecutor = -1) {
-    sim->trialData.Set(std::make_shared<TrialData>(kDefendant, prosecutor, phase, 30.0f, TrialVerdict::NONE, false));
+    GameModelWrites::Of(sim->trialData).Set(std::make_shared<TrialData>(kDefendant, prosecutor, phase, 30.0f, TrialVerdict::NONE, false));
   }
   Color TintOf(int32_t position) const {
     HxmCharacter* c = At(position);
@@ -254,7 +255,7 @@ TEST_F(TrialStageTest, TheExecutionPlaysTheGallowsOnEveryValidationAndTheResetKe
   EXPECT_EQ(TintOf(2), TrialController::kVisible);
   auto results = std::make_shared<GameResults>();
   results->winType = WinType::HANGING;
-  sim->gameResults.Set(results);  // the results coming after their phase validate the stage
+  GameModelWrites::Of(sim->gameResults).Set(results);  // the results coming after their phase validate the stage
   EXPECT_TRUE(testsupport::HasLine(logs, "Trial wintype: HANGING | GamePhase: RESULTS"));
   EXPECT_TRUE(stage.doingTrial);
   EXPECT_EQ(Where(kDefendant), kAttachment) << "the hanged one stays on the gallows";

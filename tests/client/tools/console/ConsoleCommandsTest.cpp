@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/HudMessageService.h"
@@ -43,7 +44,7 @@ struct HudDebugPanelTest : hudtest::HudFixture {
     InstallConsoleCommands();
     StartGame();
     sim()->myPosition = 2;
-    sim()->userLevel.Set(3);
+    GameModelWrites::Of(sim()->userLevel).Set(3);
     platform::GameObject& root = platform::GameObject::Create("DebugCanvas");
     root.AddComponent<platform::RectTransform>();
     BuildHudDebugPanel(root);
@@ -70,10 +71,10 @@ TEST_F(HudDebugPanelTest, TheSlashOpensTheConsoleAboveUserLevelTwoWithoutShiftAn
   EXPECT_EQ(console->commandList.size(), 22u);
   EXPECT_FALSE(console->IsOpen());
 
-  sim()->userLevel.Set(2);
+  GameModelWrites::Of(sim()->userLevel).Set(2);
   Open();
   EXPECT_FALSE(console->IsOpen()) << "user level 2 cannot open it";
-  sim()->userLevel.Set(3);
+  GameModelWrites::Of(sim()->userLevel).Set(3);
   Tap(KeyCode::Slash, {KeyCode::LeftShift});
   Frames(2);
   EXPECT_FALSE(console->IsOpen()) << "not with Shift held";
