@@ -9,6 +9,7 @@
 #include "client/hud/GameCanvasManager.h"
 #include "client/hud/HudEndGame.h"
 #include "client/roles/RoleCardPanel.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/EnumNames.h"
 #include "protocol/game/Messages.h"
 #include "rules/chatlog/ChatLogEntries.h"
@@ -97,10 +98,7 @@ std::string PlainText(const std::string& richText) {
     else if (!inTag) plain += c;
   }
   static const std::pair<std::string, std::string> kEntities[] = {{"&lt;", "<"}, {"&gt;", ">"}};
-  for (const auto& [entity, character] : kEntities) {
-    for (size_t at = 0; (at = plain.find(entity, at)) != std::string::npos; at += character.size())
-      plain.replace(at, entity.size(), character);
-  }
+  for (const auto& [entity, character] : kEntities) plain = ReplaceAll(plain, entity, character);
   return plain;
 }
 

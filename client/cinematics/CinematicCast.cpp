@@ -7,6 +7,7 @@
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/cast/HxmCharacter.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/Engine.h"
 #include "platform/render/WorldRenderers.h"
 
@@ -29,11 +30,7 @@ void Tint(HxmCharacter* character, platform::Color color) {
 void TintAt(int32_t position, platform::Color color) { Tint(CharacterAt(position), color); }
 
 std::string Named(std::string text, int32_t position) {
-  static constexpr std::string_view kName = "%name%";
-  const std::string name = NameOf(position);
-  for (size_t at = text.find(kName); at != std::string::npos; at = text.find(kName, at + name.size()))
-    text.replace(at, kName.size(), name);
-  return text;
+  return ReplaceAll(text, "%name%", NameOf(position));
 }
 
 }  // namespace CinematicCast

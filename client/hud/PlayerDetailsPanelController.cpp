@@ -4,6 +4,7 @@
 #include "client/hud/HudGame.h"
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/extensions/WaitConditions.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 
 void PlayerDetailsPanelController::Start() { StartRoutine(StartWhenReady()); }
@@ -32,12 +33,7 @@ platform::Routine PlayerDetailsPanelController::StartWhenReady() {
 void PlayerDetailsPanelController::UpdateTPAmountLabel() {
   platform::TextLabel* label = TPAmountLabel.Get();
   if (label == nullptr) return;
-  std::string text = l10n("GUI_TP_AMT");
-  const std::string amount = std::to_string(HudGame().User().UserInfo().ZeraPoints);
-  constexpr std::string_view kX = "%x%";
-  for (size_t at = text.find(kX); at != std::string::npos; at = text.find(kX, at + amount.size()))
-    text.replace(at, kX.size(), amount);
-  label->SetText(text);
+  label->SetText(ReplaceAll(l10n("GUI_TP_AMT"), "%x%", std::to_string(HudGame().User().UserInfo().ZeraPoints)));
 }
 
 void PlayerDetailsPanelController::SetHeadshot() {

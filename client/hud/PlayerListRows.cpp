@@ -1,4 +1,5 @@
 #include "client/hud/PlayerListRows.h"
+#include "foundation/text/Replace.h"
 
 #include <algorithm>
 
@@ -14,13 +15,7 @@ std::vector<int32_t> CurrentSeats(const std::vector<DiscussionPlayerState>& seat
   return positions;
 }
 
-std::string Caption(std::string localized, size_t count) {
-  const std::string number = std::to_string(count);
-  for (size_t at = localized.find("%x%"); at != std::string::npos; at = localized.find("%x%", at + number.size())) {
-    localized.replace(at, 3, number);
-  }
-  return localized;
-}
+std::string Caption(std::string localized, size_t count) { return ReplaceAll(localized, "%x%", std::to_string(count)); }
 
 std::string RecentLabel(const GameRecentPlayers::Entry& entry) {
   return entry.playerName.empty() ? "(" + entry.accountName + ")" : entry.playerName;

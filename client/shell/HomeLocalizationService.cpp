@@ -15,6 +15,7 @@
 #include "client/shell/Service.h"
 #include "foundation/json/XmlDataTables.h"
 #include "foundation/settings/Storage.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/StringUtils.h"
 #include "foundation/text/ValueExtensions.h"
 #include "platform/core/PlatformLog.h"
@@ -170,9 +171,7 @@ std::string HomeLocalizationService::GetLanguageCode(int32_t languageId) const {
 }
 
 std::string HomeLocalizationService::GetStringTableFilename(int32_t languageId) const {
-  std::string path(stringTableFilePattern);
-  path.replace(path.find("{0}"), 3, GetLanguageCode(languageId));
-  return path;
+  return ReplaceFirst(stringTableFilePattern, "{0}", GetLanguageCode(languageId));
 }
 
 void HomeLocalizationService::LoadStringTable(bool logMetricStop) {

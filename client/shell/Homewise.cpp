@@ -10,6 +10,7 @@
 #include "client/shell/catalogs/CatalogSeams.h"
 #include "client/shell/catalogs/DecorationService.h"
 #include "client/shell/catalogs/HomeScrollService.h"
+#include "foundation/text/Replace.h"
 #include "platform/core/EnumNames.h"
 
 namespace {
@@ -218,10 +219,7 @@ std::string Homewise::GetDisplayName(ItemTypeCategory category, int32_t itemId) 
     const ScrollDecoration* scroll = blessed ? blessed : home.Scrolls().GetCursedScrollDecoration(itemId);
     if (scroll) {
       const std::string role = ClientRoleExtensions::ToDisplayString(static_cast<Role>(scroll->roleID));
-      std::string text = texts.GetLocalizedString(blessed ? "BLESSED_SCROLL_GENERIC" : "CURSED_SCROLL_GENERIC");
-      for (size_t at = text.find("%role%"); at != std::string::npos; at = text.find("%role%", at + role.size()))
-        text.replace(at, 6, role);
-      return text;
+      return ReplaceAll(texts.GetLocalizedString(blessed ? "BLESSED_SCROLL_GENERIC" : "CURSED_SCROLL_GENERIC"), "%role%", role);
     }
   }
   if (key && !key->empty()) return texts.GetLocalizedString(*key);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "foundation/text/Replace.h"
 #include "platform/core/Clock.h"
 #include "platform/core/PlatformLog.h"
 
@@ -33,11 +34,7 @@ void SetFolder(std::filesystem::path folder) { FolderStore() = std::move(folder)
 
 std::string Redact(std::string text, const std::vector<std::string>& secrets) {
   static const std::string hidden = "[hidden]";
-  for (const std::string& secret : secrets) {
-    if (secret.empty()) continue;
-    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + hidden.size()))
-      text.replace(at, secret.size(), hidden);
-  }
+  for (const std::string& secret : secrets) text = ReplaceAll(text, secret, hidden);
   return text;
 }
 

@@ -10,6 +10,7 @@
 #include "client/ui/FontControllers.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "foundation/settings/UserSettings.h"
+#include "foundation/text/Replace.h"
 #include "foundation/text/SharedUtils.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/text/Utf.h"
@@ -43,12 +44,6 @@ std::string Trim(std::string_view text) {
   while (begin < end && (text[begin] == ' ' || (text[begin] >= '\t' && text[begin] <= '\r'))) ++begin;
   while (end > begin && (text[end - 1] == ' ' || (text[end - 1] >= '\t' && text[end - 1] <= '\r'))) --end;
   return std::string(text.substr(begin, end - begin));
-}
-
-void ReplaceEvery(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
 }
 
 bool ContainsIgnoreCase(std::u16string_view haystack, std::u16string_view needle) {
@@ -337,7 +332,7 @@ void MentionsProvider::ExpandMention(const std::string& fullText, int32_t string
 void MentionsProvider::EncodeWith(std::string& text, const std::vector<MentionInfoPtr>& infos) const {
   for (const MentionInfoPtr& info : infos) {
     text = Trim(text);
-    ReplaceEvery(text, info->richText, info->encodedText);
+    text = ReplaceAll(text, info->richText, info->encodedText);
   }
 }
 
