@@ -3,6 +3,7 @@
 // text, figure placeholders under wrappers, a full-screen canvas and a timeline of label
 // signals), for the templates kept in files of their own.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -14,14 +15,23 @@ class CinematicTextPlayer;
 
 namespace platform {
 class GameObject;
+class RectTransform;
 class TextLabel;
 class Transform;
 }  // namespace platform
 
 namespace CinematicTemplateParts {
 
-// A full-screen canvas with its backdrop, above the game interface.
-void Canvas(platform::GameObject& root, platform::Color backdrop);
+// A scene that hides the game interface draws above every game canvas (below the scene
+// transition's fade); the role reveal, which leaves the interface up, draws under it, where the
+// town would be.
+inline constexpr int32_t kCinematicSortingOrder = 50;
+inline constexpr int32_t kUnderInterfaceSortingOrder = -500;
+
+// A full-screen canvas with its backdrop, above the game interface (or under it).
+void Canvas(platform::GameObject& root, platform::Color backdrop, int32_t sortingOrder = kCinematicSortingOrder);
+// A rect of that size at that position, on the object.
+platform::RectTransform& Rect(platform::GameObject& object, platform::Vector2 position, platform::Vector2 size);
 // An object spread over the whole parent.
 platform::GameObject& Stretched(const std::string& name, platform::Transform& parent);
 platform::GameObject& Box(const std::string& name, platform::Transform& parent, platform::Vector2 position,

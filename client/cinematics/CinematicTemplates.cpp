@@ -32,102 +32,7 @@
 
 namespace {
 
-// A scene that hides the game interface draws above every game canvas (below the scene
-// transition's fade); the role reveal, which leaves the interface up, draws under it, where the
-// town would be.
-constexpr int32_t kCinematicSortingOrder = 50;
-constexpr int32_t kUnderInterfaceSortingOrder = -500;
-
-platform::RectTransform& Rect(platform::GameObject& object, platform::Vector2 position, platform::Vector2 size) {
-  auto* rect = object.AddComponent<platform::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return *rect;
-}
-
-// Spread over the whole parent.
-platform::GameObject& Stretched(const std::string& name, platform::Transform& parent) {
-  platform::GameObject& object = platform::GameObject::Create(name, parent);
-  auto* rect = object.AddComponent<platform::RectTransform>();
-  rect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
-  rect->SetSizeDelta({0, 0});
-  return object;
-}
-
-platform::GameObject& Box(const std::string& name, platform::Transform& parent, platform::Vector2 position,
-                          platform::Vector2 size, platform::Color color) {
-  platform::GameObject& object = platform::GameObject::Create(name, parent);
-  Rect(object, position, size);
-  auto* image = object.AddComponent<platform::Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return object;
-}
-
-platform::TextLabel* Label(const std::string& name, platform::Transform& parent, platform::Vector2 position,
-                           platform::Vector2 size, float fontSize) {
-  platform::GameObject& object = platform::GameObject::Create(name, parent);
-  Rect(object, position, size);
-  auto* label = object.AddComponent<platform::TextLabel>();
-  label->SetFontSize(fontSize);
-  label->SetAlignment(platform::TextAnchor::MiddleCenter);
-  label->SetRaycastTarget(false);
-  // Light on the dark backdrops; a label on a light ground sets its own.
-  label->SetColor(UiPalette::Text);
-  return label;
-}
-
-CinematicTextPlayer* TextPlayer(const std::string& name, platform::Transform& parent, platform::Vector2 position,
-                                platform::Vector2 size, float fontSize) {
-  platform::TextLabel* label = Label(name, parent, position, size, fontSize);
-  auto* player = label->gameObject()->AddComponent<CinematicTextPlayer>();
-  player->textLabel = label;
-  return player;
-}
-
-// The full-screen canvas of a cinematic, with its backdrop.
-void CinematicCanvas(platform::GameObject& root, platform::Color backdrop, int32_t sortingOrder = kCinematicSortingOrder) {
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
-  root.AddComponent<platform::Canvas>()->SetSortingOrder(sortingOrder);
-  auto* scaler = root.AddComponent<platform::CanvasScaler>();
-  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-  scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
-  platform::GameObject& back = Stretched("Backdrop", *root.transform());
-  back.AddComponent<platform::Image>()->SetColor(backdrop);
-  // A cinematic covers the whole screen on purpose; one under the interface only with its
-  // backdrop, its own parts share the screen with the interface's panels.
-  if (sortingOrder == kUnderInterfaceSortingOrder)
-    back.AddComponent<LayoutOverlay>();
-  else
-    root.AddComponent<LayoutOverlay>();
-}
-
-// A timeline of `duration` seconds whose markers send the given labels.
-void Timeline(platform::GameObject& root, const std::string& name, float duration,
-              std::initializer_list<std::pair<float, const char*>> labels) {
-  auto timeline = std::make_shared<platform::Timeline>();
-  timeline->name = name;
-  timeline->duration = duration;
-  for (const auto& [time, label] : labels) {
-    platform::TimelineMarker marker;
-    marker.time = time;
-    marker.name = label;
-    timeline->markers.push_back(std::move(marker));
-  }
-  root.AddComponent<platform::TimelineDirector>()->SetTimeline(std::move(timeline));
-}
-
-// A placeholder figure under a wrapper: the animated model the wrapper swaps.
-AnimationWrapper& Wrapper(const std::string& name, platform::Transform& parent, platform::Vector2 position,
-                          platform::Color color) {
-  platform::GameObject& object = platform::GameObject::Create(name, parent);
-  Rect(object, position, {220, 300});
-  auto* wrapper = object.AddComponent<AnimationWrapper>();
-  platform::GameObject& placeholder = Box("Placeholder", *object.transform(), {0, 0}, {220, 300}, color);
-  wrapper->animator = AnimatorControllerBuilder("CinematicPlaceholder").Int("State").State("Idle").AddTo(placeholder);
-  return *wrapper;
-}
+using namespace CinematicTemplateParts;
 
 void BuildSilhouette(platform::GameObject& root) {
   Rect(root, {0, 0}, {220, 300});
@@ -137,7 +42,7 @@ void BuildSilhouette(platform::GameObject& root) {
 }
 
 void BuildRoleReveal(platform::GameObject& root) {
-  CinematicCanvas(root, {0.05f, 0.04f, 0.09f, 0.96f}, kUnderInterfaceSortingOrder);
+  Canvas(root, {0.05f, 0.04f, 0.09f, 0.96f}, kUnderInterfaceSortingOrder);
   auto* player = root.AddComponent<RoleRevealCinematicPlayer>();
   player->cinematicType = CinematicType::RoleReveal;
   Timeline(root, "RoleReveal", Tuning::ROLE_REVEAL_TIME, {{0.5f, "WHOOSH"}, {1.5f, "THUMP"}, {3.0f, "REVEAL"}});
@@ -182,34 +87,7 @@ void BuildSequence(platform::GameObject& root) {
   root.AddComponent<CinematicSequencePlayer>()->cinematicType = CinematicType::Sequence;
 }
 
-// ---- the panels on the game canvases
-
 }  // namespace
-
-namespace CinematicTemplateParts {
-void Canvas(platform::GameObject& root, platform::Color backdrop) { CinematicCanvas(root, backdrop); }
-platform::GameObject& Stretched(const std::string& name, platform::Transform& parent) { return ::Stretched(name, parent); }
-platform::GameObject& Box(const std::string& name, platform::Transform& parent, platform::Vector2 position,
-                          platform::Vector2 size, platform::Color color) {
-  return ::Box(name, parent, position, size, color);
-}
-platform::TextLabel* Label(const std::string& name, platform::Transform& parent, platform::Vector2 position,
-                           platform::Vector2 size, float fontSize) {
-  return ::Label(name, parent, position, size, fontSize);
-}
-CinematicTextPlayer* TextPlayer(const std::string& name, platform::Transform& parent, platform::Vector2 position,
-                                platform::Vector2 size, float fontSize) {
-  return ::TextPlayer(name, parent, position, size, fontSize);
-}
-AnimationWrapper& Wrapper(const std::string& name, platform::Transform& parent, platform::Vector2 position,
-                          platform::Color color) {
-  return ::Wrapper(name, parent, position, color);
-}
-void Timeline(platform::GameObject& root, const std::string& name, float duration,
-              std::initializer_list<std::pair<float, const char*>> labels) {
-  ::Timeline(root, name, duration, labels);
-}
-}  // namespace CinematicTemplateParts
 
 void RegisterCinematicTemplates() {
   platform::Templates::Register(AnimationWrapper::kSilhouetteTemplate, BuildSilhouette);
