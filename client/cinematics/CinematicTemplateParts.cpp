@@ -9,6 +9,7 @@
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/LayoutAudit.h"
 #include "client/ui/ScreenLayout.h"
+#include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Timeline.h"
@@ -68,12 +69,7 @@ CinematicTextPlayer* TextPlayer(const std::string& name, platform::Transform& pa
 
 // The full-screen canvas of a cinematic, with its backdrop.
 void Canvas(platform::GameObject& root, platform::Color backdrop, int32_t sortingOrder) {
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
-  root.AddComponent<platform::Canvas>()->SetSortingOrder(sortingOrder);
-  auto* scaler = root.AddComponent<platform::CanvasScaler>();
-  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-  scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
+  TemplateParts::ReferenceCanvas(root, sortingOrder);
   platform::GameObject& back = Stretched("Backdrop", *root.transform());
   back.AddComponent<platform::Image>()->SetColor(backdrop);
   // A cinematic covers the whole screen on purpose; one under the interface only with its

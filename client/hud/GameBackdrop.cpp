@@ -4,6 +4,7 @@
 
 #include "client/ui/LayoutAudit.h"
 #include "client/ui/ScreenLayout.h"
+#include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Canvas.h"
@@ -32,12 +33,7 @@ void GameBackdrop::Refresh() {
 
 GameBackdrop& BuildGameBackdrop() {
   platform::GameObject& root = platform::GameObject::Create("GameBackdropCanvas");
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
-  root.AddComponent<platform::Canvas>()->SetSortingOrder(kBackdropOrder);
-  auto* scaler = root.AddComponent<platform::CanvasScaler>();
-  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-  scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
+  TemplateParts::ReferenceCanvas(root, kBackdropOrder);
   // It covers the whole screen on purpose: no panel stands in its way.
   root.AddComponent<LayoutOverlay>();
 

@@ -13,6 +13,7 @@
 #include "client/ui/GameCanvasTable.h"
 #include "client/ui/HudLayout.h"
 #include "client/ui/ScreenLayout.h"
+#include "client/ui/TemplateParts.h"
 #include "client/ui/Tooltips.h"
 #include "client/ui/seams/FriendsPanelSeam.h"
 #include "client/ui/UiPalette.h"
@@ -26,13 +27,7 @@ namespace {
 // small that its text would fall below the readable floor (HudLayout.h); the layout tables fit
 // every window from 1024 x 640 up.
 void BuildCanvasRoot(platform::GameObject& root, uint32_t appearanceBehavior) {
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
-  root.AddComponent<platform::Canvas>();
-  auto* scaler = root.AddComponent<platform::CanvasScaler>();
-  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-  scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
-  scaler->SetMinScaleFactor(HudLayout::kReadableScaleFloor);
+  TemplateParts::ReferenceCanvas(root).SetMinScaleFactor(HudLayout::kReadableScaleFloor);
   root.AddComponent<FWK_ReferenceResolutionScaler>();
   root.AddComponent<platform::CanvasGroup>();
   root.AddComponent<GameCanvas>()->appearanceBehavior = appearanceBehavior;

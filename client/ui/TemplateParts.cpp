@@ -1,8 +1,21 @@
 #include "client/ui/TemplateParts.h"
 
+#include "client/ui/ScreenLayout.h"
 #include "client/ui/UiPalette.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace TemplateParts {
+
+platform::CanvasScaler& ReferenceCanvas(platform::GameObject& root, int32_t sortingOrder) {
+  root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
+  root.AddComponent<platform::Canvas>()->SetSortingOrder(sortingOrder);
+  auto* scaler = root.AddComponent<platform::CanvasScaler>();
+  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
+  scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
+  return *scaler;
+}
 
 platform::GameObject& Child(platform::GameObject& parent, const char* name, platform::Vector2 position,
                             platform::Vector2 size) {

@@ -9,10 +9,18 @@
 #include "platform/ui/LayoutGroups.h"
 #include "platform/ui/UiElements.h"
 
+namespace platform {
+class CanvasScaler;
+}
+
 namespace TemplateParts {
 
 inline constexpr platform::Color kText = UiPalette::Text;
 
+// A screen canvas on `root` drawn at `sortingOrder`: its rect the reference resolution, scaled
+// with the screen and expanded to the window's shape. The scaler comes back for a canvas that
+// sets more of it.
+platform::CanvasScaler& ReferenceCanvas(platform::GameObject& root, int32_t sortingOrder = 0);
 // A child of `parent` with a rectangle of `size` at `position` from its anchor.
 platform::GameObject& Child(platform::GameObject& parent, const char* name, platform::Vector2 position,
                             platform::Vector2 size);

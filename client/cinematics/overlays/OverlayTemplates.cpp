@@ -246,12 +246,7 @@ void BuildGameSceneOverlays(platform::Scene&) {
 }  // namespace
 
 void FullScreenCanvas(platform::GameObject& root, int32_t sortingOrder) {
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
-  root.AddComponent<platform::Canvas>()->SetSortingOrder(sortingOrder);
-  auto* scaler = root.AddComponent<platform::CanvasScaler>();
-  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-  scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
+  TemplateParts::ReferenceCanvas(root, sortingOrder);
   root.AddComponent<LayoutOverlay>();
 }
 

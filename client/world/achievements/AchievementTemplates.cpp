@@ -53,12 +53,7 @@ void BuildCard(platform::GameObject& card) {
 }
 
 void BuildAchievementCanvas(platform::GameObject& root) {
-  root.AddComponent<platform::RectTransform>()->SetSizeDelta(FWK_ReferenceResolutionScaler::kMobileResolution);
-  root.AddComponent<platform::Canvas>()->SetSortingOrder(kAchievementSortingOrder);
-  auto* scaler = root.AddComponent<platform::CanvasScaler>();
-  scaler->SetUiScaleMode(platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetScreenMatchMode(platform::CanvasScaler::ScreenMatchMode::Expand);
-  scaler->SetReferenceResolution(FWK_ReferenceResolutionScaler::kMobileResolution);
+  TemplateParts::ReferenceCanvas(root, kAchievementSortingOrder);
 
   const float height = 3 * kCardSize.y + 2 * UiStyle::Space::Row;
   auto& column = TemplateParts::Child(root, "AchievementPanel", {0, 0}, {kCardSize.x, height});
