@@ -4,6 +4,7 @@
 #include "testserver/ScriptedGame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "protocol/game/Messages.h"
 #include "rules/observations/GameObservations.h"
@@ -52,7 +53,11 @@ ScriptedGame::ScriptedGame(GameTestServer& server, ILogger& logger, const platfo
 }
 
 ScriptedSeat* ScriptedGame::SeatAt(int32_t position) {
-  for (ScriptedSeat& seat : seats_)
+  return const_cast<ScriptedSeat*>(std::as_const(*this).SeatAt(position));
+}
+
+const ScriptedSeat* ScriptedGame::SeatAt(int32_t position) const {
+  for (const ScriptedSeat& seat : seats_)
     if (seat.position == position) return &seat;
   return nullptr;
 }
@@ -339,10 +344,7 @@ void ScriptedGame::RunTestEvents(PlayPhase phase) {
 void ScriptedGame::SendSnapshot(const GameSession& session) {
   const int32_t viewer = session.playerId;
   snapshotTarget_ = session.id;
-  // Only the host starts the game.
-  CapabilitiesMessage capabilities(viewer == humanSeat_ ? static_cast<Capability>(static_cast<int32_t>(Capability::START) |
-                                                                                  static_cast<int32_t>(Capability::MOVE))
-                                                        : Capability::MOVE);
+  CapabilitiesMessage capabilities(CapabilityOf(viewer));
   Send(capabilities);
   OwnInfo own;
   own.myPosition = viewer;

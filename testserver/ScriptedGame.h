@@ -22,7 +22,7 @@
 // state again, the town after GAME_INFO STARTED, whose resync reset drops the client's old town.
 //
 // What the client hears (all reliable-ordered; OBS = an OBSERVATION message):
-//   on READY      CAPABILITIES(START|MOVE), OBS OWN_INFO, OBS DISCUSSION_PLAYER per seat, OBS GAME_MODE,
+//   on READY      CAPABILITIES(MOVE, START for the host), OBS OWN_INFO, OBS DISCUSSION_PLAYER per seat, OBS GAME_MODE,
 //                 OBS LOBBY, SEND_FULL_ROLE_DECK, [OBS PLAYER_IDENTITY once dealt], OBS GAME_INFO
 //                 STARTED, then the town: OBS MOVE_TOKEN, OBS PLAYER_CUSTOMIZATIONS per seat with
 //                 OBS AVATAR (a dead seat: OBS DEAD_BODY and OBS SILHOUETTE_AVATAR, isMe for the
@@ -44,9 +44,10 @@
 //                 WHO_DIED_AND_HOW_PHASE, CHAT_LOG who died, OBS DISCUSSION_PLAYER (dead), then
 //                 the death in town: OBS DEAD_BODY, OBS AVATAR STOPPED, OBS SILHOUETTE_AVATAR
 //   VOTING        OBS GAME_INFO, OBS PLAYER_VOTING per bot vote (and per vote of the client)
-//   TRIAL         defense: OBS GAME_INFO, TRIAL_STATE(DEFENSE); judgment: TRIAL_STATE(VOTING),
-//                 VOTE_JUDGMENT per bot (and the client's, echoed); verdict: CHAT_LOG judgment
-//                 per voter, TRIAL_STATE(RESULTS, verdict), CHAT_LOG verdict, [KILL_RECORD,
+//   TRIAL         defense: OBS GAME_INFO, TRIAL_STATE(DEFENSE); judgment: CAPABILITIES (TRIAL added
+//                 for a living seat not on trial), TRIAL_STATE(VOTING), VOTE_JUDGMENT per bot (and
+//                 the client's, echoed); verdict: CHAT_LOG judgment per voter, TRIAL_STATE(RESULTS,
+//                 verdict), CAPABILITIES (TRIAL taken back), CHAT_LOG verdict, [KILL_RECORD,
 //                 OBS DISCUSSION_PLAYER and the death in town when guilty]
 //   human's death (option) WHO_DIED..: as for a victim, then OBS ROLE_CARD (deadStatus DEAD)
 //   doom (option) NIGHT: DOOM(human, NEW, VIGILANTE_GUILT); WHO_DIED..: DOOM(bot, FINAL,
@@ -326,6 +327,7 @@ class ScriptedGame {
   void RunTestEvents(PlayPhase phase);
   double Now() const { return clock_.MonotonicSeconds(); }
   ScriptedSeat* SeatAt(int32_t position);
+  const ScriptedSeat* SeatAt(int32_t position) const;
 
   // ---- the lobby and names (ScriptedLobby.cpp) --------------------------------------------------
   void StartLobby();
@@ -397,6 +399,10 @@ class ScriptedGame {
   void HandleNightPick(int32_t seat, const MenuChoiceMessage& choice);
   // The updated role card of a client's seat that died.
   void SendDeadCard(const ScriptedSeat& seat);
+  // What a seat's client may do now: MOVE always, START for the host, TRIAL while the town
+  // judges and the seat is a living one that does not stand trial.
+  Capability CapabilityOf(int32_t position) const;
+  void SendCapabilities();
   // WHO_DIED_AND_HOW: the night's victims.
   void ReportDeaths();
   void SendDoomNotices(PlayPhase phase);

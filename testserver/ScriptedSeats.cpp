@@ -58,6 +58,24 @@ void ScriptedGame::ToEachHuman(const std::function<void(const ScriptedSeat&)>& s
     if (const ScriptedSeat* seat = SeatAt(position)) ToSeat(position, [&] { send(*seat); });
 }
 
+Capability ScriptedGame::CapabilityOf(int32_t position) const {
+  int32_t bits = static_cast<int32_t>(Capability::MOVE);
+  // Only the host starts the game.
+  if (position == humanSeat_) bits |= static_cast<int32_t>(Capability::START);
+  // While the town judges, every living seat but the defendant's may cast a judgment.
+  const ScriptedSeat* seat = SeatAt(position);
+  if (trialPhase_ == TrialPhase::VOTING && seat != nullptr && seat->alive && position != defendant_)
+    bits |= static_cast<int32_t>(Capability::TRIAL);
+  return static_cast<Capability>(bits);
+}
+
+void ScriptedGame::SendCapabilities() {
+  ToEachHuman([this](const ScriptedSeat& seat) {
+    CapabilitiesMessage capabilities(CapabilityOf(seat.position));
+    Send(capabilities);
+  });
+}
+
 void ScriptedGame::SendDeadCard(const ScriptedSeat& seat) {
   if (!IsHumanSeat(seat.position)) return;
   RoleCardData card;

@@ -49,6 +49,8 @@ void ScriptedGame::StartJudgment() {
     Send(submitted);
     SendChatLine(defendant_, "I am innocent, I swear.");
   }
+  // The judges learn they may judge before the judgment opens.
+  SendCapabilities();
   TrialStateMessage trial(TrialData(defendant_, TrialProsecutor(), TrialPhase::VOTING, static_cast<float>(options_.judgmentSeconds), TrialVerdict::NONE, false));
   Send(trial);
   for (const ScriptedSeat& seat : seats_) {
@@ -75,6 +77,7 @@ void ScriptedGame::AnnounceVerdict() {
   verdict_ = guilty > innocent ? TrialVerdict::GUILTY : TrialVerdict::INNOCENT;
   TrialStateMessage trial(TrialData(defendant_, TrialProsecutor(), TrialPhase::RESULTS, static_cast<float>(options_.verdictSeconds), verdict_, false));
   Send(trial);
+  SendCapabilities();
   ChatLogMessage verdictLine(std::make_shared<ChatLogTrialVerdictEntry>(defendant_, verdict_));
   Send(verdictLine);
   logger_.Log(std::string("ScriptedGame: the verdict is ") + (verdict_ == TrialVerdict::GUILTY ? "guilty" : "innocent") + " (" +
@@ -96,8 +99,8 @@ void ScriptedGame::AnnounceVerdict() {
 
 void ScriptedGame::HandleJudgment(int32_t seat, const JudgmentVoteMessage& judgment) {
   if (playPhase_ != PlayPhase::TRIAL || defendant_ < 0 || seat == defendant_) return;
-  if (const ScriptedSeat* judge = SeatAt(seat); judge == nullptr || !judge->alive) {
-    logger_.LogWarning("ScriptedGame: refused a judgment of seat " + std::to_string(seat) + ": the seat is not in play");
+  if (!HasCapability(CapabilityOf(seat), Capability::TRIAL)) {
+    logger_.LogWarning("ScriptedGame: refused a judgment of seat " + std::to_string(seat) + ": the seat may not judge now");
     return;
   }
   const bool changed = judgments_.count(seat) != 0;
