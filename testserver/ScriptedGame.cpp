@@ -9,6 +9,7 @@
 #include "protocol/game/Messages.h"
 #include "rules/observations/GameObservations.h"
 #include "rules/observations/PlayerObservations.h"
+#include "testserver/ScriptedWrapUp.h"
 
 namespace testserver {
 
@@ -26,6 +27,8 @@ ScriptedGameOptions ScriptedGameOptions::Realistic() {
   options.nightSeconds = 30;
   options.whoDiedSeconds = 8;
   options.resultsSeconds = 15;
+  // A person plays these games: the results wait for the end scenes, when they are on.
+  options.endScenes.resultsAfterScenes = true;
   options.votingDays = 2;
   options.chatLinesPerDiscussion = 5;
   return options;
@@ -253,7 +256,9 @@ void ScriptedGame::BuildSchedule() {
     schedule_.push_back({GamePhase::PLAY, PlayPhase::TRIAL, o.judgmentSeconds, day});
     schedule_.push_back({GamePhase::PLAY, PlayPhase::TRIAL, o.verdictSeconds, day});
   }
-  schedule_.push_back({GamePhase::RESULTS, PlayPhase::NONE, o.resultsSeconds, 0});
+  double results = o.resultsSeconds;
+  if (o.endScenes.enabled && o.endScenes.resultsAfterScenes) results += EndScenesSeconds();
+  schedule_.push_back({GamePhase::RESULTS, PlayPhase::NONE, results, 0});
   // A phase takes some time, so that a clock step always ends.
   for (Step& step : schedule_) step.seconds = std::max(step.seconds, 0.01);
 }

@@ -114,9 +114,12 @@ struct ScriptedGameOptions {
   // The end scenes (ScriptedWrapUp.cpp): a victory scene and a wrap-up after the results, and a
   // reported body and a bell in the first day's discussion; `ranked` makes the wrap-up the
   // ranked one. Off by default: the scenes hide the game interface.
+  // `resultsAfterScenes` makes the results last the two scenes and then `resultsSeconds`, so
+  // that a person sees the results with their way home once the scenes are over.
   struct EndScenes {
     bool enabled = false;
     bool ranked = false;
+    bool resultsAfterScenes = false;
   } endScenes;
   // the town's shared props (ScriptedProps.h): a bed, a totem, two teleporters and the lobby's
   // tappable props, answered for every client, and the drawbridge down through each night.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "rules/cinematics/CinematicEntries.h"
+#include "rules/records/Tuning.h"
 
 namespace testserver {
 
@@ -12,6 +13,11 @@ PlayCinematicMessage FactionWinsScene(const std::vector<ScriptedSeat>& seats, Fa
   for (const ScriptedSeat& seat : seats)
     if (seat.faction == winner) data.entries.push_back({seat.position, seat.alive, ScriptedLookOf(seat.position, seat.isBot).skinId, seat.role});
   return PlayCinematicMessage(std::make_shared<FactionWinsCinematicEntry>(std::move(data)));
+}
+
+double EndScenesSeconds() {
+  constexpr double kStartingMoment = 2;
+  return Tuning::VICTORY_CINEMATIC_TIME_ZERA + Tuning::WRAPUP_TIME + kStartingMoment;
 }
 
 PlayCinematicMessage WrapUpScene(const std::vector<ScriptedSeat>& seats, FactionType winner, bool ranked) {

@@ -335,7 +335,26 @@ void ClientApp::RunFrame() {
 }
 
 void ClientApp::DrivePlayMode() {
-  if (settings_.playMode.empty() || !homeReachedAt_) return;
+  // A person in a window joins by hand; a matchmade game still ends at home after its
+  // results, as it does for the client that plays by itself. A hosted lobby stays for its
+  // next game, and proxy mode, which has no home, in its game.
+  if (settings_.proxy) return;
+  const bool byHand = settings_.playMode.empty();
+  if (byHand && !settings_.homeAfterResults) return;
+  if (byHand) {
+    if (playStep_ == PlayStep::Home || playStep_ == PlayStep::Back) {
+      if (Gamewise::IsGameInfoAvailable() && GameTypeExtensions::IsNonHostedGameMode(Gamewise::GetCurrentGameType()))
+        playStep_ = PlayStep::Joining;
+      return;
+    }
+    // Left by the player (Return Home on the results, the settings) before the game was over.
+    if (playStep_ != PlayStep::Leaving && !Gamewise::GetCurrentGameSim()) {
+      playStep_ = PlayStep::Home;
+      return;
+    }
+  } else if (!homeReachedAt_) {
+    return;
+  }
   switch (playStep_) {
     case PlayStep::Home: {
       auto* home = platform::Object::FindObjectOfType<HomeSceneController>(false);
@@ -368,6 +387,7 @@ void ClientApp::DrivePlayMode() {
       if (!homeSceneLoaded_ || engine_->pendingOperations() != 0) return;
       write_("home: back as " + Service::Home().UserService().UserInfo().AccountName);
       playStep_ = PlayStep::Back;
+      if (byHand) return;
       if (settings_.exitAfterHome && endReason_ == EndReason::Running) endReason_ = EndReason::HomeReached;
       return;
     case PlayStep::Back:

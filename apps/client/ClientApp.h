@@ -61,6 +61,10 @@ struct ClientSettings {
   // "play-mode": the mode a headless run picks on the home scene, as a player would: Play, the
   // mode, Join; after the game's results it leaves for home. Empty: no such driving.
   std::string playMode;
+  // A person plays in the client's window: a matchmade game joined by hand ends at home once
+  // its results are over, as a game played by "play-mode" does. Off for the tests that drive
+  // the client in their own process and stay in the lobby after the results.
+  bool homeAfterResults = false;
 
   // From the process's launch flags (CommandLineArgs) and the configuration.
   static ClientSettings Read(const LocalConfig& config);

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
       std::cout << "client: window open (" << window->Describe() << ")" << std::endl;
     }
   }
+  settings.homeAfterResults = !settings.headless;
   const int status = [&] {
     clientapp::ClientApp app(settings, clientapp::WriteLinesTo(std::cout));
     if (!app.Start()) return 1;

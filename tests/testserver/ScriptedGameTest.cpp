@@ -16,6 +16,7 @@
 #include "rules/observations/ZireObservations.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/testserver/GameTestClient.h"
+#include "testserver/ScriptedWrapUp.h"
 
 using namespace platform::net;
 using testserver::GameTestServer;
@@ -645,3 +646,35 @@ TEST_F(ScriptedGameTest, RepickVotesInTheCustomLobbyAreCountedAndAnswered) {
   }
   EXPECT_EQ(game->RepicksRefused(), 0);
 }
+
+// A person's game waits for the end scenes: the results last the victory scene and the wrap-up,
+// then their own time, so the results and their way home are on screen once the scenes end.
+// The tests' games keep their results as short as they ask.
+struct ResultsCase {
+  bool endScenes, afterScenes;
+  double seconds;
+};
+class ScriptedResultsTest : public ScriptedGameTest, public ::testing::WithParamInterface<ResultsCase> {};
+
+TEST_P(ScriptedResultsTest, TheResultsLastTheEndScenesOnlyWhenAPersonWaitsForThem) {
+  EXPECT_TRUE(ScriptedGameOptions::Realistic().endScenes.resultsAfterScenes);
+  ScriptedGameOptions options;
+  options.bots = 3;
+  options.resultsSeconds = 5;
+  options.endScenes.enabled = GetParam().endScenes;
+  options.endScenes.resultsAfterScenes = GetParam().afterScenes;
+  ASSERT_NO_FATAL_FAILURE(Start(options));
+  ASSERT_NO_FATAL_FAILURE(JoinAndReady());
+  ASSERT_TRUE(StepUntil([&] { return game->Phase() == GamePhase::RESULTS; }));
+  const double from = clock.MonotonicSeconds();
+  ASSERT_TRUE(StepUntil([&] { return game->GamesFinished() == 1; }, 5000));
+  EXPECT_NEAR(clock.MonotonicSeconds() - from, GetParam().seconds, 0.15);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndScenes, ScriptedResultsTest,
+                         ::testing::Values(ResultsCase{true, true, 5 + testserver::EndScenesSeconds()}, ResultsCase{true, false, 5},
+                                           ResultsCase{false, true, 5}),
+                         [](const ::testing::TestParamInfo<ResultsCase>& info) {
+                           return std::string(info.param.endScenes ? "Scenes" : "NoScenes") +
+                                  (info.param.afterScenes ? "WaitedFor" : "NotWaitedFor");
+                         });

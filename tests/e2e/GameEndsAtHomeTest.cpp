@@ -1,0 +1,61 @@
+// A matchmade game that a person joined by hand in the client's window ends at home: once its
+// results are over and the server has the game back in its lobby, the client leaves for the
+// home scene instead of staying for the next game the lobby would start by itself. The client
+// the tests drive stays, as the other tests of this folder expect.
+
+#include <gtest/gtest.h>
+
+#include "client/game/Gamewise.h"
+#include "client/home/home/HomeSceneController.h"
+#include "platform/core/GameObject.h"
+#include "tests/e2e/InProcessFixture.h"
+
+namespace {
+
+class GameEndsAtHomeTest : public e2e::InProcessFixture {
+ protected:
+  // The servers and a client whose settings are a windowed run's on this point.
+  void StartForAPerson(const testserver::ScriptedGameOptions& options, bool homeAfterResults) {
+    gameServer = std::make_unique<testserver::GameTestServer>(serverLog, game);
+    ASSERT_TRUE(gameServer->Start());
+    home.gameServerPort = gameServer->Port();
+    homeServer = std::make_unique<testserver::HomeTestServer>(serverLog, home);
+    ASSERT_TRUE(homeServer->Start());
+    scripted = std::make_unique<testserver::ScriptedGame>(*gameServer, serverLog, realClock, options);
+    const auto config = e2e::WriteClientConfig(dir.Path(), e2e::ClientConfig::ForPort(homeServer->Port()));
+    setenv("ZIRE_CLIENT_CONFIG", config.string().c_str(), 1);
+    clientapp::ClientSettings settings = clientapp::ClientSettings::Read(LocalConfig::Load(config));
+    settings.headless = true;  // nobody to draw for; the rule under test is the window's
+    settings.homeAfterResults = homeAfterResults;
+    app = std::make_unique<clientapp::ClientApp>(settings, [this](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(app->Start());
+    ASSERT_NO_FATAL_FAILURE(SignInAndRequestClassicGame());
+    ASSERT_TRUE(Pump([] { return Gamewise::IsGameInfoAvailable() && !Gamewise::IsNonePhase(); })) << Dump();
+  }
+  static testserver::ScriptedGameOptions ShortGame() {
+    testserver::ScriptedGameOptions options = QuickGameOptions();
+    options.SetAllPhaseSeconds(0.4);
+    return options;
+  }
+};
+
+TEST_F(GameEndsAtHomeTest, AfterTheResultsAGameJoinedByHandInTheWindowEndsAtHome) {
+  ASSERT_NO_FATAL_FAILURE(StartForAPerson(ShortGame(), true));
+  ASSERT_TRUE(Pump([] { return Gamewise::IsResultsPhase(); }, 60000)) << Dump();
+  ASSERT_TRUE(WaitForLine("game: leaving after the results")) << Dump();
+  ASSERT_TRUE(WaitForLine("home: back as LocalPlayer")) << Dump();
+  EXPECT_EQ(scripted->GamesFinished(), 1);
+  EXPECT_EQ(Gamewise::GetCurrentGameSim(), nullptr);
+  auto* homeScene = platform::Object::FindObjectOfType<HomeSceneController>(false);
+  EXPECT_TRUE(homeScene && homeScene->started());
+}
+
+TEST_F(GameEndsAtHomeTest, WithoutAPersonTheClientStaysInTheLobbyAfterTheResults) {
+  ASSERT_NO_FATAL_FAILURE(StartForAPerson(ShortGame(), false));
+  ASSERT_TRUE(Pump([&] { return scripted->GamesFinished() == 1 && Gamewise::IsLobbyPhase(); }, 60000)) << Dump();
+  for (int i = 0; i < 30; ++i) app->RunFrame();
+  EXPECT_TRUE(Gamewise::IsLobbyPhase());
+  EXPECT_FALSE(HasLine("game: leaving after the results"));
+}
+
+}  // namespace
