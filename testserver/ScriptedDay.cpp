@@ -61,8 +61,24 @@ void ScriptedGame::SendBotLinesDue(double now) {
 
 // ---- the voting ---------------------------------------------------------------------------------
 
+int32_t ScriptedGame::VotesToPutOnTrial() const {
+  int32_t living = 0;
+  for (const ScriptedSeat& seat : seats_) living += seat.alive ? 1 : 0;
+  return living / 2 + 1;
+}
+
+void ScriptedGame::SendVotesNeeded(bool always) {
+  std::vector<PlayerVotingState> votes;
+  for (const auto& [voter, target] : votes_) votes.push_back({voter, target, 1});
+  if (!SharedUtils::UpdateVotesNeeded(votes, VotesToPutOnTrial(), votesNeeded_) && !always) return;
+  SendObservation<VotesNeededObservation>(ObservationStatus::UPDATED, votesNeeded_);
+}
+
 void ScriptedGame::CastBotVotes() {
   votes_.clear();
+  // The count the town needs goes out as the voting opens, then with every vote that moves it.
+  votesNeeded_ = {};
+  SendVotesNeeded(true);
   std::vector<int32_t> candidates;
   for (const ScriptedSeat& seat : seats_)
     if (seat.alive && seat.position != humanSeat_) candidates.push_back(seat.position);
@@ -78,6 +94,7 @@ void ScriptedGame::CastBotVotes() {
     votes_[seat.position] = target;
     PlayerVotingState vote{seat.position, target, 1};
     SendObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote);
+    SendVotesNeeded(false);
   }
 }
 
@@ -104,6 +121,7 @@ void ScriptedGame::HandleVote(int32_t seat, const MenuChoiceMessage& choice) {
     votes_.erase(seat);
   }
   SendObservation<PlayerVotingObservation>(ObservationStatus::UPDATED, vote);
+  SendVotesNeeded(false);
 }
 
 }  // namespace testserver

@@ -43,7 +43,8 @@
 //   WHO_DIED..    OBS GAME_INFO, OBS DAYTIME(DAY n), CHAT_LOG day, then per victim KILL_RECORD,
 //                 WHO_DIED_AND_HOW_PHASE, CHAT_LOG who died, OBS DISCUSSION_PLAYER (dead), then
 //                 the death in town: OBS DEAD_BODY, OBS AVATAR STOPPED, OBS SILHOUETTE_AVATAR
-//   VOTING        OBS GAME_INFO, OBS PLAYER_VOTING per bot vote (and per vote of the client)
+//   VOTING        OBS GAME_INFO, OBS VOTES_NEEDED, OBS PLAYER_VOTING per bot vote (and per vote of
+//                 the client), each followed by OBS VOTES_NEEDED when the tally moved
 //   TRIAL         defense: OBS GAME_INFO, TRIAL_STATE(DEFENSE); judgment: CAPABILITIES (TRIAL added
 //                 for a living seat not on trial), TRIAL_STATE(VOTING), VOTE_JUDGMENT per bot (and
 //                 the client's, echoed); verdict: CHAT_LOG judgment per voter, TRIAL_STATE(RESULTS,
@@ -373,6 +374,10 @@ class ScriptedGame {
   void ScheduleBotLines(double seconds);
   void SendBotLinesDue(double now);
   void CastBotVotes();
+  // Half the living and one more put a player on trial.
+  int32_t VotesToPutOnTrial() const;
+  // VOTES_NEEDED when the tally's leader, its votes or the count changed (or `always`).
+  void SendVotesNeeded(bool always);
   void HandleVote(int32_t seat, const MenuChoiceMessage& choice);
 
   // ---- the trial (ScriptedTrial.cpp) ------------------------------------------------------------
@@ -479,6 +484,7 @@ class ScriptedGame {
   // the day and the trial
   std::vector<TimedChat> pendingChat_;
   std::map<int32_t, int32_t> votes_;
+  VotesNeededState votesNeeded_;
   std::map<int32_t, JudgmentVote::JudgmentVoteEnum> judgments_;
   int32_t defendant_ = -1;
   TrialVerdict verdict_ = TrialVerdict::NONE;

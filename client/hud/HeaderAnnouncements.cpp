@@ -104,7 +104,8 @@ std::string HeaderAnnouncements::VotesNeededLine() const {
 
 platform::Routine HeaderAnnouncements::ShowVotesNeededAnnouncement() {
   co_await platform::WaitSeconds{Tuning::VOTE_START_ANNOUNCEMENT_TIME + 1};
-  if (!HudGame().Game().IsVotingPhase()) co_return;
+  // Until the server has said how many votes it takes, there is no count to announce.
+  if (!HudGame().Game().IsVotingPhase() || m_votesNeeded <= 0) co_return;
   Clear();
   AddLine(VotesNeededLine());
 }
@@ -116,7 +117,7 @@ void HeaderAnnouncements::HandleVotesNeededObservation(const VotesNeededState& s
 }
 
 void HeaderAnnouncements::UpdateVotesNeededDisplay() {
-  if (!HudGame().Game().IsVotingPhase()) return;
+  if (!HudGame().Game().IsVotingPhase() || m_votesNeeded <= 0) return;
   Clear();
   AddLine(VotesNeededLine());
 }

@@ -1,5 +1,5 @@
-// The trial's judgment of a whole scripted game, in the client's game scene with its HUD,
-// headless: the canvas manager makes the judgment canvas from what the server tells this seat
+// The vote and the trial's judgment of a whole scripted game, in the client's game scene with its
+// HUD, headless: the vote opens with the count of votes the town needs; the canvas manager makes the judgment canvas from what the server tells this seat
 // (it may judge only while the town judges), the player clicks Guilty where the button is drawn,
 // through the UI's event system as a pointer comes, and the vote reaches the server; the canvas
 // goes with the judgment. The server runs on its own manual clock, which moves on only once the
@@ -10,6 +10,7 @@
 
 #include "client/chat/ChatInstall.h"
 #include "client/game/GameInstall.h"
+#include "client/game/GameObservations.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
@@ -80,6 +81,14 @@ TEST_F(JudgmentGameTest, ALivingJurorClicksGuiltyOnTheDrawnButtonAndTheServerCou
   options.votingDays = 1;
   options.targetLists = true;
   ASSERT_NO_FATAL_FAILURE(Start(options));
+
+  // The vote opens with the count the town needs: half the seven living and one more.
+  ASSERT_TRUE(scene.RunUntil([&] {
+    GameSimulation* sim = Gamewise::GetCurrentGameSim();
+    return scene.CaughtUp() && Gamewise::GetCurrentPlayPhase() == PlayPhase::VOTING && sim &&
+           sim->observations->votesNeededObservation.Data->requiredVotes != 0;
+  })) << scene.Log();
+  EXPECT_EQ(Gamewise::GetCurrentGameSim()->observations->votesNeededObservation.Data->requiredVotes, 4);
 
   // No judgment canvas before the town judges, even in the trial's defence.
   bool judgmentBeforeItsTime = false;

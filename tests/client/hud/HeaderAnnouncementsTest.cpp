@@ -91,6 +91,22 @@ struct HeaderTest : testsupport::ScreenFixture {
   HeaderAnnouncements* header = nullptr;
 };
 
+// Before the server said how many votes it takes (or when it says none), the header names no
+// count: "0 votes are needed" would tell the player nothing true.
+TEST_F(HeaderTest, AVotingWithoutACountFromTheServerNamesNone) {
+  ASSERT_NE(header, nullptr);
+  SetGamePhase(GamePhase::PLAY, PlayPhase::VOTING);
+  RunFor(Tuning::VOTE_START_ANNOUNCEMENT_TIME + 1.5);
+  EXPECT_EQ(Shown(), kHidden);
+  store().votesNeededObservation.Data->requiredVotes = 0;
+  store().votesNeededObservation.Data->currentVotes = 1;
+  store().votesNeededObservation.Broadcast();
+  EXPECT_EQ(Shown(), kHidden);
+  store().votesNeededObservation.Data->requiredVotes = 5;
+  store().votesNeededObservation.Broadcast();
+  EXPECT_EQ(Shown(), White("5") + " votes needed") << "the count shows once it came";
+}
+
 TEST_F(HeaderTest, PlayPhasesShowTheirLinesForTheirTimes) {
   ASSERT_NE(header, nullptr);
   EXPECT_EQ(Shown(), kHidden) << "starts cleared";
