@@ -7,6 +7,12 @@ Vote AfterInnocentTap(Vote current) { return current == Vote::INNOCENT ? Vote::A
 
 int LadyJusticeState(bool insane, Vote current) { return insane ? 4 : static_cast<int>(current); }
 
+std::string LadyJusticeSprite(bool insane, Vote current) {
+  if (!insane && current == Vote::GUILTY) return "TrialReportIcons/Guilty";
+  if (!insane && current == Vote::INNOCENT) return "TrialReportIcons/Innocent";
+  return "TrialReportIcons/Abstain";
+}
+
 ButtonLook Buttons(bool insane, Vote current) {
   if (insane) return {false, false, false};
   return {true, current == Vote::GUILTY, current == Vote::INNOCENT};

@@ -18,6 +18,9 @@ Vote AfterGuiltyTap(Vote current);
 Vote AfterInnocentTap(Vote current);
 // The figure's "State": the vote's number, or 4 while the player is insane.
 int LadyJusticeState(bool insane, Vote current);
+// The figure's picture: the chosen side's mark, the abstention's while no side is chosen or
+// the player is insane.
+std::string LadyJusticeSprite(bool insane, Vote current);
 
 struct ButtonLook {
   bool enabled = true;

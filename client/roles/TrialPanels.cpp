@@ -71,6 +71,7 @@ void HudJudgmentPanelController::Vote(JudgmentVote::JudgmentVoteEnum vote) {
 
 void HudJudgmentPanelController::UpdateLadyJustice() {
   if (ladyJusticeAnimator) ladyJusticeAnimator->SetInteger("State", JudgmentRules::LadyJusticeState(AmIInsane(), currentVote));
+  if (ladyJustice) ladyJustice->SetSprite(platform::Sprite::Create(JudgmentRules::LadyJusticeSprite(AmIInsane(), currentVote), {72, 72}));
 }
 
 void HudJudgmentPanelController::UpdateVotingButtons() {

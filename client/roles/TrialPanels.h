@@ -33,6 +33,7 @@ class HudJudgmentPanelController final : public UIController {
   platform::Ref<FWK_Button> guiltyButton;
   platform::Ref<FWK_Button> innocentbutton;
   platform::Ref<platform::Animator> ladyJusticeAnimator;
+  platform::Ref<platform::Image> ladyJustice;
   JudgmentVote::JudgmentVoteEnum currentVote = JudgmentVote::JudgmentVoteEnum::NONE;
   // The viewers' counts; shown only while a streamer link is connected.
   platform::Ref<platform::GameObject> _twitchPanel;

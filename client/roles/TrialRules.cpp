@@ -4,6 +4,23 @@
 
 namespace TrialRules {
 
+const char* StandCaptionKey(TrialPhase trialPhase) {
+  switch (trialPhase) {
+    case TrialPhase::PROSECUTION:
+      return "GUI_TRIAL_STAND_PROSECUTION";
+    case TrialPhase::DEFENSE:
+      return "GUI_TRIAL_STAND_DEFENSE";
+    case TrialPhase::VOTING:
+      return "GUI_TRIAL_STAND_JUDGMENT";
+    case TrialPhase::RESULTS:
+      return "GUI_TRIAL_STAND_VERDICT";
+    case TrialPhase::LAST_WORDS:
+      return "GUI_TRIAL_STAND_LAST_WORDS";
+    default:
+      return "GUI_TRIAL_STAND_ON_TRIAL";
+  }
+}
+
 bool ShowsTrialElements(PlayPhase playPhase, TrialPhase trialPhase) {
   if (playPhase != PlayPhase::TRIAL) return false;
   switch (trialPhase) {

@@ -214,8 +214,16 @@ struct PhaseShot {
 constexpr PhaseShot kPhaseShots[] = {
     {"lobby", "01-lobby"},         {"names", "02-names"},  {"role-reveal", "03-role-reveal"},
     {"day", "04-day"},             {"voting", "05-day-voting"}, {"trial", "06-day-trial"},
+    {"judgment", "06-day-trial-judgment"},
     {"night", "07-night"},         {"who-died", "08-who-died"}, {"results", "09-results"},
 };
+
+// The phase as the player names it, the trial's judgment apart from its defence and verdict.
+std::string ShotPhaseName() {
+  const TrialData* trial = Gamewise::GetCurrentTrialData();
+  if (Gamewise::IsTrialPhase() && trial && trial->trialPhase == TrialPhase::VOTING) return "judgment";
+  return e2e::PhaseName();
+}
 
 // A panel's ground as drawn: its palette colour, or (for panels drawn from their own art) any
 // colour that is neither the cleared window, white nor the placeholder.
@@ -269,6 +277,7 @@ TEST_P(GameArtPhaseWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
   const PanelProbe reveal{"RoleRevealOverlay", "the dealt role", UiPalette::Panel};
   const PanelProbe clock{"HudTimeChangePanel", "the clock", UiPalette::Panel};
   const PanelProbe trial{"TrialPanel", "the defendant's block", UiPalette::Panel};
+  const PanelProbe judgment{"HudJudgmentPanel", "the Guilty and Innocent buttons", UiPalette::Panel};
   const std::map<std::string, std::vector<PanelProbe>> probes{
       {"lobby", {chat}},
       {"names", {chat, clock}},
@@ -276,6 +285,7 @@ TEST_P(GameArtPhaseWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
       {"day", {chat, list, card}},
       {"voting", {chat, list, card}},
       {"trial", {chat, trial}},
+      {"judgment", {chat, trial, judgment}},
       {"night", {chat, list, card, clock}},
       {"results", {chat}},
   };
@@ -284,7 +294,7 @@ TEST_P(GameArtPhaseWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
   std::string current;
   int framesIn = 0;
   ASSERT_TRUE(Pump([&] {
-    const std::string phase = e2e::PhaseName();
+    const std::string phase = ShotPhaseName();
     if (phase != current) current = phase, framesIn = 0;
     if (phase.empty() || seen.contains(phase) || ++framesIn < 12) return scripted->GamesFinished() == 1;
     seen.insert(phase);

@@ -48,10 +48,11 @@ TEST_F(TrialPanelsTest, EachTapSendsOneVoteAndASecondTapOnTheSameSideWithdrawsIt
     std::vector<V> sent;
     int figure;
     bool guiltySelected, innocentSelected;
+    const char* picture;  // the figure's mark of the choice
   } cases[] = {
-      {"guilty twice", {true, true}, {V::GUILTY, V::ABSTAIN}, 1, false, false},
-      {"guilty then innocent", {true, false}, {V::GUILTY, V::INNOCENT}, 3, false, true},
-      {"innocent then guilty", {false, true}, {V::INNOCENT, V::GUILTY}, 2, true, false},
+      {"guilty twice", {true, true}, {V::GUILTY, V::ABSTAIN}, 1, false, false, "TrialReportIcons/Abstain"},
+      {"guilty then innocent", {true, false}, {V::GUILTY, V::INNOCENT}, 3, false, true, "TrialReportIcons/Innocent"},
+      {"innocent then guilty", {false, true}, {V::INNOCENT, V::GUILTY}, 2, true, false, "TrialReportIcons/Guilty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -64,6 +65,8 @@ TEST_F(TrialPanelsTest, EachTapSendsOneVoteAndASecondTapOnTheSameSideWithdrawsIt
     EXPECT_EQ(Figure(*panel), c.figure);
     EXPECT_EQ(panel->guiltyButton->selected(), c.guiltySelected);
     EXPECT_EQ(panel->innocentbutton->selected(), c.innocentSelected);
+    ASSERT_TRUE(panel->ladyJustice && panel->ladyJustice->sprite());
+    EXPECT_EQ(panel->ladyJustice->sprite()->name(), c.picture);
     platform::Object::Destroy(roots.back());
     Frame();
   }
@@ -123,15 +126,31 @@ struct TrialPanelTest : TrialPanelsTest {
 TEST_F(TrialPanelTest, TheTrialBlockShowsInTheSpeakingVotingAndResultPhases) {
   TrialPanel* panel = MakeTrial();
   ASSERT_NE(panel, nullptr);
-  const std::pair<TrialPhase, bool> cases[] = {
-      {TrialPhase::DEFENSE, true},      {TrialPhase::LAST_WORDS, true}, {TrialPhase::VOTING, true},
-      {TrialPhase::PROSECUTION, true},  {TrialPhase::RESULTS, true},    {TrialPhase::PRE_DEFENSE, false},
-      {TrialPhase::EXECUTION, false},   {TrialPhase::STARTING, false},  {TrialPhase::PROSECUTION_LAST_WORDS, false},
+  // Shown, its caption says that this is a trial and which step of it, over the defendant.
+  struct Case {
+    TrialPhase phase;
+    bool shown;
+    const char* caption;
+  } cases[] = {
+      {TrialPhase::DEFENSE, true, "GUI_TRIAL_STAND_DEFENSE"},
+      {TrialPhase::LAST_WORDS, true, "GUI_TRIAL_STAND_LAST_WORDS"},
+      {TrialPhase::VOTING, true, "GUI_TRIAL_STAND_JUDGMENT"},
+      {TrialPhase::PROSECUTION, true, "GUI_TRIAL_STAND_PROSECUTION"},
+      {TrialPhase::RESULTS, true, "GUI_TRIAL_STAND_VERDICT"},
+      {TrialPhase::PRE_DEFENSE, false, nullptr},
+      {TrialPhase::EXECUTION, false, nullptr},
+      {TrialPhase::STARTING, false, nullptr},
+      {TrialPhase::PROSECUTION_LAST_WORDS, false, nullptr},
   };
-  for (auto [phase, shown] : cases) {
-    SCOPED_TRACE(ToString(phase));
-    SetTrial(phase);
-    EXPECT_EQ(panel->trialElements->activeSelf(), shown);
+  platform::Transform* caption = panel->trialElements->transform()->Find("TrialCaption");
+  ASSERT_NE(caption, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.phase));
+    SetTrial(c.phase);
+    EXPECT_EQ(panel->trialElements->activeSelf(), c.shown);
+    if (!c.caption) continue;
+    Frame();
+    EXPECT_EQ(caption->gameObject()->GetComponent<platform::TextLabel>()->text(), c.caption);
   }
 }
 
