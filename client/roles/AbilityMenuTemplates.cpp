@@ -1,5 +1,7 @@
 #include "client/roles/AbilityMenuTemplates.h"
 
+#include <algorithm>
+
 #include "client/roles/AbilityMenuElementsPanel.h"
 #include "client/roles/HxmAbilityPanel.h"
 #include "client/roles/PlayerEffectPopup.h"
@@ -32,15 +34,32 @@ platform::TextLabel* RowLabel(GameObject& row, const char* name, float x, float 
   return label;
 }
 
+platform::Color Shade(platform::Color c, float by) {
+  auto channel = [by](float v) { return std::min(v * by, 1.0f); };
+  return {channel(c.r), channel(c.g), channel(c.b), c.a};
+}
+
+platform::ColorBlock TargetButtonColors() {
+  platform::ColorBlock colors;
+  colors.normalColor = UiPalette::Button;
+  colors.highlightedColor = Shade(UiPalette::Button, 1.15f);
+  colors.pressedColor = Shade(UiPalette::Button, 0.8f);
+  colors.selectedColor = UiPalette::Accent;
+  colors.disabledColor = UiPalette::Button.WithAlpha(0.5f);
+  return colors;
+}
+
 FWK_Button* TargetButton(GameObject& row, const char* name, float x, platform::Ref<platform::CanvasGroup>& group,
                          platform::Ref<platform::TextLabel>& text, platform::Ref<platform::Image>& sprite) {
   GameObject& holder = Child(row, name, {x, 0}, kTargetButton);
   group = holder.AddComponent<platform::CanvasGroup>();
   GameObject& object = Child(holder, "Button", Vector2::Zero(), kTargetButton);
   auto* image = object.AddComponent<platform::Image>();
-  image->SetColor(UiPalette::Button);
   auto* button = object.AddComponent<FWK_Button>();
   button->SetTargetGraphic(image);
+  // The tint is the button's whole colour, so a picked seat's button stands out in the
+  // accent until the pick is cancelled or the phase ends.
+  button->SetColors(TargetButtonColors());
   // A second tap on the picked seat cancels the pick.
   button->allowDeselect = true;
   GameObject& icon = Child(object, "Icon", {-36, 0}, {20, 20});

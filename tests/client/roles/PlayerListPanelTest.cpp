@@ -15,6 +15,7 @@
 #include "client/roles/HxmAbilityPanel.h"
 #include "client/roles/PlayerEffectPopup.h"
 #include "client/ui/Tooltips.h"
+#include "client/ui/UiPalette.h"
 #include "tests/client/roles/RolesTestSupport.h"
 #include "tests/support/CapturingLogger.h"
 
@@ -124,6 +125,26 @@ TEST_F(PlayerListPanelTest, VotesAndNightPicksSendTheirMenuChoicesAndASecondTapC
                                {MenuChoiceType::NightAbility, MenuChoiceMode::TargetPosition, 1},
                                {MenuChoiceType::NightAbility, MenuChoiceMode::Cancel, 1},
                            }));
+}
+
+// A pick shows on the row it went to: the chosen seat's button in the accent, the others as
+// they were, until the pick is cancelled or moves to another seat.
+TEST_F(PlayerListPanelTest, ThePickedSeatsButtonShowsItIsChosen) {
+  SetChoices(MenuChoiceType::Vote, {1, 2, 3});
+  HxmAbilityPanel* panel = MakePanel();
+  ASSERT_NE(panel, nullptr);
+  EnterPhase(PlayPhase::VOTING);
+  auto& rows = panel->playerListPlayers;
+  auto tint = [&](int seat) { return rows[seat]->choice1Button->targetGraphic()->tintColor(); };
+  EXPECT_EQ(tint(2), UiPalette::Button);
+  TapButton(*rows[2]->choice1Button);
+  EXPECT_EQ(tint(2), UiPalette::Accent);
+  EXPECT_EQ(tint(3), UiPalette::Button);
+  TapButton(*rows[3]->choice1Button);
+  EXPECT_EQ(tint(3), UiPalette::Accent);
+  EXPECT_EQ(tint(2), UiPalette::Button);
+  TapButton(*rows[3]->choice1Button);
+  EXPECT_NE(tint(3), UiPalette::Accent) << "a second tap cancels the pick";
 }
 
 TEST_F(PlayerListPanelTest, TheSpecialAbilityButtonDropsTheNightPickWithoutAMessage) {
