@@ -8,70 +8,19 @@
 
 #include <gtest/gtest.h>
 
-#include "client/chat/ChatInstall.h"
-#include "client/game/GameInstall.h"
 #include "client/game/GameObservations.h"
-#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
-#include "client/hud/GameCanvasManager.h"
-#include "client/hud/HudInstall.h"
-#include "client/roles/RolesInstall.h"
 #include "client/roles/TrialPanels.h"
-#include "platform/core/GameObject.h"
-#include "platform/input/InputSource.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiInput.h"
-#include "tests/support/EngineScope.h"
-#include "tests/support/ScriptedGameScene.h"
-#include "testserver/GameTestServer.h"
-#include "testserver/ScriptedGame.h"
+#include "tests/e2e/HudGameScene.h"
 
 namespace {
 
-constexpr const char* kUuid = "3c9e51a2-7d04-4b8e-9f16-2a5b8c0d4e71";
-
-class JudgmentGameTest : public ::testing::Test {
+class JudgmentGameTest : public e2e::HudGameScene {
  protected:
-  JudgmentGameTest() {
-    screen.SetScreen(1280, 800);
-    screen.SetSafeArea({0, 0, 1280, 800});
-    screen.SetDisplayHeight(800);
-  }
-  void TearDown() override { scene.Stop(); }
-
-  void Start(testserver::ScriptedGameOptions options) {
-    ASSERT_TRUE(scene.StartServer(options));
-    game = scene.game.get();
-    InstallChat();
-    InstallHud();
-    InstallRoles();
-    scene.SignIn(kUuid, [this](platform::Scene& gameScene) {
-      BuildGameSceneControllers(gameScene);
-      platform::GameObject::Create("GameCanvasManager").AddComponent<GameCanvasManager>();
-      platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>()->SetInputQueue(&pointer);
-    });
-  }
-
   static HudJudgmentPanelController* JudgmentPanel() {
     return platform::Object::FindObjectOfType<HudJudgmentPanelController>(false);
   }
-  // A click at the middle of `button` as it is laid out on the screen.
-  void ClickOn(FWK_Button& button) {
-    const auto* rect = dynamic_cast<const platform::RectTransform*>(button.transform());
-    ASSERT_NE(rect, nullptr);
-    const auto corners = rect->GetWorldCorners();
-    pointer.Click({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-  }
-
-  testsupport::PlatformLogCapture platformLog;
-  testsupport::EngineScope engine;
-  platform::input::ScriptedInputSource screen;
-  platform::input::CurrentInputScope useScreen{screen};
-  platform::UiInputQueue pointer;
-  testsupport::ScriptedGameScene scene{engine};
-  testserver::ScriptedGame* game = nullptr;
 };
 
 TEST_F(JudgmentGameTest, ALivingJurorClicksGuiltyOnTheDrawnButtonAndTheServerCountsIt) {
