@@ -80,6 +80,7 @@ void RoleDeckPanelController::Redraw() {
   UpdateInstructionsLabel();
   ValidateStartButtonState();
   AdjustSizeBasedOnRolesAdded();
+  ApplyPanelShown();
 }
 
 std::vector<Role> RoleDeckPanelController::GetSortedRoleDeck() const {
@@ -167,8 +168,9 @@ void RoleDeckPanelController::AdjustSizeBasedOnRolesAdded() {
 }
 
 void RoleDeckPanelController::HandleOnGameModeChanged(const GameMode& mode) {
-  SetText(waitingText.Get(),
-          l10n(GameTypeExtensions::IsNonHostedGameMode(mode.gameType) ? "GUI_YOU_VOTED_TO_START" : "GUI_WAITING_ON_HOST"));
+  // A lobby without a host starts on its timer: this client has no vote to start to send, so
+  // the vote line would claim a vote nobody cast. A guest of a hosted lobby waits on the host.
+  SetText(waitingText.Get(), GameTypeExtensions::IsNonHostedGameMode(mode.gameType) ? std::string() : l10n("GUI_WAITING_ON_HOST"));
   if (!canvas) return;
   if (mode.gameType == GameType::Tutorial) {
     SetPanelShown(false);
@@ -187,7 +189,15 @@ void RoleDeckPanelController::HandleOnGameInfoChanged(const GameInfo& info) {
 }
 
 void RoleDeckPanelController::SetPanelShown(bool shown) {
+  panelWanted_ = shown;
+  ApplyPanelShown();
+}
+
+void RoleDeckPanelController::ApplyPanelShown() {
   if (!canvas) return;
+  const bool nothingToShow = GameTypeExtensions::IsNonHostedGameMode(RolesGame().Game().GetCurrentGameType()) &&
+                             CurrentDeck().roles.empty();
+  const bool shown = panelWanted_ && !nothingToShow;
   canvas->SetAlpha(shown ? 1.0f : 0.0f);
   canvas->SetInteractable(shown);
   canvas->SetBlocksRaycasts(shown);

@@ -75,7 +75,11 @@ class RoleDeckPanelController final : public UIController {
   void Redraw();
   // Makes rows from the template until there are `count`.
   void EnsureRows(size_t count);
+  // Shows the panel when `shown` and it has something to show: a lobby without a host whose
+  // deck is still empty (its roles come with the deal) shows no empty box.
   void SetPanelShown(bool shown);
+  void ApplyPanelShown();
+  bool panelWanted_ = true;
 };
 
 class RoleDeckController final : public UIController, public IBlockElement {

@@ -392,6 +392,26 @@ TEST_F(RoleDeckPanelTest, TheHostsClicksSendTheEditsAndOtherClicksAreRoleClicks)
   EXPECT_TRUE(gameMessages.sent.empty());
 }
 
+// A lobby without a host deals its roles at the start: until then its deck is empty and the
+// panel shows no empty box over the counts; a hosted lobby's empty deck is the host's to fill.
+TEST_F(RoleDeckPanelTest, AnEmptyDeckOfALobbyWithoutAHostIsNotShown) {
+  RoleDeckPanelController* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  SetDeck(Deck({}));
+  struct Case {
+    GameType type;
+    bool withRoles;
+    bool shown;
+  } cases[] = {{GameType::Classic, false, false}, {GameType::Classic, true, true}, {GameType::Custom, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.type) + (c.withRoles ? " with roles" : " empty"));
+    SetDeck(c.withRoles ? Deck({Role::SHERIFF, Role::ANY}) : Deck({}));
+    store().gameMode.Data->gameType = c.type;
+    store().gameMode.Broadcast();
+    EXPECT_EQ(panel->canvas->alpha(), c.shown ? 1.0f : 0.0f);
+  }
+}
+
 TEST_F(RoleDeckPanelTest, StartButtonReasonJoinSoundAndTheTutorial) {
   RoleDeckPanelController* panel = Panel();
   ASSERT_NE(panel, nullptr);
@@ -402,6 +422,13 @@ TEST_F(RoleDeckPanelTest, StartButtonReasonJoinSoundAndTheTutorial) {
   EXPECT_TRUE(Shown(panel->splatIcon.Get()));
   EXPECT_EQ(panel->splatTooltipTrigger->NonLocalizedString, "At least 7 players are needed.");
   EXPECT_FALSE(panel->startButton->interactable());
+  EXPECT_EQ(panel->waitingText->text(), "GUI_WAITING_ON_HOST");
+  // A lobby without a host names no vote to start that the player never cast.
+  store().gameMode.Data->gameType = GameType::Classic;
+  store().gameMode.Broadcast();
+  EXPECT_EQ(panel->waitingText->text(), "");
+  store().gameMode.Data->gameType = GameType::Custom;
+  store().gameMode.Broadcast();
   EXPECT_EQ(panel->waitingText->text(), "GUI_WAITING_ON_HOST");
 
   store().gameMode.Data->blockedReasons.clear();
