@@ -16,19 +16,9 @@ class GameEndsAtHomeTest : public e2e::InProcessFixture {
  protected:
   // The servers and a client whose settings are a windowed run's on this point.
   void StartForAPerson(const testserver::ScriptedGameOptions& options, bool homeAfterResults) {
-    gameServer = std::make_unique<testserver::GameTestServer>(serverLog, game);
-    ASSERT_TRUE(gameServer->Start());
-    home.gameServerPort = gameServer->Port();
-    homeServer = std::make_unique<testserver::HomeTestServer>(serverLog, home);
-    ASSERT_TRUE(homeServer->Start());
-    scripted = std::make_unique<testserver::ScriptedGame>(*gameServer, serverLog, realClock, options);
-    const auto config = e2e::WriteClientConfig(dir.Path(), e2e::ClientConfig::ForPort(homeServer->Port()));
-    setenv("ZIRE_CLIENT_CONFIG", config.string().c_str(), 1);
-    clientapp::ClientSettings settings = clientapp::ClientSettings::Read(LocalConfig::Load(config));
-    settings.headless = true;  // nobody to draw for; the rule under test is the window's
-    settings.homeAfterResults = homeAfterResults;
-    app = std::make_unique<clientapp::ClientApp>(settings, [this](const std::string& line) { lines.push_back(line); });
-    ASSERT_TRUE(app->Start());
+    ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options, {}, [homeAfterResults](clientapp::ClientSettings& settings) {
+      settings.homeAfterResults = homeAfterResults;
+    }));
     ASSERT_NO_FATAL_FAILURE(SignInAndRequestClassicGame());
     ASSERT_TRUE(Pump([] { return Gamewise::IsGameInfoAvailable() && !Gamewise::IsNonePhase(); })) << Dump();
   }

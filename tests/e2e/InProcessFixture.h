@@ -80,9 +80,11 @@ class InProcessFixture : public ::testing::Test {
     unsetenv("ZIRE_CLIENT_CONFIG");
   }
 
-  // `adjust` changes the client's configuration before it is written (proxy mode's keys).
+  // `adjust` changes the client's configuration before it is written (proxy mode's keys),
+  // `adjustSettings` the client's settings read from it.
   void StartServersAndClient(const testserver::ScriptedGameOptions& options,
-                             const std::function<void(e2e::ClientConfig&)>& adjust = {}) {
+                             const std::function<void(e2e::ClientConfig&)>& adjust = {},
+                             const std::function<void(clientapp::ClientSettings&)>& adjustSettings = {}) {
     gameServer = std::make_unique<testserver::GameTestServer>(serverLog, game);
     ASSERT_TRUE(gameServer->Start());
     home.gameServerPort = gameServer->Port();
@@ -96,6 +98,7 @@ class InProcessFixture : public ::testing::Test {
     setenv("ZIRE_CLIENT_CONFIG", config.string().c_str(), 1);
     clientapp::ClientSettings settings = clientapp::ClientSettings::Read(LocalConfig::Load(config));
     settings.headless = true;
+    if (adjustSettings) adjustSettings(settings);
     app = std::make_unique<clientapp::ClientApp>(settings, [this](const std::string& line) { lines.push_back(line); });
     ASSERT_TRUE(app->Start());
   }
