@@ -9,6 +9,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiElements.h"
 
 namespace {
 
@@ -195,12 +196,21 @@ void RoleDeckPanelController::SetPanelShown(bool shown) {
 
 void RoleDeckPanelController::ApplyPanelShown() {
   if (!canvas) return;
-  const bool nothingToShow = GameTypeExtensions::IsNonHostedGameMode(RolesGame().Game().GetCurrentGameType()) &&
-                             CurrentDeck().roles.empty();
-  const bool shown = panelWanted_ && !nothingToShow;
-  canvas->SetAlpha(shown ? 1.0f : 0.0f);
-  canvas->SetInteractable(shown);
-  canvas->SetBlocksRaycasts(shown);
+  canvas->SetAlpha(panelWanted_ ? 1.0f : 0.0f);
+  canvas->SetInteractable(panelWanted_);
+  canvas->SetBlocksRaycasts(panelWanted_);
+  // A lobby without a host deals its roles at the start: until then the list, its counts and
+  // the box they stand in have nothing to say, and only the buttons stay.
+  const bool empty = GameTypeExtensions::IsNonHostedGameMode(RolesGame().Game().GetCurrentGameType()) &&
+                     CurrentDeck().roles.empty();
+  SetActive(deckView.Get(), !empty);
+  for (platform::TextLabel* count :
+       {rolesCountText.Get(), playersCountText.Get(), covenCountText.Get(), zeraCountText.Get(), neutralCountText.Get()})
+    if (count) count->gameObject()->SetActive(!empty);
+  // The random roles' count shows by its own rule, only when there are some.
+  if (empty && anyCountText) anyCountText->gameObject()->SetActive(false);
+  if (platform::Transform* slot = gameObject() ? gameObject()->transform()->parent() : nullptr)
+    if (auto* frame = slot->gameObject()->GetComponent<platform::Image>()) frame->SetEnabled(!empty);
 }
 
 void RoleDeckPanelController::HandleOnPlayerCountChanged(int32_t count) {

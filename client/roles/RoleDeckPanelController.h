@@ -75,8 +75,8 @@ class RoleDeckPanelController final : public UIController {
   void Redraw();
   // Makes rows from the template until there are `count`.
   void EnsureRows(size_t count);
-  // Shows the panel when `shown` and it has something to show: a lobby without a host whose
-  // deck is still empty (its roles come with the deal) shows no empty box.
+  // Shows the panel when `shown`; a lobby without a host whose deck is still empty (its roles
+  // come with the deal) shows its buttons without the empty list and its box.
   void SetPanelShown(bool shown);
   void ApplyPanelShown();
   bool panelWanted_ = true;

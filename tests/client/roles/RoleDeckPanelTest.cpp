@@ -393,7 +393,8 @@ TEST_F(RoleDeckPanelTest, TheHostsClicksSendTheEditsAndOtherClicksAreRoleClicks)
 }
 
 // A lobby without a host deals its roles at the start: until then its deck is empty and the
-// panel shows no empty box over the counts; a hosted lobby's empty deck is the host's to fill.
+// panel shows no empty list, counts or box, only its buttons; a hosted lobby's empty deck is
+// the host's to fill.
 TEST_F(RoleDeckPanelTest, AnEmptyDeckOfALobbyWithoutAHostIsNotShown) {
   RoleDeckPanelController* panel = Panel();
   ASSERT_NE(panel, nullptr);
@@ -408,7 +409,13 @@ TEST_F(RoleDeckPanelTest, AnEmptyDeckOfALobbyWithoutAHostIsNotShown) {
     SetDeck(c.withRoles ? Deck({Role::SHERIFF, Role::ANY}) : Deck({}));
     store().gameMode.Data->gameType = c.type;
     store().gameMode.Broadcast();
-    EXPECT_EQ(panel->canvas->alpha(), c.shown ? 1.0f : 0.0f);
+    EXPECT_EQ(Shown(panel->deckView.Get()), c.shown);
+    EXPECT_EQ(Shown(panel->rolesCountText.Get()), c.shown);
+    EXPECT_TRUE(Shown(panel->startButton.Get())) << "the start stays with the buttons";
+    // Nor the frame the deck stands in.
+    auto* frame = panel->transform()->parent()->gameObject()->GetComponent<platform::Image>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->enabled(), c.shown);
   }
 }
 
