@@ -199,8 +199,8 @@ void RoleDeckPanelController::ApplyPanelShown() {
   canvas->SetAlpha(panelWanted_ ? 1.0f : 0.0f);
   canvas->SetInteractable(panelWanted_);
   canvas->SetBlocksRaycasts(panelWanted_);
-  // A lobby without a host deals its roles at the start: until then the list, its counts and
-  // the box they stand in have nothing to say, and only the buttons stay.
+  // A lobby without a host deals its roles at the start: until then the list and its counts
+  // have nothing to show, and the box says when the roles come.
   const bool empty = GameTypeExtensions::IsNonHostedGameMode(RolesGame().Game().GetCurrentGameType()) &&
                      CurrentDeck().roles.empty();
   SetActive(deckView.Get(), !empty);
@@ -209,8 +209,10 @@ void RoleDeckPanelController::ApplyPanelShown() {
     if (count) count->gameObject()->SetActive(!empty);
   // The random roles' count shows by its own rule, only when there are some.
   if (empty && anyCountText) anyCountText->gameObject()->SetActive(false);
-  if (platform::Transform* slot = gameObject() ? gameObject()->transform()->parent() : nullptr)
-    if (auto* frame = slot->gameObject()->GetComponent<platform::Image>()) frame->SetEnabled(!empty);
+  if (dealtAtStartText) {
+    dealtAtStartText->gameObject()->SetActive(empty);
+    if (empty) dealtAtStartText->SetText(l10n("GUI_ROLE_DECK_DEALT_AT_START"));
+  }
 }
 
 void RoleDeckPanelController::HandleOnPlayerCountChanged(int32_t count) {

@@ -29,6 +29,8 @@ class RoleDeckPanelController final : public UIController {
  public:
   platform::Ref<platform::GameObject> lobbyInstructionsGO;
   platform::Ref<platform::GameObject> deckView;
+  // Said in the list's place while a lobby without a host has no roles yet.
+  platform::Ref<platform::TextLabel> dealtAtStartText;
   platform::Ref<platform::LayoutGroup> cardDeckLayoutGroup;
   platform::Ref<RoleDeckListItem> deckListItemTemplate;
   platform::Ref<platform::TextLabel> rolesCountText;
@@ -76,7 +78,7 @@ class RoleDeckPanelController final : public UIController {
   // Makes rows from the template until there are `count`.
   void EnsureRows(size_t count);
   // Shows the panel when `shown`; a lobby without a host whose deck is still empty (its roles
-  // come with the deal) shows its buttons without the empty list and its box.
+  // come with the deal) says so in its box instead of an empty list and its counts.
   void SetPanelShown(bool shown);
   void ApplyPanelShown();
   bool panelWanted_ = true;

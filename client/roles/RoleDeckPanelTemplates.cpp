@@ -88,6 +88,8 @@ RoleDeckPanelController* BuildDeckView(GameObject& slot) {
   panel->lobbyInstructionsGO = &instructions;
   GameObject& view = TemplateParts::Panel(deck, "DeckView", {0, 30}, {440, 400}, UiPalette::Panel);
   panel->deckView = &view;
+  panel->dealtAtStartText = Label(deck, "DealtAtStartText", {0, 30}, {420, 120}, platform::TextAnchor::MiddleCenter);
+  panel->dealtAtStartText->gameObject()->SetActive(false);
   panel->cardDeckLayoutGroup = Child(view, "Rows", Vector2::Zero(), {440, 400}).AddComponent<platform::VerticalLayoutGroup>();
   panel->deckListItemTemplate =
       platform::Templates::Instantiate<RoleDeckListItem>(kRowKey, panel->cardDeckLayoutGroup->gameObject()->transform());

@@ -393,8 +393,8 @@ TEST_F(RoleDeckPanelTest, TheHostsClicksSendTheEditsAndOtherClicksAreRoleClicks)
 }
 
 // A lobby without a host deals its roles at the start: until then its deck is empty and the
-// panel shows no empty list, counts or box, only its buttons; a hosted lobby's empty deck is
-// the host's to fill.
+// panel's box says so instead of showing an empty list under zero counts; a hosted lobby's
+// empty deck is the host's to fill.
 TEST_F(RoleDeckPanelTest, AnEmptyDeckOfALobbyWithoutAHostIsNotShown) {
   RoleDeckPanelController* panel = Panel();
   ASSERT_NE(panel, nullptr);
@@ -412,10 +412,11 @@ TEST_F(RoleDeckPanelTest, AnEmptyDeckOfALobbyWithoutAHostIsNotShown) {
     EXPECT_EQ(Shown(panel->deckView.Get()), c.shown);
     EXPECT_EQ(Shown(panel->rolesCountText.Get()), c.shown);
     EXPECT_TRUE(Shown(panel->startButton.Get())) << "the start stays with the buttons";
-    // Nor the frame the deck stands in.
-    auto* frame = panel->transform()->parent()->gameObject()->GetComponent<platform::Image>();
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->enabled(), c.shown);
+    // The box says when the roles come instead.
+    EXPECT_EQ(Shown(panel->dealtAtStartText.Get()), !c.shown);
+    if (!c.shown) {
+      EXPECT_EQ(panel->dealtAtStartText->text(), "GUI_ROLE_DECK_DEALT_AT_START");
+    }
   }
 }
 
