@@ -67,4 +67,24 @@ inline CameraFraming ForCamera(size_t index) {
   }
 }
 
+// The close camera over a room whose floor runs from `front` back to its wall at `back` (z,
+// the wall `wallHeight` high): the view is centred between the floor's front edge and the
+// wall's top as the pitch sees them, and takes in `halfHeight` above and below that, so that
+// neither the open front nor the sky over the wall shows. The camera stands `distance` back
+// along the view.
+inline CameraFraming Room(float front, float back, float wallHeight, float halfHeight) {
+  static constexpr float kUpY = 0.8192f, kUpZ = -0.5736f, kForwardY = -0.5736f, kForwardZ = -0.8192f;
+  static constexpr float kDistance = 200;
+  const float frontEdge = front * kUpZ, wallTop = wallHeight * kUpY + back * kUpZ;
+  const float middle = (frontEdge + wallTop) / 2;
+  // The point of the floor's middle line seen at the view's middle, then back along the view.
+  const float depth = (front + back) / 2;
+  CameraFraming framing;
+  // Along the up axis from the floor point (0, 0, depth) to the view's middle, then back.
+  const float lift = middle - depth * kUpZ;
+  framing.offset = {0, lift * kUpY - kDistance * kForwardY, depth + lift * kUpZ - kDistance * kForwardZ};
+  framing.orthographicSize = halfHeight;
+  return framing;
+}
+
 }  // namespace CameraFramings

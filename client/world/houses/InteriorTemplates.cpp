@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/world/cameras/CameraFraming.h"
 #include "client/world/cameras/CameraSettings.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/cast/CharacterZoning.h"
@@ -71,9 +72,8 @@ platform::Transform& Anchor(platform::Transform& parent, const char* name, Vecto
   return *anchor.transform();
 }
 
-// The room: 120 wide, 70 deep, walls 36 high behind and beside it; the front stays open to
-// the camera.
-constexpr float kHalfWidth = 60, kBack = -45, kFront = 25, kWallHeight = 36;
+constexpr float kHalfWidth = RoomShell::kHalfWidth, kBack = RoomShell::kBack, kFront = RoomShell::kFront,
+                kWallHeight = RoomShell::kWallHeight;
 
 void BuildRoomShell(platform::Transform& root, platform::render::MeshRenderer*& walls,
                     platform::render::MeshRenderer*& floors) {
@@ -101,10 +101,11 @@ void BuildInteriorCamera(platform::Transform& root, CullingProfile profile) {
   box->center = {0, 10, (kFront + kBack) / 2};
   auto* interiorCamera = area.AddComponent<InteriorCamera>();
   auto& vcam = platform::GameObject::Create("VCam_Interior", *area.transform());
-  vcam.transform()->SetLocalPosition({0, 120, 150});
-  vcam.transform()->SetLocalRotation(platform::Quaternion::Euler(-35, 0, 0));
+  const CameraFraming framing = RoomShell::View();
+  vcam.transform()->SetLocalPosition(framing.offset);
+  vcam.transform()->SetLocalRotation(platform::Quaternion::Euler(framing.pitchDegrees, 0, 0));
   auto* camera = vcam.AddComponent<platform::VirtualCamera>();
-  camera->lens.orthographicSize = 55;
+  camera->lens.orthographicSize = framing.orthographicSize;
   // Above every camera of the phase choice while the room is on.
   camera->SetPriority(100);
   vcam.AddComponent<HxmVirtualCamera>()->cullingProfile = profile;

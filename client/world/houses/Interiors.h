@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/shell/catalogs/DecorationService.h"
+#include "client/world/cameras/CameraFraming.h"
 #include "client/world/props/InteractableDecoration.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -192,7 +193,25 @@ class InteriorCamera final : public platform::Component, public platform::ITrigg
 
   void Start() override;
   void OnTriggerEnter(platform::Collider& other) override;
+  // The rooms stand on the town's square, so the local character is often inside the box
+  // already when it moves indoors (the night puts it at the origin): the camera follows the
+  // character's layer while it stays in the box, not only when it comes in.
+  void OnTriggerStay(platform::Collider& other) override;
   void OnTriggerExit(platform::Collider& other) override;
+
+ private:
+  void Follow(platform::Collider& other, bool inside);
+};
+
+// The placeholder room: 120 wide, 70 deep, walls 36 high behind and beside it; the front
+// stays open to the camera. Its close camera sees floor and wall alone, never past them, in
+// windows from 4:3 to 22:10: the view's half-height times the widest aspect stays within the
+// room's half-width.
+struct RoomShell {
+  static constexpr float kHalfWidth = 60, kBack = -45, kFront = 25, kWallHeight = 36;
+  static constexpr float kWidestAspect = 2.2f;
+  static constexpr float kViewHalfHeight = kHalfWidth / kWidestAspect - 0.5f;
+  static CameraFraming View() { return CameraFramings::Room(kFront, kBack, kWallHeight, kViewHalfHeight); }
 };
 
 // The town's interiors: the own house, the shared one and the jail, each on its layer.

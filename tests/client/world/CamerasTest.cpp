@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "client/world/cameras/CharacterFollower.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/cameras/TownCameras.h"
+#include "client/world/houses/Interiors.h"
 #include "client/world/layers/Layers.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSource.h"
@@ -364,6 +366,42 @@ TEST_F(CameraFramingTest, TheTrialCamerasStepBackInTurnAndEveryCameraOfTheListHa
     EXPECT_LT(CameraFramings::ForCamera(index).pitchDegrees, 0) << index;
     EXPECT_GT(seen.feet.y, 0) << index;
     EXPECT_LT(seen.feet.y, 800) << index;
+  }
+}
+
+// A room's close camera on the desktop windows and on phones up to the widest: every pixel along
+// the screen's edges lands on the room's floor or its back wall, never past the open front,
+// over the wall or beside the room, where nothing is drawn but the cleared window.
+TEST_F(CameraFramingTest, TheRoomsCloseCameraSeesOnlyFloorAndWallToEveryEdgeOfTheScreen) {
+  using R = RoomShell;
+  const CameraFraming framing = R::View();
+  const Vector3 room{0, 0, 0};
+  eye.transform()->SetPosition(room + framing.offset);
+  eye.transform()->SetRotation(platform::Quaternion::Euler(framing.pitchDegrees, 0, 0));
+  camera->SetOrthographicSize(framing.orthographicSize);
+  const struct {
+    int width, height;
+  } screens[] = {{1024, 768}, {1280, 800}, {1280, 720}, {1334, 750}, {2200, 1000}};
+  for (const auto& s : screens) {
+    screen.SetScreen(s.width, s.height);
+    const float w = static_cast<float>(s.width) - 1, h = static_cast<float>(s.height) - 1;
+    for (const platform::Vector2 at : {platform::Vector2{0, 0}, {w / 2, 0}, {w, 0}, {0, h / 2}, {w, h / 2}, {0, h}, {w / 2, h}, {w, h}}) {
+      SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " at " + std::to_string(at.x) + "," +
+                   std::to_string(at.y));
+      const platform::Ray ray = camera->ScreenPointToRay(at);
+      ASSERT_LT(ray.direction.y, 0) << "the view looks down";
+      // The back wall's face first; a ray that meets its plane below the floor met the floor.
+      const float toWall = (R::kBack - ray.origin.z) / ray.direction.z;
+      const Vector3 onWall = ray.GetPoint(toWall);
+      if (onWall.y >= 0) {
+        EXPECT_LE(onWall.y, R::kWallHeight) << "the view rises over the back wall";
+        EXPECT_LE(std::abs(onWall.x), R::kHalfWidth) << "the view runs past the wall's side";
+        continue;
+      }
+      const Vector3 onFloor = ray.GetPoint(-ray.origin.y / ray.direction.y);
+      EXPECT_LE(onFloor.z, R::kFront) << "the view runs past the room's open front";
+      EXPECT_LE(std::abs(onFloor.x), R::kHalfWidth) << "the view runs past the room's side";
+    }
   }
 }
 

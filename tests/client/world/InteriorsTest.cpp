@@ -197,6 +197,19 @@ TEST_F(InteriorsTest, TheCloseCameraIsOnWhileTheLocalCharacterStandsInItsRoom) {
   interiorCamera->OnTriggerExit(mine);
   EXPECT_FALSE(vcam.activeSelf());
   EXPECT_FALSE(interiorCamera->didAddBlendCamera);
+
+  // The rooms stand on the square: the night takes the character indoors where it already
+  // stood in the box, and the camera follows its layer while it stays there.
+  SetLayerRecursively(*me.gameObject(), Layers::OutsideLayer);
+  interiorCamera->OnTriggerEnter(mine);
+  interiorCamera->OnTriggerStay(mine);
+  EXPECT_FALSE(vcam.activeSelf()) << "on the square";
+  SetLayerRecursively(*me.gameObject(), Layers::MyHouseLayer);
+  interiorCamera->OnTriggerStay(mine);
+  EXPECT_TRUE(vcam.activeSelf()) << "taken indoors without coming in";
+  SetLayerRecursively(*me.gameObject(), Layers::OutsideLayer);
+  interiorCamera->OnTriggerStay(mine);
+  EXPECT_FALSE(vcam.activeSelf()) << "back outside without leaving the box";
 }
 
 // The room's bed is a prop like the town's: it reads the owner's observation through the
