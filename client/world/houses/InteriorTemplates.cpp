@@ -109,6 +109,8 @@ void BuildInteriorCamera(platform::Transform& root, CullingProfile profile) {
   // Above every camera of the phase choice while the room is on.
   camera->SetPriority(100);
   vcam.AddComponent<HxmVirtualCamera>()->cullingProfile = profile;
+  // Into the room at once: a blend from the town's view would sweep over the room's open front.
+  vcam.AddComponent<CameraBlendSettings>()->standardBlend.style = platform::CameraBlendDefinition::Style::Cut;
   interiorCamera->interiorGameCamera = vcam.AddComponent<GameCamera>();
 }
 
