@@ -12,6 +12,7 @@
 // frame the stage with its apparatus, stepping back in turn as the death animations that ask
 // for them expect.
 
+#include <cmath>
 #include <cstddef>
 
 #include "platform/core/Math.h"
@@ -67,22 +68,19 @@ inline CameraFraming ForCamera(size_t index) {
   }
 }
 
-// The close camera over a room whose floor runs from `front` back to its wall at `back` (z,
-// the wall `wallHeight` high): the view is centred between the floor's front edge and the
-// wall's top as the pitch sees them, and takes in `halfHeight` above and below that, so that
-// neither the open front nor the sky over the wall shows. The camera stands `distance` back
-// along the view.
-inline CameraFraming Room(float front, float back, float wallHeight, float halfHeight) {
-  static constexpr float kUpY = 0.8192f, kUpZ = -0.5736f, kForwardY = -0.5736f, kForwardZ = -0.8192f;
+// The close camera over a room: it looks down `pitchDegrees` at a character standing at the
+// room's origin, whose feet it shows `feetFromBottom` of the way up the screen in the middle,
+// and takes in `halfHeight` above and below its middle. The room must be large enough around
+// the origin that the view stays on its floor and wall (RoomShell).
+inline CameraFraming Room(float pitchDegrees, float halfHeight, float feetFromBottom) {
   static constexpr float kDistance = 200;
-  const float frontEdge = front * kUpZ, wallTop = wallHeight * kUpY + back * kUpZ;
-  const float middle = (frontEdge + wallTop) / 2;
-  // The point of the floor's middle line seen at the view's middle, then back along the view.
-  const float depth = (front + back) / 2;
+  const float pitch = -pitchDegrees * 3.14159265f / 180;
+  const float upY = std::cos(pitch), upZ = -std::sin(pitch), forwardY = -std::sin(pitch), forwardZ = -std::cos(pitch);
+  // The view's middle lies this far along the up direction from the feet.
+  const float middle = halfHeight * (1 - 2 * feetFromBottom);
   CameraFraming framing;
-  // Along the up axis from the floor point (0, 0, depth) to the view's middle, then back.
-  const float lift = middle - depth * kUpZ;
-  framing.offset = {0, lift * kUpY - kDistance * kForwardY, depth + lift * kUpZ - kDistance * kForwardZ};
+  framing.offset = {0, middle * upY - kDistance * forwardY, middle * upZ - kDistance * forwardZ};
+  framing.pitchDegrees = pitchDegrees;
   framing.orthographicSize = halfHeight;
   return framing;
 }

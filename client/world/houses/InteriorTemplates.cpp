@@ -78,17 +78,18 @@ constexpr float kHalfWidth = RoomShell::kHalfWidth, kBack = RoomShell::kBack, kF
 void BuildRoomShell(platform::Transform& root, platform::render::MeshRenderer*& walls,
                     platform::render::MeshRenderer*& floors) {
   const float depth = kFront - kBack, midZ = (kFront + kBack) / 2;
-  const std::vector<Box> frame = {{{2 * kHalfWidth + 4, 2, 3}, {0, kWallHeight + 1, kBack}}};
+  const float shell = 2 * RoomShell::kShellHalfWidth, apron = RoomShell::kApronFront - kBack;
+  const std::vector<Box> frame = {{{shell + 4, 2, 3}, {0, kWallHeight + 1, kBack}}};
   const std::vector<Box> trim = {{{2 * kHalfWidth, 4, 1.5f}, {0, 2, kBack + 1.5f}},
                                  {{1.5f, 4, depth}, {-kHalfWidth + 1.5f, 2, midZ}},
                                  {{1.5f, 4, depth}, {kHalfWidth - 1.5f, 2, midZ}}};
-  const std::vector<Box> wallpaper = {{{2 * kHalfWidth, kWallHeight, 1}, {0, kWallHeight / 2, kBack}},
+  const std::vector<Box> wallpaper = {{{shell, kWallHeight, 1}, {0, kWallHeight / 2, kBack}},
                                       {{1, kWallHeight, depth}, {-kHalfWidth, kWallHeight / 2, midZ}},
                                       {{1, kWallHeight, depth}, {kHalfWidth, kWallHeight / 2, midZ}}};
   walls = &MeshPart(root, "WallsAndTrim", BoxesMesh({frame, trim, wallpaper}),
                     {interiormaterials::Find("Materials/InteriorFrame"), interiormaterials::Find("Materials/Trim1"),
                      interiormaterials::Find("Materials/Wallpaper1")});
-  floors = &MeshPart(root, "Floor", BoxesMesh({{{{2 * kHalfWidth, 1, depth}, {0, -0.5f, midZ}}}}),
+  floors = &MeshPart(root, "Floor", BoxesMesh({{{{shell, 1, apron}, {0, -0.5f, (kBack + RoomShell::kApronFront) / 2}}}}),
                      {interiormaterials::Find("Materials/Floor1")});
 }
 
@@ -97,8 +98,9 @@ void BuildInteriorCamera(platform::Transform& root, CullingProfile profile) {
   auto& area = platform::GameObject::Create("InteriorCamera", root);
   auto* box = area.AddComponent<platform::BoxCollider>();
   box->isTrigger = true;
-  box->size = {2 * kHalfWidth, 20, kFront - kBack + 10};
-  box->center = {0, 10, (kFront + kBack) / 2};
+  // The whole floor, so that a character walking on to the apron keeps the room's camera.
+  box->size = {2 * RoomShell::kShellHalfWidth, 20, RoomShell::kApronFront - kBack + 10};
+  box->center = {0, 10, (RoomShell::kApronFront + kBack) / 2};
   auto* interiorCamera = area.AddComponent<InteriorCamera>();
   auto& vcam = platform::GameObject::Create("VCam_Interior", *area.transform());
   const CameraFraming framing = RoomShell::View();

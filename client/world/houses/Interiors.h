@@ -203,15 +203,17 @@ class InteriorCamera final : public platform::Component, public platform::ITrigg
   void Follow(platform::Collider& other, bool inside);
 };
 
-// The placeholder room: 120 wide, 70 deep, walls 36 high behind and beside it; the front
-// stays open to the camera. Its close camera sees floor and wall alone, never past them, in
-// windows from 4:3 to 22:10: the view's half-height times the widest aspect stays within the
-// room's half-width.
+// The placeholder room. Its furnished part is 120 wide and 70 deep, the back wall 36 high, the
+// origin (where a character coming in stands) 45 in front of the back wall; the open front is
+// at `kFront`. Its floor and walls run on to `kApronFront` and 70 to either side, so that the
+// close camera, which looks at the room from low down and stands the character above the
+// chat box and the dock in the lower middle of the screen, sees floor and wall to every edge
+// of a window from 4:3 to 22:10 and never what lies past the room.
 struct RoomShell {
   static constexpr float kHalfWidth = 60, kBack = -45, kFront = 25, kWallHeight = 36;
-  static constexpr float kWidestAspect = 2.2f;
-  static constexpr float kViewHalfHeight = kHalfWidth / kWidestAspect - 0.5f;
-  static CameraFraming View() { return CameraFramings::Room(kFront, kBack, kWallHeight, kViewHalfHeight); }
+  static constexpr float kApronFront = 150, kShellHalfWidth = 76;
+  static constexpr float kViewPitch = -15, kViewHalfHeight = 33, kFeetFromBottom = 0.57f;
+  static CameraFraming View() { return CameraFramings::Room(kViewPitch, kViewHalfHeight, kFeetFromBottom); }
 };
 
 // The town's interiors: the own house, the shared one and the jail, each on its layer.
