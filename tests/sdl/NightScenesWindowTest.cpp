@@ -53,6 +53,17 @@ class NightScenesWindowTest : public sdltest::InProcessWindowFixture {
   }
   static bool White(uint32_t c) { return (c & 0xff) > 235 && (c >> 8 & 0xff) > 235 && (c >> 16 & 0xff) > 235; }
 
+  // Pumps the client until `playing` has held for a few frames in a row, so that what it shows
+  // has settled.
+  template <typename Playing>
+  bool PumpWhileItPlays(Playing playing) {
+    int frames = 0;
+    return Pump([&] {
+      frames = playing() ? frames + 1 : 0;
+      return frames > 10;
+    }, 120000);
+  }
+
   // The figure a wrapper holds is drawn in its skin's colour at the wrapper's middle.
   static void ExpectFigure(const FrameImage& image, const AnimationWrapper* wrapper, const char* what) {
     ASSERT_NE(wrapper, nullptr) << what;
@@ -69,12 +80,8 @@ TEST_F(NightScenesWindowTest, TheVisitShowsTheSilhouetteInItsColourBesideTheVisi
   if (!probe.Open(kWidth, kHeight)) GTEST_SKIP() << "no window with GL can be opened here";
   ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(NightOptions(false)));
   VisitCinematicPlayer* visit = nullptr;
-  int frames = 0;
-  ASSERT_TRUE(Pump([&] {
-    visit = platform::Object::FindObjectOfType<VisitCinematicPlayer>(false);
-    frames = visit ? frames + 1 : 0;
-    return frames > 10;
-  }, 120000)) << Dump();
+  ASSERT_TRUE(PumpWhileItPlays([&] { return (visit = platform::Object::FindObjectOfType<VisitCinematicPlayer>(false)); }))
+      << Dump();
   const FrameImage image = DrawFrame();
   sdltest::KeepScreenshot(image, "07-night-visit");
   ExpectFigure(image, visit->characterWrapper.Get(), "the visited figure");
@@ -89,13 +96,10 @@ TEST_F(NightScenesWindowTest, AProposalStaysAboveTheVisitThatStartsWhileItWaitsF
   if (!probe.Open(kWidth, kHeight)) GTEST_SKIP() << "no window with GL can be opened here";
   ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(NightOptions(true)));
   ProposalCinematicPlayer* proposal = nullptr;
-  int frames = 0;
-  ASSERT_TRUE(Pump([&] {
+  ASSERT_TRUE(PumpWhileItPlays([&] {
     proposal = platform::Object::FindObjectOfType<ProposalCinematicPlayer>(false);
-    const bool both = proposal && platform::Object::FindObjectOfType<VisitCinematicPlayer>(false);
-    frames = both ? frames + 1 : 0;
-    return frames > 10;
-  }, 120000)) << Dump();
+    return proposal && platform::Object::FindObjectOfType<VisitCinematicPlayer>(false);
+  })) << Dump();
   const FrameImage image = DrawFrame();
   sdltest::KeepScreenshot(image, "07-night-proposal");
   // Each button's ground left of its caption, in its own colour, not dimmed under the visit.

@@ -114,6 +114,7 @@ void BuildInteriorCamera(platform::Transform& root, CullingProfile profile) {
   // Into the room at once: a blend from the town's view would sweep over the room's open front.
   vcam.AddComponent<CameraBlendSettings>()->standardBlend.style = platform::CameraBlendDefinition::Style::Cut;
   interiorCamera->interiorGameCamera = vcam.AddComponent<GameCamera>();
+  interiorCamera->zoneView = profile == CullingProfile::MyHouse ? DefaultCameraState::MyHouseZone : DefaultCameraState::YourHouseZone;
 }
 
 void BuildInterior(platform::GameObject& root) {

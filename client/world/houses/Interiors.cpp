@@ -408,8 +408,18 @@ void InteriorCamera::Follow(platform::Collider& other, bool inside) {
   auto* character = other.GetComponent<HxmCharacter>();
   GameCamera* camera = interiorGameCamera.Get();
   if (!character || !character->isMainCharacter || !camera) return;
-  const bool on = inside && character->gameObject()->layer() == gameObject()->layer();
+  const bool on = inside && character->gameObject()->layer() == gameObject()->layer() && ZoneViewChosen();
   if (on == didAddBlendCamera) return;
   camera->gameObject()->SetActive(on);
   didAddBlendCamera = on;
+}
+
+bool InteriorCamera::ZoneViewChosen() {
+  if (zoneView < 0) return true;
+  if (!cameraList_) cameraList_ = platform::Object::FindObjectOfType<CinecamCameraList>();
+  const CinecamCameraList* list = cameraList_.Get();
+  if (!list) return true;
+  const size_t index = static_cast<size_t>(zoneView);
+  const platform::VirtualCamera* view = index < list->CameraList.size() ? list->CameraList[index].Get() : nullptr;
+  return view && view->priority() > 0;
 }
