@@ -214,11 +214,10 @@ class InteriorCamera final : public platform::Component, public platform::ITrigg
 
 // The placeholder room. Its furnished part is 120 wide and 70 deep, the back wall 36 high, the
 // origin (where a character coming in stands) 45 in front of the back wall; the open front is
-// at `kFront`. Its floor runs on to `kApronFront`, floor and back wall `kShellHalfWidth` to either
-// side, so that the
-// close camera, which looks at the room from low down and stands the character above the
-// chat box and the dock in the lower middle of the screen, sees floor and wall to every edge
-// of a window from 4:3 to 22:10 and never what lies past the room.
+// at `kFront`. Its floor runs on to `kApronFront`, floor and back wall `kShellHalfWidth` to
+// either side, so that the close camera, which looks at the room from low down and stands the
+// character above the chat box and the dock in the lower middle of the screen, sees floor and
+// wall to every edge of a window from 4:3 to 22:10 and never what lies past the room.
 struct RoomShell {
   static constexpr float kHalfWidth = 60, kBack = -45, kFront = 25, kWallHeight = 36;
   static constexpr float kApronFront = 150, kShellHalfWidth = 76;
