@@ -4,6 +4,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/world/cast/CastWorld.h"
+#include "client/world/cast/CharacterModel.h"
 #include "client/world/layers/Layers.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -29,18 +31,40 @@ platform::GameObject* Instantiate(const std::string& key, platform::Transform* p
   return platform::Templates::Instantiate(key, parent);
 }
 
+platform::Color Times(platform::Color a, platform::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A figure swapped into a wrapper on a cinematic's canvas: the interface draws no world
+// sprite, so the figure also shows as a picture in its skin's colour, in the wrapper's frame
+// (the size of the placeholder it replaced). It goes with the model at the next swap.
+void ShowOnCanvas(platform::GameObject& model, const platform::Transform& parent) {
+  const auto* frame = dynamic_cast<const platform::RectTransform*>(&parent);
+  const CharacterModel* character = model.GetComponent<CharacterModel>();
+  const platform::render::SpriteRenderer* sprite = character ? character->Character.Get() : nullptr;
+  if (!frame || !sprite) return;
+  platform::GameObject& figure = platform::GameObject::Create("CanvasFigure", *model.transform());
+  auto* rect = figure.AddComponent<platform::RectTransform>();
+  rect->SetSizeDelta(frame->rect().size());
+  auto* image = figure.AddComponent<platform::Image>();
+  image->SetColor(sprite->color());
+  image->SetRaycastTarget(false);
+}
+
 }  // namespace
 
 void SilhouetteTintAnimator::SetSilhouette(platform::GameObject* silhouette) {
   silhouette_ = silhouette;
   if (!silhouette) return;
-  characterSpriteMaterial_ = silhouette->GetComponentInChildren<platform::render::SpriteRenderer>(true);
-  graphic_ = silhouette->GetComponentInChildren<platform::Graphic>(true);
+  auto* sprite = silhouette->GetComponentInChildren<platform::render::SpriteRenderer>(true);
+  auto* graphic = silhouette->GetComponentInChildren<platform::Graphic>(true);
+  characterSpriteMaterial_ = sprite;
+  graphic_ = graphic;
+  spriteColor_ = sprite ? sprite->color() : platform::Color::White();
+  graphicColor_ = graphic ? graphic->color() : platform::Color::White();
 }
 
 void SilhouetteTintAnimator::Update() {
-  if (auto* sprite = characterSpriteMaterial_.Get()) sprite->SetColor(animatedTint);
-  if (auto* graphic = graphic_.Get()) graphic->SetColor(animatedTint);
+  if (auto* sprite = characterSpriteMaterial_.Get()) sprite->SetColor(Times(spriteColor_, animatedTint));
+  if (auto* graphic = graphic_.Get()) graphic->SetColor(Times(graphicColor_, animatedTint));
 }
 
 void AnimationWrapper::Start() {
@@ -118,6 +142,7 @@ platform::GameObject* AnimationWrapper::CreateCharacterModel(int32_t skinId, pla
   if (!model) return nullptr;
   DressCharacterModel(*model, *asset);
   ExtensionMethods::SetLayerRecursive(*model, Layers::DefaultLayer);
+  ShowOnCanvas(*model, *parent);
   return model;
 }
 

@@ -26,7 +26,10 @@ class SpriteRenderer;
 }
 }  // namespace platform
 
-// Keeps a silhouette's colour on an animated tint (the template's animations change it).
+// Keeps a silhouette's colour on an animated tint (the template's animations change it). The
+// tint multiplies the colour the silhouette was made with: a silhouette drawn without a
+// picture is its colour alone, and a tint that replaced it would paint it a white block while
+// no animation moves the tint off white.
 class SilhouetteTintAnimator final : public platform::Component {
  public:
   platform::Color animatedTint = platform::Color::White();
@@ -41,6 +44,7 @@ class SilhouetteTintAnimator final : public platform::Component {
   // graphic; the tint goes to whichever it has.
   platform::Ref<platform::render::SpriteRenderer> characterSpriteMaterial_;
   platform::Ref<platform::Graphic> graphic_;
+  platform::Color spriteColor_ = platform::Color::White(), graphicColor_ = platform::Color::White();
 };
 
 class AnimationWrapper final : public platform::Component {

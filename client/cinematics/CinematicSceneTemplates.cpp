@@ -39,6 +39,11 @@ using platform::GameObject;
 using platform::Transform;
 
 constexpr platform::Color kSceneBackdrop{0.02f, 0.02f, 0.06f, 0.9f};
+// A proposal waits for the player's answer while the night's own scenes start and end over
+// it (a new scene does not stop the one playing): it draws above them, on a ground of its own
+// that hides theirs, so its buttons and its line stay clear.
+constexpr platform::Color kProposalBackdrop{0.02f, 0.02f, 0.06f, 1};
+constexpr int32_t kProposalSortingOrder = kCinematicSortingOrder + 5;
 constexpr platform::Color kClear{0, 0, 0, 0};
 
 // Plays "Audio/Sfx/CinematicSFX/<label>.wav" at each label of the timeline on its own object.
@@ -75,8 +80,9 @@ void Sounds(GameObject& root, const std::string& name, float length, std::initia
 }
 
 // A scene over a dimmed town with its line of text; the town's figures are hidden while it plays.
-Transform& Scene(GameObject& root, const char* textKey) {
-  Canvas(root, kSceneBackdrop);
+Transform& Scene(GameObject& root, const char* textKey, platform::Color backdrop = kSceneBackdrop,
+                 int32_t sortingOrder = kCinematicSortingOrder) {
+  Canvas(root, backdrop, sortingOrder);
   root.AddComponent<HideAllCharacters>();
   Transform& t = *root.transform();
   Label("Text", t, {0, -300}, {1400, 80}, 44)->SetText(CinematicPlayer::Localized(textKey));
@@ -201,7 +207,7 @@ platform::Button* AnswerButton(const std::string& name, Transform& t, platform::
 }
 
 void BuildProposal(GameObject& root) {
-  Transform& t = Scene(root, "CINE_PROPOSAL_PLACEHOLDER");
+  Transform& t = Scene(root, "CINE_PROPOSAL_PLACEHOLDER", kProposalBackdrop, kProposalSortingOrder);
   auto* player = PlayerOf<ProposalCinematicPlayer>(root, CinematicType::Proposal);
   player->animator = AnimatorControllerBuilder("Proposal")
                          .Int("State")

@@ -21,14 +21,38 @@ void AnchorLowerLeft(platform::RectTransform& rect) {
 
 constexpr const char* kTagKey = "Hud/HudNametag";
 
-// One tag: a label that takes no clicks, anchored at the canvas's lower left.
+// A tag's ground: dark and half see-through, so a name in any colour reads on the sunlit square
+// and on the night alike while the ground under it still shows.
+constexpr platform::Color kTagPlate{0.05f, 0.04f, 0.06f, 0.62f};
+
+// One tag: the name on a plate that fits it, both centred on the tag's anchored position, so
+// the name stands over its character whatever its length. Nothing on it takes clicks.
 void BuildTag(GameObject& tagObject) {
   auto* rect = tagObject.AddComponent<platform::RectTransform>();
   rect->SetSizeDelta({220, 40});
+  rect->SetPivot({0.5f, 0.5f});
   AnchorLowerLeft(*rect);
+  auto* plate = tagObject.AddComponent<platform::Image>();
+  plate->SetColor(kTagPlate);
+  plate->SetRaycastTarget(false);
+  auto* row = tagObject.AddComponent<platform::HorizontalLayoutGroup>();
+  row->SetPadding({.left = 10, .right = 10, .top = 2, .bottom = 2});
+  row->SetChildAlignment(platform::TextAnchor::MiddleCenter);
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  auto* fitter = tagObject.AddComponent<platform::ContentSizeFitter>();
+  fitter->SetHorizontalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
+  fitter->SetVerticalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
+
   auto* tag = tagObject.AddComponent<HudNametag>();
-  tag->nameTagText = tagObject.AddComponent<platform::TextLabel>();
-  tag->nameTagText->SetRaycastTarget(false);
+  platform::TextLabel* name = TemplateParts::Label(tagObject, "Name", Vector2::Zero(), {200, 32},
+                                                   platform::TextAnchor::MiddleCenter);
+  name->SetColor(platform::Color::White());
+  name->SetEnableWordWrapping(false);
+  name->SetRaycastTarget(false);
+  tag->nameTagText = name;
 }
 
 void BuildNametagPanel(GameObject& root) {

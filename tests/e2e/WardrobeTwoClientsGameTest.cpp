@@ -74,8 +74,11 @@ TEST_F(WardrobeTwoClientsGameTest, EachSeesTheOthersCharacterTakenAndTakesInItsO
     CustomizationCharacterItem* taken = Row(*panel, 2);
     return taken && taken->button && !taken->button->interactable();
   })) << Dump();
-  for (int32_t free : {1, 3})
-    if (CustomizationCharacterItem* row = Row(*panel, free)) EXPECT_TRUE(row->button->interactable()) << free;
+  for (int32_t free : {1, 3}) {
+    if (CustomizationCharacterItem* row = Row(*panel, free)) {
+      EXPECT_TRUE(row->button->interactable()) << free;
+    }
+  }
 
   // I pick character 4 (skin 3): Bob hears it, and my own look comes back from the server.
   panel->HandleClickCharacter(3);
@@ -93,8 +96,11 @@ TEST_F(WardrobeTwoClientsGameTest, EachSeesTheOthersCharacterTakenAndTakesInItsO
   // There: Bob's pick of my character is refused; he still wears his own.
   ASSERT_TRUE(bob.peer->Send(testsupport::Bytes(PlayerCustomizationsMessage(3, 0)), platform::net::DeliveryMethod::ReliableOrdered));
   ASSERT_TRUE(PumpBoth([&] { return scripted->Wardrobe().Refused() == 1; }));
-  for (const testserver::ScriptedSeat& seat : scripted->Seats())
-    if (seat.position == bobSeat) EXPECT_EQ(scripted->Wardrobe().LookOf(seat).skinId, 2);
+  for (const testserver::ScriptedSeat& seat : scripted->Seats()) {
+    if (seat.position == bobSeat) {
+      EXPECT_EQ(scripted->Wardrobe().LookOf(seat).skinId, 2);
+    }
+  }
 
   // My scrolls: the echo is the account's choice, in the selections and the account record.
   panel->OnClickIncreaseScrollsTab();

@@ -129,8 +129,9 @@ class GameArtWindowTest : public sdltest::InProcessWindowFixture {
       Keep(DrawFrame(), shot->file);
       std::string shown;
       EXPECT_TRUE(Shows(shot->canvas, &shown)) << popup << " does not open; shown:" << shown;
-      if (popup == "popup-role-card")
+      if (popup == "popup-role-card") {
         EXPECT_FALSE(Shows("PlayerPopupElementsCanvas")) << "the player's popup stays open under the role card";
+      }
     });
   }
 
@@ -296,11 +297,30 @@ TEST_P(GameArtPhaseWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
   ASSERT_TRUE(Pump([&] {
     const std::string phase = ShotPhaseName();
     if (phase != current) current = phase, framesIn = 0;
-    if (phase.empty() || seen.contains(phase) || ++framesIn < 12) return scripted->GamesFinished() == 1;
+    // The night and the results may take the view indoors: past the blend into the room's camera.
+    const int settle = phase == "night" || phase == "results" ? 45 : 12;
+    if (phase.empty() || seen.contains(phase) || ++framesIn < settle) return scripted->GamesFinished() == 1;
     seen.insert(phase);
+    const FrameImage whole = DrawFrame();
     if (size.screenshots)
       for (const PhaseShot& shot : kPhaseShots)
-        if (phase == shot.phase) Keep(DrawFrame(), shot.file);
+        if (phase == shot.phase) Keep(whole, shot.file);
+    // Behind the panels the world's view reaches every edge of the screen: no probe sees the
+    // main camera's cleared sky, which shows only past the town's or a room's edge.
+    if (const platform::Camera* camera = GameServices::Instance().Camera().mainCamera.Get()) {
+      const platform::Color sky = camera->backgroundColor();
+      std::string past;
+      for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+          const int x = std::min(whole.width - 1, whole.width * i / 8), y = std::min(whole.height - 1, whole.height * j / 8);
+          const uint32_t px = whole.At(x, y);
+          const Probe p{x, y, static_cast<uint8_t>(px & 0xff), static_cast<uint8_t>(px >> 8 & 0xff), static_cast<uint8_t>(px >> 16 & 0xff)};
+          if (Near(p, sky) && std::abs(p.r - static_cast<int>(sky.r * 255 + 0.5f)) <= 2 &&
+              std::abs(p.b - static_cast<int>(sky.b * 255 + 0.5f)) <= 2)
+            past += " " + std::to_string(x) + "," + std::to_string(y);
+        }
+      EXPECT_TRUE(past.empty()) << phase << ": the view shows the cleared sky past the world's edge at" << past;
+    }
     // The probes read the UI alone: the town behind a hole in a panel would pass for its ground.
     const FrameImage image = DrawFrame(false);
     std::vector<LayoutPanel> panels;

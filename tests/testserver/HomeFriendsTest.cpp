@@ -133,7 +133,9 @@ TEST_F(HomeFriendsTest, TheBrowserListsStandingGamesOneClosedAndJoinsAnswerWithT
   for (const auto& e : entries) {
     const auto result = friends->JoinById("Bob", e.GameID);
     EXPECT_EQ(result.game != nullptr, e.CanJoin) << e.GameID;
-    if (!e.CanJoin) EXPECT_EQ(result.refusal, Home::Shared::Enums::ConnectMessageReason::GameIsFull);
+    if (!e.CanJoin) {
+      EXPECT_EQ(result.refusal, Home::Shared::Enums::ConnectMessageReason::GameIsFull);
+    }
   }
   EXPECT_EQ(friends->JoinById("Bob", 9999).refusal, Home::Shared::Enums::ConnectMessageReason::GameNoLongerExists);
   EXPECT_FALSE(friends->JoinByCode("Bob", "NOSUCHCODE"));

@@ -146,9 +146,11 @@ TEST_F(ScriptedLooksTest, TheDeadLeaveABodyAndWalkAsSilhouettes) {
   }));
   const std::vector<std::string> execution = {"AVATAR 1", "KILL", "BODY 1", "AVATAR 3", "GHOST 1"};
   EXPECT_EQ(TraceOf(executed), execution);
-  for (const auto& m : heard)
-    if (const auto* body = ObservationOf<DeadBodyObservation>(*m); body && body->Data->playerPosition == executed)
+  for (const auto& m : heard) {
+    if (const auto* body = ObservationOf<DeadBodyObservation>(*m); body && body->Data->playerPosition == executed) {
       EXPECT_EQ(body->Data->killType, KillType::LYNCHED);
+    }
+  }
 
   // Bob's READY again: the snapshot shows the dead as bodies and silhouettes, with no avatar.
   const size_t before = heard.size();

@@ -12,6 +12,7 @@
 // frame the stage with its apparatus, stepping back in turn as the death animations that ask
 // for them expect.
 
+#include <cmath>
 #include <cstddef>
 
 #include "platform/core/Math.h"
@@ -65,6 +66,23 @@ inline CameraFraming ForCamera(size_t index) {
     default:
       return Framed(kAroundThePlayer, kPlayerAboveMiddle);
   }
+}
+
+// The close camera over a room: it looks down `pitchDegrees` at a character standing at the
+// room's origin, whose feet it shows `feetFromBottom` of the way up the screen in the middle,
+// and takes in `halfHeight` above and below its middle. The room must be large enough around
+// the origin that the view stays on its floor and wall (RoomShell).
+inline CameraFraming Room(float pitchDegrees, float halfHeight, float feetFromBottom) {
+  static constexpr float kDistance = 200;
+  const float pitch = -pitchDegrees * 3.14159265f / 180;
+  const float upY = std::cos(pitch), upZ = -std::sin(pitch), forwardY = -std::sin(pitch), forwardZ = -std::cos(pitch);
+  // The view's middle lies this far along the up direction from the feet.
+  const float middle = halfHeight * (1 - 2 * feetFromBottom);
+  CameraFraming framing;
+  framing.offset = {0, middle * upY - kDistance * forwardY, middle * upZ - kDistance * forwardZ};
+  framing.pitchDegrees = pitchDegrees;
+  framing.orthographicSize = halfHeight;
+  return framing;
 }
 
 }  // namespace CameraFramings

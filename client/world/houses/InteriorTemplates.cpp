@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/world/cameras/CameraFraming.h"
 #include "client/world/cameras/CameraSettings.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/cast/CharacterZoning.h"
@@ -71,24 +72,24 @@ platform::Transform& Anchor(platform::Transform& parent, const char* name, Vecto
   return *anchor.transform();
 }
 
-// The room: 120 wide, 70 deep, walls 36 high behind and beside it; the front stays open to
-// the camera.
-constexpr float kHalfWidth = 60, kBack = -45, kFront = 25, kWallHeight = 36;
+constexpr float kHalfWidth = RoomShell::kHalfWidth, kBack = RoomShell::kBack, kFront = RoomShell::kFront,
+                kWallHeight = RoomShell::kWallHeight;
 
 void BuildRoomShell(platform::Transform& root, platform::render::MeshRenderer*& walls,
                     platform::render::MeshRenderer*& floors) {
   const float depth = kFront - kBack, midZ = (kFront + kBack) / 2;
-  const std::vector<Box> frame = {{{2 * kHalfWidth + 4, 2, 3}, {0, kWallHeight + 1, kBack}}};
+  const float shell = 2 * RoomShell::kShellHalfWidth, apron = RoomShell::kApronFront - kBack;
+  const std::vector<Box> frame = {{{shell + 4, 2, 3}, {0, kWallHeight + 1, kBack}}};
   const std::vector<Box> trim = {{{2 * kHalfWidth, 4, 1.5f}, {0, 2, kBack + 1.5f}},
                                  {{1.5f, 4, depth}, {-kHalfWidth + 1.5f, 2, midZ}},
                                  {{1.5f, 4, depth}, {kHalfWidth - 1.5f, 2, midZ}}};
-  const std::vector<Box> wallpaper = {{{2 * kHalfWidth, kWallHeight, 1}, {0, kWallHeight / 2, kBack}},
+  const std::vector<Box> wallpaper = {{{shell, kWallHeight, 1}, {0, kWallHeight / 2, kBack}},
                                       {{1, kWallHeight, depth}, {-kHalfWidth, kWallHeight / 2, midZ}},
                                       {{1, kWallHeight, depth}, {kHalfWidth, kWallHeight / 2, midZ}}};
   walls = &MeshPart(root, "WallsAndTrim", BoxesMesh({frame, trim, wallpaper}),
                     {interiormaterials::Find("Materials/InteriorFrame"), interiormaterials::Find("Materials/Trim1"),
                      interiormaterials::Find("Materials/Wallpaper1")});
-  floors = &MeshPart(root, "Floor", BoxesMesh({{{{2 * kHalfWidth, 1, depth}, {0, -0.5f, midZ}}}}),
+  floors = &MeshPart(root, "Floor", BoxesMesh({{{{shell, 1, apron}, {0, -0.5f, (kBack + RoomShell::kApronFront) / 2}}}}),
                      {interiormaterials::Find("Materials/Floor1")});
 }
 
@@ -97,18 +98,23 @@ void BuildInteriorCamera(platform::Transform& root, CullingProfile profile) {
   auto& area = platform::GameObject::Create("InteriorCamera", root);
   auto* box = area.AddComponent<platform::BoxCollider>();
   box->isTrigger = true;
-  box->size = {2 * kHalfWidth, 20, kFront - kBack + 10};
-  box->center = {0, 10, (kFront + kBack) / 2};
+  // The whole floor, so that a character walking on to the apron keeps the room's camera.
+  box->size = {2 * RoomShell::kShellHalfWidth, 20, RoomShell::kApronFront - kBack + 10};
+  box->center = {0, 10, (RoomShell::kApronFront + kBack) / 2};
   auto* interiorCamera = area.AddComponent<InteriorCamera>();
   auto& vcam = platform::GameObject::Create("VCam_Interior", *area.transform());
-  vcam.transform()->SetLocalPosition({0, 120, 150});
-  vcam.transform()->SetLocalRotation(platform::Quaternion::Euler(-35, 0, 0));
+  const CameraFraming framing = RoomShell::View();
+  vcam.transform()->SetLocalPosition(framing.offset);
+  vcam.transform()->SetLocalRotation(platform::Quaternion::Euler(framing.pitchDegrees, 0, 0));
   auto* camera = vcam.AddComponent<platform::VirtualCamera>();
-  camera->lens.orthographicSize = 55;
+  camera->lens.orthographicSize = framing.orthographicSize;
   // Above every camera of the phase choice while the room is on.
   camera->SetPriority(100);
   vcam.AddComponent<HxmVirtualCamera>()->cullingProfile = profile;
+  // Into the room at once: a blend from the town's view would sweep over the room's open front.
+  vcam.AddComponent<CameraBlendSettings>()->standardBlend.style = platform::CameraBlendDefinition::Style::Cut;
   interiorCamera->interiorGameCamera = vcam.AddComponent<GameCamera>();
+  interiorCamera->zoneView = profile == CullingProfile::MyHouse ? DefaultCameraState::MyHouseZone : DefaultCameraState::YourHouseZone;
 }
 
 void BuildInterior(platform::GameObject& root) {

@@ -396,21 +396,30 @@ void InteriorCamera::Start() {
   if (GameCamera* camera = interiorGameCamera.Get()) camera->gameObject()->SetActive(false);
 }
 
-void InteriorCamera::OnTriggerEnter(platform::Collider& other) {
+void InteriorCamera::OnTriggerEnter(platform::Collider& other) { Follow(other, true); }
+
+void InteriorCamera::OnTriggerStay(platform::Collider& other) { Follow(other, true); }
+
+void InteriorCamera::OnTriggerExit(platform::Collider& other) { Follow(other, false); }
+
+void InteriorCamera::Follow(platform::Collider& other, bool inside) {
   // Every interior stands at the town's origin: only the local character on this interior's
   // layer is inside it.
   auto* character = other.GetComponent<HxmCharacter>();
   GameCamera* camera = interiorGameCamera.Get();
-  if (!character || !character->isMainCharacter || !camera || didAddBlendCamera) return;
-  if (character->gameObject()->layer() != gameObject()->layer()) return;
-  camera->gameObject()->SetActive(true);
-  didAddBlendCamera = true;
+  if (!character || !character->isMainCharacter || !camera) return;
+  const bool on = inside && character->gameObject()->layer() == gameObject()->layer() && ZoneViewChosen();
+  if (on == didAddBlendCamera) return;
+  camera->gameObject()->SetActive(on);
+  didAddBlendCamera = on;
 }
 
-void InteriorCamera::OnTriggerExit(platform::Collider& other) {
-  auto* character = other.GetComponent<HxmCharacter>();
-  GameCamera* camera = interiorGameCamera.Get();
-  if (!character || !character->isMainCharacter || !camera || !didAddBlendCamera) return;
-  camera->gameObject()->SetActive(false);
-  didAddBlendCamera = false;
+bool InteriorCamera::ZoneViewChosen() {
+  if (zoneView < 0) return true;
+  if (!cameraList_) cameraList_ = platform::Object::FindObjectOfType<CinecamCameraList>();
+  const CinecamCameraList* list = cameraList_.Get();
+  if (!list) return true;
+  const size_t index = static_cast<size_t>(zoneView);
+  const platform::VirtualCamera* view = index < list->CameraList.size() ? list->CameraList[index].Get() : nullptr;
+  return view && view->priority() > 0;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "client/shell/catalogs/DecorationService.h"
+#include "client/world/cameras/CameraFraming.h"
 #include "client/world/props/InteractableDecoration.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -26,6 +27,7 @@
 class DecorationCharacterSpot;
 class GameSimulation;
 class DecorationPetSpot;
+class CinecamCameraList;
 class GameCamera;
 class GameDecoration;
 
@@ -184,15 +186,43 @@ class CinematicInterior final : public platform::Component {
   void Start() override;
 };
 
-// The close camera of an interior: on while the local character stands inside.
+// The close camera of an interior: on while the local character stands inside and the town's
+// camera choice shows the view of this room's zone. The character stays indoors after the
+// night until the day walks it out, and the who-died, the trial and the results' views must
+// win over the room meanwhile.
 class InteriorCamera final : public platform::Component, public platform::ITriggerHandler {
  public:
   platform::Ref<GameCamera> interiorGameCamera;
   bool didAddBlendCamera = false;
+  // The view of the town's camera list (DefaultCameraState's index) this room's camera stands
+  // in for; -1, or a scene without the list, keeps it on whatever the choice.
+  int zoneView = -1;
 
   void Start() override;
   void OnTriggerEnter(platform::Collider& other) override;
+  // The rooms stand on the town's square, so the local character is often inside the box
+  // already when it moves indoors (the night puts it at the origin): the camera follows the
+  // character's layer while it stays in the box, not only when it comes in.
+  void OnTriggerStay(platform::Collider& other) override;
   void OnTriggerExit(platform::Collider& other) override;
+
+ private:
+  void Follow(platform::Collider& other, bool inside);
+  bool ZoneViewChosen();
+  platform::Ref<CinecamCameraList> cameraList_;
+};
+
+// The placeholder room. Its furnished part is 120 wide and 70 deep, the back wall 36 high, the
+// origin (where a character coming in stands) 45 in front of the back wall; the open front is
+// at `kFront`. Its floor runs on to `kApronFront`, floor and back wall `kShellHalfWidth` to
+// either side, so that the close camera, which looks at the room from low down and stands the
+// character above the chat box and the dock in the lower middle of the screen, sees floor and
+// wall to every edge of a window from 4:3 to 22:10 and never what lies past the room.
+struct RoomShell {
+  static constexpr float kHalfWidth = 60, kBack = -45, kFront = 25, kWallHeight = 36;
+  static constexpr float kApronFront = 150, kShellHalfWidth = 76;
+  static constexpr float kViewPitch = -15, kViewHalfHeight = 33, kFeetFromBottom = 0.57f;
+  static CameraFraming View() { return CameraFramings::Room(kViewPitch, kViewHalfHeight, kFeetFromBottom); }
 };
 
 // The town's interiors: the own house, the shared one and the jail, each on its layer.

@@ -87,9 +87,16 @@ TEST_F(RoleRevealCinematicTest, TheRoleShowsOnceKnownAndTheSceneStaysThroughTheR
   ASSERT_NE(tint, nullptr);
   ASSERT_NE(tint->silhouette(), nullptr);
   EXPECT_EQ(reveal->silhouetteWrapper->model(), tint->silhouette());
-  tint->animatedTint = {0.2f, 0.3f, 0.4f, 1};
+  // The tint multiplies the silhouette's own colour: left at white it is that colour, not a
+  // white block.
+  auto* image = tint->silhouette()->GetComponent<platform::Image>();
+  const platform::Color own = image->color();
+  ASSERT_NE(own, platform::Color::White());
   env.engine.StepFrames(1);
-  EXPECT_EQ(tint->silhouette()->GetComponent<platform::Image>()->color(), tint->animatedTint);
+  EXPECT_EQ(image->color(), own);
+  tint->animatedTint = {0.5f, 0.25f, 1, 0.5f};
+  env.engine.StepFrames(1);
+  EXPECT_EQ(image->color(), (platform::Color{own.r * 0.5f, own.g * 0.25f, own.b, own.a * 0.5f}));
   EXPECT_EQ(reveal->roleTextPlayer->shownText.rfind("Your role: <color=", 0), 0u) << reveal->roleTextPlayer->shownText;
 
   // A skip is refused during name picking and the role reveal.

@@ -6,11 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace FriendsRules;
 
 namespace {
 
-std::vector<std::string> RowNames(std::vector<Friend> friends, std::optional<size_t>* divider = nullptr) {
+// The row names of friends given by name and status, none of them in a lobby or game.
+std::vector<std::string> RowNames(const std::vector<std::pair<std::string, FriendStatus>>& named,
+                                  std::optional<size_t>* divider = nullptr) {
+  std::vector<Friend> friends;
+  for (const auto& [name, status] : named) friends.push_back({.friendName = name, .friendStatus = status, .gameCode = {}});
   const FriendRows rows = SortAndGroup(friends);
   std::vector<std::string> names;
   for (size_t i = 0; i < rows.order.size(); ++i) {

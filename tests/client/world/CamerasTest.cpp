@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "client/world/cameras/CharacterFollower.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/cameras/TownCameras.h"
+#include "client/world/houses/Interiors.h"
 #include "client/world/layers/Layers.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSource.h"
@@ -364,6 +366,49 @@ TEST_F(CameraFramingTest, TheTrialCamerasStepBackInTurnAndEveryCameraOfTheListHa
     EXPECT_LT(CameraFramings::ForCamera(index).pitchDegrees, 0) << index;
     EXPECT_GT(seen.feet.y, 0) << index;
     EXPECT_LT(seen.feet.y, 800) << index;
+  }
+}
+
+// A room's close camera on the desktop windows and on phones up to the widest: every pixel along
+// the screen's edges lands on the room's floor or its back wall, never past its front, over the
+// wall or beside it, where nothing is drawn but the cleared window; the character standing at
+// the room's origin shows above the chat box at a size that reads, under the back wall's
+// pictures.
+TEST_F(CameraFramingTest, TheRoomsCloseCameraSeesOnlyFloorAndWallToTheScreensEdgesAndTheCharacterAboveTheChat) {
+  using R = RoomShell;
+  const CameraFraming framing = R::View();
+  eye.transform()->SetPosition(framing.offset);
+  eye.transform()->SetRotation(platform::Quaternion::Euler(framing.pitchDegrees, 0, 0));
+  camera->SetOrthographicSize(framing.orthographicSize);
+  const struct {
+    int width, height;
+  } screens[] = {{1024, 768}, {1280, 800}, {1280, 720}, {1334, 750}, {2200, 1000}};
+  for (const auto& s : screens) {
+    screen.SetScreen(s.width, s.height);
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    const Vector3 feet = camera->WorldToScreenPoint({0, 0, 0});
+    const Vector3 head = camera->WorldToScreenPoint({0, FigureSize::kHeight, 0});
+    EXPECT_NEAR(feet.x, s.width / 2.0f, 1);
+    EXPECT_GT(feet.y, s.height * 0.55f) << "the chat box and the dock take the lower middle";
+    EXPECT_GE(head.y - feet.y, s.height / 14.0f) << "the figure reads";
+    const Vector3 picture = camera->WorldToScreenPoint({0, 14, R::kBack + 1});
+    EXPECT_LT(picture.y, s.height) << "the back wall's middle picture is in view";
+    const float w = static_cast<float>(s.width) - 1, h = static_cast<float>(s.height) - 1;
+    for (const platform::Vector2 at : {platform::Vector2{0, 0}, {w / 2, 0}, {w, 0}, {0, h / 2}, {w, h / 2}, {0, h}, {w / 2, h}, {w, h}}) {
+      SCOPED_TRACE("at " + std::to_string(at.x) + "," + std::to_string(at.y));
+      const platform::Ray ray = camera->ScreenPointToRay(at);
+      ASSERT_LT(ray.direction.y, 0) << "the view looks down";
+      // The back wall's face first; a ray that meets its plane below the floor met the floor.
+      const Vector3 onWall = ray.GetPoint((R::kBack - ray.origin.z) / ray.direction.z);
+      if (onWall.y >= 0) {
+        EXPECT_LE(onWall.y, R::kWallHeight) << "the view rises over the back wall";
+        EXPECT_LE(std::abs(onWall.x), R::kShellHalfWidth) << "the view runs past the wall's side";
+        continue;
+      }
+      const Vector3 onFloor = ray.GetPoint(-ray.origin.y / ray.direction.y);
+      EXPECT_LE(onFloor.z, R::kApronFront) << "the view runs past the room's front";
+      EXPECT_LE(std::abs(onFloor.x), R::kShellHalfWidth) << "the view runs past the room's side";
+    }
   }
 }
 

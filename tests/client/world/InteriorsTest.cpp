@@ -13,6 +13,7 @@
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/decorations/DecorationSpots.h"
 #include "client/world/houses/Interiors.h"
+#include "platform/render/CameraRig.h"
 #include "client/world/props/InteractableDecoration.h"
 #include "client/world/cameras/GameCameras.h"
 #include "platform/core/Transform.h"
@@ -197,6 +198,36 @@ TEST_F(InteriorsTest, TheCloseCameraIsOnWhileTheLocalCharacterStandsInItsRoom) {
   interiorCamera->OnTriggerExit(mine);
   EXPECT_FALSE(vcam.activeSelf());
   EXPECT_FALSE(interiorCamera->didAddBlendCamera);
+
+  // The rooms stand on the square: the night takes the character indoors where it already
+  // stood in the box, and the camera follows its layer while it stays there.
+  SetLayerRecursively(*me.gameObject(), Layers::OutsideLayer);
+  interiorCamera->OnTriggerEnter(mine);
+  interiorCamera->OnTriggerStay(mine);
+  EXPECT_FALSE(vcam.activeSelf()) << "on the square";
+  SetLayerRecursively(*me.gameObject(), Layers::MyHouseLayer);
+  interiorCamera->OnTriggerStay(mine);
+  EXPECT_TRUE(vcam.activeSelf()) << "taken indoors without coming in";
+  SetLayerRecursively(*me.gameObject(), Layers::OutsideLayer);
+  interiorCamera->OnTriggerStay(mine);
+  EXPECT_FALSE(vcam.activeSelf()) << "back outside without leaving the box";
+
+  // With the town's views about, the room's camera stands in for the own house's view only
+  // while the choice shows it: the who-died view wins while the character is still indoors.
+  ASSERT_EQ(interiorCamera->zoneView, DefaultCameraState::MyHouseZone);
+  auto* list = GameObject::Create("Cameras").AddComponent<CinecamCameraList>();
+  for (int i = 0; i <= DefaultCameraState::WhoDiedCamera; ++i)
+    list->CameraList.emplace_back(GameObject::Create("View").AddComponent<platform::VirtualCamera>());
+  SetLayerRecursively(*me.gameObject(), Layers::MyHouseLayer);
+  list->SetActiveCamera(DefaultCameraState::WhoDiedCamera, 1);
+  interiorCamera->OnTriggerStay(mine);
+  EXPECT_FALSE(vcam.activeSelf()) << "the who-died view";
+  list->SetActiveCamera(DefaultCameraState::MyHouseZone, 1);
+  interiorCamera->OnTriggerStay(mine);
+  EXPECT_TRUE(vcam.activeSelf()) << "the own house's view";
+  list->SetActiveCamera(DefaultCameraState::WhoDiedCamera, 1);
+  interiorCamera->OnTriggerStay(mine);
+  EXPECT_FALSE(vcam.activeSelf()) << "the who-died view again, still indoors";
 }
 
 // The room's bed is a prop like the town's: it reads the owner's observation through the

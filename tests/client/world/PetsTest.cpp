@@ -133,7 +133,9 @@ TEST_F(PetsTest, APetWithoutOwnerDisappearsRemainsOrGoesByItsMode) {
     lone->Destroy();
     env.engine.Step(0.02);
     EXPECT_EQ(kept.IsAlive(), c.alive);
-    if (c.alive) EXPECT_EQ(lone->currentState, c.state);
+    if (c.alive) {
+      EXPECT_EQ(lone->currentState, c.state);
+    }
   }
 }
 

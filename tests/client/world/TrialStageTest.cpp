@@ -162,7 +162,9 @@ TEST_F(TrialStageTest, AnOrdinaryTrialIsStagedAfterPreDefenseAProsecutionOrHangm
     At(1)->movement->Teleport({-50, 2, 1});
     Trial(c.phase, c.prosecutor);
     EXPECT_EQ(stage.doingTrial, c.staged);
-    if (!c.staged) EXPECT_EQ(Where(1) == Discussion(1), c.othersSentToDiscussion);
+    if (!c.staged) {
+      EXPECT_EQ(Where(1) == Discussion(1), c.othersSentToDiscussion);
+    }
     Trial(TrialPhase::NONE);
     EXPECT_FALSE(stage.doingTrial);
     GameObject::Destroy(stage.gameObject());

@@ -482,7 +482,8 @@ TEST_F(DevMenuTest, TheCauldronPageListsTheItemTypesAndTestsTheOneChosen) {
 
 TEST_F(DevMenuTest, TheAchievementsPageQueuesAndShows) {
   AchievementService& service = GameServices::Instance().Achievement();
-  Achievement a{.id = 1}, b{.id = 2};
+  Achievement a{.id = 1, .roleImage = {}, .zeraPointImage = {}};
+  Achievement b{.id = 2, .roleImage = {}, .zeraPointImage = {}};
   std::vector<int32_t> shown;
   auto watch = service.OnShowAchievement.Subscribe([&](const Achievement& x) { shown.push_back(x.id); });
   auto page = std::make_unique<ShowAchievementsContext>();
