@@ -14,13 +14,14 @@ if(ZIRE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND (ZIRE_SANITIZE OR ZIRE_UNITY))
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND ZIRE_SANITIZE)
   # GCC sizes its garbage collector to the machine: with plenty of memory a translation unit
   # grows to twice its live data before a collection, and a unity batch of the client's heaviest
-  # files took 1.3 GB under the sanitizers and 1.5 GB at -O2 -g. Collecting sooner takes about a
-  # third off the peak for a fifth more compile time (a batch of six of the game's files: 26 s
-  # and 1.32 GB by default, 30 s and 1.09 GB at 50%, 36 s and 0.93 GB at 20%), so eight
-  # compilers at once fit a small machine.
+  # files took 1.3 GB under the sanitizers. Collecting sooner takes about a third off the peak for
+  # a fifth more compile time (a batch of six of the game's files: 26 s and 1.32 GB by default,
+  # 30 s and 1.09 GB at 50%, 36 s and 0.93 GB at 20%), so eight compilers at once fit a small
+  # machine. The play build goes without: at -O2 -g it took a third more compile time (3,390
+  # CPU-seconds rather than 2,570) to bring its peak from 1.5 to 1.15 GB.
   add_compile_options(--param=ggc-min-expand=20 --param=ggc-min-heapsize=65536)
 endif()
 
