@@ -215,24 +215,17 @@ function(zire_unity_batches target size)
   endforeach()
 endfunction()
 
-# zire_test_batches(<target> [<files per batch>]): a test program's unity batches, made once the
-# calling folder's CMakeLists.txt is read.
+# zire_test_batches(<target> [<files per batch>]) and zire_library_batches(<target> [<files per
+# batch>]): a test program's or a library's unity batches, of ZIRE_UNITY_BATCH_SIZE or
+# ZIRE_LIBRARY_BATCH_SIZE files unless given, made once the calling folder's CMakeLists.txt is read.
 function(zire_test_batches target)
-  set(size ${ZIRE_UNITY_BATCH_SIZE})
-  if(ARGC GREATER 1)
-    set(size ${ARGV1})
-  endif()
-  # A deferred call reads its arguments when it runs: the values go in now.
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL zire_unity_batches [[${target}]] [[${size}]])")
+  zire_deferred_batches(${target} ${ARGN} ${ZIRE_UNITY_BATCH_SIZE})
 endfunction()
-
-# zire_library_batches(<target> [<files per batch>]): a library's unity batches, made once the
-# calling folder's CMakeLists.txt is read.
 function(zire_library_batches target)
-  set(size ${ZIRE_LIBRARY_BATCH_SIZE})
-  if(ARGC GREATER 1)
-    set(size ${ARGV1})
-  endif()
+  zire_deferred_batches(${target} ${ARGN} ${ZIRE_LIBRARY_BATCH_SIZE})
+endfunction()
+# The first size given wins. A deferred call reads its arguments when it runs: the values go in now.
+function(zire_deferred_batches target size)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL zire_unity_batches [[${target}]] [[${size}]])")
 endfunction()
 
