@@ -12,7 +12,10 @@ types), which errs towards keeping files apart. A file that reaches outside its 
 a `using namespace` at file scope, or a macro it defines and leaves defined, goes last in its
 batch, so the directive or the macro leaks into no other file; two such files never share one.
 A member defined out of its class (`void Panel::Show()`) names nothing new at namespace scope,
-and two files that bring in the same name with the same using-declaration do not clash on it.
+and two files that bring in the same name with the same using-declaration do not clash on it. A
+file that derives a type outside its anonymous namespace from one inside it (a TEST_F after the
+namespace closes) compiles alone: included into a batch, GCC warns that the type "uses the
+anonymous namespace" (-Wsubobject-linkage), as it would in a header.
 """
 import os
 import re
@@ -71,7 +74,8 @@ def record(statement, names, usings, aliases):
 
 def scope_names(path):
     """The names a file declares at namespace scope, its file-scope using-directives (and the
-    macros it leaves defined), and the names its using-declarations bring in, with their targets."""
+    macros it leaves defined), the names its using-declarations bring in, with their targets, and
+    whether it must compile alone."""
     with open(path, errors='replace') as f:
         source = f.read()
     names, usings, aliases = set(), set(), {}
@@ -80,15 +84,25 @@ def scope_names(path):
     usings.update('#define ' + macro for macro in defined if macro not in undefined)
     source = strip(source)
     depth, scopes, statement = 0, [], ''
+    hidden, alone = set(), False
     for token in re.finditer(r'\{|\}|;|[^{};]+', source):
         text = token.group(0)
         if text == '{':
             head = statement.strip()
             statement = ''
-            if depth == 0 and re.match(r'^(inline\s+)?namespace(\s+[\w:]+)?\s*$', head):
-                scopes.append('namespace')
+            match = re.match(r'^(inline\s+)?namespace(\s+[\w:]+)?\s*$', head)
+            if depth == 0 and match:
+                scopes.append('namespace' if match.group(2) else 'anonymous')
                 continue
-            if depth == 0:
+            if depth == 0 and 'anonymous' in scopes:
+                before = set(names)
+                record(head, names, usings, aliases)
+                hidden |= names - before
+            elif depth == 0:
+                base = re.match(r'^(TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(\s*(\w+)', head) or \
+                    re.match(r'^(class|struct)\s+\w+[^:]*:\s*(?:public\s+|protected\s+|private\s+)?([\w:]+)', head)
+                if base and base.group(2).split('::')[-1] in hidden:
+                    alone = True
                 record(head, names, usings, aliases)
             depth += 1
             scopes.append('block')
@@ -97,12 +111,16 @@ def scope_names(path):
                 depth -= 1
             statement = ''
         elif text == ';':
-            if depth == 0:
+            if depth == 0 and 'anonymous' in scopes:
+                before = set(names)
+                record(statement, names, usings, aliases)
+                hidden |= names - before
+            elif depth == 0:
                 record(statement, names, usings, aliases)
             statement = ''
         else:
             statement += text
-    return names, usings, aliases
+    return names, usings, aliases, alone
 
 
 def main():
@@ -126,13 +144,13 @@ def main():
             cache[path] = scope_names(path)
         return cache[path]
 
-    local, visible, directives, aliases, visible_aliases = {}, {}, {}, {}, {}
+    local, visible, directives, aliases, visible_aliases, alone = {}, {}, {}, {}, {}, {}
     for path in files:
-        local[path], directives[path], aliases[path] = scope_names(path)
+        local[path], directives[path], aliases[path], alone[path] = scope_names(path)
         visible[path] = set(local[path])
         visible_aliases[path] = dict(aliases[path])
         for header in headers_of(path):
-            names, _, header_aliases = names_of(header)
+            names, _, header_aliases, _ = names_of(header)
             visible[path] |= names
             visible_aliases[path].update(header_aliases)
 
@@ -142,7 +160,7 @@ def main():
                    for name in local[a] & visible[b])
 
     def clash(a, b):
-        if directives[a] and directives[b]:
+        if alone[a] or alone[b] or (directives[a] and directives[b]):
             return True
         return meets(a, b) or meets(b, a)
 
