@@ -9,8 +9,13 @@ constant, a fixture type, an alias at namespace scope) that the other declares t
 other's headers declare: in one translation unit the two would clash, or worse, overload each
 other without a word. The names are found by reading the sources roughly (no preprocessor, no
 types), which errs towards keeping files apart. A file that reaches outside its own scope with
-a `using namespace` at file scope goes last in its batch, so the directive leaks into no other
-file; two such files never share one.
+a `using namespace` at file scope, or a macro it defines and leaves defined, goes last in its
+batch, so the directive or the macro leaks into no other file; two such files never share one.
+A member defined out of its class (`void Panel::Show()`) names nothing new at namespace scope,
+and two files that bring in the same name with the same using-declaration do not clash on it. A
+file that derives a type outside its anonymous namespace from one inside it (a TEST_F after the
+namespace closes) compiles alone: included into a batch, GCC warns that the type "uses the
+anonymous namespace" (-Wsubobject-linkage), as it would in a header.
 """
 import os
 import re
@@ -30,7 +35,7 @@ def strip(source):
     return re.sub(r'^\s*#[^\n]*(\\\n[^\n]*)*', '', source, flags=re.M)
 
 
-def record(statement, names, usings):
+def record(statement, names, usings, aliases):
     statement = ' '.join(statement.split())
     if not statement:
         return
@@ -42,9 +47,10 @@ def record(statement, names, usings):
     if match:
         names.add(match.group(1))
         return
-    match = re.match(r'^using (typename )?[\w:]*::(\w+)$', statement)
+    match = re.match(r'^using (typename )?([\w:]*::(\w+))$', statement)
     if match:
-        names.add(match.group(2))
+        names.add(match.group(3))
+        aliases[match.group(3)] = match.group(2).lstrip(':')
         return
     match = re.search(r'^(template\s*<.*>\s*)?(struct|class|union|enum( class| struct)?)\s+(\w+)', statement)
     if match:
@@ -58,7 +64,8 @@ def record(statement, names, usings):
     match = re.search(r'(\w+)\s*\(', plain)
     equals = plain.find('=')
     if match and (equals < 0 or match.start() < equals) and match.group(1) not in NOT_NAMES:
-        names.add(match.group(1))
+        if not plain[:match.start()].rstrip().endswith('::'):
+            names.add(match.group(1))
         return
     match = re.search(r'(\w+)\s*(\[[^\]]*\])?\s*(=|\{|$)', plain)
     if match and match.group(1) not in NOT_NAMES:
@@ -66,21 +73,37 @@ def record(statement, names, usings):
 
 
 def scope_names(path):
-    """The names a file declares at namespace scope, and its file-scope using-directives."""
+    """The names a file declares at namespace scope, its file-scope using-directives (and the
+    macros it leaves defined), the names its using-declarations bring in, with their targets, and
+    whether it must compile alone."""
     with open(path, errors='replace') as f:
-        source = strip(f.read())
-    names, usings = set(), set()
+        source = f.read()
+    names, usings, aliases = set(), set(), {}
+    defined = re.findall(r'^\s*#\s*define\s+(\w+)', source, re.M)
+    undefined = set(re.findall(r'^\s*#\s*undef\s+(\w+)', source, re.M))
+    usings.update('#define ' + macro for macro in defined if macro not in undefined)
+    source = strip(source)
     depth, scopes, statement = 0, [], ''
+    hidden, alone = set(), False
     for token in re.finditer(r'\{|\}|;|[^{};]+', source):
         text = token.group(0)
         if text == '{':
             head = statement.strip()
             statement = ''
-            if depth == 0 and re.match(r'^(inline\s+)?namespace(\s+[\w:]+)?\s*$', head):
-                scopes.append('namespace')
+            match = re.match(r'^(inline\s+)?namespace(\s+[\w:]+)?\s*$', head)
+            if depth == 0 and match:
+                scopes.append('namespace' if match.group(2) else 'anonymous')
                 continue
-            if depth == 0:
-                record(head, names, usings)
+            if depth == 0 and 'anonymous' in scopes:
+                before = set(names)
+                record(head, names, usings, aliases)
+                hidden |= names - before
+            elif depth == 0:
+                base = re.match(r'^(TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(\s*(\w+)', head) or \
+                    re.match(r'^(class|struct)\s+\w+[^:]*:\s*(?:public\s+|protected\s+|private\s+)?([\w:]+)', head)
+                if base and base.group(2).split('::')[-1] in hidden:
+                    alone = True
+                record(head, names, usings, aliases)
             depth += 1
             scopes.append('block')
         elif text == '}':
@@ -88,12 +111,16 @@ def scope_names(path):
                 depth -= 1
             statement = ''
         elif text == ';':
-            if depth == 0:
-                record(statement, names, usings)
+            if depth == 0 and 'anonymous' in scopes:
+                before = set(names)
+                record(statement, names, usings, aliases)
+                hidden |= names - before
+            elif depth == 0:
+                record(statement, names, usings, aliases)
             statement = ''
         else:
             statement += text
-    return names, usings
+    return names, usings, aliases, alone
 
 
 def main():
@@ -115,19 +142,27 @@ def main():
     def names_of(path):
         if path not in cache:
             cache[path] = scope_names(path)
-        return cache[path][0]
+        return cache[path]
 
-    local, visible, directives = {}, {}, {}
+    local, visible, directives, aliases, visible_aliases, alone = {}, {}, {}, {}, {}, {}
     for path in files:
-        local[path], directives[path] = scope_names(path)
+        local[path], directives[path], aliases[path], alone[path] = scope_names(path)
         visible[path] = set(local[path])
+        visible_aliases[path] = dict(aliases[path])
         for header in headers_of(path):
-            visible[path] |= names_of(header)
+            names, _, header_aliases, _ = names_of(header)
+            visible[path] |= names
+            visible_aliases[path].update(header_aliases)
+
+    def meets(a, b):
+        """Whether a name of a's own is one b sees, other than through the same using-declaration."""
+        return any(aliases[a].get(name) is None or aliases[a][name] != visible_aliases[b].get(name)
+                   for name in local[a] & visible[b])
 
     def clash(a, b):
-        if directives[a] and directives[b]:
+        if alone[a] or alone[b] or (directives[a] and directives[b]):
             return True
-        return bool(local[a] & visible[b]) or bool(local[b] & visible[a])
+        return meets(a, b) or meets(b, a)
 
     batches = []
     for path in sorted(files):

@@ -13,13 +13,16 @@ endforeach()
 if(ZIRE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC sizes its garbage collector to the machine: with plenty of memory a translation unit
-    # grows to twice its live data before a collection, and under the sanitizers the heaviest
-    # took 1.2 GB. Collecting sooner keeps them under 0.9 GB for about 5% more compile time, so
-    # eight compilers at once fit a small machine.
-    add_compile_options(--param=ggc-min-expand=20 --param=ggc-min-heapsize=65536)
-  endif()
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND ZIRE_SANITIZE)
+  # GCC sizes its garbage collector to the machine: with plenty of memory a translation unit
+  # grows to twice its live data before a collection, and a unity batch of the client's heaviest
+  # files took 1.3 GB under the sanitizers. Collecting sooner takes about a third off the peak for
+  # a fifth more compile time (a batch of six of the game's files: 26 s and 1.32 GB by default,
+  # 30 s and 1.09 GB at 50%, 36 s and 0.93 GB at 20%), so eight compilers at once fit a small
+  # machine. The play build goes without: at -O2 -g it took a third more compile time (3,390
+  # CPU-seconds rather than 2,570) to bring its peak from 1.5 to 1.15 GB.
+  add_compile_options(--param=ggc-min-expand=20 --param=ggc-min-heapsize=65536)
 endif()
 
 if(ZIRE_TSAN)
@@ -141,27 +144,54 @@ function(zire_test_side_optimisation target)
   endif()
 endfunction()
 
-# zire_test_batches(<target>): with ZIRE_UNITY, a test program compiles its files a few to a
-# translation unit (a unity build). The headers of a test file cost it more than its own tests
-# do, and in a batch they are parsed, and their templates instantiated, once. TestBatches.py
-# picks the batches: only files whose file-local names cannot meet share one, so a helper never
-# clashes with, or silently overloads, a neighbour's. A batch of four takes a compiler up to
-# 1.1 GB under the sanitizers (the largest single file took 0.94 GB). Editing a test file
-# re-runs the configuration (its names may have changed).
+# Unity builds (ZIRE_UNITY): a library or a test program compiles its files a few to a
+# translation unit. The headers of a file cost it more than its own code does, and in a batch they
+# are parsed, and their templates instantiated, once. TestBatches.py picks the batches: only files
+# whose file-local names cannot meet share one, so a helper never clashes with, or silently
+# overloads, a neighbour's. A file with flags of its own (compile options or definitions, no
+# precompiled header, SKIP_UNITY_BUILD_INCLUSION) compiles alone. Editing a batched file re-runs
+# the configuration (its names may have changed). The batch sizes keep every compiler under 1 GB
+# under the sanitizers (docs/building.md has the figures); a folder whose files are heavier sets
+# a smaller one with zire_library's BATCH.
 set(ZIRE_UNITY_BATCH_SIZE 4 CACHE STRING "Files per translation unit in the test programs' unity builds")
+set(ZIRE_LIBRARY_BATCH_SIZE 4 CACHE STRING "Files per translation unit in the libraries' unity builds")
 if(ZIRE_UNITY)
   find_package(Python3 COMPONENTS Interpreter)
   if(NOT Python3_Interpreter_FOUND)
-    message(STATUS "No Python 3: the test programs compile file by file")
+    message(STATUS "No Python 3: every file compiles alone")
   endif()
 endif()
-function(zire_test_batches target)
-  if(NOT ZIRE_UNITY OR NOT Python3_Interpreter_FOUND)
+
+# zire_unity_batches(<target> <files per batch>): run at the end of the folder's CMakeLists.txt
+# (zire_library defers it there), so the source properties set after the target are seen.
+function(zire_unity_batches target size)
+  if(NOT ZIRE_UNITY OR NOT Python3_Interpreter_FOUND OR size LESS 2)
     return()
   endif()
-  get_target_property(sources ${target} SOURCES)
+  get_target_property(all_sources ${target} SOURCES)
+  set(sources)
+  foreach(source IN LISTS all_sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE path)
+    if(NOT path MATCHES "\\.cpp$" OR path MATCHES "^${CMAKE_CURRENT_BINARY_DIR}/")
+      continue()
+    endif()
+    set(own)
+    foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS SKIP_PRECOMPILE_HEADERS
+                     SKIP_UNITY_BUILD_INCLUSION HEADER_FILE_ONLY)
+      get_source_file_property(value ${source} ${property})
+      if(value)
+        set(own TRUE)
+      endif()
+    endforeach()
+    if(NOT own)
+      list(APPEND sources ${path})
+    endif()
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
   set(script ${PROJECT_SOURCE_DIR}/cmake/TestBatches.py)
-  execute_process(COMMAND ${Python3_EXECUTABLE} ${script} ${ZIRE_UNITY_BATCH_SIZE} ${PROJECT_SOURCE_DIR} ${sources}
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${script} ${size} ${PROJECT_SOURCE_DIR} ${sources}
     OUTPUT_VARIABLE lines RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "TestBatches.py could not batch ${target}'s files")
@@ -180,17 +210,31 @@ function(zire_test_batches target)
   list(REMOVE_DUPLICATES batches)
   foreach(batch IN LISTS batches)
     set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_batch_${batch}.cpp)
-    file(CONFIGURE OUTPUT ${source} CONTENT "// Test files compiled together (see zire_test_batches).\n${batch_${batch}}")
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Files compiled together (see zire_unity_batches).\n${batch_${batch}}")
     target_sources(${target} PRIVATE ${source})
   endforeach()
 endfunction()
 
-# zire_library(<target> [DEPS <targets...>])
+# zire_test_batches(<target> [<files per batch>]) and zire_library_batches(<target> [<files per
+# batch>]): a test program's or a library's unity batches, of ZIRE_UNITY_BATCH_SIZE or
+# ZIRE_LIBRARY_BATCH_SIZE files unless given, made once the calling folder's CMakeLists.txt is read.
+function(zire_test_batches target)
+  zire_deferred_batches(${target} ${ARGN} ${ZIRE_UNITY_BATCH_SIZE})
+endfunction()
+function(zire_library_batches target)
+  zire_deferred_batches(${target} ${ARGN} ${ZIRE_LIBRARY_BATCH_SIZE})
+endfunction()
+# The first size given wins. A deferred call reads its arguments when it runs: the values go in now.
+function(zire_deferred_batches target size)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL zire_unity_batches [[${target}]] [[${size}]])")
+endfunction()
+
+# zire_library(<target> [BATCH <files per batch>] [DEPS <targets...>])
 # Builds every *.cpp of the calling folder into <target>; a folder that has only headers
 # becomes an INTERFACE library. Include paths are rooted at the repository, so code says
-# #include "foundation/codec/ByteCodec.h".
+# #include "foundation/codec/ByteCodec.h". BATCH sets the folder's unity batch size.
 function(zire_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${target} STATIC ${sources})
@@ -198,6 +242,10 @@ function(zire_library target)
     target_compile_options(${target} PRIVATE ${ZIRE_WARNINGS})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     zire_precompiled_headers(${target} LIBRARY)
+    if(NOT DEFINED ARG_BATCH)
+      set(ARG_BATCH ${ZIRE_LIBRARY_BATCH_SIZE})
+    endif()
+    zire_library_batches(${target} ${ARG_BATCH})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -205,15 +253,18 @@ function(zire_library target)
   endif()
 endfunction()
 
-# zire_test_folder(<name> DEPS <targets...>)
+# zire_test_folder(<name> [BATCH <files per batch>] DEPS <targets...>)
 # One GoogleTest executable per tests/<name>/ folder, from every *.cpp in it.
 # RESOURCE_LOCK names a resource the folder's tests hold (fixed ports, say): ctest runs them one
 # at a time among themselves, still beside every other program's tests.
 function(zire_test_folder name)
-  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK;BATCH" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
+  endif()
+  if(NOT DEFINED ARG_BATCH)
+    set(ARG_BATCH ${ZIRE_UNITY_BATCH_SIZE})
   endif()
   set(target tests_${name})
   add_executable(${target} ${sources})
@@ -222,7 +273,7 @@ function(zire_test_folder name)
   target_compile_definitions(${target} PRIVATE ZIRE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   zire_precompiled_headers(${target} TEST)
   zire_test_side_optimisation(${target})
-  zire_test_batches(${target})
+  zire_test_batches(${target} ${ARG_BATCH})
   set(lock)
   if(ARG_RESOURCE_LOCK)
     set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
