@@ -74,7 +74,7 @@ HomeTestServer::HomeTestServer(ILogger& logger, HomeTestServerOptions options)
       friends_(logger_, options_.friends, [this](const std::string& account, IncomingMessageType type, const std::string& json) {
         return SendToAccountLocked(account, type, json);
       }),
-      staff_(logger, options_.staffAccounts, options_.staffUserLevel),
+      staff_(logger, options_.staffAccounts),
       sales_(logger, options_.zeraPoints),
       cauldron_(logger, options_.cauldron, options_.cauldronClock),
       looks_(logger, options_.wardrobe) {

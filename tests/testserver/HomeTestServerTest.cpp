@@ -21,6 +21,8 @@
 #include "protocol/home/OutgoingFriendMessages.h"
 #include "protocol/home/OutgoingGameMessages.h"
 #include "protocol/home/OutgoingMessages.h"
+#include "protocol/home/OutgoingStaffMessages.h"
+#include "protocol/home/StaffLevel.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/LoopbackPeer.h"
 
@@ -301,13 +303,39 @@ TEST_F(HomeTestServerTest, EnvelopeUnderAnotherKeyIsAnsweredAsUnreadable) {
 
 TEST_F(HomeTestServerTest, DeveloperLoginIsOpenedAndLogsInTheStaffAccount) {
   HomeTestServerOptions options;
-  options.staffAccounts = {{"staff", "pa55", 5}};
+  options.staffAccounts = {{"staff", "pa55", Home::Data::kStaffUserLevel}};
   ASSERT_NO_FATAL_FAILURE(StartServer(options));
   HomeClient client(server->Port());
   Outgoing::DeveloperLoginMessage login("staff", "pa55", 0, 1);
   client.Send(login);
   ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
   EXPECT_EQ(client.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName, "staff");
+}
+
+// The server carries out a staff command from the same level on as the client opens the admin
+// scene, so an account just below it gets nothing done by sending the frame itself.
+TEST_F(HomeTestServerTest, ABanOverTheWireIsCarriedOutFromTheStaffLevelOn) {
+  const int32_t staff = Home::Data::kStaffUserLevel;
+  ASSERT_EQ(staff, 5) << "the admin scene opens above level 4";
+  for (const int32_t level : {1, staff - 2, staff - 1, staff, staff + 1}) {
+    SCOPED_TRACE("user level " + std::to_string(level));
+    EXPECT_EQ(Home::Data::IsStaffUserLevel(level), level >= 5);
+    HomeTestServerOptions options;
+    options.userLevel = level;
+    ASSERT_NO_FATAL_FAILURE(StartServer(options));
+    HomeClient client(server->Port());
+    auto login = PhoneLogin("player-1");
+    client.Send(login);
+    ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
+    Outgoing::SystemCommandMessage ban(Shared::Enums::SystemCommand::Ban, "LocalPlayer", 1, "testing the gate");
+    client.Send(ban);
+    const T answer = level >= staff ? T::ModeratorMessage : T::SystemMessage;
+    ASSERT_TRUE(client.WaitFor(answer));
+    EXPECT_EQ(server->AcceptedSystemCommands().size(), level >= staff ? 1u : 0u);
+    EXPECT_EQ(client.CountOf(level >= staff ? T::SystemMessage : T::ModeratorMessage), 0u);
+    server->Stop();
+    server.reset();
+  }
 }
 
 TEST_F(HomeTestServerTest, ScriptedRefusalsDropsAndPushes) {
