@@ -1,4 +1,4 @@
-// The cast service's player names by what the seat holds.
+// The cast service's player names by what the seat holds, and the simulation's zone log.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +51,19 @@ TEST_F(CastNamesAndZoningTest, APlayersNameIsTheGameNameElseTheAccountNameWhenAs
   }
   EXPECT_EQ(cast.GetPlayerName(7, true), "????") << "a seat never filled";
   EXPECT_EQ(cast.GetPlayerName(200, true), "????") << "a position outside the seats";
+}
+
+TEST_F(CastNamesAndZoningTest, SettingTheZoneLogsEveryCallAndAnnouncesOnlyAChange) {
+  std::vector<int32_t> announced;
+  platform::Subscription changes = Sim().zoning.OnZoneChanged.Subscribe([&](int32_t zone) { announced.push_back(zone); });
+  Sim().zoning.SetZone(3);
+  Sim().zoning.SetZone(3);
+  Sim().zoning.SetZone(-1);
+  EXPECT_EQ(announced, (std::vector<int32_t>{3, -1}));
+  size_t threes = 0;
+  for (const auto& line : gameLog.lines) threes += line.text == "Simulation Zoning Zone set to 3.";
+  EXPECT_EQ(threes, 2u);
+  EXPECT_TRUE(gameLog.Has(testsupport::Level::Info, "Simulation Zoning Zone set to -1."));
 }
 
 }  // namespace
