@@ -17,6 +17,7 @@
 #include "protocol/home/IncomingGameMessages.h"
 #include "protocol/home/IncomingMessages.h"
 #include "protocol/home/IncomingShopMessages.h"
+#include "protocol/home/IncomingStaffMessages.h"
 #include "protocol/home/OutgoingAccountMessages.h"
 #include "protocol/home/OutgoingFriendMessages.h"
 #include "protocol/home/OutgoingGameMessages.h"
@@ -149,6 +150,18 @@ class HomeTestServerTest : public ::testing::Test {
     server = std::make_unique<HomeTestServer>(logger, std::move(options));
     ASSERT_TRUE(server->Start());
     ASSERT_NE(server->Port(), 0);
+  }
+  // Starts the server with one staff account and signs a client in as it by developer login.
+  std::unique_ptr<HomeClient> SignedInStaff() {
+    HomeTestServerOptions options;
+    options.staffAccounts = {{"staff", "pa55", Home::Data::kStaffUserLevel}};
+    StartServer(options);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    auto client = std::make_unique<HomeClient>(server->Port());
+    Outgoing::DeveloperLoginMessage login("staff", "pa55", 0, 1);
+    client->Send(login);
+    if (!client->WaitFor(T::LoadHomePage)) return nullptr;
+    return client;
   }
 };
 
@@ -302,14 +315,9 @@ TEST_F(HomeTestServerTest, EnvelopeUnderAnotherKeyIsAnsweredAsUnreadable) {
 }
 
 TEST_F(HomeTestServerTest, DeveloperLoginIsOpenedAndLogsInTheStaffAccount) {
-  HomeTestServerOptions options;
-  options.staffAccounts = {{"staff", "pa55", Home::Data::kStaffUserLevel}};
-  ASSERT_NO_FATAL_FAILURE(StartServer(options));
-  HomeClient client(server->Port());
-  Outgoing::DeveloperLoginMessage login("staff", "pa55", 0, 1);
-  client.Send(login);
-  ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
-  EXPECT_EQ(client.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName, "staff");
+  const std::unique_ptr<HomeClient> client = SignedInStaff();
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(client->Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName, "staff");
 }
 
 // The server carries out a staff command from the same level on as the client opens the admin
@@ -336,6 +344,29 @@ TEST_F(HomeTestServerTest, ABanOverTheWireIsCarriedOutFromTheStaffLevelOn) {
     server->Stop();
     server.reset();
   }
+}
+
+// The staff member's password for database access comes in an envelope and is checked once
+// opened; the same command with the password in the clear is refused unchecked.
+TEST_F(HomeTestServerTest, TheStaffPasswordCommandIsOpenedAndAClearOneRefused) {
+  const std::unique_ptr<HomeClient> signedIn = SignedInStaff();
+  ASSERT_NE(signedIn, nullptr);
+  HomeClient& client = *signedIn;
+  Outgoing::SystemCommandMessage password(Shared::Enums::SystemCommand::DatabaseAccessPassword, std::string("pa55"));
+  client.Send(password);
+  ASSERT_TRUE(client.WaitFor(T::ModeratorMessage));
+  EXPECT_EQ(client.Last<Incoming::ModeratorMessage>(T::ModeratorMessage)->Data->Status, Shared::Enums::ModStatus::SuccessfulPassword);
+  ASSERT_EQ(server->AcceptedSystemCommands().size(), 1u);
+  EXPECT_TRUE(server->AcceptedSystemCommands()[0].wasEncrypted);
+
+  const std::string clear = R"({"SystemCommandID":13,"Password":"pa55"})";
+  std::vector<uint8_t> frame{static_cast<uint8_t>(OutgoingMessageType::SystemCommand)};
+  frame.insert(frame.end(), clear.begin(), clear.end());
+  frame.push_back(0);
+  client.Write(frame);
+  ASSERT_TRUE(client.WaitFor(T::SystemMessage));
+  EXPECT_EQ(server->AcceptedSystemCommands().size(), 1u);
+  EXPECT_TRUE(logger.Has(testsupport::Level::Warning, "HomeTestServer: refused a system command that carries a password in the clear"));
 }
 
 TEST_F(HomeTestServerTest, ScriptedRefusalsDropsAndPushes) {
