@@ -25,17 +25,12 @@ inline void RequireItems(const ReadBuffer& reader, int64_t count, int64_t itemSi
   }
 }
 
-// An enumerated value read off the wire. A number that names no member is refused: it would
-// index a table or name a faction, role or phase that does not exist ("255 wins"), so the
-// message fails to read and its reader's log line names the field.
+// An enumerated value read off the wire, stored as it came: a newer server may send a value this
+// client does not know yet, and that is no reason to drop its message. Where a value indexes a
+// table, picks a text or a sprite, or is sent back, the user checks it (rules/KnownValues.h).
+// `field` names the field for the reader's log; the value is read whatever it is.
 template <typename E, typename N>
-E ReadKnown(N number, std::string_view field) {
-  if constexpr (platform::NamedEnum<E>) {
-    if (!platform::IsEnumValueNumber<E>(number)) {
-      throw DecodeError((field.empty() ? std::string() : std::string(field) + ": ") + std::to_string(number) +
-                        " names no value of its kind");
-    }
-  }
+E ReadAsSent(N number, [[maybe_unused]] std::string_view field) {
   return static_cast<E>(number);
 }
 

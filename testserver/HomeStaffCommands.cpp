@@ -110,8 +110,7 @@ const std::set<std::string>& HomeStaffCommands::ReloadableConfigs() {
   return names;
 }
 
-HomeStaffCommands::HomeStaffCommands(ILogger& logger, std::vector<StaffAccount> staff, int32_t staffUserLevel)
-    : logger_(logger), staff_(std::move(staff)), staffUserLevel_(staffUserLevel) {
+HomeStaffCommands::HomeStaffCommands(ILogger& logger, std::vector<StaffAccount> staff) : logger_(logger), staff_(std::move(staff)) {
   for (const StaffAccount& account : staff_) accounts_.push_back({nextAccountId_++, account.name, account.level});
   packages_ = {{1, "Starter Pack"}, {2, "Pet Bundle"}};
   for (const ReportedPlayer& player : kReportedPlayers) accounts_.push_back({player.id, player.name, 1});
@@ -165,7 +164,7 @@ const HomeStaffCommands::Account* HomeStaffCommands::Find(int32_t accountId, con
 
 void HomeStaffCommands::Refuse(const std::string& what, const std::string& account, int32_t level) {
   logger_.LogWarning("HomeStaffCommands: refused " + what + " of " + (account.empty() ? std::string("a signed-out client") : account) +
-                     " (user level " + std::to_string(level) + ", staff from " + std::to_string(staffUserLevel_) + ")");
+                     " (user level " + std::to_string(level) + ", staff from " + std::to_string(Home::Data::kStaffUserLevel) + ")");
 }
 
 bool HomeStaffCommands::MayRequestReports(const std::string& account, int32_t level) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "foundation/logging/Logging.h"
+#include "protocol/home/StaffLevel.h"
 
 namespace testserver {
 
@@ -40,11 +41,13 @@ class HomeStaffCommands {
   // The configuration files a reload may name.
   static const std::set<std::string>& ReloadableConfigs();
 
-  HomeStaffCommands(ILogger& logger, std::vector<StaffAccount> staff, int32_t staffUserLevel);
+  HomeStaffCommands(ILogger& logger, std::vector<StaffAccount> staff);
 
   // The player account every platform login gets, so queries find it too.
   void AddPlayer(const std::string& name, int32_t accountId, int32_t level);
-  bool IsStaff(int32_t level) const { return level >= staffUserLevel_; }
+  // The level the client opens the admin scene from, so nothing is carried out for an account
+  // the client would not show the staff tools to.
+  static bool IsStaff(int32_t level) { return Home::Data::IsStaffUserLevel(level); }
 
   // The staff account the name and password belong to; nothing (logged, without the password)
   // for an unknown name, a wrong password or an account below the staff level.
@@ -101,7 +104,6 @@ class HomeStaffCommands {
 
   ILogger& logger_;
   std::vector<StaffAccount> staff_;
-  int32_t staffUserLevel_;
   std::vector<Account> accounts_;
   std::vector<Ban> bans_;
   std::map<int32_t, std::string> packages_;

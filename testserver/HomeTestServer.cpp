@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "protocol/home/IncomingAccountMessages.h"
 #include "protocol/home/IncomingFriendMessages.h"
@@ -45,6 +46,20 @@ std::optional<T> ReadBody(const std::string& body) {
   }
 }
 
+// Whether a client frame's body is an encryption envelope rather than a payload of its own.
+bool IsEnvelope(const std::string& body) {
+  const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+  return doc.is_object() && doc.size() == 3 && doc.contains("key") && doc.contains("iv") && doc.contains("payload");
+}
+
+// Whether a system command's body carries a password.
+bool CarriesPassword(const std::string& body) {
+  const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+  if (!doc.is_object()) return false;
+  const auto password = doc.find("Password");
+  return password != doc.end() && password->is_string() && !password->get<std::string>().empty();
+}
+
 // ---- the account's shop items
 
 // What the account owns is the shop's ledger, so a purchase outlives the next login.
@@ -74,7 +89,7 @@ HomeTestServer::HomeTestServer(ILogger& logger, HomeTestServerOptions options)
       friends_(logger_, options_.friends, [this](const std::string& account, IncomingMessageType type, const std::string& json) {
         return SendToAccountLocked(account, type, json);
       }),
-      staff_(logger, options_.staffAccounts, options_.staffUserLevel),
+      staff_(logger, options_.staffAccounts),
       sales_(logger, options_.zeraPoints),
       cauldron_(logger, options_.cauldron, options_.cauldronClock),
       looks_(logger, options_.wardrobe) {
@@ -305,7 +320,9 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
   entry.connectionId = client_ ? client_->id : 0;
   entry.type = type;
   entry.body.assign(frame->begin() + 1, frame->end());
-  if (type == OutgoingMessageType::DeveloperLogin || type == OutgoingMessageType::Reconnect) {
+  // A system command comes in an envelope when it carries a password.
+  if (type == OutgoingMessageType::DeveloperLogin || type == OutgoingMessageType::Reconnect ||
+      (type == OutgoingMessageType::SystemCommand && IsEnvelope(entry.body))) {
     const std::optional<std::string> plain = OpenEnvelopeLocked(entry.body);
     if (!plain) {
       logger_.LogWarning("HomeTestServer: the envelope of " + Home::ToString(type) + " (" + std::to_string(frame->size()) +
@@ -418,7 +435,11 @@ void HomeTestServer::HandleFrameLocked(const SharedBytes& frame) {
       break;
     case OutgoingMessageType::TrialInfo:
     case OutgoingMessageType::SystemCommand: {
-      const std::optional<std::string> reply = type == OutgoingMessageType::TrialInfo
+      // A password that came in the clear has been seen on the way: it is not checked.
+      const bool clearPassword = type == OutgoingMessageType::SystemCommand && !entry.wasEncrypted && CarriesPassword(entry.body);
+      if (clearPassword) logger_.LogWarning("HomeTestServer: refused a system command that carries a password in the clear");
+      const std::optional<std::string> reply = clearPassword ? std::nullopt
+                                               : type == OutgoingMessageType::TrialInfo
                                                    ? staff_.AnswerReportRequest(sessionAccount_, sessionLevel_, entry.body)
                                                    : staff_.Answer(sessionAccount_, sessionLevel_, entry.body);
       if (!reply) {

@@ -58,9 +58,6 @@ struct HomeTestServerOptions {
   std::string accountName = "LocalPlayer";
   int32_t accountId = 1;
   int32_t userLevel = 1;
-  // From this user level on an account is staff: only staff may run system commands (ban,
-  // suspend and the like); anyone else's is refused with a SystemMessage.
-  int32_t staffUserLevel = 3;
   // The accounts a developer login may use, each with its own level; none by default.
   std::vector<StaffAccount> staffAccounts;
   int32_t zeraPoints = 500;

@@ -191,7 +191,7 @@ constexpr ServerFlag kFlags[] = {
      [](A a, O o, M) { return Set(o.home.accountName, a); }},
     {"--unregistered", "PLAYER_ID", "a player id with no account yet, whose login asks for a registration; repeatable",
      [](A a, O o, M) { return Add(o.home.unregisteredPlayerIds, a); }},
-    {"--user-level", "N", "the level of the account a login gets, 0 to 100; staff from 3 (1)",
+    {"--user-level", "N", "the level of the account a login gets, 0 to 100; staff from 5 (1)",
      [](A a, O o, M m) { return SetNumber(a, 0, 100, o.home.userLevel, m); }},
     {"--map-id", "N", "the map the home page names (1)",
      [](A a, O o, M m) { return SetNumber(a, 0, kInt32Max, o.home.mapSelection, m); }},

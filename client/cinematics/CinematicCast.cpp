@@ -3,6 +3,7 @@
 #include "client/cinematics/CinematicPlayer.h"
 #include "client/game/CastService.h"
 #include "client/game/GameServices.h"
+#include "client/game/RichText.h"
 #include "client/game/Gamewise.h"
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterModel.h"
@@ -30,7 +31,9 @@ void Tint(HxmCharacter* character, platform::Color color) {
 void TintAt(int32_t position, platform::Color color) { Tint(CharacterAt(position), color); }
 
 std::string Named(std::string text, int32_t position) {
-  return ReplaceAll(text, "%name%", NameOf(position));
+  // The name is the player's own choice and the text goes to a rich-text label: escaped, it is
+  // drawn as typed instead of opening markup of its own.
+  return ReplaceAll(text, "%name%", RichText::EscapeMarkup(NameOf(position)));
 }
 
 }  // namespace CinematicCast

@@ -18,7 +18,8 @@ int32_t SkinOf(int32_t position);
 HxmCharacter* CharacterAt(int32_t position);
 void Tint(HxmCharacter* character, platform::Color color);
 void TintAt(int32_t position, platform::Color color);
-// `text` with every "%name%" replaced by the name of the player at `position`.
+// `text` (rich text) with every "%name%" replaced by the name of the player at `position`, its
+// markup characters escaped.
 std::string Named(std::string text, int32_t position);
 
 }  // namespace CinematicCast

@@ -22,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/render/WorldRenderers.h"
+#include "rules/KnownValues.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ std::vector<HxmCharacter*> SpawnedCharacters() {
 }
 
 std::string WinnersText(FactionType faction) {
-  return CinematicPlayer::Localized(TextKeys::Numbered(CinematicsTextKeys::kWinnersAre, static_cast<int32_t>(faction)));
+  const FactionType known = rules_values::KnownOr(faction, FactionType::NONE, "FactionWinsCinematicData.faction");
+  return CinematicPlayer::Localized(TextKeys::Numbered(CinematicsTextKeys::kWinnersAre, static_cast<int32_t>(known)));
 }
 
 void TickTimers(std::vector<CallbackTimer>& timers) {

@@ -14,7 +14,7 @@ std::string CastService::GetPlayerName(int32_t position, bool fallbackToAccountN
   if (!player || !player->valid) return "????";
   if (!player->gameName.empty()) return player->gameName;
   if (fallbackToAccountName && !player->accountName.empty()) return player->accountName;
-  return player->gameName;
+  return "????";
 }
 
 std::string CastService::GetCharacterName(int32_t position) const {

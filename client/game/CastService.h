@@ -254,8 +254,8 @@ class CastService : public detail::CatalogServiceStandIn {
   std::function<const PlayerCustomizationSelections*(int32_t position)> customizations;
 
   // The in-game name of the player at a position; when that is empty, the account name if
-  // asked; "????" when the position has no player (or no game runs). As the player wrote it:
-  // a caller putting it into rich text escapes it.
+  // asked; "????" when there is no name to give, or the position has no player (or no game
+  // runs). As the player wrote it: a caller putting it into rich text escapes it.
   std::string GetPlayerName(int32_t position, bool fallbackToAccountName) const;
   // The localized name of the character skin the player at a position chose ("SKIN_<id>").
   std::string GetCharacterName(int32_t position) const;

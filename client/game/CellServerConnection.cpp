@@ -12,6 +12,7 @@
 #include "foundation/extensions/ServiceRunner.h"
 #include "platform/core/GameObject.h"
 #include "protocol/game/Messages.h"
+#include "rules/KnownValues.h"
 
 namespace {
 
@@ -70,7 +71,9 @@ void CellServerConnection::HandleDisconnect(const RemovePlayerFromCellMessage& m
   HomeLog().Log("Disconnected!  Reason: " + ToString(message.reason));
   HomeLog().Log(std::string("Can reconnect? ") + (message.canReconnect ? "True" : "False"));
   pendingHomeSceneUiMessage = HomeServicesSeams::Localization().GetLocalizedString(
-      TextKeys::Numbered(GameTextKeys::kRemovedFromCell, static_cast<uint32_t>(message.reason)));
+      TextKeys::Numbered(GameTextKeys::kRemovedFromCell,
+                         static_cast<uint32_t>(rules_values::KnownOr(message.reason, RemovedFromGameReason::UNKNOWN,
+                                                                     "REMOVE_FROM_CELL.reason"))));
   NavigationController* navigation = Navigation();
   if (navigation && navigation->CurrentSceneName() == SceneNames::HomeScene) {
     if (navigation->OnFailedToJoinGame) navigation->OnFailedToJoinGame();

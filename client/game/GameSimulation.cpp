@@ -8,12 +8,20 @@
 #include "client/game/CinematicService.h"
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameMessageRoutes.h"
+#include "client/game/Gamewise.h"
 #include "client/game/HudMessageService.h"
 #include "client/game/ProfanityFilterService.h"
 #include "client/game/RichText.h"
 #include "foundation/containers/RecordProperty.h"
 #include "rules/records/KillReasons.h"
 #include "rules/roles/RoleExtensions.h"
+
+void SimulationZoning::SetZone(int32_t zone) {
+  Gamewise::Log("Simulation Zoning Zone set to " + std::to_string(zone) + ".");
+  if (zone == zoneId) return;
+  zoneId = zone;
+  OnZoneChanged.Raise(zone);
+}
 
 namespace {
 

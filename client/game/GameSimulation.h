@@ -81,11 +81,8 @@ struct SimulationZoning {
   platform::Event<int32_t> OnZoneChanged;
   // How a warp takes the main character along (the town sets it; outside name picking).
   std::function<void(int32_t)> warpMainCharacter;
-  void SetZone(int32_t zone) {
-    if (zone == zoneId) return;
-    zoneId = zone;
-    OnZoneChanged.Raise(zone);
-  }
+  // Logs every call, also one that keeps the zone, so the log shows each placement.
+  void SetZone(int32_t zone);
   // The zone, and the main character's own layer with it.
   void WarpToZone(int32_t zone) {
     SetZone(zone);

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Templates.h"
+#include "rules/KnownValues.h"
 
 void HudEndGame::Start() {
   SetActive(rowTemplate.Get(), false);
@@ -38,9 +39,11 @@ void HudEndGame::HandleGameInfoChanged(const GameInfo& info) {
 
 void HudEndGame::HandleGameResults(const GameResults& results) {
   if (results.entries.empty()) return;
+  // A faction this client does not know picks no text of its own: the banner names nobody.
+  const FactionType winner = rules_values::KnownOr(results.winningFaction, FactionType::NONE, "GameResults.winningFaction");
   const std::string banner = results.winType == WinType::DRAW
                                  ? l10n("GUI_SOMEONE_HAS_WON_DRAW")
-                                 : l10n(TextKeys::Numbered(TextKeys::kFactionWins, static_cast<int32_t>(results.winningFaction)));
+                                 : l10n(TextKeys::Numbered(TextKeys::kFactionWins, static_cast<int32_t>(winner)));
   if (winText) winText->SetText(banner);
   OnBannerShown().Raise(banner);
   FillRoster(results);
@@ -63,7 +66,10 @@ void HudEndGame::FillRoster(const GameResults& results) {
     const auto position = static_cast<int32_t>(seat);
     const std::string name = sim ? sim->GetDisplayName(position) : std::string();
     if (row->nameText) row->nameText->SetText(std::to_string(position + 1) + ". " + name);
-    if (row->roleText) row->roleText->SetText(ClientRoleExtensions::ToColorizedDisplayString(entry.role, entry.factionType));
+    if (row->roleText)
+      row->roleText->SetText(ClientRoleExtensions::ToColorizedDisplayString(
+          rules_values::KnownOr(entry.role, Role::UNKNOWN, "GameResults.role"),
+          rules_values::KnownOr(entry.factionType, FactionType::NONE, "GameResults.factionType")));
     if (row->wonText) row->wonText->SetText(entry.won ? l10n("GUI_END_GAME_WON") : std::string());
     rows.push_back(row);
   }

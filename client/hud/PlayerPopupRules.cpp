@@ -9,6 +9,7 @@
 #include "foundation/text/Replace.h"
 #include "platform/text/Utf.h"
 #include "rules/records/KillReasons.h"
+#include "rules/KnownValues.h"
 
 namespace PlayerPopupRules {
 
@@ -101,7 +102,8 @@ std::string KilledByText(const KillRecord& record, const Localize& localize) {
   for (KilledByReason reason : record.killedByReasons) {
     text += first ? " " : ", ";
     first = false;
-    text += localize(TextKeys::Numbered(TextKeys::kKilledByReason, static_cast<int32_t>(reason)));
+    const KilledByReason known = rules_values::KnownOr(reason, KilledByReason::NONE, "KillRecord.killedByReasons");
+    text += localize(TextKeys::Numbered(TextKeys::kKilledByReason, static_cast<int32_t>(known)));
   }
   return text;
 }

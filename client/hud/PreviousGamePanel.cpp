@@ -17,6 +17,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/input/InputSource.h"
 #include "rules/roles/RoleExtensions.h"
+#include "rules/KnownValues.h"
 
 namespace {
 
@@ -166,7 +167,8 @@ void HudLobbyPreviousGamePanel::PopulateListItems() {
   DestroyListItems();
   const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
   const PreviousGameData* data = sim ? sim->observations->previousGameInfo.Data.get() : nullptr;
-  const FactionType winner = data ? data->winningFaction : FactionType::NONE;
+  const FactionType winner =
+      data ? rules_values::KnownOr(data->winningFaction, FactionType::NONE, "PreviousGameData.winningFaction") : FactionType::NONE;
   if (winningFactionTitle)
     winningFactionTitle->SetText(l10n(TextKeys::Numbered(TextKeys::kFactionWins, static_cast<int32_t>(winner))));
   if (!data || !playerItemTemplate) return;

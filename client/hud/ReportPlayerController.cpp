@@ -6,6 +6,7 @@
 #include "client/game/GameLoggingService.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/HudMessageService.h"
+#include "client/game/RichText.h"
 #include "client/hud/HudGame.h"
 #include "client/shell/account/HomeUserService.h"
 #include "foundation/text/Replace.h"
@@ -34,7 +35,8 @@ void ReportPlayerPanel::Show(const std::string& acctName, const std::string& ing
   reportedPlayerAcctName = acctName;
   reportedPlayerIngameName = ingameName;
   displayedName = ReportPlayerRules::DisplayedName(acctName, ingameName);
-  if (TitleText) TitleText->SetText(l10n("GUI_REPORT_PLAYER") + " - " + displayedName);
+  // The names are the players' own: escaped in every rich text they go into.
+  if (TitleText) TitleText->SetText(l10n("GUI_REPORT_PLAYER") + " - " + RichText::EscapeMarkup(displayedName));
 
   const int32_t processed = HudGame().HasHome() ? HudGame().User().ReportsProcessed : 0;
   if (platform::TextLabel* label = ReportsProcessedText.Get()) {
@@ -114,7 +116,7 @@ void ReportPlayerPanel::HandleSubmit() {
                                              " | selectedReason: " + ToString(reason));
       sim->SendReportPlayer(reportedPlayerAcctName, reason, text);
       sim->RememberReportedPlayer(reportedPlayerAcctName);
-      HudMessage(ReplaceAll(l10n("GUI_REPORT_SUBMITTED"), "%name%", displayedName), true);
+      HudMessage(ReplaceAll(l10n("GUI_REPORT_SUBMITTED"), "%name%", RichText::EscapeMarkup(displayedName)), true);
       break;
     case kActionBan:
     case kActionSuspend: {
@@ -125,7 +127,7 @@ void ReportPlayerPanel::HandleSubmit() {
           static_cast<int32_t>(reason), text);
       HudMessage(ReplaceAll(
                      ban ? "Your ban on %name% has been submitted." : "Your suspension for %name% has been submitted.",
-                     "%name%", displayedName),
+                     "%name%", RichText::EscapeMarkup(displayedName)),
                  true);
       break;
     }

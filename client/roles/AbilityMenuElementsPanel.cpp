@@ -6,6 +6,7 @@
 #include "client/game/GameInterfaceService.h"
 #include "client/game/GameObservations.h"
 #include "client/game/GameSimulation.h"
+#include "client/game/RichText.h"
 #include "client/roles/RolesGame.h"
 #include "client/shell/HomeApplicationService.h"
 #include "client/shell/TwitchService.h"
@@ -87,7 +88,7 @@ void AbilityMenuElementsPanel::HandleHangVoteStatsChanged(const TwitchHangVoteSt
   if (!ShowPortrait(!stats.SortedEntries.empty())) return;
   const int32_t leader = stats.SortedEntries.front()->PlayerPositon;
   GameSimulation* sim = RolesGame().Game().GetCurrentGameSim();
-  if (_hangVotePlayerName) _hangVotePlayerName->SetText(RolesGame().Cast().GetPlayerName(leader, false));
+  if (_hangVotePlayerName) _hangVotePlayerName->SetText(RichText::EscapeMarkup(RolesGame().Cast().GetPlayerName(leader, false)));
   const std::string headshot = sim ? sim->GetPlayerHeadshot(leader) : std::string();
   if (headshot.empty())
     platform::PlatformLog(platform::LogLevel::Warning, "No headshot for player " + std::to_string(leader + 1) + " in " +

@@ -33,6 +33,7 @@
 #include "platform/device/Display.h"
 #include "platform/input/InputSource.h"
 #include "protocol/home/HomeNetworkService.h"
+#include "protocol/home/StaffLevel.h"
 
 platform::Ref<ApplicationController> ApplicationController::ApplicationContext;
 
@@ -699,7 +700,7 @@ void ApplicationController::Update() {
 }
 
 bool ApplicationController::CanOpenAdminScene() const {
-  return IsReadyServices() && Service::Home().UserService().UserInfo().UserLevel > 4;
+  return IsReadyServices() && Service::Home().UserService().UserInfo().UserLevel >= Home::Data::kStaffUserLevel;
 }
 
 bool ApplicationController::IsAdminSceneOpen() const {

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "protocol/home/HomeNetworkService.h"
+#include "rules/KnownValues.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ void DisconnectedFromCellPopup::LeaveLostGame() {
 void DisconnectedFromCellPopup::HandleRemovedFromCell(const RemovePlayerFromCellMessage& msg) {
   Log("DisconnectedFromCellPopup:: HandleRemovedFromCell msg reason: " + platform::EnumToString(msg.reason) +
       " canReconnect " + (msg.canReconnect ? "True" : "False"));
-  SetText(l10n(TextKeys::Numbered(GameTextKeys::kRemovedFromCell, static_cast<int32_t>(msg.reason))));
+  const RemovedFromGameReason reason = rules_values::KnownOr(msg.reason, RemovedFromGameReason::UNKNOWN, "REMOVE_FROM_CELL.reason");
+  SetText(l10n(TextKeys::Numbered(GameTextKeys::kRemovedFromCell, static_cast<int32_t>(reason))));
   ShowReconnectButton(msg.canReconnect, true);
   Network().IsReconnecting.Set(false);
   if (msg.reason == RemovedFromGameReason::GAME_SHUTTING_DOWN) ExitToHome();

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::net {
@@ -23,8 +25,27 @@ struct HttpResponse {
 };
 const char* ToString(HttpResponse::Result result);
 
-// Whether an address may be fetched: https, or http to 127.0.0.1 / localhost.
+// What decides where a request goes, as libcurl reads the address: the scheme and host in
+// lower case (the host percent-decoded, an IPv6 address in brackets), and whether the address
+// carries user info ("user:password@"), which no address here may.
+struct ParsedAddress {
+  std::string scheme;
+  std::string host;
+  bool hostWasEncoded = false;  // the host had percent-escapes
+  bool hasUserInfo = false;
+};
+// Nothing for text that is no absolute address with a host.
+std::optional<ParsedAddress> ParseAddress(const std::string& address);
+// localhost, 127.0.0.0/8 written in full, or [::1].
+bool IsLoopbackHost(const std::string& host);
+// Whether an address may be used: `secureScheme`, or `plainScheme` to a loopback host; never
+// with user info, never unparsable.
+bool IsAllowedAddress(const std::string& address, const char* secureScheme, const char* plainScheme);
+// Whether an address may be fetched: https, or http to a loopback host.
 bool IsAllowedWebApiAddress(const std::string& url);
+
+// `text` percent-encoded for use as one component (a query value, a path segment) of an address.
+std::string EscapeUrlComponent(std::string_view text);
 
 // One GET, blocking the calling thread (at most `timeoutSeconds`). `headers` are "Name: value"
 // lines. A 2xx answer is Success; another status a ProtocolError; no answer (or a refused

@@ -3,15 +3,10 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/net/HttpClient.h"
 #include "platform/net/SecureWebSocketClientChannel.h"
 
 namespace platform::net {
-
-namespace {
-
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-}  // namespace
 
 // The channel is read by Send, which the socket's own thread calls too (a chat client sends its
 // greeting from the open handler), so it is held under a lock. Open keeps the lock until the
@@ -23,11 +18,7 @@ struct SecureWebSocketClient::Impl {
   std::shared_ptr<websocket::Channel> channel;
 };
 
-bool IsAllowedChatAddress(const std::string& address) {
-  if (StartsWith(address, "wss://")) return true;
-  return StartsWith(address, "ws://127.0.0.1:") || StartsWith(address, "ws://127.0.0.1/") ||
-         StartsWith(address, "ws://localhost:") || StartsWith(address, "ws://localhost/");
-}
+bool IsAllowedChatAddress(const std::string& address) { return IsAllowedAddress(address, "wss", "ws"); }
 
 SecureWebSocketClient::SecureWebSocketClient(std::string extraTrustedCertificates)
     : impl_(std::make_unique<Impl>()), extraTrustedCertificates_(std::move(extraTrustedCertificates)) {}
@@ -44,7 +35,7 @@ bool SecureWebSocketClient::Open(const std::string& address, Callbacks callbacks
     error = "refusing a chat address that is neither wss nor loopback";
     return false;
   }
-  auto channel = StartsWith(address, "wss://")
+  auto channel = ParseAddress(address)->scheme == "wss"
                      ? websocket::OpenSecure(address, extraTrustedCertificates_, std::move(callbacks), error)
                      : websocket::OpenPlain(address, std::move(callbacks), error);
   if (!channel) return false;

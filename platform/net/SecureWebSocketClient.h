@@ -28,7 +28,8 @@ class SecureWebSocketClient final : public IChatTransport {
   std::string extraTrustedCertificates_;
 };
 
-// Whether a chat address may be opened: wss://, or ws:// to 127.0.0.1 / localhost.
+// Whether a chat address may be opened: wss, or ws to a loopback host, never with user info
+// (the address rules of HttpClient.h).
 bool IsAllowedChatAddress(const std::string& address);
 
 }  // namespace platform::net

@@ -43,7 +43,4 @@ class StreamWebApiClient final : public IStreamWebApi {
   std::thread worker_;
 };
 
-// Whether an address may be fetched: https, or http to 127.0.0.1 / localhost.
-bool IsAllowedWebApiAddress(const std::string& url);
-
 }  // namespace platform::net

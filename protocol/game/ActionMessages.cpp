@@ -34,8 +34,8 @@ void MenuChoiceMessage::WriteBody(WriteBuffer& writer) const {
 
 bool MenuChoiceMessage::ReadFromInternal() {
   ReadBuffer reader = CreateReadBuffer();
-  choiceType = rules_codec::ReadKnown<MenuChoiceType>(reader.ReadByte(), "choiceType");
-  choiceMode = rules_codec::ReadKnown<MenuChoiceMode>(reader.ReadByte(), "choiceMode");
+  choiceType = rules_codec::ReadAsSent<MenuChoiceType>(reader.ReadByte(), "choiceType");
+  choiceMode = rules_codec::ReadAsSent<MenuChoiceMode>(reader.ReadByte(), "choiceMode");
   targetIndex = reader.ReadByte();
   std::shared_ptr<MenuChoiceExtraDataBase> extra =
       MenuChoiceExtraDataFactory::CreateExtraData(static_cast<MenuChoiceExtraDataType>(reader.ReadByte()));

@@ -59,7 +59,7 @@ void PlayCinematicMessage::WriteBody(WriteBuffer& writer) const {
 
 bool PlayCinematicMessage::ReadFromInternal() {
   const int32_t length = ReadInt();
-  const auto type = rules_codec::ReadKnown<CinematicType>(ReadByte(), "type");
+  const auto type = rules_codec::ReadAsSent<CinematicType>(ReadByte(), "type");
   // The entry reads its own frame of the message's bytes, as if it had been cut out.
   const ReadBuffer frame = CreateReadBuffer();
   SkipBytes(length);

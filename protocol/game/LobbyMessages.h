@@ -6,8 +6,9 @@
 // lobby's public state, repicks, lobby props, the player's look, scrolls and trinket, the
 // away-from-keyboard state, and the developer console's messages.
 //
-// An enumerated field refuses a number that names none of its values (a bit set, any
-// combination of its bits): the read fails and its warning names the message and the field.
+// Received values are stored as they came, also numbers that name no enumerator: what a
+// value means is decided where it is used (rules/KnownValues.h), and a log prints it as its
+// number.
 
 #include <cstdint>
 #include <string>

@@ -159,7 +159,7 @@ class Reader {
     Finish();
   }
 
-  // An enumerated field refuses a number that names none of its values (see ReadKnown).
+  // An enumerated field keeps whatever number came (see ReadAsSent).
   template <typename T> void Byte(T& v, const char* = nullptr) { Next(); v = Value<T>(r_.ReadByte()); }
   template <typename T> void SByte(T& v, const char* = nullptr) { Next(); v = Value<T>(r_.ReadSbyte()); }
   void Bool(bool& v, const char* = nullptr) { Next(); v = r_.ReadBool(); }
@@ -187,7 +187,7 @@ class Reader {
   template <typename T, typename N>
   static T Value(N number) {
     if constexpr (std::is_enum_v<T>) {
-      return rules_codec::ReadKnown<T>(number, {});  // Read names the field
+      return rules_codec::ReadAsSent<T>(number, {});
     } else {
       return static_cast<T>(number);
     }

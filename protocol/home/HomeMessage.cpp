@@ -51,7 +51,7 @@ const ByteArray& OutgoingHomeMessage::Serialize() {
   auto frame = std::make_shared<ByteArray>();
   WriteBuffer writer(*frame);
   writer.WriteByte(static_cast<uint8_t>(MessageId));
-  if (!isEncrypted_) {
+  if (!IsEncrypted()) {
     SerializeData(writer);
   } else {
     Wiped plain;

@@ -82,7 +82,7 @@ class OutgoingHomeMessage : public HomeMessage {
   explicit OutgoingHomeMessage(OutgoingMessageType type);
 
   const OutgoingMessageType MessageId;
-  bool IsEncrypted() const { return isEncrypted_; }
+  bool IsEncrypted() const { return isEncrypted_ || CarriesSecret(); }
 
   // Builds the frame, keeps it in Bytes and returns it. An encrypted message gets a new key and
   // IV on every call. Throws when the envelope cannot be built (see Crypto) or a body holds a
@@ -95,6 +95,9 @@ class OutgoingHomeMessage : public HomeMessage {
 
  protected:
   void SetEncrypted(bool encrypted) { isEncrypted_ = encrypted; }
+  // Whether the body, as it stands when it is sent, holds a secret and so travels encrypted
+  // whatever the constructor said.
+  virtual bool CarriesSecret() const { return false; }
 
  private:
   bool isEncrypted_ = false;

@@ -45,7 +45,7 @@ struct DeveloperLoginPayload : OutgoingMessagePayload {
   ZIRE_JSON_FIELDS(Username, Password, SteamID, QueueLanguage)
 };
 
-// Staff sign-in; travels encrypted.
+// Staff sign-in; travels encrypted (so does a system command that carries a password).
 class DeveloperLoginMessage : public OutgoingPayloadMessage<DeveloperLoginPayload> {
  public:
   static constexpr OutgoingMessageType Type = OutgoingMessageType::DeveloperLogin;

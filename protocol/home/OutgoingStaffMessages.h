@@ -71,7 +71,8 @@ class SystemCommandMessage : public OutgoingPayloadMessage<SystemCommandPayload>
 
   explicit SystemCommandMessage(SystemCommand command);
   // The text goes where the command reads its one argument (a name, a file, a password, a
-  // description, a message, an account or name, or a redeem code).
+  // description, a message, an account or name, or a redeem code). A command that carries a
+  // password travels encrypted.
   SystemCommandMessage(SystemCommand command, std::string strData);
   // An account or name and a number: a package, an achievement, a games count or a promotion.
   SystemCommandMessage(SystemCommand command, std::string strData, int32_t id);
@@ -88,6 +89,11 @@ class SystemCommandMessage : public OutgoingPayloadMessage<SystemCommandPayload>
   // ReferAFriendLink: the rewarded and the referring user; otherwise an account or name and a message.
   SystemCommandMessage(SystemCommand command, std::string userInfo, std::string message);
   SystemCommandMessage(SystemCommand command, int32_t bucketID, int32_t packageID, std::string probability);
+
+ protected:
+  // The staff member's own password (database access) travels in an envelope, as a developer
+  // login does, however the payload was filled.
+  bool CarriesSecret() const override { return !Data.Password.empty(); }
 
  private:
   void SetAccountOrName(std::string text);

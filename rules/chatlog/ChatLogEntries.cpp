@@ -56,7 +56,7 @@ ChatLogWhoDiedEntry::ChatLogWhoDiedEntry(KillRecord record, WhoDiedAndHowSubphas
 
 void ChatLogWhoDiedEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
-  subphase = rules_codec::ReadKnown<WhoDiedAndHowSubphase>(reader.ReadByte(), "subphase");
+  subphase = rules_codec::ReadAsSent<WhoDiedAndHowSubphase>(reader.ReadByte(), "subphase");
   KillRecord record;
   record.ReadBody(reader);
   killRecord = std::move(record);
@@ -76,13 +76,13 @@ int32_t ChatLogWhoDiedEntry::GetByteCount() const {
 
 void ChatLogTargetSelectionFeedbackEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
-  currentRole = rules_codec::ReadKnown<Role>(reader.ReadByte(), "currentRole");
+  currentRole = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "currentRole");
   playerNumber1 = reader.ReadShort();
   playerNumber2 = reader.ReadShort();
-  menuChoiceType = rules_codec::ReadKnown<MenuChoiceType>(reader.ReadByte(), "menuChoiceType");
+  menuChoiceType = rules_codec::ReadAsSent<MenuChoiceType>(reader.ReadByte(), "menuChoiceType");
   bIsCancel = reader.ReadBool();
   bIsChangingTarget = reader.ReadBool();
-  targetRoleId = rules_codec::ReadKnown<Role>(reader.ReadByte(), "targetRoleId");
+  targetRoleId = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "targetRoleId");
 }
 
 void ChatLogTargetSelectionFeedbackEntry::WriteBody(WriteBuffer& writer) const {
@@ -99,13 +99,13 @@ void ChatLogTargetSelectionFeedbackEntry::WriteBody(WriteBuffer& writer) const {
 void ChatLogFactionTargetSelectionFeedbackEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
   teammatePosition = reader.ReadShort();
-  teammateRole = rules_codec::ReadKnown<Role>(reader.ReadByte(), "teammateRole");
+  teammateRole = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "teammateRole");
   teammateTargetingPosition1 = reader.ReadShort();
   teammateTargetingPosition2 = reader.ReadShort();
-  menuChoiceType = rules_codec::ReadKnown<MenuChoiceType>(reader.ReadByte(), "menuChoiceType");
+  menuChoiceType = rules_codec::ReadAsSent<MenuChoiceType>(reader.ReadByte(), "menuChoiceType");
   bIsCancel = reader.ReadBool();
   bIsChangingTarget = reader.ReadBool();
-  teammatesTargetRole = rules_codec::ReadKnown<Role>(reader.ReadByte(), "teammatesTargetRole");
+  teammatesTargetRole = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "teammatesTargetRole");
   specialData = reader.ReadShort();
   bHasNecronomicon = reader.ReadBool();
 }
@@ -138,7 +138,7 @@ ChatLogTrialVoteEntry::ChatLogTrialVoteEntry(int32_t seat, bool changed, bool fi
 void ChatLogTrialVoteEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
   position = reader.ReadInt();
-  trialVote = rules_codec::ReadKnown<TrialVote::TrialVoteEnum>(reader.ReadByte(), "trialVote");
+  trialVote = rules_codec::ReadAsSent<TrialVote::TrialVoteEnum>(reader.ReadByte(), "trialVote");
   voteWeight = reader.ReadInt();
   isChanged = reader.ReadBool();
   isFinal = reader.ReadBool();
@@ -168,7 +168,7 @@ void ChatLogJudgmentVoteEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
   position = reader.ReadInt();
   defendantPosition = reader.ReadInt();
-  judgmentVoteEnum = rules_codec::ReadKnown<JudgmentVote::JudgmentVoteEnum>(reader.ReadByte(), "judgmentVoteEnum");
+  judgmentVoteEnum = rules_codec::ReadAsSent<JudgmentVote::JudgmentVoteEnum>(reader.ReadByte(), "judgmentVoteEnum");
   voteWeight = reader.ReadInt();
   isChanged = reader.ReadBool();
   isAnonymous = reader.ReadBool();
@@ -190,7 +190,7 @@ ChatLogTrialVerdictEntry::ChatLogTrialVerdictEntry(int32_t defendant, TrialVerdi
 void ChatLogTrialVerdictEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
   defendantPosition = reader.ReadInt();
-  trialVerdict = rules_codec::ReadKnown<TrialVerdict>(reader.ReadByte(), "trialVerdict");
+  trialVerdict = rules_codec::ReadAsSent<TrialVerdict>(reader.ReadByte(), "trialVerdict");
 }
 
 void ChatLogTrialVerdictEntry::WriteBody(WriteBuffer& writer) const {
@@ -254,12 +254,12 @@ ChatLogGameMessageEntry::ChatLogGameMessageEntry(GameFeedbackMessage message)
 
 void ChatLogGameMessageEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
-  gameMessageType = rules_codec::ReadKnown<ChatLogGameMessageType>(reader.ReadByte(), "gameMessageType");
-  messageId = rules_codec::ReadKnown<GameFeedbackMessage>(reader.ReadShort(), "messageId");
+  gameMessageType = rules_codec::ReadAsSent<ChatLogGameMessageType>(reader.ReadByte(), "gameMessageType");
+  messageId = rules_codec::ReadAsSent<GameFeedbackMessage>(reader.ReadShort(), "messageId");
   playerNumber1 = reader.ReadShort();
   playerNumber2 = reader.ReadShort();
   playerNumber3 = reader.ReadShort();
-  role1 = rules_codec::ReadKnown<Role>(reader.ReadByte(), "role1");
+  role1 = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "role1");
 }
 
 void ChatLogGameMessageEntry::WriteBody(WriteBuffer& writer) const {
@@ -354,7 +354,7 @@ void ChatLogBetFeedbackEntry::ReadBody(ReadBuffer& reader) {
   ChatLogEntryBase::ReadBody(reader);
   ownerPosition = reader.ReadShort();
   opponentPosition = reader.ReadShort();
-  feedbackMessage = rules_codec::ReadKnown<BetFeedbackMessage>(reader.ReadShort(), "feedbackMessage");
+  feedbackMessage = rules_codec::ReadAsSent<BetFeedbackMessage>(reader.ReadShort(), "feedbackMessage");
   wager = reader.ReadShort();
   extraData = reader.ReadShort();
 }
@@ -410,7 +410,7 @@ std::unique_ptr<ChatLogEntryBase> ChatLogEntryFactory::CreateEntry(ChatType type
 }
 
 std::unique_ptr<ChatLogEntryBase> ChatLogEntryFactory::ReadEntry(ReadBuffer& reader) {
-  const auto type = rules_codec::ReadKnown<ChatType>(reader.ReadByte(), "type");
+  const auto type = rules_codec::ReadAsSent<ChatType>(reader.ReadByte(), "type");
   std::unique_ptr<ChatLogEntryBase> entry = Entries().Invoke(type, [](ChatType unknown) {
     throw DecodeError("chat-log entry of type " + ToString(unknown) + " has no kind");
   });

@@ -9,8 +9,8 @@
 // bytes. ReadBody reads everything after the type byte: whoever reads the type chooses the
 // class through ChatLogEntryFactory. Seats and player numbers are 32-bit in memory and
 // narrower on the wire; a signed wire field brings -1 back, an unsigned byte brings 255.
-// Reads past the end throw DecodeError, and so does an enumeration number that names no
-// member: it would print as a number or index a table where a name belongs.
+// Reads past the end throw DecodeError; reads do not judge values (an unknown enumeration
+// number is kept as the number, and checked where it picks a text or indexes a table).
 
 #include <cstdint>
 #include <memory>

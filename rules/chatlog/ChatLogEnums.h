@@ -4,7 +4,7 @@
 // game-message line, the two long lists of feedback notices (the rules engine's messages to a
 // player and the notices of ghost bets) and the kinds of the client's own notices. Their
 // numbers travel on the wire, so they never change; each list is written once so that logs
-// print names; a number the client does not know fails the entry's read.
+// print names, and a number the client does not know is kept and printed as that number.
 
 #include <cstdint>
 #include <string>

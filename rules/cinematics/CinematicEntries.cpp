@@ -41,7 +41,7 @@ void CinematicSequence::ReadNested(ReadBuffer& reader, int32_t depth) {
   std::vector<std::unique_ptr<ICinematicEntry>> read;
   read.reserve(count);
   for (int i = 0; i < count; ++i) {
-    const auto innerType = rules_codec::ReadKnown<CinematicType>(reader.ReadByte(), "innerType");
+    const auto innerType = rules_codec::ReadAsSent<CinematicType>(reader.ReadByte(), "innerType");
     std::unique_ptr<ICinematicEntry> entry = CreateReadEntry(innerType);
     if (innerType == CinematicType::Sequence) {
       static_cast<CinematicSequence&>(*entry).ReadNested(reader, depth + 1);
@@ -81,7 +81,7 @@ float CinematicSequence::GetDuration() const {
 
 void FactionWinsCinematicEntry::ReadBody(ReadBuffer& reader) {
   Data = FactionWinsCinematicData{};
-  Data.SetFaction(rules_codec::ReadKnown<FactionType>(reader.ReadByte(), "faction"));
+  Data.SetFaction(rules_codec::ReadAsSent<FactionType>(reader.ReadByte(), "faction"));
   const uint8_t count = reader.ReadByte();
   Data.entries.reserve(count);
   for (int i = 0; i < count; ++i) {
@@ -89,7 +89,7 @@ void FactionWinsCinematicEntry::ReadBody(ReadBuffer& reader) {
     entry.position = reader.ReadByte();
     entry.alive = reader.ReadBool();
     entry.skin = reader.ReadShort();
-    entry.role = rules_codec::ReadKnown<Role>(reader.ReadByte(), "role");
+    entry.role = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "role");
     Data.entries.push_back(entry);
   }
 }
@@ -156,7 +156,7 @@ std::unique_ptr<ICinematicEntry> CinematicEntryFactory::CreateEntry(CinematicTyp
 }
 
 std::unique_ptr<ICinematicEntry> CinematicEntryFactory::ReadEntry(ReadBuffer& reader) {
-  std::unique_ptr<ICinematicEntry> entry = CreateReadEntry(rules_codec::ReadKnown<CinematicType>(reader.ReadByte(), "type"));
+  std::unique_ptr<ICinematicEntry> entry = CreateReadEntry(rules_codec::ReadAsSent<CinematicType>(reader.ReadByte(), "type"));
   entry->ReadBody(reader);
   return entry;
 }

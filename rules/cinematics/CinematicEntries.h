@@ -99,7 +99,7 @@ struct U8List {
   static void Read(ReadBuffer& reader, RecordOf<M>& data) {
     const uint8_t count = reader.ReadByte();
     (data.*M).reserve(count);
-    for (int i = 0; i < count; ++i) (data.*M).push_back(rules_codec::ReadKnown<Item>(reader.ReadByte(), "item"));
+    for (int i = 0; i < count; ++i) (data.*M).push_back(rules_codec::ReadAsSent<Item>(reader.ReadByte(), "item"));
   }
   static void Write(WriteBuffer& writer, const RecordOf<M>& data) {
     const uint8_t count = Count(data);

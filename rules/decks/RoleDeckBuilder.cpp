@@ -13,7 +13,7 @@ void WriteList(WriteBuffer& w, const std::vector<Role>& list) {
 
 void ReadList(ReadBuffer& r, std::vector<Role>& list) {
   const uint8_t count = r.ReadByte();
-  for (uint8_t i = 0; i < count; ++i) list.push_back(rules_codec::ReadKnown<Role>(r.ReadByte(), "role"));
+  for (uint8_t i = 0; i < count; ++i) list.push_back(rules_codec::ReadAsSent<Role>(r.ReadByte(), "role"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void DeathBetInfo::Write(WriteBuffer& writer) const {
 bool DeathBetInfo::Read(ReadBuffer& reader) {
   DeathBetInfo read(*this);
   ReadBase(reader, read);
-  read.status = rules_codec::ReadKnown<BetStatus>(reader.ReadByte(), "status");
+  read.status = rules_codec::ReadAsSent<BetStatus>(reader.ReadByte(), "status");
   read.ownerChoicePosition = reader.ReadInt();
   read.opponentChoicePosition = reader.ReadInt();
   *this = read;
@@ -57,8 +57,8 @@ void DeathRollInfo::Write(WriteBuffer& writer) const {
 bool DeathRollInfo::Read(ReadBuffer& reader) {
   DeathRollInfo read(*this);
   ReadBase(reader, read);
-  read.status = rules_codec::ReadKnown<BetStatus>(reader.ReadByte(), "status");
-  read.activeState = rules_codec::ReadKnown<ActiveState>(reader.ReadByte(), "activeState");
+  read.status = rules_codec::ReadAsSent<BetStatus>(reader.ReadByte(), "status");
+  read.activeState = rules_codec::ReadAsSent<ActiveState>(reader.ReadByte(), "activeState");
   read.ownerRoll = reader.ReadInt();
   read.opponentRoll = reader.ReadInt();
   *this = read;

@@ -21,9 +21,9 @@ void ChatAvailableStagesObservation::WriteBody(WriteBuffer& writer) const {
 
 bool ChatAvailableStagesObservation::ReadFromInternal() {
   Data->usablePlayStages.Clear();
-  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usablePlayStages.Add(rules_codec::ReadKnown<PlayPhase>(phase, "usablePlayStages")); });
+  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usablePlayStages.Add(rules_codec::ReadAsSent<PlayPhase>(phase, "usablePlayStages")); });
   Data->usableTrialStages.Clear();
-  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usableTrialStages.Add(rules_codec::ReadKnown<TrialPhase>(phase, "usableTrialStages")); });
+  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usableTrialStages.Add(rules_codec::ReadAsSent<TrialPhase>(phase, "usableTrialStages")); });
   Data->m_bIsVIP = ReadBool();
   return true;
 }

@@ -21,9 +21,9 @@ void GameInfoObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool GameInfoObservation::ReadFromInternal() {
-  Data->gamePhase = rules_codec::ReadKnown<GamePhase>(ReadByte(), "gamePhase");
-  Data->playPhase = rules_codec::ReadKnown<PlayPhase>(ReadByte(), "playPhase");
-  Data->resultsPhase = rules_codec::ReadKnown<ResultsPhase>(ReadByte(), "resultsPhase");
+  Data->gamePhase = rules_codec::ReadAsSent<GamePhase>(ReadByte(), "gamePhase");
+  Data->playPhase = rules_codec::ReadAsSent<PlayPhase>(ReadByte(), "playPhase");
+  Data->resultsPhase = rules_codec::ReadAsSent<ResultsPhase>(ReadByte(), "resultsPhase");
   Data->hostPosition = ReadInt();
   Data->playPhaseTimeRemaining = ReadFloat();
   return true;
@@ -43,12 +43,12 @@ void GameModeObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool GameModeObservation::ReadFromInternal() {
-  Data->gameType = rules_codec::ReadKnown<GameType>(ReadInt(), "gameType");
+  Data->gameType = rules_codec::ReadAsSent<GameType>(ReadInt(), "gameType");
   Data->minPlayers = ReadInt();
   Data->blockedReasons.clear();
   Data->canBePublicReason.clear();
-  ReadCountedBytes(*this, [this](uint8_t r) { Data->blockedReasons.push_back(rules_codec::ReadKnown<GameStartBlockedReason>(r, "blockedReasons")); });
-  ReadCountedBytes(*this, [this](uint8_t r) { Data->canBePublicReason.push_back(rules_codec::ReadKnown<GameCanBePublicReason>(r, "canBePublicReason")); });
+  ReadCountedBytes(*this, [this](uint8_t r) { Data->blockedReasons.push_back(rules_codec::ReadAsSent<GameStartBlockedReason>(r, "blockedReasons")); });
+  ReadCountedBytes(*this, [this](uint8_t r) { Data->canBePublicReason.push_back(rules_codec::ReadAsSent<GameCanBePublicReason>(r, "canBePublicReason")); });
   return true;
 }
 
@@ -118,7 +118,7 @@ void DaytimeObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool DaytimeObservation::ReadFromInternal() {
-  Data->daytimeType = rules_codec::ReadKnown<DaytimeType>(ReadByte(), "daytimeType");
+  Data->daytimeType = rules_codec::ReadAsSent<DaytimeType>(ReadByte(), "daytimeType");
   Data->daynightNumber = ReadUShort();
   return true;
 }
@@ -130,7 +130,7 @@ void MapTriggerObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool MapTriggerObservation::ReadFromInternal() {
-  Data->triggerType = rules_codec::ReadKnown<MapTriggerType>(ReadByte(), "triggerType");
+  Data->triggerType = rules_codec::ReadAsSent<MapTriggerType>(ReadByte(), "triggerType");
   return true;
 }
 
@@ -196,7 +196,7 @@ void PreviousGameDataObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool PreviousGameDataObservation::ReadFromInternal() {
-  Data->winningFaction = rules_codec::ReadKnown<FactionType>(ReadByte(), "winningFaction");
+  Data->winningFaction = rules_codec::ReadAsSent<FactionType>(ReadByte(), "winningFaction");
   const uint8_t n = ReadByte();
   for (uint8_t i = 0; i < n; ++i) {
     PreviousGameEntry entry;
@@ -206,9 +206,9 @@ bool PreviousGameDataObservation::ReadFromInternal() {
     entry.skin = ReadUShort();
     entry.won = ReadBool();
     entry.alive = ReadBool();
-    entry.role = rules_codec::ReadKnown<Role>(ReadByte(), "role");
-    entry.originalRole = rules_codec::ReadKnown<Role>(ReadByte(), "originalRole");
-    entry.modifier = rules_codec::ReadKnown<Role>(ReadByte(), "modifier");
+    entry.role = rules_codec::ReadAsSent<Role>(ReadByte(), "role");
+    entry.originalRole = rules_codec::ReadAsSent<Role>(ReadByte(), "originalRole");
+    entry.modifier = rules_codec::ReadAsSent<Role>(ReadByte(), "modifier");
     Data->entries.push_back(std::move(entry));
   }
   return true;

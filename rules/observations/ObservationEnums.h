@@ -2,8 +2,8 @@
 // Enumerator names keep the mixed spellings both sides share: they are fixed by the wire format.
 // The enumerations of the observation stream: the status and type number of every
 // observation, and the small classifications its bodies carry. The numbers are wire values,
-// so they never change. A value read from the wire that names no member fails the read
-// (a bit set takes any combination of its members); ToString prints a number that names none.
+// so they never change. A value read from the wire that names no member is kept as its
+// number; ToString then prints the number.
 
 #include <cstdint>
 #include <string>

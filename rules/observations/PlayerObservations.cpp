@@ -33,8 +33,8 @@ void PlayerIdentityObservation::WriteBody(WriteBuffer& writer) const {
 
 bool PlayerIdentityObservation::ReadFromInternal() {
   Data->position = ReadInt();
-  Data->role = rules_codec::ReadKnown<Role>(ReadByte(), "role");
-  Data->faction = rules_codec::ReadKnown<FactionType>(ReadByte(), "faction");
+  Data->role = rules_codec::ReadAsSent<Role>(ReadByte(), "role");
+  Data->faction = rules_codec::ReadAsSent<FactionType>(ReadByte(), "faction");
   return true;
 }
 
@@ -61,7 +61,7 @@ bool DiscussionPlayerObservation::ReadFromInternal() {
   Data->valid = ReadBool();
   Data->connected = ReadBool();
   Data->alive = ReadBool();
-  Data->nametag = rules_codec::ReadKnown<NameTagState>(ReadByte(), "nametag");
+  Data->nametag = rules_codec::ReadAsSent<NameTagState>(ReadByte(), "nametag");
   Data->gameName = ReadString();
   Data->accountName = ReadString();
   return true;
@@ -141,7 +141,7 @@ void MenuChoiceObservation::WriteBody(WriteBuffer& writer) const {
 }
 
 bool MenuChoiceObservation::ReadFromInternal() {
-  Data->choiceType = rules_codec::ReadKnown<MenuChoiceType>(ReadByte(), "choiceType");
+  Data->choiceType = rules_codec::ReadAsSent<MenuChoiceType>(ReadByte(), "choiceType");
   ReadCountedBytes(*this, [this](uint8_t seat) { Data->choices.push_back(seat); });
   return true;
 }
@@ -201,7 +201,7 @@ void PlayerEffectsObservation::WriteBody(WriteBuffer& writer) const {
 
 bool PlayerEffectsObservation::ReadFromInternal() {
   Data->playerPosition = ReadByte();
-  ReadCountedBytes(*this, [this](uint8_t effect) { Data->effects.push_back(rules_codec::ReadKnown<EffectType>(effect, "effects")); });
+  ReadCountedBytes(*this, [this](uint8_t effect) { Data->effects.push_back(rules_codec::ReadAsSent<EffectType>(effect, "effects")); });
   return true;
 }
 
@@ -221,7 +221,7 @@ void SpecialAbilityObservation::WriteBody(WriteBuffer& writer) const { WriteCoun
 
 bool SpecialAbilityObservation::ReadFromInternal() {
   Data->usableStages.clear();
-  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usableStages.push_back(rules_codec::ReadKnown<PlayPhase>(phase, "usableStages")); });
+  ReadCountedBytes(*this, [this](uint8_t phase) { Data->usableStages.push_back(rules_codec::ReadAsSent<PlayPhase>(phase, "usableStages")); });
   return true;
 }
 

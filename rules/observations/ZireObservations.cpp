@@ -65,7 +65,7 @@ bool SilhouetteAvatarObservation::ReadFromInternal() {
   Data->zoneId = ReadSByte();
   Data->location = ReadLocation(*this);
   Data->moving = ReadBool();
-  Data->silhouetteRole = rules_codec::ReadKnown<Role>(ReadByte(), "silhouetteRole");
+  Data->silhouetteRole = rules_codec::ReadAsSent<Role>(ReadByte(), "silhouetteRole");
   Data->isMe = ReadBool();
   return true;
 }
@@ -79,7 +79,7 @@ void DeadBodyObservation::WriteBody(WriteBuffer& writer) const {
 
 bool DeadBodyObservation::ReadFromInternal() {
   Data->playerPosition = ReadSByte();
-  Data->killType = rules_codec::ReadKnown<KillType>(ReadByte(), "killType");
+  Data->killType = rules_codec::ReadAsSent<KillType>(ReadByte(), "killType");
   return true;
 }
 
@@ -121,8 +121,8 @@ bool InteractableObservation::ReadFromInternal() {
   Data->guid = ReadInt();
   Data->decorationId = ReadByte();
   Data->interactableId = ReadByte();
-  Data->interactableType = rules_codec::ReadKnown<InteractableType>(ReadByte(), "interactableType");
-  Data->location = rules_codec::ReadKnown<InteractableLocation>(ReadByte(), "location");
+  Data->interactableType = rules_codec::ReadAsSent<InteractableType>(ReadByte(), "interactableType");
+  Data->location = rules_codec::ReadAsSent<InteractableLocation>(ReadByte(), "location");
   Data->playerPosition = ReadByte();
   Data->state = ReadInt();
   Data->editorOnly = ReadBool();

@@ -24,16 +24,16 @@ void KillRecord::WriteBody(WriteBuffer& writer) const {
 void KillRecord::ReadBody(ReadBuffer& reader) {
   KillRecord read;
   read.playerId = reader.ReadByte();
-  read.playerRole = rules_codec::ReadKnown<Role>(reader.ReadByte(), "playerRole");
-  read.hiddenPlayerRole = rules_codec::ReadKnown<Role>(reader.ReadByte(), "hiddenPlayerRole");
-  read.playerFaction = rules_codec::ReadKnown<FactionType>(reader.ReadByte(), "playerFaction");
-  read.hiddenPlayerFaction = rules_codec::ReadKnown<FactionType>(reader.ReadByte(), "hiddenPlayerFaction");
+  read.playerRole = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "playerRole");
+  read.hiddenPlayerRole = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "hiddenPlayerRole");
+  read.playerFaction = rules_codec::ReadAsSent<FactionType>(reader.ReadByte(), "playerFaction");
+  read.hiddenPlayerFaction = rules_codec::ReadAsSent<FactionType>(reader.ReadByte(), "hiddenPlayerFaction");
   read.dayNumber = reader.ReadUShort();
   read.isDay = reader.ReadBool();
   const uint8_t count = reader.ReadByte();
   rules_codec::RequireItems(reader, count, 1, "KillRecord");
   read.killedByReasons.reserve(count);
-  for (int i = 0; i < count; ++i) read.killedByReasons.push_back(rules_codec::ReadKnown<KilledByReason>(reader.ReadByte(), "killedByReason"));
+  for (int i = 0; i < count; ++i) read.killedByReasons.push_back(rules_codec::ReadAsSent<KilledByReason>(reader.ReadByte(), "killedByReason"));
   *this = std::move(read);
 }
 
@@ -73,8 +73,8 @@ void PlayerDoom::WriteBody(WriteBuffer& writer) const {
 void PlayerDoom::ReadBody(ReadBuffer& reader) {
   PlayerDoom read;
   read.playerPosition = reader.ReadInt();
-  read.doomStage = rules_codec::ReadKnown<DoomStage>(reader.ReadByte(), "doomStage");
-  read.doomType = rules_codec::ReadKnown<DoomType>(reader.ReadByte(), "doomType");
+  read.doomStage = rules_codec::ReadAsSent<DoomStage>(reader.ReadByte(), "doomStage");
+  read.doomType = rules_codec::ReadAsSent<DoomType>(reader.ReadByte(), "doomType");
   *this = read;
 }
 
@@ -87,7 +87,7 @@ void PreDiscussionInfoRecord::WriteBody(WriteBuffer& writer) const {
 
 void PreDiscussionInfoRecord::ReadBody(ReadBuffer& reader) {
   PreDiscussionInfoRecord read;
-  read.infoRecordType = rules_codec::ReadKnown<InfoRecordType>(reader.ReadInt(), "infoRecordType");
+  read.infoRecordType = rules_codec::ReadAsSent<InfoRecordType>(reader.ReadInt(), "infoRecordType");
   read.targetApparentId = reader.ReadByte();
   *this = read;
 }
@@ -114,18 +114,18 @@ void GameResults::WriteBody(WriteBuffer& writer) const {
 
 void GameResults::ReadBody(ReadBuffer& reader) {
   GameResults read;
-  read.winningFaction = rules_codec::ReadKnown<FactionType>(reader.ReadByte(), "winningFaction");
-  read.winType = rules_codec::ReadKnown<WinType>(reader.ReadByte(), "winType");
+  read.winningFaction = rules_codec::ReadAsSent<FactionType>(reader.ReadByte(), "winningFaction");
+  read.winType = rules_codec::ReadAsSent<WinType>(reader.ReadByte(), "winType");
   const uint8_t count = reader.ReadByte();
   rules_codec::RequireItems(reader, count, 6, "GameResults");
   read.entries.reserve(count);
   for (int i = 0; i < count; ++i) {
     PlayerEntry entry;
     entry.playerId = reader.ReadByte();
-    entry.role = rules_codec::ReadKnown<Role>(reader.ReadByte(), "role");
-    entry.factionType = rules_codec::ReadKnown<FactionType>(reader.ReadByte(), "factionType");
+    entry.role = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "role");
+    entry.factionType = rules_codec::ReadAsSent<FactionType>(reader.ReadByte(), "factionType");
     entry.won = reader.ReadByte() != 0;
-    entry.playerType = rules_codec::ReadKnown<PlayerType>(reader.ReadByte(), "playerType");
+    entry.playerType = rules_codec::ReadAsSent<PlayerType>(reader.ReadByte(), "playerType");
     entry.isAlive = reader.ReadBool();
     read.entries.push_back(entry);
   }

@@ -3,7 +3,7 @@
 
 void MenuChoicePlayerRoleGuessData::ReadBody(ReadBuffer& reader) {
   const uint8_t target = reader.ReadByte();
-  const auto guessed = rules_codec::ReadKnown<Role>(reader.ReadByte(), "guessed");
+  const auto guessed = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "guessed");
   targetId = target;
   role = guessed;
 }
@@ -17,7 +17,7 @@ void MenuChoiceThreePlayersRoleGuessData::ReadBody(ReadBuffer& reader) {
   auto read = choices;
   for (auto& [seat, guessed] : read) {
     seat = reader.ReadByte();
-    guessed = rules_codec::ReadKnown<Role>(reader.ReadByte(), "guessed");
+    guessed = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "guessed");
   }
   choices = read;
 }
@@ -30,7 +30,7 @@ void MenuChoiceThreePlayersRoleGuessData::WriteBody(WriteBuffer& writer) const {
 }
 
 void MenuChoiceForgedRoleAndWillData::ReadBody(ReadBuffer& reader) {
-  const auto forged = rules_codec::ReadKnown<Role>(reader.ReadByte(), "forged");
+  const auto forged = rules_codec::ReadAsSent<Role>(reader.ReadByte(), "forged");
   std::string will = reader.ReadString();
   role = forged;
   forgedLastWill = std::move(will);

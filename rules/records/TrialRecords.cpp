@@ -35,9 +35,9 @@ void TrialData::ReadBody(ReadBuffer& reader) {
   // Read everything before changing anything, so a short body leaves the record as it was.
   const int32_t defendant = reader.ReadInt();
   const int32_t prosecutor = reader.ReadInt();
-  const auto phase = rules_codec::ReadKnown<TrialPhase>(reader.ReadByte(), "phase");
+  const auto phase = rules_codec::ReadAsSent<TrialPhase>(reader.ReadByte(), "phase");
   const float secondsLeft = reader.ReadFloat();
-  const auto verdict = rules_codec::ReadKnown<TrialVerdict>(reader.ReadByte(), "verdict");
+  const auto verdict = rules_codec::ReadAsSent<TrialVerdict>(reader.ReadByte(), "verdict");
   defendantPosition = defendant;
   prosecutorPosition = prosecutor;
   trialPhase = phase;
@@ -94,7 +94,7 @@ void ZeraMeetingInfo::ReadBody(ReadBuffer& reader) {
   ZeraMeetingInfo read;
   read.reporterId = reader.ReadInt();
   read.targetId = reader.ReadInt();
-  read.killType = rules_codec::ReadKnown<KillType>(reader.ReadByte(), "killType");
+  read.killType = rules_codec::ReadAsSent<KillType>(reader.ReadByte(), "killType");
   read.isActive = reader.ReadBool();
   *this = read;
 }

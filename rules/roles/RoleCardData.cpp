@@ -28,9 +28,9 @@ void RoleCardData::Read(ReadBuffer& reader) {
   card.specialAbilityAvailable = reader.ReadBool();
   card.attack = reader.ReadShort();
   card.defense = reader.ReadShort();
-  card.powerUp = rules_codec::ReadKnown<POWER_UP_TYPE>(reader.ReadByte(), "powerUp");
-  card.deadStatus = rules_codec::ReadKnown<DEAD_STATUS>(reader.ReadByte(), "deadStatus");
-  card.modifier = rules_codec::ReadKnown<ROLE_MODIFIER>(reader.ReadByte(), "modifier");
+  card.powerUp = rules_codec::ReadAsSent<POWER_UP_TYPE>(reader.ReadByte(), "powerUp");
+  card.deadStatus = rules_codec::ReadAsSent<DEAD_STATUS>(reader.ReadByte(), "deadStatus");
+  card.modifier = rules_codec::ReadAsSent<ROLE_MODIFIER>(reader.ReadByte(), "modifier");
   card.powerLevelCurrent = reader.ReadShort();
   card.powerLevelMax = reader.ReadShort();
   *this = card;

@@ -35,7 +35,8 @@ class RoleCardData {
   int32_t GetByteCount() const { return kByteCount; }
   // Counts go out as 16-bit fields, the role as 32 bits, the enumerations as one byte each.
   void Write(WriteBuffer& writer) const;
-  // Throws DecodeError past the end or on an enumeration byte that names no member.
+  // Throws DecodeError past the end; enumeration bytes that name no member are kept as
+  // numbers.
   void Read(ReadBuffer& reader);
 
   bool operator==(const RoleCardData&) const = default;

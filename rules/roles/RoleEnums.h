@@ -11,8 +11,8 @@
 #include "platform/core/EnumNames.h"
 
 // XName(value): the enumerator's name, or empty when the number names none. ToString(value):
-// the name, or the number as text (a value read from the wire must name a member, but a value
-// a caller makes may not). IsKnownX(number): whether a number from outside names a member.
+// the name, or the number as text (a value read from the wire is kept as its number and
+// printed as such). IsKnownX(number): whether a number from outside names a member.
 #define ZIRE_ROLE_ENUM(Type, Underlying, Stem, LIST)      \
   enum class Type : Underlying { LIST(ZIRE_ENUM_MEMBER) }; \
   ZIRE_ENUM_NAMES(Type, Stem, LIST)                        \

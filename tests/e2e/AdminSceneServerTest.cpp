@@ -53,7 +53,6 @@ TEST_F(AdminSceneServerTest, AStaffAccountLogsInAsDeveloperAndReadsAnAccountInTh
   home.staffAccounts = {{"Warden", kStaffPassword, 7}};
   home.privateKeyPem = DevKeyPem();
   ASSERT_FALSE(home.privateKeyPem.empty());
-  home.staffUserLevel = 5;
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
   // Nobody presses the platform sign-in: the client is signed out when the admin scene opens.
   LoginSceneController* loginScene = nullptr;
@@ -105,7 +104,6 @@ TEST_F(AdminSceneServerTest, AStaffAccountLogsInAsDeveloperAndReadsAnAccountInTh
 }
 
 TEST_F(AdminSceneServerTest, APlayerAccountsSystemCommandIsRefusedByTheServer) {
-  home.staffUserLevel = 5;
   home.userLevel = 1;
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
   ASSERT_TRUE(WaitForLine("login: completed")) << Dump();

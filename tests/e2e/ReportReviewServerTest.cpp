@@ -25,7 +25,6 @@ class ReportReviewServerTest : public e2e::AdminSceneFixture {
  protected:
   // Signs in as an account of `level` and opens the report tab.
   AdminTrialController* StartAndOpenReportTab(int32_t level, MessageInspectorController** inspector = nullptr) {
-    home.staffUserLevel = 5;
     home.userLevel = level;
     StartServersAndClient(QuickGameOptions());
     if (::testing::Test::HasFatalFailure() || !WaitForLine("login: completed")) return nullptr;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/net/LoopbackHttpListener.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/MainThreadDispatcher.h"
 #include "platform/net/SecureWebSocketClient.h"
 #include "platform/net/StreamChatClient.h"

@@ -623,29 +623,23 @@ TEST(GameMessages, ListsLongerThanACountByteSendTheirFirst255) {
   EXPECT_EQ(back->scrollIDs.size(), 255u);
 }
 
-// A number that names no value of an enumerated field fails the read, and the warning names the
-// message and the field, so a result never reads "255 wins" and no number indexes a table.
-TEST(GameMessages, EnumeratedFieldsRefuseNumbersThatNameNoValue) {
-  struct Case {
-    MessageType type;
-    const char* body;
-    const char* line;
-  };
-  const Case cases[] = {
-      {MessageType::REMOVE_FROM_CELL, "01 0C 00 00 00", "REMOVE_FROM_CELL field 2: 12 names no value of its kind"},
-      {MessageType::HOST_ACTION, "00 00 63", "HOST_ACTION field 2: 99 names no value of its kind"},
-      {MessageType::MENU_CHOICE, "63 02 03 00", "MENU_CHOICE field 1: choiceType: 99 names no value of its kind"},
-      {MessageType::CAPABILITIES, "08 00 00 00", "CAPABILITIES field 1: 8 names no value of its kind"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    const CapturingLogger log = FailedRead(c.type, c.body);
-    EXPECT_NE(log.Dump().find(c.line), std::string::npos) << log.Dump();
-  }
-  // A bit set takes any combination of its bits.
-  auto caps = ReadAs<CapabilitiesMessage>(Frame(MessageType::CAPABILITIES, Hex("07 00 00 00"), 19));
+// A newer server may send values this client does not know yet: an enumerated field keeps the
+// number that came and the message reads; what a value means is decided where it is used.
+TEST(GameMessages, UnknownEnumValuesAreKeptAsTheyCame) {
+  auto read = ReadAs<RemovePlayerFromCellMessage>(Frame(MessageType::REMOVE_FROM_CELL, Hex("01 0C 00 00 00"), 20));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(static_cast<uint32_t>(read->reason), 12u);
+  auto host = ReadAs<HostActionMessage>(Frame(MessageType::HOST_ACTION, Hex("00 00 63"), 18));
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(static_cast<int>(host->actionType), 0x63);
+  auto choice = ReadAs<MenuChoiceMessage>(Frame(MessageType::MENU_CHOICE, Hex("63 02 03 00"), 19));
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(static_cast<int>(choice->choiceType), 0x63);
+  EXPECT_EQ(choice->targetIndex, 3);
+  auto caps = ReadAs<CapabilitiesMessage>(Frame(MessageType::CAPABILITIES, Hex("0F 00 00 00"), 19));
   ASSERT_NE(caps, nullptr);
   EXPECT_TRUE(HasCapability(caps->capability, Capability::TRIAL));
+  EXPECT_EQ(static_cast<int>(caps->capability), 0x0F) << "a bit this client does not know is kept";
 }
 
 // Texts that would push a message past the receiver's 4000-byte limit are cut, on a UTF-8

@@ -8,6 +8,7 @@
 #include "platform/crypto/Crypto.h"
 #include "protocol/home/IncomingMessages.h"
 #include "protocol/home/OutgoingMessages.h"
+#include "protocol/home/OutgoingStaffMessages.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TestEnv.h"
 
@@ -124,6 +125,23 @@ TEST_F(EnvelopeTest, EveryFrameHasItsOwnKeyAndIv) {
   EXPECT_NE(a.payload, b.payload);
   EXPECT_EQ(Open(b, Key()), R"({"Username":"staff","Password":"pa55","SteamID":"0","QueueLanguage":1})");
   EXPECT_NE(login.ToString(), login.ToString());
+}
+
+// The database-access command carries the staff member's own login password: its bytes on the
+// wire hold neither the password nor the field, only the envelope that opens to them.
+TEST_F(EnvelopeTest, TheStaffPasswordCommandTravelsOnlyInsideAnEnvelope) {
+  SystemCommandMessage command(Shared::Enums::SystemCommand::DatabaseAccessPassword, std::string("hunter-22"));
+  EXPECT_TRUE(command.IsEncrypted());
+  const ByteArray frame = command.Serialize();
+  EXPECT_EQ(frame.front(), static_cast<uint8_t>(OutgoingMessageType::SystemCommand));
+  EXPECT_EQ(Text(frame).find("hunter-22"), std::string::npos);
+  EXPECT_EQ(Text(frame).find("Password"), std::string::npos);
+  const std::string opened = Open(Envelope(frame), Key());
+  EXPECT_EQ(opened.rfind(R"({"SystemCommandID":13,)", 0), 0u) << opened;
+  EXPECT_NE(opened.find(R"("Password":"hunter-22")"), std::string::npos) << opened;
+  // A command without a password stays readable for the server's log and the inspector.
+  SystemCommandMessage ban(Shared::Enums::SystemCommand::Ban, std::string("Ann"));
+  EXPECT_FALSE(ban.IsEncrypted());
 }
 
 TEST(Envelope, TheDefaultKeyMatchesTheLocalTestServerKey) {

@@ -330,12 +330,12 @@ TEST(OutgoingCatalogue, EveryConstructorWritesItsExactBody) {
   }
 }
 
-TEST(OutgoingCatalogue, OnlyTheSignInSecretsTravelEncrypted) {
+TEST(OutgoingCatalogue, OnlyTheSignInSecretsAndTheStaffPasswordTravelEncrypted) {
   testsupport::PlatformLogCapture log;
-  std::set<int> encrypted;
+  std::set<std::string> encrypted;
   for (const OutgoingCase& c : Cases())
-    if (c.make()->IsEncrypted()) encrypted.insert(c.type);
-  EXPECT_EQ(encrypted, (std::set<int>{4, 5}));
+    if (c.make()->IsEncrypted()) encrypted.insert(c.name);
+  EXPECT_EQ(encrypted, (std::set<std::string>{"DeveloperLogin", "Reconnect", "Sys password"}));
 }
 
 TEST(OutgoingCatalogue, TheTypeTableHoldsExactlyTheClassesOfTheProtocol) {

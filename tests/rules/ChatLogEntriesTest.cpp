@@ -354,29 +354,18 @@ TEST(ChatLogEntriesTest, ATypeWithoutAKindFailsTheReadAfterItsTypeByte) {
   }
 }
 
-// A number that names nothing of its kind (a notice, a role, a message kind) fails the read and
-// the error names the field, so a corrupted line never prints as "30000" or indexes a table.
-TEST(ChatLogEntriesTest, ReadingRefusesNumbersThatNameNoValue) {
-  struct Case {
-    const char* bytes;
-    const char* error;
-  };
-  const Case cases[] = {
-      {"0C 00 00 09 00 00 FF FF FF FF FF FF 00", "gameMessageType: 9 names no value of its kind"},
-      {"0C 00 00 00 30 75 FF FF FF FF FF FF 00", "messageId: 30000 names no value of its kind"},
-      {"0C 00 00 00 00 00 FF FF FF FF FF FF 3C", "role1: 60 names no value of its kind"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.bytes);
-    const ByteArray bytes = Hex(c.bytes);
-    ReadBuffer reader(bytes, 0);
-    try {
-      ChatLogEntryFactory::ReadEntry(reader);
-      ADD_FAILURE() << "read";
-    } catch (const DecodeError& e) {
-      EXPECT_STREQ(e.what(), c.error);
-    }
-  }
+// A newer server may send a notice, role or message kind this client does not know yet: the
+// entry reads, each number kept as it came and printed as a number.
+TEST(ChatLogEntriesTest, ReadingKeepsUnknownEnumerationNumbers) {
+  const ByteArray bytes = Hex("0C 00 00 09 30 75 FF FF FF FF FF FF FA");
+  ReadBuffer reader(bytes, 0);
+  const auto entry = ChatLogEntryFactory::ReadEntry(reader);
+  ASSERT_NE(entry, nullptr);
+  const auto& message = As<ChatLogGameMessageEntry>(*entry);
+  EXPECT_EQ(static_cast<int>(message.gameMessageType), 9);
+  EXPECT_EQ(static_cast<int>(message.messageId), 30000);
+  EXPECT_EQ(ToString(message.messageId), "30000");
+  EXPECT_EQ(static_cast<int>(message.role1), 0xFA);
 }
 
 TEST(ChatLogEntriesTest, ClientMadeEntriesSetTheirFlagsAsTheirCallersExpect) {

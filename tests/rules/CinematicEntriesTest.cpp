@@ -341,10 +341,12 @@ TEST(CinematicEntriesTest, VictoryTypeFollowsTheFactionByteWhicheverTypeChoseThe
     EXPECT_FLOAT_EQ(entry->GetDuration(), Tuning::VICTORY_CINEMATIC_TIME) << "the entry's own length ignores the faction";
     EXPECT_FLOAT_EQ(CinematicFactionWinsTimes::GetWinTimeByFaction(static_cast<FactionType>(c.faction)), c.winTime);
   }
-  // A faction byte that names no faction fails the read; the time table still has a default.
+  // A faction byte that names no faction is kept as it came; the time table has a default for it.
   const ByteArray unknown{static_cast<uint8_t>(CinematicType::CovenWins), 200, 0};
   ReadBuffer reader(unknown, 0);
-  EXPECT_THROW(CinematicEntryFactory::ReadEntry(reader), DecodeError);
+  const auto entry = CinematicEntryFactory::ReadEntry(reader);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(static_cast<int>(DataOf<FactionWinsCinematicData>(*entry).winningFaction()), 200);
   EXPECT_FLOAT_EQ(CinematicFactionWinsTimes::GetWinTimeByFaction(static_cast<FactionType>(200)), 10.0f);
 }
 

@@ -118,16 +118,9 @@ TEST_F(RecordWireFormsTest, KillRecord) {
 
   KillRecord none;
   EXPECT_EQ(Written(none), "FF 00 00 00 00 00 00 01 00");
-  // A reason number that names no reason fails the read, naming the field.
-  const ByteArray unknownBytes = Hex("01 00 00 00 00 00 00 01 01 63");
-  ReadBuffer unknown(unknownBytes, 0);
-  KillRecord refused;
-  try {
-    refused.ReadBody(unknown);
-    ADD_FAILURE() << "reason 99 was read";
-  } catch (const DecodeError& e) {
-    EXPECT_STREQ(e.what(), "killedByReason: 99 names no value of its kind");
-  }
+  // An unknown reason number is kept as its number.
+  EXPECT_EQ(ReadAll<KillRecord>(Hex("01 00 00 00 00 00 00 01 01 63")).killedByReasons,
+            std::vector<KilledByReason>{static_cast<KilledByReason>(99)});
 }
 
 TEST_F(RecordWireFormsTest, PlayerDoomAndPreDiscussionInfo) {

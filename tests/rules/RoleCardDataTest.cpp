@@ -51,19 +51,15 @@ TEST(RoleCardDataTest, ReadsWhatItWrites) {
   EXPECT_EQ(reader.byteOffset(), 24);
 }
 
-TEST(RoleCardDataTest, AnEnumerationByteThatNamesNoValueFailsTheReadAndLeavesTheCardAlone) {
+TEST(RoleCardDataTest, UnknownEnumerationBytesStayNumbers) {
   ByteArray bytes = Hex(kSampleHex);
   bytes[17] = 9;  // powerUp
   ReadBuffer reader(bytes, 0);
   RoleCardData card;
-  try {
-    card.Read(reader);
-    ADD_FAILURE() << "power-up 9 was read";
-  } catch (const DecodeError& e) {
-    EXPECT_STREQ(e.what(), "powerUp: 9 names no value of its kind");
-  }
-  EXPECT_EQ(card, RoleCardData{});
-  EXPECT_EQ(ToString(static_cast<POWER_UP_TYPE>(9)), "9") << "a number a caller makes still prints";
+  card.Read(reader);
+  EXPECT_EQ(static_cast<int>(card.powerUp), 9);
+  EXPECT_EQ(ToString(card.powerUp), "9");
+  EXPECT_EQ(ToString(card.deadStatus), "LEFT_ZERA");
 }
 
 TEST(RoleCardDataTest, AShortRecordThrowsAndLeavesTheCardAlone) {

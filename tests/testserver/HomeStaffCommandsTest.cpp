@@ -21,10 +21,10 @@ using testserver::StaffAccount;
 using Home::Shared::Enums::SystemCommand;
 using Payload = Home::Messages::Outgoing::SystemCommandPayload;
 
-constexpr int32_t kStaffLevel = 5;
+constexpr int32_t kStaffLevel = Home::Data::kStaffUserLevel;
 
 struct StaffCommands : ::testing::Test {
-  StaffCommands() : staff(logger, {{"Warden", "w-pass-1", 7}, {"Helper", "h-pass-2", 2}}, kStaffLevel) {
+  StaffCommands() : staff(logger, {{"Warden", "w-pass-1", 7}, {"Helper", "h-pass-2", 2}}) {
     staff.AddPlayer("LocalPlayer", 1, 1);
   }
   nlohmann::json Run(const Payload& payload, const std::string& as = "Warden", int32_t level = 7) {
@@ -82,7 +82,7 @@ TEST_F(StaffCommands, DeveloperLoginNeedsTheRightPasswordAndAStaffLevel) {
   EXPECT_TRUE(Logged("refused a developer login of Helper (user level 2"));
   // Without configured accounts nobody gets in.
   testsupport::CapturingLogger quiet;
-  HomeStaffCommands none(quiet, {}, kStaffLevel);
+  HomeStaffCommands none(quiet, {});
   EXPECT_FALSE(none.CheckDeveloperLogin("", ""));
 }
 

@@ -17,10 +17,13 @@
 #include "protocol/home/IncomingGameMessages.h"
 #include "protocol/home/IncomingMessages.h"
 #include "protocol/home/IncomingShopMessages.h"
+#include "protocol/home/IncomingStaffMessages.h"
 #include "protocol/home/OutgoingAccountMessages.h"
 #include "protocol/home/OutgoingFriendMessages.h"
 #include "protocol/home/OutgoingGameMessages.h"
 #include "protocol/home/OutgoingMessages.h"
+#include "protocol/home/OutgoingStaffMessages.h"
+#include "protocol/home/StaffLevel.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/LoopbackPeer.h"
 
@@ -147,6 +150,18 @@ class HomeTestServerTest : public ::testing::Test {
     server = std::make_unique<HomeTestServer>(logger, std::move(options));
     ASSERT_TRUE(server->Start());
     ASSERT_NE(server->Port(), 0);
+  }
+  // Starts the server with one staff account and signs a client in as it by developer login.
+  std::unique_ptr<HomeClient> SignedInStaff() {
+    HomeTestServerOptions options;
+    options.staffAccounts = {{"staff", "pa55", Home::Data::kStaffUserLevel}};
+    StartServer(options);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+    auto client = std::make_unique<HomeClient>(server->Port());
+    Outgoing::DeveloperLoginMessage login("staff", "pa55", 0, 1);
+    client->Send(login);
+    if (!client->WaitFor(T::LoadHomePage)) return nullptr;
+    return client;
   }
 };
 
@@ -300,14 +315,58 @@ TEST_F(HomeTestServerTest, EnvelopeUnderAnotherKeyIsAnsweredAsUnreadable) {
 }
 
 TEST_F(HomeTestServerTest, DeveloperLoginIsOpenedAndLogsInTheStaffAccount) {
-  HomeTestServerOptions options;
-  options.staffAccounts = {{"staff", "pa55", 5}};
-  ASSERT_NO_FATAL_FAILURE(StartServer(options));
-  HomeClient client(server->Port());
-  Outgoing::DeveloperLoginMessage login("staff", "pa55", 0, 1);
-  client.Send(login);
-  ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
-  EXPECT_EQ(client.Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName, "staff");
+  const std::unique_ptr<HomeClient> client = SignedInStaff();
+  ASSERT_NE(client, nullptr);
+  EXPECT_EQ(client->Last<Incoming::UserInformationMessage>(T::UserInformation)->Data->AccountName, "staff");
+}
+
+// The server carries out a staff command from the same level on as the client opens the admin
+// scene, so an account just below it gets nothing done by sending the frame itself.
+TEST_F(HomeTestServerTest, ABanOverTheWireIsCarriedOutFromTheStaffLevelOn) {
+  const int32_t staff = Home::Data::kStaffUserLevel;
+  ASSERT_EQ(staff, 5) << "the admin scene opens above level 4";
+  for (const int32_t level : {1, staff - 2, staff - 1, staff, staff + 1}) {
+    SCOPED_TRACE("user level " + std::to_string(level));
+    EXPECT_EQ(Home::Data::IsStaffUserLevel(level), level >= 5);
+    HomeTestServerOptions options;
+    options.userLevel = level;
+    ASSERT_NO_FATAL_FAILURE(StartServer(options));
+    HomeClient client(server->Port());
+    auto login = PhoneLogin("player-1");
+    client.Send(login);
+    ASSERT_TRUE(client.WaitFor(T::LoadHomePage));
+    Outgoing::SystemCommandMessage ban(Shared::Enums::SystemCommand::Ban, "LocalPlayer", 1, "testing the gate");
+    client.Send(ban);
+    const T answer = level >= staff ? T::ModeratorMessage : T::SystemMessage;
+    ASSERT_TRUE(client.WaitFor(answer));
+    EXPECT_EQ(server->AcceptedSystemCommands().size(), level >= staff ? 1u : 0u);
+    EXPECT_EQ(client.CountOf(level >= staff ? T::SystemMessage : T::ModeratorMessage), 0u);
+    server->Stop();
+    server.reset();
+  }
+}
+
+// The staff member's password for database access comes in an envelope and is checked once
+// opened; the same command with the password in the clear is refused unchecked.
+TEST_F(HomeTestServerTest, TheStaffPasswordCommandIsOpenedAndAClearOneRefused) {
+  const std::unique_ptr<HomeClient> signedIn = SignedInStaff();
+  ASSERT_NE(signedIn, nullptr);
+  HomeClient& client = *signedIn;
+  Outgoing::SystemCommandMessage password(Shared::Enums::SystemCommand::DatabaseAccessPassword, std::string("pa55"));
+  client.Send(password);
+  ASSERT_TRUE(client.WaitFor(T::ModeratorMessage));
+  EXPECT_EQ(client.Last<Incoming::ModeratorMessage>(T::ModeratorMessage)->Data->Status, Shared::Enums::ModStatus::SuccessfulPassword);
+  ASSERT_EQ(server->AcceptedSystemCommands().size(), 1u);
+  EXPECT_TRUE(server->AcceptedSystemCommands()[0].wasEncrypted);
+
+  const std::string clear = R"({"SystemCommandID":13,"Password":"pa55"})";
+  std::vector<uint8_t> frame{static_cast<uint8_t>(OutgoingMessageType::SystemCommand)};
+  frame.insert(frame.end(), clear.begin(), clear.end());
+  frame.push_back(0);
+  client.Write(frame);
+  ASSERT_TRUE(client.WaitFor(T::SystemMessage));
+  EXPECT_EQ(server->AcceptedSystemCommands().size(), 1u);
+  EXPECT_TRUE(logger.Has(testsupport::Level::Warning, "HomeTestServer: refused a system command that carries a password in the clear"));
 }
 
 TEST_F(HomeTestServerTest, ScriptedRefusalsDropsAndPushes) {

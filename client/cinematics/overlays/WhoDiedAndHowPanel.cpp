@@ -32,6 +32,7 @@
 #include "protocol/game/EventMessages.h"
 #include "rules/records/KillReasons.h"
 #include "rules/records/Tuning.h"
+#include "rules/KnownValues.h"
 
 namespace {
 
@@ -178,7 +179,8 @@ void WhoDiedAndHowPanel::HandleSubphaseWhoDied(float /*phaseTime*/) {
   }
   for (size_t i = 0; i < record->killedByReasons.size(); ++i) {
     const std::string_view stem = i == 0 ? CinematicsTextKeys::kKilledByReason : CinematicsTextKeys::kAlsoKilledByReason;
-    AddLine(l10n(TextKeys::Numbered(stem, static_cast<int64_t>(record->killedByReasons[i]))), delay);
+    const KilledByReason reason = rules_values::KnownOr(record->killedByReasons[i], KilledByReason::NONE, "KillRecord.killedByReasons");
+    AddLine(l10n(TextKeys::Numbered(stem, static_cast<int64_t>(reason))), delay);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "client/shell/audio/Sounds.h"
 #include "foundation/text/Replace.h"
 #include "foundation/text/TimeUtils.h"
+#include "platform/net/HttpClient.h"
 
 namespace CodeRules {
 
@@ -107,7 +108,8 @@ std::string CreatorRequestTemplate(std::string_view serviceAddress) {
 }
 
 std::string CreatorPageAddress(std::string_view requestTemplate, int32_t pageNum, std::string_view groupId) {
-  return ReplaceFirst(requestTemplate, "%pagenum%", std::to_string(pageNum)) + std::string(groupId);
+  // The group id comes from the shop's data: escaped, it stays one query value.
+  return ReplaceFirst(requestTemplate, "%pagenum%", std::to_string(pageNum)) + platform::net::EscapeUrlComponent(groupId);
 }
 
 bool ShouldFetchNextPage(const CreatorsData& all, size_t added, int32_t pageNum) {

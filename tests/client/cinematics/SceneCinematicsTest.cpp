@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/cinematics/CinematicCast.h"
 #include "client/cinematics/CinematicSounds.h"
 #include "client/cinematics/KillCinematicPlayers.h"
 #include "client/cinematics/TribunalCinematicPlayer.h"
@@ -19,7 +20,10 @@
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/text/RichTextParser.h"
+#include "foundation/text/Replace.h"
 #include "protocol/game/ActionMessages.h"
+#include "rules/observations/PlayerObservations.h"
 #include "rules/records/Tuning.h"
 #include "nlohmann/json.hpp"
 #include "tests/client/cinematics/CinematicsFixture.h"
@@ -161,6 +165,42 @@ TEST_F(SceneCinematicsTest, TheConjurersDefendedVictimGetsTheDefendedLineAndAShi
     EXPECT_EQ(played.back(), "music Audio/Sfx/CinematicSFX/ConjurerCinematic.wav (stops music)");
     EXPECT_NEAR(SecondsUntil([&] { return !Playing(); }), Tuning::CONJURER_KILL_TIME, 0.05);
   }
+}
+
+// The big texts name a player by the name they chose: markup in it is drawn as text, so a
+// name cannot resize, recolour or hide the line it is put in.
+TEST_F(SceneCinematicsTest, APlayersChosenNameGoesIntoTheBigTextsAsText) {
+  LoadShippedTexts();
+  auto seat = std::make_shared<DiscussionPlayerObservation>();
+  seat->observationStatus = ObservationStatus::UPDATED;
+  seat->Data->position = 4;
+  seat->Data->valid = true;
+  seat->Data->gameName = "<size=300>Mal</size>";
+  Store().HandleObservation(seat);
+  ASSERT_EQ(GameServices::Instance().Cast().GetPlayerName(4, false), "<size=300>Mal</size>");
+  // Next to the same line with a plain name, the markup name adds no format of its own.
+  const auto drawnAsText = [](const std::string& named, const std::string& plain) {
+    const platform::ParsedText parsed = platform::RichTextParser::Parse(named);
+    const platform::ParsedText reference = platform::RichTextParser::Parse(plain);
+    return parsed.formats.size() == reference.formats.size() && parsed.parsedText.find("size=300") != std::string::npos;
+  };
+  // The hangman, knighted, conjurer (both lines), deputy, tribunal and executioner-leaves texts.
+  for (const char* key : {"GUI_GAME_HANGMAN_HAS_COME", "CINE_KNIGHTED_BIG_TEXT", "CINE_CONJURER_BIG_TEXT", "CINE_CONJURER_BIG_TEXT_DEFENDED",
+                          "CINE_ROLE_DEPUTY_SHOOTS", "CINE_TRIBUNAL", "CINE_MAYOR_REVEAL", "CINE_EXE_LEAVES_BIG_TEXT"}) {
+    SCOPED_TRACE(key);
+    const std::string text = Text(key);
+    ASSERT_NE(text.find("%name%"), std::string::npos);
+    const std::string named = CinematicCast::Named(text, 4);
+    EXPECT_TRUE(drawnAsText(named, ReplaceAll(text, "%name%", "Mal"))) << named;
+  }
+  // And on a running cinematic's text player.
+  auto data = std::make_shared<ConjurerKillCinematicData>();
+  data->otherPosition = 4;
+  data->didKill = true;
+  auto* conjurer = Start<ConjurerKillCinematicPlayer>(data);
+  ASSERT_NE(conjurer, nullptr);
+  EXPECT_TRUE(drawnAsText(conjurer->bigText->shownText, ReplaceAll(Text("CINE_CONJURER_BIG_TEXT"), "%name%", "Mal")))
+      << conjurer->bigText->shownText;
 }
 
 TEST_F(SceneCinematicsTest, TheDoomsayerShowsOnlyTheGuessesItsRecordHoldsAndKeepsThePictureOfAnUnknownRole) {

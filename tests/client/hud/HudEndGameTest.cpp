@@ -11,7 +11,10 @@
 #include "client/game/GameModelWrites.h"
 #include "client/hud/HudEndGame.h"
 #include "client/shell/ClientRoleExtensions.h"
+#include "foundation/codec/ByteCodec.h"
 #include "platform/core/Templates.h"
+#include "rules/KnownValues.h"
+#include "tests/support/TestEnv.h"
 #include "tests/client/hud/HudTestSupport.h"
 
 namespace {
@@ -20,7 +23,8 @@ struct HudEndGameTest : hudtest::HudFixture {
   HudEndGameTest() {
     GameSimulation& game = StartGame();
     game.hostOptions.Data()->SetOption(HostOptions::Type::SHOW_NAMES, 0);  // "Show"
-    localization->Set({{"GUI_FACTION_WINS_1", "The Zire wins!"},
+    localization->Set({{"GUI_FACTION_WINS_0", "Nobody wins!"},
+                       {"GUI_FACTION_WINS_1", "The Zire wins!"},
                        {"GUI_FACTION_WINS_2", "The coven wins!"},
                        {"GUI_SOMEONE_HAS_WON_DRAW", "A draw!"},
                        {"GUI_END_GAME_WON", "Won"}});
@@ -95,3 +99,31 @@ TEST_F(HudEndGameTest, ShowsOnlyInTheResultsAndItsButtonGoesHome) {
 }
 
 }  // namespace
+
+// A newer server may name a faction or role this client does not know: the record is read as it
+// came, and the results screen shows no faction for it, with one warning per field.
+TEST_F(HudEndGameTest, AnUnknownWinningFactionIsReadAsItCameAndShownAsNobody) {
+  rules_values::ForgetLoggedFieldsForTests();
+  testsupport::PlatformLogCapture log;
+  // Faction 255, a win by hanging, one entry: seat 0, role 3, faction 255, won, player, alive.
+  const ByteArray bytes{0xFF, static_cast<uint8_t>(WinType::HANGING), 1, 0, 3, 0xFF, 1, 0, 1};
+  ReadBuffer reader(bytes, 0);
+  GameResults read;
+  ASSERT_NO_THROW(read.ReadBody(reader));
+  EXPECT_EQ(static_cast<int>(read.winningFaction), 255) << "stored as it came";
+  ASSERT_EQ(read.entries.size(), 1u);
+  EXPECT_EQ(static_cast<int>(read.entries[0].factionType), 255);
+
+  HudEndGame* banner = Open();
+  ASSERT_NE(banner, nullptr);
+  for (int shown = 0; shown < 2; ++shown) {
+    Results(read.winType, read.winningFaction, read.entries);
+    EXPECT_EQ(banner->winText->text(), "Nobody wins!");
+    ASSERT_EQ(banner->rows.size(), 1u);
+    EXPECT_EQ(banner->rows[0]->roleText->text(), ClientRoleExtensions::ToColorizedDisplayString(static_cast<Role>(3), FactionType::NONE));
+  }
+  size_t warnings = 0;
+  for (const auto& line : log.lines)
+    warnings += line.text == "Unknown value 255 of GameResults.winningFaction; shown as the default.";
+  EXPECT_EQ(warnings, 1u) << "once per field, however often it is shown";
+}

@@ -20,6 +20,7 @@
 #include "tests/support/LoopbackPeer.h"
 #include "testserver/GameTestServer.h"
 #include "testserver/HomeTestServer.h"
+#include "protocol/home/StaffLevel.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ TEST_F(NotesOverLoopbackTest, TheHomeServerCarriesOutTheDialogsBanOnlyForStaff) 
   const ByteArray ban = homeMessages->sent.back();
   ASSERT_EQ(static_cast<Home::OutgoingMessageType>(ban[0]), Home::OutgoingMessageType::SystemCommand);
 
-  for (const int32_t level : {1, 2, 3}) {
+  const int32_t staffLevel = Home::Data::kStaffUserLevel;
+  for (const int32_t level : {1, 3, staffLevel - 1, staffLevel}) {
     SCOPED_TRACE(level);
     testsupport::CapturingLogger log;
     testserver::HomeTestServerOptions options;
@@ -129,7 +131,7 @@ TEST_F(NotesOverLoopbackTest, TheHomeServerCarriesOutTheDialogsBanOnlyForStaff) 
     client.SignIn();
     client.Write(ban);
     ASSERT_TRUE(home.WaitForReceived(Home::OutgoingMessageType::SystemCommand).has_value());
-    const bool staff = level >= 3;
+    const bool staff = level >= staffLevel;
     EXPECT_EQ(home.AcceptedSystemCommands().size(), staff ? 1u : 0u);
     if (!staff) {
       EXPECT_TRUE(home.WaitForSent(Home::IncomingMessageType::SystemMessage));

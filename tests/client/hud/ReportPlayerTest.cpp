@@ -11,6 +11,7 @@
 
 #include "client/game/GameModelWrites.h"
 #include "client/hud/ReportPlayerRules.h"
+#include "platform/ui/text/RichTextParser.h"
 #include "protocol/game/Messages.h"
 #include "tests/client/hud/NotesTestSupport.h"
 #include "tests/support/CapturingLogger.h"
@@ -123,6 +124,26 @@ TEST_F(ReportPlayerTest, ThePlayerPopupsReportOpensAFilledDialog) {
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, dialog);
   EXPECT_EQ(second->TitleText->text(), "Report - Carl");
+}
+
+TEST_F(ReportPlayerTest, AReportedNameIsDrawnAsTypedInTheTitleAndTheConfirmation) {
+  // Drawn as text: the label applies no format of the name's, and its tag's words show.
+  const auto drawnAsText = [](const std::string& richText) {
+    const platform::ParsedText parsed = platform::RichTextParser::Parse(richText);
+    return parsed.formats.size() == 1 && parsed.parsedText.find("size=300") != std::string::npos &&
+           parsed.parsedText.find("Mal") != std::string::npos;
+  };
+  ReportPlayerPopupElementsPanel* host = Host();
+  ASSERT_NE(host, nullptr);
+  ReportPlayerPanel* dialog = Open(*host, "mal", "<size=300>Mal</size>");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(drawnAsText(dialog->TitleText->text())) << dialog->TitleText->text();
+  dialog->ReasonDropdown->SetValue(1);
+  dialog->ReasonInputText->SetText("spam spam");
+  dialog->HandleSubmit();
+  Frame();
+  ASSERT_FALSE(hudMessages.empty());
+  EXPECT_TRUE(drawnAsText(hudMessages.back().Text)) << hudMessages.back().Text;
 }
 
 TEST_F(ReportPlayerTest, ARefusedTextKeepsTheDialogOpenWithItsMessage) {

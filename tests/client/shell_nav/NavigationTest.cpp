@@ -6,6 +6,7 @@
 #include "client/shell/Homewise.h"
 #include "client/shell/navigation/MapSceneRoot.h"
 #include "client/shell/navigation/SceneService.h"
+#include "protocol/home/StaffLevel.h"
 #include "tests/client/shell_nav/NavTestSupport.h"
 
 namespace {
@@ -255,7 +256,7 @@ TEST_F(AdminToggle, BackQuoteOpensAndClosesTheAdminSceneForStaff) {
   Service::Home().UserService().OnLoginCompleted.Raise();
   Run(1.0);
   announced.clear();
-  Service::Home().UserService().UserInfo().UserLevel = 5;
+  Service::Home().UserService().UserInfo().UserLevel = Home::Data::kStaffUserLevel;
   Press(platform::input::KeyCode::BackQuote);
   EXPECT_TRUE(Loaded("AdminSceneUI"));
   EXPECT_EQ(Active(), "HomeScene");
@@ -276,7 +277,7 @@ TEST_F(AdminToggle, NobodyElseAndNoShiftedKeyOpensIt) {
   SetMap(1);
   Service::Home().UserService().OnLoginCompleted.Raise();
   Run(1.0);
-  Service::Home().UserService().UserInfo().UserLevel = 4;
+  Service::Home().UserService().UserInfo().UserLevel = Home::Data::kStaffUserLevel - 1;
   Press(platform::input::KeyCode::BackQuote);
   ApplicationController::ApplicationContext->OnTripleDoubleTap();
   Run(0.5);

@@ -51,6 +51,9 @@ TEST(CodeRulesTest, PageAddressesCarryThePageAndTheGroupLast) {
   EXPECT_EQ(templ, "https://creators.test/v1/attributions/creators?page=%pagenum%&pageSize=100&groupId=");
   EXPECT_EQ(CodeRules::CreatorPageAddress(templ, 3, "group_id_of_21_chars_"),
             "https://creators.test/v1/attributions/creators?page=3&pageSize=100&groupId=group_id_of_21_chars_");
+  EXPECT_EQ(CodeRules::CreatorPageAddress(templ, 1, "g&pageSize=1#x y"),
+            "https://creators.test/v1/attributions/creators?page=1&pageSize=100&groupId=g%26pageSize%3D1%23x%20y")
+      << "the group id stays one query value";
 }
 
 TEST(CodeRulesTest, CreatorAnswersReadLeniently) {

@@ -25,7 +25,9 @@
 #include "client/tools/admin/AdminTestersController.h"
 #include "client/tools/admin/DevLoginEncryptedStorage.h"
 #include "client/ui/DialogController.h"
+#include "foundation/codec/Crypto.h"
 #include "foundation/settings/Storage.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/device/SecretStore.h"
 #include "tests/support/EngineScope.h"
 #include "platform/core/Engine.h"
@@ -211,6 +213,13 @@ TEST_F(AdminSceneTest, AFormSendsOneCommandAndANumberThatDoesNotParseSendsNothin
 }
 
 TEST_F(AdminSceneTest, TheStaffPasswordIsMaskedAndNoCommandReachesALog) {
+  // The home server's key, so the test can open what only the server should read.
+  namespace pc = platform::crypto;
+  const pc::RsaPrivateKey serverKey = pc::RsaPrivateKey::Generate(2048);
+  ASSERT_TRUE(Home::Utils::Crypto::SetPublicKey(pc::Base64Encode(serverKey.PublicKey().ToSubjectPublicKeyInfo())));
+  struct ResetKey {
+    ~ResetKey() { Home::Utils::Crypto::ResetPublicKey(); }
+  } resetKey;
   Service::Home().NetworkService().SetNetworkLogLevel(5);
   AdminCsrController& csr = Csr();
   EXPECT_TRUE(csr.CSRInputField->IsPasswordField());
@@ -219,7 +228,18 @@ TEST_F(AdminSceneTest, TheStaffPasswordIsMaskedAndNoCommandReachesALog) {
   csr.CSRInputField->SetText("open-sesame-77");
   csr.OnSubmitClicked();
   ASSERT_EQ(Commands().size(), 1u);
-  EXPECT_EQ(Commands()[0]["Password"], "open-sesame-77");
+  // The bytes sent hold no password: only an envelope, which the server's key opens to it.
+  const ByteArray& frame = homeMessages->sent.back();
+  const std::string sent(frame.begin(), frame.end());
+  EXPECT_EQ(sent.find("open-sesame-77"), std::string::npos) << sent;
+  EXPECT_EQ(sent.find("Password"), std::string::npos) << sent;
+  const nlohmann::json envelope = Commands()[0];
+  ASSERT_TRUE(envelope.contains("key") && envelope.contains("iv") && envelope.contains("payload")) << envelope.dump();
+  const pc::Bytes aesKey = serverKey.DecryptPkcs1(*pc::Base64Decode(envelope["key"].get<std::string>()));
+  const nlohmann::json opened = nlohmann::json::parse(Home::Utils::Crypto::AESDecrypt(
+      *pc::Base64Decode(envelope["payload"].get<std::string>()), aesKey, *pc::Base64Decode(envelope["iv"].get<std::string>())));
+  EXPECT_EQ(opened["SystemCommandID"], 13);
+  EXPECT_EQ(opened["Password"], "open-sesame-77");
   for (const auto& line : homeLog.lines) EXPECT_EQ(line.text.find("open-sesame-77"), std::string::npos) << line.text;
   for (const auto& line : engineLog.lines) EXPECT_EQ(line.text.find("open-sesame-77"), std::string::npos) << line.text;
   // Other forms type in the clear.
