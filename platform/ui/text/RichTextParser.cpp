@@ -135,6 +135,18 @@ inline size_t FindStopOrHigh(std::string_view s, size_t from, unsigned char stop
   return s.size();
 }
 
+// The offset of the first "&lt;" or "&gt;" in s[from, to), npos when none.
+inline size_t FindBracketEntity(std::string_view s, size_t from, size_t to) {
+  for (size_t i = from; i < to;) {
+    const void* hit = std::memchr(s.data() + i, '&', to - i);
+    if (!hit) break;
+    i = static_cast<size_t>(static_cast<const char*>(hit) - s.data());
+    if (i + 4 <= s.size() && (s[i + 1] == 'l' || s[i + 1] == 'g') && s[i + 2] == 't' && s[i + 3] == ';') return i;
+    ++i;
+  }
+  return std::string_view::npos;
+}
+
 bool IsNameChar(char c) { return kByteClass[static_cast<unsigned char>(c)] & kNameChar; }
 
 // Reads a value at `pos`: "quoted", 'quoted', or up to a space or '>'. Every byte read is or-ed
@@ -437,7 +449,22 @@ class Parser {
       if (byte < 0x80) {
         // Most text is ASCII, each byte its code point: the run up to the next tag goes in at once.
         // Plain text stops only at a longer character: 0x80 is one of its bytes.
-        const size_t end = FindStopOrHigh(text, pos + 1, rich_ ? '<' : 0x80);
+        size_t end = FindStopOrHigh(text, pos + 1, rich_ ? '<' : 0x80);
+        if (rich_) {
+          // "&lt;" and "&gt;" are how text from outside writes angle brackets that open no tag:
+          // each is the one character it names, drawn as text.
+          if (const size_t entity = FindBracketEntity(text, pos, end); entity != std::string_view::npos) {
+            if (entity == pos) {
+              AddElement(text[pos + 1] == 'l' ? U'<' : U'>', TextElementKind::Character,
+                         {u16, fromRaw ? 4 : 0, u8, fromRaw ? 4 : 0});
+              out_.parsedText.push_back(text[pos + 1] == 'l' ? '<' : '>');
+              pos += 4;
+              if (fromRaw) u16 += 4, u8 += 4;
+              continue;
+            }
+            end = entity;
+          }
+        }
         AddAsciiRun(Slice(text, pos, end - pos), fromRaw, u16, u8);
         pos = end;
         if (fromRaw) {

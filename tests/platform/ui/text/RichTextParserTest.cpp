@@ -123,6 +123,30 @@ TEST(RichTextParser, BrokenOrUnknownMarkupShowsAsText) {
   for (const Case& c : cases) EXPECT_EQ(RichTextParser::Parse(c.text).parsedText, c.parsed) << c.text;
 }
 
+// Text from outside comes with its angle brackets written as "&lt;" and "&gt;": each is drawn as
+// the one character it names, covers its four raw bytes, and never opens a tag.
+TEST(RichTextParser, BracketEntitiesAreTheirCharactersAndOpenNoTag) {
+  struct Case {
+    const char* text;
+    const char* parsed;
+  };
+  const std::vector<Case> cases = {
+      {"&lt;size=300&gt;Mal&lt;/size&gt;", "<size=300>Mal</size>"},
+      {"<b>&lt;b&gt;</b>x", "<b>x"},
+      {"a &amp; b &lt", "a &amp; b &lt"},
+      {"&gt;&lt;", "><"},
+      {"&lt;", "<"},
+      {"x&", "x&"},
+      {"Gr\xc3\xa9ta &lt;3", "Gr\xc3\xa9ta <3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RichTextParser::Parse(c.text).parsedText, c.parsed) << c.text;
+
+  const ParsedText p = RichTextParser::Parse("a&lt;b");
+  EXPECT_EQ(Spans(p), (std::vector<Span>{{0, 1}, {1, 4}, {5, 1}}));
+  EXPECT_FALSE(p.formats[static_cast<size_t>(p.elements[2].formatIndex)].bold);
+  EXPECT_EQ(RichTextParser::Parse("&lt;b&gt;", false).parsedText, "&lt;b&gt;") << "plain text stays as written";
+}
+
 TEST(RichTextParser, PlainModeTakesEveryCharacterLiterally) {
   const ParsedText p = RichTextParser::Parse("<b>x</b>", false);
   EXPECT_EQ(p.parsedText, "<b>x</b>");
