@@ -30,16 +30,16 @@ TEST_F(HomeConnectionLossTest, AServerThatStaysAwayEndsInTheLoginSceneAfterTheLa
   homeServer->Stop();
   const auto lost = e2e::Clock::now();
   // Five attempts, 3 s apart, then the limit's notice and, 2 s later, the login scene.
-  ASSERT_TRUE(Pump([&] { return CountLines("scene: LoginScene") == 2; }, 40000)) << "the first was before the sign-in\n" << Dump();
-  // The break reaches the watch twice (its notice and the connection's own), so attempts come
-  // in pairs; each pair waits its 3 seconds, and the login scene 2 more after the limit.
+  ASSERT_TRUE(Pump([&] { return CountLines("scene: LoginScene") == 2; }, 60000)) << "the first was before the sign-in\n" << Dump();
+  // One attempt per break, whatever notices it raises: each retry waits its 3 seconds, and the
+  // login scene comes 2 more after the fifth is refused.
   const double seconds = std::chrono::duration<double>(e2e::Clock::now() - lost).count();
-  EXPECT_GE(seconds, ConnectDisconnectListener::kReconnectDelaySeconds + ConnectDisconnectListener::kReturnToLoginDelaySeconds)
+  EXPECT_GE(seconds, 5 * ConnectDisconnectListener::kReconnectDelaySeconds + ConnectDisconnectListener::kReturnToLoginDelaySeconds)
       << Dump();
   EXPECT_EQ(Banners() - bannersBefore, 6u) << "a notice per attempt and one at the limit\n" << Dump();
   EXPECT_EQ(CountLines("Reconnect attempt 5..."), 1u) << Dump();
   EXPECT_EQ(CountLines("Could not reconnect. Please try again later."), 1u) << Dump();
-  EXPECT_EQ(watch()->connectionAttempts, watch()->MaxConnectionAttempts);
+  EXPECT_EQ(watch()->connectionAttempts, 0) << "the login scene signs in afresh";
 }
 
 TEST_F(HomeConnectionLossTest, AServerThatComesBackTakesTheClientBackWithoutANewLogin) {
