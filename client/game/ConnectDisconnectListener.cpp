@@ -51,6 +51,7 @@ ConnectDisconnectListener::ConnectDisconnectListener() {
     if (!context || !context->navigationController) return false;
     return IsSceneLoaded(SceneNames::HxmGameScene) || IsSceneLoaded(SceneNames::GameSceneBase);
   };
+  isLoginScene = [] { return IsSceneLoaded(SceneNames::LoginScene); };
   isGameReconnecting = [] { return GameServices::Instance().Network().IsReconnecting.Get(); };
   isGameConnected = [] { return GameServices::Instance().Network().IsConnected(); };
   enableHeartbeat = [] {
@@ -127,7 +128,7 @@ int ConnectDisconnectListener::CurrentAttemptLimit() const {
 
 void ConnectDisconnectListener::ShowLostConnectionMessage(std::string_view desc) {
   if (disableHeartbeat) disableHeartbeat();
-  if (givingUp_) return;
+  if (givingUp_ || (isLoginScene && isLoginScene())) return;
   if (retryWaiting_) {
     // Another notice of the break whose retry is already waiting.
     if (!desc.empty()) HomeLogging().Log("Connection lost: " + std::string(desc) + ".");

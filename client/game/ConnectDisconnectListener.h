@@ -14,6 +14,9 @@
 // retried in the background with the longer limit (40), and the player is told of the loss
 // once: the later attempts are logged only.
 //
+// On the login scene there is no session to resume: the scene itself tells the player that a
+// sign-in could not connect and offers to try again, so the watch stays out of it.
+//
 // The attempt counter goes back to 0 with a reconnect result or the return to the login scene:
 // a new connection alone does not reset it, so a later break goes on counting from where an
 // unanswered run stopped. Main thread only.
@@ -48,6 +51,8 @@ class ConnectDisconnectListener : public platform::Component {
   // What the watch reads and drives outside itself; each default reaches the running client.
   // Whether a game scene is shown.
   std::function<bool()> isGameScene;
+  // Whether the login scene is shown.
+  std::function<bool()> isLoginScene;
   // Whether the game-server connection is itself reconnecting.
   std::function<bool()> isGameReconnecting;
   // Whether the game-server connection is up.

@@ -216,6 +216,16 @@ TEST_F(ConnectionWatchTest, ANewConnectionStopsTheWaitingRetryAndKeepsTheCount) 
   EXPECT_EQ(watch->connectionAttempts, 2);
 }
 
+TEST_F(ConnectionWatchTest, OnTheLoginSceneASignInThatCannotConnectIsTheScenesToTell) {
+  loginScene = true;
+  Service::Home().UserService().OnConnectionFailed("refused");
+  Break();
+  Run(3.1);
+  EXPECT_EQ(watch->connectionAttempts, 0);
+  EXPECT_TRUE(hud.empty());
+  EXPECT_EQ(Reconnects(), 0);
+}
+
 TEST_F(ConnectionWatchTest, ReconnectResults) {
   Break();
   hud.clear();

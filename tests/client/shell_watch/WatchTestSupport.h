@@ -85,6 +85,7 @@ class ShellFixture : public ::testing::Test {
     watch->isGameScene = [this] { return gameScene; };
     watch->isGameReconnecting = [this] { return gameReconnecting; };
     watch->isGameConnected = [this] { return gameConnected; };
+    watch->isLoginScene = [this] { return loginScene; };
     watch->enableHeartbeat = [this] { heartbeat.push_back("on"); };
     watch->disableHeartbeat = [this] { heartbeat.push_back("off"); };
     watch->playSound = [this](std::string_view s) { sounds.emplace_back(s); };
@@ -116,6 +117,7 @@ class ShellFixture : public ::testing::Test {
   bool gameScene = false;
   bool gameReconnecting = false;
   bool gameConnected = false;
+  bool loginScene = false;
   SharedInfoProfile profile;
 };
 
