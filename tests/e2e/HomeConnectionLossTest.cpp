@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/game/ConnectDisconnectListener.h"
+#include "client/game/GameServices.h"
 #include "platform/core/Object.h"
 #include "tests/e2e/InProcessFixture.h"
 
@@ -53,6 +54,25 @@ TEST_F(HomeConnectionLossTest, AServerThatComesBackTakesTheClientBackWithoutANew
   ASSERT_TRUE(Pump([&] { return watch()->resultReceived; }, 30000)) << Dump();
   EXPECT_EQ(watch()->connectionAttempts, 0) << "a reconnect result starts the count again";
   EXPECT_EQ(CountLines("scene: LoginScene"), 1u) << "only the first, before the sign-in\n" << Dump();
+}
+
+// During a game whose own connection is fine, a home server that stays away for longer than the
+// home scene's five attempts last is retried in the background: the player is told once, the
+// game goes on, and the client is back without a new login when the server returns.
+TEST_F(HomeConnectionLossTest, DuringAHealthyGameTheHomeConnectionComesBackInTheBackground) {
+  ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(QuickGameOptions()));
+  ASSERT_TRUE(Pump([&] { return HasLine("scene: GameSceneBase") && watch() && watch()->AreListenersInitialized(); })) << Dump();
+  ASSERT_TRUE(GameServices::Instance().Network().IsConnected());
+  home.port = homeServer->Port();
+  homeServer->Stop();
+  ASSERT_TRUE(Pump([&] { return watch()->connectionAttempts > watch()->MaxConnectionAttempts; }, 40000)) << Dump();
+  EXPECT_EQ(CountLines("Reconnect attempt"), 1u) << "told once\n" << Dump();
+  homeServer = std::make_unique<testserver::HomeTestServer>(serverLog, home);
+  ASSERT_TRUE(homeServer->Start());
+  ASSERT_TRUE(Pump([&] { return watch()->resultReceived; }, 30000)) << Dump();
+  EXPECT_EQ(CountLines("scene: LoginScene"), 1u) << "only the first, before the sign-in\n" << Dump();
+  EXPECT_TRUE(GameServices::Instance().Network().IsConnected()) << "the game went on";
+  EXPECT_TRUE(Gamewise::IsGameInfoAvailable());
 }
 
 }  // namespace
