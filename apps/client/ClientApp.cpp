@@ -209,6 +209,8 @@ bool ClientApp::Start() {
 
   printer_.FollowScenes(engine_->scenes());
   printer_.FollowAccount(Service::Home().UserService());
+  printer_.FollowHomeConnection(Service::Home().UserService(), Service::Home().NetworkService());
+  subscriptions_ += Service::Home().UserService().OnSendMessageToServerFailed.Subscribe([this](const std::string&) { OnSignInConnectFailed(); });
   gamePrinter_.FollowNetwork(GameServices::Instance().Network());
   gamePrinter_.FollowHud(GameServices::Instance().HudMessage());
   gamePrinter_.FollowCinematics(GameServices::Instance().Cinematic());
@@ -332,6 +334,35 @@ void ClientApp::RunFrame() {
   if (engine_->quitRequested() && endReason_ == EndReason::Running) endReason_ = EndReason::Quit;
   CheckHomeReached();
   DrivePlayMode();
+  RetrySignInIfDue();
+}
+
+void ClientApp::OnSignInConnectFailed() {
+  // Only a sign-in: a lost connection later is the connection watch's. In a window the login
+  // scene's dialog offers to try again.
+  if (!settings_.headless || homeReachedAt_ || signInRetryAt_) return;
+  const auto* login = platform::Object::FindObjectOfType<LoginSceneController>(false);
+  if (!login || !login->signInByItself) return;
+  ++signInFailures_;
+  if (signInFailures_ < kSignInAttempts) {
+    write_("login: trying again in " + std::to_string(static_cast<int>(kSignInRetrySeconds)) + " seconds (" +
+           std::to_string(signInFailures_ + 1) + "/" + std::to_string(kSignInAttempts) + ")");
+    signInRetryAt_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                            std::chrono::duration<double>(kSignInRetrySeconds));
+    return;
+  }
+  const bool toReachHome = settings_.exitAfterHome || !settings_.playMode.empty();
+  write_("login: the home server cannot be reached after " + std::to_string(kSignInAttempts) + " attempts" +
+         (toReachHome ? "" : "; Ctrl+C ends the client"));
+  platform::PlatformLog(platform::LogLevel::Error, "Sign-in gave up: the home server at " + Service::Home().NetworkService().Endpoint() +
+                                                       " cannot be reached.");
+  if (toReachHome && endReason_ == EndReason::Running) endReason_ = EndReason::SignInFailed;
+}
+
+void ClientApp::RetrySignInIfDue() {
+  if (!signInRetryAt_ || std::chrono::steady_clock::now() < *signInRetryAt_) return;
+  signInRetryAt_.reset();
+  if (auto* login = platform::Object::FindObjectOfType<LoginSceneController>(false)) login->Login();
 }
 
 void ClientApp::DrivePlayMode() {
@@ -429,7 +460,7 @@ int ClientApp::Run(const std::atomic<bool>& stopRequested) {
     else
       next = now;  // a long frame: do not run the missed ones back to back
   }
-  return endReason_ == EndReason::StartupFailed ? 1 : 0;
+  return endReason_ == EndReason::StartupFailed || endReason_ == EndReason::SignInFailed ? 1 : 0;
 }
 
 void ClientApp::Shutdown() {

@@ -85,7 +85,13 @@ void PrintSceneContent(const LineWriter& write);
 class ClientApp {
  public:
   // Why the frame loop ended.
-  enum class EndReason { Running, Signal, HomeReached, Quit, StartupFailed };
+  enum class EndReason { Running, Signal, HomeReached, Quit, StartupFailed, SignInFailed };
+
+  // A run that signs in by itself without a window tries this many times, this far apart, when
+  // the home server cannot be reached; then a run that was to reach home (--play-mode,
+  // --exit-after-home) ends with status 1, any other waits at the login scene for Ctrl+C.
+  static constexpr int kSignInAttempts = 3;
+  static constexpr double kSignInRetrySeconds = 2.0;
 
   ClientApp(ClientSettings settings, LineWriter write);
   ~ClientApp();
@@ -131,6 +137,9 @@ class ClientApp {
   void CheckHomeReached();
   // The "play-mode" road: join from the home scene, and leave once the game has had its results.
   void DrivePlayMode();
+  // A headless sign-in whose connect failed: tried again, then given up.
+  void OnSignInConnectFailed();
+  void RetrySignInIfDue();
 
   ClientSettings settings_;
   LineWriter write_;
@@ -153,6 +162,8 @@ class ClientApp {
   PlayStep playStep_ = PlayStep::Home;
   bool started_ = false;
   bool shutDown_ = false;
+  int signInFailures_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> signInRetryAt_;
 };
 
 }  // namespace clientapp

@@ -6,6 +6,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Scene.h"
+#include "protocol/home/HomeNetworkService.h"
 
 namespace clientapp {
 
@@ -43,6 +44,12 @@ void HeadlessPrinter::FollowAccount(HomeUserService& user) {
       [this](int32_t amount, Server::Shared::State::CurrencySource, Server::Shared::State::CurrencyType type) {
         if (type == Server::Shared::State::CurrencyType::ZeraPoints) Line("points: " + std::to_string(amount) + " Zire Points");
       });
+}
+
+void HeadlessPrinter::FollowHomeConnection(HomeUserService& user, const Home::Services::HomeNetworkService& network) {
+  subscriptions_ += user.OnSendMessageToServerFailed.Subscribe([this, &network](const std::string& reason) {
+    Line("home-connection: cannot reach " + network.Endpoint() + ": " + reason);
+  });
 }
 
 }  // namespace clientapp

@@ -10,6 +10,7 @@
 //   login: completed                               the account state is in
 //   account: <name>, <n> Zire Points               the account record changed
 //   points: <n> Zire Points                        the Zire Points changed
+//   home-connection: cannot reach <host:port>: <why>   a connect to the home server failed
 
 #include <string>
 
@@ -18,6 +19,9 @@
 
 class ApplicationController;
 class HomeUserService;
+namespace Home::Services {
+class HomeNetworkService;
+}
 namespace platform {
 class SceneManager;
 }
@@ -33,6 +37,7 @@ class HeadlessPrinter {
   void FollowScenes(platform::SceneManager& scenes);
   void FollowStartup(ApplicationController& controller);
   void FollowAccount(HomeUserService& user);
+  void FollowHomeConnection(HomeUserService& user, const Home::Services::HomeNetworkService& network);
 
  private:
   LineWriter write_;

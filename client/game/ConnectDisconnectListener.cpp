@@ -51,7 +51,9 @@ ConnectDisconnectListener::ConnectDisconnectListener() {
     if (!context || !context->navigationController) return false;
     return IsSceneLoaded(SceneNames::HxmGameScene) || IsSceneLoaded(SceneNames::GameSceneBase);
   };
+  isLoginScene = [] { return IsSceneLoaded(SceneNames::LoginScene); };
   isGameReconnecting = [] { return GameServices::Instance().Network().IsReconnecting.Get(); };
+  isGameConnected = [] { return GameServices::Instance().Network().IsConnected(); };
   enableHeartbeat = [] {
     if (ApplicationController* context = Context()) context->EnableHeartbeat();
   };
@@ -95,6 +97,7 @@ void ConnectDisconnectListener::OnDestroy() {
 void ConnectDisconnectListener::HandleOnConnected(bool) {
   // The record stays: a later connection stops the same routine again, which is harmless.
   if (iReconnectCoroutine) StopRoutine(iReconnectCoroutine);
+  retryWaiting_ = false;
 }
 
 void ConnectDisconnectListener::HandleServerOnDisconnected() {
@@ -114,13 +117,23 @@ void ConnectDisconnectListener::HandleServerOnSendMessageToServerFailed(const st
   ShowLostConnectionMessage(reason);
 }
 
+bool ConnectDisconnectListener::IsInOngoingGame() const {
+  if (!isGameScene || !isGameScene()) return false;
+  return (isGameConnected && isGameConnected()) || (isGameReconnecting && isGameReconnecting());
+}
+
 int ConnectDisconnectListener::CurrentAttemptLimit() const {
-  if (isGameScene && isGameScene() && isGameReconnecting && isGameReconnecting()) return kGameReconnectAttempts;
-  return MaxConnectionAttempts;
+  return IsInOngoingGame() ? kGameReconnectAttempts : MaxConnectionAttempts;
 }
 
 void ConnectDisconnectListener::ShowLostConnectionMessage(std::string_view desc) {
   if (disableHeartbeat) disableHeartbeat();
+  if (givingUp_ || (isLoginScene && isLoginScene())) return;
+  if (retryWaiting_) {
+    // Another notice of the break whose retry is already waiting.
+    if (!desc.empty()) HomeLogging().Log("Connection lost: " + std::string(desc) + ".");
+    return;
+  }
   if (connectionAttempts >= CurrentAttemptLimit()) {
     ShowMaxConnectionsAttemptedMessage(desc);
     return;
@@ -129,12 +142,19 @@ void ConnectDisconnectListener::ShowLostConnectionMessage(std::string_view desc)
   const std::string text =
       JoinTrimmed(desc, ReplaceAll(l10n("GUI_RECONNECT_LOST_CONNECTION"), "%num%", std::to_string(connectionAttempts)));
   HomeLogging().LogWarning(text);
-  GameServices::Instance().HudMessage().ShowMessage(text, 1.0f, true, true, HudMessageType::Warning);
+  // During a game the home connection comes back in the background: one notice is enough.
+  const bool inGame = IsInOngoingGame();
+  if (!inGame || !toldDuringGame_)
+    GameServices::Instance().HudMessage().ShowMessage(text, 1.0f, true, true, HudMessageType::Warning);
+  toldDuringGame_ = inGame;
+  retryWaiting_ = true;
   iReconnectCoroutine = StartRoutine(TryReconnect(kReconnectDelaySeconds));
 }
 
 platform::Routine ConnectDisconnectListener::TryReconnect(float delay) {
   co_await platform::WaitSeconds{delay};
+  // A failure of this attempt is the next break.
+  retryWaiting_ = false;
   HomeLogging().Log("Requesting reconnect " + std::to_string(connectionAttempts) + ".");
   Service::Home().UserService().Reconnect();
 }
@@ -144,11 +164,16 @@ void ConnectDisconnectListener::ShowMaxConnectionsAttemptedMessage(std::string_v
   const std::string text = JoinTrimmed(desc, l10n("GUI_MAX_CONNECTIONS_ATTEMPTED"));
   HomeLogging().LogWarning(text);
   GameServices::Instance().HudMessage().ShowMessage(text, 0.01f, true, true, HudMessageType::Critical);
+  givingUp_ = true;
   StartRoutine(ReturnToLogin(kReturnToLoginDelaySeconds));
 }
 
 platform::Routine ConnectDisconnectListener::ReturnToLogin(float delay) {
   co_await platform::WaitSeconds{delay};
+  // The login scene signs in afresh: the next break is a first attempt again.
+  givingUp_ = false;
+  connectionAttempts = 0;
+  toldDuringGame_ = false;
   if (ApplicationController* context = Context())
     if (context->navigationController) context->navigationController->ShowScene(SceneType::LOGIN);
 }
@@ -156,6 +181,7 @@ platform::Routine ConnectDisconnectListener::ReturnToLogin(float delay) {
 void ConnectDisconnectListener::HandleOnReconnectStatusReceived(ReconnectStatus status) {
   resultReceived = true;
   connectionAttempts = 0;
+  toldDuringGame_ = false;
   if (ILogger* logger = HomeLogging().GetLogger())
     logger->LogVerbose("HandleOnReconnectStatusReceived : " + Home::Shared::Enums::ToString(status));
   const std::string text = l10n(TextKeys::Numbered(TextKeys::kReconnectMessage, static_cast<int>(status)));
@@ -168,5 +194,6 @@ void ConnectDisconnectListener::HandleOnReconnectStatusReceived(ReconnectStatus 
   if (text.empty()) return;
   if (playSound) playSound(Sounds::ERROR);
   GameServices::Instance().HudMessage().ShowMessage(text, 15.0f, true, false, HudMessageType::Critical);
+  givingUp_ = true;
   StartRoutine(ReturnToLogin(kReturnToLoginDelaySeconds));
 }

@@ -1,15 +1,25 @@
 #pragma once
 // The home connection watch: one for the run, placed with the persistent interface. Once
 // start-up has finished it follows every notice that the home connection broke, tells the user
-// with a HUD message, asks the account service to reconnect 3 seconds after each notice, up to
-// a limit of attempts (5; 40 while a game is shown whose own connection is reconnecting),
-// reports the server's reconnect result, and sends the user back to the login scene 2 seconds
-// after the limit or a refused reconnect.
+// with a HUD message, asks the account service to reconnect 3 seconds after each attempt, up to
+// a limit of attempts, reports the server's reconnect result, and sends the user back to the
+// login scene 2 seconds after the limit or a refused reconnect.
 //
-// The attempt counter goes back to 0 only with a reconnect result: a new connection alone does
-// not reset it, so a later break goes on counting from where an unanswered run stopped. A break
-// with a reason reaches the watch twice (through the application service, then from the
-// connection itself) and so counts two attempts. Main thread only.
+// One break is one attempt. A break reaches the watch by up to three notices (through the
+// application service, from the connection itself, and a failed connect or send); the notices
+// that come while a retry is waiting belong to that break and count nothing. Once the watch
+// gives up, later notices show nothing more: the login scene follows once.
+//
+// While a game is shown whose own connection is up or reconnecting, the home connection is
+// retried in the background with the longer limit (40), and the player is told of the loss
+// once: the later attempts are logged only.
+//
+// On the login scene there is no session to resume: the scene itself tells the player that a
+// sign-in could not connect and offers to try again, so the watch stays out of it.
+//
+// The attempt counter goes back to 0 with a reconnect result or the return to the login scene:
+// a new connection alone does not reset it, so a later break goes on counting from where an
+// unanswered run stopped. Main thread only.
 
 #include <functional>
 #include <string>
@@ -41,8 +51,12 @@ class ConnectDisconnectListener : public platform::Component {
   // What the watch reads and drives outside itself; each default reaches the running client.
   // Whether a game scene is shown.
   std::function<bool()> isGameScene;
+  // Whether the login scene is shown.
+  std::function<bool()> isLoginScene;
   // Whether the game-server connection is itself reconnecting.
   std::function<bool()> isGameReconnecting;
+  // Whether the game-server connection is up.
+  std::function<bool()> isGameConnected;
   std::function<void()> enableHeartbeat;
   std::function<void()> disableHeartbeat;
   std::function<void(std::string_view)> playSound;
@@ -65,6 +79,10 @@ class ConnectDisconnectListener : public platform::Component {
 
   // The limit of attempts now.
   int CurrentAttemptLimit() const;
+  // Whether a game is shown whose own connection holds (up, or being reconnected).
+  bool IsInOngoingGame() const;
+  // Whether a retry is waiting for its 3 seconds.
+  bool IsRetryWaiting() const { return retryWaiting_; }
 
   void Start() override;
   void OnDestroy() override;
@@ -73,6 +91,11 @@ class ConnectDisconnectListener : public platform::Component {
   platform::Routine WaitThenInitialize();
 
   bool listenersInitialized_ = false;
+  bool retryWaiting_ = false;
+  // The limit message or a refused reconnect was shown; the login scene follows.
+  bool givingUp_ = false;
+  // The player was told of the loss during this game's background reconnect.
+  bool toldDuringGame_ = false;
   platform::SubscriptionSet listeners_;
 };
 

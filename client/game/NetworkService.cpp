@@ -165,6 +165,12 @@ std::optional<platform::net::NetStatistics> NetworkService::GetRemoteStatistics(
   return server->Statistics();
 }
 
+bool NetworkService::IsConnected() const {
+  if (!manager_) return false;
+  const auto server = manager_->FirstPeer();
+  return server && server->IsConnected();
+}
+
 int NetworkService::GetPing() const {
   if (!manager_) return -1;
   const auto server = manager_->FirstPeer();

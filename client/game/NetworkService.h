@@ -86,6 +86,8 @@ class NetworkService final : public INetworkService, private platform::net::INet
   // The round trip to the server in milliseconds, or -1 without a server peer.
   int GetPing() const;
 
+  // Whether the server peer's connection is up.
+  bool IsConnected() const;
   // Whether a connection manager exists (connecting, connected or just disconnected).
   bool HasManager() const { return manager_ != nullptr; }
 

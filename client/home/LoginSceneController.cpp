@@ -1,5 +1,7 @@
 #include "client/home/LoginSceneController.h"
 
+#include "foundation/text/Replace.h"
+
 #include "client/home/LoginScene.h"
 #include "client/home/login/LoginSceneRules.h"
 #include "client/home/login/RegistrationController.h"
@@ -18,6 +20,7 @@
 #include "client/ui/FWK_InputField.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "foundation/settings/Storage.h"
+#include "foundation/text/Replace.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/home/HomeNetworkService.h"
 
@@ -282,12 +285,26 @@ void LoginSceneController::HandleOnConnectionStatusReceived(ConnectionStatus sta
 }
 
 void LoginSceneController::HandleServerOnSendMessageToServerFailed(const std::string& reason) {
-  platform::PlatformLog(platform::LogLevel::Error, "Entered HandleServerOnSendMessageToServerFailed: reason: " + reason);
+  const std::string address = Service::Home().NetworkService().Endpoint();
+  platform::PlatformLog(platform::LogLevel::Error,
+                        "Entered HandleServerOnSendMessageToServerFailed: reason: " + reason + " (home server " + address + ")");
   SetButtonsEnabled(true);
   CloseDialog();
   PlayErrorSound();
   Overlay(false);
-  ShowOwnDialog(ShowDialog(reason, IconType::ERROR, Preset::OK), true);
+  // Where it tried and why, and the choice to try again: a wrong address or a server that is
+  // down must not look like a client that waits.
+  const std::string text = ReplaceAll(ReplaceAll(l10n("GUI_HOME_SERVER_UNREACHABLE"), "%address%", address), "%reason%", reason);
+  DialogController* dialog = ShowDialog(l10n("GUI_TARNATION"), text, IconType::ERROR, Preset::YES_NO);
+  if (!dialog) return;
+  platform::Ref<LoginSceneController> self(this);
+  retrySubscription_ = dialog->OnButtonActivated.Subscribe([self](int32_t button) {
+    LoginSceneController* controller = self.Get();
+    if (!controller) return;
+    controller->CloseDialog();
+    if (button == DialogDetails::Button::YES) controller->Login();
+  });
+  ShowOwnDialog(dialog, false);
 }
 
 void LoginSceneController::HandleServerOnDisconnected() {

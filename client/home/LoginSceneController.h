@@ -88,6 +88,8 @@ class LoginSceneController : public UIController {
   platform::Ref<platform::Toggle> m_autologin;
   platform::Ref<platform::TextLabel> m_versionLabel;
   platform::Ref<DialogController> m_dialogInstance;
+  // The answer of the connection failure's dialog: try again or not.
+  platform::Subscription retrySubscription_;
   int32_t loginAttempts_ = 0;
   bool buttonsEnabled_ = false;
   std::mt19937 random_{std::random_device{}()};

@@ -375,6 +375,11 @@ void ApplicationController::FileBugReport(Home::Shared::Enums::DisconnectErrorRe
   // session's own secrets never leave the device in a report.
   std::vector<std::string> secrets{context->testingPassword};
   if (Service::Exists() && Service::Home().HasUserService()) secrets.push_back(Service::Home().UserService().UserInfo().UUID);
+  if (!context->bugReportLimiter.Allow(static_cast<int>(reason), description, platform::CurrentClock().MonotonicSeconds())) {
+    // The log's flood guard keeps a run of these to a count.
+    Warn("Automatic bug report held back: one of its kind was filed less than a minute ago.");
+    return;
+  }
   Bug bug;
   bug.Username = username;
   bug.Reason = reason;

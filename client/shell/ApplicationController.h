@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "client/shell/PlayerLog.h"
 #include "client/shell/ShellServices.h"
 #include "client/shell/navigation/TransitionOverlay.h"
 #include "platform/core/Clock.h"
@@ -87,6 +88,8 @@ class ApplicationController : public platform::Component {
   // Where automatic bug reports go; without one a report is only a warning line. The program
   // puts the report files beside the player log.
   std::shared_ptr<IBugReportSubmission> BugReportingScript;
+  // Holds back automatic reports past one per kind of fault a minute (and their notices).
+  BugReportLimiter bugReportLimiter;
   bool fullScreenEnabled = false;
   int windowedWidth = 0, windowedHeight = 0;
   NavigationController* navigationController = nullptr;

@@ -9,9 +9,13 @@
 // the known secrets of the session out of a report before it is submitted (Redact), in case a
 // server error quoted one back to us.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "client/shell/HomeLogging.h"
@@ -42,9 +46,35 @@ class IBugReportSubmission {
   virtual bool Submit(const Bug& bug) = 0;
 };
 
-// Writes each report to "BugReport-<UTC date and time>-<n>.txt" in one folder.
+// How many automatic reports a run files: one per kind of fault a minute and a few a minute in
+// all, so a peer that sends garbage fills neither the folder nor the screen with reports and
+// their notices. A kind is the report's reason and the start of its description (which names
+// the fault before quoting anything).
+class BugReportLimiter {
+ public:
+  static constexpr double kWindowSeconds = 60;
+  static constexpr size_t kPerWindow = 5;
+  static constexpr size_t kKindBytes = 32;
+
+  // True when a report may be filed at `now` (monotonic seconds); counts it when so.
+  bool Allow(int reason, std::string_view description, double now);
+  // Reports held back since the last one allowed.
+  size_t HeldBack() const { return heldBack_; }
+
+ private:
+  std::unordered_map<std::string, double> lastByKind_;
+  std::deque<double> recent_;
+  size_t heldBack_ = 0;
+};
+
+// Writes each report to "BugReport-<UTC date and time>-<n>.txt" in one folder. A report's texts
+// are cut to kMaxTextBytes each, and no report is written once the folder's reports take
+// kMaxFolderBytes.
 class BugReportFiles final : public IBugReportSubmission {
  public:
+  static constexpr size_t kMaxTextBytes = 16 * 1024;
+  static constexpr uintmax_t kMaxFolderBytes = 2 * 1024 * 1024;
+
   explicit BugReportFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
   bool Submit(const Bug& bug) override;
   const std::filesystem::path& folder() const { return folder_; }
@@ -52,6 +82,9 @@ class BugReportFiles final : public IBugReportSubmission {
   const std::filesystem::path& lastReport() const { return lastReport_; }
 
  private:
+  // The bytes the folder's reports take.
+  uintmax_t ReportBytes() const;
+
   std::filesystem::path folder_;
   std::filesystem::path lastReport_;
   uint32_t written_ = 0;

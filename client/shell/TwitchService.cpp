@@ -286,8 +286,11 @@ bool TwitchService::IsConnected() const { return _client && _client->IsConnected
 std::string TwitchService::GetUserName() const { return _client ? _client->ConnectedUserName() : std::string(); }
 
 std::optional<TwitchService::SignInAnswer> TwitchService::ParseSignInAnswer(std::string_view body) {
-  // Greedy, like ".+#access_token=(.+)&scope.*state=(\\d+)" searched line by line: the
-  // latest marker that still leaves room for the rest wins.
+  // What ".+#access_token=(.+)&scope.*state=(\\d+)" finds, searched line by line, greedy: the
+  // last "state=" with a digit after it, the last "&scope" that leaves room before it, and the
+  // last "#access_token=" with something before it and a token of one character or more before
+  // that "&scope". Found with three searches a line, so a body full of markers (it is anyone's
+  // to post to the listener) costs no more than its length.
   static constexpr std::string_view tokenMark = "#access_token=", scopeMark = "&scope", stateMark = "state=";
   auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   size_t lineStart = 0;
@@ -295,23 +298,23 @@ std::optional<TwitchService::SignInAnswer> TwitchService::ParseSignInAnswer(std:
     size_t lineEnd = body.find_first_of("\r\n", lineStart);
     if (lineEnd == std::string_view::npos) lineEnd = body.size();
     const std::string_view line = body.substr(lineStart, lineEnd - lineStart);
-    for (size_t t = line.rfind(tokenMark); t != std::string_view::npos && t >= 1; t = line.rfind(tokenMark, t - 1)) {
-      const size_t tokenStart = t + tokenMark.size();
-      for (size_t s = line.rfind(scopeMark); s != std::string_view::npos && s > tokenStart; s = line.rfind(scopeMark, s - 1)) {
-        for (size_t st = line.rfind(stateMark); st != std::string_view::npos && st >= s + scopeMark.size();
-             st = st == 0 ? std::string_view::npos : line.rfind(stateMark, st - 1)) {
-          size_t digits = st + stateMark.size();
-          size_t end = digits;
-          while (end < line.size() && isDigit(line[end])) ++end;
-          if (end > digits)
-            return SignInAnswer{std::string(line.substr(tokenStart, s - tokenStart)), std::string(line.substr(digits, end - digits))};
-          if (st == 0) break;
-        }
-        if (s == 0) break;
-      }
-      if (t == 0) break;
-    }
     lineStart = lineEnd + 1;
+    size_t state = line.rfind(stateMark);
+    while (state != std::string_view::npos) {
+      const size_t digits = state + stateMark.size();
+      if (digits < line.size() && isDigit(line[digits])) break;
+      state = state == 0 ? std::string_view::npos : line.rfind(stateMark, state - 1);
+    }
+    if (state == std::string_view::npos || state < scopeMark.size()) continue;
+    const size_t scope = line.rfind(scopeMark, state - scopeMark.size());
+    if (scope == std::string_view::npos || scope < tokenMark.size() + 1) continue;
+    const size_t token = line.rfind(tokenMark, scope - tokenMark.size() - 1);
+    if (token == std::string_view::npos || token < 1) continue;
+    const size_t tokenStart = token + tokenMark.size();
+    const size_t digits = state + stateMark.size();
+    size_t end = digits;
+    while (end < line.size() && isDigit(line[end])) ++end;
+    return SignInAnswer{std::string(line.substr(tokenStart, scope - tokenStart)), std::string(line.substr(digits, end - digits))};
   }
   return std::nullopt;
 }

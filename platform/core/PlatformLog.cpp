@@ -25,6 +25,27 @@ void PlatformLog(LogLevel level, std::string_view text) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+std::string EscapeForLog(std::string_view bytes, size_t maxBytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const std::string_view shown = bytes.substr(0, maxBytes);
+  std::string out;
+  out.reserve(shown.size() + 16);
+  for (const char c : shown) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == '\\') {
+      out += "\\\\";
+    } else if (b >= 0x20 && b < 0x7F) {
+      out.push_back(c);
+    } else {
+      out += "\\x";
+      out.push_back(kHex[b >> 4]);
+      out.push_back(kHex[b & 0xF]);
+    }
+  }
+  if (bytes.size() > shown.size()) out += "... (" + std::to_string(bytes.size()) + " bytes)";
+  return out;
+}
+
 void SetPlatformLogSink(LogSink sink) {
   std::lock_guard lock(g_mutex);
   g_sink = std::move(sink);

@@ -14,9 +14,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/core/PlatformLog.h"
 
@@ -101,26 +103,34 @@ struct Record {
 // Blocks for received packets, recycled: a packet's bytes are copied out of ENet's packet into a
 // block the caller shares (and a decoded message may keep), and making a new shared vector for
 // each packet cost two allocations, most of what a small message's trip paid above raw ENet.
-// A block is taken again once every other holder let go of it: with the pool the only owner,
-// nobody else can reach it, so refilling it races with no reader. The slots are taken in turn,
-// so a block comes back a whole round of slots after it went out; a slot still empty gets its
-// first block. Blocks still held are passed over, and when every slot looked at is held the last
-// of them gets a new block (the old lives on with its holders).
+//
+// Each block carries its own state and the room for the control block of the one shared
+// pointer that hands it out, so a hand-out allocates nothing. The last holder's release frees
+// that control block, and freeing it is the block's release store (kFree, release); the pool
+// takes a block again only after an acquire load has seen kFree, so refilling it is ordered
+// after every read of the holders, in a way a race detector can check. The slots are taken in
+// turn, so a block comes back a whole round of slots after it went out; a slot still empty gets
+// its first block. Blocks still held are passed over, and when every slot looked at is held the
+// last of them gets a new block: the old one is orphaned and its last holder deletes it, as the
+// pool's end does with every block still held.
 class ReceiveBlocks {
  public:
+  ReceiveBlocks() = default;
+  ReceiveBlocks(const ReceiveBlocks&) = delete;
+  ReceiveBlocks& operator=(const ReceiveBlocks&) = delete;
+  ~ReceiveBlocks() {
+    for (Block*& block : slots_) Orphan(block);
+  }
+
   std::shared_ptr<const std::vector<uint8_t>> Copy(const uint8_t* bytes, size_t length) {
     for (size_t tried = 0;; ++tried) {
-      std::shared_ptr<std::vector<uint8_t>>& slot = slots_[next_];
+      Block*& slot = slots_[next_];
       next_ = (next_ + 1) % kSlots;
-      if (slot && slot.use_count() == 1 && slot->capacity() <= kKeptCapacity) {
-        // The last holder's release (an acquire-release decrement) is ordered before this.
-        std::atomic_thread_fence(std::memory_order_acquire);
-        slot->assign(bytes, bytes + length);
-        return slot;
-      }
+      if (slot && slot->state.load(std::memory_order_acquire) == kFree) return HandOut(*slot, bytes, length);
       if (!slot || tried + 1 == kLook) {
-        slot = std::make_shared<std::vector<uint8_t>>(bytes, bytes + length);
-        return slot;
+        Orphan(slot);
+        slot = new Block;
+        return HandOut(*slot, bytes, length);
       }
     }
   }
@@ -128,9 +138,62 @@ class ReceiveBlocks {
  private:
   static constexpr size_t kSlots = 256;
   static constexpr size_t kLook = 4;
-  // A block grown past this by a big packet is let go rather than kept for small ones.
+  // A block grown past this by a big packet gives its room back rather than keep it for small ones.
   static constexpr size_t kKeptCapacity = 16 * 1024;
-  std::array<std::shared_ptr<std::vector<uint8_t>>, kSlots> slots_;
+  static constexpr size_t kLeaseBytes = 64;
+  enum State : uint8_t { kFree, kHeld, kOrphanedHeld };
+
+  struct Block {
+    std::vector<uint8_t> bytes;
+    std::atomic<uint8_t> state{kFree};
+    alignas(std::max_align_t) unsigned char lease[kLeaseBytes];
+  };
+
+  // Puts the shared pointer's control block into the block's own room; its release frees the
+  // block (or deletes an orphaned one).
+  template <class T>
+  struct LeaseAllocator {
+    using value_type = T;
+    Block* block;
+    explicit LeaseAllocator(Block* b) : block(b) {}
+    template <class U>
+    LeaseAllocator(const LeaseAllocator<U>& other) : block(other.block) {}
+    T* allocate(size_t n) {
+      static_assert(sizeof(T) <= kLeaseBytes && alignof(T) <= alignof(std::max_align_t), "the lease room is too small");
+      if (n != 1) throw std::bad_alloc();
+      return reinterpret_cast<T*>(block->lease);
+    }
+    void deallocate(T*, size_t) {
+      // The last touch of the block by this holder.
+      if (block->state.exchange(kFree, std::memory_order_acq_rel) == kOrphanedHeld) delete block;
+    }
+    template <class U>
+    bool operator==(const LeaseAllocator<U>& other) const {
+      return block == other.block;
+    }
+  };
+  struct KeepBytes {
+    void operator()(const std::vector<uint8_t>*) const {}
+  };
+
+  static std::shared_ptr<const std::vector<uint8_t>> HandOut(Block& block, const uint8_t* bytes, size_t length) {
+    if (block.bytes.capacity() > kKeptCapacity) std::vector<uint8_t>().swap(block.bytes);
+    block.bytes.assign(bytes, bytes + length);
+    block.state.store(kHeld, std::memory_order_relaxed);
+    try {
+      return std::shared_ptr<const std::vector<uint8_t>>(&block.bytes, KeepBytes{}, LeaseAllocator<uint8_t>(&block));
+    } catch (...) {
+      block.state.store(kFree, std::memory_order_relaxed);
+      throw;
+    }
+  }
+  // A block the pool lets go of: deleted now when free, else by its last holder.
+  static void Orphan(Block*& block) {
+    if (block && block->state.exchange(kOrphanedHeld, std::memory_order_acq_rel) == kFree) delete block;
+    block = nullptr;
+  }
+
+  std::array<Block*, kSlots> slots_{};
   size_t next_ = 0;
 };
 

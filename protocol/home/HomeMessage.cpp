@@ -80,7 +80,8 @@ std::string OutgoingHomeMessage::ToString() { return HexPairs(Serialize()); }
 namespace Home::Messages::Incoming {
 
 namespace {
-constexpr size_t kParseFailureShownBytes = 4096;
+// Enough to tell a message by its start; what follows is a peer's to fill, and lands in logs and bug reports.
+constexpr size_t kParseFailureShownBytes = 64;
 }
 
 IncomingHomeMessage::IncomingHomeMessage(SharedBytes frame) {
@@ -110,7 +111,7 @@ std::string IncomingHomeMessage::FormatParseFailure() const {
     const auto cut = all.first(std::min(size, kParseFailureShownBytes));
     const std::string suffix = size > cut.size() ? "... (" + std::to_string(size) + " bytes)" : "";
     if (cut.size() > 1)
-      shown = platform::text::SanitizeUtf8(std::string_view(reinterpret_cast<const char*>(cut.data() + 1), cut.size() - 1));
+      shown = platform::EscapeForLog(std::string_view(reinterpret_cast<const char*>(cut.data() + 1), cut.size() - 1), cut.size());
     shown += suffix;
     hex = HexPairs(cut) + suffix;
   }

@@ -27,6 +27,7 @@
 #include "foundation/json/JsonSerialization.h"
 #include "protocol/common/MessageBase.h"
 #include "protocol/home/HomeEnums.h"
+#include "platform/core/PlatformLog.h"
 #include "rules/FieldListing.h"
 
 namespace Home::Services {
@@ -37,9 +38,10 @@ class NetworkMessageParseException : public std::runtime_error {
   NetworkMessageParseException() : std::runtime_error("NetworkMessageParseException") {}
   explicit NetworkMessageParseException(const std::string& message) : std::runtime_error(message) {}
   NetworkMessageParseException(const std::string& message, const std::exception& inner)
-      : std::runtime_error(message), InnerMessage(inner.what()) {}
+      : std::runtime_error(message), InnerMessage(platform::EscapeForLog(inner.what(), 200)) {}
 
-  // The cause's text (empty when constructed without one).
+  // The cause's text (empty when constructed without one), escaped and cut: a JSON reader's
+  // message quotes the bytes it read.
   std::string InnerMessage;
 };
 

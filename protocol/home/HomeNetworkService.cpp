@@ -167,9 +167,10 @@ void HomeNetworkService::FileBugReport(const std::exception& error) {
 void HomeNetworkService::LogUnknownMessageJson(const ByteArray& frame) const {
   if (frame.empty()) return;
   const auto type = static_cast<IncomingMessageType>(frame[0]);
-  const std::string text = platform::text::SanitizeUtf8(AsText(frame, 1));
+  const std::string_view text = AsText(frame, 1);
   if (text == "null") return;
-  const std::string shown = CarriesCredentials(type) ? "(" + std::to_string(frame.size()) + " bytes)" : text;
+  // The peer's bytes, escaped and cut: a flood of garbage must not write itself into the log.
+  const std::string shown = CarriesCredentials(type) ? "(" + std::to_string(frame.size()) + " bytes)" : platform::EscapeForLog(text);
   platform::PlatformLog(platform::LogLevel::Warning,
                         "Unknown Home Message. Id: " + std::to_string(frame[0]) + " Json " + shown);
 }

@@ -82,6 +82,8 @@ class IHomeNetworkService {
   bool EnableReportingHostDisconnects() const { return enableReportingHostDisconnects_; }
   void SetEnableReportingHostDisconnects(bool enable) { enableReportingHostDisconnects_ = enable; }
   bool IsConnected() const { return isConnected; }
+  // "host:port" of the last connect, for telling the player where it tried.
+  std::string Endpoint() const { return host_ + ":" + std::to_string(port_); }
 
  protected:
   bool isDisconnectNotificationMuted_ = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/game/ConnectDisconnectListener.h"
+#include "client/game/GameServices.h"
 #include "platform/core/Object.h"
 #include "tests/e2e/InProcessFixture.h"
 
@@ -30,16 +31,16 @@ TEST_F(HomeConnectionLossTest, AServerThatStaysAwayEndsInTheLoginSceneAfterTheLa
   homeServer->Stop();
   const auto lost = e2e::Clock::now();
   // Five attempts, 3 s apart, then the limit's notice and, 2 s later, the login scene.
-  ASSERT_TRUE(Pump([&] { return CountLines("scene: LoginScene") == 2; }, 40000)) << "the first was before the sign-in\n" << Dump();
-  // The break reaches the watch twice (its notice and the connection's own), so attempts come
-  // in pairs; each pair waits its 3 seconds, and the login scene 2 more after the limit.
+  ASSERT_TRUE(Pump([&] { return CountLines("scene: LoginScene") == 2; }, 60000)) << "the first was before the sign-in\n" << Dump();
+  // One attempt per break, whatever notices it raises: each retry waits its 3 seconds, and the
+  // login scene comes 2 more after the fifth is refused.
   const double seconds = std::chrono::duration<double>(e2e::Clock::now() - lost).count();
-  EXPECT_GE(seconds, ConnectDisconnectListener::kReconnectDelaySeconds + ConnectDisconnectListener::kReturnToLoginDelaySeconds)
+  EXPECT_GE(seconds, 5 * ConnectDisconnectListener::kReconnectDelaySeconds + ConnectDisconnectListener::kReturnToLoginDelaySeconds)
       << Dump();
   EXPECT_EQ(Banners() - bannersBefore, 6u) << "a notice per attempt and one at the limit\n" << Dump();
   EXPECT_EQ(CountLines("Reconnect attempt 5..."), 1u) << Dump();
   EXPECT_EQ(CountLines("Could not reconnect. Please try again later."), 1u) << Dump();
-  EXPECT_EQ(watch()->connectionAttempts, watch()->MaxConnectionAttempts);
+  EXPECT_EQ(watch()->connectionAttempts, 0) << "the login scene signs in afresh";
 }
 
 TEST_F(HomeConnectionLossTest, AServerThatComesBackTakesTheClientBackWithoutANewLogin) {
@@ -53,6 +54,25 @@ TEST_F(HomeConnectionLossTest, AServerThatComesBackTakesTheClientBackWithoutANew
   ASSERT_TRUE(Pump([&] { return watch()->resultReceived; }, 30000)) << Dump();
   EXPECT_EQ(watch()->connectionAttempts, 0) << "a reconnect result starts the count again";
   EXPECT_EQ(CountLines("scene: LoginScene"), 1u) << "only the first, before the sign-in\n" << Dump();
+}
+
+// During a game whose own connection is fine, a home server that stays away for longer than the
+// home scene's five attempts last is retried in the background: the player is told once, the
+// game goes on, and the client is back without a new login when the server returns.
+TEST_F(HomeConnectionLossTest, DuringAHealthyGameTheHomeConnectionComesBackInTheBackground) {
+  ASSERT_NO_FATAL_FAILURE(JoinScriptedGame(QuickGameOptions()));
+  ASSERT_TRUE(Pump([&] { return HasLine("scene: GameSceneBase") && watch() && watch()->AreListenersInitialized(); })) << Dump();
+  ASSERT_TRUE(GameServices::Instance().Network().IsConnected());
+  home.port = homeServer->Port();
+  homeServer->Stop();
+  ASSERT_TRUE(Pump([&] { return watch()->connectionAttempts > watch()->MaxConnectionAttempts; }, 40000)) << Dump();
+  EXPECT_EQ(CountLines("Reconnect attempt"), 1u) << "told once\n" << Dump();
+  homeServer = std::make_unique<testserver::HomeTestServer>(serverLog, home);
+  ASSERT_TRUE(homeServer->Start());
+  ASSERT_TRUE(Pump([&] { return watch()->resultReceived; }, 30000)) << Dump();
+  EXPECT_EQ(CountLines("scene: LoginScene"), 1u) << "only the first, before the sign-in\n" << Dump();
+  EXPECT_TRUE(GameServices::Instance().Network().IsConnected()) << "the game went on";
+  EXPECT_TRUE(Gamewise::IsGameInfoAvailable());
 }
 
 }  // namespace

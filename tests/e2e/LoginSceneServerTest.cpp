@@ -54,4 +54,25 @@ TEST_F(LoginSceneServerTest, AFinalStatusShowsItsTextAndTriesNoMore) {
   EXPECT_EQ(loginsSent, 1u);
 }
 
+// A home server that is not there: the dialog names the address it tried and offers to try
+// again; once the run's own attempts are used up, the player's Yes is what signs in.
+TEST_F(LoginSceneServerTest, AHomeServerThatCannotBeReachedIsShownWithItsAddressAndRetriedOnRequest) {
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+  home.port = homeServer->Port();
+  homeServer->Stop();
+  const std::string address = "127.0.0.1:" + std::to_string(home.port);
+  ASSERT_TRUE(WaitForLine("home-connection: cannot reach " + address + ": ")) << Dump();
+  ASSERT_TRUE(WaitForLine("login: the home server cannot be reached after 3 attempts")) << Dump();
+  DialogController* dialog = NewestDialog();
+  ASSERT_TRUE(dialog && dialog->message);
+  EXPECT_NE(dialog->message->text().find("The home server at " + address + " cannot be reached ("), std::string::npos)
+      << dialog->message->text();
+  EXPECT_NE(dialog->message->text().find("Try again?"), std::string::npos);
+
+  homeServer = std::make_unique<testserver::HomeTestServer>(serverLog, home);
+  ASSERT_TRUE(homeServer->Start());
+  dialog->OnButtonActivated.Raise(DialogDetails::Button::YES);
+  ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
+}
+
 }  // namespace

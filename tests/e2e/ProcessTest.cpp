@@ -215,4 +215,36 @@ TEST_F(ClientProcessTest, ExitAfterHomeEndsByItselfOnceTheHomeSceneIsUp) {
 #endif
 }
 
+// No home server where the configuration points: each failed connect is a line with the address
+// it tried; a run that was to reach home gives up after its attempts with status 1, any other
+// says so and waits for Ctrl+C.
+TEST_F(ClientProcessTest, ASignInThatCannotReachTheHomeServerSaysWhereItTried) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    bool exits;
+  };
+  for (const Case& k : {Case{"play mode", {"--headless", "--play-mode=Classic"}, true},
+                        Case{"headless", {"--headless"}, false}}) {
+    SCOPED_TRACE(k.name);
+    // Port 1 of the loopback: nothing listens there.
+    auto client = StartClient(e2e::ClientConfig::ForPort(1), k.args);
+    auto& c = *client;
+    ASSERT_TRUE(c.Started());
+    EXPECT_TRUE(c.WaitForLineStartingWith("home-connection: cannot reach 127.0.0.1:1: "));
+    EXPECT_TRUE(c.WaitForLineStartingWith("login: trying again in 2 seconds (2/3)"));
+    ASSERT_TRUE(c.WaitForLineStartingWith("login: the home server cannot be reached after 3 attempts"));
+    if (k.exits) {
+      EXPECT_EQ(c.WaitForExit(), 1);
+    } else {
+      // Status 0: it waited for the signal rather than giving up by itself.
+      c.Signal(SIGINT);
+      EXPECT_EQ(c.WaitForExit(), 0);
+    }
+    const std::string log = e2e::ReadFile(dir.Path() / "logs" / "Player.log");
+    EXPECT_NE(log.find("Connection Failed: Connection refused"), std::string::npos) << log;
+    EXPECT_NE(log.find("Sign-in gave up: the home server at 127.0.0.1:1 cannot be reached."), std::string::npos);
+  }
+}
+
 }  // namespace

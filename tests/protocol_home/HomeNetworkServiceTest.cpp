@@ -161,6 +161,30 @@ TEST_F(HomeNetworkServiceTest, AnUnreadableFrameIsReportedAndTheNextOneIsRead) {
   EXPECT_TRUE(log.Has(Level::Exception, shell.reports[0].description));
 }
 
+// Garbage from the server reaches the log and the report escaped and cut short: no raw byte, no
+// line break of the peer's, and no more than a short prefix of a long frame.
+TEST_F(HomeNetworkServiceTest, BytesFromThePeerAreLoggedEscapedAndCut) {
+  testsupport::PlatformLogCapture platformLog;
+  std::string garbage = "\x63{\"a\":\"\n\x01\xFF\\";
+  garbage += std::string(5000, 'q');
+  service.ProcessMessages(Frame(garbage));
+  ASSERT_EQ(platformLog.lines.size(), 1u);
+  EXPECT_EQ(platformLog.lines[0].text, "Unknown Home Message. Id: 99 Json {\"a\":\"\\x0A\\x01\\xFF\\\\" + std::string(54, 'q') +
+                                           "... (" + std::to_string(garbage.size() - 1) + " bytes)");
+
+  std::string bad = "\x03{\"Status\":\"\n\xFE";
+  bad += std::string(5000, 'z');
+  service.ProcessMessages(Frame(bad));
+  ASSERT_EQ(shell.reports.size(), 1u);
+  const std::string& description = shell.reports[0].description;
+  EXPECT_EQ(description.rfind("Message 3: Unable to parse message \"{\"Status\":\"\\x0A\\xFE", 0), 0u) << description;
+  EXPECT_LT(description.size(), 300u);
+  for (const std::string* text : {&description, static_cast<const std::string*>(&shell.reports[0].trace)}) {
+    EXPECT_LE(text->size(), 400u);
+    for (const char c : *text) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "raw byte " << static_cast<int>(static_cast<unsigned char>(c));
+  }
+}
+
 TEST_F(HomeNetworkServiceTest, AFailingHandlerStopsTheLaterHandlersOfThatFrameOnly) {
   int later = 0;
   int any = 0;

@@ -47,21 +47,25 @@ class ScriptedPropsTest : public testsupport::TwoClientsFixture {
         if (const int32_t* s = o->Data->states.Find(id)) last = *s;
     return last;
   }
-  bool BobHears(int32_t guid, int32_t state) {
+  bool Hears(const TestClient& client, int32_t guid, int32_t state) {
     return Pump([&] {
-      auto prop = LastProp(bob, guid);
+      auto prop = LastProp(client, guid);
       return prop && prop->second.state == state;
     });
   }
+  bool BobHears(int32_t guid, int32_t state) { return Hears(bob, guid, state); }
 };
 
 TEST_F(ScriptedPropsTest, EveryClientHearsThePropsAndEachChangeAskedFor) {
-  for (int32_t guid : {ScriptedProps::kBedGuid, ScriptedProps::kTotemGuid, ScriptedProps::kTeleporterAGuid,
-                       ScriptedProps::kTeleporterBGuid}) {
-    const auto prop = LastProp(bob, guid);
-    ASSERT_TRUE(prop) << guid;
-    EXPECT_EQ(prop->first, ObservationStatus::STARTED);
-  }
+  // The server has read Bob's READY, but what it sent back may still be on its way.
+  const int32_t props[] = {ScriptedProps::kBedGuid, ScriptedProps::kTotemGuid, ScriptedProps::kTeleporterAGuid,
+                           ScriptedProps::kTeleporterBGuid};
+  ASSERT_TRUE(Pump([&] {
+    for (int32_t guid : props)
+      if (!LastProp(bob, guid)) return false;
+    return LobbyState(bob, ScriptedProps::kLobbyLampId).has_value();
+  })) << "Bob hears every prop and the lobby table";
+  for (int32_t guid : props) EXPECT_EQ(LastProp(bob, guid)->first, ObservationStatus::STARTED) << guid;
   EXPECT_EQ(LastProp(bob, ScriptedProps::kBedGuid)->second.interactableType, InteractableType::Bed);
   EXPECT_EQ(LobbyState(bob, ScriptedProps::kLobbyLampId), 0);
 
@@ -77,7 +81,7 @@ TEST_F(ScriptedPropsTest, EveryClientHearsThePropsAndEachChangeAskedFor) {
 
   // The totem and the teleporters take their own states; anything else is dropped.
   SendAndWait(bob, PlayerInteractionMessage(ScriptedProps::kTotemGuid, 1));
-  ASSERT_TRUE(Pump([&] { return LastProp(alice, ScriptedProps::kTotemGuid)->second.state == 1; }));
+  ASSERT_TRUE(Hears(alice, ScriptedProps::kTotemGuid, 1));
   for (auto [guid, state] : {std::pair{ScriptedProps::kTotemGuid, 2}, {ScriptedProps::kTeleporterAGuid, 3}, {12345, 1}})
     SendAndWait(bob, PlayerInteractionMessage(guid, state));
   EXPECT_EQ(game->Props().Refused(), 5);

@@ -35,6 +35,24 @@ using shelltest::InstantAudio;
 using shelltest::InstantInterface;
 
 // Each test owns the process: a fresh locator, engine, content and store.
+// The game layer's HUD, as far as the shell's notices reach it.
+class RecordingHud final : public IGameServicesSeam {
+ public:
+  struct Message {
+    std::string text;
+    float seconds;
+    bool interrupt, retain;
+    int32_t type;
+  };
+  std::vector<ServiceBase*> PreloadServices() override { return {}; }
+  void Init() override {}
+  void Shutdown() override {}
+  void ShowHudMessage(const std::string& text, float seconds, bool interrupt, bool retain, int32_t type) override {
+    shown->push_back({text, seconds, interrupt, retain, type});
+  }
+  std::vector<Message>* shown = nullptr;
+};
+
 class StartupTest : public ::testing::Test {
  protected:
   StartupTest() {
@@ -56,6 +74,23 @@ class StartupTest : public ::testing::Test {
     auto& object = platform::GameObject::Create("ApplicationController");
     auto* controller = object.AddComponent<ApplicationController>();
     return *controller;
+  }
+  // Starts with the HUD's messages recorded in `shown` and the player log's folder (the bug
+  // reports' too) at `folder`.
+  ApplicationController& StartWithRecordedHud(std::vector<RecordingHud::Message>& shown, const std::filesystem::path& folder) {
+    Service::InstallGameServices([&shown] {
+      auto hud = std::make_unique<RecordingHud>();
+      hud->shown = &shown;
+      return hud;
+    });
+    Service::ResetForTests();
+    Service::Home().Install(std::make_unique<InstantInterface>(quiet, platform::input::CurrentInput()));
+    Service::Home().Install(std::make_unique<InstantAudio>(quiet, silent));
+    std::filesystem::create_directories(folder);
+    PlayerLog::SetFolder(folder);
+    auto& c = Start();
+    Run();
+    return c;
   }
   std::vector<std::string> ProgressTexts(ApplicationController& c) {
     std::vector<std::string> texts;
@@ -198,24 +233,6 @@ TEST_F(StartupTest, AFailedLocalizationIsReportedAndSkipsThePlatformAndGameSteps
   EXPECT_EQ(c.dialogs.size(), 1u);
 }
 
-// The game layer's HUD, as far as the shell's notices reach it.
-class RecordingHud final : public IGameServicesSeam {
- public:
-  struct Message {
-    std::string text;
-    float seconds;
-    bool interrupt, retain;
-    int32_t type;
-  };
-  std::vector<ServiceBase*> PreloadServices() override { return {}; }
-  void Init() override {}
-  void Shutdown() override {}
-  void ShowHudMessage(const std::string& text, float seconds, bool interrupt, bool retain, int32_t type) override {
-    shown->push_back({text, seconds, interrupt, retain, type});
-  }
-  std::vector<Message>* shown = nullptr;
-};
-
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::stringstream text;
@@ -232,19 +249,8 @@ std::vector<std::filesystem::path> BugReportsIn(const std::filesystem::path& fol
 
 TEST_F(StartupTest, AnAutomaticBugReportIsAFileBesideThePlayerLogWithoutTheSessionsSecrets) {
   std::vector<RecordingHud::Message> shown;
-  Service::InstallGameServices([&shown] {
-    auto hud = std::make_unique<RecordingHud>();
-    hud->shown = &shown;
-    return hud;
-  });
-  Service::ResetForTests();
-  Service::Home().Install(std::make_unique<InstantInterface>(quiet, platform::input::CurrentInput()));
-  Service::Home().Install(std::make_unique<InstantAudio>(quiet, silent));
   const std::filesystem::path folder = dir.Path() / "logs";
-  std::filesystem::create_directories(folder);
-  PlayerLog::SetFolder(folder);
-  auto& c = Start();
-  Run();
+  auto& c = StartWithRecordedHud(shown, folder);
   c.testingPassword = "hunter2-dev";
   Service::Home().UserService().UserInfo().UUID = "5f1c-session-uuid";
 
@@ -290,6 +296,73 @@ TEST_F(StartupTest, AnAutomaticBugReportIsAFileBesideThePlayerLogWithoutTheSessi
   EXPECT_TRUE(testsupport::HasLine(logs, "ApplicationContext or ApplicationContext.BugReportingScript was null. Unable to file AutoBugReport."));
   PlayerLog::SetFolder({});
   Service::InstallGameServices(nullptr);
+}
+
+// A server that sends garbage after the sign-in: thousands of unreadable frames. The folder
+// gets one report and the player one notice per kind of fault a minute.
+TEST_F(StartupTest, AFloodOfFaultsFilesOneReportAndOneNoticePerKindAMinute) {
+  std::vector<RecordingHud::Message> shown;
+  const std::filesystem::path folder = dir.Path() / "logs";
+  StartWithRecordedHud(shown, folder);
+  const auto file = [](int id, int n) {
+    ApplicationController::FileAutoBugReport(Home::Shared::Enums::DisconnectErrorReason::None, "alice",
+                                             "Message " + std::to_string(id) + ": Unable to parse message \"" +
+                                                 std::string(static_cast<size_t>(n % 50), '?') + "\"",
+                                             "");
+  };
+  for (int n = 0; n < 2000; ++n) file(3, n);
+  file(9, 0);
+  EXPECT_EQ(BugReportsIn(folder).size(), 2u) << "one of each kind";
+  EXPECT_EQ(shown.size(), 2u);
+  Run(30);
+  file(3, 1);
+  EXPECT_EQ(BugReportsIn(folder).size(), 2u) << "still within the minute";
+  Run(31);
+  file(3, 2);
+  EXPECT_EQ(BugReportsIn(folder).size(), 3u) << "a minute later";
+  EXPECT_EQ(shown.size(), 3u);
+  PlayerLog::SetFolder({});
+  Service::InstallGameServices(nullptr);
+}
+
+TEST(BugReportLimiterTest, OnePerKindAMinuteAndAFewAMinuteInAll) {
+  BugReportLimiter limiter;
+  struct Step {
+    double at;
+    int reason;
+    const char* description;
+    bool allowed;
+  };
+  const Step steps[] = {
+      {0, 0, "Message 3: Unable to parse message \"{x\"", true},
+      {0.5, 0, "Message 3: Unable to parse message \"{yy\"", false},  // the same kind: the peer's part differs
+      {1, 1, "Message 3: Unable to parse message \"{x\"", true},      // another reason
+      {2, 0, "Message 9: Unable to parse message \"{x\"", true},
+      {3, 0, "socket closed", true},
+      {4, 0, "Unable to load xml at: a.xml", true},
+      {5, 0, "Unable to load xml at: b.xml", false},                 // five a minute in all
+      {59.9, 0, "Message 3: Unable to parse message \"{x\"", false},
+      {60, 0, "Message 3: Unable to parse message \"{x\"", true},
+      {60.1, 0, "Unable to load xml at: b.xml", false},  // still five in the last minute
+      {64.1, 0, "Unable to load xml at: b.xml", true},
+  };
+  for (const Step& step : steps)
+    EXPECT_EQ(limiter.Allow(step.reason, step.description, step.at), step.allowed) << step.at << " " << step.description;
+}
+
+TEST(BugReportFilesTest, ReportsAreCutAndNoneIsWrittenOnceTheFolderIsFull) {
+  testsupport::TempDir dir;
+  BugReportFiles files(dir.Path());
+  Bug bug;
+  bug.Description = std::string(100'000, 'd');
+  ASSERT_TRUE(files.Submit(bug));
+  EXPECT_LT(std::filesystem::file_size(files.lastReport()), BugReportFiles::kMaxTextBytes + 200);
+  int written = 1;
+  while (files.Submit(bug)) ASSERT_LT(++written, 1000);
+  uintmax_t total = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) total += entry.file_size();
+  EXPECT_LT(total, BugReportFiles::kMaxFolderBytes + BugReportFiles::kMaxTextBytes + 200);
+  EXPECT_GE(total, BugReportFiles::kMaxFolderBytes);
 }
 
 TEST(PlayerLogTest, TheLastRunsLogIsKeptAsThePreviousOneAtStart) {

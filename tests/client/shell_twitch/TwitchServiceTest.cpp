@@ -199,6 +199,12 @@ TEST(TwitchTexts, SignInAnswerParsing) {
       {"http://x/#access_token=abc&scope=s&state=x1", std::nullopt},
       {"http://x/#error=access_denied&state=42", std::nullopt},
       {"", std::nullopt},
+      // Several markers: the greedy match, the last of each that still leaves room for the rest.
+      {"u#access_token=a&scope=1#access_token=b&scope=2&state=3&state=x", {{"b", "3"}}},
+      {"u#access_token=a&scope=1&state=9#access_token=b&scope=2&state=x", {{"a", "9"}}},
+      {"u#access_token=a&scopestate=12", {{"a", "12"}}},
+      {"bad line\nhttp://x/#access_token=t&scope=s&state=5", {{"t", "5"}}},
+      {"u#access_token=#access_token=&scope&state=1", {{"#access_token=", "1"}}},
   };
   for (const auto& c : cases) {
     auto got = TwitchService::ParseSignInAnswer(c.body);

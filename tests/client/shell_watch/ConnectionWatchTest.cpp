@@ -43,51 +43,128 @@ class ConnectionWatchTest : public ShellFixture {
   StandInAccountPlatform platformSeam;
 };
 
-TEST_F(ConnectionWatchTest, ABreakWithAReasonCountsTwiceAndEachAttemptRetriesThreeSecondsLater) {
+TEST_F(ConnectionWatchTest, ABreakIsOneAttemptWhateverItsNoticesAndItsRetryComesThreeSecondsLater) {
   ASSERT_TRUE(watch->AreListenersInitialized());
+  // A socket closed with a network error: the application service's notice, the connection's
+  // own, and the failed send that found it closed.
   Break();
-  EXPECT_EQ(watch->connectionAttempts, 2);
-  EXPECT_EQ(HudTexts(), (std::vector<std::string>{"Connection lost, attempt 1.", "closed Connection lost, attempt 2."}));
-  for (const HudMessage& m : hud) {
-    EXPECT_FLOAT_EQ(m.Duration, 1.0f);
-    EXPECT_TRUE(m.Interrupt);
-    EXPECT_TRUE(m.RetainUntilNextMessage);
-    EXPECT_EQ(m.MessageType, HudMessageType::Warning);
-  }
-  EXPECT_EQ(heartbeat, (std::vector<std::string>{"off", "off"}));
+  Service::Home().UserService().OnConnectionFailed("send failed");
+  EXPECT_EQ(watch->connectionAttempts, 1);
+  ASSERT_EQ(HudTexts(), std::vector<std::string>{"Connection lost, attempt 1."});
+  EXPECT_FLOAT_EQ(hud[0].Duration, 1.0f);
+  EXPECT_TRUE(hud[0].Interrupt);
+  EXPECT_TRUE(hud[0].RetainUntilNextMessage);
+  EXPECT_EQ(hud[0].MessageType, HudMessageType::Warning);
+  EXPECT_EQ(heartbeat, (std::vector<std::string>{"off", "off", "off"}));
   EXPECT_TRUE(homeLog.Has(Level::Info, "OnDisconnect: closed."));
-  EXPECT_TRUE(homeLog.Has(Level::Warning, "closed Connection lost, attempt 2."));
+  EXPECT_TRUE(homeLog.Has(Level::Warning, "Connection lost, attempt 1."));
 
   Run(2.9);
   EXPECT_EQ(Reconnects(), 0);
   Run(0.2);
-  EXPECT_EQ(Reconnects(), 2);
-  EXPECT_TRUE(homeLog.Has(Level::Info, "Requesting reconnect 2."));
+  EXPECT_EQ(Reconnects(), 1);
+  EXPECT_TRUE(homeLog.Has(Level::Info, "Requesting reconnect 1."));
+}
+
+// A socket whose every connect is refused, with the notices a refused connect raises.
+class RefusingSocket : public accounttest::FakeSocket {
+ public:
+  std::function<void()> refuse;
+  void Connect(const std::string& host, int32_t port, bool a, bool b) override {
+    FakeSocket::Connect(host, port, a, b);
+    if (refuse) refuse();
+  }
+};
+
+// The watch on a home connection whose every connect is refused.
+class RefusedReconnectTest : public ShellFixture {
+ protected:
+  RefusedReconnectTest() {
+    auto s = std::make_unique<RefusingSocket>();
+    socket = s.get();
+    network.Init(&homeLog, &shell, std::move(s));
+    socket->refuse = [this] {
+      network.HandleOnConnectionFailed("refused");
+      network.HandleOnDisconnected(DisconnectErrorReason::NetworkError, "refused", "");
+    };
+    Service::Home().UserService().Init(0, network, &homeLog, Home::Shared::Enums::Platform::ANDROID, AccountCollaborators{&platformSeam});
+    Service::Home().ApplicationService().Init(profile, network, &homeLog);
+    Service::Home().ApplicationService().SetServiceInitializationComplete(true);
+    AddWatch();
+    Run(0.1);
+  }
+  Home::Services::HomeNetworkService& network = Service::Home().NetworkService();
+  accounttest::RecordingShell shell;
+  StandInAccountPlatform platformSeam;
+  RefusingSocket* socket = nullptr;
+};
+
+TEST_F(RefusedReconnectTest, AServerThatStaysAwayGetsOneAttemptPerStepThenOneNoticeAndTheLoginScene) {
+  network.HandleOnDisconnected(DisconnectErrorReason::NetworkError, "closed", "");
+  ASSERT_EQ(HudTexts(), std::vector<std::string>{"Connection lost, attempt 1."});
+  // Attempts 2 to 5, each when the retry 3 seconds after the last one is refused. The clock
+  // stops 0.2 seconds short of each step and then 0.2 seconds past it.
+  Run(0.2);
+  for (int attempt = 2; attempt <= 5; ++attempt) {
+    SCOPED_TRACE(attempt);
+    Run(2.6);
+    EXPECT_EQ(hud.size(), static_cast<size_t>(attempt - 1));
+    Run(0.4);
+    ASSERT_EQ(hud.size(), static_cast<size_t>(attempt));
+    EXPECT_EQ(hud.back().Text, "refused Connection lost, attempt " + std::to_string(attempt) + ".");
+    EXPECT_EQ(socket->connects.size(), static_cast<size_t>(attempt - 1));
+  }
+  // The fifth retry is refused 15 seconds after the break: the limit's notice, once.
+  Run(2.6);
+  EXPECT_EQ(hud.size(), 5u);
+  Run(0.4);
+  ASSERT_EQ(hud.size(), 6u);
+  EXPECT_EQ(hud.back().Text, "refused Giving up.");
+  EXPECT_EQ(hud.back().MessageType, HudMessageType::Critical);
+  Run(1.6);
+  EXPECT_TRUE(navigation->shown.empty());
+  Run(0.4);
+  EXPECT_EQ(navigation->shown, std::vector<SceneType>{SceneType::LOGIN});
+  Run(10);
+  EXPECT_EQ(hud.size(), 6u);
+  EXPECT_EQ(navigation->shown.size(), 1u);
+  EXPECT_EQ(socket->connects.size(), 5u);
+  EXPECT_EQ(watch->connectionAttempts, 0) << "the login scene signs in afresh";
 }
 
 TEST_F(ConnectionWatchTest, LimitsOfAttemptsThenTheLoginSceneTwoSecondsLater) {
   struct Case {
     const char* name;
     bool gameScene;
+    bool gameConnected;
     bool gameReconnecting;
     int attempts;
+    size_t lossNotices;
   };
-  for (const Case& c : {Case{"home", false, false, 5}, Case{"game, own connection fine", true, false, 5},
-                        Case{"reconnecting without a game scene", false, true, 5}, Case{"game reconnecting", true, true, 40}}) {
+  for (const Case& c : {Case{"home", false, false, false, 5, 5}, Case{"game, own connection up", true, true, false, 40, 1},
+                        Case{"game, own connection lost", true, false, false, 5, 5},
+                        Case{"reconnecting without a game scene", false, false, true, 5, 5},
+                        Case{"game reconnecting", true, false, true, 40, 1}}) {
     SCOPED_TRACE(c.name);
-    watch->connectionAttempts = 0;
     hud.clear();
     navigation->shown.clear();
     gameScene = c.gameScene;
+    gameConnected = c.gameConnected;
     gameReconnecting = c.gameReconnecting;
-    for (int i = 0; i < c.attempts; ++i) Service::Home().ApplicationService().RaiseOnClientConnectionLost();
+    for (int i = 0; i < c.attempts; ++i) {
+      Service::Home().ApplicationService().RaiseOnClientConnectionLost();
+      Run(3.1);
+    }
     EXPECT_EQ(watch->connectionAttempts, c.attempts);
-    ASSERT_EQ(hud.size(), static_cast<size_t>(c.attempts));
+    EXPECT_EQ(Reconnects(), c.attempts);
+    ASSERT_EQ(hud.size(), c.lossNotices) << "during a game the player is told once";
     EXPECT_EQ(hud.back().MessageType, HudMessageType::Warning);
+    EXPECT_TRUE(navigation->shown.empty());
 
     Service::Home().ApplicationService().RaiseOnClientConnectionLost();
+    Service::Home().ApplicationService().RaiseOnClientConnectionLost();
     EXPECT_EQ(watch->connectionAttempts, c.attempts);
-    ASSERT_EQ(hud.size(), static_cast<size_t>(c.attempts) + 1);
+    ASSERT_EQ(hud.size(), c.lossNotices + 1) << "the limit's notice once";
     EXPECT_EQ(hud.back().Text, "Giving up.");
     EXPECT_FLOAT_EQ(hud.back().Duration, 0.01f);
     EXPECT_EQ(hud.back().MessageType, HudMessageType::Critical);
@@ -95,18 +172,22 @@ TEST_F(ConnectionWatchTest, LimitsOfAttemptsThenTheLoginSceneTwoSecondsLater) {
     EXPECT_TRUE(navigation->shown.empty());
     Run(0.2);
     EXPECT_EQ(navigation->shown, std::vector<SceneType>{SceneType::LOGIN});
+    EXPECT_EQ(watch->connectionAttempts, 0);
+    homeLog.lines.clear();
   }
 }
 
-TEST_F(ConnectionWatchTest, ThreeUnansweredBreaksWithAReasonExhaustTheDefaultLimit) {
-  Break();
-  Run(3.1);
-  Break();
-  Run(3.1);
+TEST_F(ConnectionWatchTest, FiveUnansweredBreaksExhaustTheDefaultLimit) {
+  for (int i = 0; i < 4; ++i) {
+    Break();
+    Run(3.1);
+  }
   EXPECT_EQ(watch->connectionAttempts, 4);
   Break();
   EXPECT_EQ(watch->connectionAttempts, 5);
-  EXPECT_EQ(hud.back().Text, "closed Giving up.");
+  Run(3.1);
+  Break();
+  EXPECT_EQ(hud.back().Text, "Giving up.");
   Run(2.1);
   EXPECT_EQ(navigation->shown, std::vector<SceneType>{SceneType::LOGIN});
 }
@@ -124,13 +205,25 @@ TEST_F(ConnectionWatchTest, AFailedConnectAttemptCountsAsTheNextAttempt) {
   EXPECT_EQ(HudTexts(), std::vector<std::string>{"refused Connection lost, attempt 1."});
 }
 
-TEST_F(ConnectionWatchTest, ANewConnectionStopsOnlyTheLastRecordedRetryAndKeepsTheCount) {
+TEST_F(ConnectionWatchTest, ANewConnectionStopsTheWaitingRetryAndKeepsTheCount) {
   Break();
   Network().HandleOnConnected(false);
   Run(3.1);
-  // The first notice's routine was not recorded, so it still asks once.
-  EXPECT_EQ(Reconnects(), 1);
+  EXPECT_EQ(Reconnects(), 0);
+  EXPECT_EQ(watch->connectionAttempts, 1);
+  // An unanswered run goes on counting.
+  Break();
   EXPECT_EQ(watch->connectionAttempts, 2);
+}
+
+TEST_F(ConnectionWatchTest, OnTheLoginSceneASignInThatCannotConnectIsTheScenesToTell) {
+  loginScene = true;
+  Service::Home().UserService().OnConnectionFailed("refused");
+  Break();
+  Run(3.1);
+  EXPECT_EQ(watch->connectionAttempts, 0);
+  EXPECT_TRUE(hud.empty());
+  EXPECT_EQ(Reconnects(), 0);
 }
 
 TEST_F(ConnectionWatchTest, ReconnectResults) {
@@ -184,6 +277,7 @@ TEST_F(ConnectionWatchTest, TheServersDisconnectMessageSetsTheLoginMessageAndCou
   for (const Case& c : {Case{R"({"Status":7})", "GUI_DISCONNECTED_7"}, Case{R"({"Status":0})", "GUI_DISCONNECTED"},
                         Case{R"({"Status":-3})", "GUI_DISCONNECTED"}}) {
     SCOPED_TRACE(c.body);
+    Run(3.1);
     watch->connectionAttempts = 0;
     app.LoginMessageDescription = "old";
     Network().ProcessMessages(accounttest::Frame(4, c.body));
@@ -204,7 +298,7 @@ TEST_F(ConnectionWatchTest, NothingIsFollowedUntilStartUpHasFinished) {
   Service::Home().ApplicationService().SetServiceInitializationComplete(true);
   Run(0.1);
   Break();
-  EXPECT_EQ(watch->connectionAttempts, 2);
+  EXPECT_EQ(watch->connectionAttempts, 1);
 }
 
 }  // namespace

@@ -109,9 +109,10 @@ TEST_F(WatchOverLoopbackTest, AServerThatIsGoneUsesUpTheAttemptsThenTheLoginScen
   ASSERT_TRUE(LogIn()) << homeLog.Dump();
   server.Stop();
   ASSERT_TRUE(StepUntil([this] { return !navigation->shown.empty(); })) << homeLog.Dump();
-  EXPECT_EQ(watch->connectionAttempts, 5);
-  EXPECT_TRUE(std::any_of(hud.begin(), hud.end(), [](const HudMessage& m) { return m.Text.ends_with("Connection lost, attempt 5."); }));
-  ASSERT_FALSE(hud.empty());
+  // One notice per attempt, in order, and the limit's once.
+  ASSERT_EQ(hud.size(), 6u) << homeLog.Dump();
+  for (int attempt = 1; attempt <= 5; ++attempt)
+    EXPECT_TRUE(hud[attempt - 1].Text.ends_with("Connection lost, attempt " + std::to_string(attempt) + ".")) << hud[attempt - 1].Text;
   EXPECT_EQ(hud.back().MessageType, HudMessageType::Critical);
   EXPECT_EQ(navigation->shown, std::vector<SceneType>{SceneType::LOGIN});
   EXPECT_FALSE(watch->resultReceived);

@@ -84,6 +84,8 @@ class ShellFixture : public ::testing::Test {
     watch = platform::GameObject::Create("ConnectDisconnectListener").AddComponent<ConnectDisconnectListener>();
     watch->isGameScene = [this] { return gameScene; };
     watch->isGameReconnecting = [this] { return gameReconnecting; };
+    watch->isGameConnected = [this] { return gameConnected; };
+    watch->isLoginScene = [this] { return loginScene; };
     watch->enableHeartbeat = [this] { heartbeat.push_back("on"); };
     watch->disableHeartbeat = [this] { heartbeat.push_back("off"); };
     watch->playSound = [this](std::string_view s) { sounds.emplace_back(s); };
@@ -114,6 +116,8 @@ class ShellFixture : public ::testing::Test {
   std::vector<std::string> sounds;
   bool gameScene = false;
   bool gameReconnecting = false;
+  bool gameConnected = false;
+  bool loginScene = false;
   SharedInfoProfile profile;
 };
 

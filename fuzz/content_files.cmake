@@ -1,0 +1,1 @@
+zire_fuzz(fuzz_content_files ${CMAKE_CURRENT_LIST_DIR}/ContentFilesFuzz.cpp DEPS zire_client_world zire_client_game zire_client_shell zire_platform_render)
