@@ -30,7 +30,7 @@ void HxmShopItemButton::Validate() {
   const CommonItemData& item = *itemData_;
   const bool maxOwned = Homewise::IsMaxOwned(item);
   const HxmShopRules::TileLook look =
-      HxmShopRules::Tile(item, Homewise::GetItemOwnedCount(item), maxOwned, [this](std::string_view key) { return l10n(key); });
+      HxmShopRules::Tile(item, Homewise::GetItemOwnedCount(item), maxOwned, [this](std::string_view key) { return l10nShown(key); });
   if (auto* t = labelText.Get()) t->SetText(look.label);
   if (auto* picture = headhsot.Get()) {
     std::shared_ptr<platform::Sprite> sprite = GetHeadshot();

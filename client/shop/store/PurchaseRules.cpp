@@ -32,7 +32,7 @@ bool OpensFailureDialog(ResultCode code) {
 }
 
 std::string WrappedName(const CommonItemData& item, const HxmShopRules::Localize& localize) {
-  return "<b><color=yellow>" + localize(item.l10nNameKey) + "</color></b>";
+  return "<b><color=yellow>" + HxmShopRules::ItemName(item, localize) + "</color></b>";
 }
 
 bool IsWholePack(const CommonItemData& item) { return item.IsPack && item.PackId == item.id; }
@@ -120,7 +120,7 @@ ResultDialog ForResult(const Home::Shop::ProductPurchaseResult& result, const Re
   dialog.kind = ResultDialog::Kind::Dialog;
   dialog.title = localize("GUI_CONGRATULATIONS");
   if (context.bought && IsWholePack(*context.bought)) {
-    dialog.message = ReplaceAll(localize("GUI_SUCCESS_PURCHASE_PACK"), "%name%", localize(context.bought->l10nNameKey));
+    dialog.message = ReplaceAll(localize("GUI_SUCCESS_PURCHASE_PACK"), "%name%", HxmShopRules::ItemName(*context.bought, localize));
     return dialog;
   }
   std::optional<std::string> message = SuccessMessage(result, context, localize);
