@@ -126,6 +126,9 @@ struct Drawn {
   UiRect textRect{};  // a label's text on screen
   bool image = false;
   bool fullScreen = false;
+  // The graphic's own colour's alpha, without its canvas groups' or its tint's: those fade a
+  // panel in and out on its way; a ground built translucent stays so.
+  float ownAlpha = 0;
 };
 
 float Area(const UiRect& r) { return r.Empty() ? 0 : r.width * r.height; }
@@ -200,6 +203,7 @@ std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options, std::v
     d.rect = onScreen;
     d.alpha = alpha;
     d.fullScreen = Inside(screen, onScreen, options.overlapSlack);
+    d.ownAlpha = g.color().a;
 
     // The panel: the object's ancestor right under the root canvas.
     const Transform* t = object.transform();
@@ -296,14 +300,16 @@ std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options, std::v
                                                                                 RectText(c.extent) + " " + RectText(d.textRect)});
           break;
         }
-    // A panel of a canvas drawn later over part of the control, with nothing of that canvas over
-    // the whole of it.
+    // A panel of a canvas drawn later, or an overlay of its own canvas, over part of the control,
+    // with nothing of that canvas (besides the control's own panel) over the whole of it.
     std::set<const GameObject*> reported, coveringRoots;
     for (const Drawn& d : drawn) {
-      if (d.order <= c.first->order || d.root == c.first->root || !d.panel || reported.contains(d.panel)) continue;
+      if (d.order <= c.first->order || !d.panel || d.panel == c.first->panel || reported.contains(d.panel)) continue;
+      if (d.root == c.first->root && !panels[d.panel].overlay) continue;
       if (coveringRoots.contains(d.root) || !Overlaps(d.rect, c.extent, options.overlapSlack)) continue;
       const bool covered = std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& e) {
-        return e.root == d.root && e.order > c.first->order && e.alpha >= 0.3f && Inside(c.extent, e.rect, options.overlapSlack);
+        return e.root == d.root && e.panel != c.first->panel && e.order > c.first->order && e.alpha >= 0.3f &&
+               Inside(c.extent, e.rect, options.overlapSlack);
       });
       if (covered) {
         coveringRoots.insert(d.root);
@@ -316,13 +322,13 @@ std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options, std::v
 
   // A see-through ground over another panel's text.
   for (const Drawn& g : drawn) {
-    if (!g.image || g.fullScreen || g.alpha >= options.groundAlpha || !g.panel) continue;
+    if (!g.image || g.fullScreen || g.ownAlpha >= options.groundAlpha || !g.panel) continue;
     const Panel& p = panels[g.panel];
     if (Area(g.rect) < 0.25f * Area(p.extent)) continue;  // an icon or a frame, not the panel's ground
     for (const Drawn& d : drawn) {
       if (d.order >= g.order || !d.label || d.panel == g.panel || !Overlaps(d.textRect, g.rect, options.overlapSlack)) continue;
       findings.push_back({LayoutFinding::Kind::SeeThrough, PathOf(*g.object),
-                          "at " + Percent(g.alpha) + " over \"" + d.label->GetParsedText().substr(0, 30) + "\" of " + panels[d.panel].name});
+                          "at " + Percent(g.ownAlpha) + " over \"" + d.label->GetParsedText().substr(0, 30) + "\" of " + panels[d.panel].name});
       break;
     }
   }

@@ -17,11 +17,12 @@
 // - a shown text that is a string-table key ("GUI_PLAY_BUTTON") or carries a language prefix
 //   ("en:", "??:"), which a player must never read;
 // - a slider or a text field drawn over a text of its own panel (its label);
-// - an interactive element partly covered by a panel of a canvas drawn over it that does not
-//   dim it: the click lands on what covers it while the element still shows. A canvas that
+// - an interactive element partly covered by a panel of a canvas drawn over it (or by an
+//   overlay of its own canvas) that does not dim it: the click lands on what covers it while the element still shows. A canvas that
 //   draws a graphic over the element's whole rect (a dim, a panel that hides it) covers it;
 // - a panel ground (an image that is not a full-screen dim) with an alpha below 0.9 drawn over
-//   a text of another panel, which then shows through it.
+//   a text of another panel, which then shows through it. The ground's own colour counts, not
+//   its tint or the canvas groups above it, which fade whole panels in and out.
 // Only what draws counts: an active, enabled graphic with some alpha, inside its clip.
 
 #include <functional>

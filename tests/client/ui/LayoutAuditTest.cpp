@@ -214,8 +214,11 @@ TEST_F(LayoutAuditTest, AControlPartlyUnderAnotherCanvasIsNamedUnlessThatCanvasD
   dim.AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.6f});
   dim.transform()->SetSiblingIndex(0);
   EXPECT_TRUE(Lines(LayoutFinding::Kind::CoveredControl).empty());
+  // A popup of the button's own canvas is in the way just the same.
+  GameObject::DestroyImmediate(&popups);
+  Panel("SettingsPopup", {720, 520}, {80, 80});
+  EXPECT_EQ(Lines(LayoutFinding::Kind::CoveredControl), std::vector<std::string>{"Canvas/Home/SettingsButton"});
   // A button that cannot be pressed is not in the way.
-  GameObject::DestroyImmediate(&dim);
   button.GetComponent<platform::Button>()->SetInteractable(false);
   EXPECT_TRUE(Lines(LayoutFinding::Kind::CoveredControl).empty());
 }
