@@ -22,6 +22,12 @@ platform::GameObject& ButtonObject(platform::GameObject& parent, const char* nam
                                    platform::Vector2 size, const char* caption);
 FWK_InputField* Field(platform::GameObject& parent, const char* name, platform::Vector2 position,
                       platform::Vector2 size);
+// Greys `hint` into an empty field, where the typed text goes.
+void Hint(FWK_InputField& field, const char* hint);
+// A field that says what goes in it: `caption` on a line right above it and `hint` greyed in it
+// while it is empty.
+FWK_InputField* LabelledField(platform::GameObject& parent, const char* name, platform::Vector2 position,
+                              platform::Vector2 size, const char* caption, const char* hint);
 
 // The note's name over its parchment, in the interface language.
 void NoteTitle(platform::GameObject& view, const char* titleKey);
