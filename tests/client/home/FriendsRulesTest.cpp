@@ -10,7 +10,15 @@ using namespace FriendsRules;
 
 namespace {
 
-std::vector<std::string> RowNames(std::vector<Friend> friends, std::optional<size_t>* divider = nullptr) {
+std::vector<std::string> RowNames(const std::vector<std::pair<std::string, FriendStatus>>& named,
+                                  std::optional<size_t>* divider = nullptr) {
+  std::vector<Friend> friends;
+  for (const auto& [name, status] : named) {
+    Friend f;
+    f.friendName = name;
+    f.friendStatus = status;
+    friends.push_back(f);
+  }
   const FriendRows rows = SortAndGroup(friends);
   std::vector<std::string> names;
   for (size_t i = 0; i < rows.order.size(); ++i) {
