@@ -9,12 +9,23 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/game/Gamewise.h"
+#include "client/home/LoginSceneController.h"
+#include "client/home/browser/Hxm2GameBrowserController.h"
+#include "client/home/friends/FriendsController.h"
+#include "client/home/login/RegistrationController.h"
+#include "client/home/settings/SettingsController.h"
+#include "client/shell/ApplicationController.h"
+#include "client/shell/interface/HomeInterfaceService.h"
+#include "client/shell/navigation/TransitionOverlay.h"
+#include "client/shop/store/HxmShop.h"
 #include "client/ui/LayoutAudit.h"
 #include "platform/input/InputSource.h"
 #include "platform/render/SpriteAtlas.h"
@@ -43,6 +54,9 @@ struct KnownFailure {
   const char* part;
 };
 const std::vector<KnownFailure> kKnownFailures = {
+    // The role card's ground is its faction's colour at 40%, over the name tags; it wants an
+    // opaque ground under the tint.
+    {"day+popup-role-card", "see-through panel: GameCanvasManager/MobileRoleCardPopupElementsCanvas/RoleCardPopupElementsPanel/Hud/RoleCardPopup/RoleCardPopupPanel"},
 };
 
 class LayoutAuditGameTest : public e2e::InProcessFixture {
@@ -101,6 +115,50 @@ class LayoutAuditGameTest : public e2e::InProcessFixture {
     return false;
   }
 
+  // Frames of the client and turns of the server until `done`; the game's clock steps a frame's
+  // time only once the client shows the server's phase and has audited it. The real-time limit
+  // only bounds a failing test.
+  bool PumpOnTheGameClock(const std::function<bool()>& done) {
+    const auto deadline = e2e::Clock::now() + std::chrono::seconds(240);
+    while (!done()) {
+      if (e2e::Clock::now() >= deadline) return false;
+      app->RunFrame();
+      gameServer->Poll();
+      scripted->Update();
+      const bool caughtUp = Gamewise::IsGameInfoAvailable() && Gamewise::GetCurrentGamePhase() == scripted->Phase() &&
+                            Gamewise::GetCurrentPlayPhase() == scripted->CurrentPlayPhase();
+      const std::string phase = e2e::PhaseName();
+      if (scripted->Phase() == GamePhase::NONE || (caughtUp && (phase.empty() || audited.contains(phase))))
+        gameClock.Advance(1.0 / 30);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  // The scene is up and its change's fade is over (it covers everything while it runs).
+  static bool Settled() {
+    const ApplicationController* context = ApplicationController::ApplicationContext.Get();
+    if (!context || !context->IsLoadingComplete() || !context->TransitionOverlay || context->TransitionOverlay->isActive()) return false;
+    const platform::CanvasGroup* fade = context->TransitionOverlay->fadeGroup.Get();
+    return !fade || fade->alpha() <= 0;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      app->RunFrame();
+      gameServer->Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  std::string Report() const {
+    std::string report;
+    for (const auto& [where, lines] : findings) {
+      report += where + ":\n";
+      for (const std::string& line : lines) report += "  " + line + "\n";
+    }
+    return report;
+  }
+
+  platform::ManualClock gameClock;
   platform::input::ScriptedInputSource screen;
   std::map<std::string, std::set<std::string>> findings;
   std::set<std::string> audited;
@@ -108,7 +166,10 @@ class LayoutAuditGameTest : public e2e::InProcessFixture {
 };
 
 TEST_F(LayoutAuditGameTest, EveryPhaseOfAFifteenPlayerGameLaysOutCleanly) {
-  // Long enough that each phase has settled frames to look at.
+  // The scripted game runs on a manual clock that moves only while the client shows the phase
+  // the server is in and that phase has been audited, so every phase waits for its audit
+  // however slowly the machine runs.
+  scriptClock = &gameClock;
   const testserver::ScriptedGameOptions options = FullGameOptions(1.5);
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
   ASSERT_NO_FATAL_FAILURE(SignInAndRequestClassicGame());
@@ -116,7 +177,7 @@ TEST_F(LayoutAuditGameTest, EveryPhaseOfAFifteenPlayerGameLaysOutCleanly) {
   // A phase is audited once, after it has shown for a few frames.
   std::string current;
   int framesIn = 0;
-  ASSERT_TRUE(Pump([&] {
+  ASSERT_TRUE(PumpOnTheGameClock([&] {
     const std::string phase = e2e::PhaseName();
     if (phase != current) current = phase, framesIn = 0;
     if (!phase.empty() && !audited.contains(phase) && ++framesIn == 8) {
@@ -125,7 +186,7 @@ TEST_F(LayoutAuditGameTest, EveryPhaseOfAFifteenPlayerGameLaysOutCleanly) {
       if (phase == "day") e2e::OpenThePopupsOfTheDay(*app, [&](const std::string& popup) { AuditAt("day+" + popup); });
     }
     return scripted->GamesFinished() == 1 && audited.contains("results");
-  }, 90000)) << Dump();
+  })) << Dump();
 
   for (const char* phase : {"lobby", "names", "role-reveal", "day", "day+popup-player", "day+popup-role-card",
                             "day+popup-will", "voting", "trial", "night", "who-died", "results"})
@@ -147,10 +208,9 @@ TEST_F(LayoutAuditGameTest, TheHomeSceneAndItsModePopupLayOutCleanly) {
   ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
   // Past the scene transition's fade, which covers everything while it runs.
   HomeSceneController* home = nullptr;
-  const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
   ASSERT_TRUE(Pump([&] {
     home = platform::Object::FindObjectOfType<HomeSceneController>(false);
-    return home && std::chrono::steady_clock::now() > settled;
+    return home && home->started() && Settled();
   })) << Dump();
   AuditAt("home");
   home->HandleClickPlay();
@@ -164,6 +224,92 @@ TEST_F(LayoutAuditGameTest, TheHomeSceneAndItsModePopupLayOutCleanly) {
     for (const std::string& line : lines) report += "  " + line + "\n";
   }
   EXPECT_TRUE(findings.empty()) << report;
+}
+
+// The menus a player walks before a game, each audited once it has settled: the login, the
+// registration's welcome and its form, home and its mode popup, the settings popup, the friends
+// panel, the custom games and the shop.
+TEST_F(LayoutAuditGameTest, TheMenusLayOutCleanly) {
+  home.unregisteredPlayerIds = {"e2e-player"};
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+  LoginSceneController* login = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    login = platform::Object::FindObjectOfType<LoginSceneController>(false);
+    if (login) login->signInByItself = false;
+    return login && login->buttonsEnabled() && Settled();
+  })) << Dump();
+  Frames(5);
+  AuditAt("login");
+
+  login->HandleClickSteamLogin();
+  RegistrationController* registration = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    registration = login->registration();
+    return registration && registration->gameObject()->activeInHierarchy() && login->buttonsEnabled();
+  })) << Dump();
+  Frames(5);
+  AuditAt("registration");
+  registration->HandleClickShowRegistrationForm();
+  Frames(5);
+  AuditAt("registration+form");
+  ASSERT_TRUE(registration->RegisterUsername);
+  registration->RegisterUsername->SetText("LocalPlayer");
+  registration->HandleClickSubmitRegistration();
+
+  ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
+  HomeSceneController* homeScene = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    homeScene = platform::Object::FindObjectOfType<HomeSceneController>(false);
+    return homeScene && homeScene->started() && Settled();
+  })) << Dump();
+  Frames(5);
+  AuditAt("home");
+  homeScene->HandleClickPlay();
+  homeScene->SetSelectedGameMode(GameType::Classic);
+  Frames(10);
+  AuditAt("home+modes");
+  homeScene->CloseGameModeSelectionPopup();
+  Frames(10);
+
+  auto* settings = platform::Object::FindObjectOfType<SettingsPopupOpener>(false);
+  ASSERT_NE(settings, nullptr);
+  settings->Toggle();
+  Frames(10);
+  AuditAt("settings");
+  settings->Toggle();
+  Frames(10);
+
+  auto* friends = platform::Object::FindObjectOfType<FriendsController>(false);
+  ASSERT_NE(friends, nullptr);
+  friends->Show();
+  Frames(10);
+  AuditAt("friends");
+  friends->Hide();
+  Frames(10);
+
+  Service::Home().Interface().View.Set(HomeView::BROWSER);
+  ASSERT_TRUE(Pump([&] {
+    for (auto* b : platform::Object::FindObjectsOfType<Hxm2GameBrowserController>())
+      if (b->PrimaryCanvasGroup && b->PrimaryCanvasGroup->interactable() && !b->ListItemInstances.empty()) return Settled();
+    return false;
+  })) << Dump();
+  Frames(10);
+  AuditAt("custom-games");
+  Service::Home().Interface().View.Set(HomeView::DEFAULT);
+  Frames(10);
+
+  homeScene->HandleClickShop();
+  ASSERT_TRUE(Pump([&] {
+    const auto* shop = platform::Object::FindObjectOfType<HxmShop>(false);
+    return shop && shop->itemsPanel.Get() && !shop->itemsPanel.Get()->shopListItems.Get()->items().empty() && Settled();
+  })) << Dump();
+  Frames(10);
+  AuditAt("shop");
+
+  for (const char* menu : {"login", "registration", "registration+form", "home", "home+modes", "settings", "friends",
+                           "custom-games", "shop"})
+    EXPECT_TRUE(audited.contains(menu)) << menu;
+  EXPECT_TRUE(findings.empty()) << Report();
 }
 
 }  // namespace
