@@ -4,7 +4,9 @@
 // where the draw list puts each screen's buttons: they show the buttons' blue, not the window's
 // empty background, white (a sprite without pixels) or magenta (a missing picture). The home
 // screen shows the player's own character in its skin's colour, also with the mode popup
-// open; after joining from it, the town shows the lobby's houses on their slots.
+// open; after joining from it, the town shows the lobby's houses on their slots. The menus a
+// newcomer opens first (the registration, the settings, the friends, the custom games) are read
+// back too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,8 +21,15 @@
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/home/LoginSceneController.h"
+#include "client/home/browser/Hxm2GameBrowserController.h"
+#include "client/home/friends/FriendsController.h"
+#include "client/home/login/RegistrationController.h"
+#include "client/home/settings/SettingsController.h"
+#include "client/shell/interface/HomeInterfaceService.h"
+#include "client/shell/navigation/TransitionOverlay.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/shell/ApplicationController.h"
+#include "client/ui/FWK_InputField.h"
 #include "client/ui/UiPalette.h"
 #include "client/world/cast/FigureSize.h"
 #include "client/world/cast/HxmCharacter.h"
@@ -234,6 +243,70 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
     }
   }
   EXPECT_NE(roof, nullptr) << "no roof of the lobby shows its colour between the panels; seen:" << seen;
+}
+
+// The menus a newcomer opens before a first game, each read back once its fade is over: the
+// registration over its dim (its welcome and its form), the settings popup, the friends panel
+// and the custom games. Each shows its buttons in their own blue.
+TEST_F(HomeScreensWindowTest, TheRegistrationSettingsFriendsAndCustomGamesDrawTheirButtons) {
+  if (!OpenWindow()) GTEST_SKIP() << "no window with GL can be opened here";
+  home.unregisteredPlayerIds = {"e2e-player"};
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+  window->AttachTo(app->engine());
+  app->SetPresenter([this] { window->Present(); });
+  const auto settled = [] {
+    const ApplicationController* context = ApplicationController::ApplicationContext.Get();
+    if (!context || !context->IsLoadingComplete() || !context->TransitionOverlay || context->TransitionOverlay->isActive()) return false;
+    const platform::CanvasGroup* fade = context->TransitionOverlay->fadeGroup.Get();
+    return !fade || fade->alpha() <= 0;
+  };
+  const auto shoot = [&](const char* name) {
+    Frames(10);
+    const FrameImage frame = window->ReadFrame();
+    sdltest::KeepScreenshot(frame, name);
+    ExpectButtonsDrawn(frame, name);
+  };
+
+  LoginSceneController* login = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    login = platform::Object::FindObjectOfType<LoginSceneController>(false);
+    if (login) login->signInByItself = false;
+    return login && login->buttonsEnabled() && settled();
+  })) << Dump();
+  login->HandleClickSteamLogin();
+  RegistrationController* registration = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    registration = login->registration();
+    return registration && registration->gameObject()->activeInHierarchy() && login->buttonsEnabled();
+  })) << Dump();
+  shoot("00-registration");
+  registration->HandleClickShowRegistrationForm();
+  shoot("00-registration-form");
+  registration->RegisterUsername->SetText("LocalPlayer");
+  registration->HandleClickSubmitRegistration();
+
+  ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
+  ASSERT_TRUE(Pump([&] {
+    const auto* homeScene = platform::Object::FindObjectOfType<HomeSceneController>(false);
+    return homeScene && homeScene->started() && settled();
+  })) << Dump();
+  auto* settings = platform::Object::FindObjectOfType<SettingsPopupOpener>(false);
+  ASSERT_NE(settings, nullptr);
+  settings->Toggle();
+  shoot("00-settings");
+  settings->Toggle();
+  auto* friends = platform::Object::FindObjectOfType<FriendsController>(false);
+  ASSERT_NE(friends, nullptr);
+  friends->Show();
+  shoot("00-friends");
+  friends->Hide();
+  Service::Home().Interface().View.Set(HomeView::BROWSER);
+  ASSERT_TRUE(Pump([&] {
+    for (auto* b : platform::Object::FindObjectsOfType<Hxm2GameBrowserController>())
+      if (b->PrimaryCanvasGroup && b->PrimaryCanvasGroup->interactable() && !b->ListItemInstances.empty()) return settled();
+    return false;
+  })) << Dump();
+  shoot("00-custom-games");
 }
 
 }  // namespace
