@@ -154,11 +154,11 @@ void BuildTile(GameObject& root, float height, float textSize) {
   GameObject& owned = Child(root, "AlreadyOwned", {200, 0}, {200, height});
   tile->alreadyOwnedPurchaseElements = &owned;
   Panel(owned, "OwnedMark", {0, 0}, {180, height - 30}, UiPalette::Neutral);
-  Label(owned, "Caption", {0, 0}, {170, height - 30})->SetText("Owned");
+  Label(owned, "Caption", {0, 0}, {170, height - 30}, platform::TextAnchor::MiddleCenter)->SetText("Owned");
 
   GameObject& badge = Panel(root, "MostPopular", {left + 70, height / 2 - 14}, {140, 28}, UiPalette::Warning);
   tile->mostPopularImage = &badge;
-  tile->popularText = Label(badge, "Text", {0, 0}, {136, 26});
+  tile->popularText = Label(badge, "Text", {0, 0}, {136, 26}, platform::TextAnchor::MiddleCenter);
   tile->popularText.Get()->SetFontSize(UiStyle::Type::Small);
 }
 
@@ -195,7 +195,7 @@ void BuildLeftButtons(GameObject& root, HxmShop& shop, const ShopLayout& layout)
   float y = layout.leftPos.y;
   for (const ViewButton& b : kViewButtons) {
     GameObject& object = Panel(column, b.name, {0, y}, layout.leftButtonSize, UiPalette::Button);
-    Label(object, "Caption", Vector2::Zero(), layout.leftButtonSize)->SetText(b.caption);
+    Label(object, "Caption", Vector2::Zero(), layout.leftButtonSize, platform::TextAnchor::MiddleCenter)->SetText(b.caption);
     FWK_Button* button = AddFwkButton(object);
     button->buttonGroup = group;
     group->RegisterButtonWithGroup(*button);
@@ -218,7 +218,7 @@ HxmShopSubviewSubcategoryHeader* BuildSubcategoryHeader(GameObject& parent, cons
   float x = -width / 2 + step / 2;
   for (const SubcategoryButton& b : row.buttons) {
     GameObject& object = Panel(buttonsRow, b.caption, {x, 0}, {step - 8, 56}, UiPalette::Button);
-    Label(object, "Caption", Vector2::Zero(), {step - 12, 52})->SetText(b.caption);
+    Label(object, "Caption", Vector2::Zero(), {step - 12, 52}, platform::TextAnchor::MiddleCenter)->SetText(b.caption);
     GameObject& chosen = Panel(object, "Selected", {0, -26}, {step - 16, 6}, UiPalette::Accent);
     chosen.SetActive(false);
     FWK_Button* button = AddFwkButton(object);
@@ -312,7 +312,7 @@ void BuildInfoPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
 
   GameObject& toggleView = ButtonObject(object, "ToggleViewButton", {-140, -270}, {260, 60}, "");
   panel->toggleViewButton = toggleView.AddComponent<platform::Button>();
-  panel->toggleViewButtonLabel = Label(toggleView, "Caption", Vector2::Zero(), {250, 56});
+  panel->toggleViewButtonLabel = Label(toggleView, "Caption", Vector2::Zero(), {250, 56}, platform::TextAnchor::MiddleCenter);
   GameObject& replay = ButtonObject(object, "PreviewAnimationButton", {140, -270}, {260, 60}, "Play again");
   panel->previewAnimationButton = replay.AddComponent<platform::Button>();
   GameObject& interact = ButtonObject(object, "ToggleInteractableButton", {140, -270}, {260, 60}, "Interactions");
@@ -323,7 +323,7 @@ void BuildInfoPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
 
   GameObject& buy = Panel(object, "BuyButton", {0, -top + 70}, {width - 120, 90}, UiPalette::Town);
   panel->buyButton = buy.AddComponent<platform::Button>();
-  panel->buyButtonLabel = Label(buy, "Caption", Vector2::Zero(), {width - 140, 80});
+  panel->buyButtonLabel = Label(buy, "Caption", Vector2::Zero(), {width - 140, 80}, platform::TextAnchor::MiddleCenter);
   panel->buyButtonLabel.Get()->SetFontSize(UiStyle::Type::Heading);
 }
 
@@ -363,7 +363,7 @@ void BuildPurchaseConfirmPanel(GameObject& root, HxmShop& shop) {
   panel->quantityComplexResultText = Label(multiplied, "Result", {270, 0}, {150, 56});
 
   GameObject& confirm = Panel(object, "ConfirmButton", {160, -170}, {280, 90}, UiPalette::Town);
-  Label(confirm, "Caption", Vector2::Zero(), {260, 80})->SetText("Buy");
+  Label(confirm, "Caption", Vector2::Zero(), {260, 80}, platform::TextAnchor::MiddleCenter)->SetText("Buy");
   panel->confirmButton = confirm.AddComponent<platform::Button>();
   GameObject& cancel = ButtonObject(object, "CancelButton", {-160, -170}, {280, 90}, "Cancel");
   panel->cancelButton = cancel.AddComponent<platform::Button>();
@@ -405,7 +405,7 @@ CodeBox BuildCodeBox(GameObject& root, const char* name, const char* title, cons
   Label(object, "Title", {0, layout.infoSize.y / 2 - 60}, {layout.infoSize.x - 40, 80})->SetText(title);
   FWK_InputField* input = Field(object, "CodeInput", {0, 60}, {layout.infoSize.x - 100, 64});
   GameObject& use = Panel(object, "UseButton", {0, -60}, {layout.infoSize.x - 200, 80}, UiPalette::Town);
-  Label(use, "Caption", Vector2::Zero(), {layout.infoSize.x - 220, 70})->SetText(caption);
+  Label(use, "Caption", Vector2::Zero(), {layout.infoSize.x - 220, 70}, platform::TextAnchor::MiddleCenter)->SetText(caption);
   return {&object, input, use.AddComponent<platform::Button>()};
 }
 
