@@ -196,8 +196,14 @@ void HomeSceneController::SetSelectedGameMode(GameType gameType) {
   if (d.y) text = ReplaceAll(text, "%y%", std::to_string(*d.y));
   if (gameModDescText) gameModDescText->SetText(text);
   if (gameModDescTitle) gameModDescTitle->SetText(l10nShown("GUI_GAME_TYPE_" + std::to_string(static_cast<int32_t>(gameType))));
+  // The chosen mode's button lit, its caption in ink so it stays readable on the light ground.
   for (const auto& [mode, ground] : gameModeButtonGrounds)
-    if (platform::Image* image = ground.Get()) image->SetColor(mode == gameType ? UiPalette::Accent : UiPalette::Button);
+    if (platform::Image* image = ground.Get()) {
+      const bool chosen = mode == gameType;
+      image->SetColor(chosen ? UiPalette::Accent : UiPalette::Button);
+      if (auto* caption = image->gameObject()->GetComponentInChildren<platform::TextLabel>())
+        caption->SetColor(chosen ? UiPalette::Ink : UiPalette::Text);
+    }
 }
 
 void HomeSceneController::ValidateJoinSelectedGameModeButtonState() {
