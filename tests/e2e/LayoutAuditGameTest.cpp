@@ -17,20 +17,15 @@
 #include <vector>
 
 #include "client/game/Gamewise.h"
-#include "client/home/LoginSceneController.h"
-#include "client/home/browser/Hxm2GameBrowserController.h"
 #include "client/home/friends/FriendsController.h"
-#include "client/home/login/RegistrationController.h"
 #include "client/home/settings/SettingsController.h"
-#include "client/shell/ApplicationController.h"
-#include "client/shell/interface/HomeInterfaceService.h"
-#include "client/shell/navigation/TransitionOverlay.h"
 #include "client/shop/store/HxmShop.h"
 #include "client/ui/LayoutAudit.h"
 #include "platform/input/InputSource.h"
 #include "platform/render/SpriteAtlas.h"
 #include "tests/e2e/DayPopups.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "tests/e2e/MenuWalk.h"
 
 namespace {
 
@@ -135,13 +130,7 @@ class LayoutAuditGameTest : public e2e::InProcessFixture {
     return true;
   }
 
-  // The scene is up and its change's fade is over (it covers everything while it runs).
-  static bool Settled() {
-    const ApplicationController* context = ApplicationController::ApplicationContext.Get();
-    if (!context || !context->IsLoadingComplete() || !context->TransitionOverlay || context->TransitionOverlay->isActive()) return false;
-    const platform::CanvasGroup* fade = context->TransitionOverlay->fadeGroup.Get();
-    return !fade || fade->alpha() <= 0;
-  }
+  static bool Settled() { return e2e::MenuWalk::Settled(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       app->RunFrame();
@@ -232,36 +221,24 @@ TEST_F(LayoutAuditGameTest, TheHomeSceneAndItsModePopupLayOutCleanly) {
 TEST_F(LayoutAuditGameTest, TheMenusLayOutCleanly) {
   home.unregisteredPlayerIds = {"e2e-player"};
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
-  LoginSceneController* login = nullptr;
-  ASSERT_TRUE(Pump([&] {
-    login = platform::Object::FindObjectOfType<LoginSceneController>(false);
-    if (login) login->signInByItself = false;
-    return login && login->buttonsEnabled() && Settled();
-  })) << Dump();
+  e2e::MenuWalk walk([this](const std::function<bool()>& done) { return Pump(done); });
+  LoginSceneController* login = walk.LoginAwaitingAClick();
+  ASSERT_NE(login, nullptr) << Dump();
   Frames(5);
   AuditAt("login");
 
-  login->HandleClickSteamLogin();
-  RegistrationController* registration = nullptr;
-  ASSERT_TRUE(Pump([&] {
-    registration = login->registration();
-    return registration && registration->gameObject()->activeInHierarchy() && login->buttonsEnabled();
-  })) << Dump();
+  RegistrationController* registration = walk.OpenRegistration(*login);
+  ASSERT_NE(registration, nullptr) << Dump();
   Frames(5);
   AuditAt("registration");
   registration->HandleClickShowRegistrationForm();
   Frames(5);
   AuditAt("registration+form");
-  ASSERT_TRUE(registration->RegisterUsername);
-  registration->RegisterUsername->SetText("LocalPlayer");
-  registration->HandleClickSubmitRegistration();
+  e2e::MenuWalk::Register(*registration, "LocalPlayer");
 
   ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
-  HomeSceneController* homeScene = nullptr;
-  ASSERT_TRUE(Pump([&] {
-    homeScene = platform::Object::FindObjectOfType<HomeSceneController>(false);
-    return homeScene && homeScene->started() && Settled();
-  })) << Dump();
+  HomeSceneController* homeScene = walk.SettledHome();
+  ASSERT_NE(homeScene, nullptr) << Dump();
   Frames(5);
   AuditAt("home");
   homeScene->HandleClickPlay();
@@ -287,12 +264,7 @@ TEST_F(LayoutAuditGameTest, TheMenusLayOutCleanly) {
   friends->Hide();
   Frames(10);
 
-  Service::Home().Interface().View.Set(HomeView::BROWSER);
-  ASSERT_TRUE(Pump([&] {
-    for (auto* b : platform::Object::FindObjectsOfType<Hxm2GameBrowserController>())
-      if (b->PrimaryCanvasGroup && b->PrimaryCanvasGroup->interactable() && !b->ListItemInstances.empty()) return Settled();
-    return false;
-  })) << Dump();
+  ASSERT_NE(walk.OpenCustomGames(), nullptr) << Dump();
   Frames(10);
   AuditAt("custom-games");
   Service::Home().Interface().View.Set(HomeView::DEFAULT);

@@ -21,15 +21,10 @@
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/home/LoginSceneController.h"
-#include "client/home/browser/Hxm2GameBrowserController.h"
 #include "client/home/friends/FriendsController.h"
-#include "client/home/login/RegistrationController.h"
 #include "client/home/settings/SettingsController.h"
-#include "client/shell/interface/HomeInterfaceService.h"
-#include "client/shell/navigation/TransitionOverlay.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/shell/ApplicationController.h"
-#include "client/ui/FWK_InputField.h"
 #include "client/ui/UiPalette.h"
 #include "client/world/cast/FigureSize.h"
 #include "client/world/cast/HxmCharacter.h"
@@ -37,6 +32,7 @@
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "tests/e2e/MenuWalk.h"
 #include "tests/sdl/Screenshot.h"
 
 namespace {
@@ -254,42 +250,23 @@ TEST_F(HomeScreensWindowTest, TheRegistrationSettingsFriendsAndCustomGamesDrawTh
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
   window->AttachTo(app->engine());
   app->SetPresenter([this] { window->Present(); });
-  const auto settled = [] {
-    const ApplicationController* context = ApplicationController::ApplicationContext.Get();
-    if (!context || !context->IsLoadingComplete() || !context->TransitionOverlay || context->TransitionOverlay->isActive()) return false;
-    const platform::CanvasGroup* fade = context->TransitionOverlay->fadeGroup.Get();
-    return !fade || fade->alpha() <= 0;
-  };
   const auto shoot = [&](const char* name) {
     Frames(10);
     const FrameImage frame = window->ReadFrame();
     sdltest::KeepScreenshot(frame, name);
     ExpectButtonsDrawn(frame, name);
   };
-
-  LoginSceneController* login = nullptr;
-  ASSERT_TRUE(Pump([&] {
-    login = platform::Object::FindObjectOfType<LoginSceneController>(false);
-    if (login) login->signInByItself = false;
-    return login && login->buttonsEnabled() && settled();
-  })) << Dump();
-  login->HandleClickSteamLogin();
-  RegistrationController* registration = nullptr;
-  ASSERT_TRUE(Pump([&] {
-    registration = login->registration();
-    return registration && registration->gameObject()->activeInHierarchy() && login->buttonsEnabled();
-  })) << Dump();
+  e2e::MenuWalk walk([this](const std::function<bool()>& done) { return Pump(done); });
+  LoginSceneController* login = walk.LoginAwaitingAClick();
+  ASSERT_NE(login, nullptr) << Dump();
+  RegistrationController* registration = walk.OpenRegistration(*login);
+  ASSERT_NE(registration, nullptr) << Dump();
   shoot("00-registration");
   registration->HandleClickShowRegistrationForm();
   shoot("00-registration-form");
-  registration->RegisterUsername->SetText("LocalPlayer");
-  registration->HandleClickSubmitRegistration();
-
+  e2e::MenuWalk::Register(*registration, "LocalPlayer");
   ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
-  ASSERT_TRUE(Pump([&] {
-    const auto* homeScene = platform::Object::FindObjectOfType<HomeSceneController>(false);
-    return homeScene && homeScene->started() && settled();
-  })) << Dump();
+  ASSERT_NE(walk.SettledHome(), nullptr) << Dump();
   auto* settings = platform::Object::FindObjectOfType<SettingsPopupOpener>(false);
   ASSERT_NE(settings, nullptr);
   settings->Toggle();
@@ -300,12 +277,7 @@ TEST_F(HomeScreensWindowTest, TheRegistrationSettingsFriendsAndCustomGamesDrawTh
   friends->Show();
   shoot("00-friends");
   friends->Hide();
-  Service::Home().Interface().View.Set(HomeView::BROWSER);
-  ASSERT_TRUE(Pump([&] {
-    for (auto* b : platform::Object::FindObjectsOfType<Hxm2GameBrowserController>())
-      if (b->PrimaryCanvasGroup && b->PrimaryCanvasGroup->interactable() && !b->ListItemInstances.empty()) return settled();
-    return false;
-  })) << Dump();
+  ASSERT_NE(walk.OpenCustomGames(), nullptr) << Dump();
   shoot("00-custom-games");
 }
 
