@@ -15,7 +15,7 @@ bool HomeFeaturedListItem::Init(const HxmShopState::ItemPtr& record, const std::
   SetActive(bonusAmtText, false);
   const HxmShopRules::Localize shown = [this](std::string_view key) { return l10nShown(key); };
   if (auto* t = labelText.Get()) t->SetText(HxmShopRules::ItemName(*record, shown));
-  if (auto* t = blurbText.Get()) t->SetText(l10nShown(shortBlurbKey));
+  if (auto* t = blurbText.Get()) t->SetText(l10n(shortBlurbKey));
   if (auto* picture = headshot.Get()) {
     std::shared_ptr<platform::Sprite> sprite = GetHeadshot();
     picture->gameObject()->SetActive(sprite != nullptr);

@@ -21,7 +21,7 @@ void PurchaseResultDialogs::Show(const Home::Shop::ProductPurchaseResult& result
   context.balance = home.UserService().UserInfo().ZeraPoints;
   const IShopService::ItemPtr bought = home.Shop().GetCommonData(result.ProductID);
   context.bought = bought.get();
-  const PurchaseRules::ResultDialog dialog = PurchaseRules::ForResult(result, context, [this](std::string_view key) { return l10nShown(key); });
+  const PurchaseRules::ResultDialog dialog = PurchaseRules::ForResult(result, context, [this](std::string_view key) { return l10n(key); });
   if (dialog.kind == PurchaseRules::ResultDialog::Kind::NameChange) {
     PlaySound(dialog.sound);
     OpenNameChange(popupParent);

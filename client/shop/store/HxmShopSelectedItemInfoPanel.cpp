@@ -77,7 +77,8 @@ void HxmShopSelectedItemInfoPanel::Validate() {
   const HxmShopRules::Localize shown = [this](std::string_view key) { return l10nShown(key); };
   if (auto* t = title.Get()) t->SetText(HxmShopRules::ItemName(*item, shown));
   if (auto* t = description.Get()) t->SetText(HxmShopRules::ItemBlurb(*item, shown));
-  const HxmShopRules::BuyButton buy = HxmShopRules::BuyButtonFor(*item, owned, home.Shop().IsPurchaseAllowed(*item), shown);
+  const HxmShopRules::BuyButton buy =
+      HxmShopRules::BuyButtonFor(*item, owned, home.Shop().IsPurchaseAllowed(*item), [this](std::string_view key) { return l10n(key); });
   buyRule_ = buy.rule;
   if (auto* t = buyButtonLabel.Get()) t->SetText(buy.text);
   if (auto* b = buyButton.Get()) b->SetInteractable(buy.interactable);
