@@ -48,6 +48,8 @@ TView* BuildNoteView(platform::GameObject& parent, const char* titleKey = nullpt
   field->characterLimit = 400;
   // Reopening goes on writing at the end; it never selects the note for overwriting.
   field->onFocusSelectAll = false;
+  // An empty note says it is there to be written in.
+  Hint(*field, "Tap here and write");
   view->inputField = field;
   view->readOnlyText = Label(object, "ReadOnlyText", {0, -10}, {616, 704});
   view->readOnlyText->SetColor(UiPalette::Ink);
