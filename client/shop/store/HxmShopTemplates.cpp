@@ -31,6 +31,9 @@
 
 namespace {
 
+// The ground of the buttons that buy or use: a deep green, so their white captions read.
+constexpr platform::Color kBuyGround{0.1f, 0.42f, 0.16f, 1};
+
 using namespace NotesTemplatesDetail;
 using TemplateParts::Panel;
 using platform::GameObject;
@@ -321,7 +324,7 @@ void BuildInfoPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
   panel->_toggleInteractableToggle = mark.AddComponent<ToggleCustomClick>();
   panel->_interactableIcon = &Panel(object, "InteractableIcon", {width / 2 - 40, top - 140}, {40, 40}, UiPalette::Accent);
 
-  GameObject& buy = Panel(object, "BuyButton", {0, -top + 70}, {width - 120, 90}, UiPalette::Town);
+  GameObject& buy = Panel(object, "BuyButton", {0, -top + 70}, {width - 120, 90}, kBuyGround);
   panel->buyButton = buy.AddComponent<platform::Button>();
   panel->buyButtonLabel = Label(buy, "Caption", Vector2::Zero(), {width - 140, 80}, platform::TextAnchor::MiddleCenter);
   panel->buyButtonLabel.Get()->SetFontSize(UiStyle::Type::Heading);
@@ -362,7 +365,7 @@ void BuildPurchaseConfirmPanel(GameObject& root, HxmShop& shop) {
   panel->quantityComplexMultText = Label(multiplied, "Multiplier", {140, 0}, {110, 56});
   panel->quantityComplexResultText = Label(multiplied, "Result", {270, 0}, {150, 56});
 
-  GameObject& confirm = Panel(object, "ConfirmButton", {160, -170}, {280, 90}, UiPalette::Town);
+  GameObject& confirm = Panel(object, "ConfirmButton", {160, -170}, {280, 90}, kBuyGround);
   Label(confirm, "Caption", Vector2::Zero(), {260, 80}, platform::TextAnchor::MiddleCenter)->SetText("Buy");
   panel->confirmButton = confirm.AddComponent<platform::Button>();
   GameObject& cancel = ButtonObject(object, "CancelButton", {-160, -170}, {280, 90}, "Cancel");
@@ -404,7 +407,7 @@ CodeBox BuildCodeBox(GameObject& root, const char* name, const char* title, cons
   AddDialogProvider(object);
   Label(object, "Title", {0, layout.infoSize.y / 2 - 60}, {layout.infoSize.x - 40, 80})->SetText(title);
   FWK_InputField* input = Field(object, "CodeInput", {0, 60}, {layout.infoSize.x - 100, 64});
-  GameObject& use = Panel(object, "UseButton", {0, -60}, {layout.infoSize.x - 200, 80}, UiPalette::Town);
+  GameObject& use = Panel(object, "UseButton", {0, -60}, {layout.infoSize.x - 200, 80}, kBuyGround);
   Label(use, "Caption", Vector2::Zero(), {layout.infoSize.x - 220, 70}, platform::TextAnchor::MiddleCenter)->SetText(caption);
   return {&object, input, use.AddComponent<platform::Button>()};
 }
