@@ -134,6 +134,18 @@ FWK_Button* AddFwkButton(GameObject& object) {
 
 // ---- one tile
 
+// The Zire Points coin: its picture from the content, or nothing where the content has none (a
+// plain square reads as a missing picture).
+GameObject& PointsIcon(GameObject& parent, Vector2 at, Vector2 size) {
+  GameObject& object = Child(parent, "ZeraPointsIcon", at, size);
+  if (auto coin = platform::Sprite::Create("Achievements/ZeraPoints.png", size); coin->texture()) {
+    auto* icon = object.AddComponent<platform::Image>();
+    icon->SetSprite(std::move(coin));
+    icon->SetRaycastTarget(false);
+  }
+  return object;
+}
+
 void BuildTile(GameObject& root, float height, float textSize) {
   const float width = 620;
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({width, height});
@@ -152,7 +164,7 @@ void BuildTile(GameObject& root, float height, float textSize) {
   GameObject& canBuy = Child(root, "CanPurchase", {200, 0}, {200, height});
   tile->canPurchaseElements = &canBuy;
   tile->costText = Label(canBuy, "Cost", {20, height / 4}, {160, height / 2}, platform::TextAnchor::MiddleRight);
-  tile->tpImage = &Panel(canBuy, "ZeraPointsIcon", {-80, height / 4}, {28, 28}, UiPalette::Accent);
+  tile->tpImage = &PointsIcon(canBuy, {-80, height / 4}, {28, 28});
   tile->ownedAmtText = Label(canBuy, "OwnedAmount", {20, -height / 4}, {160, height / 2 - 8}, platform::TextAnchor::MiddleRight);
   GameObject& owned = Child(root, "AlreadyOwned", {200, 0}, {200, height});
   tile->alreadyOwnedPurchaseElements = &owned;
@@ -177,7 +189,7 @@ void BuildBanner(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
   const float half = layout.bannerSize.x / 2;
   Label(banner, "Title", {-half + 200, 0}, {360, 60}, platform::TextAnchor::MiddleLeft)->SetText("Shop");
   GameObject& balance = Panel(banner, "Balance", {0, 0}, {360, 64}, UiPalette::Row);
-  Panel(balance, "ZeraPointsIcon", {-150, 0}, {36, 36}, UiPalette::Accent);
+  PointsIcon(balance, {-150, 0}, {36, 36});
   panel->balanceText = Label(balance, "BalanceText", {20, 0}, {300, 56});
   GameObject& settings = ButtonObject(banner, "SettingsButton", {half - 300, 0}, {180, 64}, "Settings");
   // The settings popup opens in the safe area, over every panel of the shop; the safe area also
@@ -259,6 +271,7 @@ void BuildItemsPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) 
   const float listHeight = layout.itemsSize.y - 190;
   FWK_InputField* search = Field(listObject, "SearchInput", {0, listHeight / 2 - 30}, {width - 60, 52});
   search->characterLimit = 40;
+  NotesTemplatesDetail::Hint(*search, "Search by name");
   list->scrollSearchInput = search;
   const float viewHeight = listHeight - 70;
   GameObject& viewport = Child(listObject, "Viewport", {-10, -35}, {width - 40, viewHeight});
