@@ -19,6 +19,8 @@
 #include "client/game/Gamewise.h"
 #include "client/home/friends/FriendsController.h"
 #include "client/home/settings/SettingsController.h"
+#include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/shop/personalize/CustomizationSceneController.h"
 #include "client/shop/store/HxmShop.h"
 #include "client/ui/LayoutAudit.h"
 #include "platform/input/InputSource.h"
@@ -217,7 +219,7 @@ TEST_F(LayoutAuditGameTest, TheHomeSceneAndItsModePopupLayOutCleanly) {
 
 // The menus a player walks before a game, each audited once it has settled: the login, the
 // registration's welcome and its form, home and its mode popup, the settings popup, the friends
-// panel, the custom games and the shop.
+// panel, the custom games, the shop, the personalization scene and the cauldron.
 TEST_F(LayoutAuditGameTest, TheMenusLayOutCleanly) {
   home.unregisteredPlayerIds = {"e2e-player"};
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
@@ -278,8 +280,31 @@ TEST_F(LayoutAuditGameTest, TheMenusLayOutCleanly) {
   Frames(10);
   AuditAt("shop");
 
+  // Back home through the shop's own button, then the personalization scene and the cauldron.
+  platform::Object::FindObjectOfType<HxmShop>(false)->bannerPanel.Get()->HandleClickClose();
+  homeScene = walk.SettledHome();
+  ASSERT_NE(homeScene, nullptr) << Dump();
+  homeScene->HandleClickCustomization();
+  Personalization::CustomizationSceneController* looks = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    looks = platform::Object::FindObjectOfType<Personalization::CustomizationSceneController>(false);
+    return looks && !looks->IsSwapping() && Settled();
+  })) << Dump();
+  Frames(10);
+  AuditAt("personalization");
+  looks->OnClose();
+  homeScene = walk.SettledHome();
+  ASSERT_NE(homeScene, nullptr) << Dump();
+  homeScene->HandleClickCauldron();
+  ASSERT_TRUE(Pump([&] {
+    const auto* cauldron = platform::Object::FindObjectOfType<CauldronSceneController>(false);
+    return cauldron && cauldron->_dialogueController.Get() && cauldron->_dialogueController.Get()->IsOpen() && Settled();
+  })) << Dump();
+  Frames(10);
+  AuditAt("cauldron");
+
   for (const char* menu : {"login", "registration", "registration+form", "home", "home+modes", "settings", "friends",
-                           "custom-games", "shop"})
+                           "custom-games", "shop", "personalization", "cauldron"})
     EXPECT_TRUE(audited.contains(menu)) << menu;
   EXPECT_TRUE(findings.empty()) << Report();
 }

@@ -338,7 +338,8 @@ void BuildDialogue(GameObject& group, const UiLayout& l) {
   GameObject& picture = Panel(panel, "PotionPicture", {-w / 2 + 70, 30}, {96, 96}, UiPalette::Row);
   dialogue->_potionSprite = picture.GetComponent<platform::Image>();
   // No timer picture is drawn yet: without today's potion the picture shows its plain ground.
-  dialogue->_potionNameText = Label(panel, "PotionName", {-w / 2 + 70, -40}, {140, 40});
+  // Room for a two-word name on two lines under the picture.
+  dialogue->_potionNameText = Label(panel, "PotionName", {-w / 2 + 70, -48}, {140, 56}, platform::TextAnchor::UpperCenter);
   dialogue->_potionNameText.Get()->SetFontSize(UiStyle::Type::Small);
 
   GameObject& pips = Child(panel, "Pips", {0, -h / 2 + 110}, {7 * 44.0f, 40});
