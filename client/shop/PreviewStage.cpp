@@ -1,5 +1,10 @@
 #include "client/shop/PreviewStage.h"
 
+#include <iterator>
+
+#include "client/ui/LayoutAudit.h"
+#include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSource.h"
@@ -23,7 +28,9 @@ constexpr Vector3 kApparatusAt{120, 0, 0};
 
 LookStageView ViewOf(Pose pose) {
   switch (pose) {
-    case Pose::Outside: return {(kCharacterAt + kPetAt) * 0.5f + Vector3{0, 7, 0}, 16, 0, 150, 30};
+    // Close on the character, the pet beside it: the figure stands about a quarter of the view's
+    // height instead of a speck in the town, whole even in the shop's narrow column.
+    case Pose::Outside: return {kCharacterAt + Vector3{-2, 3, 0}, 16, 0, 150, 12.5f};
     case Pose::Pathway: return {{0, 0, 6}, 32, 0, 150, 18};
     case Pose::Inside: return {kInteriorAt + Vector3{0, 12, -14}, 24, 0, 150, 34};
     case Pose::InsideLeft: return {kInteriorAt + Vector3{-30, 12, -20}, 24, 20, 150, 24};
@@ -51,6 +58,37 @@ class PreviewStageArea final : public platform::Component {
   }
 };
 
+// An opaque ground over the rest of the screen, around the area and below the panels, so the
+// scene's own map never shows through beside them; only the area shows the set. Each piece
+// reaches far past the canvas's reference size, since a wider window shows more of the canvas.
+void Surround(platform::GameObject& area) {
+  platform::Transform* parent = area.transform()->parent();
+  const auto* rect = dynamic_cast<const platform::RectTransform*>(area.transform());
+  if (!parent || !rect) return;
+  const platform::Vector2 at = rect->anchoredPosition(), size = rect->sizeDelta();
+  constexpr float kFar = 8000;
+  const float left = at.x - size.x / 2, right = at.x + size.x / 2, bottom = at.y - size.y / 2, top = at.y + size.y / 2;
+  struct Piece {
+    const char* name;
+    platform::Vector2 centre, size;
+  };
+  const Piece pieces[] = {
+      {"GroundLeft", {left - kFar / 2, 0}, {kFar, 2 * kFar}},
+      {"GroundRight", {right + kFar / 2, 0}, {kFar, 2 * kFar}},
+      {"GroundAbove", {at.x, top + kFar / 2}, {size.x, kFar}},
+      {"GroundBelow", {at.x, bottom - kFar / 2}, {size.x, kFar}},
+  };
+  for (auto it = std::rbegin(pieces); it != std::rend(pieces); ++it) {
+    platform::GameObject& piece = TemplateParts::Child(*parent->gameObject(), it->name, it->centre, it->size);
+    auto* ground = piece.AddComponent<platform::Image>();
+    ground->SetColor(UiPalette::BackdropBottom);
+    ground->SetRaycastTarget(false);
+    // Drawn first, under every panel: it covers only the scene behind the canvas, by design.
+    piece.AddComponent<LayoutOverlay>();
+    piece.transform()->SetAsFirstSibling();
+  }
+}
+
 }  // namespace
 
 LookStage* Build(const char* name, const std::vector<Pose>& poses, platform::GameObject& area) {
@@ -70,6 +108,7 @@ LookStage* Build(const char* name, const std::vector<Pose>& poses, platform::Gam
   ShowPartsFor(*stage, poses.empty() ? Pose::Outside : poses.front());
   stage->SetPartShown(LookStagePart::SimpleModel, false);
   area.AddComponent<PreviewStageArea>()->stage = stage;
+  Surround(area);
   return stage;
 }
 

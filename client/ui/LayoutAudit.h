@@ -11,11 +11,23 @@
 //   the characters) are not screen panels either;
 // - a shown text whose laid-out extent runs out of its rect, unless it is set to truncate,
 //   wraps, or sits in a scroll view or a clipped area (which cut it by design);
-// - a shown image whose sprite the installed atlas does not hold.
+// - a shown image whose sprite the installed atlas does not hold;
+// - a shown text cut inside a word: an ellipsis in the middle of a word, or a wrapped line
+//   that breaks a word because the rect is narrower than it;
+// - a shown text that is a string-table key ("GUI_PLAY_BUTTON") or carries a language prefix
+//   ("en:", "??:"), which a player must never read;
+// - a slider or a text field drawn over a text of its own panel (its label);
+// - an interactive element partly covered by a panel of a canvas drawn over it (or by an
+//   overlay of its own canvas) that does not dim it: the click lands on what covers it while the element still shows. A canvas that
+//   draws a graphic over the element's whole rect (a dim, a panel that hides it) covers it;
+// - a panel ground (an image that is not a full-screen dim) with an alpha below 0.9 drawn over
+//   a text of another panel, which then shows through it. The ground's own colour counts, not
+//   its tint or the canvas groups above it, which fade whole panels in and out.
 // Only what draws counts: an active, enabled graphic with some alpha, inside its clip.
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -26,7 +38,7 @@
 class LayoutOverlay final : public platform::Component {};
 
 struct LayoutFinding {
-  enum class Kind { Overlap, TextOverflow, MissingSprite };
+  enum class Kind { Overlap, TextOverflow, MissingSprite, TextCut, RawKey, ControlOverLabel, CoveredControl, SeeThrough };
   Kind kind;
   // "Canvas/Panel" for overlaps (both, " x " between), the object's path for the others.
   std::string what;
@@ -40,6 +52,8 @@ struct LayoutAuditOptions {
   float overlapSlack = 2;
   // A text may run this far past its rect (a glyph's side bearing) before it overflows.
   float textSlack = 2;
+  // A ground drawn over text must be at least this opaque.
+  float groundAlpha = 0.9f;
   // Whether the atlas holds a sprite of this name (none: sprites are not checked).
   std::function<bool(const std::string&)> hasSprite;
 };
@@ -54,4 +68,7 @@ struct LayoutPanel {
 
 // What the screen shows now, audited. Runs the layout pass first.
 // `panels`, when given, receives every panel and overlay shown, in draw order.
+// Whether a shown text is a string-table key or carries a language prefix.
+bool LooksLikeAKey(std::string_view text);
+
 std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options = {}, std::vector<LayoutPanel>* panels = nullptr);

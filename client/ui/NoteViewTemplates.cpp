@@ -28,6 +28,29 @@ FWK_InputField* Field(GameObject& parent, const char* name, Vector2 position, Ve
   return field;
 }
 
+void Hint(FWK_InputField& field, const char* hint) {
+  const platform::Vector2 size = field.GetComponent<platform::RectTransform>()->sizeDelta();
+  // In a faded ink, where the typed text goes.
+  platform::TextLabel* placeholder = Label(*field.gameObject(), "Placeholder", Vector2::Zero(), {size.x - 24, size.y - 16});
+  placeholder->SetColor({0.42f, 0.38f, 0.32f, 1});
+  placeholder->SetEnableWordWrapping(false);
+  placeholder->SetOverflowMode(platform::TextOverflowMode::Ellipsis);
+  placeholder->SetText(hint);
+  field.placeholder = placeholder;
+}
+
+FWK_InputField* LabelledField(GameObject& parent, const char* name, Vector2 position, Vector2 size, const char* caption,
+                              const char* hint) {
+  FWK_InputField* field = Field(parent, name, position, size);
+  const std::string captionName = std::string(name) + "Caption";
+  platform::TextLabel* above = Label(parent, captionName.c_str(), {position.x, position.y + size.y / 2 + 18}, {size.x, 34},
+                                     platform::TextAnchor::MiddleLeft);
+  above->SetFontSize(UiStyle::Type::Small);
+  above->SetText(caption);
+  Hint(*field, hint);
+  return field;
+}
+
 void NoteTitle(GameObject& view, const char* titleKey) {
   // Beside the close button, over the parchment.
   platform::TextLabel* title = Label(view, "Title", {-30, 405}, {560, 50}, platform::TextAnchor::MiddleLeft);

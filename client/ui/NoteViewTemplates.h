@@ -22,6 +22,12 @@ platform::GameObject& ButtonObject(platform::GameObject& parent, const char* nam
                                    platform::Vector2 size, const char* caption);
 FWK_InputField* Field(platform::GameObject& parent, const char* name, platform::Vector2 position,
                       platform::Vector2 size);
+// Greys `hint` into an empty field, where the typed text goes.
+void Hint(FWK_InputField& field, const char* hint);
+// A field that says what goes in it: `caption` on a line right above it and `hint` greyed in it
+// while it is empty.
+FWK_InputField* LabelledField(platform::GameObject& parent, const char* name, platform::Vector2 position,
+                              platform::Vector2 size, const char* caption, const char* hint);
 
 // The note's name over its parchment, in the interface language.
 void NoteTitle(platform::GameObject& view, const char* titleKey);
@@ -42,6 +48,8 @@ TView* BuildNoteView(platform::GameObject& parent, const char* titleKey = nullpt
   field->characterLimit = 400;
   // Reopening goes on writing at the end; it never selects the note for overwriting.
   field->onFocusSelectAll = false;
+  // An empty note says it is there to be written in.
+  Hint(*field, "Tap here and write");
   view->inputField = field;
   view->readOnlyText = Label(object, "ReadOnlyText", {0, -10}, {616, 704});
   view->readOnlyText->SetColor(UiPalette::Ink);

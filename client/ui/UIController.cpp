@@ -1,6 +1,8 @@
 #include "client/ui/UIController.h"
 
 #include <exception>
+#include <functional>
+#include <set>
 
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
@@ -74,6 +76,15 @@ HomeAudioService& Audio() { return Service::Home().AudioService(); }
 }  // namespace
 
 std::string UIController::l10n(std::string_view key) const { return Localization().GetLocalizedString(key); }
+
+std::string UIController::l10nShown(std::string_view key) const {
+  if (Localization().StringExists(key)) return Localization().GetLocalizedString(key);
+  // Once a key for the whole run: a list redraws its rows on every inventory change.
+  static std::set<std::string, std::less<>> reported;
+  if (reported.emplace(key).second)
+    platform::PlatformLog(platform::LogLevel::Warning, "No text for the key \"" + std::string(key) + "\"; the field shows its fallback");
+  return {};
+}
 
 std::string UIController::l10n(std::string_view key, const FormatArg& formatArg1) const {
   return UIControllerDetail::FormatComposite(l10n(key), &formatArg1, 1);

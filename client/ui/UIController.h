@@ -68,6 +68,10 @@ class UIController : public platform::Component {
   std::string l10n(std::string_view key, const FormatArg& formatArg1, const FormatArg& formatArg2) const;
   // The text of "ITEM_{productType}_{itemId}".
   std::string l10nItem(std::string_view productType, int32_t itemId) const;
+  // The text of a key for a field a player reads: empty when the string table lacks the key
+  // (logged once a key), never the key or its language prefix, so the field can show its own
+  // fallback instead.
+  std::string l10nShown(std::string_view key) const;
   std::string l10nStyle(std::string_view id, std::string_view defaultStyle = "") const;
   bool l10nStringExists(std::string_view key) const;
   // The raw table text, without role-tag replacement.

@@ -90,7 +90,7 @@ class InProcessFixture : public ::testing::Test {
     home.gameServerPort = gameServer->Port();
     homeServer = std::make_unique<testserver::HomeTestServer>(serverLog, home);
     ASSERT_TRUE(homeServer->Start());
-    scripted = std::make_unique<testserver::ScriptedGame>(*gameServer, serverLog, realClock, options);
+    scripted = std::make_unique<testserver::ScriptedGame>(*gameServer, serverLog, *scriptClock, options);
 
     e2e::ClientConfig clientConfig = e2e::ClientConfig::ForPort(homeServer->Port());
     if (adjust) adjust(clientConfig);
@@ -218,6 +218,9 @@ class InProcessFixture : public ::testing::Test {
   testsupport::TempDir dir;
   testsupport::CapturingLogger serverLog;
   platform::RealClock realClock;
+  // The scripted game's clock: the real one, unless a suite sets a manual clock it steps itself
+  // before it starts the servers.
+  platform::Clock* scriptClock = &realClock;
   testserver::HomeTestServerOptions home;
   testserver::GameTestServerOptions game;
   std::unique_ptr<testserver::GameTestServer> gameServer;

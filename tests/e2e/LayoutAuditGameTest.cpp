@@ -9,17 +9,25 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/game/Gamewise.h"
+#include "client/home/friends/FriendsController.h"
+#include "client/home/settings/SettingsController.h"
+#include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/shop/personalize/CustomizationSceneController.h"
+#include "client/shop/store/HxmShop.h"
 #include "client/ui/LayoutAudit.h"
 #include "platform/input/InputSource.h"
 #include "platform/render/SpriteAtlas.h"
 #include "tests/e2e/DayPopups.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "tests/e2e/MenuWalk.h"
 
 namespace {
 
@@ -43,6 +51,9 @@ struct KnownFailure {
   const char* part;
 };
 const std::vector<KnownFailure> kKnownFailures = {
+    // The role card's ground is its faction's colour at 40%, over the name tags; it wants an
+    // opaque ground under the tint.
+    {"day+popup-role-card", "see-through panel: GameCanvasManager/MobileRoleCardPopupElementsCanvas/RoleCardPopupElementsPanel/Hud/RoleCardPopup/RoleCardPopupPanel"},
 };
 
 class LayoutAuditGameTest : public e2e::InProcessFixture {
@@ -101,6 +112,44 @@ class LayoutAuditGameTest : public e2e::InProcessFixture {
     return false;
   }
 
+  // Frames of the client and turns of the server until `done`; the game's clock steps a frame's
+  // time only once the client shows the server's phase and has audited it. The real-time limit
+  // only bounds a failing test.
+  bool PumpOnTheGameClock(const std::function<bool()>& done) {
+    const auto deadline = e2e::Clock::now() + std::chrono::seconds(240);
+    while (!done()) {
+      if (e2e::Clock::now() >= deadline) return false;
+      app->RunFrame();
+      gameServer->Poll();
+      scripted->Update();
+      const bool caughtUp = Gamewise::IsGameInfoAvailable() && Gamewise::GetCurrentGamePhase() == scripted->Phase() &&
+                            Gamewise::GetCurrentPlayPhase() == scripted->CurrentPlayPhase();
+      const std::string phase = e2e::PhaseName();
+      if (scripted->Phase() == GamePhase::NONE || (caughtUp && (phase.empty() || audited.contains(phase))))
+        gameClock.Advance(1.0 / 30);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  static bool Settled() { return e2e::MenuWalk::Settled(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      app->RunFrame();
+      gameServer->Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  std::string Report() const {
+    std::string report;
+    for (const auto& [where, lines] : findings) {
+      report += where + ":\n";
+      for (const std::string& line : lines) report += "  " + line + "\n";
+    }
+    return report;
+  }
+
+  platform::ManualClock gameClock;
   platform::input::ScriptedInputSource screen;
   std::map<std::string, std::set<std::string>> findings;
   std::set<std::string> audited;
@@ -108,7 +157,10 @@ class LayoutAuditGameTest : public e2e::InProcessFixture {
 };
 
 TEST_F(LayoutAuditGameTest, EveryPhaseOfAFifteenPlayerGameLaysOutCleanly) {
-  // Long enough that each phase has settled frames to look at.
+  // The scripted game runs on a manual clock that moves only while the client shows the phase
+  // the server is in and that phase has been audited, so every phase waits for its audit
+  // however slowly the machine runs.
+  scriptClock = &gameClock;
   const testserver::ScriptedGameOptions options = FullGameOptions(1.5);
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
   ASSERT_NO_FATAL_FAILURE(SignInAndRequestClassicGame());
@@ -116,7 +168,7 @@ TEST_F(LayoutAuditGameTest, EveryPhaseOfAFifteenPlayerGameLaysOutCleanly) {
   // A phase is audited once, after it has shown for a few frames.
   std::string current;
   int framesIn = 0;
-  ASSERT_TRUE(Pump([&] {
+  ASSERT_TRUE(PumpOnTheGameClock([&] {
     const std::string phase = e2e::PhaseName();
     if (phase != current) current = phase, framesIn = 0;
     if (!phase.empty() && !audited.contains(phase) && ++framesIn == 8) {
@@ -125,7 +177,7 @@ TEST_F(LayoutAuditGameTest, EveryPhaseOfAFifteenPlayerGameLaysOutCleanly) {
       if (phase == "day") e2e::OpenThePopupsOfTheDay(*app, [&](const std::string& popup) { AuditAt("day+" + popup); });
     }
     return scripted->GamesFinished() == 1 && audited.contains("results");
-  }, 90000)) << Dump();
+  })) << Dump();
 
   for (const char* phase : {"lobby", "names", "role-reveal", "day", "day+popup-player", "day+popup-role-card",
                             "day+popup-will", "voting", "trial", "night", "who-died", "results"})
@@ -147,10 +199,9 @@ TEST_F(LayoutAuditGameTest, TheHomeSceneAndItsModePopupLayOutCleanly) {
   ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
   // Past the scene transition's fade, which covers everything while it runs.
   HomeSceneController* home = nullptr;
-  const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
   ASSERT_TRUE(Pump([&] {
     home = platform::Object::FindObjectOfType<HomeSceneController>(false);
-    return home && std::chrono::steady_clock::now() > settled;
+    return home && home->started() && Settled();
   })) << Dump();
   AuditAt("home");
   home->HandleClickPlay();
@@ -164,6 +215,98 @@ TEST_F(LayoutAuditGameTest, TheHomeSceneAndItsModePopupLayOutCleanly) {
     for (const std::string& line : lines) report += "  " + line + "\n";
   }
   EXPECT_TRUE(findings.empty()) << report;
+}
+
+// The menus a player walks before a game, each audited once it has settled: the login, the
+// registration's welcome and its form, home and its mode popup, the settings popup, the friends
+// panel, the custom games, the shop, the personalization scene and the cauldron.
+TEST_F(LayoutAuditGameTest, TheMenusLayOutCleanly) {
+  home.unregisteredPlayerIds = {"e2e-player"};
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+  e2e::MenuWalk walk([this](const std::function<bool()>& done) { return Pump(done); });
+  LoginSceneController* login = walk.LoginAwaitingAClick();
+  ASSERT_NE(login, nullptr) << Dump();
+  Frames(5);
+  AuditAt("login");
+
+  RegistrationController* registration = walk.OpenRegistration(*login);
+  ASSERT_NE(registration, nullptr) << Dump();
+  Frames(5);
+  AuditAt("registration");
+  registration->HandleClickShowRegistrationForm();
+  Frames(5);
+  AuditAt("registration+form");
+  e2e::MenuWalk::Register(*registration, "LocalPlayer");
+
+  ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
+  HomeSceneController* homeScene = walk.SettledHome();
+  ASSERT_NE(homeScene, nullptr) << Dump();
+  Frames(5);
+  AuditAt("home");
+  homeScene->HandleClickPlay();
+  homeScene->SetSelectedGameMode(GameType::Classic);
+  Frames(10);
+  AuditAt("home+modes");
+  homeScene->CloseGameModeSelectionPopup();
+  Frames(10);
+
+  auto* settings = platform::Object::FindObjectOfType<SettingsPopupOpener>(false);
+  ASSERT_NE(settings, nullptr);
+  settings->Toggle();
+  Frames(10);
+  AuditAt("settings");
+  settings->Toggle();
+  Frames(10);
+
+  auto* friends = platform::Object::FindObjectOfType<FriendsController>(false);
+  ASSERT_NE(friends, nullptr);
+  friends->Show();
+  Frames(10);
+  AuditAt("friends");
+  friends->Hide();
+  Frames(10);
+
+  ASSERT_NE(walk.OpenCustomGames(), nullptr) << Dump();
+  Frames(10);
+  AuditAt("custom-games");
+  Service::Home().Interface().View.Set(HomeView::DEFAULT);
+  Frames(10);
+
+  homeScene->HandleClickShop();
+  ASSERT_TRUE(Pump([&] {
+    const auto* shop = platform::Object::FindObjectOfType<HxmShop>(false);
+    return shop && shop->itemsPanel.Get() && !shop->itemsPanel.Get()->shopListItems.Get()->items().empty() && Settled();
+  })) << Dump();
+  Frames(10);
+  AuditAt("shop");
+
+  // Back home through the shop's own button, then the personalization scene and the cauldron.
+  platform::Object::FindObjectOfType<HxmShop>(false)->bannerPanel.Get()->HandleClickClose();
+  homeScene = walk.SettledHome();
+  ASSERT_NE(homeScene, nullptr) << Dump();
+  homeScene->HandleClickCustomization();
+  Personalization::CustomizationSceneController* looks = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    looks = platform::Object::FindObjectOfType<Personalization::CustomizationSceneController>(false);
+    return looks && !looks->IsSwapping() && Settled();
+  })) << Dump();
+  Frames(10);
+  AuditAt("personalization");
+  looks->OnClose();
+  homeScene = walk.SettledHome();
+  ASSERT_NE(homeScene, nullptr) << Dump();
+  homeScene->HandleClickCauldron();
+  ASSERT_TRUE(Pump([&] {
+    const auto* cauldron = platform::Object::FindObjectOfType<CauldronSceneController>(false);
+    return cauldron && cauldron->_dialogueController.Get() && cauldron->_dialogueController.Get()->IsOpen() && Settled();
+  })) << Dump();
+  Frames(10);
+  AuditAt("cauldron");
+
+  for (const char* menu : {"login", "registration", "registration+form", "home", "home+modes", "settings", "friends",
+                           "custom-games", "shop", "personalization", "cauldron"})
+    EXPECT_TRUE(audited.contains(menu)) << menu;
+  EXPECT_TRUE(findings.empty()) << Report();
 }
 
 }  // namespace

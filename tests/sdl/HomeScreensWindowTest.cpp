@@ -4,7 +4,9 @@
 // where the draw list puts each screen's buttons: they show the buttons' blue, not the window's
 // empty background, white (a sprite without pixels) or magenta (a missing picture). The home
 // screen shows the player's own character in its skin's colour, also with the mode popup
-// open; after joining from it, the town shows the lobby's houses on their slots.
+// open; after joining from it, the town shows the lobby's houses on their slots. The menus a
+// newcomer opens first (the registration, the settings, the friends, the custom games) are read
+// back too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/home/LoginSceneController.h"
+#include "client/home/friends/FriendsController.h"
+#include "client/home/settings/SettingsController.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/shell/ApplicationController.h"
 #include "client/ui/UiPalette.h"
@@ -28,6 +32,7 @@
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "tests/e2e/MenuWalk.h"
 #include "tests/sdl/Screenshot.h"
 
 namespace {
@@ -234,6 +239,46 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
     }
   }
   EXPECT_NE(roof, nullptr) << "no roof of the lobby shows its colour between the panels; seen:" << seen;
+}
+
+// The menus a newcomer opens before a first game, each read back once its fade is over: the
+// registration over its dim (its welcome and its form), the settings popup, the friends panel
+// and the custom games. Each shows its buttons in their own blue.
+TEST_F(HomeScreensWindowTest, TheRegistrationSettingsFriendsAndCustomGamesDrawTheirButtons) {
+  if (!OpenWindow()) GTEST_SKIP() << "no window with GL can be opened here";
+  home.unregisteredPlayerIds = {"e2e-player"};
+  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
+  window->AttachTo(app->engine());
+  app->SetPresenter([this] { window->Present(); });
+  const auto shoot = [&](const char* name) {
+    Frames(10);
+    const FrameImage frame = window->ReadFrame();
+    sdltest::KeepScreenshot(frame, name);
+    ExpectButtonsDrawn(frame, name);
+  };
+  e2e::MenuWalk walk([this](const std::function<bool()>& done) { return Pump(done); });
+  LoginSceneController* login = walk.LoginAwaitingAClick();
+  ASSERT_NE(login, nullptr) << Dump();
+  RegistrationController* registration = walk.OpenRegistration(*login);
+  ASSERT_NE(registration, nullptr) << Dump();
+  shoot("00-registration");
+  registration->HandleClickShowRegistrationForm();
+  shoot("00-registration-form");
+  e2e::MenuWalk::Register(*registration, "LocalPlayer");
+  ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
+  ASSERT_NE(walk.SettledHome(), nullptr) << Dump();
+  auto* settings = platform::Object::FindObjectOfType<SettingsPopupOpener>(false);
+  ASSERT_NE(settings, nullptr);
+  settings->Toggle();
+  shoot("00-settings");
+  settings->Toggle();
+  auto* friends = platform::Object::FindObjectOfType<FriendsController>(false);
+  ASSERT_NE(friends, nullptr);
+  friends->Show();
+  shoot("00-friends");
+  friends->Hide();
+  ASSERT_NE(walk.OpenCustomGames(), nullptr) << Dump();
+  shoot("00-custom-games");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "client/ui/LayoutAudit.h"
+#include "client/ui/PopupDim.h"
 #include "client/home/HomeInstall.h"
 #include "client/home/HomeTemplateParts.h"
 #include "client/home/browser/GameBrowserRoleDeck.h"
@@ -108,6 +110,10 @@ void BuildBrowser(GameObject& root, bool partyLobby) {
 void BuildHomeBrowserCanvas(platform::Scene&) {
   GameObject& root = HomeOverlayCanvas("GameBrowserCanvas", 10);
   platform::Templates::Instantiate(kHomeBrowserKey, root.transform());
+  // The browser covers the home screen by design: over a dim, so the home buttons around it
+  // neither show as if they could be pressed nor take a click while it is open.
+  root.AddComponent<LayoutOverlay>();
+  PopupDim::AddTo(root, false, true);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "client/home/browser/Hxm2GameBrowserController.h"
 
+#include <utility>
+
 #include "client/game/RichText.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
@@ -56,7 +58,9 @@ void Hxm2GameBrowserListItem::Initialize(const Home::Data::GameBrowserGameEntry*
     std::shared_ptr<platform::Sprite> sprite;
     if (lobbyIcons && entry->Icon >= 0 && static_cast<size_t>(entry->Icon) < lobbyIcons->sprites.size())
       sprite = lobbyIcons->sprites[static_cast<size_t>(entry->Icon)];
-    lobbyIconImage->SetSprite(sprite);
+    // Without its picture the slot stays empty rather than a plain white square.
+    lobbyIconImage->SetEnabled(sprite != nullptr);
+    lobbyIconImage->SetSprite(std::move(sprite));
   }
   SetAnimatorBool(kCanJoin, entry->CanJoin);
 }

@@ -320,6 +320,7 @@ void FriendsController::PopulateFriendList() {
   SetActive(divider, false);
   if (!_isFriendsListShown || !listContent) return;
   std::vector<Friend> sorted = Social().GetFriends();
+  ShowEmptyHint(sorted.empty());
   if (sorted.empty()) return;
   const FriendsRules::FriendRows rows = FriendsRules::SortAndGroup(sorted);
   const bool mobile = IsMobile();
@@ -346,6 +347,7 @@ void FriendsController::PopulateNotificationList() {
   ClearNotificationsList();
   FriendsService& friends = Social();
   if (friends.GetNotifications().empty()) {
+    if (_isNotificationsListShown) ShowEmptyHint(true);
     friends.RaiseOnNotificationsCountChanged();
     return;
   }
@@ -353,6 +355,7 @@ void FriendsController::PopulateNotificationList() {
     friends.RemoveMessageNotificationsForFriend(messageController->SelectedFriend()->friendName);
   friends.RaiseOnRequestRefreshFandNSplat();
   if (!_isNotificationsListShown || !listContent) return;
+  ShowEmptyHint(false);
   const bool mobile = IsMobile();
   for (const Notification& n : friends.GetNotifications()) {
     auto* row = platform::Templates::Instantiate<NotificationTemplate>(notificationTemplate, listContent.Get());
@@ -363,6 +366,13 @@ void FriendsController::PopulateNotificationList() {
     row->SetData(&n);
     notificationsList.emplace_back(row);
     row->gameObject()->SetName("notification " + std::to_string(notificationsList.size()));
+  }
+}
+
+void FriendsController::ShowEmptyHint(bool shown) {
+  if (platform::TextLabel* hint = emptyHint.Get()) {
+    hint->SetText(_isNotificationsListShown ? "No notifications." : "Nothing here yet. Add a friend by their account name below.");
+    hint->gameObject()->SetActive(shown);
   }
 }
 

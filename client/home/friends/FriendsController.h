@@ -94,6 +94,8 @@ class FriendsController final : public IFriendsPanelSeam {
 
   std::vector<platform::Ref<FriendTemplate>> friendsList;
   std::vector<platform::Ref<NotificationTemplate>> notificationsList;
+  // Shown while the list shown has no rows.
+  platform::Ref<platform::TextLabel> emptyHint;
   bool _isFriendsListShown = false;
   bool _isNotificationsListShown = false;
   bool _isHomeScene = true;
@@ -110,6 +112,8 @@ class FriendsController final : public IFriendsPanelSeam {
   void PopulateFriendList();
   void PopulateNotificationList();
   void UpdateFriendCount();
+  // The empty list's hint, for the list shown.
+  void ShowEmptyHint(bool shown);
   void AddFriendButtonClicked();
   void OnValueChanged(const std::string& text);
   void OnFriendRemove(FriendTemplate& row);

@@ -27,6 +27,7 @@ namespace {
 
 using NotesTemplatesDetail::ButtonObject;
 using NotesTemplatesDetail::Field;
+using NotesTemplatesDetail::Hint;
 using platform::GameObject;
 using platform::Vector2;
 using TemplateParts::Child;
@@ -40,7 +41,7 @@ constexpr const char* kLineSelfKey = "Home/Friends/LineSelf";
 constexpr const char* kLineInviteKey = "Home/Friends/LineInvite";
 constexpr const char* kLineNoticeKey = "Home/Friends/LineNotice";
 constexpr const char* kBadgeKey = "Home/Friends/Badge";
-constexpr Vector2 kPanelSize{460, 900};
+constexpr Vector2 kPanelSize{460, 860};
 constexpr Vector2 kRowSize{420, 70};
 
 platform::Button* AddButton(GameObject& parent, const char* name, Vector2 position, Vector2 size, const char* caption) {
@@ -140,9 +141,11 @@ void BuildPanel(GameObject& root) {
   panel->canvas = root.AddComponent<platform::CanvasGroup>();
   panel->friendTemplate = kFriendRowKey;
   panel->notificationTemplate = kNotificationRowKey;
-  panel->friendButton = AddButton(body, "FriendsTab", {-110, 410}, {200, 56}, "Friends");
-  panel->notificationButton = AddButton(body, "NotificationsTab", {110, 410}, {200, 56}, "Notifications");
-  GameObject& badge = TemplateParts::Panel(*panel->notificationButton->gameObject(), "Badge", {90, 20}, {18, 18}, UiPalette::Warning);
+  // The two tabs across the top and the close button beside them, inside the panel's edge.
+  panel->friendButton = AddButton(body, "FriendsTab", {-125, 385}, {170, 56}, "Friends");
+  panel->notificationButton = AddButton(body, "NotificationsTab", {65, 385}, {170, 56}, "Notifications");
+  // On the tab's upper right corner, clear of its caption.
+  GameObject& badge = TemplateParts::Panel(*panel->notificationButton->gameObject(), "Badge", {85, 28}, {18, 18}, UiPalette::Warning);
   auto* splat = badge.AddComponent<FriendNotificationSplatController>();
   splat->splatGO = &TemplateParts::Panel(badge, "Splat", Vector2::Zero(), {14, 14}, UiPalette::Warning);
   splat->showSplatOnUnreadFriendMessage = false;
@@ -154,17 +157,23 @@ void BuildPanel(GameObject& root) {
     panel->PlayClickSound();
     panel->ShowNotificationsList();
   });
-  panel->title = Label(body, "Title", {-40, 350}, {320, 44});
-  panel->friendCount = Label(body, "FriendCount", {180, 350}, {60, 44});
-  AddButton(body, "CloseButton", {200, 460}, {50, 40}, "X")->onClick.AddPersistentListener([panel] { panel->HandleOnClickClose(); });
-  GameObject& list = Child(body, "List", {0, -20}, {440, 680});
+  panel->title = Label(body, "Title", {-40, 325}, {320, 44});
+  panel->friendCount = Label(body, "FriendCount", {180, 325}, {60, 44});
+  AddButton(body, "CloseButton", {195, 385}, {50, 50}, "X")->onClick.AddPersistentListener([panel] { panel->HandleOnClickClose(); });
+  GameObject& list = Child(body, "List", {0, -25}, {440, 620});
   panel->listGO = &list;
-  panel->listContent = HomeListColumn(list, "Content", Vector2::Zero(), {440, 680}, 4);
+  panel->listContent = HomeListColumn(list, "Content", Vector2::Zero(), {440, 620}, 4);
+  // What an empty list means and what to do about it.
+  panel->emptyHint = Label(list, "EmptyHint", {0, 200}, {400, 120}, platform::TextAnchor::MiddleCenter);
+  panel->emptyHint->SetColor(UiPalette::TextDim);
+  panel->emptyHint->SetText("Nothing here yet. Add a friend by their account name below.");
+  panel->emptyHint->gameObject()->SetActive(false);
   panel->divider = &TemplateParts::Panel(*panel->listContent->gameObject(), "Divider", Vector2::Zero(), {400, 6}, UiPalette::TextDim);
-  GameObject& add = Child(body, "AddFriend", {0, -400}, {440, 70});
+  GameObject& add = Child(body, "AddFriend", {0, -385}, {440, 70});
   panel->addFriendGO = &add;
   FWK_InputField* field = Field(add, "AddFriendInput", {-60, 0}, {300, 60});
   field->characterLimit = 20;
+  Hint(*field, "Account name");
   panel->addFriendInputText = field;
   panel->addFriendButton = AddButton(add, "AddFriendButton", {160, 0}, {100, 60}, "Add");
   panel->addFriendButton->onClick.AddPersistentListener([panel] { panel->AddFriendButtonClicked(); });
@@ -180,7 +189,8 @@ void BuildHomeFriendsCanvas(platform::Scene&) {
   if (GameObject* badge = platform::Templates::Instantiate(kBadgeKey, open->gameObject()->transform()))
     badge->GetComponent<platform::RectTransform>()->SetAnchoredPosition({80, 20});
   if (GameObject* panel = platform::Templates::Instantiate(IFriendsPanelSeam::TemplateKey, root.transform()))
-    panel->GetComponent<platform::RectTransform>()->SetAnchoredPosition({540, -60});
+    // Below the button that opens it, so the open panel never covers that button.
+    panel->GetComponent<platform::RectTransform>()->SetAnchoredPosition({540, -90});
 }
 
 void BuildBadge(GameObject& root) {

@@ -17,6 +17,7 @@
 #include "client/ui/AnimatorStateController.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/UiPalette.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "foundation/text/Replace.h"
 #include "platform/ui/Button.h"
@@ -101,6 +102,13 @@ platform::Routine HomeSceneController::StartScene() {
     context->CachedGameCode.clear();
     JoinGameWithCode(code);
   });
+  const auto showBalance = [this] {
+    if (BalanceLabel)
+      BalanceLabel->SetText(ReplaceAll(l10n("GUI_TP_AMT"), "%x%", std::to_string(User().UserInfo().ZeraPoints)));
+  };
+  showBalance();
+  Listen(user.OnUserInformationChanged, [showBalance](const HomeUserService::UserInformation&) { showBalance(); });
+  Listen(user.OnCurrencyUpdated, [showBalance](int32_t, auto, auto) { showBalance(); });
   Listen(user.IsElder.OnChanged, [this](const bool&) { ValidateClassicButtons(); });
   Listen(user.RankedQueueInfo.OnChanged, [this](const RankedQueueInfo&) { ValidateJoinSelectedGameModeButtonState(); });
   if (LobbyCodeInput) {
@@ -187,6 +195,15 @@ void HomeSceneController::SetSelectedGameMode(GameType gameType) {
   if (d.x) text = ReplaceAll(text, "%x%", std::to_string(*d.x));
   if (d.y) text = ReplaceAll(text, "%y%", std::to_string(*d.y));
   if (gameModDescText) gameModDescText->SetText(text);
+  if (gameModDescTitle) gameModDescTitle->SetText(l10nShown("GUI_GAME_TYPE_" + std::to_string(static_cast<int32_t>(gameType))));
+  // The chosen mode's button lit, its caption in ink so it stays readable on the light ground.
+  for (const auto& [mode, ground] : gameModeButtonGrounds)
+    if (platform::Image* image = ground.Get()) {
+      const bool chosen = mode == gameType;
+      image->SetColor(chosen ? UiPalette::Accent : UiPalette::Button);
+      if (auto* caption = image->gameObject()->GetComponentInChildren<platform::TextLabel>())
+        caption->SetColor(chosen ? UiPalette::Ink : UiPalette::Text);
+    }
 }
 
 void HomeSceneController::ValidateJoinSelectedGameModeButtonState() {

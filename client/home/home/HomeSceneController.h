@@ -11,6 +11,8 @@
 
 #include "client/shell/navigation/SceneManifest.h"
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/home/home/HomeSceneRules.h"
 #include "client/ui/seams/LookStageSeam.h"
@@ -55,6 +57,10 @@ class HomeSceneController : public UIController {
   platform::Ref<platform::GameObject> gameModePopup;
   platform::Ref<platform::GameObject> gameModDescPopup;
   platform::Ref<platform::TextLabel> gameModDescText;
+  // The chosen mode's name over its description.
+  platform::Ref<platform::TextLabel> gameModDescTitle;
+  // Each mode button's ground, lit while its mode is the chosen one.
+  std::vector<std::pair<GameType, platform::Ref<platform::Image>>> gameModeButtonGrounds;
   platform::Ref<platform::GameObject> gameModeListView;
   platform::Ref<platform::Button> joinSelectedGameModeButton;
   platform::Ref<platform::TextLabel> joinSelectedGameModeButtonText;
@@ -68,6 +74,8 @@ class HomeSceneController : public UIController {
   platform::Ref<FWK_InputField> LobbyCodeInput;
   platform::Ref<platform::Button> JoinWithCodeButton;
   platform::Ref<platform::TextLabel> UsernameLabel;
+  // The account's Zire Points, kept up to date as purchases and rewards change them.
+  platform::Ref<platform::TextLabel> BalanceLabel;
   // The mode buttons' animation; back at its first state whenever the scene starts.
   platform::Ref<AnimatorStateController> GameModeButtonAnimator;
   // The name-change popup's template (a hidden object the scene copies).

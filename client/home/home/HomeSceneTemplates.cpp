@@ -99,6 +99,8 @@ void BuildHomeScreen(platform::Scene&) {
   home->SafeArea = Child(root, "SafeArea", Vector2::Zero(), {1600, 1200}).GetComponent<platform::RectTransform>();
 
   home->UsernameLabel = Label(root, "UsernameLabel", {-500, 480}, {560, 50});
+  home->BalanceLabel = Label(root, "BalanceLabel", {-500, 430}, {560, 40});
+  home->BalanceLabel->SetColor(UiPalette::Accent);
   AddButton(root, "LogoutButton", {680, 480}, {180, 56}, "Log out")->onClick.AddPersistentListener([home] {
     home->HandleClickLogout();
   });
@@ -122,6 +124,7 @@ void BuildHomeScreen(platform::Scene&) {
       home->PlayClickSound();
       home->SetSelectedGameMode(mode);
     });
+    home->gameModeButtonGrounds.emplace_back(mode, object.GetComponent<platform::Image>());
     if (mode == GameType::Classic) home->playClassicButton = &object;
     if (mode == GameType::NewPlayerClassic) home->playNewPlayerClassicButton = &object;
     if (mode == GameType::QuickPlay) home->playQuickPlayButton = &object;
@@ -141,13 +144,15 @@ void BuildHomeScreen(platform::Scene&) {
 
   GameObject& desc = TemplateParts::Panel(root, "GameModeDescPopup", {kDescX, kPopupsY}, {kDescWidth, 620}, UiPalette::Panel);
   home->gameModDescPopup = &desc;
-  GameObject& elder = Child(desc, "ElderHeader", {0, 260}, {kDescWidth - 40, 60});
+  home->gameModDescTitle = Label(desc, "Title", {0, 270}, {kDescWidth - 40, 50}, platform::TextAnchor::MiddleCenter);
+  home->gameModDescTitle->SetFontSize(UiStyle::Type::Heading);
+  GameObject& elder = Child(desc, "ElderHeader", {0, 205}, {kDescWidth - 40, 60});
   home->elderHeaderCanvasGroup = elder.AddComponent<platform::CanvasGroup>();
   home->elderHeaderText = Label(elder, "Text", {-60, 0}, {440, 56});
   AddButton(elder, "ElderToggle", {kDescWidth / 2 - 80, 0}, {110, 50}, "Elder")->onClick.AddPersistentListener([home] {
     home->HandleClickElderToggleButton();
   });
-  home->gameModDescText = Label(desc, "Description", {0, 100}, {kDescWidth - 40, 240});
+  home->gameModDescText = Label(desc, "Description", {0, 70}, {kDescWidth - 40, 180});
   home->gameModeListView = &TemplateParts::Panel(desc, "DeckPreview", {0, -80}, {kDescWidth - 40, 110}, UiPalette::Row);
   GameObject& join = ButtonObject(desc, "JoinButton", {0, -240}, {300, 80}, "");
   home->joinSelectedGameModeButton = join.AddComponent<platform::Button>();

@@ -10,7 +10,9 @@
 #include "client/home/settings/SettingsController.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
+#include "client/ui/LayoutAudit.h"
 #include "client/ui/NoteViewTemplates.h"
+#include "client/ui/PopupDim.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
@@ -32,7 +34,8 @@ struct LoginLayout {
   Vector2 panelSize;
 };
 constexpr LoginLayout kDesktop{"Desktop", {-460, 0}, 1.0f, {300, 0}, {760, 760}};
-constexpr LoginLayout kPhone{"Mobile", {0, 120}, 1.4f, {0, -40}, {1100, 1000}};
+// The phone's panel fits between the title above it and the version line below it.
+constexpr LoginLayout kPhone{"Mobile", {0, 120}, 1.4f, {0, -60}, {1100, 880}};
 
 Vector2 Scaled(Vector2 size, float scale) { return {size.x * scale, size.y * scale}; }
 
@@ -40,10 +43,10 @@ platform::Button* AddButton(GameObject& parent, const char* name, Vector2 positi
   return ButtonObject(parent, name, position, size, caption).AddComponent<platform::Button>();
 }
 
-// A field with its valid and invalid marks to the right.
-FWK_InputField* MarkedField(GameObject& parent, const char* name, Vector2 position, Vector2 size,
-                            platform::Ref<GameObject>* valid, platform::Ref<GameObject>* invalid) {
-  FWK_InputField* field = Field(parent, name, position, size);
+// A labelled field with its valid and invalid marks to the right.
+FWK_InputField* MarkedField(GameObject& parent, const char* name, Vector2 position, Vector2 size, const char* caption,
+                            const char* hint, platform::Ref<GameObject>* valid, platform::Ref<GameObject>* invalid) {
+  FWK_InputField* field = LabelledField(parent, name, position, size, caption, hint);
   const Vector2 mark{position.x + size.x / 2 + 30, position.y};
   if (valid) *valid = &TemplateParts::Panel(parent, "ToggleValid", mark, {36, 36}, UiPalette::Accent);
   if (invalid) *invalid = &TemplateParts::Panel(parent, "ToggleInvalid", mark, {36, 36}, UiPalette::Warning);
@@ -51,7 +54,9 @@ FWK_InputField* MarkedField(GameObject& parent, const char* name, Vector2 positi
 }
 
 RegistrationController* BuildRegistrationPanel(GameObject& parent, const LoginLayout& layout, LoginSceneController* login) {
-  GameObject& root = TemplateParts::Panel(parent, "RegistrationPanel", layout.panel, layout.panelSize, UiPalette::Panel);
+  // Opaque: the login under it must not show through the form.
+  constexpr platform::Color kGround{UiPalette::Panel.r, UiPalette::Panel.g, UiPalette::Panel.b, 1};
+  GameObject& root = TemplateParts::Panel(parent, "RegistrationPanel", layout.panel, layout.panelSize, kGround);
   auto* panel = root.AddComponent<RegistrationController>();
   AddDialogProvider(root);
   const float s = layout.scale;
@@ -77,21 +82,23 @@ RegistrationController* BuildRegistrationPanel(GameObject& parent, const LoginLa
   panel->welcomeGO = &welcome;
 
   GameObject& link = Child(root, "LinkView", {0, 0}, viewSize);
-  panel->LinkUsername = Field(link, "LinkUsername", {0, 80 * s}, field);
-  panel->LinkCode = Field(link, "LinkCode", {0, 0}, field);
-  AddButton(link, "SubmitLink", {0, -100 * s}, Scaled({240, 64}, s), "Link")->onClick.AddPersistentListener([panel] {
+  panel->LinkUsername = LabelledField(link, "LinkUsername", {0, 90 * s}, field, "Account name", "The name you play under");
+  panel->LinkCode = LabelledField(link, "LinkCode", {0, -20 * s}, field, "Link code", "From Settings on your other device");
+  AddButton(link, "SubmitLink", {0, -120 * s}, Scaled({240, 64}, s), "Link")->onClick.AddPersistentListener([panel] {
     panel->HandleClickSubmitLink();
   });
   panel->linkGO = &link;
 
   GameObject& reg = Child(root, "RegisterView", {0, 0}, viewSize);
-  panel->RegisterUsername = MarkedField(reg, "RegisterUsername", {0, 80 * s}, field, &panel->usernameValid, &panel->usernameInvalid);
-  panel->Referer = MarkedField(reg, "Referer", {0, 0}, field, &panel->refererValid, &panel->refererInvalid);
+  panel->RegisterUsername = MarkedField(reg, "RegisterUsername", {0, 90 * s}, field, "Account name", "The name others see",
+                                        &panel->usernameValid, &panel->usernameInvalid);
+  panel->Referer = MarkedField(reg, "Referer", {0, -20 * s}, field, "Invited by (optional)", "Your friend's account name",
+                               &panel->refererValid, &panel->refererInvalid);
   for (FWK_InputField* input : {panel->RegisterUsername.Get(), panel->Referer.Get()})
     input->onValueChanged.Subscribe([panel](const std::string&) { panel->ValidateRegistrationForm(); }).Release();
-  panel->SubmitButton = AddButton(reg, "SubmitButton", {-140 * s, -100 * s}, Scaled({240, 64}, s), "Register");
+  panel->SubmitButton = AddButton(reg, "SubmitButton", {-140 * s, -120 * s}, Scaled({240, 64}, s), "Register");
   panel->SubmitButton->onClick.AddPersistentListener([panel] { panel->HandleClickSubmitRegistration(); });
-  panel->ResetButton = AddButton(reg, "ResetButton", {140 * s, -100 * s}, Scaled({240, 64}, s), "Reset");
+  panel->ResetButton = AddButton(reg, "ResetButton", {140 * s, -120 * s}, Scaled({240, 64}, s), "Reset");
   panel->ResetButton->onClick.AddPersistentListener([panel] { panel->HandleClickResetRegistration(); });
   panel->registerGO = &reg;
 
@@ -110,7 +117,8 @@ void BuildLayout(GameObject& root, const LoginLayout& layout, LoginSceneControll
   platform::TextLabel* title = Label(main, "Title", {layout.column.x, layout.column.y + 250 * s}, Scaled({500, 90}, s));
   title->SetAlignment(platform::TextAnchor::MiddleCenter);
   title->SetFontSize(UiStyle::Type::Title * s);
-  title->SetText("Zire");
+  // The game's name; Zire is the name of its town.
+  title->SetText("Hexmoor 2");
   AddButton(main, "LoginButton", layout.column, Scaled({360, 90}, s), "Sign in")->onClick.AddPersistentListener([login] {
     login->HandleClickSteamLogin();
   });
@@ -120,14 +128,22 @@ void BuildLayout(GameObject& root, const LoginLayout& layout, LoginSceneControll
   GameObject& tick = TemplateParts::Panel(box, "Checkmark", Vector2::Zero(), Scaled({28, 28}, s), UiPalette::Button);
   toggle->SetGraphic(tick.GetComponent<platform::Image>());
   toggle->onValueChanged.AddPersistentListener([login](bool on) { login->OnToggleClick(on); });
-  Label(main, "AutologinLabel", {layout.column.x + 40 * s, layout.column.y - 110 * s}, Scaled({260, 44}, s))
-      ->SetText("Sign in by myself");
+  // What the box does, said in full: it signs in by itself at the next start.
+  Label(main, "AutologinLabel", {layout.column.x + 90 * s, layout.column.y - 110 * s}, Scaled({360, 44}, s))
+      ->SetText("Sign in automatically next time");
   platform::TextLabel* version = Label(main, "VersionLabel", {layout.column.x, -540}, {600, 40});
   version->SetAlignment(platform::TextAnchor::MiddleCenter);
 
   GameObject& reg = Child(root, regName.c_str(), Vector2::Zero(), {1600, 1200});
   auto* regGroup = reg.AddComponent<platform::CanvasGroup>();
+  // The panel covers the login by design: over a dim that takes the clicks beside it, so the
+  // sign-in button neither shows through nor answers while the form is open.
+  reg.AddComponent<LayoutOverlay>();
+  auto* regRect = reg.GetComponent<platform::RectTransform>();
+  regRect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
+  regRect->SetSizeDelta({0, 0});
   RegistrationController* panel = BuildRegistrationPanel(reg, layout, login);
+  PopupDim::AddTo(reg, false, true);
   if (phone) {
     login->MobileLoginSceneElementsUI = mainGroup;
     login->MobileLoginSceneRegistrationElementsUI = regGroup;

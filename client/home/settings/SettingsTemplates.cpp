@@ -51,7 +51,8 @@ platform::Button* MakeButton(GameObject& parent, const char* name, const std::st
   auto* image = object.AddComponent<platform::Image>();
   image->SetColor(color);
   TemplateParts::Frame(*image, color);
-  Label(object, "Text", Vector2::Zero(), {size.x - 10, size.y - 6})->SetText(text);
+  // The caption in the middle of its button; a long one wraps between its words.
+  Label(object, "Text", Vector2::Zero(), {size.x - 10, size.y - 6}, platform::TextAnchor::MiddleCenter)->SetText(text);
   return object.AddComponent<platform::Button>();
 }
 
@@ -69,12 +70,18 @@ platform::Toggle* MakeToggle(GameObject& parent, const char* name, const std::st
   return toggle;
 }
 
+// Where a slider row's track sits, as a share of the row's width from its middle.
+constexpr float kSliderTrackX = 0.28f;
+
 platform::Slider* MakeSlider(GameObject& parent, const char* name, const std::string& text, Vector2 at, Vector2 size) {
   GameObject& row = Child(parent, name, at, size);
-  Label(row, "Label", {-size.x * 0.3f, 0}, {size.x * 0.38f, size.y - 8}, platform::TextAnchor::MiddleLeft)->SetText(text);
-  GameObject& track = Child(row, "Track", {size.x * 0.2f, 0}, {size.x * 0.58f, size.y * 0.4f});
+  // The name on the left half, the track on the right: side by side, never over each other.
+  Label(row, "Label", {-size.x * 0.25f, 0}, {size.x * 0.48f, size.y - 8}, platform::TextAnchor::MiddleLeft)->SetText(text);
+  GameObject& track = Child(row, "Track", {size.x * kSliderTrackX, 0}, {size.x * 0.42f, size.y * 0.4f});
   track.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
-  GameObject& fill = Child(track, "Fill", Vector2::Zero(), {size.x * 0.58f, size.y * 0.4f});
+  // The slider drives the fill's anchors from the track's left edge to the value; a size of
+  // its own would add to that and run the fill past the track.
+  GameObject& fill = Child(track, "Fill", Vector2::Zero(), Vector2::Zero());
   fill.AddComponent<platform::Image>()->SetColor(UiPalette::Button);
   auto* slider = track.AddComponent<platform::Slider>();
   slider->SetFillRect(fill.GetComponent<platform::RectTransform>());
@@ -144,7 +151,7 @@ void BuildGeneralView(SettingsController& c, GameObject& panel, const Layout& l)
   c.soundEffectsVolumeSlider->onValueChanged.AddPersistentListener([&c](float v) { c.OnSoundEffectsVolumeSliderValueChanged(v); });
   c.qualitySlider = MakeSlider(panel, "Quality", "Graphics quality", {left, y(4)}, l.controlSize);
   c.qualitySlider->onValueChanged.AddPersistentListener([&c](float v) { c.OnQualitySliderChanged(v); });
-  c.qualityText = Label(*c.qualitySlider->gameObject(), "Level", {l.controlSize.x * 0.33f, 0}, {60, 40});
+  c.qualityText = Label(*c.qualitySlider->gameObject(), "Level", {l.controlSize.x * (0.53f - kSliderTrackX), 0}, {60, 40});
   c.vSyncEnabledToggle = MakeToggle(panel, "VSync", "Vertical sync", {left, y(5)}, l.controlSize);
   c.vSyncEnabledToggle->onValueChanged.AddPersistentListener([&c](bool on) { c.OnVSyncEnabledChanged(on); });
   c.displayMode = MakeDropdown(panel, "DisplayMode", "Display", {left, y(6)}, l.controlSize, {"Full screen", "Windowed"},
@@ -322,6 +329,9 @@ void BuildSettingsPopup(GameObject& root, const Layout& l) {
   auto& c = *root.AddComponent<SettingsController>();
   // The popup's questions open from the client's dialog template.
   root.AddComponent<DialogProvider>()->Template = platform::Templates::Get(DialogController::TemplateKey);
+  // A dim over the whole screen behind the popup: what is under it (a dialog, the screen's own
+  // buttons) neither shows through as if it could be pressed nor takes a click.
+  Child(root, "Dim", Vector2::Zero(), {8000, 8000}).AddComponent<platform::Image>()->SetColor(UiPalette::Dim);
   GameObject& body = TemplateParts::Panel(root, "Body", Vector2::Zero(), l.size, UiPalette::Panel);
   c.settingsTitle = Label(body, "Title", {0, l.size.y * 0.5f - 40}, {l.size.x - 200, 60});
   c.versionText = Label(body, "Version", {0, -l.size.y * 0.5f + 24}, {l.size.x - 200, 36});

@@ -350,7 +350,10 @@ GameObject* CauldronRewardController::ShowScroll(IC category, int32_t id) {
 
 // ---- the daily pop-up
 
-void CauldronCurrencyRewardController::PlayReward() {
+void CauldronCurrencyRewardController::PlayReward(int32_t amount) {
+  if (platform::TextLabel* text = _rewardText.Get())
+    if (std::string said = CauldronSceneRules::BrewedPointsText(amount, [this](std::string_view key) { return l10n(key); }); !said.empty())
+      text->SetText(std::move(said));
   const int32_t multiplier = Service::Home().UserService().CurrencyMultiplier.Get();
   if (multiplier >= 1 && multiplier < static_cast<int32_t>(_multiplierSprites.size()))
     for (const auto& image : _rewardSpriteList)

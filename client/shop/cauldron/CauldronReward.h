@@ -116,8 +116,11 @@ class CauldronCurrencyRewardController final : public UIController {
   platform::Ref<platform::Animator> _animator;
   std::vector<std::shared_ptr<platform::Sprite>> _multiplierSprites;
   std::vector<platform::Ref<platform::Image>> _rewardSpriteList;
+  platform::Ref<platform::TextLabel> _rewardText;
 
-  void PlayReward();
+  // Shows the pop-up saying how many Zire Points the brew gave; without an amount (none, or one
+  // the server sent below one) the pop-up keeps the text it has.
+  void PlayReward(int32_t amount = 0);
 };
 
 // A developer's handle on the reward stage: raising a flag runs the stage's operation of that

@@ -180,7 +180,7 @@ void CauldronSceneController::CheckPreviewResult(std::vector<CauldronSceneRules:
     // The brew's reveal starts on the status that grants it, so a refused brew shows nothing.
     if (CauldronPotionController* potion = pendingBrew_.Get()) {
       pendingBrew_ = nullptr;
-      dailyReveal_ = StartRoutine(PlayDailyRewardRevealAnim(potion));
+      dailyReveal_ = StartRoutine(PlayDailyRewardRevealAnim(potion, items.front().ItemQuantity));
     }
     return;
   }
@@ -239,14 +239,14 @@ void CauldronSceneController::ClickClaimReward() { User().RequestCauldronComplet
 
 // ---- reveals
 
-platform::Routine CauldronSceneController::PlayDailyRewardRevealAnim(platform::Ref<CauldronPotionController> potion) {
+platform::Routine CauldronSceneController::PlayDailyRewardRevealAnim(platform::Ref<CauldronPotionController> potion, int32_t points) {
   SetCameraView(CT::PotionPour);
   if (CauldronDialogueController* dialogue = _dialogueController.Get()) dialogue->Close();
   co_await platform::WaitSeconds{2};
   SetWitchState(CauldronSceneRules::kWitchRevealState);
   if (CauldronPotionController* p = potion.Get()) p->DoInteract();
   co_await platform::WaitSeconds{4};
-  if (CauldronCurrencyRewardController* currency = _currencyRewardController.Get()) currency->PlayReward();
+  if (CauldronCurrencyRewardController* currency = _currencyRewardController.Get()) currency->PlayReward(points);
   co_await platform::WaitSeconds{2};
   SetCameraView(CT::Default);
   co_await platform::WaitSeconds{2};

@@ -107,7 +107,7 @@ class CauldronSceneController final : public UIController {
   void OnSetView(CauldronCameraType view);
   void SetWitchState(int32_t state);
   void OnPurchaseResult(const Home::Shop::ProductPurchaseResult& result);
-  platform::Routine PlayDailyRewardRevealAnim(platform::Ref<CauldronPotionController> potion);
+  platform::Routine PlayDailyRewardRevealAnim(platform::Ref<CauldronPotionController> potion, int32_t points);
   platform::Routine PlayWeeklyRewardRevealAnim(CauldronSceneRules::Item item);
   platform::Routine ConfirmWeeklyRewardReveal();
   // A callback for a widget of the scene: it runs `operation` on the scene while the scene

@@ -136,6 +136,11 @@ std::string RewardCaption(Category category, int32_t quantity, const std::string
   return ReplaceAll(l10n("GUI_CAULDRON_REWARD_DESC_SINGLE"), "%item%", displayName);
 }
 
+std::string BrewedPointsText(int32_t amount, const std::function<std::string(std::string_view)>& l10n) {
+  if (amount < 1) return {};
+  return ReplaceAll(l10n("GUI_YOU_EARNED_ZERA_POINTS"), "%AMOUNT%", std::to_string(amount));
+}
+
 BoxFit FitScale(const platform::Bounds& target, const platform::Bounds& object) {
   const platform::Vector3 e = object.extents;
   if (object.empty || e.x * e.x + e.y * e.y + e.z * e.z < 0.001f) return {};

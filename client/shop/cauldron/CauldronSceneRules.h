@@ -80,6 +80,10 @@ CaptionKind CaptionKindOf(Category category);
 std::string RewardCaption(Category category, int32_t quantity, const std::string& displayName,
                           const std::function<std::string(std::string_view)>& l10n);
 
+// What the brew's pop-up says of the day's Zire Points: "GUI_YOU_EARNED_ZERA_POINTS" with the
+// amount, whatever it is; empty for an amount below one.
+std::string BrewedPointsText(int32_t amount, const std::function<std::string(std::string_view)>& l10n);
+
 // ---- fitting a decoration into the reward box
 
 struct BoxFit {

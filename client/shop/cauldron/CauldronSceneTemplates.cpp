@@ -338,7 +338,8 @@ void BuildDialogue(GameObject& group, const UiLayout& l) {
   GameObject& picture = Panel(panel, "PotionPicture", {-w / 2 + 70, 30}, {96, 96}, UiPalette::Row);
   dialogue->_potionSprite = picture.GetComponent<platform::Image>();
   // No timer picture is drawn yet: without today's potion the picture shows its plain ground.
-  dialogue->_potionNameText = Label(panel, "PotionName", {-w / 2 + 70, -40}, {140, 40});
+  // Room for a two-word name on two lines under the picture.
+  dialogue->_potionNameText = Label(panel, "PotionName", {-w / 2 + 70, -48}, {140, 56}, platform::TextAnchor::UpperCenter);
   dialogue->_potionNameText.Get()->SetFontSize(UiStyle::Type::Small);
 
   GameObject& pips = Child(panel, "Pips", {0, -h / 2 + 110}, {7 * 44.0f, 40});
@@ -354,12 +355,21 @@ void BuildDialogue(GameObject& group, const UiLayout& l) {
 }
 
 void BuildCountdown(GameObject& group, const UiLayout& l) {
-  GameObject& panel = Panel(group, "CauldronTimeRemaining", l.countdownPos, {300, 90}, UiPalette::Row);
-  Label(panel, "Caption", {30, 0}, {220, 80})->SetText("Next potion");
-  GameObject& filled = Panel(panel, "FilledCauldron", {-110, 0}, {56, 56}, UiPalette::Accent);
-  GameObject& empty = Panel(panel, "DefaultCauldron", {-110, 0}, {56, 56}, UiPalette::Panel);
+  // The caption over the time left; a ready potion shows its picture where the content has one,
+  // and no plain square stands in for a missing one.
+  GameObject& panel = Panel(group, "CauldronTimeRemaining", l.countdownPos, {300, 100}, UiPalette::Row);
+  Label(panel, "Caption", {20, 22}, {240, 44}, platform::TextAnchor::MiddleCenter)->SetText("Next potion");
+  GameObject& filled = Child(panel, "FilledCauldron", {-120, 0}, {48, 48});
+  if (auto potion = platform::Sprite::Create("Cauldron/Potion1.png", {48, 48}); potion->texture()) {
+    auto* picture = filled.AddComponent<platform::Image>();
+    picture->SetSprite(std::move(potion));
+    picture->SetRaycastTarget(false);
+  }
+  GameObject& empty = Child(panel, "DefaultCauldron", {-120, 0}, {48, 48});
   empty.transform()->SetAsFirstSibling();
   auto* countdown = panel.AddComponent<CauldronTimeRemainingPanel>();
+  countdown->_timeText = Label(panel, "Time", {20, -22}, {240, 44}, platform::TextAnchor::MiddleCenter);
+  countdown->_timeText.Get()->SetFontSize(UiStyle::Type::Small);
   countdown->_filledCauldronStatusSprite = &filled;
   countdown->_defaultCauldronStatusSprite = &empty;
   countdown->_cauldronTimeRemainingTooltip = panel.AddComponent<TooltipUpdateTrigger>();
@@ -374,7 +384,8 @@ void BuildCurrencyPopup(GameObject& group) {
   GameObject& multiplier = Panel(popup, "Multiplier", {-190, 0}, {96, 96}, UiPalette::Accent);
   currency->_rewardSpriteList = {multiplier.GetComponent<platform::Image>()};
   // No multiplier pictures are drawn yet: the pop-up keeps its own.
-  Label(popup, "Text", {60, 0}, {360, 120})->SetText("Zire Points brewed!");
+  currency->_rewardText = Label(popup, "Text", {60, 0}, {360, 120});
+  currency->_rewardText.Get()->SetText("Zire Points brewed!");
   popup.SetActive(false);
   // "Appear" shows the pop-up for three seconds.
   auto clip = std::make_shared<platform::AnimationClip>();

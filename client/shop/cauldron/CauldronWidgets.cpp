@@ -154,15 +154,25 @@ void CauldronTimeRemainingPanel::SetTooltip(const std::string& text) {
   tooltip->UpdateText();
 }
 
+void CauldronTimeRemainingPanel::SetTime(std::string text) {
+  platform::TextLabel* label = _timeText.Get();
+  if (label && label->text() != text) label->SetText(std::move(text));
+}
+
 void CauldronTimeRemainingPanel::OnTimerUpdated(float timeRemaining) {
   if (!started || !gameObject()->activeInHierarchy()) return;
-  // The tooltip carries the time; the panel's own label stays as its template wrote it.
+  // The tooltip says it in a sentence; the panel shows the time alone under its caption.
   SetTooltip(ReadyText(timeRemaining));
+  SetTime(std::isfinite(timeRemaining) && timeRemaining > 0 ? Format(timeRemaining) : Format(0));
 }
 
 void CauldronTimeRemainingPanel::OnTimerFinished() {
   SetTooltip(ReadyText(0));
-  if (!KeyForL10nAtZero.empty() && l10nStringExists(KeyForL10nAtZero)) SetTooltip(l10n(KeyForL10nAtZero));
+  SetTime(Format(0));
+  if (!KeyForL10nAtZero.empty() && l10nStringExists(KeyForL10nAtZero)) {
+    SetTooltip(l10n(KeyForL10nAtZero));
+    SetTime(l10n(KeyForL10nAtZero));
+  }
   UIController::SetActive(_filledCauldronStatusSprite, true);
   if (onTimerFinished) onTimerFinished();
 }

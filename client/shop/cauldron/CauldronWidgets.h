@@ -87,6 +87,8 @@ class CauldronTimeRemainingPanel final : public TextTimer {
   bool started = false;
   platform::Ref<TooltipUpdateTrigger> _cauldronTimeRemainingTooltip;
   platform::Ref<platform::GameObject> _filledCauldronStatusSprite, _defaultCauldronStatusSprite;
+  // The time left under the panel's caption, in the timers' usual format; at zero the ready text.
+  platform::Ref<platform::TextLabel> _timeText;
 
   void Start() override;
   void Reset();
@@ -102,5 +104,6 @@ class CauldronTimeRemainingPanel final : public TextTimer {
 
  private:
   void SetTooltip(const std::string& text);
+  void SetTime(std::string text);
   platform::Subscription cooldown_;
 };

@@ -44,16 +44,19 @@ FWK_Button* AddButton(GameObject& object) {
 }
 
 // A button with its caption, picture and mark, as the panel's rows are: the button sits on the
-// picture's parent.
+// picture's parent. Only the scroll slots show a picture, so only their caption makes room for
+// one; the others have the whole button, centred, and a word is never broken.
 DecorationSelectionItem* OptionButton(GameObject& parent, const char* name, Vector2 at, Vector2 size, const std::string& caption,
-                                      DT type) {
+                                      DT type, bool withPicture) {
   GameObject& object = Panel(parent, name, at, size, UiPalette::Neutral);
   AddButton(object);
   auto* item = object.AddComponent<DecorationSelectionItem>();
   item->decorationType = type;
   item->image = Child(object, "Picture", {-size.x / 2 + size.y / 2, 0}, {size.y - 12, size.y - 12}).AddComponent<platform::Image>();
   item->image.Get()->gameObject()->SetActive(false);
-  item->nameText = Label(object, "Caption", {size.y / 2, 0}, {size.x - size.y, size.y - 8});
+  const float left = withPicture ? size.y - 8 : 0;
+  item->nameText = Label(object, "Caption", {left / 2, 0}, {size.x - left - 10, size.y - 8}, platform::TextAnchor::MiddleCenter);
+  if (withPicture) item->nameText.Get()->SetFontSize(UiStyle::Type::Small);
   item->nameText.Get()->SetText(caption);
   item->selectionImage = Child(object, "Mark", {0, -size.y / 2 + 4}, {size.x - 8, 6}).AddComponent<platform::Image>();
   item->selectionImage.Get()->SetColor(UiPalette::Accent);
@@ -77,12 +80,12 @@ void BuildOptionRow(GameObject& root) {
 
 // A sub-panel of type buttons in rows of three.
 GameObject& TypeButtons(GameObject& mid, const char* name, std::vector<platform::Ref<DecorationSelectionItem>>& into,
-                        DecorationsPanel& panel, std::initializer_list<std::pair<const char*, DT>> types) {
+                        DecorationsPanel& panel, std::initializer_list<std::pair<const char*, DT>> types, bool withPictures = false) {
   GameObject& sub = Child(mid, name, Vector2::Zero(), {420, 600});
   int n = 0;
   for (const auto& [caption, type] : types) {
     const Vector2 at{(n % 3 - 1) * 140.0f, 260 - (n / 3) * 80.0f};
-    DecorationSelectionItem* button = OptionButton(sub, caption, at, {132, 70}, caption, type);
+    DecorationSelectionItem* button = OptionButton(sub, caption, at, {132, 70}, caption, type, withPictures);
     const DT t = type;
     button->Button()->onClick().AddPersistentListener([&panel, t] { panel.OnClickedType(t); });
     into.emplace_back(button);
@@ -99,7 +102,7 @@ void BuildDecorationsPanel(GameObject& parent, Vector2 at, bool phone) {
   const DT categoryTypes[] = {DT::Character, DT::Pet, DT::IncreaseScroll1, DT::House, DT::Wallpaper};
   for (int i = 0; i < 5; ++i) {
     DecorationSelectionItem* button =
-        OptionButton(root, categories[i], {-size.x / 2 + 100 + i * 190.0f, size.y / 2 - 50}, {180, 70}, categories[i], categoryTypes[i]);
+        OptionButton(root, categories[i], {-size.x / 2 + 100 + i * 190.0f, size.y / 2 - 50}, {180, 70}, categories[i], categoryTypes[i], false);
     const auto category = static_cast<DecorationsPanel::PersonalizationCategoryType>(i);
     button->Button()->onClick().AddPersistentListener([panel, category] { panel->ShowCategories(category); });
     panel->categoryButtons.emplace_back(button);
@@ -121,7 +124,8 @@ void BuildDecorationsPanel(GameObject& parent, Vector2 at, bool phone) {
                                             {"Blessed 5", DT::IncreaseScroll5}, {"Cursed 1", DT::DecreaseScroll1},
                                             {"Cursed 2", DT::DecreaseScroll2}, {"Cursed 3", DT::DecreaseScroll3},
                                             {"Cursed 4", DT::DecreaseScroll4}, {"Cursed 5", DT::DecreaseScroll5},
-                                            {"Trinket", DT::Trinket}});
+                                            {"Trinket", DT::Trinket}},
+                                           true);
   // The characters' and pets' lists have no type buttons; their sub-panels stay empty.
   panel->characterOptionsPanel = &Child(mid, "Characters", Vector2::Zero(), {10, 10});
   panel->petOptionsPanel = &Child(mid, "Pets", Vector2::Zero(), {10, 10});
@@ -133,7 +137,7 @@ void BuildDecorationsPanel(GameObject& parent, Vector2 at, bool phone) {
   panel->itemTemplate = platform::Templates::Instantiate<DecorationSelectionItem>(kOptionRow, content.transform());
 
   GameObject& preview = Panel(root, "PreviewAnimation", {-size.x / 2 + 220, -size.y / 2 + 60}, {300, 60}, UiPalette::Button);
-  Label(preview, "Caption", Vector2::Zero(), {300, 56})->SetText("Preview");
+  Label(preview, "Caption", Vector2::Zero(), {300, 56}, platform::TextAnchor::MiddleCenter)->SetText("Preview");
   panel->previewAnimationButton = AddButton(preview);
   panel->previewAnimationButton.Get()->onClick().AddPersistentListener([panel] { panel->OnClickPreviewAnimation(); });
 
@@ -169,14 +173,15 @@ void BuildLayout(GameObject& root, CustomizationSceneController& scene, bool pho
   if (LookStage* stage = scene.stage.Get()) scene.cameras = stage->views();
   BuildDecorationsPanel(layer, phone ? Vector2{0, -190} : Vector2{240, -40}, phone);
 
-  GameObject& nameBox = Panel(top, "GameName", phone ? Vector2{-280, 560} : Vector2{-560, 530}, {440, 80}, UiPalette::Row);
+  // The name box says what it holds: its caption over the field and a hint in it while empty.
+  GameObject& nameBox = Panel(top, "GameName", phone ? Vector2{-280, 540} : Vector2{-560, 510}, {440, 120}, UiPalette::Row);
   auto* names = nameBox.AddComponent<CustomizationNamePanel>();
-  names->nameInput = NotesTemplatesDetail::Field(nameBox, "NameInput", {-60, 0}, {300, 60});
-  GameObject& submit = Panel(nameBox, "Submit", {160, 0}, {100, 60}, UiPalette::Button);
-  Label(submit, "Caption", Vector2::Zero(), {100, 56})->SetText("Save");
+  names->nameInput = NotesTemplatesDetail::LabelledField(nameBox, "NameInput", {-60, -18}, {300, 56}, "In-game name", "Your name in games");
+  GameObject& submit = Panel(nameBox, "Submit", {160, -18}, {100, 56}, UiPalette::Button);
+  Label(submit, "Caption", Vector2::Zero(), {100, 52}, platform::TextAnchor::MiddleCenter)->SetText("Save");
   names->submitButton = submit.AddComponent<platform::Button>();
   GameObject& close = Panel(top, "Close", {kReference.x / 2 - 60, kReference.y / 2 - 60}, {72, 72}, UiPalette::Neutral);
-  Label(close, "Caption", Vector2::Zero(), {72, 72})->SetText("X");
+  Label(close, "Caption", Vector2::Zero(), {72, 72}, platform::TextAnchor::MiddleCenter)->SetText("X");
   AddButton(close)->onClick().AddPersistentListener([&scene] { scene.OnClose(); });
 }
 
@@ -196,7 +201,7 @@ void BuildCustomizationScene(platform::Scene&) {
   GameObject& safeArea = Child(root, "SafeArea", Vector2::Zero(), kReference);
   safeArea.AddComponent<SafeAreaController>();
   GameObject& settings = Panel(root, "SettingsButton", {kReference.x / 2 - 220, kReference.y / 2 - 60}, {180, 64}, UiPalette::Neutral);
-  Label(settings, "Caption", Vector2::Zero(), {180, 60})->SetText("Settings");
+  Label(settings, "Caption", Vector2::Zero(), {180, 60}, platform::TextAnchor::MiddleCenter)->SetText("Settings");
   AttachSettingsPopup(safeArea, *settings.AddComponent<platform::Button>());
   GameObject& blackout = Child(root, "SceneChangeUiBlackout", Vector2::Zero(), kReference);
   scene->sceneChangeUiBlackout = blackout.AddComponent<SceneChangeUiBlackout>();

@@ -6,20 +6,22 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shop/store/HxmShop.h"
+#include "client/shop/store/HxmShopRules.h"
 
 bool HomeFeaturedListItem::Init(const HxmShopState::ItemPtr& record, const std::string& shortBlurbKey) {
   if (!record) return false;
   itemData_ = record;
   if (Homewise::IsMaxOwned(*record)) return false;
   SetActive(bonusAmtText, false);
-  if (auto* t = labelText.Get()) t->SetText(l10n(record->l10nNameKey));
+  const HxmShopRules::Localize shown = [this](std::string_view key) { return l10nShown(key); };
+  if (auto* t = labelText.Get()) t->SetText(HxmShopRules::ItemName(*record, shown));
   if (auto* t = blurbText.Get()) t->SetText(l10n(shortBlurbKey));
   if (auto* picture = headshot.Get()) {
     std::shared_ptr<platform::Sprite> sprite = GetHeadshot();
     picture->gameObject()->SetActive(sprite != nullptr);
     if (sprite) picture->SetSprite(std::move(sprite));
   }
-  if (auto* t = saleText.Get()) t->SetText(l10n(record->l10nBannerKey));
+  if (auto* t = saleText.Get()) t->SetText(l10nShown(record->l10nBannerKey));
   SetActive(onSaleGO, record->OnSale);
   if (gameObject()) gameObject()->SetActive(true);
   return true;

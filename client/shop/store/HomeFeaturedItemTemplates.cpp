@@ -46,14 +46,14 @@ void BuildFeaturedItem(platform::Scene&) {
   panel->featuredItem = item;
   Label(entry, "Header", {40, 70}, {300, 30})->SetText("Featured");
   item->headshot = Panel(entry, "Headshot", {-140, -10}, {110, 110}, UiPalette::Row).GetComponent<platform::Image>();
-  item->labelText = Label(entry, "Label", {60, 30}, {270, 44}, platform::TextAnchor::MiddleLeft);
-  // One line: a long name ends in an ellipsis instead of running into the blurb.
+  // Two lines, so an item's name shows whole; only a name longer still ends in an ellipsis
+  // instead of running into the blurb.
+  item->labelText = Label(entry, "Label", {60, 24}, {270, 64}, platform::TextAnchor::MiddleLeft);
   item->labelText.Get()->SetFontSize(UiStyle::Type::Body);
-  item->labelText.Get()->SetEnableWordWrapping(false);
   item->labelText.Get()->SetOverflowMode(platform::TextOverflowMode::Ellipsis);
-  item->blurbText = Label(entry, "Blurb", {60, -20}, {270, 50}, platform::TextAnchor::UpperLeft);
+  item->blurbText = Label(entry, "Blurb", {60, -34}, {270, 48}, platform::TextAnchor::UpperLeft);
   item->blurbText.Get()->SetFontSize(UiStyle::Type::Small);
-  item->bonusAmtText = Label(entry, "Bonus", {60, -65}, {270, 30}, platform::TextAnchor::MiddleLeft);
+  item->bonusAmtText = Label(entry, "Bonus", {60, -74}, {270, 28}, platform::TextAnchor::MiddleLeft);
   GameObject& sale = Panel(entry, "OnSale", {150, 70}, {100, 30}, UiPalette::Warning);
   item->onSaleGO = &sale;
   item->saleText = Label(sale, "Text", Vector2::Zero(), {96, 28});

@@ -31,7 +31,8 @@ void HxmShopItemButton::Validate() {
   const bool maxOwned = Homewise::IsMaxOwned(item);
   const HxmShopRules::TileLook look =
       HxmShopRules::Tile(item, Homewise::GetItemOwnedCount(item), maxOwned, [this](std::string_view key) { return l10n(key); });
-  if (auto* t = labelText.Get()) t->SetText(look.label);
+  // The item's own name may be missing from the string table: its fallback then, never the key.
+  if (auto* t = labelText.Get()) t->SetText(HxmShopRules::ItemName(item, [this](std::string_view key) { return l10nShown(key); }));
   if (auto* picture = headhsot.Get()) {
     std::shared_ptr<platform::Sprite> sprite = GetHeadshot();
     picture->gameObject()->SetActive(sprite != nullptr);

@@ -2,6 +2,7 @@
 
 #include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"
+#include "client/shop/store/HxmShopRules.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shop/store/HxmShop.h"
@@ -40,7 +41,7 @@ void HxmShopPurchaseConfirmPanel::Validate() {
   }
   const QuantityMode mode = PurchaseRules::ModeFor(*item);
   const int32_t owned = Homewise::GetItemOwnedCount(*item);
-  const std::string name = l10n(item->l10nNameKey);
+  const std::string name = HxmShopRules::ItemName(*item, [this](std::string_view key) { return l10nShown(key); });
   const auto ownedText = [&] {
     return ReplaceAll(ReplaceAll(l10n("GUI_SHOP_OWNED_XOF_Y"), "%x%", std::to_string(owned)), "%y%",
                       std::to_string(item->MaxQuantity));

@@ -18,6 +18,7 @@ void PurchaseResultDialogs::Show(const Home::Shop::ProductPurchaseResult& result
   context.confirmed = item;
   context.quantity = quantity;
   context.inShop = inShop;
+  context.itemText = [this](std::string_view key) { return l10nShown(key); };
   context.balance = home.UserService().UserInfo().ZeraPoints;
   const IShopService::ItemPtr bought = home.Shop().GetCommonData(result.ProductID);
   context.bought = bought.get();

@@ -57,6 +57,22 @@ void AppendWhere(std::vector<ItemPtr>& list, const std::vector<ItemPtr>& from, c
 
 }  // namespace
 
+std::string FallbackName(const CommonItemData& item, const Localize& localize) {
+  if (!item.Name.empty()) return item.Name;
+  std::string unnamed = localize("GUI_SHOP_UNNAMED_ITEM");
+  return unnamed.empty() ? "?" : unnamed;
+}
+
+std::string ItemName(const CommonItemData& item, const Localize& localize) {
+  std::string name = localize(item.l10nNameKey);
+  return name.empty() ? FallbackName(item, localize) : name;
+}
+
+std::string ItemBlurb(const CommonItemData& item, const Localize& localize) {
+  std::string blurb = localize(item.l10nBlurbKey);
+  return blurb.empty() ? FallbackName(item, localize) : blurb;
+}
+
 std::string CostText(const CommonItemData* item, int32_t quantity, const Localize& localize) {
   if (!item || item->ZeraPoints <= 0) return "ERR";
   const int64_t total = static_cast<int64_t>(quantity) * item->ZeraPoints;
@@ -122,7 +138,7 @@ bool SearchMatches(std::string_view label, std::string_view search) {
 
 TileLook Tile(const CommonItemData& item, int32_t ownedCount, bool maxOwned, const Localize& localize) {
   TileLook look;
-  look.label = localize(item.l10nNameKey);
+  look.label = ItemName(item, localize);
   if (item.MaxQuantity >= 2)
     look.ownedAmt = "<color=white>" + std::to_string(ownedCount) + "/</color>" + std::to_string(item.MaxQuantity);
   if (item.IsReferAFriend) {

@@ -29,6 +29,14 @@ inline constexpr int32_t kTrinketFeatureId = 3;
 // A pack's tile is taller than the template's, to fit what it holds.
 inline constexpr float kPackTileHeight = 140;
 
+// The name and the description a player reads for an item. `localize` answers empty for a key
+// the string table lacks (the panels pass UIController::l10nShown), and an item whose text is
+// missing or empty shows its fallback name in that field: the catalogue's own name, else
+// "GUI_SHOP_UNNAMED_ITEM". Never a key or a language prefix.
+std::string FallbackName(const CommonItemData& item, const Localize& localize);
+std::string ItemName(const CommonItemData& item, const Localize& localize);
+std::string ItemBlurb(const CommonItemData& item, const Localize& localize);
+
 // "GUI_TP_AMT" with the price of `quantity` items; "ERR" for an item without a price.
 std::string CostText(const CommonItemData* item, int32_t quantity, const Localize& localize);
 

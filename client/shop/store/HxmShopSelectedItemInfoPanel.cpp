@@ -74,8 +74,9 @@ void HxmShopSelectedItemInfoPanel::Validate() {
     UpdateToggleText();
     selectedItemChanged_ = false;
   }
-  if (auto* t = title.Get()) t->SetText(l10n(item->l10nNameKey));
-  if (auto* t = description.Get()) t->SetText(l10n(item->l10nBlurbKey));
+  const HxmShopRules::Localize shown = [this](std::string_view key) { return l10nShown(key); };
+  if (auto* t = title.Get()) t->SetText(HxmShopRules::ItemName(*item, shown));
+  if (auto* t = description.Get()) t->SetText(HxmShopRules::ItemBlurb(*item, shown));
   const HxmShopRules::BuyButton buy =
       HxmShopRules::BuyButtonFor(*item, owned, home.Shop().IsPurchaseAllowed(*item), [this](std::string_view key) { return l10n(key); });
   buyRule_ = buy.rule;

@@ -31,6 +31,9 @@
 
 namespace {
 
+// The ground of the buttons that buy or use: a deep green, so their white captions read.
+constexpr platform::Color kBuyGround{0.1f, 0.42f, 0.16f, 1};
+
 using namespace NotesTemplatesDetail;
 using TemplateParts::Panel;
 using platform::GameObject;
@@ -131,6 +134,18 @@ FWK_Button* AddFwkButton(GameObject& object) {
 
 // ---- one tile
 
+// The Zire Points coin: its picture from the content, or nothing where the content has none (a
+// plain square reads as a missing picture).
+GameObject& PointsIcon(GameObject& parent, Vector2 at, Vector2 size) {
+  GameObject& object = Child(parent, "ZeraPointsIcon", at, size);
+  if (auto coin = platform::Sprite::Create("Achievements/ZeraPoints.png", size); coin->texture()) {
+    auto* icon = object.AddComponent<platform::Image>();
+    icon->SetSprite(std::move(coin));
+    icon->SetRaycastTarget(false);
+  }
+  return object;
+}
+
 void BuildTile(GameObject& root, float height, float textSize) {
   const float width = 620;
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({width, height});
@@ -149,16 +164,16 @@ void BuildTile(GameObject& root, float height, float textSize) {
   GameObject& canBuy = Child(root, "CanPurchase", {200, 0}, {200, height});
   tile->canPurchaseElements = &canBuy;
   tile->costText = Label(canBuy, "Cost", {20, height / 4}, {160, height / 2}, platform::TextAnchor::MiddleRight);
-  tile->tpImage = &Panel(canBuy, "ZeraPointsIcon", {-80, height / 4}, {28, 28}, UiPalette::Accent);
+  tile->tpImage = &PointsIcon(canBuy, {-80, height / 4}, {28, 28});
   tile->ownedAmtText = Label(canBuy, "OwnedAmount", {20, -height / 4}, {160, height / 2 - 8}, platform::TextAnchor::MiddleRight);
   GameObject& owned = Child(root, "AlreadyOwned", {200, 0}, {200, height});
   tile->alreadyOwnedPurchaseElements = &owned;
   Panel(owned, "OwnedMark", {0, 0}, {180, height - 30}, UiPalette::Neutral);
-  Label(owned, "Caption", {0, 0}, {170, height - 30})->SetText("Owned");
+  Label(owned, "Caption", {0, 0}, {170, height - 30}, platform::TextAnchor::MiddleCenter)->SetText("Owned");
 
   GameObject& badge = Panel(root, "MostPopular", {left + 70, height / 2 - 14}, {140, 28}, UiPalette::Warning);
   tile->mostPopularImage = &badge;
-  tile->popularText = Label(badge, "Text", {0, 0}, {136, 26});
+  tile->popularText = Label(badge, "Text", {0, 0}, {136, 26}, platform::TextAnchor::MiddleCenter);
   tile->popularText.Get()->SetFontSize(UiStyle::Type::Small);
 }
 
@@ -174,7 +189,7 @@ void BuildBanner(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
   const float half = layout.bannerSize.x / 2;
   Label(banner, "Title", {-half + 200, 0}, {360, 60}, platform::TextAnchor::MiddleLeft)->SetText("Shop");
   GameObject& balance = Panel(banner, "Balance", {0, 0}, {360, 64}, UiPalette::Row);
-  Panel(balance, "ZeraPointsIcon", {-150, 0}, {36, 36}, UiPalette::Accent);
+  PointsIcon(balance, {-150, 0}, {36, 36});
   panel->balanceText = Label(balance, "BalanceText", {20, 0}, {300, 56});
   GameObject& settings = ButtonObject(banner, "SettingsButton", {half - 300, 0}, {180, 64}, "Settings");
   // The settings popup opens in the safe area, over every panel of the shop; the safe area also
@@ -195,7 +210,7 @@ void BuildLeftButtons(GameObject& root, HxmShop& shop, const ShopLayout& layout)
   float y = layout.leftPos.y;
   for (const ViewButton& b : kViewButtons) {
     GameObject& object = Panel(column, b.name, {0, y}, layout.leftButtonSize, UiPalette::Button);
-    Label(object, "Caption", Vector2::Zero(), layout.leftButtonSize)->SetText(b.caption);
+    Label(object, "Caption", Vector2::Zero(), layout.leftButtonSize, platform::TextAnchor::MiddleCenter)->SetText(b.caption);
     FWK_Button* button = AddFwkButton(object);
     button->buttonGroup = group;
     group->RegisterButtonWithGroup(*button);
@@ -218,7 +233,7 @@ HxmShopSubviewSubcategoryHeader* BuildSubcategoryHeader(GameObject& parent, cons
   float x = -width / 2 + step / 2;
   for (const SubcategoryButton& b : row.buttons) {
     GameObject& object = Panel(buttonsRow, b.caption, {x, 0}, {step - 8, 56}, UiPalette::Button);
-    Label(object, "Caption", Vector2::Zero(), {step - 12, 52})->SetText(b.caption);
+    Label(object, "Caption", Vector2::Zero(), {step - 12, 52}, platform::TextAnchor::MiddleCenter)->SetText(b.caption);
     GameObject& chosen = Panel(object, "Selected", {0, -26}, {step - 16, 6}, UiPalette::Accent);
     chosen.SetActive(false);
     FWK_Button* button = AddFwkButton(object);
@@ -256,6 +271,7 @@ void BuildItemsPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) 
   const float listHeight = layout.itemsSize.y - 190;
   FWK_InputField* search = Field(listObject, "SearchInput", {0, listHeight / 2 - 30}, {width - 60, 52});
   search->characterLimit = 40;
+  NotesTemplatesDetail::Hint(*search, "Search by name");
   list->scrollSearchInput = search;
   const float viewHeight = listHeight - 70;
   GameObject& viewport = Child(listObject, "Viewport", {-10, -35}, {width - 40, viewHeight});
@@ -312,7 +328,7 @@ void BuildInfoPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
 
   GameObject& toggleView = ButtonObject(object, "ToggleViewButton", {-140, -270}, {260, 60}, "");
   panel->toggleViewButton = toggleView.AddComponent<platform::Button>();
-  panel->toggleViewButtonLabel = Label(toggleView, "Caption", Vector2::Zero(), {250, 56});
+  panel->toggleViewButtonLabel = Label(toggleView, "Caption", Vector2::Zero(), {250, 56}, platform::TextAnchor::MiddleCenter);
   GameObject& replay = ButtonObject(object, "PreviewAnimationButton", {140, -270}, {260, 60}, "Play again");
   panel->previewAnimationButton = replay.AddComponent<platform::Button>();
   GameObject& interact = ButtonObject(object, "ToggleInteractableButton", {140, -270}, {260, 60}, "Interactions");
@@ -321,9 +337,9 @@ void BuildInfoPanel(GameObject& root, HxmShop& shop, const ShopLayout& layout) {
   panel->_toggleInteractableToggle = mark.AddComponent<ToggleCustomClick>();
   panel->_interactableIcon = &Panel(object, "InteractableIcon", {width / 2 - 40, top - 140}, {40, 40}, UiPalette::Accent);
 
-  GameObject& buy = Panel(object, "BuyButton", {0, -top + 70}, {width - 120, 90}, UiPalette::Town);
+  GameObject& buy = Panel(object, "BuyButton", {0, -top + 70}, {width - 120, 90}, kBuyGround);
   panel->buyButton = buy.AddComponent<platform::Button>();
-  panel->buyButtonLabel = Label(buy, "Caption", Vector2::Zero(), {width - 140, 80});
+  panel->buyButtonLabel = Label(buy, "Caption", Vector2::Zero(), {width - 140, 80}, platform::TextAnchor::MiddleCenter);
   panel->buyButtonLabel.Get()->SetFontSize(UiStyle::Type::Heading);
 }
 
@@ -362,8 +378,8 @@ void BuildPurchaseConfirmPanel(GameObject& root, HxmShop& shop) {
   panel->quantityComplexMultText = Label(multiplied, "Multiplier", {140, 0}, {110, 56});
   panel->quantityComplexResultText = Label(multiplied, "Result", {270, 0}, {150, 56});
 
-  GameObject& confirm = Panel(object, "ConfirmButton", {160, -170}, {280, 90}, UiPalette::Town);
-  Label(confirm, "Caption", Vector2::Zero(), {260, 80})->SetText("Buy");
+  GameObject& confirm = Panel(object, "ConfirmButton", {160, -170}, {280, 90}, kBuyGround);
+  Label(confirm, "Caption", Vector2::Zero(), {260, 80}, platform::TextAnchor::MiddleCenter)->SetText("Buy");
   panel->confirmButton = confirm.AddComponent<platform::Button>();
   GameObject& cancel = ButtonObject(object, "CancelButton", {-160, -170}, {280, 90}, "Cancel");
   panel->cancelButton = cancel.AddComponent<platform::Button>();
@@ -404,8 +420,8 @@ CodeBox BuildCodeBox(GameObject& root, const char* name, const char* title, cons
   AddDialogProvider(object);
   Label(object, "Title", {0, layout.infoSize.y / 2 - 60}, {layout.infoSize.x - 40, 80})->SetText(title);
   FWK_InputField* input = Field(object, "CodeInput", {0, 60}, {layout.infoSize.x - 100, 64});
-  GameObject& use = Panel(object, "UseButton", {0, -60}, {layout.infoSize.x - 200, 80}, UiPalette::Town);
-  Label(use, "Caption", Vector2::Zero(), {layout.infoSize.x - 220, 70})->SetText(caption);
+  GameObject& use = Panel(object, "UseButton", {0, -60}, {layout.infoSize.x - 200, 80}, kBuyGround);
+  Label(use, "Caption", Vector2::Zero(), {layout.infoSize.x - 220, 70}, platform::TextAnchor::MiddleCenter)->SetText(caption);
   return {&object, input, use.AddComponent<platform::Button>()};
 }
 

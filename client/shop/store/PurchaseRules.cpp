@@ -31,8 +31,12 @@ bool OpensFailureDialog(ResultCode code) {
   }
 }
 
-std::string WrappedName(const CommonItemData& item, const HxmShopRules::Localize& localize) {
-  return "<b><color=yellow>" + localize(item.l10nNameKey) + "</color></b>";
+const HxmShopRules::Localize& ItemText(const ResultContext& context, const HxmShopRules::Localize& localize) {
+  return context.itemText ? context.itemText : localize;
+}
+
+std::string WrappedName(const CommonItemData& item, const HxmShopRules::Localize& itemText) {
+  return "<b><color=yellow>" + HxmShopRules::ItemName(item, itemText) + "</color></b>";
 }
 
 bool IsWholePack(const CommonItemData& item) { return item.IsPack && item.PackId == item.id; }
@@ -54,7 +58,7 @@ std::optional<std::string> SuccessMessage(const Home::Shop::ProductPurchaseResul
     const bool hasName = context.confirmed && !context.confirmed->l10nNameKey.empty();
     if (!hasName)
       return localize(ShopTextKeys::PurchaseSuccessKey(context.inShop ? granted.ItemType : C::Undefined));
-    const std::string name = WrappedName(*context.confirmed, localize);
+    const std::string name = WrappedName(*context.confirmed, ItemText(context, localize));
     if (context.inShop && context.quantity > 1)
       return ReplaceAll(ReplaceAll(localize("GUI_SUCCESS_PURCHASE_BY_NAME_QTY"), "%name%", name), "%qty%",
                         std::to_string(context.quantity));
@@ -120,7 +124,7 @@ ResultDialog ForResult(const Home::Shop::ProductPurchaseResult& result, const Re
   dialog.kind = ResultDialog::Kind::Dialog;
   dialog.title = localize("GUI_CONGRATULATIONS");
   if (context.bought && IsWholePack(*context.bought)) {
-    dialog.message = ReplaceAll(localize("GUI_SUCCESS_PURCHASE_PACK"), "%name%", localize(context.bought->l10nNameKey));
+    dialog.message = ReplaceAll(localize("GUI_SUCCESS_PURCHASE_PACK"), "%name%", HxmShopRules::ItemName(*context.bought, ItemText(context, localize)));
     return dialog;
   }
   std::optional<std::string> message = SuccessMessage(result, context, localize);

@@ -44,6 +44,9 @@ struct ResultContext {
   const CommonItemData* bought = nullptr;     // the catalogue's record of the result's product
   int64_t balance = 0;                        // the account's Zire Points
   bool inShop = true;                         // the shop's texts, or the home scene's
+  // The lookup of an item's own name, empty for a missing key (UIController::l10nShown), so the
+  // name falls back as on the tiles; unset, the item's name is looked up like any other text.
+  HxmShopRules::Localize itemText;
 };
 ResultDialog ForResult(const Home::Shop::ProductPurchaseResult& result, const ResultContext& context,
                        const HxmShopRules::Localize& localize);

@@ -152,6 +152,11 @@ TEST(CauldronSceneRules, CaptionsFollowTheQuantityAndTheItemsCategory) {
       {IC::Map, 1, "Name!"},
   };
   for (const Case& c : cases) EXPECT_EQ(RewardCaption(c.category, c.quantity, "Name", l10n), c.caption) << static_cast<int>(c.category);
+  // The brew's pop-up names the day's points, one too; an amount below one says nothing new.
+  EXPECT_EQ(BrewedPointsText(40, l10n), "earned 40");
+  EXPECT_EQ(BrewedPointsText(1, l10n), "earned 1");
+  EXPECT_EQ(BrewedPointsText(0, l10n), "");
+  EXPECT_EQ(BrewedPointsText(-5, l10n), "");
 }
 
 TEST(CauldronSceneRules, AnObjectIsScaledByItsTightestAxisAndCentredInTheBox) {

@@ -222,6 +222,7 @@ TEST_F(CauldronSceneTest, TheDailyRevealStartsOnTheStatusThatGrantsItAndARefusal
   EXPECT_EQ(Witch(), 2);
   RunFor(4);
   EXPECT_TRUE(s._currencyRewardController.Get()->gameObject()->transform()->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_EQ(Text(s._currencyRewardController.Get()->_rewardText), "earned 40");  // what the brew gave
   RunFor(2);
   EXPECT_EQ(View(), CT::Default);
   RunFor(2.1);
@@ -341,11 +342,14 @@ TEST_F(CauldronSceneTest, TheCountdownRunsOnTheClockAndTheBannerWaitsForTheDaily
   EXPECT_FALSE(countdown->_filledCauldronStatusSprite.Get()->activeSelf());
   Frame();
   EXPECT_EQ(countdown->_cauldronTimeRemainingTooltip.Get()->NonLocalizedString, "ready in 1d 1h");
+  EXPECT_EQ(Text(countdown->_timeText), "1d 1h");  // on the panel too, under its caption
   FeedStatus(5, 3, 7);
   RunFor(4.5);
   EXPECT_EQ(countdown->_cauldronTimeRemainingTooltip.Get()->NonLocalizedString, "ready in 1s");
+  EXPECT_EQ(Text(countdown->_timeText), "1s");
   RunFor(0.6);
   EXPECT_TRUE(countdown->_filledCauldronStatusSprite.Get()->activeSelf());
+  EXPECT_NE(Text(countdown->_timeText), "1s");
 
   CauldronBannerController& banner = *s._bannerController.Get();
   EXPECT_EQ(Text(banner._balanceText), "500 ZP");

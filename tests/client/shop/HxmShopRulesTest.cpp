@@ -139,6 +139,45 @@ TEST(HxmShopRulesTest, TileTextsFollowPriceReferralCountBonusBannerAndOwnership)
   EXPECT_EQ(HxmShopRules::Tile(Item(IC::Pack, 4, 900), 0, false, Localize).height, HxmShopRules::kPackTileHeight);
 }
 
+// What the panels' lookup answers for a key the string table lacks: nothing.
+std::string Shown(std::string_view key) {
+  static const std::map<std::string, std::string, std::less<>> texts = {
+      {"NAME_1", "Lantern Pet"}, {"BLURB_1", "It glows."}, {"GUI_SHOP_UNNAMED_ITEM", "Unnamed item"}, {"NAME_EMPTY", ""}};
+  const auto it = texts.find(key);
+  return it == texts.end() ? std::string() : it->second;
+}
+
+TEST(HxmShopRulesTest, AnItemWhoseTextIsMissingShowsItsFallbackNameNeverAKey) {
+  struct Case {
+    const char* nameKey;
+    const char* blurbKey;
+    const char* catalogueName;
+    const char* name;
+    const char* blurb;
+  };
+  const std::vector<Case> cases = {
+      {"NAME_1", "BLURB_1", "Pet 1", "Lantern Pet", "It glows."},
+      {"NAME_MISSING", "BLURB_MISSING", "Pet 1", "Pet 1", "Pet 1"},
+      {"", "", "Pet 1", "Pet 1", "Pet 1"},
+      {"NAME_EMPTY", "BLURB_1", "Pet 1", "Pet 1", "It glows."},
+      {"NAME_MISSING", "", "", "Unnamed item", "Unnamed item"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.nameKey) + "/" + c.blurbKey + "/" + c.catalogueName);
+    CommonItemData item = Item(IC::Pet, 1, 250);
+    item.l10nNameKey = c.nameKey;
+    item.l10nBlurbKey = c.blurbKey;
+    item.Name = c.catalogueName;
+    EXPECT_EQ(HxmShopRules::ItemName(item, Shown), c.name);
+    EXPECT_EQ(HxmShopRules::ItemBlurb(item, Shown), c.blurb);
+    EXPECT_EQ(HxmShopRules::Tile(item, 0, false, Shown).label, c.name);
+  }
+  // Without even the unnamed text, a mark and never an empty title.
+  CommonItemData bare = Item(IC::Pet, 1, 250);
+  bare.l10nNameKey.clear();
+  EXPECT_EQ(HxmShopRules::ItemName(bare, [](std::string_view) { return std::string(); }), "?");
+}
+
 TEST(HxmShopRulesTest, TheBuyButtonTakesTheFirstRuleThatApplies) {
   struct Case {
     const char* name;

@@ -75,7 +75,7 @@ TEST(PurchaseRulesTest, PricesOfManyPurchasesAreMultipliedIn64Bits) {
   // The missing amount of a refused purchase too.
   Home::Shop::ProductPurchaseResult result;
   result.Code = ResultCode::InsufficientFunds;
-  const auto dialog = PurchaseRules::ForResult(result, {&item, 3, nullptr, 1000, true}, Localize);
+  const auto dialog = PurchaseRules::ForResult(result, {&item, 3, nullptr, 1000, true, {}}, Localize);
   EXPECT_EQ(dialog.message, "short by 5999999000");
 }
 
@@ -93,7 +93,7 @@ TEST(PurchaseRulesTest, EachFailureCodeOpensItsDialogOrNothing) {
     const bool failure = code == 1 || code == 2 || code == 3 || code == 6 || code == 7 || code == 10;
     if (code == 4 || code == 5) continue;
     for (bool inShop : {true, false}) {
-      const auto dialog = PurchaseRules::ForResult(Result(static_cast<ResultCode>(code)), {&item, 1, nullptr, 0, inShop}, Localize);
+      const auto dialog = PurchaseRules::ForResult(Result(static_cast<ResultCode>(code)), {&item, 1, nullptr, 0, inShop, {}}, Localize);
       EXPECT_EQ(dialog.kind, failure ? Kind::Dialog : Kind::None) << code;
       if (!failure) {
         EXPECT_TRUE(dialog.sound.empty()) << code;
@@ -109,17 +109,17 @@ TEST(PurchaseRulesTest, EachFailureCodeOpensItsDialogOrNothing) {
 
 TEST(PurchaseRulesTest, NotEnoughPointsNamesTheMissingAmountInTheShopOnly) {
   const CommonItemData item = Item(5, 1, 200);
-  const auto shop = PurchaseRules::ForResult(Result(ResultCode::InsufficientFunds), {&item, 3, nullptr, 450, true}, Localize);
+  const auto shop = PurchaseRules::ForResult(Result(ResultCode::InsufficientFunds), {&item, 3, nullptr, 450, true, {}}, Localize);
   EXPECT_EQ(shop.kind, Kind::Dialog);
   EXPECT_EQ(shop.title, "GUI_NOT_ENOUGH_ZERA_POINTS");
   EXPECT_EQ(shop.message, "short by 150");
   EXPECT_EQ(shop.icon, Icon::NONE);
-  const auto home = PurchaseRules::ForResult(Result(ResultCode::InsufficientFunds), {&item, 3, nullptr, 450, false}, Localize);
+  const auto home = PurchaseRules::ForResult(Result(ResultCode::InsufficientFunds), {&item, 3, nullptr, 450, false, {}}, Localize);
   EXPECT_EQ(home.kind, Kind::None);
   EXPECT_EQ(home.sound, "Audio/UI/Error.wav");
   // With no item to price, both show the failure dialog of code 4.
   for (bool inShop : {true, false}) {
-    const auto none = PurchaseRules::ForResult(Result(ResultCode::InsufficientFunds), {nullptr, 3, nullptr, 450, inShop}, Localize);
+    const auto none = PurchaseRules::ForResult(Result(ResultCode::InsufficientFunds), {nullptr, 3, nullptr, 450, inShop, {}}, Localize);
     EXPECT_EQ(none.message, "GUI_FAILURE_PURCHASE_4");
   }
 }
@@ -166,7 +166,7 @@ TEST(PurchaseRulesTest, SuccessTextsFollowWhatWasGranted) {
        "got <b><color=yellow>SKIN</color></b>"},
   };
   for (const Case& c : cases) {
-    const auto dialog = PurchaseRules::ForResult(Result(ResultCode::Eligible, c.items), {c.confirmed, c.quantity, c.bought, 0, c.inShop}, Localize);
+    const auto dialog = PurchaseRules::ForResult(Result(ResultCode::Eligible, c.items), {c.confirmed, c.quantity, c.bought, 0, c.inShop, {}}, Localize);
     EXPECT_EQ(dialog.kind, c.kind) << c.what;
     EXPECT_EQ(dialog.message, c.message) << c.what;
     EXPECT_EQ(dialog.sound, "Audio/UI/PurchaseSound.wav") << c.what;
@@ -175,6 +175,27 @@ TEST(PurchaseRulesTest, SuccessTextsFollowWhatWasGranted) {
       EXPECT_EQ(dialog.icon, Icon::DEFAULT) << c.what;
     }
   }
+}
+
+// A missing item text never reaches the dialog as its key: the item's name falls back to the
+// catalogue's, as on the tiles, while the dialog's own texts keep their lookup.
+TEST(PurchaseRulesTest, AnItemWithoutItsTextIsNamedByTheCatalogueInTheResult) {
+  using PI = Home::Shop::ProductItem;
+  CommonItemData skin = Item(1, 1, 250);
+  skin.Category = IC::CharacterSkin;
+  skin.l10nNameKey = "SKIN_MISSING";
+  skin.Name = "Moth Cloak";
+  CommonItemData pack = skin;
+  pack.IsPack = true;
+  pack.PackId = pack.id;
+  pack.Name = "Lantern Pack";
+  const HxmShopRules::Localize itemText = [](std::string_view) { return std::string(); };
+  const auto named = PurchaseRules::ForResult(Result(ResultCode::Eligible, {PI{IC::CharacterSkin, 101, 1}}),
+                                              {&skin, 1, nullptr, 0, true, itemText}, Localize);
+  EXPECT_EQ(named.message, "got <b><color=yellow>Moth Cloak</color></b>");
+  EXPECT_EQ(named.title, "GUI_CONGRATULATIONS");
+  const auto packed = PurchaseRules::ForResult(Result(ResultCode::Eligible, {PI{IC::Potion, 1, 1}}), {nullptr, 1, &pack, 0, true, itemText}, Localize);
+  EXPECT_EQ(packed.message, "pack Lantern Pack");
 }
 
 }  // namespace

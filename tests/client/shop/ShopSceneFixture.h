@@ -82,6 +82,11 @@ struct ShopSceneFixture : testsupport::ScreenFixture {
   // `shopData`: the shop catalogue; `collaborators`: the account's seams (none: its stand-ins).
   explicit ShopSceneFixture(const json& shopData = FixtureShop(), AccountCollaborators collaborators = {}) {
     content.AddCatalog("ShopData", {{"shop", shopData}});
+    // The catalogue's texts are in the string table, each reading as its key.
+    for (const auto& [list, entries] : shopData.items())
+      for (const json& entry : entries)
+        for (const char* field : {"l10nNameKey", "l10nBlurbKey"})
+          if (entry.contains(field) && entry[field].is_string()) localization->Set(entry[field].get<std::string>(), entry[field].get<std::string>());
     content.AddCatalog("CatalogOfPacks", FixturePacks());
     HomeServices& home = Service::Home();
     home.ApplicationService().SetIsServiceInitializationComplete(true);

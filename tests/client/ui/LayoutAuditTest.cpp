@@ -1,5 +1,7 @@
 // The layout audit on hand-built canvases: which objects count as panels, when two of them
-// overlap, which texts overflow and which images lack their sprite.
+// overlap, which texts overflow or are cut inside a word or are keys, which images lack their
+// sprite, which controls cover their labels or sit under another canvas's panel, and which
+// grounds let text show through.
 
 #include "client/ui/LayoutAudit.h"
 
@@ -8,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/text/FontLibrary.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/client/ui/ScreenCanvas.h"
@@ -36,6 +40,11 @@ struct LayoutAuditTest : uitest::ScreenCanvasFixture {
     GameObject& object = testsupport::PlaceRect(name, corner, size, *canvas->transform());
     object.AddComponent<platform::Image>();
     return object;
+  }
+  static void Move(GameObject& object, Vector2 corner, Vector2 size) {
+    auto* rect = object.GetComponent<platform::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(corner);
   }
   platform::TextLabel& Label(GameObject& parent, const std::string& text, Vector2 size, bool wrap) {
     GameObject& object = testsupport::PlaceRect("Label", {0, 0}, size, *parent.transform());
@@ -135,6 +144,104 @@ TEST_F(LayoutAuditTest, AnImageWhoseSpriteTheAtlasLacksIsNamed) {
   EXPECT_EQ(Lines(LayoutFinding::Kind::MissingSprite, options), std::vector<std::string>{"Canvas/Panel"});
   // Without an atlas to ask there is nothing to check.
   EXPECT_TRUE(Lines(LayoutFinding::Kind::MissingSprite).empty());
+}
+
+TEST_F(LayoutAuditTest, AKeyOrALanguagePrefixIsNeverAShownText) {
+  struct Case {
+    const char* text;
+    bool key;
+  };
+  for (const Case& c : {Case{"GUI_PLAY_BUTTON", true}, Case{"en:", true}, Case{"en:GUI_PLAY", true}, Case{"??:ITEM_PET_1", true},
+                        Case{"Play", false}, Case{"OK", false}, Case{"HP_", false}, Case{"Time: 12:30", false},
+                        Case{"at 10:30", false}, Case{"500 ZP", false}, Case{"en: route", false}}) {
+    EXPECT_EQ(LooksLikeAKey(c.text), c.key) << c.text;
+  }
+  GameObject& panel = Panel("Panel", {0, 0}, {400, 400});
+  Label(panel, "en:", {200, 40}, false);
+  EXPECT_EQ(Lines(LayoutFinding::Kind::RawKey), std::vector<std::string>{"Canvas/Panel/Label"});
+}
+
+TEST_F(LayoutAuditTest, ATextCutInsideAWordIsNamedAndOneCutBetweenWordsIsNot) {
+  GameObject& panel = Panel("Panel", {0, 0}, {400, 400});
+  struct Case {
+    const char* text;
+    Vector2 size;
+    bool wrap;
+    platform::TextOverflowMode mode;
+    bool cut;
+  };
+  using M = platform::TextOverflowMode;
+  const Case cases[] = {
+      {"Character", {200, 40}, true, M::Overflow, false},
+      {"Character", {60, 80}, true, M::Overflow, true},            // "Characte" / "r"
+      {"Sound is on", {75, 80}, true, M::Overflow, false},        // wraps between the words
+      {"The Baker's Apprentice", {120, 30}, false, M::Ellipsis, true},
+      {"Fits whole", {200, 30}, false, M::Ellipsis, false},
+  };
+  for (const Case& c : cases) {
+    platform::TextLabel& label = Label(panel, c.text, c.size, c.wrap);
+    label.SetOverflowMode(c.mode);
+    EXPECT_EQ(Lines(LayoutFinding::Kind::TextCut).size(), c.cut ? 1u : 0u) << c.text << " in " << c.size.x;
+    GameObject::DestroyImmediate(label.gameObject());
+  }
+}
+
+TEST_F(LayoutAuditTest, ASliderOverItsOwnLabelIsNamed) {
+  GameObject& panel = Panel("Settings", {0, 0}, {600, 400});
+  Label(panel, "Music", {200, 40}, false);
+  GameObject& slider = testsupport::PlaceRect("MusicSlider", {250, 0}, {300, 40}, *panel.transform());
+  slider.AddComponent<platform::Image>();
+  slider.AddComponent<platform::Slider>();
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::ControlOverLabel).empty());
+  // Moved left, it covers the label's text.
+  Move(slider, {20, 0}, {300, 40});
+  EXPECT_EQ(Lines(LayoutFinding::Kind::ControlOverLabel), std::vector<std::string>{"Canvas/Settings/MusicSlider"});
+}
+
+TEST_F(LayoutAuditTest, AControlPartlyUnderAnotherCanvasIsNamedUnlessThatCanvasDimsIt) {
+  GameObject& home = Panel("Home", {0, 0}, {800, 600});
+  GameObject& button = testsupport::PlaceRect("SettingsButton", {700, 500}, {80, 80}, *home.transform());
+  button.AddComponent<platform::Image>();
+  button.AddComponent<platform::Button>();
+  GameObject& popups = GameObject::Create("Popups");
+  popups.AddComponent<platform::Canvas>()->SetSortingOrder(10);
+  popups.GetOrAddComponent<platform::RectTransform>();
+  GameObject& close = testsupport::PlaceRect("CloseX", {740, 540}, {60, 60}, *popups.transform());
+  close.AddComponent<platform::Image>();
+  EXPECT_EQ(Lines(LayoutFinding::Kind::CoveredControl), std::vector<std::string>{"Canvas/Home/SettingsButton"});
+  // A dim over the whole screen on the popup's canvas: the button is covered on purpose.
+  GameObject& dim = testsupport::PlaceRect("Dim", {0, 0}, {800, 600}, *popups.transform());
+  dim.AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.6f});
+  dim.transform()->SetSiblingIndex(0);
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::CoveredControl).empty());
+  // A popup of the button's own canvas is in the way just the same.
+  GameObject::DestroyImmediate(&popups);
+  Panel("SettingsPopup", {720, 520}, {80, 80});
+  EXPECT_EQ(Lines(LayoutFinding::Kind::CoveredControl), std::vector<std::string>{"Canvas/Home/SettingsButton"});
+  // A button that cannot be pressed is not in the way.
+  button.GetComponent<platform::Button>()->SetInteractable(false);
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::CoveredControl).empty());
+}
+
+TEST_F(LayoutAuditTest, ATranslucentGroundOverAnotherPanelsTextIsNamed) {
+  GameObject& login = Panel("Login", {0, 0}, {400, 300});
+  Label(login, "Sign in", {200, 40}, false);
+  GameObject& popups = GameObject::Create("Popups");
+  popups.AddComponent<platform::Canvas>()->SetSortingOrder(10);
+  popups.GetOrAddComponent<platform::RectTransform>();
+  GameObject& register_ = testsupport::PlaceRect("RegisterPanel", {0, 0}, {300, 300}, *popups.transform());
+  auto* ground = register_.AddComponent<platform::Image>();
+  struct Case {
+    float alpha;
+    bool seeThrough;
+  };
+  for (const Case& c : {Case{1.0f, false}, Case{0.92f, false}, Case{0.85f, true}, Case{0.5f, true}}) {
+    ground->SetColor({0.1f, 0.1f, 0.1f, c.alpha});
+    EXPECT_EQ(Lines(LayoutFinding::Kind::SeeThrough).size(), c.seeThrough ? 1u : 0u) << c.alpha;
+  }
+  // A full-screen dim is meant to let what is under it show.
+  Move(register_, {0, 0}, {800, 600});
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::SeeThrough).empty());
 }
 
 }  // namespace

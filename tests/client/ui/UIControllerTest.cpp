@@ -189,6 +189,16 @@ TEST_F(UIControllerTest, TextsComeFromTheLocalizationWithArgumentsSubstituted) {
   EXPECT_EQ(opener->l10nStyle("GUI_ONE", "plain"), "plain");
 }
 
+// A field a player reads never shows a key: a missing text is empty (the field's own fallback
+// goes there) and is logged once however often the field redraws.
+TEST_F(UIControllerTest, AShownTextOfAMissingKeyIsEmptyAndLoggedOnce) {
+  localization->Set({{"GUI_SHOWN_ONE", "Shown"}});
+  EXPECT_EQ(opener->l10nShown("GUI_SHOWN_ONE"), "Shown");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(opener->l10nShown("GUI_SHOWN_MISSING"), "");
+  EXPECT_EQ(EngineLogCount("No text for the key \"GUI_SHOWN_MISSING\""), 1u);
+  EXPECT_EQ(EngineLogCount("GUI_SHOWN_ONE"), 0u);
+}
+
 TEST_F(UIControllerTest, SoundsPlayAtPitchOneEvenWhenRandomized) {
   opener->PlaySound("Audio/UI/ClickSound.wav", true);
   opener->PlaySound("Audio/UI/Error.wav");
