@@ -72,7 +72,13 @@ void BuildRoleReveal(platform::GameObject& root) {
                              .GetComponent<platform::Image>();
     s.roleSprite = Box("Role", *object.transform(), {0, 15}, {60, 60}, UiPalette::Neutral).GetComponent<platform::Image>();
     s.xpText = Label("XP", *object.transform(), {0, -50}, {80, 30}, 16);
+    // Over the slot, on the backdrop, where it reads whatever colour the slot is.
+    s.captionText = Label("Caption", *object.transform(), {0, 84}, {84, 24}, 16);
   }
+  // Each row's title over its five slots' captions.
+  constexpr float kRowX = 2.0f * 88.0f + 44.0f;
+  player->curseScrollsTitle = Label("CurseScrollsTitle", *scrolls.transform(), {-kRowX, 114}, {430, 30}, 22);
+  player->blessingScrollsTitle = Label("BlessingScrollsTitle", *scrolls.transform(), {kRowX, 114}, {430, 30}, 22);
   platform::GameObject& trinket = platform::GameObject::Create("Trinket", *strip.transform());
   Rect(trinket, {620, 120}, {200, 200});
   player->trinketGO = &trinket;
@@ -81,6 +87,7 @@ void BuildRoleReveal(platform::GameObject& root) {
   player->trinketOpen = &Box("Open", *trinket.transform(), {0, 0}, {160, 160}, UiPalette::Accent);
   player->trinketRole = &Box("Role", *trinket.transform(), {0, 0}, {80, 80}, UiPalette::Neutral);
   player->trinketIncreaseText = Label("Increase", *trinket.transform(), {0, -110}, {200, 40}, 28);
+  player->trinketCaptionText = Label("Caption", *trinket.transform(), {0, 110}, {200, 36}, 24);
 }
 
 void BuildSequence(platform::GameObject& root) {

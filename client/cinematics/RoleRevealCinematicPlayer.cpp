@@ -10,6 +10,7 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/CatalogSupport.h"
+#include "client/shell/catalogs/HomeTrinketService.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
@@ -41,6 +42,8 @@ void RoleRevealCinematicPlayer::Start() {
         [this](const std::vector<int32_t>& consumed) { HandleScrollsConsumed(consumed); });
   }
   if (trinketIncreaseText) trinketIncreaseText->gameObject()->SetActive(false);
+  // The trinket's role has no picture until the scrolls and the trinket are set up.
+  SetActive(trinketRole, false);
   for (RoleRevealScrollSlot& slot : scrollObjList) SetActive(slot.object, false);
   if (IsRanked()) {
     SetActive(trinketOpen, false);
@@ -113,9 +116,10 @@ void RoleRevealCinematicPlayer::SetRole(Role role) {
   if (IsRanked() && timeline) timeline->Resume();
 }
 
-void RoleRevealCinematicPlayer::ShowSlot(int slot, bool increase) {
+void RoleRevealCinematicPlayer::ShowSlot(int slot, bool increase, const char* captionKey) {
   RoleRevealScrollSlot& s = scrollObjList[static_cast<size_t>(slot)];
   if (s.backgroundSprite) s.backgroundSprite->SetColor(increase ? kIncreaseScrollColor : kDecreaseScrollColor);
+  if (s.captionText) s.captionText->SetText(l10n(captionKey));
   SetActive(s.object, true);
 }
 
@@ -131,6 +135,8 @@ void RoleRevealCinematicPlayer::HandleScrollsConsumed(const std::vector<int32_t>
     platform::PlatformLog(platform::LogLevel::Warning, "RoleReveal - Got more scrolls consumed than objects to show them");
     return;
   }
+  if (curseScrollsTitle) curseScrollsTitle->SetText(l10n(kCurseScrollsTitle));
+  if (blessingScrollsTitle) blessingScrollsTitle->SetText(l10n(kBlessingScrollsTitle));
   int curseSlot = 0, blessingSlot = kFirstBlessingSlot;
   for (const Scroll& scroll : equipped) {
     int& next = scroll.m_bIsIncrease ? blessingSlot : curseSlot;
@@ -139,7 +145,7 @@ void RoleRevealCinematicPlayer::HandleScrollsConsumed(const std::vector<int32_t>
     const int slot = next++;
     RoleRevealScrollSlot& s = scrollObjList[static_cast<size_t>(slot)];
     if (s.xpText) s.xpText->SetText("+" + std::to_string(scroll.m_bIsIncrease ? 3000 : 1000) + " XP");
-    ShowSlot(slot, scroll.m_bIsIncrease);
+    ShowSlot(slot, scroll.m_bIsIncrease, scroll.m_bIsIncrease ? kBlessedScrollCaption : kCursedScrollCaption);
     if (std::find(consumed.begin(), consumed.end(), scroll.m_id) != consumed.end())
       TriggerConsumeAnim(BASE_DELAY_OF_CONSUMING_SCROLL + ADDITIONAL_DELAY_OF_CONSUMING_SCROLL * static_cast<float>(slot), slot);
   }
@@ -155,7 +161,7 @@ void RoleRevealCinematicPlayer::HandleScrollsConsumed(const std::vector<int32_t>
                   : 0;
     const bool unlocked = (increase ? slot - kFirstBlessingSlot : slot) < owned;
     if (s.roleSprite) s.roleSprite->SetColor(unlocked ? kNoSelectionColor : kLockedColor);
-    ShowSlot(slot, increase);
+    ShowSlot(slot, increase, unlocked ? kEmptySlotCaption : kLockedSlotCaption);
   }
   if (user)
     for (int32_t id : consumed) user->ConsumeScroll(id);
@@ -168,11 +174,20 @@ void RoleRevealCinematicPlayer::SetupTrinket() {
     GameSimulation* sim = Gamewise::GetCurrentGameSim();
     return !sim || sim->consumedScrollIDs.Data().empty();
   }();
-  if (user && user->Inventory().OwnsTrinket()) {
+  const bool ownsTrinket = user && user->Inventory().OwnsTrinket();
+  if (trinketCaptionText) trinketCaptionText->SetText(l10n(ownsTrinket ? kTrinketCaption : kLockedTrinketCaption));
+  if (ownsTrinket) {
     if (noneConsumed) TriggerAnimState(3.5f, 2);
-    if (trinketIncreaseText) trinketIncreaseText->SetText(std::to_string(user->Inventory().GetTrinket().Level) + "x");
+    SetActive(trinketRole, true);
+    if (trinketIncreaseText) {
+      // The trinket service's total increase, of the inventory's trinket read here.
+      trinketIncreaseText->SetText(HomeTrinketService::IncreaseText(user->Inventory().GetTrinket().CalculateLots()) + "x");
+      trinketIncreaseText->gameObject()->SetActive(true);
+    }
   } else {
     SetActive(trinketGO, true);
+    // No trinket, no role on it: the chained trinket shows alone, not over an empty picture.
+    SetActive(trinketRole, false);
     if (trinketIncreaseText) trinketIncreaseText->SetText({});
     TriggerAnimState(3.5f, 2);
     SetActive(trinketClosed, true);

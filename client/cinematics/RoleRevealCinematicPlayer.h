@@ -33,6 +33,8 @@ struct RoleRevealScrollSlot {
   platform::Ref<platform::TextLabel> xpText;
   platform::Ref<platform::Image> backgroundSprite;
   platform::Ref<platform::Image> roleSprite;
+  // What the slot holds, in a word: a blessed or cursed scroll, an empty slot or a locked one.
+  platform::Ref<platform::TextLabel> captionText;
   // On the background's parent: plays the consume animation ("State").
   platform::Ref<platform::Animator> animator;
 };
@@ -49,6 +51,15 @@ class RoleRevealCinematicPlayer final : public CinematicPlayer {
   static constexpr platform::Color kDecreaseScrollColor{0.45f, 0.25f, 0.55f, 1};
   static constexpr platform::Color kNoSelectionColor{0.3f, 0.3f, 0.3f, 1};
   static constexpr platform::Color kLockedColor{0.12f, 0.12f, 0.12f, 1};
+  // The captions of the slots and of the trinket.
+  static constexpr const char* kCurseScrollsTitle = "CINE_ROLE_REVEAL_CURSED_SCROLLS";
+  static constexpr const char* kBlessingScrollsTitle = "CINE_ROLE_REVEAL_BLESSED_SCROLLS";
+  static constexpr const char* kBlessedScrollCaption = "CINE_ROLE_REVEAL_SCROLL_BLESSED";
+  static constexpr const char* kCursedScrollCaption = "CINE_ROLE_REVEAL_SCROLL_CURSED";
+  static constexpr const char* kEmptySlotCaption = "CINE_ROLE_REVEAL_SCROLL_EMPTY";
+  static constexpr const char* kLockedSlotCaption = "CINE_ROLE_REVEAL_SCROLL_LOCKED";
+  static constexpr const char* kTrinketCaption = "CINE_ROLE_REVEAL_TRINKET";
+  static constexpr const char* kLockedTrinketCaption = "CINE_ROLE_REVEAL_TRINKET_LOCKED";
 
   RoleRevealCinematicPlayer();
 
@@ -59,10 +70,14 @@ class RoleRevealCinematicPlayer final : public CinematicPlayer {
   platform::Ref<CinematicTextPlayer> roleTextPlayer;
   platform::Ref<platform::TimelineDirector> timeline;
   std::array<RoleRevealScrollSlot, MAX_SCROLLS> scrollObjList;
+  // Over the curse and the blessing slots: what the two rows are. Empty until the slots show.
+  platform::Ref<platform::TextLabel> curseScrollsTitle, blessingScrollsTitle;
   platform::Ref<platform::GameObject> trinketOpen, trinketClosed, trinketRole;
   platform::Ref<platform::Animator> trinketAnimator;
   platform::Ref<platform::TextLabel> trinketIncreaseText;
   platform::Ref<platform::GameObject> trinketGO;
+  // Over the trinket: the player's trinket, or the locked one of an account without one.
+  platform::Ref<platform::TextLabel> trinketCaptionText;
   std::shared_ptr<const RoleRevealCinematicData> roleRevealCinematic;
   // The scene's card (character, silhouette, texts) and its scrolls with the trinket. Neither
   // shows during name picking, where the interface asks for a name; the card also gives way
@@ -98,7 +113,7 @@ class RoleRevealCinematicPlayer final : public CinematicPlayer {
   platform::Routine AnimStateAfter(float delay, int state);
   platform::Routine ConsumeAfter(float delay, int scrollPos);
   platform::Routine Emulate(Role role);
-  void ShowSlot(int slot, bool increase);
+  void ShowSlot(int slot, bool increase, const char* captionKey);
 
   platform::SubscriptionSet subscriptions_;
 };

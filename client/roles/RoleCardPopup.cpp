@@ -13,10 +13,6 @@
 #include "rules/roles/RoleExtensions.h"
 #include "rules/roles/SharedRoleData.h"
 
-namespace {
-
-}  // namespace
-
 namespace RoleCardPopupRules {
 
 Route OnRoleClick(const RoleClickData& click, std::optional<Role> openRole, bool hasTemplate) {
@@ -34,6 +30,13 @@ Route OnRoleClick(const RoleClickData& click, std::optional<Role> openRole, bool
   return route;
 }
 
+platform::Color BackgroundColor(platform::Color factionColor) {
+  constexpr platform::Color kGround{0.1f, 0.1f, 0.13f, 1};
+  constexpr float kHue = 0.4f;
+  auto mix = [](float ground, float hue) { return ground + (hue - ground) * kHue; };
+  return {mix(kGround.r, factionColor.r), mix(kGround.g, factionColor.g), mix(kGround.b, factionColor.b), 1};
+}
+
 }  // namespace RoleCardPopupRules
 
 // ---- background -------------------------------------------------------------------------
@@ -41,9 +44,8 @@ Route OnRoleClick(const RoleClickData& click, std::optional<Role> openRole, bool
 void RoleCardPopupPanelBackground::SetFaction(FactionType faction) {
   currentFaction = faction;
   if (!stillBackgroundImage) return;
-  platform::Color color = ExtensionMethods::ParseColor(std::string(ClientRoleExtensions::GetFactionColor(faction)));
-  color.a = 0.4f;
-  stillBackgroundImage->SetColor(color);
+  stillBackgroundImage->SetColor(RoleCardPopupRules::BackgroundColor(
+      ExtensionMethods::ParseColor(std::string(ClientRoleExtensions::GetFactionColor(faction)))));
 }
 
 // ---- the card ---------------------------------------------------------------------------

@@ -31,6 +31,11 @@ struct Route {
 // What a role click does to the popup; `openRole` is the open popup's role, none when closed.
 Route OnRoleClick(const RoleClickData& click, std::optional<Role> openRole, bool hasTemplate);
 
+// The card's ground for a faction's colour: the faction's hue over the card's dark ground,
+// opaque, so that what the card covers (the name tags of the town) never shows through its text,
+// and the role's name, in the faction's full colour, still stands out from it.
+platform::Color BackgroundColor(platform::Color factionColor);
+
 }  // namespace RoleCardPopupRules
 
 class RoleCardPopupPanelBackground final : public UIController {

@@ -59,6 +59,54 @@ TEST_F(RoleRevealCinematicTest, EquippedScrollsTakeTheirSlotsAndAConsumedOneAnim
   EXPECT_EQ(State(reveal->trinketAnimator), 2) << "without a trinket the chained one opens after 3.5 s";
 }
 
+// Without art every slot looks alike, so each says what it holds, and a trinket shows no role
+// picture it does not have.
+TEST_F(RoleRevealCinematicTest, EverySlotAndTheTrinketSayWhatTheyHold) {
+  auto& account = Service::Home().UserService().UserInfo();
+  account.DecreaseScrollEquip1 = 11;
+  account.IncreaseScrollEquip1 = 30;
+  Service::Home().UserService().Inventory().SetAmount(ItemTypeCategory::AccountItem,
+                                                      UserInventory::CURSED_SCROLL_EQUIP_SLOTS_ACCOUNT_ITEM, 2);
+  Show(GamePhase::PICK_NAMES);
+  RoleRevealCinematicPlayer* reveal = Start();
+  ASSERT_NE(reveal, nullptr);
+  EXPECT_FALSE(reveal->trinketRole->activeSelf()) << "no role picture before the trinket is set up";
+  EXPECT_EQ(reveal->curseScrollsTitle->text(), "");
+  GameModelWrites::Of(Sim().consumedScrollIDs).ForceSet({});
+  EXPECT_EQ(reveal->curseScrollsTitle->text(), "Cursed scrolls");
+  EXPECT_EQ(reveal->blessingScrollsTitle->text(), "Blessed scrolls");
+  const struct {
+    int slot;
+    const char* caption;
+  } kCaptions[] = {{0, "Cursed"}, {1, "Empty"}, {2, "Locked"}, {4, "Locked"}, {5, "Blessed"}, {6, "Locked"}, {9, "Locked"}};
+  for (const auto& c : kCaptions) {
+    const RoleRevealScrollSlot& slot = reveal->scrollObjList[static_cast<size_t>(c.slot)];
+    ASSERT_NE(slot.captionText, nullptr);
+    EXPECT_EQ(slot.captionText->text(), c.caption) << "slot " << c.slot;
+  }
+  EXPECT_TRUE(reveal->trinketGO->activeSelf());
+  EXPECT_FALSE(reveal->trinketRole->activeSelf()) << "without a trinket there is no role on it";
+  EXPECT_EQ(reveal->trinketCaptionText->text(), "No trinket yet");
+}
+
+TEST_F(RoleRevealCinematicTest, AnOwnedTrinketShowsItsRoleAndTheLotteryIncreaseItGives) {
+  UserInventory& inventory = Service::Home().UserService().Inventory();
+  inventory.SetAmount(ItemTypeCategory::AccountFeature, UserInventory::TRINKET_ACCOUNT_FEATURE_ID, 1);
+  Trinket trinket;
+  trinket.Level = 5;
+  trinket.Tier = 1;
+  inventory.SetTrinket(trinket);
+  Show(GamePhase::PICK_NAMES);
+  RoleRevealCinematicPlayer* reveal = Start();
+  ASSERT_NE(reveal, nullptr);
+  GameModelWrites::Of(Sim().consumedScrollIDs).ForceSet({});
+  EXPECT_TRUE(reveal->trinketRole->activeSelf());
+  EXPECT_EQ(reveal->trinketCaptionText->text(), "Your trinket");
+  // Level 5 and tier 1 are 45 lots: 1 + 4.5 times the chance, not the level.
+  EXPECT_EQ(reveal->trinketIncreaseText->text(), "5.5x");
+  EXPECT_TRUE(reveal->trinketIncreaseText->gameObject()->activeSelf());
+}
+
 TEST_F(RoleRevealCinematicTest, MoreConsumedThanEquippedShowsNothing) {
   Show(GamePhase::PICK_NAMES);
   RoleRevealCinematicPlayer* reveal = Start();

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "client/shell/ClientRoleExtensions.h"
+#include "foundation/extensions/ClientExtensions.h"
+#include "platform/core/EnumNames.h"
 #include "rules/roles/RoleExtensions.h"
 #include "rules/roles/SharedRoleData.h"
 #include "tests/client/roles/RolesTestSupport.h"
@@ -120,6 +123,25 @@ TEST_F(RoleCardPopupTest, OnePopupAtATimeShowsTheClickedRolesCatalogueCard) {
   Frame();
   EXPECT_EQ(OpenPopups(), 0u) << "a second click on the role closes it";
   EXPECT_FALSE(popups->IsRoleCardPopupOpen);
+}
+
+// The popup opens over the town and its name tags: its ground hides them whatever the faction,
+// and is darker than the faction's colour, which the role's name is written in.
+TEST_F(RoleCardPopupTest, TheCardsGroundIsOpaqueAndDarkerThanItsFactionsColour) {
+  ASSERT_NE(container, nullptr);
+  for (Role role : {Role::TAVERNKEEPER, Role::HEXMASTER, Role::JESTER, Role::SERIALKILLER}) {
+    RoleClick(role);
+    Frame();
+    ASSERT_EQ(Shown(), role);
+    RoleCardPopupPanel* card = container->roleCardPopupControllerInstance()->roleCardPopupPanel.Get();
+    const platform::Color ground = card->rolecardBG->stillBackgroundImage->color();
+    EXPECT_GE(ground.a, 0.9f) << platform::EnumToString(role);
+    const platform::Color faction = ExtensionMethods::ParseColor(
+        std::string(ClientRoleExtensions::GetFactionColor(RoleExtensions::GetFaction(role))));
+    EXPECT_LT(ground.r + ground.g + ground.b, faction.r + faction.g + faction.b) << platform::EnumToString(role);
+    RoleClick(role);
+    Frame();
+  }
 }
 
 TEST_F(RoleCardPopupTest, APlayerClickTheNamePickingAndTheCloseButtonCloseIt) {
