@@ -50,11 +50,7 @@ struct KnownFailure {
   const char* phase;
   const char* part;
 };
-const std::vector<KnownFailure> kKnownFailures = {
-    // The role card's ground is its faction's colour at 40%, over the name tags; it wants an
-    // opaque ground under the tint.
-    {"day+popup-role-card", "see-through panel: GameCanvasManager/MobileRoleCardPopupElementsCanvas/RoleCardPopupElementsPanel/Hud/RoleCardPopup/RoleCardPopupPanel"},
-};
+const std::vector<KnownFailure> kKnownFailures = {};
 
 class LayoutAuditGameTest : public e2e::InProcessFixture {
  protected:
