@@ -1,5 +1,7 @@
 #include "client/chat/ChatRowKinds.h"
 
+#include <type_traits>
+
 #include "client/chat/ChatGame.h"
 #include "client/ui/MentionsProvider.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +16,12 @@ namespace ChatRowKindsDetail {
 namespace {
 
 void Warn(const std::string& text) { platform::PlatformLog(platform::LogLevel::Warning, text); }
+
+// The icon in front of a line, in the line's colour.
+void TintIcon(BaseChatImagePoolItem& row) {
+  const auto& c = row.ChatColor();
+  if (row.ItemImage) row.ItemImage->SetColor({c[0], c[1], c[2], c[3]});
+}
 
 }  // namespace
 
@@ -33,6 +41,8 @@ void ChatLineRow<Base>::ApplyStyle(const ChatLogEntryBase& entry) {
   } else {
     this->SetChatStyle(this->chatStyleKey);
   }
+  // A row with an icon in front shows it in the line's colour.
+  if constexpr (std::is_base_of_v<BaseChatImagePoolItem, Base>) TintIcon(*this);
 }
 
 template <typename Base>
@@ -181,8 +191,7 @@ void HudClientFeedbackPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
   }
   if (ItemImage) ItemImage->SetSprite(ChatRowSprite(icon));
   ApplyLocalizedStyle(id);
-  const Color4& c = ChatColor();
-  if (ItemImage) ItemImage->SetColor({c[0], c[1], c[2], c[3]});
+  ChatRowKindsDetail::TintIcon(*this);
 }
 
 void HudCustomTextPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
@@ -192,8 +201,7 @@ void HudCustomTextPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
   } else {
     ReapplyColor();
   }
-  const Color4& c = ChatColor();
-  if (ItemImage) ItemImage->SetColor({c[0], c[1], c[2], c[3]});
+  ChatRowKindsDetail::TintIcon(*this);
 }
 
 void HudCustomLookupPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
@@ -219,4 +227,5 @@ void HudDayNightPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
 void HudTargetSelectionPoolItem::ApplyStyle(const ChatLogEntryBase& entry) {
   const auto* target = dynamic_cast<const ChatLogTargetSelectionFeedbackEntry*>(&entry);
   SetChatStyle(target && target->menuChoiceType == MenuChoiceType::Vote ? chatStyleKey2 : chatStyleKey);
+  ChatRowKindsDetail::TintIcon(*this);
 }

@@ -209,7 +209,8 @@ class HudDayNightPoolItem final : public ChatRow<BaseChatPoolItem, PoolRowKinds:
   void ApplyStyle(const ChatLogEntryBase& entry) override;
 };
 
-class HudTargetSelectionPoolItem final : public ChatRow<BaseChatPoolItem, PoolRowKinds::kTargetSelection> {
+// A chosen target or a vote: a system line, with the notice icon in front like the others.
+class HudTargetSelectionPoolItem final : public ChatRow<BaseChatImagePoolItem, PoolRowKinds::kTargetSelection> {
  public:
   std::string chatStyleKey2;
 
@@ -218,7 +219,7 @@ class HudTargetSelectionPoolItem final : public ChatRow<BaseChatPoolItem, PoolRo
 };
 
 class HudFactionTargetSelectionPoolItem final
-    : public ChatRow<BaseChatPoolItem, PoolRowKinds::kFactionTargetSelection> {};
+    : public ChatRow<BaseChatImagePoolItem, PoolRowKinds::kFactionTargetSelection> {};
 class HudTrialVotePoolItem final : public ChatRow<BaseChatPoolItem, PoolRowKinds::kTrialVote> {};
 class HudTrialVerdictPoolItem final : public ChatRow<BaseChatPoolItem, PoolRowKinds::kTrialVerdict> {};
 class HudTrialsRemainingPoolItem final : public ChatRow<BaseChatPoolItem, PoolRowKinds::kTrialsRemaining> {};

@@ -166,11 +166,11 @@ void RegisterRowTemplates() {
   RegisterRow<HudClientFeedbackPoolItem>(K::FeedbackItem, {"", "", Extra::Icon});
   RegisterRow<HudVoteToRepickPoolItem>(K::VoteToRepickItem, {"system"});
   RegisterRow<HudVoteToStartPoolItem>(K::VoteToStartItem, {"system"});
-  RegisterRow<HudTargetSelectionPoolItem>(K::TargetSelectionItem, {"ability", "vote"});
-  RegisterRow<HudTargetSelectionPoolItem>(K::TargetSelectionLogItem, {"ability", "vote"});
-  RegisterRow<HudFactionTargetSelectionPoolItem>(K::FactionTargetSelectionItem, {"ability"});
+  RegisterRow<HudTargetSelectionPoolItem>(K::TargetSelectionItem, {"ability", "vote", Extra::Icon});
+  RegisterRow<HudTargetSelectionPoolItem>(K::TargetSelectionLogItem, {"ability", "vote", Extra::Icon});
+  RegisterRow<HudFactionTargetSelectionPoolItem>(K::FactionTargetSelectionItem, {"ability", "", Extra::Icon});
   RegisterRow<HudDayNightPoolItem>(K::DayNightItem, {"day", "night", Extra::DayNight});
-  RegisterRow<HudTargetSelectionPoolItem>(K::TrialVoteItem, {"ability", "vote"});
+  RegisterRow<HudTargetSelectionPoolItem>(K::TrialVoteItem, {"ability", "vote", Extra::Icon});
   RegisterRow<HudTrialVotePoolItem>(K::FinalTrialVoteItem, {"vote"});
   RegisterRow<HudTrialVotePoolItem>(K::FinalTrialVoteLogItem, {"vote"});
   RegisterRow<HudJudgmentVotePoolItem>(K::JudgmentVoteItem, {"vote"});

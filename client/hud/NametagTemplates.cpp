@@ -67,7 +67,11 @@ void BuildNametagPanel(GameObject& root) {
   GameObject* tagObject = platform::Templates::Instantiate(kTagKey, object.transform());
   auto* panel = object.AddComponent<HudNametagPanel>();
   panel->tagTemplate = tagObject ? tagObject->GetComponent<HudNametag>() : nullptr;
+}
 
+// The own name heads the role card, so it shows while the card does: in the lobby the player's
+// figure already carries the name, and a second one over an empty corner reads as a stray.
+void BuildOwnName(GameObject& root) {
   platform::TextLabel* own = TemplateParts::Label(root, "HudNametagController", {0, -560}, {400, 40});
   own->gameObject()->AddComponent<HudNametagController>()->nameText = own;
 }
@@ -76,6 +80,7 @@ void BuildNametagPanel(GameObject& root) {
 
 void BuildNametagPanels(HudCanvas canvas, GameObject& root) {
   if (canvas == HudCanvas::PersistentElementsCanvas) BuildNametagPanel(root);
+  if (canvas == HudCanvas::RoleCardElementsCanvas) BuildOwnName(root);
 }
 
 void RegisterNametagTemplates() {

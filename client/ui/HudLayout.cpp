@@ -63,11 +63,11 @@ constexpr Place kDock[] = {
     {"HudDockPanel", H::Bottom, {kMiddle, Edge}, {}, kScale},
 };
 constexpr Place kPersistent[] = {
-    {"HudNametagController", H::BottomLeft, {Edge, kNameBottom}, {420, 40}, kScale},
     // The dealt role, in the middle of the centre column while the roles are revealed.
     {"RoleRevealPanel", H::Center, {kMiddle, 0}, {}, kScale},
 };
 constexpr Place kRoleCard[] = {
+    {"HudNametagController", H::BottomLeft, {Edge, kNameBottom}, {420, 40}, kScale},
     {"RoleCardElementsPanel", H::BottomLeft, {Edge, Edge}, {}, kScale},
     {"MaximizeCardButton", H::BottomLeft, {Edge + 6, Edge + 6}, {}, kScale},
 };

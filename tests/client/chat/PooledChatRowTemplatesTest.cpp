@@ -113,6 +113,49 @@ TEST_F(RowTemplates, AWarningShowsTheWindowsWarningIconInTheLinesColour) {
   EXPECT_EQ(row->ItemImage->color(), (platform::Color{c[0], c[1], c[2], c[3]}));
 }
 
+// A chosen target, a teammate's target and a vote are system lines like a notice: the window's
+// icon in front in the line's colour, and the text starting behind it where a notice's does.
+TEST_F(RowTemplates, TargetAndVoteLinesStandBehindAnIconWhereANoticesTextStarts) {
+  Seat(12, "Mira", "mira");
+  auto* notice = Show<HudClientFeedbackPoolItem>(std::make_shared<ChatLogClientFeedbackEntry>(ClientFeedbackType::Info, "Note"));
+  ASSERT_TRUE(notice && notice->textRect);
+  const float noticeText = notice->textRect->anchoredPosition().x;
+  ASSERT_GT(noticeText, 0) << "a notice's text starts behind its icon";
+
+  auto jail = std::make_shared<ChatLogTargetSelectionFeedbackEntry>();
+  jail->menuChoiceType = MenuChoiceType::SpecialAbility;
+  jail->playerNumber1 = 0;
+  jail->playerNumber2 = 12;
+  auto teammate = std::make_shared<ChatLogFactionTargetSelectionFeedbackEntry>();
+  teammate->teammatePosition = 2;
+  teammate->teammateTargetingPosition1 = 12;
+  teammate->menuChoiceType = MenuChoiceType::NightAbility;
+  struct Case {
+    const char* what;
+    std::shared_ptr<ChatLogEntryBase> entry;
+  };
+  for (const Case& c : std::vector<Case>{{"the ability's confirmation", jail}, {"a teammate's target", teammate}}) {
+    SCOPED_TRACE(c.what);
+    auto* row = Show<BaseChatImagePoolItem>(c.entry);
+    ASSERT_NE(row, nullptr) << "the line shows on a row with an icon";
+    ASSERT_TRUE(row->ItemImage && row->ItemImage->sprite());
+    EXPECT_TRUE(row->ItemImage->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(row->ItemImage->sprite()->name().empty());
+    const auto& colour = row->ChatColor();
+    EXPECT_EQ(row->ItemImage->color(), (platform::Color{colour[0], colour[1], colour[2], colour[3]}));
+    ASSERT_TRUE(row->textRect);
+    EXPECT_EQ(row->textRect->anchoredPosition().x, noticeText);
+  }
+  // The templates of the target and vote kinds: an icon, and the text clear of it.
+  for (K kind : {K::TargetSelectionItem, K::TargetSelectionLogItem, K::FactionTargetSelectionItem, K::TrialVoteItem}) {
+    SCOPED_TRACE(ToString(kind));
+    auto* row = dynamic_cast<BaseChatImagePoolItem*>(factory->TemplateFor(kind));
+    ASSERT_TRUE(row && row->ItemImage && row->textRect);
+    const float iconRight = row->ItemImage->rectTransform()->anchoredPosition().x + row->ItemImage->rectTransform()->rect().width;
+    EXPECT_GE(row->textRect->anchoredPosition().x, iconRight);
+  }
+}
+
 TEST_F(RowTemplates, ADeadSpeakersLineTakesTheWindowsDeadStyle) {
   auto* row = Show<HudChatPoolItem>(std::make_shared<ChatLogChatMessageEntry>(2, false, "boo"));
   ASSERT_NE(row, nullptr);

@@ -269,7 +269,7 @@ TEST_F(NametagTest, TheOwnNameLabelFollowsTheLocalPlayer) {
   GameObject& root = GameObject::Create("Root");
   root.AddComponent<platform::RectTransform>();
   root.AddComponent<platform::Canvas>();
-  BuildNametagPanels(HudCanvas::PersistentElementsCanvas, root);
+  BuildNametagPanels(HudCanvas::RoleCardElementsCanvas, root);
   Frame();
   auto* own = root.GetComponentInChildren<HudNametagController>(true);
   ASSERT_NE(own, nullptr);
