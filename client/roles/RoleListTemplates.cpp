@@ -49,8 +49,12 @@ void BuildLists(GameObject& root) {
       Panel(area, "RoleListPanelBackground", kListAt, {kWidth, kListHeight}, UiPalette::Panel).GetComponent<platform::Image>();
   controller->graveyardPanelBackground =
       Panel(area, "GraveyardPanelBackground", kGraveyardAt, {kWidth, kGraveyardHeight}, UiPalette::Panel).GetComponent<platform::Image>();
-  controller->maximizeRoleListButtonGO = &Panel(area, "MaximizeRoleListButton", {-kWidth / 4, kHeight / 2 + 24}, {48, 48}, UiPalette::Button);
-  controller->maximizeGraveyardButtonGO = &Panel(area, "MaximizeGraveyardButton", {kWidth / 4, kHeight / 2 + 24}, {48, 48}, UiPalette::Button);
+  // The two toggles above the column say which half each one opens out.
+  constexpr Vector2 kToggleSize{200, 40};
+  controller->maximizeRoleListButtonGO = &Panel(area, "MaximizeRoleListButton", {-kWidth / 4, kHeight / 2 + 24}, kToggleSize, UiPalette::Button);
+  controller->maximizeGraveyardButtonGO = &Panel(area, "MaximizeGraveyardButton", {kWidth / 4, kHeight / 2 + 24}, kToggleSize, UiPalette::Button);
+  Label(*controller->maximizeRoleListButtonGO, "Text", Vector2::Zero(), kToggleSize, platform::TextAnchor::MiddleCenter)->SetText("Role list");
+  Label(*controller->maximizeGraveyardButtonGO, "Text", Vector2::Zero(), kToggleSize, platform::TextAnchor::MiddleCenter)->SetText("Graveyard");
   controller->maximizeRoleListButtonGO->AddComponent<platform::Button>()->onClick.AddPersistentListener(
       [controller] { controller->RoleListToggle(); });
   controller->maximizeGraveyardButtonGO->AddComponent<platform::Button>()->onClick.AddPersistentListener(

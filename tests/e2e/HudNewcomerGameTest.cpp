@@ -67,9 +67,7 @@ bool Under(const Drawn& d, const Drawn& button) { return d.path == button.path |
 // Buttons whose plate is all they draw: no text and no sprite but the plain button's under them.
 // Bare plates still open in the HUD, by the button's name; the table empties as they get their
 // labels or icons, and an entry that matches nothing is reported so that it goes.
-const std::set<std::string> kKnownBarePlates = {
-    "MaximizeGraveyardButton",  // the role list's graveyard toggle, drawn by the roles' templates
-};
+const std::set<std::string> kKnownBarePlates = {};
 constexpr const char* kPlainPlate = "UI/Button";
 
 class HudNewcomerGameTest : public e2e::InProcessFixture {
