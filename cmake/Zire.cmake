@@ -212,6 +212,10 @@ function(zire_unity_batches target size)
     set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_batch_${batch}.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "// Files compiled together (see zire_unity_batches).\n${batch_${batch}}")
     target_sources(${target} PRIVATE ${source})
+    # GCC takes every file a batch includes for a header, and warns of each type that holds one
+    # with internal linkage (a coroutine's frame, a struct over an anonymous namespace's type),
+    # which would be a fault only in a header that two translation units include.
+    set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
   endforeach()
 endfunction()
 

@@ -57,6 +57,7 @@ class HomeLocalizationService : public ServiceBase, public HomeServicesSeams::IL
   static int32_t GetStoredLanguageId();
   // Loads the language list and the tables of the language. A list with a duplicate or
   // non-numeric id throws (start-up records it as its failure).
+  using ServiceBase::Init;
   virtual void Init(int32_t languageId, GameLanguagesDataController* languages, ILogger* logger);
   void SetUILanguageId(int32_t languageId);
   int32_t GetUILanguageId() const { return m_selectedUILanguageId; }

@@ -34,7 +34,7 @@ Tweener::Id Tweener::FillAmount(Image& image, float to, TweenOptions options, st
   t.fromSet = from.has_value();
   t.fromFill = from.value_or(0);
   t.toFill = to;
-  return TweenerOf(image)->Start(std::move(t));
+  return TweenerOf(image)->Begin(std::move(t));
 }
 
 Tweener::Id Tweener::Colour(Graphic& graphic, Color to, TweenOptions options, std::optional<Color> from) {
@@ -45,10 +45,10 @@ Tweener::Id Tweener::Colour(Graphic& graphic, Color to, TweenOptions options, st
   t.fromSet = from.has_value();
   t.fromColour = from.value_or(Color::White());
   t.toColour = to;
-  return TweenerOf(graphic)->Start(std::move(t));
+  return TweenerOf(graphic)->Begin(std::move(t));
 }
 
-Tweener::Id Tweener::Start(Tween tween) {
+Tweener::Id Tweener::Begin(Tween tween) {
   static Id next = 0;
   tween.id = ++next;
   std::erase_if(tweens_, [&](const Tween& t) { return t.target == tween.target && t.property == tween.property; });

@@ -66,7 +66,7 @@ class Tweener final : public Component {
     Color fromColour, toColour;
     double elapsed = 0;
   };
-  Id Start(Tween tween);
+  Id Begin(Tween tween);
   static void Apply(const Tween& tween, float eased);
 
   std::vector<Tween> tweens_;
