@@ -110,7 +110,6 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t phas
   raw->gameObject_ = this;
   raw->phases_ = phases;
   components_.push_back(std::move(component));
-  ++componentSetVersion_;
   NoteSubtreeChange();
   Engine& e = engine();
   if (e.Building())
@@ -139,7 +138,6 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
   old->MarkDestroyed();
   engine().deadComponents_.push_back(std::move(components_[0]));
   components_[0] = std::move(replacement);
-  ++componentSetVersion_;
   return transform_;
 }
 
@@ -385,7 +383,6 @@ void Engine::DestroyComponentNow(Component& c) {
   if (it != g->components_.end()) {
     deadComponents_.push_back(std::move(*it));
     g->components_.erase(it);
-    ++g->componentSetVersion_;
   }
   g->NoteSubtreeChange();
 }

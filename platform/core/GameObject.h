@@ -89,10 +89,6 @@ class GameObject final : public Object {
   void NoteSubtreeChange();
   static uint64_t BeginChangeGeneration() { return ++changeGeneration_; }
 
-  // Grows whenever a component joins or leaves the object, so that a pass that keeps what it
-  // found among the components (the physics' bodies and contact handlers) knows when to look again.
-  uint32_t componentSetVersion() const { return componentSetVersion_; }
-
   size_t componentCount() const { return components_.size(); }
   Component* GetComponentAt(size_t index) const { return index < components_.size() ? components_[index].get() : nullptr; }
 
@@ -118,7 +114,6 @@ class GameObject final : public Object {
   GameObject* parent_ = nullptr;
   Transform* transform_ = nullptr;
   uint64_t subtreeChange_ = 0;
-  uint32_t componentSetVersion_ = 0;
   static inline uint64_t changeGeneration_ = 1;
   std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
   std::vector<std::unique_ptr<GameObject>> children_;

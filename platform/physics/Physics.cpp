@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/DebugRays.h"
+#include "platform/ui/ComponentScan.h"
 
 namespace platform {
 
@@ -375,10 +376,13 @@ const std::vector<Collider*>& Collider::AllEnabled() { return Colliders(); }
 
 const Collider::Kept& Collider::KeptFor() const {
   const GameObject* object = gameObject();
-  const uint32_t version = object ? object->componentSetVersion() : 0;
+  const uint64_t version = object ? object->subtreeChange() : 0;
   if (kept_.valid && kept_.version == version) return kept_;
   kept_.valid = true;
   kept_.version = version;
+  // Changes from here on stamp a newer generation than the one kept (several in one frame would
+  // otherwise share it).
+  GameObject::BeginChangeGeneration();
   kept_.body = nullptr;
   kept_.triggerHandlers.clear();
   kept_.collisionHandlers.clear();
@@ -387,10 +391,9 @@ const Collider::Kept& Collider::KeptFor() const {
     Component* c = object->GetComponentAt(i);
     if (!c || !c->IsAlive()) continue;
     if (!kept_.body && (c->families() & detail::kRigidbodyFamily)) kept_.body = static_cast<Rigidbody*>(c);
-    // Once per component that joins the object, not per step: which interfaces a class has
-    // has no family bit (any class may hear contacts).
-    if (auto* h = dynamic_cast<ITriggerHandler*>(c)) kept_.triggerHandlers.emplace_back(c, h);
-    if (auto* h = dynamic_cast<ICollisionHandler*>(c)) kept_.collisionHandlers.emplace_back(c, h);
+    // Any class may hear contacts, so there is no family bit: the cast is asked once per class.
+    if (auto* h = detail::InterfaceOf<ITriggerHandler>(c)) kept_.triggerHandlers.emplace_back(c, h);
+    if (auto* h = detail::InterfaceOf<ICollisionHandler>(c)) kept_.collisionHandlers.emplace_back(c, h);
   }
   return kept_;
 }

@@ -18,9 +18,10 @@
 //
 // Each step looks only at pairs whose bounds meet (a sweep along x over the colliders' boxes,
 // where two colliders without a body are never paired), and each collider keeps its body and
-// its object's contact handlers, found again only when a component joins or leaves the object
-// (GameObject::componentSetVersion); whether they are enabled is asked at each use. The
-// colliders and bodies are told apart by their component family, not by a cast.
+// its object's contact handlers, found again only when the object's change stamp moved (a
+// component joined or left, or anything under it changed: see GameObject::subtreeChange);
+// whether they are enabled is asked at each use. Colliders and bodies are told apart by their
+// component family, handlers by a cast kept per class, never by a dynamic_cast each time.
 
 #include <array>
 #include <cstdint>
@@ -133,10 +134,10 @@ class Collider : public Component {
 
   static const std::vector<Collider*>& AllEnabled();
 
-  // What the collider knows of its object, as of the object's componentSetVersion: looked
-  // for again only when a component joined or left the object. For the physics world.
+  // What the collider knows of its object, as of the object's change stamp: looked for again
+  // only when the stamp moved. For the physics world.
   struct Kept {
-    uint32_t version = 0;
+    uint64_t version = 0;
     bool valid = false;
     Rigidbody* body = nullptr;            // the first body on the object, enabled or not
     // The object's components that hear contacts, in component order.
