@@ -250,7 +250,7 @@ class PhysicsWorld final : public IPhysicsWorld {
   std::array<uint32_t, 32> ignored_{};  // bit j of row i: layers i and j do not meet
   std::vector<Contact> touching_;       // trigger pairs overlapping after the last step
   std::vector<Contact> colliding_;      // solid pairs touching after the last step
-  // Kept from step to step so that a step allocates nothing once the town has settled.
+  // Kept from step to step, so that their room is not made again every step.
   std::vector<Proxy> proxies_;
   std::vector<uint32_t> order_;  // proxies by their bounds' least x
   std::vector<uint32_t> activeStill_, activeMoving_;
