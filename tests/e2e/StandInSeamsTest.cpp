@@ -36,7 +36,6 @@ const std::set<StandInInUse>& AllowedStandIns() {
       {"IGraphicsQualitySeam", "StandInGraphicsQuality"},
       // The town comes with the next screens.
       {"ICastSkinsSeam", "StandInCastSkins"},
-      {"IPointerRaySeam", "StandInPointerRay"},
       {"IRolecardBackgroundSeam", "StandInRolecardBackground"},
   };
   return allowed;
