@@ -35,9 +35,7 @@ const std::set<StandInInUse>& AllowedStandIns() {
       // The engine has no graphics quality levels of its own to switch.
       {"IGraphicsQualitySeam", "StandInGraphicsQuality"},
       // The town comes with the next screens.
-      {"ICastSkinsSeam", "StandInCastSkins"},
       {"IPointerRaySeam", "StandInPointerRay"},
-      {"IRolecardBackgroundSeam", "StandInRolecardBackground"},
   };
   return allowed;
 }
