@@ -318,15 +318,18 @@ float EmLength(float value, bool pixels, float base) { return pixels ? value : v
 
 // Puts the pens of the line [start, end) in its visual order when it holds anything right to
 // left, from `x` at its start; false (pens untouched) for a line that is left to right
-// throughout. Whitespace at the line's end takes its paragraph's level, so a right-to-left
-// line's trailing space stays at its far end rather than landing at its left.
-bool ReorderLine(const ParsedText& text, const ShapedText& shaped, size_t start, size_t end, float x, TextLines::Pen* pens) {
+// throughout. Whitespace at the line's end takes its paragraph's level, so it stays at the
+// line's end (the right of a left-to-right paragraph, the left of a right-to-left one) rather
+// than inside a right-to-left run that the line broke in.
+bool ReorderLine(const ParsedText& text, const ShapedText& shaped, size_t start, size_t end, float x,
+                 TextLines::Pen* pens) {
   bool rightToLeft = false;
   for (size_t i = start; i < end && !rightToLeft; ++i) rightToLeft = (shaped.levels[i] | shaped.paragraphLevels[i]) & 1;
   if (!rightToLeft) return false;
   thread_local std::vector<uint8_t> lineLevels;
   thread_local std::vector<int32_t> order;
-  lineLevels.assign(shaped.levels.begin() + static_cast<std::ptrdiff_t>(start), shaped.levels.begin() + static_cast<std::ptrdiff_t>(end));
+  lineLevels.assign(shaped.levels.begin() + static_cast<std::ptrdiff_t>(start),
+                    shaped.levels.begin() + static_cast<std::ptrdiff_t>(end));
   for (size_t k = end - start; k-- > 0;) {
     const ParsedElement& e = text.elements[start + k];
     if (e.kind != TextElementKind::Character || !(IsBreakingSpace(e.codePoint) || IsLineBreak(e.codePoint))) break;
@@ -356,7 +359,8 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
                             float width, TextLines& out) {
   out.lines.clear();
   out.inkRights.clear();
-  const bool levels = shaped.levels.size() == text.elements.size() && shaped.paragraphLevels.size() == text.elements.size();
+  const bool levels =
+      shaped.levels.size() == text.elements.size() && shaped.paragraphLevels.size() == text.elements.size();
   const size_t n = text.elements.size();
   const float base = shaped.baseSize;
   const FontFace* baseFace = shaped.baseFace;

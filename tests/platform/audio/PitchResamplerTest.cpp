@@ -20,7 +20,8 @@ std::vector<int16_t> Sine(double hz, double seconds, int32_t channels) {
   const size_t frames = static_cast<size_t>(seconds * kRate);
   std::vector<int16_t> out(frames * static_cast<size_t>(channels));
   for (size_t f = 0; f < frames; ++f) {
-    const auto v = static_cast<int16_t>(std::lround(12000 * std::sin(2 * std::numbers::pi * hz * static_cast<double>(f) / kRate)));
+    const auto v =
+        static_cast<int16_t>(std::lround(12000 * std::sin(2 * std::numbers::pi * hz * static_cast<double>(f) / kRate)));
     for (int32_t c = 0; c < channels; ++c) out[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] = v;
   }
   return out;
@@ -56,7 +57,8 @@ TEST(PitchResamplerTest, ASineRisesAndFallsByThePitchAndItsLengthFollows) {
     const std::vector<int16_t> out = resampler.Resample(in, c.channels, c.pitch);
     const size_t inFrames = in.size() / static_cast<size_t>(c.channels);
     ASSERT_EQ(out.size() % static_cast<size_t>(c.channels), 0u);
-    EXPECT_EQ(out.size() / static_cast<size_t>(c.channels), static_cast<size_t>(std::ceil(inFrames / static_cast<double>(c.pitch) - 1e-9)));
+    EXPECT_EQ(out.size() / static_cast<size_t>(c.channels),
+              static_cast<size_t>(std::ceil(inFrames / static_cast<double>(c.pitch) - 1e-9)));
     for (int32_t ch = 0; ch < c.channels; ++ch) EXPECT_NEAR(MeasuredHz(out, c.channels, ch), 440 * c.pitch, 0.5);
     EXPECT_EQ(resampler.refusedCount(), 0);
   }
@@ -75,9 +77,16 @@ TEST(PitchResamplerTest, APitchWithoutMeaningPlaysAtOneAndIsLoggedOnce) {
   };
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   const std::vector<Case> cases = {
-      {0, 1, 1},          {-0.0f, 1, 1},      {-2, 1, 1}, {nan, 1, 1}, {-inf, 1, 1},
-      {0.01f, PitchResampler::kMinPitch, 0}, {100, PitchResampler::kMaxPitch, 0},   {inf, PitchResampler::kMaxPitch, 0},
-      {1.004f, 1, 0},     {1.236f, 1.24f, 0},
+      {0, 1, 1},
+      {-0.0f, 1, 1},
+      {-2, 1, 1},
+      {nan, 1, 1},
+      {-inf, 1, 1},
+      {0.01f, PitchResampler::kMinPitch, 0},
+      {100, PitchResampler::kMaxPitch, 0},
+      {inf, PitchResampler::kMaxPitch, 0},
+      {1.004f, 1, 0},
+      {1.236f, 1.24f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "pitch " << c.asked);
