@@ -744,6 +744,16 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
 }
 
 float TextLayout::MeasureWidth(const ParsedText& text, const ShapedText& shaped) {
+  if (!shaped.levels.empty()) {
+    // A line drawn in its visual order can end its ink before its last character's pen (a
+    // right-to-left paragraph puts its trailing space at its left): measure the lines as
+    // they are placed.
+    thread_local TextLines lines;
+    TextLayoutSettings unwrapped;
+    unwrapped.wordWrap = false;
+    BreakLines(text, shaped, unwrapped, std::numeric_limits<float>::infinity(), lines);
+    return lines.widestInk;
+  }
   // The same pen rules as Arrange without wrapping: the widest line's last visible ink.
   const float base = shaped.baseSize;
   auto emLength = [&](float value, bool pixels) { return pixels ? value : value * base; };

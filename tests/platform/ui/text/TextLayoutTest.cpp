@@ -519,6 +519,21 @@ TEST_F(TextLayoutTest, AMixedLineAlignsAndHitTestsWhereItIsDrawn) {
     if (!info.characterInfo[static_cast<size_t>(i)].isVisible) continue;
     EXPECT_EQ(TextHitTest::FindIntersectingCharacter(info, Middle(info, i)), i);
   }
+  // A right-to-left paragraph's trailing space stands at its left: the measured width is the
+  // ink's right edge all the same, so a label sized to it does not cut the line.
+  for (const char* measured : {"\u05D0\u05D1\u05D2 ", "ab \u05D0\u05D1 12  "}) {
+    SCOPED_TRACE(measured);
+    const TextInfo laid = Lay(measured);
+    float ink = 0;
+    for (const CharacterInfo& c : laid.characterInfo)
+      if (c.isVisible) ink = std::max(ink, c.xAdvance);
+    EXPECT_NEAR(TextLayout::MeasureWidth(parsed, [&] {
+                  ShapedText shaped;
+                  TextLayout::Shape(parsed, "", 20, shaped);
+                  return shaped;
+                }()),
+                ink, 0.01f);
+  }
   // Wrapped in a narrow rectangle, every line is reordered on its own: the Hebrew word that
   // moves to the second line is drawn right to left there.
   TextInfo wrapped = Lay("ab \u05D0\u05D1\u05D2", 40);
