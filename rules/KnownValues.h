@@ -1,9 +1,11 @@
 #pragma once
 // Values read off the wire are stored as they came (a newer server may send values this client
-// does not know yet). Where such a value indexes a table, picks a text or a sprite, or is sent
-// back to the server, it is checked here first: a number its kind does not name gives the
-// neutral value instead, and a warning naming the field, once per field so a stream of such
-// messages does not flood the log.
+// does not know yet). Where such a value indexes a table, picks a text or a sprite, it is
+// checked here first: a number its kind does not name gives the neutral value instead, and a
+// warning naming the field, once per field so a stream of such messages does not flood the
+// log. A value sent back to the server goes as it came when the client only gives it back (a
+// role the server put in the deck); one the client picks itself is checked by its message
+// before it goes (GameMessage::CheckOutgoingValues), and the send is refused.
 
 #include <cstdint>
 #include <string_view>

@@ -126,6 +126,11 @@ bool NetworkService::Send(GameMessage& message, DeliveryMethod method) {
                       std::to_string(GameMessage::MaxHeaderLength));
     return false;
   }
+  if (std::string why; !message.CheckOutgoingValues(why)) {
+    // A value the client picked itself that no kind names: the server cannot act on it.
+    Logger().LogWarning("NetworkService: refused to send " + MessageTypeToString(message.MessageId) + ": " + why);
+    return false;
+  }
   if (!manager_) return false;
   const std::shared_ptr<platform::net::NetPeer> server = manager_->FirstPeer();
   if (!server) return false;

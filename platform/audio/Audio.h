@@ -4,9 +4,11 @@
 // mixer one comes with the window, tests use NullAudioBackend, which plays nothing and records
 // what would have played.
 //
-// A source's volume, mute, loop and pitch apply at once, also to what it is playing. The music
+// A source's volume, mute and loop apply at once, also to what it is playing; its pitch applies
+// to each play from its start (a sound keeps the pitch it started at, to its end). The music
 // source plays one clip (SetClip, Play, Stop); the effects source plays any number of one-shot
-// clips mixed over each other (PlayOneShot), at the pitch set before each play.
+// clips mixed over each other (PlayOneShot), at the pitch set before each play. A pitch that
+// is not a positive number plays at 1 (see PitchResampler).
 //
 // A clip stays loaded while someone holds it: dropping the last shared_ptr releases it.
 // Main thread only, except the developers' hooks below: a sample filter and the reader of a

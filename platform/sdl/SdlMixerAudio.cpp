@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include "platform/content/ContentSystem.h"
 #include "platform/core/PlatformLog.h"
@@ -12,22 +14,60 @@
 namespace platform::sdl {
 namespace {
 
+// A copy of a clip's samples resampled to a pitch, played through a chunk that points into
+// them. Freeing the chunk halts any channel still playing it, before the samples go.
+struct PitchedCopy {
+  std::vector<int16_t> samples;
+  Mix_Chunk* chunk = nullptr;
+  PitchedCopy() = default;
+  PitchedCopy(const PitchedCopy&) = delete;
+  PitchedCopy& operator=(const PitchedCopy&) = delete;
+  ~PitchedCopy() {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+};
+
 // A clip decoded by the mixer; freed (halting any channel still playing it) with the last
-// holder.
+// holder. Keeps the copies it was last played at other pitches.
 class MixerClip final : public audio::AudioClip {
  public:
+  static constexpr size_t kPitchedCopies = 8;
+
   MixerClip(std::string key, size_t bytes, Mix_Chunk* chunk) : AudioClip(std::move(key), bytes), chunk_(chunk) {}
-  ~MixerClip() override { Mix_FreeChunk(chunk_); }
+  ~MixerClip() override {
+    copies_.clear();
+    Mix_FreeChunk(chunk_);
+  }
   Mix_Chunk* chunk() const { return chunk_; }
+
+  // The copy at `pitch` (already rounded by the resampler), made on first use; the oldest
+  // copy is dropped past kPitchedCopies (a channel still playing it holds it). Null when the
+  // copy cannot be made.
+  std::shared_ptr<const PitchedCopy> AtPitch(float pitch, audio::PitchResampler& resampler, int32_t channels) {
+    for (size_t i = 0; i < copies_.size(); ++i)
+      if (copies_[i].first == pitch) {
+        std::rotate(copies_.begin() + static_cast<std::ptrdiff_t>(i), copies_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                    copies_.end());
+        return copies_.back().second;
+      }
+    const std::span<const int16_t> samples(reinterpret_cast<const int16_t*>(chunk_->abuf), chunk_->alen / sizeof(int16_t));
+    auto copy = std::make_shared<PitchedCopy>();
+    copy->samples = resampler.Resample(samples, channels, pitch);
+    if (copy->samples.empty()) return nullptr;
+    copy->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(copy->samples.data()),
+                                    static_cast<Uint32>(copy->samples.size() * sizeof(int16_t)));
+    if (!copy->chunk) return nullptr;
+    if (copies_.size() >= kPitchedCopies) copies_.erase(copies_.begin());
+    copies_.emplace_back(pitch, copy);
+    return copy;
+  }
 
  private:
   Mix_Chunk* chunk_;
+  std::vector<std::pair<float, std::shared_ptr<const PitchedCopy>>> copies_;  // least recently played first
 };
 
-Mix_Chunk* ChunkOf(const std::shared_ptr<audio::AudioClip>& clip) {
-  const auto* mixer = dynamic_cast<const MixerClip*>(clip.get());
-  return mixer ? mixer->chunk() : nullptr;
-}
+MixerClip* MixerOf(const std::shared_ptr<audio::AudioClip>& clip) { return dynamic_cast<MixerClip*>(clip.get()); }
 
 bool g_mixerOpen = false;
 
@@ -41,8 +81,8 @@ void SdlMixerSource::Start(const std::shared_ptr<audio::AudioClip>& clip, bool l
     if (owner_) owner_->AddStream(*this, std::move(streamed), mute_ ? 0.0f : volume_);
     return;
   }
-  Mix_Chunk* chunk = ChunkOf(clip);
-  if (!chunk) {
+  MixerClip* mixerClip = MixerOf(clip);
+  if (!mixerClip) {
     PlatformLog(LogLevel::Warning, "The clip " + (clip ? clip->key() : std::string("(none)")) + " was not loaded by the mixer.");
     return;
   }
@@ -57,9 +97,20 @@ void SdlMixerSource::Start(const std::shared_ptr<audio::AudioClip>& clip, bool l
     slot = static_cast<int32_t>(nextSteal_ % static_cast<size_t>(channelCount_));
     ++nextSteal_;
   }
+  Mix_Chunk* chunk = mixerClip->chunk();
+  std::shared_ptr<const PitchedCopy> copy;
+  if (owner_) {
+    const float pitch = owner_->resampler_.Usable(pitch_);
+    if (pitch != 1 && owner_->sixteenBit_) {
+      copy = mixerClip->AtPitch(pitch, owner_->resampler_, owner_->channels_);
+      if (copy) chunk = copy->chunk;
+      else PlatformLog(LogLevel::Warning, "The clip " + clip->key() + " could not be resampled; it plays at its own pitch.");
+    }
+  }
   const int channel = firstChannel_ + slot;
   Mix_HaltChannel(channel);
   playing_[static_cast<size_t>(slot)] = clip;
+  playingCopies_[static_cast<size_t>(slot)] = copy;
   Mix_Volume(channel, mute_ ? 0 : static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
     PlatformLog(LogLevel::Warning, "The mixer could not play " + clip->key() + ": " + Mix_GetError());
@@ -77,6 +128,7 @@ void SdlMixerSource::Stop() {
   for (int32_t i = 0; i < channelCount_; ++i) {
     Mix_HaltChannel(firstChannel_ + i);
     playing_[static_cast<size_t>(i)].reset();
+    playingCopies_[static_cast<size_t>(i)].reset();
   }
 }
 

@@ -2,8 +2,10 @@
 // Sound through SDL2_mixer. Clips are the content's bytes under their key (the content system
 // keeps the key-to-file mapping), decoded by the mixer into memory once per load. The music
 // source owns mixer channel 0; the effects source plays its one-shots on the other channels,
-// several at once. Volumes and mute apply at once to what is playing. The mixer plays
-// everything at its recorded pitch: the pitch is kept and reported, not applied.
+// several at once. Volumes and mute apply at once to what is playing. A clip played at a pitch
+// other than 1 plays a resampled copy, made on the main thread when the clip is first played at
+// that pitch and kept beside it (a few pitches per clip), so the audio thread only mixes; the
+// pitch in force when a sound starts is the pitch it plays at to its end.
 //
 // The developers' hooks run on the mixer's thread over the final mix: streamed clips are
 // added in (at their source's volume, a mono clip on every channel; a clip must match the
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/PitchResampler.h"
 
 namespace platform::sdl {
 
@@ -46,7 +49,8 @@ class SdlMixerSource final : public audio::AudioSource {
  private:
   friend class SdlMixerAudio;
   SdlMixerSource(bool music, int32_t firstChannel, int32_t channelCount)
-      : music_(music), firstChannel_(firstChannel), channelCount_(channelCount), playing_(static_cast<size_t>(channelCount)) {}
+      : music_(music), firstChannel_(firstChannel), channelCount_(channelCount), playing_(static_cast<size_t>(channelCount)),
+        playingCopies_(static_cast<size_t>(channelCount)) {}
   void ApplyVolume();
   // Starts `clip` on a free channel of the source (the oldest sound's when all are busy); a
   // streamed clip goes to the back end's streams instead.
@@ -55,8 +59,9 @@ class SdlMixerSource final : public audio::AudioSource {
   SdlMixerAudio* owner_ = nullptr;
   bool music_;
   int32_t firstChannel_, channelCount_;
-  // What each channel plays, held so a clip outlives its sound.
+  // What each channel plays, held so a clip (and its resampled copy) outlives its sound.
   std::vector<std::shared_ptr<audio::AudioClip>> playing_;
+  std::vector<std::shared_ptr<const void>> playingCopies_;
   size_t nextSteal_ = 0;
   std::shared_ptr<audio::AudioClip> clip_;
   bool loop_ = false;
@@ -101,6 +106,7 @@ class SdlMixerAudio final : public audio::IAudioBackend {
 
   content::ContentSystem* content_ = nullptr;
   bool open_ = false;
+  audio::PitchResampler resampler_;  // main thread
   SdlMixerSource music_{true, 0, 1};
   SdlMixerSource effects_{false, 1, kEffectChannels};
 

@@ -1,4 +1,6 @@
 #include "protocol/game/ActionMessages.h"
+
+#include "protocol/game/OutgoingValues.h"
 #include "rules/RecordCodec.h"
 
 namespace {
@@ -53,5 +55,36 @@ bool BetActionMessage::ReadFromInternal() {
   AdvanceTo(reader);
   if (!read) return false;
   betInfo = std::move(bet);
+  return true;
+}
+
+// ---- values the client picks ------------------------------------------------------------------
+
+bool MenuChoiceMessage::CheckOutgoingValues(std::string& why) const {
+  return outgoing_values::Names(choiceType, "choiceType", why) && outgoing_values::Names(choiceMode, "choiceMode", why);
+}
+
+// The seats are the server's proposal, given back; the answer is the player's.
+bool ProposalMessage::CheckOutgoingValues(std::string& why) const { return outgoing_values::Names(status, "status", why); }
+
+bool JudgmentVoteMessage::CheckOutgoingValues(std::string& why) const {
+  return outgoing_values::Names(judgmentVote, "judgmentVote", why);
+}
+
+bool PirateDuelChoiceMessage::CheckOutgoingValues(std::string& why) const {
+  return outgoing_values::Names(duelChoice, "duelChoice", why);
+}
+
+bool PotionMasterPotionChoiceMessage::CheckOutgoingValues(std::string& why) const {
+  return outgoing_values::Names(potionChoice, "potionChoice", why);
+}
+
+// A report names one of the reasons the dialog offers: not 0 (none picked) nor Count.
+bool ReportPlayerMessage::CheckOutgoingValues(std::string& why) const {
+  if (!outgoing_values::Names(reason, "reason", why)) return false;
+  if (reason == ReportReason::Count) {
+    why = "reason " + std::to_string(static_cast<int32_t>(reason)) + " names no reason";
+    return false;
+  }
   return true;
 }

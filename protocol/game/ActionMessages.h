@@ -117,6 +117,7 @@ class MenuChoiceMessage : public GameMessage {
   int32_t targetIndex = 0;
   std::shared_ptr<MenuChoiceExtraDataBase> extraData;
 
+  bool CheckOutgoingValues(std::string& why) const override;
   int32_t GetMessageBodyByteCount() const override;
   void WriteBody(WriteBuffer& writer) const override;
   bool ReadFromInternal() override;
@@ -137,6 +138,8 @@ class ProposalMessage : public FieldMessage<ProposalMessage, MessageType::PROPOS
   uint8_t admirerPosition = 0;
   uint8_t otherPosition = 0;
   ProposalStatus status = ProposalStatus::None;
+
+  bool CheckOutgoingValues(std::string& why) const override;
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
@@ -167,6 +170,8 @@ class JudgmentVoteMessage : public FieldMessage<JudgmentVoteMessage, MessageType
   bool isChanged = false;
   bool isAnonymous = false;
 
+  bool CheckOutgoingValues(std::string& why) const override;
+
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
     v.Int(m.position, "position");
@@ -187,6 +192,8 @@ class PirateDuelChoiceMessage : public FieldMessage<PirateDuelChoiceMessage, Mes
 
   DuelChoiceType duelChoice = DuelChoiceType::None;
 
+  bool CheckOutgoingValues(std::string& why) const override;
+
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
     v.Int(m.duelChoice, "duelChoice");
@@ -205,6 +212,8 @@ class PotionMasterPotionChoiceMessage
   explicit PotionMasterPotionChoiceMessage(PotionChoiceType choice) : potionChoice(choice) {}
 
   PotionChoiceType potionChoice = PotionChoiceType::None;
+
+  bool CheckOutgoingValues(std::string& why) const override;
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
@@ -307,6 +316,8 @@ class ReportPlayerMessage : public FieldMessage<ReportPlayerMessage, MessageType
   std::string username;
   ReportReason reason{};  // 0 until the player picks one
   std::string details;
+
+  bool CheckOutgoingValues(std::string& why) const override;
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {

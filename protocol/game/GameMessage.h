@@ -73,6 +73,15 @@ class GameMessage : public MessageBase, public FramedBytes {
   virtual bool ReadFromInternal() { return true; }
   // The body's fields by name, in wire order; empty for a message without a body.
   virtual std::vector<MessageFieldLine> ListFields() const { return {}; }
+  // Whether the client may send the message as it stands. A value the client picks itself (a
+  // vote, a choice, an answer, a role it adds) must be one its kind names: false, with the
+  // field and the number in `why`, for one that is not. A value the client only gives back
+  // (a role the server put in the deck, a record the server sent, a seat) goes back as it came
+  // and is not checked here: the server knows what it sent.
+  virtual bool CheckOutgoingValues(std::string& why) const {
+    (void)why;
+    return true;
+  }
 
   int32_t GetTotalByteCount() const { return GetMessageBodyByteCount() + HeaderByteCount + FooterByteCount; }
   bool IsWithinLengthLimit() const { return GetTotalByteCount() <= MaxHeaderLength; }

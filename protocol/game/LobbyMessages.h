@@ -157,6 +157,8 @@ class GamePhaseMessage : public FieldMessage<GamePhaseMessage, MessageType::SET_
 
   GamePhase gamePhase = GamePhase::NONE;
 
+  bool CheckOutgoingValues(std::string& why) const override;
+
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
     v.Byte(m.gamePhase, "gamePhase");
@@ -321,6 +323,8 @@ class UpdateRoleDeckMessage : public FieldMessage<UpdateRoleDeckMessage, Message
   UpdateDeckType updateType = UpdateDeckType::ADD;
   bool isBan = false;
 
+  bool CheckOutgoingValues(std::string& why) const override;
+
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
     v.Byte(m.roleID, "roleID");
@@ -425,6 +429,8 @@ class HostActionMessage : public FieldMessage<HostActionMessage, MessageType::HO
   std::string accountName;
   HostActionType actionType = HostActionType::None;
 
+  bool CheckOutgoingValues(std::string& why) const override;
+
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
     v.String(m.accountName, "accountName");
@@ -457,6 +463,8 @@ class AfkMessage : public FieldMessage<AfkMessage, MessageType::AFK> {
   int32_t playerId = -1;
   AFKStatus afkStatus = AFKStatus::Active;
 
+  bool CheckOutgoingValues(std::string& why) const override;
+
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {
     v.Int(m.playerId, "playerId");
@@ -473,6 +481,8 @@ class RemovePlayerFromCellMessage : public FieldMessage<RemovePlayerFromCellMess
 
   bool canReconnect = false;
   RemovedFromGameReason reason = RemovedFromGameReason::UNKNOWN;
+
+  bool CheckOutgoingValues(std::string& why) const override;
 
   template <typename Self, typename V>
   static void Fields(Self& m, V& v) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/sdl/SdlTextInputHost.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/text/FontLibrary.h"
+#include "tests/sdl/Screenshot.h"
 #include "tests/sdl/ToolkitWindowTest.h"
 #include "tests/support/ShippedContent.h"
 
@@ -95,6 +97,26 @@ class InputFieldWindowTest : public sdltest::ToolkitWindowTest {
   const platform::CharacterInfo& Character(int32_t c) {
     return demo.label->textInfo().characterInfo[static_cast<size_t>(c)];
   }
+  // A press at `from`, four moves to `to` and a release there.
+  void Drag(SDL_Point from, SDL_Point to) {
+    PushMouse(SDL_MOUSEMOTION, from.x, from.y);
+    PushMouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
+    Step();
+    for (int step = 1; step <= 4; ++step) {
+      PushMouse(SDL_MOUSEMOTION, from.x + (to.x - from.x) * step / 4, from.y);
+      Step();
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, to.x, to.y);
+    Step();
+  }
+  // The selection's light blue in the middle of character c's box (a space: no glyph over it).
+  void ExpectSelectedAt(const platform::render::FrameImage& frame, int32_t c) {
+    const platform::CharacterInfo& space = Character(c);
+    const Vector2 inSpace = Screen({(space.origin + space.xAdvance) / 2, LineMiddle()});
+    const uint32_t selected = frame.At(static_cast<int>(inSpace.x), static_cast<int>(inSpace.y));
+    EXPECT_GT(Blue(selected), 240) << std::hex << selected;
+    EXPECT_LT(Red(selected), 215) << std::hex << selected;
+  }
   static int Red(uint32_t pixel) { return static_cast<int>(pixel & 0xff); }
   static int Blue(uint32_t pixel) { return static_cast<int>((pixel >> 16) & 0xff); }
 
@@ -147,27 +169,54 @@ TEST_F(InputFieldWindowTest, TypingComposingAndDraggingEditTheFieldAndDrawItsCar
   // After the double-press delay, a drag from before the first glyph to past the last selects
   // the text.
   env->engine.RunFor(1.0);
-  const SDL_Point from = Window({Character(0).origin - 2, LineMiddle()});
-  const SDL_Point to = Window({Character(end).origin + 20, LineMiddle()});
-  PushMouse(SDL_MOUSEMOTION, from.x, from.y);
-  PushMouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
-  Step();
-  for (int step = 1; step <= 4; ++step) {
-    PushMouse(SDL_MOUSEMOTION, from.x + (to.x - from.x) * step / 4, from.y);
-    Step();
-  }
-  PushMouse(SDL_MOUSEBUTTONUP, to.x, to.y);
-  Step();
+  Drag(Window({Character(0).origin - 2, LineMiddle()}), Window({Character(end).origin + 20, LineMiddle()}));
   EXPECT_EQ(demo.field->selectionAnchorPosition(), 0);
   EXPECT_EQ(demo.field->selectionFocusPosition(), end);
 
   // The space between the words shows the selection's light blue, with no glyph over it.
-  const platform::CharacterInfo& space = Character(5);
   frame = Render();
-  const Vector2 inSpace = Screen({(space.origin + space.xAdvance) / 2, LineMiddle()});
-  const uint32_t selected = frame.At(static_cast<int>(inSpace.x), static_cast<int>(inSpace.y));
-  EXPECT_GT(Blue(selected), 240) << std::hex << selected;
-  EXPECT_LT(Red(selected), 215) << std::hex << selected;
+  ExpectSelectedAt(frame, 5);
+}
+
+// A Hebrew word typed between Latin letters and digits is drawn right to left inside the
+// line (the digits after it too: "ab 12 <the word>"), while the field keeps the text in the
+// order it was typed; a drag across the line selects all of it, and the selection's colour
+// shows in both spaces.
+TEST_F(InputFieldWindowTest, ARightToLeftWordIsDrawnInItsOrderAndSelectsWithTheLine) {
+  const SDL_Point middle = Window({0, LineMiddle()});
+  PushClick(middle.x, middle.y);
+  Step();
+  Step();
+  ASSERT_TRUE(demo.field->isFocused());
+  const std::string typed = "ab \u05E9\u05DC\u05D5\u05DD 12";
+  PushText(typed.c_str());
+  Step();
+  ASSERT_EQ(demo.field->text(), typed);
+
+  // The word's first letter (shin) is drawn at its right end, its last (final mem) at its left.
+  const platform::CharacterInfo& shin = Character(3);
+  const platform::CharacterInfo& mem = Character(6);
+  EXPECT_EQ(shin.character, U'\u05E9');
+  EXPECT_GT(shin.origin, mem.origin);
+  EXPECT_GT(Character(3).origin, Character(2).origin) << "the word follows \"ab \"";
+
+  env->engine.RunFor(1.0);
+  const int32_t end = demo.label->textInfo().characterCount() - 1;
+  float right = 0;
+  for (int32_t i = 0; i < end; ++i) right = std::max(right, Character(i).xAdvance);
+  Drag(Window({Character(0).origin - 2, LineMiddle()}), Window({right + 20, LineMiddle()}));
+  EXPECT_EQ(std::min(demo.field->selectionAnchorPosition(), demo.field->selectionFocusPosition()), 0);
+  EXPECT_EQ(std::max(demo.field->selectionAnchorPosition(), demo.field->selectionFocusPosition()),
+            10)
+      << "the whole text, ten UTF-16 units";
+
+  const platform::render::FrameImage frame = Render();
+  sdltest::KeepScreenshot(frame, "13-input-right-to-left");
+  for (const int32_t gap : {2, 7}) {  // the line's two spaces
+    SCOPED_TRACE(gap);
+    ASSERT_EQ(Character(gap).character, U' ');
+    ExpectSelectedAt(frame, gap);
+  }
 }
 
 }  // namespace

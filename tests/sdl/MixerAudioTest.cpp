@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <span>
+#include <vector>
 
 #include "platform/content/FakeContentSystem.h"
 #include "platform/sdl/SdlMixerAudio.h"
@@ -199,6 +200,73 @@ TEST_F(MixerAudioTest, AClipDroppedWhilePlayingStaysAliveUntilItsSoundEnds) {
   EXPECT_TRUE(audio.EffectsSource().isPlaying());
   audio.EffectsSource().Stop();
   EXPECT_TRUE(weak.expired());
+}
+
+// Records the first `wanted` frames of the mix's left channel from the first block that is
+// not silence, on the mixer's thread.
+struct MixRecorder {
+  std::mutex mutex;
+  std::condition_variable done;
+  std::vector<int16_t> left;
+  size_t wanted = 0;
+  int channels = 2;
+
+  static void PostMix(void* self, Uint8* stream, int bytes) {
+    auto* r = static_cast<MixRecorder*>(self);
+    const auto* s = reinterpret_cast<const int16_t*>(stream);
+    const int frames = bytes / 2 / r->channels;
+    std::lock_guard lock(r->mutex);
+    if (r->left.size() >= r->wanted) return;
+    bool loud = false;
+    for (int f = 0; f < frames && !loud; ++f) loud = std::abs(s[f * r->channels]) > 1000;
+    if (r->left.empty() && !loud) return;
+    for (int f = 0; f < frames && r->left.size() < r->wanted; ++f) r->left.push_back(s[f * r->channels]);
+    if (r->left.size() >= r->wanted) r->done.notify_all();
+  }
+  bool Wait() {
+    std::unique_lock lock(mutex);
+    return done.wait_for(lock, std::chrono::seconds(30), [&] { return left.size() >= wanted; });
+  }
+  // Cycles a second, from the rising zero crossings.
+  double Hertz(int rate) const {
+    double first = -1, last = -1;
+    int crossings = 0;
+    for (size_t f = 1; f < left.size(); ++f)
+      if (left[f - 1] < 0 && left[f] >= 0) {
+        const double t = static_cast<double>(f - 1) + static_cast<double>(-left[f - 1]) / (left[f] - left[f - 1]);
+        if (first < 0) first = t;
+        last = t, ++crossings;
+      }
+    return crossings < 2 ? 0 : (crossings - 1) * rate / (last - first);
+  }
+};
+
+// The effects source's pitch reaches the ear: a 440 Hz tone is heard an octave up at pitch
+// 2 and an octave down at 0.5, and a pitch without meaning plays the clip as it is.
+TEST_F(MixerAudioTest, AnEffectIsHeardAtItsSourcesPitch) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  if (format != AUDIO_S16SYS) GTEST_SKIP() << "the mixer's output is not 16-bit";
+  const auto tone = audio.LoadClip("Audio/UI/Tone.wav");
+  ASSERT_NE(tone, nullptr);
+  struct Case {
+    float pitch;
+    double hertz;
+  };
+  for (const Case& c : std::vector<Case>{{1, 440}, {2, 880}, {0.5f, 220}, {-1, 440}}) {
+    SCOPED_TRACE(testing::Message() << "pitch " << c.pitch);
+    MixRecorder recorder;
+    recorder.channels = channels;
+    recorder.wanted = static_cast<size_t>(rate) / 4;
+    Mix_SetPostMix(&MixRecorder::PostMix, &recorder);
+    audio.EffectsSource().SetPitch(c.pitch);
+    audio.EffectsSource().PlayOneShot(tone);
+    ASSERT_TRUE(recorder.Wait());
+    Mix_SetPostMix(nullptr, nullptr);
+    audio.EffectsSource().Stop();
+    EXPECT_NEAR(recorder.Hertz(rate), c.hertz, c.hertz * 0.01);
+  }
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ void FontLibrary::SetScriptFallbacks(std::string_view script, std::vector<std::s
   scriptFallbacks_.emplace_back(tag, std::move(names));
 }
 
-void FontLibrary::Shape(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out) {
+void FontLibrary::Shape(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out,
+                        bool rightToLeft) {
   out.clear();
   if (count == 0) return;
   if (shapeCache_.empty()) shapeCache_.resize(kShapeCacheSlots);
@@ -202,12 +203,14 @@ void FontLibrary::Shape(const FontFace& face, const char32_t* cps, size_t count,
   uint64_t hash = 1469598103934665603ull;
   const auto mix = [&hash](uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
   mix(reinterpret_cast<uintptr_t>(&face));
+  if (rightToLeft) mix(0x52544C);
   for (size_t i = 0; i < count; ++i) mix(cps[i]);
   // Two slots a run: a run that shares its slot with another (a label's text and the same text
   // changed, say) would otherwise push it out each time and both be shaped on every change.
   const size_t pair = ((hash ^ (hash >> 29)) % kShapeCacheSlots) & ~size_t{1};
   auto holds = [&](const ShapeCacheSlot& slot) {
-    return slot.face == &face && slot.generation == generation_ && slot.codePoints.size() == count &&
+    return slot.face == &face && slot.generation == generation_ && slot.rightToLeft == rightToLeft &&
+           slot.codePoints.size() == count &&
            std::equal(cps, cps + count, slot.codePoints.begin());
   };
   for (size_t way = 0; way < 2; ++way)
@@ -221,24 +224,26 @@ void FontLibrary::Shape(const FontFace& face, const char32_t* cps, size_t count,
   for (size_t w = 0; w < 2; ++w)
     if (!shapeCache_[pair + w].face || shapeCache_[pair + w].generation != generation_) way = w;
   ShapeCacheSlot& slot = shapeCache_[pair + way];
-  ShapeWithHarfBuzz(face, cps, count, out);
+  ShapeWithHarfBuzz(face, cps, count, out, rightToLeft);
   ++shapedRuns_;
   slot.face = &face;
   slot.generation = generation_;
+  slot.rightToLeft = rightToLeft;
   slot.codePoints.assign(cps, cps + count);
   slot.glyphs.assign(out.begin(), out.end());
 }
 
 void FontLibrary::ShapeWithHarfBuzz(const FontFace& face, const char32_t* cps, size_t count,
-                                    std::vector<ShapedGlyph>& out) {
+                                    std::vector<ShapedGlyph>& out, bool rightToLeft) {
   hb_buffer_clear_contents(buffer_);
   hb_buffer_set_cluster_level(buffer_, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
   static_assert(sizeof(char32_t) == sizeof(uint32_t));
   hb_buffer_add_utf32(buffer_, reinterpret_cast<const uint32_t*>(cps), static_cast<int>(count), 0,
                       static_cast<int>(count));
   hb_buffer_guess_segment_properties(buffer_);
-  // Lines are laid out left to right; a right-to-left run keeps its logical order.
-  hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
+  // The direction is the bidi level's (the layout splits runs where it changes), not the
+  // script's: digits inside a right-to-left run stay left to right runs of their own.
+  hb_buffer_set_direction(buffer_, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_shape(face.hbFont(), buffer_, nullptr, 0);
   unsigned n = 0;
   const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &n);

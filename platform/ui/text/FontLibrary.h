@@ -119,9 +119,11 @@ class FontLibrary {
   // Bumps whenever faces change, so cached layouts know to redo their shaping.
   uint32_t generation() const { return generation_; }
 
-  // Shapes `count` code points with one face, left to right. Runs shaped before are answered
-  // from a cache (see ShapeCacheSlot).
-  void Shape(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out);
+  // Shapes `count` code points with one face, left to right or, for a right-to-left run (odd
+  // bidi level), right to left: then the glyphs come in visual order, the run's last character
+  // first. Runs shaped before are answered from a cache (see ShapeCacheSlot).
+  void Shape(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out,
+             bool rightToLeft = false);
   // How many runs HarfBuzz shaped, and how many the cache answered (tests and benchmarks).
   uint64_t shapedRuns() const { return shapedRuns_; }
   uint64_t cachedRuns() const { return cachedRuns_; }
@@ -146,6 +148,7 @@ class FontLibrary {
   struct ShapeCacheSlot {
     const FontFace* face = nullptr;
     uint32_t generation = 0;
+    bool rightToLeft = false;
     std::vector<char32_t> codePoints;
     std::vector<ShapedGlyph> glyphs;
   };
@@ -161,7 +164,8 @@ class FontLibrary {
   };
   EllipsisSlot ellipsis_;
 
-  void ShapeWithHarfBuzz(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out);
+  void ShapeWithHarfBuzz(const FontFace& face, const char32_t* cps, size_t count, std::vector<ShapedGlyph>& out,
+                         bool rightToLeft);
   void LinkBoldVariants();
 };
 

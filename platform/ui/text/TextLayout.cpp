@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/text/Bidi.h"
 #include "platform/text/Utf.h"
 #include "platform/ui/InlineSprites.h"
 #include "platform/ui/text/GlyphAtlas.h"
@@ -157,6 +158,38 @@ struct QuadSink {
 // Bold without a bold face of its own is drawn emboldened.
 bool Synthetic(const FontFace* face, const TextFormat& f) { return f.bold && face && !face->isBoldFace(); }
 
+// Each element's bidi level and its paragraph's (paragraphs end at line breaks), or nothing
+// for a text without right-to-left characters, which is left to right at level 0 throughout.
+// A sprite counts as an object replacement character, a neutral.
+void ResolveLevels(const ParsedText& text, ShapedText& out) {
+  out.levels.clear();
+  out.paragraphLevels.clear();
+  const size_t n = text.elements.size();
+  bool any = false;
+  for (size_t i = 0; i < n && !any; ++i)
+    any = text.elements[i].kind == TextElementKind::Character && text::MayNeedBidi(text.elements[i].codePoint);
+  if (!any) return;
+  out.levels.resize(n);
+  out.paragraphLevels.resize(n);
+  thread_local std::vector<char32_t> paragraph;
+  size_t start = 0;
+  while (start < n) {
+    size_t end = start;
+    paragraph.clear();
+    while (end < n) {
+      const ParsedElement& e = text.elements[end++];
+      const bool character = e.kind == TextElementKind::Character;
+      paragraph.push_back(character ? e.codePoint : U'\uFFFC');
+      if (character && IsLineBreak(e.codePoint)) break;
+    }
+    const std::span<uint8_t> levels(out.levels.data() + start, end - start);
+    const uint8_t paragraphLevel = text::ResolveBidiLevels(paragraph, levels);
+    std::fill(out.paragraphLevels.begin() + static_cast<std::ptrdiff_t>(start),
+              out.paragraphLevels.begin() + static_cast<std::ptrdiff_t>(end), paragraphLevel);
+    start = end;
+  }
+}
+
 }  // namespace
 
 void TextLayout::Shape(const ParsedText& text, const std::string& font, float fontSize, ShapedText& out,
@@ -191,6 +224,8 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
   ShapedElement* const outElements = out.elements.data();
   if (run.size() < n) run.resize(n);
   char32_t* const runCodePoints = run.data();
+  ResolveLevels(text, out);
+  const uint8_t* const levels = out.levels.empty() ? nullptr : out.levels.data();
   size_t i = 0;
   while (i < n) {
     const ParsedElement& e = elements[i];
@@ -228,6 +263,7 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
     while (end < n) {
       const ParsedElement& x = elements[end];
       if (x.kind != TextElementKind::Character || IsLineBreak(x.codePoint)) break;
+      if (levels && levels[end] != levels[i]) break;
       if (x.formatIndex != e.formatIndex) {
         const TextFormat& xf = formats[static_cast<size_t>(x.formatIndex)];
         const FormatFace& xff = faces[static_cast<size_t>(x.formatIndex)];
@@ -239,7 +275,7 @@ void TextLayout::Shape(const ParsedText& text, const std::string& font, float fo
       runCodePoints[end - i] = x.codePoint;
       ++end;
     }
-    library.Shape(*runFace, runCodePoints, end - i, shaped);
+    library.Shape(*runFace, runCodePoints, end - i, shaped, levels && (levels[i] & 1));
     const float extra = embolden ? size / 32.0f : 0.0f;
     const int32_t firstGlyph = static_cast<int32_t>(out.glyphs.size());
     for (size_t k = i; k < end; ++k) {
@@ -280,6 +316,38 @@ namespace {
 
 float EmLength(float value, bool pixels, float base) { return pixels ? value : value * base; }
 
+// Puts the pens of the line [start, end) in its visual order when it holds anything right to
+// left, from `x` at its start; false (pens untouched) for a line that is left to right
+// throughout. Whitespace at the line's end takes its paragraph's level, so it stays at the
+// line's end (the right of a left-to-right paragraph, the left of a right-to-left one) rather
+// than inside a right-to-left run that the line broke in.
+bool ReorderLine(const ParsedText& text, const ShapedText& shaped, size_t start, size_t end, float x,
+                 TextLines::Pen* pens) {
+  bool rightToLeft = false;
+  for (size_t i = start; i < end && !rightToLeft; ++i) rightToLeft = (shaped.levels[i] | shaped.paragraphLevels[i]) & 1;
+  if (!rightToLeft) return false;
+  thread_local std::vector<uint8_t> lineLevels;
+  thread_local std::vector<int32_t> order;
+  lineLevels.assign(shaped.levels.begin() + static_cast<std::ptrdiff_t>(start),
+                    shaped.levels.begin() + static_cast<std::ptrdiff_t>(end));
+  for (size_t k = end - start; k-- > 0;) {
+    const ParsedElement& e = text.elements[start + k];
+    if (e.kind != TextElementKind::Character || !(IsBreakingSpace(e.codePoint) || IsLineBreak(e.codePoint))) break;
+    lineLevels[k] = shaped.paragraphLevels[start + k];
+  }
+  text::VisualOrder(lineLevels, order);
+  const float base = shaped.baseSize;
+  for (const int32_t k : order) {
+    const size_t i = start + static_cast<size_t>(k);
+    const ParsedElement& e = text.elements[i];
+    x += EmLength(e.spaceBefore, e.spaceInPixels, base);
+    pens[i].origin = x;
+    x += i < shaped.elements.size() ? shaped.elements[i].advance : 0.0f;
+    pens[i].xAdvance = x;
+  }
+  return true;
+}
+
 float IndentOf(const ParsedText& text, size_t i, float base) {
   const TextFormat& f = text.formats[static_cast<size_t>(text.elements[i].formatIndex)];
   return EmLength(f.indent, f.indentInPixels, base);
@@ -290,6 +358,9 @@ float IndentOf(const ParsedText& text, size_t i, float base) {
 void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, const TextLayoutSettings& settings,
                             float width, TextLines& out) {
   out.lines.clear();
+  out.inkRights.clear();
+  const bool levels =
+      shaped.levels.size() == text.elements.size() && shaped.paragraphLevels.size() == text.elements.size();
   const size_t n = text.elements.size();
   const float base = shaped.baseSize;
   const FontFace* baseFace = shaped.baseFace;
@@ -410,6 +481,15 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
         ++line.visibleCharacterCount;
       }
     }
+    if (levels && span.end > span.start) {
+      const float start = span.start < n ? indentOf(span.start) : 0;
+      if (ReorderLine(text, shaped, span.start, span.end, start, pens)) {
+        inkRight = start;
+        for (size_t i = span.start; i < span.end; ++i)
+          if (pens[i].visible) inkRight = std::max(inkRight, pens[i].xAdvance);
+        widestInk = std::max(widestInk, inkRight);
+      }
+    }
     if (!any) asc = baseAsc, desc = baseDesc, gap = baseGap;
     line.ascender = asc, line.descender = desc;
     line.lineHeight = asc - desc + gap + settings.lineSpacing * base;
@@ -419,6 +499,7 @@ void TextLayout::BreakLines(const ParsedText& text, const ShapedText& shaped, co
     else lineY = -asc;
     line.baseline = lineY;
     out.lines.push_back(line);
+    out.inkRights.push_back(inkRight);
   }
   out.preferredWidth = preferred;
   out.height = out.lines.empty() ? 0 : -(out.lines.back().baseline + out.lines.back().descender);
@@ -546,9 +627,10 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
     LineInfo& line = out.lineInfo[li];
     const bool ellipsisLine = out.ellipsis.active() && static_cast<int32_t>(li) == out.ellipsis.lineNumber;
     const float lineWidth = ellipsisLine ? out.ellipsis.x + shaped.ellipsisAdvance
-                            : line.lastVisibleCharacterIndex >= 0
-                                ? penOf(static_cast<size_t>(line.lastVisibleCharacterIndex)).xAdvance
-                                : 0.0f;
+                            : line.lastVisibleCharacterIndex < 0 ? 0.0f
+                            : li < lines.inkRights.size()
+                                ? lines.inkRights[li]
+                                : penOf(static_cast<size_t>(line.lastVisibleCharacterIndex)).xAdvance;
     float dx = r.x;
     if (settings.horizontal == HorizontalAlignment::Center) dx = r.x + (r.width - lineWidth) * 0.5f;
     else if (settings.horizontal == HorizontalAlignment::Right) dx = r.x + r.width - lineWidth;
@@ -662,6 +744,16 @@ void TextLayout::Place(const ParsedText& text, const ShapedText& shaped, const T
 }
 
 float TextLayout::MeasureWidth(const ParsedText& text, const ShapedText& shaped) {
+  if (!shaped.levels.empty()) {
+    // A line drawn in its visual order can end its ink before its last character's pen (a
+    // right-to-left paragraph puts its trailing space at its left): measure the lines as
+    // they are placed.
+    thread_local TextLines lines;
+    TextLayoutSettings unwrapped;
+    unwrapped.wordWrap = false;
+    BreakLines(text, shaped, unwrapped, std::numeric_limits<float>::infinity(), lines);
+    return lines.widestInk;
+  }
   // The same pen rules as Arrange without wrapping: the widest line's last visible ink.
   const float base = shaped.baseSize;
   auto emLength = [&](float value, bool pixels) { return pixels ? value : value * base; };

@@ -1,9 +1,11 @@
 #pragma once
 // Layout of parsed rich text: shaping (per face and size, with the fallback chain for the
-// characters a face lacks), line breaking inside a width (at spaces, around CJK ideographs,
-// and inside a word only when a word alone is wider than the line), alignment, the line, word
-// and link tables and the caret positions. Shaping depends only on the text, font and size,
-// so a label keeps its ShapedText and lays out again alone when only the rectangle changes.
+// characters a face lacks, each run in its bidi direction), line breaking inside a width (at
+// spaces, around CJK ideographs, and inside a word only when a word alone is wider than the
+// line), the visual order of each line that holds right-to-left text (after breaking, which
+// goes in logical order), alignment, the line, word and link tables and the caret positions.
+// Shaping depends only on the text, font and size, so a label keeps its ShapedText and lays
+// out again alone when only the rectangle changes.
 // Meshes are built separately, when the text is first drawn.
 
 #include <cstdint>
@@ -59,6 +61,9 @@ struct ShapedText {
   const FontFace* ellipsisFace = nullptr;
   std::vector<ShapedGlyph> ellipsisGlyphs;
   float ellipsisAdvance = 0;
+  // Per element, its bidi embedding level and its paragraph's level (odd: right to left).
+  // Both empty for a text with nothing right to left in it: every level is 0 then.
+  std::vector<uint8_t> levels, paragraphLevels;
 };
 
 // What a layout works out before it places anything in the rectangle: where the lines break
@@ -72,7 +77,11 @@ struct TextLines {
     float origin = 0, xAdvance = 0;
     bool visible = false;
   };
-  std::vector<Pen> pens;  // per character
+  // Per character, in the order the line draws them: a line with right-to-left characters
+  // gives each its place in the line's visual order, so origin < xAdvance always and a
+  // character's box is where it is drawn. Carets still count characters in logical order.
+  std::vector<Pen> pens;
+  std::vector<float> inkRights;  // per line, the right edge of its ink
   float preferredWidth = 0;  // the widest line's ink
   float height = 0;          // every line's, no ellipsis
   // The rightmost ink of any character (MeasureWidth's answer when no line broke for the

@@ -178,6 +178,124 @@ TEST_F(NetworkServiceTest, AMessageOverTheLimitIsRefusedWithAnErrorAndNotReporte
   EXPECT_EQ(server->ReceivedMessages().size(), 1u);
 }
 
+// The first role number no role of this client names, as a newer server might send it.
+Role UnknownRole() {
+  for (int v = 255; v > 0; --v)
+    if (!platform::IsEnumValueNumber<Role>(v)) return static_cast<Role>(v);
+  return Role::NONE;
+}
+
+// The body a message writes, without the header's send time.
+std::vector<uint8_t> BodyOf(GameMessage& message) {
+  const auto& bytes = message.Write();
+  return {bytes.begin() + GameMessage::HeaderByteCount, bytes.end() - GameMessage::FooterByteCount};
+}
+
+// What the client sends back: a value it picks itself must be one it knows, or the send is
+// refused with a warning naming the field; a value it only gives back (a role the server put
+// in the deck) reaches the server as it came.
+TEST_F(NetworkServiceTest, ValuesThePlayerPicksAreCheckedAndValuesGivenBackGoAsTheyCame) {
+  ASSERT_NE(UnknownRole(), Role::NONE);
+  const Role unknown = UnknownRole();
+  const Role known = static_cast<Role>(1);
+  using Deck = UpdateRoleDeckMessage::UpdateDeckType;
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<GameMessage>()> make;
+    const char* refusal;  // the warning's end, or null when the message goes
+  };
+  auto deck = [](Role role, Deck type, bool ban) { return std::make_unique<UpdateRoleDeckMessage>(role, type, ban); };
+  auto choice = [](MenuChoiceType type, MenuChoiceMode mode) {
+    auto m = std::make_unique<MenuChoiceMessage>();
+    m->choiceType = type, m->choiceMode = mode, m->targetIndex = 3;
+    return m;
+  };
+  const std::string unknownRole =
+      "roleID " + std::to_string(static_cast<int>(unknown)) + " is not a value this client knows";
+  const std::vector<Case> cases = {
+      {"removing a role the server put in the deck", [&] { return deck(unknown, Deck::REMOVE, false); }, nullptr},
+      {"lifting a ban the server put in the deck", [&] { return deck(unknown, Deck::REMOVE, true); }, nullptr},
+      {"the full deck given back",
+       [&] {
+         return std::make_unique<SendFullRoleDeckMessage>(std::vector<Role>{known, unknown}, std::vector<Role>{unknown},
+                                                          std::vector<Role>{});
+       },
+       nullptr},
+      {"adding a known role", [&] { return deck(known, Deck::ADD, false); }, nullptr},
+      {"clearing the deck", [&] { return deck(Role::NONE, Deck::CLEAR, false); }, nullptr},
+      {"adding an unknown role", [&] { return deck(unknown, Deck::ADD, false); }, unknownRole.c_str()},
+      {"banning an unknown role", [&] { return deck(unknown, Deck::ADD, true); }, unknownRole.c_str()},
+      {"adding no role", [&] { return deck(Role::NONE, Deck::ADD, false); }, "roleID 0 adds no role"},
+      {"an unknown kind of deck change", [&] { return deck(known, static_cast<Deck>(7), false); },
+       "updateType 7 is not a value this client knows"},
+      {"a vote", [&] { return choice(MenuChoiceType::Vote, MenuChoiceMode::TargetPosition); }, nullptr},
+      {"a choice of an unknown mode", [&] { return choice(MenuChoiceType::Vote, static_cast<MenuChoiceMode>(9)); },
+       "choiceMode 9 is not a value this client knows"},
+      {"a choice of an unknown list", [&] { return choice(static_cast<MenuChoiceType>(40), MenuChoiceMode::Cancel); },
+       "choiceType 40 is not a value this client knows"},
+      {"a judgment",
+       [&] {
+         return std::make_unique<JudgmentVoteMessage>(2, false, JudgmentVote::JudgmentVoteEnum::GUILTY, false, 1);
+       },
+       nullptr},
+      {"an unknown judgment",
+       [&] {
+         return std::make_unique<JudgmentVoteMessage>(2, false, static_cast<JudgmentVote::JudgmentVoteEnum>(9), false,
+                                                      1);
+       },
+       "judgmentVote 9 is not a value this client knows"},
+      {"an answer to the server's proposal",
+       [&] { return std::make_unique<ProposalMessage>(200, 201, ProposalStatus::Accepted); }, nullptr},
+      {"an unknown answer", [&] { return std::make_unique<ProposalMessage>(4, 5, static_cast<ProposalStatus>(9)); },
+       "status 9 is not a value this client knows"},
+      {"a report", [&] { return std::make_unique<ReportPlayerMessage>("Bob", ReportReason::Spam, "spam"); }, nullptr},
+      {"a report without a reason",
+       [&] { return std::make_unique<ReportPlayerMessage>("Bob", ReportReason{}, "spam"); },
+       "reason 0 is not a value this client knows"},
+      {"a report past the reasons",
+       [&] { return std::make_unique<ReportPlayerMessage>("Bob", ReportReason::Count, "spam"); },
+       "reason 5 names no reason"},
+      {"an unknown away state", [&] { return std::make_unique<AfkMessage>(1, static_cast<AFKStatus>(0)); },
+       "afkStatus 0 is not a value this client knows"},
+      {"an unknown host action",
+       [&] { return std::make_unique<HostActionMessage>("Bob", static_cast<HostActionType>(40)); },
+       "actionType 40 is not a value this client knows"},
+      {"an unknown duel choice",
+       [&] {
+         return std::make_unique<PirateDuelChoiceMessage>(static_cast<PirateDuelChoiceMessage::DuelChoiceType>(7));
+       },
+       "duelChoice 7 is not a value this client knows"},
+  };
+  LoginAndWaitForLogin();
+  size_t expected = server->ReceivedMessages().size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clientLog.Clear();
+    std::unique_ptr<GameMessage> message = c.make();
+    const bool sent = network.Send(*message);
+    if (c.refusal) {
+      EXPECT_FALSE(sent);
+      EXPECT_TRUE(clientLog.Has(Level::Warning, "NetworkService: refused to send " +
+                                                    MessageTypeToString(message->MessageId) + ": " + c.refusal))
+          << clientLog.Dump();
+      continue;
+    }
+    ASSERT_TRUE(sent) << clientLog.Dump();
+    ++expected;
+    ASSERT_TRUE(Pump([&] { return server->ReceivedMessages().size() >= expected; }));
+    const auto& received = server->ReceivedMessages().back();
+    ASSERT_EQ(received.type, message->MessageId);
+    ASSERT_NE(received.message, nullptr);
+    EXPECT_EQ(BodyOf(*received.message), BodyOf(*message)) << "the server reads back what was sent";
+  }
+  // A refused message leaves nothing on the wire: the next one is the next the server reads.
+  ReadyMessage ready;
+  ASSERT_TRUE(network.Send(ready));
+  ASSERT_TRUE(Pump([&] { return server->ReceivedMessages().size() > expected; }));
+  EXPECT_EQ(server->ReceivedMessages().size(), expected + 1);
+  EXPECT_EQ(server->ReceivedMessages().back().type, MessageType::READY);
+}
+
 TEST_F(NetworkServiceTest, DisconnectDataReachesBothKindsOfSubscriberInItsOrder) {
   struct Case {
     const char* name;

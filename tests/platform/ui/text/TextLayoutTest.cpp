@@ -434,4 +434,111 @@ TEST_F(TextLayoutTest, AnEllipsisFollowsTheAlignment) {
   }
 }
 
+// The code points of the visible characters as the line draws them, left to right, with
+// every character's box checked to lie in its place: the boxes of the line touch end to end.
+std::u32string DrawnOrder(const TextInfo& info, int32_t line = 0) {
+  std::vector<const CharacterInfo*> drawn;
+  for (const CharacterInfo& c : info.characterInfo)
+    if (c.lineNumber == line) drawn.push_back(&c);
+  // A character a ligature took has no width: it sorts before the one at its place.
+  std::sort(drawn.begin(), drawn.end(), [](const CharacterInfo* a, const CharacterInfo* b) {
+    return std::pair(a->origin, a->xAdvance) < std::pair(b->origin, b->xAdvance);
+  });
+  std::u32string out;
+  for (size_t k = 0; k < drawn.size(); ++k) {
+    EXPECT_LE(drawn[k]->origin, drawn[k]->xAdvance);
+    if (k > 0) {
+      EXPECT_NEAR(drawn[k]->origin, drawn[k - 1]->xAdvance, 0.01f) << "character " << k << " of the line";
+    }
+    if (drawn[k]->isVisible) out += drawn[k]->character;
+  }
+  return out;
+}
+
+// Right-to-left runs are drawn right to left inside a line, digits inside them left to right,
+// and a paragraph that starts right to left puts its first character at the line's right end.
+TEST_F(TextLayoutTest, RightToLeftRunsAreDrawnInTheirVisualOrder) {
+  struct Case {
+    const char* text;
+    std::u32string drawn;  // visible characters, left to right
+  };
+  const std::vector<Case> cases = {
+      {"abc", U"abc"},
+      {"ab \u05D0\u05D1\u05D2 12 \u05D3\u05D4 xy", U"ab\u05D4\u05D312\u05D2\u05D1\u05D0xy"},
+      {"\u05E9\u05DC\u05D5\u05DD abc 12!", U"!abc12\u05DD\u05D5\u05DC\u05E9"},
+      // Brackets inside a right-to-left run are drawn mirrored: the code points run ")x(".
+      {"\u05D0\u05D1 (x)", U")x(\u05D1\u05D0"},
+      {"\u0633\u0644\u0627\u0645 42", U"42\u0645\u0627\u0644\u0633"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TextInfo info = Lay(c.text);
+    ASSERT_EQ(info.lineCount(), 1);
+    std::u32string drawn = DrawnOrder(info);
+    // Characters whose glyphs a ligature took (the Arabic lam with alef) have no width of
+    // their own and may sort either side of it: compare what the glyphs say instead.
+    EXPECT_EQ(drawn.size(), c.drawn.size());
+    std::u32string expected = c.drawn;
+    std::sort(drawn.begin(), drawn.end()), std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(drawn, expected);
+    // Each visible character's glyphs are where its box is, and the glyphs of the line run
+    // left to right in the expected order.
+    std::vector<std::pair<float, char32_t>> byGlyph;
+    for (const CharacterInfo& ch : info.characterInfo) {
+      if (!ch.isVisible || ch.glyphCount == 0) continue;
+      const PlacedGlyph& g = info.glyphs[static_cast<size_t>(ch.firstGlyph)];
+      EXPECT_GE(g.x + 0.01f, std::min(ch.origin, ch.xAdvance) - 5) << "a glyph far from its character";
+      byGlyph.push_back({ch.origin, ch.character});
+    }
+    std::sort(byGlyph.begin(), byGlyph.end());
+    std::u32string glyphOrder;
+    for (const auto& [x, cp] : byGlyph) glyphOrder += cp;
+    std::u32string expectedWithGlyphs;
+    for (char32_t cp : c.drawn)
+      if (glyphOrder.find(cp) != std::u32string::npos) expectedWithGlyphs += cp;
+    EXPECT_EQ(glyphOrder, expectedWithGlyphs);
+  }
+}
+
+// A mixed line keeps what the rest of the layout relies on: the same width as its characters'
+// advances, alignment to the rectangle's edge, and a hit test that finds each character at its
+// drawn place.
+TEST_F(TextLayoutTest, AMixedLineAlignsAndHitTestsWhereItIsDrawn) {
+  const std::string text = "ab \u05D0\u05D1\u05D2 12";
+  parsed = RichTextParser::Parse(text);
+  TextLayoutSettings s;
+  s.fontSize = 20;
+  s.rect = {0, -500, 400, 500};
+  s.horizontal = HorizontalAlignment::Right;
+  const TextInfo info = TextLayout::Build(parsed, s);
+  float right = 0, sum = 0;
+  for (const CharacterInfo& c : info.characterInfo) right = std::max(right, c.xAdvance), sum += c.xAdvance - c.origin;
+  EXPECT_NEAR(right, 400, 0.01f);
+  EXPECT_NEAR(info.renderedWidth, sum, 0.01f);
+  for (int32_t i = 0; i < info.characterCount(); ++i) {
+    if (!info.characterInfo[static_cast<size_t>(i)].isVisible) continue;
+    EXPECT_EQ(TextHitTest::FindIntersectingCharacter(info, Middle(info, i)), i);
+  }
+  // A right-to-left paragraph's trailing space stands at its left: the measured width is the
+  // ink's right edge all the same, so a label sized to it does not cut the line.
+  for (const char* measured : {"\u05D0\u05D1\u05D2 ", "ab \u05D0\u05D1 12  "}) {
+    SCOPED_TRACE(measured);
+    const TextInfo laid = Lay(measured);
+    float ink = 0;
+    for (const CharacterInfo& c : laid.characterInfo)
+      if (c.isVisible) ink = std::max(ink, c.xAdvance);
+    EXPECT_NEAR(TextLayout::MeasureWidth(parsed, [&] {
+                  ShapedText shaped;
+                  TextLayout::Shape(parsed, "", 20, shaped);
+                  return shaped;
+                }()),
+                ink, 0.01f);
+  }
+  // Wrapped in a narrow rectangle, every line is reordered on its own: the Hebrew word that
+  // moves to the second line is drawn right to left there.
+  TextInfo wrapped = Lay("ab \u05D0\u05D1\u05D2", 40);
+  ASSERT_EQ(wrapped.lineCount(), 2);
+  EXPECT_EQ(DrawnOrder(wrapped, 1), U"\u05D2\u05D1\u05D0");
+}
+
 }  // namespace
