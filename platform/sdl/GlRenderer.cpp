@@ -554,6 +554,10 @@ void GlRenderer::DrawImmediateGui() {
   glViewport(0, 0, width_, height_);
 }
 
+void GlRenderer::Finish() {
+  if (ready()) glFinish();
+}
+
 render::FrameImage GlRenderer::ReadPixels() {
   render::FrameImage image;
   if (!ready() || width_ <= 0 || height_ <= 0) return image;

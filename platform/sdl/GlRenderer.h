@@ -55,6 +55,10 @@ class GlRenderer final : public render::IRenderer {
   render::FrameImage ReadPixels() override;
   const render::FrameStats& LastFrameStats() const override { return last_; }
 
+  // Waits until everything submitted so far is drawn: benchmarks time the submission alone and
+  // the driver's drawing beside it.
+  void Finish();
+
   size_t cachedTextures() const { return textures_.size(); }
   size_t cachedMeshes() const { return meshes_.size(); }
   size_t renderTargets() const { return targets_.size(); }
