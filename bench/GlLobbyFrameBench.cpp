@@ -12,12 +12,14 @@
 //                          between, outside the timed part)
 //
 // Counters: drawCalls, quads, worldItems and uploads of the last frame; allocs a frame (the
-// main thread's heap allocations inside the timed part); finishUs, the microseconds the driver
+// main thread's heap allocations inside the timed part; the whole frame splits them into the
+// engine's step, allocsStep, and the draw lists, allocsLists); finishUs, the microseconds the driver
 // took afterwards to draw what was submitted. The run fails when no window with GL can be had
 // or the client did not reach a lobby of fifteen figures.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -141,17 +143,25 @@ double FinishUntimed(benchmark::State& state, GlLobby& lobby, bool serverTurn) {
 void BM_GlLobbyFrame(benchmark::State& state) {
   GlLobby* lobby = Lobby(state);
   if (!lobby) return;
-  uint64_t allocations = 0;
+  uint64_t allocations = 0, stepAllocations = 0, listAllocations = 0;
   double finish = 0;
   for (auto _ : state) {
     const uint64_t before = bench::Allocations();
     lobby->client->Frame();
+    const uint64_t stepped = bench::Allocations();
     lobby->Build();
+    const uint64_t built = bench::Allocations();
     lobby->Submit();
     allocations += bench::Allocations() - before;
+    stepAllocations += stepped - before, listAllocations += built - stepped;
     finish += FinishUntimed(state, *lobby, true);
   }
   Report(state, *lobby, allocations, finish);
+  // Where the frame's allocations fall: the engine's step, the draw lists (the rest is the
+  // submission's).
+  const auto frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  state.counters["allocsStep"] = static_cast<double>(stepAllocations) / frames;
+  state.counters["allocsLists"] = static_cast<double>(listAllocations) / frames;
 }
 BENCHMARK(BM_GlLobbyFrame)->Unit(benchmark::kMillisecond);
 

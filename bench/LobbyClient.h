@@ -62,6 +62,7 @@ class LobbyClient {
     options.seed = 5;
     options.SetAllPhaseSeconds(1e6);
     options.lobbySeconds = 1e6;
+    options.townProps = true;  // the lobby's lamp, sign, bed, totem and teleporters, as scripts/play has them
     scripted_ = std::make_unique<testserver::ScriptedGame>(*game_, log_, clock_, options);
 
     const auto config = folder_ / "client.cfg";

@@ -2,7 +2,7 @@
 
 namespace platform::render {
 
-void BuildUiBatches(const DrawList& list, UiBatchList& out) {
+void BuildUiBatches(const DrawList& list, UiBatchList& out, bool merge) {
   out.runs.clear();
   out.quads.clear();
   const UiRect screen{0, 0, static_cast<float>(list.screenWidth()), static_cast<float>(list.screenHeight())};
@@ -11,7 +11,7 @@ void BuildUiBatches(const DrawList& list, UiBatchList& out) {
     const DrawQuad& q = quads[i];
     const UiRect clip = UiRect::Intersect(q.clip, screen);
     if (clip.Empty()) continue;
-    if (!out.runs.empty()) {
+    if (merge && !out.runs.empty()) {
       UiBatchList::Run& last = out.runs.back();
       const bool textureFits = !q.texture || !last.texture || q.texture == last.texture;
       if (textureFits && last.clip == clip) {

@@ -32,6 +32,8 @@ struct UiBatchList {
   std::vector<uint32_t> quads;
 };
 
-void BuildUiBatches(const DrawList& list, UiBatchList& out);
+// Without `merge` every quad that is drawn is a batch of its own (what the batches are compared
+// with).
+void BuildUiBatches(const DrawList& list, UiBatchList& out, bool merge = true);
 
 }  // namespace platform::render

@@ -94,8 +94,9 @@ struct WorldBatchList {
   std::vector<const WorldItem*> items;
 };
 
-// Fills `out` for `list`; `out` keeps its storage, so a steady frame allocates nothing.
-void BuildWorldBatches(const WorldDrawList& list, WorldBatchList& out);
+// Fills `out` for `list`; `out` keeps its storage, so a steady frame allocates nothing. Without
+// `merge` every drawable item is a run of its own (what the batches are compared with).
+void BuildWorldBatches(const WorldDrawList& list, WorldBatchList& out, bool merge = true);
 
 class WorldFrame {
  public:
