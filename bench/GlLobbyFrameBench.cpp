@@ -14,7 +14,8 @@
 // Counters: drawCalls, quads, worldItems and uploads of the last frame; allocs a frame (the
 // main thread's heap allocations inside the timed part; the whole frame splits them into the
 // engine's step, allocsStep, and the draw lists, allocsLists); finishUs, the microseconds the driver
-// took afterwards to draw what was submitted. The run fails when no window with GL can be had
+// took afterwards to draw what was submitted; worldUs and uiUs, the wall time of the world's
+// and the UI's submission. The run fails when no window with GL can be had
 // or the client did not reach a lobby of fifteen figures.
 
 #include <benchmark/benchmark.h>
@@ -62,11 +63,17 @@ class GlLobby {
     platform::render::WorldFrame::BuildDrawLists(worldLists);
     platform::UiFrame::BuildDrawList(ui);
   }
+  // The frame as the client's window submits it; the world's and the UI's shares timed apart.
   void Submit() {
     if (!renderer->BeginFrame(window->widthPixels(), window->heightPixels(), {0.08f, 0.07f, 0.10f, 1})) return;
+    const auto start = Clock::now();
     for (const platform::render::WorldDrawList& list : worldLists) renderer->DrawWorld(list);
+    const auto world = Clock::now();
     renderer->DrawUi(ui);
+    const auto end = Clock::now();
     renderer->EndFrame();
+    worldSeconds += std::chrono::duration<double>(world - start).count();
+    uiSeconds += std::chrono::duration<double>(end - world).count();
   }
 
   std::string error;
@@ -76,6 +83,7 @@ class GlLobby {
   std::unique_ptr<bench::LobbyClient> client;
   std::vector<platform::render::WorldDrawList> worldLists;
   platform::DrawList ui;
+  double worldSeconds = 0, uiSeconds = 0;
 
  private:
   GlLobby() {
@@ -118,7 +126,8 @@ GlLobby* Lobby(benchmark::State& state) {
   return &lobby;
 }
 
-void Report(benchmark::State& state, GlLobby& lobby, uint64_t allocations, double finishSeconds) {
+void Report(benchmark::State& state, GlLobby& lobby, uint64_t allocations, double finishSeconds, double worldSeconds,
+            double uiSeconds) {
   const platform::render::FrameStats& stats = lobby.renderer->LastFrameStats();
   state.counters["drawCalls"] = stats.drawCalls;
   state.counters["quads"] = stats.quads;
@@ -127,6 +136,8 @@ void Report(benchmark::State& state, GlLobby& lobby, uint64_t allocations, doubl
   const auto frames = static_cast<double>(state.iterations());
   state.counters["allocs"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
   state.counters["finishUs"] = frames > 0 ? finishSeconds * 1e6 / frames : 0;
+  state.counters["worldUs"] = frames > 0 ? (lobby.worldSeconds - worldSeconds) * 1e6 / frames : 0;
+  state.counters["uiUs"] = frames > 0 ? (lobby.uiSeconds - uiSeconds) * 1e6 / frames : 0;
 }
 
 // Outside the timed part: the driver draws what was submitted, the servers take their turn.
@@ -145,6 +156,7 @@ void BM_GlLobbyFrame(benchmark::State& state) {
   if (!lobby) return;
   uint64_t allocations = 0, stepAllocations = 0, listAllocations = 0;
   double finish = 0;
+  const double worldBefore = lobby->worldSeconds, uiBefore = lobby->uiSeconds;
   for (auto _ : state) {
     const uint64_t before = bench::Allocations();
     lobby->client->Frame();
@@ -156,7 +168,7 @@ void BM_GlLobbyFrame(benchmark::State& state) {
     stepAllocations += stepped - before, listAllocations += built - stepped;
     finish += FinishUntimed(state, *lobby, true);
   }
-  Report(state, *lobby, allocations, finish);
+  Report(state, *lobby, allocations, finish, worldBefore, uiBefore);
   // Where the frame's allocations fall: the engine's step, the draw lists (the rest is the
   // submission's).
   const auto frames = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
@@ -172,13 +184,14 @@ void BM_GlLobbySubmit(benchmark::State& state) {
   lobby->Build();
   uint64_t allocations = 0;
   double finish = 0;
+  const double worldBefore = lobby->worldSeconds, uiBefore = lobby->uiSeconds;
   for (auto _ : state) {
     const uint64_t before = bench::Allocations();
     lobby->Submit();
     allocations += bench::Allocations() - before;
     finish += FinishUntimed(state, *lobby, false);
   }
-  Report(state, *lobby, allocations, finish);
+  Report(state, *lobby, allocations, finish, worldBefore, uiBefore);
 }
 BENCHMARK(BM_GlLobbySubmit)->Unit(benchmark::kMillisecond);
 
@@ -187,6 +200,7 @@ void BM_GlLobbySubmitMoving(benchmark::State& state) {
   if (!lobby) return;
   uint64_t allocations = 0;
   double finish = 0;
+  const double worldBefore = lobby->worldSeconds, uiBefore = lobby->uiSeconds;
   for (auto _ : state) {
     state.PauseTiming();
     lobby->client->Frame();
@@ -198,7 +212,7 @@ void BM_GlLobbySubmitMoving(benchmark::State& state) {
     allocations += bench::Allocations() - before;
     finish += FinishUntimed(state, *lobby, false);
   }
-  Report(state, *lobby, allocations, finish);
+  Report(state, *lobby, allocations, finish, worldBefore, uiBefore);
 }
 BENCHMARK(BM_GlLobbySubmitMoving)->Unit(benchmark::kMillisecond);
 

@@ -236,13 +236,56 @@ void WorldFrame::BuildDrawList(const Camera& camera, WorldDrawList& out, const C
   });
 }
 
+namespace {
+
+// Whether every point lies past one and the same side of the clip volume: then nothing of
+// their hull can show, whichever camera made the points (clip coordinates, before the divide).
+class OutsideTest {
+ public:
+  void Add(Vector4 c) {
+    outside_ &= (c.x < -c.w ? 1u : 0u) | (c.x > c.w ? 2u : 0u) | (c.y < -c.w ? 4u : 0u) | (c.y > c.w ? 8u : 0u) |
+                (c.z < -c.w ? 16u : 0u) | (c.z > c.w ? 32u : 0u);
+  }
+  bool outside() const { return outside_ != 0; }
+
+ private:
+  uint32_t outside_ = 63;
+};
+
+bool OutOfView(const WorldDrawList& list, const Matrix4x4& viewProjection, const WorldItem& item) {
+  OutsideTest test;
+  if (item.kind == WorldItem::Kind::Mesh) {
+    const Bounds& b = item.mesh->bounds();
+    if (b.empty) return false;
+    const Matrix4x4 toClip = viewProjection * item.model;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 p{b.center.x + (corner & 1 ? b.extents.x : -b.extents.x), b.center.y + (corner & 2 ? b.extents.y : -b.extents.y),
+                      b.center.z + (corner & 4 ? b.extents.z : -b.extents.z)};
+      test.Add(toClip * Vector4{p.x, p.y, p.z, 1});
+    }
+    return test.outside();
+  }
+  const size_t from = static_cast<size_t>(item.firstQuad) * 4, to = from + static_cast<size_t>(item.quadCount) * 4;
+  for (size_t v = from; v < to; ++v) {
+    const Vector3& p = list.quadVertices[v].position;
+    test.Add(viewProjection * Vector4{p.x, p.y, p.z, 1});
+  }
+  return test.outside();
+}
+
+}  // namespace
+
 void BuildWorldBatches(const WorldDrawList& list, WorldBatchList& out, bool merge) {
   out.runs.clear();
   out.items.clear();
-  const auto drawable = [&list](const WorldItem& item) {
-    if (item.kind == WorldItem::Kind::Mesh)
-      return item.mesh && item.subMesh >= 0 && item.subMesh < item.mesh->subMeshCount();
-    return item.quadCount > 0 && (static_cast<size_t>(item.firstQuad) + item.quadCount) * 4 <= list.quadVertices.size();
+  const Matrix4x4 viewProjection = list.projection * list.view;
+  const auto drawable = [&](const WorldItem& item) {
+    if (item.kind == WorldItem::Kind::Mesh) {
+      if (!item.mesh || item.subMesh < 0 || item.subMesh >= item.mesh->subMeshCount()) return false;
+    } else if (item.quadCount == 0 || (static_cast<size_t>(item.firstQuad) + item.quadCount) * 4 > list.quadVertices.size()) {
+      return false;
+    }
+    return !OutOfView(list, viewProjection, item);
   };
   const auto shares = [](const WorldItem& a, const WorldItem& b) {
     if (a.kind != b.kind || a.texture != b.texture) return false;

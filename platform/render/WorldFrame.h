@@ -83,7 +83,9 @@ struct WorldDrawList {
 // texture draw as one run of quads; items of the same sub-mesh with the same texture as one
 // instanced call. Opaque and transparent items never share a call (one writes depth, the other
 // does not). Items a renderer cannot draw (no mesh, a sub-mesh it lacks, quads outside the
-// list's vertices) are left out.
+// list's vertices) are left out, and so are those wholly outside the camera's view (their
+// bounds past one side of its clip volume), which would cost the driver their vertices for no
+// pixel.
 struct WorldBatchList {
   struct Run {
     WorldItem::Kind kind = WorldItem::Kind::Mesh;

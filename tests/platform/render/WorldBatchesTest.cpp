@@ -120,4 +120,18 @@ TEST(WorldBatches, QuadsOutsideTheListsVerticesAreLeftOutAndTheStorageIsKept) {
   EXPECT_EQ(b.batches.items.size(), 2u);
 }
 
+TEST(WorldBatches, WhatLiesWhollyOutsideTheViewIsLeftOutAndItsNeighboursMeet) {
+  // The lists' camera is the identity: the view is the cube from -1 to 1.
+  ListBuilder b;
+  b.Fill(b.list.opaque, "AAA");
+  b.list.opaque[1].model = Matrix4x4::Translate({5, 0, 0});
+  b.list.opaque[2].model = Matrix4x4::Translate({-0.5f, 0.5f, 0});  // half inside
+  b.Fill(b.list.transparent, "aba");
+  for (int v = 4; v < 8; ++v) b.list.quadVertices[static_cast<size_t>(v)].position = {0.5f, 3 + static_cast<float>(v), 0};
+  EXPECT_EQ(b.Runs(), "AA|[aa]");
+  // Corners on both sides of the view with none inside still span it: kept.
+  for (int v = 4; v < 8; ++v) b.list.quadVertices[static_cast<size_t>(v)].position = {v % 2 ? -3.0f : 3.0f, 0, 0};
+  EXPECT_EQ(b.Runs(), "AA|[a]|[b]|[a]");
+}
+
 }  // namespace
