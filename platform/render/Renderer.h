@@ -38,6 +38,7 @@ struct FrameStats {
   int32_t worldLists = 0;  // camera lists drawn
   int32_t worldItems = 0;  // meshes, sprites and particle systems among them
   int32_t meshUploads = 0;
+  int32_t vertexUploads = 0;  // vertex buffers written: a UI that stood still writes none
 };
 
 class IRenderer {

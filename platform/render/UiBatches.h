@@ -20,4 +20,20 @@ struct UiBatch {
 
 std::vector<UiBatch> BuildUiBatches(const DrawList& list);
 
+// The same batches in flat storage a renderer keeps from frame to frame (filling it again
+// allocates nothing once it has grown): batch i draws quads[first, first + count) of `quads`.
+struct UiBatchList {
+  struct Run {
+    const UiTexture* texture = nullptr;
+    UiRect clip;
+    uint32_t first = 0, count = 0;
+  };
+  std::vector<Run> runs;
+  std::vector<uint32_t> quads;
+};
+
+// Without `merge` every quad that is drawn is a batch of its own (what the batches are compared
+// with).
+void BuildUiBatches(const DrawList& list, UiBatchList& out, bool merge = true);
+
 }  // namespace platform::render

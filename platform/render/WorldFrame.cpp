@@ -54,7 +54,8 @@ Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 class Collector {
  public:
-  Collector(const Camera& camera, WorldDrawList& out) : camera_(camera), out_(out) {}
+  Collector(const Camera& camera, WorldDrawList& out, std::vector<uint32_t>& lightLayers)
+      : lightLayers_(lightLayers), camera_(camera), out_(out) {}
 
   void Add(const Renderer& r) {
     const int32_t layer = r.gameObject()->layer();
@@ -146,12 +147,31 @@ class Collector {
   }
 
  public:
-  std::vector<uint32_t> lightLayers_;
+  std::vector<uint32_t>& lightLayers_;
 
  private:
   const Camera& camera_;
   WorldDrawList& out_;
 };
+
+// std::stable_sort's order (ties keep the order the renderers came in) without its scratch
+// buffer, which it would allocate every frame: the items' places sorted, ties by place, then
+// the items moved into storage kept from frame to frame.
+template <typename Less>
+void StableSort(std::vector<WorldItem>& items, Less less) {
+  thread_local std::vector<uint32_t> order;
+  thread_local std::vector<WorldItem> sorted;
+  order.resize(items.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    if (less(items[a], items[b])) return true;
+    if (less(items[b], items[a])) return false;
+    return a < b;
+  });
+  sorted.clear();
+  for (const uint32_t i : order) sorted.push_back(items[i]);
+  items.swap(sorted);
+}
 
 }  // namespace
 
@@ -194,7 +214,9 @@ void WorldFrame::BuildDrawList(const Camera& camera, WorldDrawList& out, const C
       out.background = {under.r + (c.r - under.r) * c.a, under.g + (c.g - under.g) * c.a, under.b + (c.b - under.b) * c.a, 1};
     }
 
-  Collector collect(camera, out);
+  thread_local std::vector<uint32_t> lightLayers;
+  lightLayers.clear();
+  Collector collect(camera, out, lightLayers);
   for (const Light* light : Light::AllEnabled()) {
     if (out.lights.size() >= WorldDrawList::kMaxLights) break;
     if (!light->isActiveAndEnabled() || (light->cullingMask() & camera.cullingMask()) == 0 || light->intensity() <= 0) continue;
@@ -206,25 +228,98 @@ void WorldFrame::BuildDrawList(const Camera& camera, WorldDrawList& out, const C
   for (const Renderer* r : Renderer::AllEnabled())
     if (r->isActiveAndEnabled()) collect.Add(*r);
 
-  std::stable_sort(out.opaque.begin(), out.opaque.end(),
-                   [](const WorldItem& a, const WorldItem& b) { return a.distance < b.distance; });
-  std::stable_sort(out.transparent.begin(), out.transparent.end(), [](const WorldItem& a, const WorldItem& b) {
+  StableSort(out.opaque, [](const WorldItem& a, const WorldItem& b) { return a.distance < b.distance; });
+  StableSort(out.transparent, [](const WorldItem& a, const WorldItem& b) {
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.distance > b.distance;
   });
 }
 
+namespace {
+
+// Whether every point lies past one and the same side of the clip volume: then nothing of
+// their hull can show, whichever camera made the points (clip coordinates, before the divide).
+class OutsideTest {
+ public:
+  void Add(Vector4 c) {
+    outside_ &= (c.x < -c.w ? 1u : 0u) | (c.x > c.w ? 2u : 0u) | (c.y < -c.w ? 4u : 0u) | (c.y > c.w ? 8u : 0u) |
+                (c.z < -c.w ? 16u : 0u) | (c.z > c.w ? 32u : 0u);
+  }
+  bool outside() const { return outside_ != 0; }
+
+ private:
+  uint32_t outside_ = 63;
+};
+
+bool OutOfView(const WorldDrawList& list, const Matrix4x4& viewProjection, const WorldItem& item) {
+  OutsideTest test;
+  if (item.kind == WorldItem::Kind::Mesh) {
+    const Bounds& b = item.mesh->bounds();
+    if (b.empty) return false;
+    const Matrix4x4 toClip = viewProjection * item.model;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 p{b.center.x + (corner & 1 ? b.extents.x : -b.extents.x), b.center.y + (corner & 2 ? b.extents.y : -b.extents.y),
+                      b.center.z + (corner & 4 ? b.extents.z : -b.extents.z)};
+      test.Add(toClip * Vector4{p.x, p.y, p.z, 1});
+    }
+    return test.outside();
+  }
+  const size_t from = static_cast<size_t>(item.firstQuad) * 4, to = from + static_cast<size_t>(item.quadCount) * 4;
+  for (size_t v = from; v < to; ++v) {
+    const Vector3& p = list.quadVertices[v].position;
+    test.Add(viewProjection * Vector4{p.x, p.y, p.z, 1});
+  }
+  return test.outside();
+}
+
+}  // namespace
+
+void BuildWorldBatches(const WorldDrawList& list, WorldBatchList& out, bool merge) {
+  out.runs.clear();
+  out.items.clear();
+  const Matrix4x4 viewProjection = list.projection * list.view;
+  const auto drawable = [&](const WorldItem& item) {
+    if (item.kind == WorldItem::Kind::Mesh) {
+      if (!item.mesh || item.subMesh < 0 || item.subMesh >= item.mesh->subMeshCount()) return false;
+    } else if (item.quadCount == 0 || (static_cast<size_t>(item.firstQuad) + item.quadCount) * 4 > list.quadVertices.size()) {
+      return false;
+    }
+    return !OutOfView(list, viewProjection, item);
+  };
+  const auto shares = [](const WorldItem& a, const WorldItem& b) {
+    if (a.kind != b.kind || a.texture != b.texture) return false;
+    return a.kind == WorldItem::Kind::Quads || (a.mesh == b.mesh && a.subMesh == b.subMesh);
+  };
+  for (const bool transparent : {false, true}) {
+    const size_t start = out.runs.size();
+    for (const WorldItem& item : transparent ? list.transparent : list.opaque) {
+      if (!drawable(item)) continue;
+      if (merge && out.runs.size() > start && shares(*out.items.back(), item)) {
+        ++out.runs.back().count;
+      } else {
+        out.runs.push_back({item.kind, transparent, static_cast<uint32_t>(out.items.size()), 1});
+      }
+      out.items.push_back(&item);
+    }
+  }
+}
+
 void WorldFrame::BuildDrawLists(std::vector<WorldDrawList>& out) {
-  std::vector<const Camera*> bases;
+  // Kept from frame to frame, as the lists are: a steady frame allocates nothing.
+  thread_local std::vector<const Camera*> bases;
+  bases.clear();
   for (const Camera* c : Camera::AllEnabled())
     if (c->isActiveAndEnabled() && c->renderType() == CameraRenderType::Base) bases.push_back(c);
-  std::stable_sort(bases.begin(), bases.end(), [](const Camera* a, const Camera* b) {
+  const auto before = [](const Camera* a, const Camera* b) {
     // Into textures first: what the screen cameras and the UI show of them is then this frame's.
     const bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
     if (ta != tb) return ta;
     return a->depth() < b->depth();
-  });
+  };
+  // An insertion sort: stable, in place, and a frame has a handful of cameras.
+  for (size_t i = 1; i < bases.size(); ++i)
+    for (size_t j = i; j > 0 && before(bases[j], bases[j - 1]); --j) std::swap(bases[j], bases[j - 1]);
   size_t used = 0;
   auto next = [&]() -> WorldDrawList& {
     if (used == out.size()) out.emplace_back();

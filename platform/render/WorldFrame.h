@@ -78,6 +78,28 @@ struct WorldDrawList {
   void Clear();
 };
 
+// Cutting a camera's list into draw calls, in its draw order: neighbours merge when one call can
+// draw both without changing what lies over what. Quads (sprites, particles) that share a
+// texture draw as one run of quads; items of the same sub-mesh with the same texture as one
+// instanced call. Opaque and transparent items never share a call (one writes depth, the other
+// does not). Items a renderer cannot draw (no mesh, a sub-mesh it lacks, quads outside the
+// list's vertices) are left out, and so are those wholly outside the camera's view (their
+// bounds past one side of its clip volume), which would cost the driver their vertices for no
+// pixel.
+struct WorldBatchList {
+  struct Run {
+    WorldItem::Kind kind = WorldItem::Kind::Mesh;
+    bool transparent = false;
+    uint32_t first = 0, count = 0;  // items[first, first + count)
+  };
+  std::vector<Run> runs;
+  std::vector<const WorldItem*> items;
+};
+
+// Fills `out` for `list`; `out` keeps its storage, so a steady frame allocates nothing. Without
+// `merge` every drawable item is a run of its own (what the batches are compared with).
+void BuildWorldBatches(const WorldDrawList& list, WorldBatchList& out, bool merge = true);
+
 class WorldFrame {
  public:
   // The lists of this frame, in draw order. `out` keeps its storage from frame to frame.

@@ -55,55 +55,67 @@ void main() {
 }
 )";
 
-// The world's meshes: positions, normals and UVs from the mesh cache, placed by uModel. Lit
-// surfaces take the ambient light plus each light whose bit the item carries.
+// The world's meshes: positions, normals and UVs from the mesh cache, each instance placed by
+// its own matrix and drawn in its own colour. Lit surfaces take the ambient light plus each
+// light whose bit the instance carries.
 const char* const kMeshVertexShader = R"(#version 330 core
-uniform mat4 uModel;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in float aCutoff;
+layout(location = 12) in ivec2 aLight;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
+flat out float vCutoff;
+flat out int vLit;
+flat out int vLightBits;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
   vUv = aUv;
+  vColor = aColor;
+  vCutoff = aCutoff;
+  vLit = aLight.x;
+  vLightBits = aLight.y;
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragmentShader = R"(#version 330 core
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform int uTextureMode;
-uniform float uCutoff;
-uniform int uLit;
 uniform vec3 uAmbient;
 uniform int uLightCount;
-uniform int uLightBits;
 uniform vec4 uLightVector[8];
 uniform vec3 uLightColor[8];
 uniform float uLightRange[8];
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+flat in vec4 vColor;
+flat in float vCutoff;
+flat in int vLit;
+flat in int vLightBits;
 out vec4 fragColor;
 void main() {
   // Straight-alpha colour; textures are premultiplied, so the colour is premultiplied first.
-  vec4 color = vec4(uColor.rgb * uColor.a, uColor.a);
+  vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
   if (uTextureMode == 1) color *= texture(uTexture, vUv);
   else if (uTextureMode == 2) color *= texture(uTexture, vUv).r;
   else if (uTextureMode == 3) color = vec4(1.0, 0.0, 1.0, 1.0) * color.a;
-  if (color.a < uCutoff) discard;
-  if (uLit != 0) {
+  if (color.a < vCutoff) discard;
+  if (vLit != 0) {
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient;
     for (int i = 0; i < uLightCount; ++i) {
-      if ((uLightBits & (1 << i)) == 0) continue;
+      if ((vLightBits & (1 << i)) == 0) continue;
       vec3 toLight;
       float reach = 1.0;
       if (uLightVector[i].w == 0.0) {
@@ -122,36 +134,43 @@ void main() {
 }
 )";
 
-// Sprites and particles: quads already in the world, with their own vertex colours.
+// Sprites and particles: quads already in the world, with their own vertex colours and their
+// item's tint and cut-off on every vertex, so one call draws the quads of many items.
 const char* const kQuadVertexShader = R"(#version 330 core
 uniform mat4 uViewProjection;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aTint;
+layout(location = 4) in float aCutoff;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vTint;
+flat out float vCutoff;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vTint = aTint;
+  vCutoff = aCutoff;
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const kQuadFragmentShader = R"(#version 330 core
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform int uTextureMode;
-uniform float uCutoff;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vTint;
+flat in float vCutoff;
 out vec4 fragColor;
 void main() {
-  vec4 tint = uColor * vColor;
+  vec4 tint = vTint * vColor;
   vec4 color = vec4(tint.rgb * tint.a, tint.a);
   if (uTextureMode == 1) color *= texture(uTexture, vUv);
   else if (uTextureMode == 2) color *= texture(uTexture, vUv).r;
   else if (uTextureMode == 3) color = vec4(1.0, 0.0, 1.0, 1.0) * color.a;
-  if (color.a < uCutoff) discard;
+  if (color.a < vCutoff) discard;
   fragColor = color;
 }
 )";
@@ -233,6 +252,19 @@ struct Attribute {
   size_t offset;
 };
 
+// The per-instance attributes of the mesh program (locations 3 to 12) over the bound array
+// buffer, from the instance `first` on.
+void PointInstanceAttributes(size_t stride, size_t first, size_t modelOffset, size_t normalOffset, size_t colorOffset,
+                             size_t cutoffOffset, size_t lightOffset) {
+  const auto at = [&](size_t offset) { return reinterpret_cast<void*>(first * stride + offset); };
+  const auto s = static_cast<GLsizei>(stride);
+  for (GLuint c = 0; c < 4; ++c) glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, s, at(modelOffset + c * 4 * sizeof(float)));
+  for (GLuint c = 0; c < 3; ++c) glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, s, at(normalOffset + c * 3 * sizeof(float)));
+  glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, s, at(colorOffset));
+  glVertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, s, at(cutoffOffset));
+  glVertexAttribIPointer(12, 2, GL_INT, s, at(lightOffset));
+}
+
 void MakeVertexArray(uint32_t& vao, uint32_t& vbo, uint32_t& ibo, size_t stride, std::initializer_list<Attribute> attributes) {
   glGenVertexArrays(1, &vao);
   glGenBuffers(1, &vbo);
@@ -296,7 +328,10 @@ GlRenderer::GlRenderer(content::ContentSystem* content) : content_(content) {
   MakeVertexArray(quadVao_, quadVbo_, quadIbo_, sizeof(WorldVertexGpu),
                   {{3, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, x)},
                    {2, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, u)},
-                   {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(WorldVertexGpu, rgba)}});
+                   {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(WorldVertexGpu, rgba)},
+                   {4, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, tint)},
+                   {1, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, cutoff)}});
+  glGenBuffers(1, &instanceVbo_);
 
   // What solid quads sample (the shader ignores it, but a texture must be bound).
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -323,6 +358,7 @@ GlRenderer::~GlRenderer() {
     if (entry.name != white_ && entry.name != placeholder_ && !entry.borrowed) glDeleteTextures(1, &entry.name);
   for (auto& [id, mesh] : meshes_) ReleaseMesh(mesh);
   for (auto& [id, target] : targets_) ReleaseTarget(target);
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
   if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
   if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
@@ -349,16 +385,10 @@ bool GlRenderer::BuildProgram() {
 
 bool GlRenderer::BuildWorldPrograms() {
   auto locate = [](Program& p) {
-    p.model = glGetUniformLocation(p.name, "uModel");
     p.viewProjection = glGetUniformLocation(p.name, "uViewProjection");
-    p.normalMatrix = glGetUniformLocation(p.name, "uNormalMatrix");
-    p.color = glGetUniformLocation(p.name, "uColor");
     p.textureMode = glGetUniformLocation(p.name, "uTextureMode");
-    p.cutoff = glGetUniformLocation(p.name, "uCutoff");
-    p.lit = glGetUniformLocation(p.name, "uLit");
     p.ambient = glGetUniformLocation(p.name, "uAmbient");
     p.lightCount = glGetUniformLocation(p.name, "uLightCount");
-    p.lightBits = glGetUniformLocation(p.name, "uLightBits");
     p.lightVector = glGetUniformLocation(p.name, "uLightVector");
     p.lightColor = glGetUniformLocation(p.name, "uLightColor");
     p.lightRange = glGetUniformLocation(p.name, "uLightRange");
@@ -400,41 +430,24 @@ bool GlRenderer::BeginFrame(int32_t width, int32_t height, Color clear) {
 
 void GlRenderer::DrawUi(const DrawList& list) {
   if (!inFrame_ || list.size() == 0) return;
-  const std::vector<render::UiBatch> batches = render::BuildUiBatches(list);
-  if (batches.empty()) return;
+  render::BuildUiBatches(list, uiBatches_, batching_);
+  if (uiBatches_.runs.empty()) return;
 
   // Every texture first: an upload must not fall between the vertex fill and the draws.
-  struct Plan {
-    uint32_t texture;
-    float mode;
-  };
-  std::vector<Plan> plans;
-  plans.reserve(batches.size());
-  for (const render::UiBatch& b : batches) {
+  uiPlans_.clear();
+  for (const render::UiBatchList::Run& b : uiBatches_.runs) {
     if (!b.texture) {
-      plans.push_back({white_, 0.0f});
+      uiPlans_.push_back({white_, 0.0f});
       continue;
     }
     const CachedTexture& t = Texture(*b.texture);
-    plans.push_back({t.name, t.placeholder ? 3.0f : t.failed ? 1.0f : t.alphaOnly ? 2.0f : 1.0f});
+    uiPlans_.push_back({t.name, t.placeholder ? 3.0f : t.failed ? 1.0f : t.alphaOnly ? 2.0f : 1.0f});
   }
-
-  vertices_.clear();
-  const auto& quads = list.quads();
-  for (size_t i = 0; i < batches.size(); ++i) {
-    for (uint32_t index : batches[i].quads) {
-      const DrawQuad& q = quads[index];
-      const float mode = q.texture ? plans[i].mode : 0.0f;
-      for (const UiVertex& v : q.vertices) vertices_.push_back({v.x, v.y, v.u, v.v, v.rgba, mode});
-    }
-  }
-  const size_t quadCount = vertices_.size() / 4;
 
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  // Orphan last frame's storage, so the driver need not wait for it to be drawn.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data());
+  StreamUi(list);
+  const size_t quadCount = uiBatches_.quads.size();
   CoverQuads(indexQuads_, quadCount);
 
   glUseProgram(program_);
@@ -446,28 +459,59 @@ void GlRenderer::DrawUi(const DrawList& list) {
   glEnable(GL_SCISSOR_TEST);
   glActiveTexture(GL_TEXTURE0);
 
-  size_t firstQuad = 0;
-  for (size_t i = 0; i < batches.size(); ++i) {
-    const render::UiBatch& b = batches[i];
-    // The clip is in the list's screen pixels; scale it if the drawable has another size.
-    const float sx = list.screenWidth() > 0 ? static_cast<float>(width_) / static_cast<float>(list.screenWidth()) : 1.0f;
-    const float sy = list.screenHeight() > 0 ? static_cast<float>(height_) / static_cast<float>(list.screenHeight()) : 1.0f;
+  // The clips are in the list's screen pixels; scaled if the drawable has another size.
+  const float sx = list.screenWidth() > 0 ? static_cast<float>(width_) / static_cast<float>(list.screenWidth()) : 1.0f;
+  const float sy = list.screenHeight() > 0 ? static_cast<float>(height_) / static_cast<float>(list.screenHeight()) : 1.0f;
+  uint32_t boundTexture = 0;
+  for (size_t i = 0; i < uiBatches_.runs.size(); ++i) {
+    const render::UiBatchList::Run& b = uiBatches_.runs[i];
     const auto x0 = static_cast<GLint>(std::lround(b.clip.xMin() * sx));
     const auto y0 = static_cast<GLint>(std::lround(b.clip.yMin() * sy));
     const auto x1 = static_cast<GLint>(std::lround(b.clip.xMax() * sx));
     const auto y1 = static_cast<GLint>(std::lround(b.clip.yMax() * sy));
     glScissor(x0, y0, x1 - x0, y1 - y0);
-    glBindTexture(GL_TEXTURE_2D, plans[i].texture);
-    const size_t count = b.quads.size();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(firstQuad * 6 * sizeof(uint32_t)));
-    firstQuad += count;
+    if (uiPlans_[i].texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = uiPlans_[i].texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(b.first) * 6 * sizeof(uint32_t)));
     ++current_.drawCalls;
   }
   current_.quads += static_cast<int32_t>(quadCount);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glUseProgram(0);
+}
+
+void GlRenderer::StreamUi(const DrawList& list) {
+  const auto& quads = list.quads();
+  const size_t count = uiBatches_.quads.size() * 4;
+  // Another length moves what follows: everything is written, into new storage when it grew.
+  const bool whole = count != vertices_.size();
+  vertices_.resize(count);
+  size_t low = count, high = 0, k = 0;
+  for (size_t i = 0; i < uiBatches_.runs.size(); ++i) {
+    const render::UiBatchList::Run& b = uiBatches_.runs[i];
+    for (uint32_t n = 0; n < b.count; ++n) {
+      const DrawQuad& q = quads[uiBatches_.quads[b.first + n]];
+      const float mode = q.texture ? uiPlans_[i].mode : 0.0f;
+      for (const UiVertex& v : q.vertices) {
+        GpuVertex& g = vertices_[k];
+        if (whole || g.x != v.x || g.y != v.y || g.u != v.u || g.v != v.v || g.rgba != v.rgba || g.mode != mode) {
+          g = {v.x, v.y, v.u, v.v, v.rgba, mode};
+          low = std::min(low, k), high = k + 1;
+        }
+        ++k;
+      }
+    }
+  }
+  if (low >= high) return;
+  if (count > vertexCapacity_) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuVertex)), vertices_.data(), GL_DYNAMIC_DRAW);
+    vertexCapacity_ = count;
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(low * sizeof(GpuVertex)),
+                    static_cast<GLsizeiptr>((high - low) * sizeof(GpuVertex)), vertices_.data() + low);
+  }
+  ++current_.vertexUploads;
 }
 
 void GlRenderer::EndFrame() {
@@ -552,6 +596,10 @@ void GlRenderer::DrawImmediateGui() {
   glBindVertexArray(0);
   glUseProgram(0);
   glViewport(0, 0, width_, height_);
+}
+
+void GlRenderer::Finish() {
+  if (ready()) glFinish();
 }
 
 render::FrameImage GlRenderer::ReadPixels() {
@@ -729,6 +777,11 @@ const GlRenderer::CachedMesh* GlRenderer::MeshBuffers(const render::Mesh& mesh) 
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  // The instances' attributes advance once per instance; each call points them at its own.
+  for (GLuint a = 3; a <= 12; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
   glBindVertexArray(0);
   entry.version = mesh.version();
   ++current_.meshUploads;
@@ -811,33 +864,23 @@ void GlRenderer::DrawWorld(const render::WorldDrawList& list) {
     }
     if (clear) glClear(clear);
 
-    // Every quad of the list in one stream; items draw their ranges of it.
-    if (!list.quadVertices.empty()) {
-      worldVertices_.clear();
-      worldVertices_.reserve(list.quadVertices.size());
-      for (const render::WorldVertex& v : list.quadVertices)
-        worldVertices_.push_back({v.position.x, v.position.y, v.position.z, v.u, v.v, v.rgba});
-      glBindVertexArray(quadVao_);
-      glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-      const auto bytes = static_cast<GLsizeiptr>(worldVertices_.size() * sizeof(WorldVertexGpu));
-      glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
-      glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, worldVertices_.data());
-      CoverQuads(quadIndexQuads_, worldVertices_.size() / 4);
-      glBindVertexArray(0);
-    }
-
-    const Matrix4x4 viewProjection = list.projection * list.view;
+    render::BuildWorldBatches(list, worldBatches_, batching_);
+    StreamWorld(list);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
+    SetWorldUniforms(list, list.projection * list.view);
     // Opaque and cut-out items write depth; transparent ones only test it.
+    bool depthWrites = true;
     glDepthMask(GL_TRUE);
-    for (const render::WorldItem& item : list.opaque) DrawWorldItem(list, item, viewProjection);
-    glDepthMask(GL_FALSE);
-    for (const render::WorldItem& item : list.transparent) DrawWorldItem(list, item, viewProjection);
+    for (size_t r = 0; r < worldBatches_.runs.size(); ++r) {
+      const render::WorldBatchList::Run& run = worldBatches_.runs[r];
+      if (run.transparent && depthWrites) glDepthMask(GL_FALSE), depthWrites = false;
+      DrawWorldRun(run, runStarts_[r].first, runStarts_[r].second);
+    }
   }
   ++current_.worldLists;
   current_.worldItems += static_cast<int32_t>(list.itemCount());
@@ -852,58 +895,105 @@ void GlRenderer::DrawWorld(const render::WorldDrawList& list) {
   glViewport(0, 0, width_, height_);
 }
 
-void GlRenderer::DrawWorldItem(const render::WorldDrawList& list, const render::WorldItem& item,
-                               const Matrix4x4& viewProjection) {
-  const auto [texture, mode] = WorldTexture(item.texture);
-  const bool mesh = item.kind == render::WorldItem::Kind::Mesh;
-  const Program& p = mesh ? meshProgram_ : quadProgram_;
-  const CachedMesh* buffers = nullptr;
-  if (mesh) {
-    if (!item.mesh || item.subMesh < 0 || item.subMesh >= item.mesh->subMeshCount()) return;
-    buffers = MeshBuffers(*item.mesh);
-  } else if (item.quadCount == 0 || (item.firstQuad + item.quadCount) * 4 > list.quadVertices.size()) {
-    return;
+void GlRenderer::StreamWorld(const render::WorldDrawList& list) {
+  // The quads in the runs' order, each vertex with its item's tint and cut-off; the meshes'
+  // instances likewise.
+  worldVertices_.clear();
+  instances_.clear();
+  runStarts_.clear();
+  for (const render::WorldBatchList::Run& run : worldBatches_.runs) {
+    runStarts_.emplace_back(static_cast<uint32_t>(worldVertices_.size() / 4), static_cast<uint32_t>(instances_.size()));
+    for (uint32_t i = run.first; i < run.first + run.count; ++i) {
+      const render::WorldItem& item = *worldBatches_.items[i];
+      const float cutoff = item.blend == render::BlendMode::Cutout ? std::max(item.alphaCutoff, 1.0f / 255) : 0.0f;
+      const Color& c = item.color;
+      if (run.kind == render::WorldItem::Kind::Quads) {
+        const size_t from = static_cast<size_t>(item.firstQuad) * 4, to = from + static_cast<size_t>(item.quadCount) * 4;
+        for (size_t v = from; v < to; ++v) {
+          const render::WorldVertex& w = list.quadVertices[v];
+          worldVertices_.push_back({w.position.x, w.position.y, w.position.z, w.u, w.v, w.rgba, {c.r, c.g, c.b, c.a}, cutoff});
+        }
+        continue;
+      }
+      MeshInstanceGpu& g = instances_.emplace_back();
+      std::copy(std::begin(item.model.m), std::end(item.model.m), g.model);
+      // Normals go through the inverse transpose, so a squashed box keeps its faces' normals.
+      const Matrix4x4 n = item.model.Inverse().Transpose();
+      const float normal[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
+      std::copy(std::begin(normal), std::end(normal), g.normal);
+      g.color[0] = c.r, g.color[1] = c.g, g.color[2] = c.b, g.color[3] = c.a;
+      g.cutoff = cutoff;
+      g.lit = item.lit ? 1 : 0;
+      g.lightBits = static_cast<int32_t>(item.lightBits);
+    }
   }
-  glUseProgram(p.name);
-  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);
-  glUniform4f(p.color, item.color.r, item.color.g, item.color.b, item.color.a);
+  // Orphaned each list: last list's storage may still be drawing.
+  if (!worldVertices_.empty()) {
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldVertices_.size() * sizeof(WorldVertexGpu)),
+                 worldVertices_.data(), GL_STREAM_DRAW);
+    CoverQuads(quadIndexQuads_, worldVertices_.size() / 4);
+    glBindVertexArray(0);
+    ++current_.vertexUploads;
+  }
+  if (!instances_.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstanceGpu)), instances_.data(),
+                 GL_STREAM_DRAW);
+    ++current_.vertexUploads;
+  }
+}
+
+void GlRenderer::SetWorldUniforms(const render::WorldDrawList& list, const Matrix4x4& viewProjection) {
+  glUseProgram(quadProgram_.name);
+  glUniformMatrix4fv(quadProgram_.viewProjection, 1, GL_FALSE, viewProjection.m);
+  glUseProgram(meshProgram_.name);
+  glUniformMatrix4fv(meshProgram_.viewProjection, 1, GL_FALSE, viewProjection.m);
+  float vectors[4 * render::WorldDrawList::kMaxLights] = {}, colors[3 * render::WorldDrawList::kMaxLights] = {},
+        ranges[render::WorldDrawList::kMaxLights] = {};
+  const size_t count = std::min(list.lights.size(), render::WorldDrawList::kMaxLights);
+  for (size_t i = 0; i < count; ++i) {
+    const render::WorldLight& l = list.lights[i];
+    const bool point = l.type == render::LightType::Point;
+    const Vector3 v = point ? l.position : l.direction;
+    vectors[i * 4] = v.x, vectors[i * 4 + 1] = v.y, vectors[i * 4 + 2] = v.z, vectors[i * 4 + 3] = point ? 1.0f : 0.0f;
+    colors[i * 3] = l.color.r * l.intensity, colors[i * 3 + 1] = l.color.g * l.intensity, colors[i * 3 + 2] = l.color.b * l.intensity;
+    ranges[i] = l.range;
+  }
+  glUniform3f(meshProgram_.ambient, list.ambient.r, list.ambient.g, list.ambient.b);
+  glUniform1i(meshProgram_.lightCount, static_cast<GLint>(count));
+  glUniform4fv(meshProgram_.lightVector, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), vectors);
+  glUniform3fv(meshProgram_.lightColor, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), colors);
+  glUniform1fv(meshProgram_.lightRange, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), ranges);
+  activeProgram_ = meshProgram_.name;
+}
+
+void GlRenderer::DrawWorldRun(const render::WorldBatchList::Run& run, uint32_t firstQuad, uint32_t firstInstance) {
+  const render::WorldItem& head = *worldBatches_.items[run.first];
+  const auto [texture, mode] = WorldTexture(head.texture);
+  const bool mesh = run.kind == render::WorldItem::Kind::Mesh;
+  const Program& p = mesh ? meshProgram_ : quadProgram_;
+  if (activeProgram_ != p.name) glUseProgram(activeProgram_ = p.name);
   glUniform1i(p.textureMode, mode);
-  glUniform1f(p.cutoff, item.blend == render::BlendMode::Cutout ? std::max(item.alphaCutoff, 1.0f / 255) : 0.0f);
   glBindTexture(GL_TEXTURE_2D, texture);
   if (mesh) {
-    glUniformMatrix4fv(p.model, 1, GL_FALSE, item.model.m);
-    // Normals go through the inverse transpose, so a squashed box keeps its faces' normals.
-    const Matrix4x4 n = item.model.Inverse().Transpose();
-    const float normal[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
-    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, normal);
-    glUniform1i(p.lit, item.lit ? 1 : 0);
-    if (item.lit) {
-      float vectors[4 * render::WorldDrawList::kMaxLights] = {}, colors[3 * render::WorldDrawList::kMaxLights] = {},
-            ranges[render::WorldDrawList::kMaxLights] = {};
-      const size_t count = std::min(list.lights.size(), render::WorldDrawList::kMaxLights);
-      for (size_t i = 0; i < count; ++i) {
-        const render::WorldLight& l = list.lights[i];
-        const bool point = l.type == render::LightType::Point;
-        const Vector3 v = point ? l.position : l.direction;
-        vectors[i * 4] = v.x, vectors[i * 4 + 1] = v.y, vectors[i * 4 + 2] = v.z, vectors[i * 4 + 3] = point ? 1.0f : 0.0f;
-        colors[i * 3] = l.color.r * l.intensity, colors[i * 3 + 1] = l.color.g * l.intensity, colors[i * 3 + 2] = l.color.b * l.intensity;
-        ranges[i] = l.range;
-      }
-      glUniform3f(p.ambient, list.ambient.r, list.ambient.g, list.ambient.b);
-      glUniform1i(p.lightCount, static_cast<GLint>(count));
-      glUniform1i(p.lightBits, static_cast<GLint>(item.lightBits));
-      glUniform4fv(p.lightVector, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), vectors);
-      glUniform3fv(p.lightColor, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), colors);
-      glUniform1fv(p.lightRange, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), ranges);
-    }
-    const render::Mesh::SubMesh& sub = item.mesh->subMeshes()[static_cast<size_t>(item.subMesh)];
+    const CachedMesh* buffers = MeshBuffers(*head.mesh);
+    const render::Mesh::SubMesh& sub = head.mesh->subMeshes()[static_cast<size_t>(head.subMesh)];
     glBindVertexArray(buffers->vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    PointInstanceAttributes(sizeof(MeshInstanceGpu), firstInstance, offsetof(MeshInstanceGpu, model),
+                            offsetof(MeshInstanceGpu, normal), offsetof(MeshInstanceGpu, color),
+                            offsetof(MeshInstanceGpu, cutoff), offsetof(MeshInstanceGpu, lit));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
+                            static_cast<GLsizei>(run.count));
   } else {
     glBindVertexArray(quadVao_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.quadCount * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<size_t>(item.firstQuad) * 6 * sizeof(uint32_t)));
+    uint32_t quads = 0;
+    for (uint32_t i = run.first; i < run.first + run.count; ++i) quads += worldBatches_.items[i]->quadCount;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<size_t>(firstQuad) * 6 * sizeof(uint32_t)));
   }
   ++current_.drawCalls;
 }

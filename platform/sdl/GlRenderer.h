@@ -1,20 +1,24 @@
 #pragma once
 // The OpenGL 3.3 core renderer. The UI pass draws the toolkit's quads with one shader program
-// from one vertex and index buffer streamed each frame, one draw call per batch (BuildUiBatches):
-// colours and textures are premultiplied, so blending is ONE, ONE_MINUS_SRC_ALPHA and
-// half-transparent edges filter without dark fringes; each batch is cut by its clip with the
-// scissor. Textures live in a cache keyed by the UiTexture's id: memory textures re-upload when
-// their version changes, image files are read through the content system and decoded by
-// SDL2_image once (a file that cannot be read or decoded logs once and draws magenta); a
-// texture unused for a while is freed.
+// from one vertex and index buffer, one draw call per batch (BuildUiBatches): colours and
+// textures are premultiplied, so blending is ONE, ONE_MINUS_SRC_ALPHA and half-transparent
+// edges filter without dark fringes; each batch is cut by its clip with the scissor. The vertex
+// buffer is kept from frame to frame: only the vertices that changed since the last frame are
+// written again, none when the UI stood still. Textures live in a cache keyed by the
+// UiTexture's id: memory textures re-upload when their version changes, image files are read
+// through the content system and decoded by SDL2_image once (a file that cannot be read or
+// decoded logs once and draws magenta); a texture unused for a while is freed.
 //
 // The world pass draws each camera's list before the UI: meshes with a lit program (ambient
 // plus up to eight directional or point lights, each limited to the layers it lights) or
 // unlit, sprites and particles with a quad program; opaque and cut-out items test and write
-// depth, transparent ones test it only and blend over. Mesh buffers live in a cache keyed by
-// the mesh's id and version and are freed when unused like textures; a camera with a target
-// texture draws into a framebuffer (colour texture and depth buffer) of that texture's size,
-// which a raw image then shows as any other texture.
+// depth, transparent ones test it only and blend over. Neighbours in the list's order share a
+// draw call where one call draws them the same (BuildWorldBatches): quads of one texture as one
+// run of a vertex stream that carries each item's tint and cut-off, the same sub-mesh with the
+// same texture as one instanced call whose instances carry the placement, colour and lights.
+// Mesh buffers live in a cache keyed by the mesh's id and version and are freed when unused
+// like textures; a camera with a target texture draws into a framebuffer (colour texture and
+// depth buffer) of that texture's size, which a raw image then shows as any other texture.
 //
 // The debug GUI's frame (render::ImmediateGui), when one is open, is drawn last, over the UI,
 // with a program of its own and the GUI's font atlas as one more texture; each frame also
@@ -30,6 +34,8 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/UiBatches.h"
+#include "platform/render/WorldFrame.h"
 
 namespace platform::content {
 class ContentSystem;
@@ -45,6 +51,10 @@ class GlRenderer final : public render::IRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
+  // Off: every world item and every UI quad is a draw call of its own, drawn the same way (tests
+  // compare the two).
+  void SetBatching(bool on) { batching_ = on; }
+
   // False when the shader program could not be built (the reason was logged).
   bool ready() const { return program_ != 0; }
 
@@ -54,6 +64,10 @@ class GlRenderer final : public render::IRenderer {
   void EndFrame() override;
   render::FrameImage ReadPixels() override;
   const render::FrameStats& LastFrameStats() const override { return last_; }
+
+  // Waits until everything submitted so far is drawn: benchmarks time the submission alone and
+  // the driver's drawing beside it.
+  void Finish();
 
   size_t cachedTextures() const { return textures_.size(); }
   size_t cachedMeshes() const { return meshes_.size(); }
@@ -84,11 +98,16 @@ class GlRenderer final : public render::IRenderer {
   struct WorldVertexGpu {
     float x, y, z, u, v;
     uint32_t rgba;
+    float tint[4];  // the item's colour, straight alpha
+    float cutoff;
   };
-  struct Program {
-    uint32_t name = 0;
-    int32_t model = -1, viewProjection = -1, normalMatrix = -1, color = -1, textureMode = -1, cutoff = -1, lit = -1,
-            ambient = -1, lightCount = -1, lightBits = -1, lightVector = -1, lightColor = -1, lightRange = -1;
+  // One mesh item of an instanced call: its placement, the normals' matrix, colour and lights.
+  struct MeshInstanceGpu {
+    float model[16];
+    float normal[9];
+    float color[4];
+    float cutoff;
+    int32_t lit, lightBits;
   };
   struct GpuVertex {
     float x, y, u, v;
@@ -106,7 +125,12 @@ class GlRenderer final : public render::IRenderer {
   RenderTarget* Target(const UiTexture& texture);
   // The GL texture and shader mode for an item's texture (white, mode 0, for none).
   std::pair<uint32_t, int32_t> WorldTexture(const UiTexture* texture);
-  void DrawWorldItem(const render::WorldDrawList& list, const render::WorldItem& item, const Matrix4x4& viewProjection);
+  // Fills the quad stream and the instances for the list's runs, and uploads them.
+  void StreamWorld(const render::WorldDrawList& list);
+  void SetWorldUniforms(const render::WorldDrawList& list, const Matrix4x4& viewProjection);
+  void DrawWorldRun(const render::WorldBatchList::Run& run, uint32_t firstQuad, uint32_t firstInstance);
+  // Writes the UI's vertices over last frame's, uploading only the span that changed.
+  void StreamUi(const DrawList& list);
   // The cache entry for `texture`, loaded or refreshed as needed.
   const CachedTexture& Texture(const UiTexture& texture);
   void UploadMemory(CachedTexture& entry, const UiTexture& texture);
@@ -120,14 +144,32 @@ class GlRenderer final : public render::IRenderer {
   std::unordered_map<uint32_t, CachedTexture> textures_;
   std::unordered_map<uint32_t, CachedMesh> meshes_;
   std::unordered_map<uint32_t, RenderTarget> targets_;
-  Program meshProgram_, quadProgram_;
+  struct Program {
+    uint32_t name = 0;
+    int32_t viewProjection = -1, textureMode = -1, ambient = -1, lightCount = -1, lightVector = -1, lightColor = -1,
+            lightRange = -1;
+  } meshProgram_, quadProgram_;
   uint32_t quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
   size_t quadIndexQuads_ = 0;
   uint32_t guiProgram_ = 0, guiVao_ = 0, guiVbo_ = 0, guiIbo_ = 0, guiFont_ = 0;
   int32_t guiScreenUniform_ = -1;
   bool guiFailed_ = false;  // its program did not build (logged once): the pass is skipped
+  uint32_t instanceVbo_ = 0;
   std::vector<WorldVertexGpu> worldVertices_;
-  std::vector<GpuVertex> vertices_;
+  std::vector<MeshInstanceGpu> instances_;
+  render::WorldBatchList worldBatches_;
+  // Per run of worldBatches_: where its quads and instances start in the streams.
+  std::vector<std::pair<uint32_t, uint32_t>> runStarts_;
+  render::UiBatchList uiBatches_;
+  struct UiPlan {
+    uint32_t texture;
+    float mode;
+  };
+  std::vector<UiPlan> uiPlans_;
+  std::vector<GpuVertex> vertices_;  // what the UI's vertex buffer holds
+  size_t vertexCapacity_ = 0;        // vertices its storage has room for
+  bool batching_ = true;
+  uint32_t activeProgram_ = 0;  // the world pass's program in use
   bool inFrame_ = false;
   int32_t width_ = 0, height_ = 0;
   uint64_t frame_ = 0;
