@@ -183,6 +183,7 @@ void WorldFrame::BuildDrawList(const Camera& camera, WorldDrawList& out, const C
     case CameraClearFlags::Nothing: out.clearColor = out.clearDepth = false; break;
   }
   out.background = camera.backgroundColor();
+  out.ambient = RenderSettings::ambientLight();
   if (camera.clearFlags() == CameraClearFlags::Skybox)
     if (const auto* bg = camera.GetComponent<CameraBackground>(); bg && bg->skybox()) {
       static const int32_t kAlpha = PropertyToID("_Alpha");
