@@ -28,9 +28,9 @@ using platform::Color;
 using platform::Vector3;
 
 // A house's measures, in world units, its front (+z) towards the square: it stands within its
-// slot's eight units (HouseSpotSlot::kPlotWidth), roof included, and its door is a little taller
-// than a figure's shoulders.
-constexpr float kBodyWidth = 6.0f, kBodyDepth = 4.4f, kWallTop = 3.9f, kRoofRise = 2.5f;
+// slot's eight units (HouseSpotSlot::kPlotWidth), roof included; a figure stands a little over
+// half its height, chimney included, and its door is a little taller than a figure's shoulders.
+constexpr float kBodyWidth = 6.0f, kBodyDepth = 4.4f, kWallTop = 4.0f, kRoofRise = 3.1f;
 constexpr float kDoorWidth = 1.4f, kDoorHeight = 2.6f;
 constexpr float kFront = kBodyDepth / 2;
 
@@ -86,7 +86,7 @@ class HouseLook final : public platform::Component {
 // The windows of a house wall: their frames (trim) and their glass, on the face at `z` (front
 // +, back -) or, with `side`, on the end walls.
 void Windows(TownMeshBuilder& frames, TownMeshBuilder& glass) {
-  constexpr float kSize = 1.05f, y = 2.35f;
+  constexpr float kSize = 1.1f, y = 2.7f;
   for (const float x : {-1.95f, 1.95f}) {
     frames.Box({kSize + 0.3f, kSize + 0.3f, 0.12f}, {x, y, kFront + 0.02f});
     frames.Box({kSize + 0.5f, 0.16f, 0.3f}, {x, y - kSize / 2 - 0.2f, kFront + 0.1f});
@@ -121,7 +121,7 @@ void BuildHouse(platform::GameObject& root) {
   TownMeshBuilder roof;
   roof.Gable(kBodyWidth + 0.9f, kBodyDepth + 1.3f, kRoofRise, {0, kWallTop, 0});
   roof.NextGroup();
-  roof.Box({0.7f, 1.8f, 0.7f}, {1.7f, kWallTop + kRoofRise - 0.3f, -0.8f});
+  roof.Box({0.7f, 2.6f, 0.7f}, {1.7f, kWallTop + kRoofRise - 0.1f, -0.8f});
   TownMeshPart(*root.transform(), "Roof", roof.Build("HouseRoof"),
                {look->roof, TownMaterial("HouseChimney", kChimney)});
   TownMeshBuilder frames, panes;

@@ -13,6 +13,7 @@
 #include "client/world/houses/Houses.h"
 #include "client/world/houses/Interiors.h"
 #include "client/world/layers/Layers.h"
+#include "client/world/map/TownLighting.h"
 #include "client/world/map/TownMeshes.h"
 #include "client/world/props/InteractableDecoration.h"
 #include "client/world/props/PropArt.h"
@@ -93,6 +94,23 @@ void BuildRoomShell(platform::Transform& root, platform::render::MeshRenderer*& 
   walls = &MeshPart(root, "WallsAndTrim", BoxesMesh({frame, trim, wallpaper}),
                     {interiormaterials::Find("Materials/InteriorFrame"), interiormaterials::Find("Materials/Trim1"),
                      interiormaterials::Find("Materials/Wallpaper1")});
+  // Two windows in the back wall, between the wall decorations' places: the sky by day, the
+  // night's dark by night.
+  TownMeshBuilder frames, panes;
+  for (const float x : {-16.0f, 16.0f}) {
+    frames.Box({10, 13, 0.8f}, {x, 18, kBack + 0.6f}).Box({11.5f, 1, 2.2f}, {x, 11.2f, kBack + 1.4f});
+    panes.Pane({8.4f, 11.4f}, {x, 18, kBack + 1.05f});
+    frames.Box({0.5f, 11.4f, 0.3f}, {x, 18, kBack + 1.15f}).Box({8.4f, 0.5f, 0.3f}, {x, 18, kBack + 1.15f});
+  }
+  auto windowFrame = std::make_shared<platform::render::Material>("RoomWindowFrame", platform::render::MaterialKind::Unlit);
+  windowFrame->SetColor({0.93f, 0.9f, 0.82f, 1});
+  static const auto sky = std::make_shared<platform::render::Material>("RoomWindowSky", platform::render::MaterialKind::Unlit);
+  MeshPart(root, "WindowFrames", frames.Build("RoomWindowFrames"), {windowFrame});
+  MeshPart(root, "WindowPanes", panes.Build("RoomWindowPanes"), {sky});
+  auto* view = root.gameObject()->AddComponent<NightGlow>();
+  view->glass = sky;
+  view->dayColor = {0.62f, 0.8f, 0.95f, 1};
+  view->litColor = {0.1f, 0.13f, 0.27f, 1};
   floors = &MeshPart(root, "Floor", BoxesMesh({{{{shell, 1, apron}, {0, -0.5f, (kBack + RoomShell::kApronFront) / 2}}}}),
                      {interiormaterials::Find("Materials/Floor1")});
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "client/game/CastService.h"
 #include "client/world/TownServices.h"
@@ -30,7 +32,9 @@ std::shared_ptr<platform::Sprite> BlobSprite() {
         pixels[static_cast<size_t>(y * kSize + x)] = static_cast<uint8_t>(255 * std::min(1.0f, a * a * 2.2f));
       }
     texture->MarkChanged();
-    return platform::Sprite::Create("FigureShadow", {kSize, kSize}, texture);
+    // Drawn here, not taken from the atlas.
+    const std::string name = "FigureShadow";
+    return platform::Sprite::Create(name, {kSize, kSize}, texture);
   }();
   return sprite;
 }

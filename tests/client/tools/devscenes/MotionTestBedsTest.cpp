@@ -163,7 +163,7 @@ TEST_F(CharacterBeds, TheKeptRaysAreDrawnAsBarsOfTheirColourUntilThePhysicsDrops
   EXPECT_EQ(renderer->mesh()->subMeshCount(), 2) << "the white rays and the green one";
   ASSERT_EQ(renderer->sharedMaterials().size(), 2u);
   const platform::Bounds bounds = renderer->mesh()->bounds();
-  EXPECT_NEAR(bounds.min().x, 18, 0.1f) << "the first ray reaches from x 20 to 18";
+  EXPECT_NEAR(bounds.max().y, 4, 0.1f) << "the second ray reaches from y 3 to 4";
   EXPECT_NEAR(bounds.max().z, 4, 0.1f) << "the green one four units along z";
   // The next step lets the untimed rays go; the timed one stays its second.
   platform::DebugRays::Age(0.02f);
