@@ -6,6 +6,9 @@
 //
 //   BM_TownLobbyFrame   one such frame, with the item and draw-call counts as counters
 //
+// The town round them is built too: grass, the square, the wood, the lamps, the sun's light and a
+// shadow under each figure; allocsPerFrame counts the heap allocations of a frame.
+//
 // The run fails when the town did not build (a house or a character missing).
 
 #include <benchmark/benchmark.h>
@@ -17,11 +20,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "client/game/CharacterLayering.h"
 #include "client/game/GameServices.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/WorldInstall.h"
 #include "client/world/layers/Layers.h"
+#include "client/world/map/FigureShadows.h"
+#include "client/world/map/TownLayout.h"
+#include "client/world/map/TownScenery.h"
 #include "client/world/cameras/GameCameras.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/movement/ICharacterMovement.h"
@@ -99,6 +106,11 @@ struct Town : worldtest::WorldScene {
       Avatar(seat, 100 + seat, town::ToLocation(Ring(seat, 0, 15)));
     }
     spots->houseSpots = records;
+    // The town round the houses: grass, the square, the wood, the lamps and the sun's light.
+    TownLayout layout;
+    layout.houseSpots = records;
+    BuildTownScenery(*GameObject::Create("Town").transform(), layout, PlanTown(layout));
+    GameObject::Create("FigureShadows").AddComponent<FigureShadows>();
 
     GameObject& list = GameObject::Create("Cameras");
     auto* cameras = list.AddComponent<CinecamCameraList>();
@@ -152,14 +164,19 @@ void BM_TownLobbyFrame(benchmark::State& state) {
   }
   platform::render::NullRenderer renderer;
   std::vector<platform::render::WorldDrawList> lists;
+  uint64_t allocations = 0, frames = 0;
   for (auto _ : state) {
+    const uint64_t before = bench::Allocations();
     town.Walk();
     town.env.engine.Step();
     platform::render::WorldFrame::BuildDrawLists(lists);
     renderer.BeginFrame(1280, 720, platform::Color::Black());
     for (const auto& list : lists) renderer.DrawWorld(list);
     renderer.EndFrame();
+    allocations += bench::Allocations() - before;
+    ++frames;
   }
+  state.counters["allocsPerFrame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
   const platform::render::FrameStats& stats = renderer.LastFrameStats();
   state.counters["items"] = stats.worldItems;
   state.counters["drawCalls"] = stats.drawCalls;

@@ -146,7 +146,17 @@ class Collector {
   }
 
  public:
-  std::vector<uint32_t> lightLayers_;
+  // The layers each of the list's lights lights, in the list's order; the storage is kept from
+  // frame to frame (the world pass runs on the main thread alone), so a lit frame allocates
+  // nothing here.
+  std::vector<uint32_t>& lightLayers_ = LightLayerStorage();
+
+ private:
+  static std::vector<uint32_t>& LightLayerStorage() {
+    static std::vector<uint32_t> storage;
+    storage.clear();
+    return storage;
+  }
 
  private:
   const Camera& camera_;
