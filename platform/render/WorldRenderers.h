@@ -146,6 +146,18 @@ class CameraBackground final : public Component {
   std::shared_ptr<Material> skybox_;
 };
 
+// The light every lit surface gets whatever the lights say (the ambient term), for every
+// camera's list; a scene sets it to its time of day. Main thread only.
+class RenderSettings {
+ public:
+  static constexpr Color kDefaultAmbient{0.35f, 0.35f, 0.4f, 1};
+  static Color ambientLight() { return ambient_; }
+  static void SetAmbientLight(Color c) { ambient_ = c; }
+
+ private:
+  static inline Color ambient_ = kDefaultAmbient;
+};
+
 // Graphics quality: named levels, the current one, and the "unlit" launch switch that draws
 // every lit material unlit (for slow machines and the software renderer).
 class QualitySettings {

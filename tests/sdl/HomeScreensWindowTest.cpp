@@ -29,6 +29,7 @@
 #include "client/world/cast/FigureSize.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/houses/Houses.h"
+#include "platform/render/Material.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
 #include "tests/e2e/InProcessFixture.h"
@@ -224,16 +225,19 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
   for (const House* house : platform::Object::FindObjectsOfType<House>()) {
     const platform::Transform* candidate = house->transform()->Find("Roof");
     if (!candidate) continue;
-    // The roof's middle: half its height above where it stands.
-    const platform::Vector3 at = townCamera.WorldToScreenPoint(candidate->position() + platform::Vector3{0, 1.6f, 0});
+    // The roof's front slope, half way up: the roof stands on the walls, about four units up.
+    const platform::Vector3 at = townCamera.WorldToScreenPoint(candidate->position() + platform::Vector3{0, 5, 0});
     if (!townFrame.Contains(static_cast<int>(at.x), static_cast<int>(at.y)) || CoveredByUi(at) || coveredByFigure(at)) continue;
-    const auto* sprite = candidate->gameObject()->GetComponentInChildren<platform::render::SpriteRenderer>(true);
-    if (!sprite) continue;
-    const platform::Color c = sprite->color();
+    const auto* mesh = candidate->gameObject()->GetComponent<platform::render::MeshRenderer>();
+    if (!mesh || mesh->sharedMaterials().empty() || !mesh->sharedMaterials().front()) continue;
+    const platform::Color c = mesh->sharedMaterials().front()->color();
     const Pixel got = PixelAt(townFrame, at);
     seen += " " + std::to_string(got.r) + "/" + std::to_string(got.g) + "/" + std::to_string(got.b);
-    if (std::abs(got.r - static_cast<int>(c.r * 255)) < 12 && std::abs(got.g - static_cast<int>(c.g * 255)) < 12 &&
-        std::abs(got.b - static_cast<int>(c.b * 255)) < 12) {
+    // The roof's own colour in the day's light: its channels in the same proportions, lit or
+    // in shade.
+    const float k = static_cast<float>(got.r) / std::max(c.r * 255, 1.0f);
+    if (k > 0.45f && k < 1.6f && std::abs(got.g - static_cast<int>(c.g * 255 * k)) < 25 &&
+        std::abs(got.b - static_cast<int>(c.b * 255 * k)) < 25) {
       roof = candidate;
       break;
     }

@@ -22,10 +22,11 @@ class TownWindowFixture : public RendererWindowTest {
   static Rgb RgbOf(const platform::render::FrameImage& image, platform::Vector3 screenPoint) {
     return RgbAt(image, static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));
   }
-  // The first skin's placeholder red, and the placeholder house's pale wall.
+  // The first skin's placeholder red, and a wall of the first two houses (cream, ochre) facing
+  // the camera by day.
   static bool IsRed(Rgb c) { return c.r > 180 && c.g < 110 && c.b < 110; }
   static bool IsSkinRed(const platform::render::FrameImage& image, platform::Vector3 at) { return IsRed(RgbOf(image, at)); }
-  static bool IsHouseWall(Rgb c) { return c.r > 190 && c.g > 180 && c.b > 140 && c.b < 200; }
+  static bool IsHouseWall(Rgb c) { return c.r > 130 && c.r < 200 && c.g > 100 && c.g < 185 && c.b > 70 && c.b < 165 && c.r > c.b + 25; }
   // The first wallpaper's warm beige.
   static bool IsWallpaper(Rgb c) { return c.r > 180 && c.r < 215 && c.g > 150 && c.g < 185 && c.b > 110 && c.b < 145; }
 };

@@ -14,6 +14,7 @@
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/FigureSize.h"
 #include "client/world/houses/Houses.h"
+#include "client/world/map/TownLighting.h"
 #include "client/world/houses/Interiors.h"
 #include "client/world/layers/Layers.h"
 #include "client/world/movement/ICharacterMovement.h"
@@ -82,6 +83,7 @@ TEST_F(TownWindowTest, AHouseAndACharacterShowInTheLobbyAndTheCharacterInFrontIs
   camera->SetBackgroundColor(Color::Black());
   camera->SetCullingMask(~0u);
   town.town.camera.mainCamera = camera;
+  BuildStageDaylight(cameraObject);
 
   // One slot, its house standing at the origin.
   GameObject& spotsObject = GameObject::Create("HouseSpots");
@@ -107,10 +109,12 @@ TEST_F(TownWindowTest, AHouseAndACharacterShowInTheLobbyAndTheCharacterInFrontIs
   HxmCharacter* me = town.At(0);
   ASSERT_NE(me, nullptr);
 
-  const Vector3 wall = camera->WorldToScreenPoint({2.5f, 4, 0});  // beside the door
+  // The front wall beside the door, below the window.
+  const Vector3 wall = camera->WorldToScreenPoint({2.5f, 1.2f, 2.3f});
   const Vector3 body = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, FigureSize::kHeight / 2, 0});
   render::FrameImage lobby = Draw();
-  EXPECT_TRUE(IsHouseWall(RgbOf(lobby, wall))) << "the house stands on its slot";
+  const Rgb seenWall = RgbOf(lobby, wall);
+  EXPECT_TRUE(IsHouseWall(seenWall)) << "the house stands on its slot: " << seenWall.r << "/" << seenWall.g << "/" << seenWall.b;
   EXPECT_TRUE(IsRed(RgbOf(lobby, body))) << "the character stands beside it";
 
   // Before the house, the character covers the wall; behind it, the wall covers the character.
@@ -121,10 +125,12 @@ TEST_F(TownWindowTest, AHouseAndACharacterShowInTheLobbyAndTheCharacterInFrontIs
   EXPECT_TRUE(IsRed(RgbOf(before, front))) << "in front of the house it stands before";
   me->movement->Teleport({2.5f, 0, -6});
   town.env.engine.Step();
-  // Low on the body: the placeholder house is a little over six units tall below its roof.
-  const Vector3 behind = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 2, 0});
+  // Low on the body, below the house's windows.
+  const Vector3 behind = camera->WorldToScreenPoint(me->transform()->position() + Vector3{0, 1.2f, 0});
   render::FrameImage hidden = Draw();
-  EXPECT_TRUE(IsHouseWall(RgbOf(hidden, behind))) << "hidden by the house it stands behind";
+  const Rgb seenBehind = RgbOf(hidden, behind);
+  EXPECT_TRUE(IsHouseWall(seenBehind)) << "hidden by the house it stands behind: " << seenBehind.r << "/" << seenBehind.g << "/"
+                                       << seenBehind.b;
   houseTemplate = savedTemplate;
 }
 

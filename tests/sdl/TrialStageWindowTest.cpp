@@ -12,6 +12,7 @@
 #include "client/game/MapService.h"
 #include "client/world/cast/FigureSize.h"
 #include "client/world/decorations/DeathAnimation.h"
+#include "client/world/map/TownLighting.h"
 #include "client/world/trial/TrialController.h"
 #include "client/world/trial/TrialStage.h"
 #include "platform/core/Transform.h"
@@ -35,7 +36,7 @@ class TrialStageWindowTest : public sdltest::TownWindowFixture {
     GameServices::Instance().Map().mapFeatures = {};
     GameServices::Instance().Map().deathAnimation = nullptr;
   }
-  // The gallows' brown.
+  // The gallows' brown, by day.
   static bool IsWood(Rgb c) { return c.r > 80 && c.r < 140 && c.g > 45 && c.g < 95 && c.b < 60; }
 
   TrialController::DeathAnimationLookup savedLookup = TrialController::LookUpDeathAnimation();
@@ -67,6 +68,7 @@ TEST_F(TrialStageWindowTest, TheDefendantStandsOnTheGallowsInFrontOfItsFrame) {
   camera->SetCullingMask(~0u);
   town.town.camera.mainCamera = camera;
   GameObject& townObject = GameObject::Create("Town");
+  BuildStageDaylight(townObject);
   BuildTrialStage(*townObject.transform());
   town.Seat(0, 100, 0, 0, {-40, 0, 40});  // the defendant, away from the stage
   town.Seat(1, 101, 1, 0, {40, 0, 40});
@@ -80,7 +82,8 @@ TEST_F(TrialStageWindowTest, TheDefendantStandsOnTheGallowsInFrontOfItsFrame) {
   HxmCharacter* defendant = town.At(0);
   EXPECT_EQ(stage->currentDeathAnimation->character.Get(), defendant);
   const Vector3 body = camera->WorldToScreenPoint(defendant->transform()->position() + Vector3{0, FigureSize::kHeight / 2, 0});
-  const Vector3 post = camera->WorldToScreenPoint(Vector3{-6, 12, -0.2f} * scale);
+  // The left post's face, half way up, in the day's light.
+  const Vector3 post = camera->WorldToScreenPoint(Vector3{-2.0f, 5.0f, -1.3f});
   render::FrameImage image = Draw();
   EXPECT_TRUE(IsRed(RgbOf(image, body))) << "the defendant on the gallows";
   EXPECT_TRUE(IsWood(RgbOf(image, post))) << "beside the gallows' post";

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "client/tools/devscenes/AudioTestBeds.h"
+#include "client/tools/devscenes/DebugRayLines.h"
 #include "client/tools/devscenes/MotionTestBeds.h"
 #include "client/tools/devscenes/TextTestBeds.h"
 #include "client/ui/InputFieldDemo.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -30,6 +32,16 @@ constexpr const char* kCharacterTemplate = "Characters/TownsfolkPlaceholder";
 
 platform::GameObject& Child(const char* name, platform::GameObject& parent) {
   return platform::GameObject::Create(name, *parent.transform());
+}
+
+// What a physics test bed shows: a camera over the yard, and the rays the physics keeps (the
+// contact normals its debuggers draw).
+void ShowThePhysics(platform::Vector3 lookAt) {
+  platform::GameObject& eye = platform::GameObject::Create("Main Camera");
+  eye.transform()->SetPosition(lookAt + platform::Vector3{0, 40, 57});
+  eye.transform()->SetRotation(platform::Quaternion::Euler(-35, 0, 0));
+  eye.AddComponent<platform::Camera>()->SetOrthographicSize(30);
+  platform::GameObject::Create("DebugRays").AddComponent<DebugRayLines>();
 }
 
 void BuildVexelScene(platform::Scene&) {
@@ -106,6 +118,7 @@ void BuildCharacterCollisionScene(platform::Scene&) {
   platform::Rigidbody& character = TownCharacter("Character", {15, 0, 0});
   character.velocity = {20, 0, 0};
   character.gameObject()->AddComponent<CharacterCollisionDebugger>();
+  ShowThePhysics({15, 0, 0});
 }
 
 // A walking character meets a standing one just ahead, then slides along it.
@@ -114,6 +127,7 @@ void BuildCharacterRigidbodyScene(platform::Scene&) {
   standing.isKinematic = true;
   platform::Rigidbody& walker = TownCharacter("Walker", {0, 0, 0});
   walker.gameObject()->AddComponent<CharacterRigidbodyTest>()->constantVelocity = {20, 0, 4};
+  ShowThePhysics({5, 0, 0});
 }
 
 void BuildSnailScene(platform::Scene&) {

@@ -13,6 +13,11 @@
 #include "client/world/houses/Houses.h"
 #include "client/world/houses/Interiors.h"
 #include "client/world/layers/Layers.h"
+#include "client/world/map/TownLighting.h"
+#include "client/world/map/TownMeshes.h"
+#include "client/world/props/InteractableDecoration.h"
+#include "client/world/props/PropArt.h"
+#include "platform/ui/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
@@ -89,6 +94,23 @@ void BuildRoomShell(platform::Transform& root, platform::render::MeshRenderer*& 
   walls = &MeshPart(root, "WallsAndTrim", BoxesMesh({frame, trim, wallpaper}),
                     {interiormaterials::Find("Materials/InteriorFrame"), interiormaterials::Find("Materials/Trim1"),
                      interiormaterials::Find("Materials/Wallpaper1")});
+  // Two windows in the back wall, between the wall decorations' places: the sky by day, the
+  // night's dark by night.
+  TownMeshBuilder frames, panes;
+  for (const float x : {-16.0f, 16.0f}) {
+    frames.Box({10, 13, 0.8f}, {x, 18, kBack + 0.6f}).Box({11.5f, 1, 2.2f}, {x, 11.2f, kBack + 1.4f});
+    panes.Pane({8.4f, 11.4f}, {x, 18, kBack + 1.05f});
+    frames.Box({0.5f, 11.4f, 0.3f}, {x, 18, kBack + 1.15f}).Box({8.4f, 0.5f, 0.3f}, {x, 18, kBack + 1.15f});
+  }
+  auto windowFrame = std::make_shared<platform::render::Material>("RoomWindowFrame", platform::render::MaterialKind::Unlit);
+  windowFrame->SetColor({0.93f, 0.9f, 0.82f, 1});
+  static const auto sky = std::make_shared<platform::render::Material>("RoomWindowSky", platform::render::MaterialKind::Unlit);
+  MeshPart(root, "WindowFrames", frames.Build("RoomWindowFrames"), {windowFrame});
+  MeshPart(root, "WindowPanes", panes.Build("RoomWindowPanes"), {sky});
+  auto* view = root.gameObject()->AddComponent<NightGlow>();
+  view->glass = sky;
+  view->dayColor = {0.62f, 0.8f, 0.95f, 1};
+  view->litColor = {0.1f, 0.13f, 0.27f, 1};
   floors = &MeshPart(root, "Floor", BoxesMesh({{{{shell, 1, apron}, {0, -0.5f, (kBack + RoomShell::kApronFront) / 2}}}}),
                      {interiormaterials::Find("Materials/Floor1")});
 }
@@ -115,6 +137,66 @@ void BuildInteriorCamera(platform::Transform& root, CullingProfile profile) {
   vcam.AddComponent<CameraBlendSettings>()->standardBlend.style = platform::CameraBlendDefinition::Style::Cut;
   interiorCamera->interiorGameCamera = vcam.AddComponent<GameCamera>();
   interiorCamera->zoneView = profile == CullingProfile::MyHouse ? DefaultCameraState::MyHouseZone : DefaultCameraState::YourHouseZone;
+}
+
+// One piece of the room's usable furniture: its object (put away until the room has an owner)
+// with the binding to the owner, the trigger a character steps into to use it, the prop of
+// kind T and its animator, and its body whose `lit` part shows the prop's state.
+template <typename T>
+T& Furniture(HouseInteriorModel& model, const char* name, Vector3 at, InteractableLocation location,
+             const std::shared_ptr<platform::render::Mesh>& body, platform::Color wood, platform::Color off,
+             platform::Color on) {
+  auto& object = platform::GameObject::Create(name, *model.transform());
+  object.transform()->SetLocalPosition(at);
+  auto* usable = object.AddComponent<GameInteractable>();
+  usable->interactableLocation = location;
+  auto* trigger = object.AddComponent<platform::BoxCollider>();
+  trigger->isTrigger = true;
+  trigger->size = {12, 12, 12};
+  T* prop = object.AddComponent<T>();
+  prop->animator = PropAnimator(object);
+  prop->parentOfOutlinableObjects = &object;
+  auto state = std::make_shared<platform::render::Material>(std::string(name) + "State", platform::render::MaterialKind::Unlit);
+  state->SetColor(off);
+  auto frame = std::make_shared<platform::render::Material>(std::string(name) + "Frame", platform::render::MaterialKind::Unlit);
+  frame->SetColor(wood);
+  MeshPart(*object.transform(), "Body", body, {frame, state});
+  auto* shows = object.AddComponent<PropStateColor>();
+  shows->animator = prop->animator;
+  shows->material = state;
+  shows->off = off, shows->on = on;
+  model.furniture.emplace_back(usable);
+  object.SetActive(false);
+  return *prop;
+}
+
+// The bed, the totem and the teleporter pad every room has, sized beside a figure (5.6 tall):
+// along the back wall, where the owner's wall and corner decorations do not stand.
+void BuildFurniture(HouseInteriorModel& model) {
+  TownMeshBuilder bed;
+  bed.Box({4.4f, 1.0f, 7.4f}, {0, 0.5f, 0}).Box({4.6f, 3.4f, 0.4f}, {0, 1.7f, -3.7f}).Box({4.6f, 1.8f, 0.4f}, {0, 0.9f, 3.7f});
+  bed.NextGroup();
+  bed.Box({4.0f, 0.5f, 5.2f}, {0, 1.25f, 0.8f}).Box({3.0f, 0.5f, 1.4f}, {0, 1.3f, -2.6f});
+  auto& usableBed = Furniture<InteractableDecorationBed>(model, "Bed", {-22, 0, kBack + 6}, InteractableLocation::WallA,
+                                                         bed.Build("Bed"), {0.45f, 0.3f, 0.18f, 1}, {0.55f, 0.62f, 0.82f, 1},
+                                                         {0.85f, 0.55f, 0.5f, 1});
+  usableBed.characterTeleportLocation = &Anchor(*usableBed.transform(), "InBed", {0, 1.5f, 0.5f});
+  usableBed.characterTeleportReturnLocation = &Anchor(*usableBed.transform(), "BesideBed", {0, 0, 7});
+  usableBed.petTeleportLocation = &Anchor(*usableBed.transform(), "PetBeside", {4.5f, 0, 3});
+  TownMeshBuilder totem;
+  totem.Cylinder(0.9f, 3.6f, {0, 0, 0}, 8).Box({2.4f, 0.4f, 2.4f}, {0, 0.2f, 0});
+  totem.NextGroup();
+  totem.Cone(1.0f, 1.6f, {0, 3.6f, 0}, 6).Box({0.8f, 0.6f, 0.3f}, {0, 2.6f, 0.85f});
+  Furniture<InteractableDecorationTotem>(model, "Totem", {-44, 0, kBack + 9}, InteractableLocation::CornerA,
+                                         totem.Build("Totem"), {0.4f, 0.33f, 0.27f, 1}, {0.35f, 0.4f, 0.36f, 1},
+                                         {0.4f, 0.95f, 0.65f, 1});
+  TownMeshBuilder pad;
+  pad.Cylinder(2.6f, 0.3f, {0, 0, 0}, 16);
+  pad.NextGroup();
+  pad.Disc(1.9f, {0, 0.32f, 0}, 16);
+  Furniture<InteractableDecorationTeleport>(model, "Teleporter", {18, 0, kBack + 10}, InteractableLocation::WallB,
+                                            pad.Build("TeleporterPad"), {0.35f, 0.33f, 0.38f, 1}, {0.45f, 0.35f, 0.7f, 1},
+                                            {0.75f, 0.65f, 1, 1});
 }
 
 void BuildInterior(platform::GameObject& root) {
@@ -146,6 +228,7 @@ void BuildInterior(platform::GameObject& root) {
   door->isTrigger = true;
   door->size = {24, 10, 4};
   exit.AddComponent<HouseInteriorDoorExitTrigger>();
+  BuildFurniture(*model);
 }
 
 void BuildJail(platform::GameObject& root) {

@@ -244,8 +244,18 @@ void HouseInteriorModel::ApplyPet(const PlayerCustomizationSelections& s) {
   spot->gameObject()->SetActive(true);
 }
 
+void HouseInteriorModel::BindFurniture(int32_t position) {
+  for (const platform::Ref<GameInteractable>& piece : furniture) {
+    GameInteractable* usable = piece.Get();
+    if (!usable) continue;
+    usable->gameObject()->SetActive(position >= 0);
+    if (position >= 0 && usable->playerPosition != position) usable->BindToPlayer(position, usable->interactableLocation);
+  }
+}
+
 void HouseInteriorModel::SetInteriorCustomizations(const PlayerCustomizationSelections& s) {
   playerPosition = s.playerPosition;
+  BindFurniture(s.playerPosition);
   // Each slot is rebuilt only when its selection changed; the cache takes the new value first,
   // so a selection that does not resolve is not looked up again until it changes.
   const auto changed = [&](int32_t PlayerCustomizationSelections::*field) {
@@ -301,6 +311,9 @@ void MyHouseInterior::Follow(GameSimulation& sim) {
     if (info) OnGameInfoChanged(*info);
   });
   if (Service::Home().HasDecorations()) Service::Home().Decorations().MyHouseInteriorModel = houseInteriorModel.Get();
+  // The own room's furniture is the local player's from the start, so the bed can be used (and
+  // seen used) before the player first walks in.
+  if (HouseInteriorModel* model = houseInteriorModel.Get()) model->BindFurniture(town::GetMyPosition());
   if (IsFirstRankedLobby()) {
     OnGameInfoChanged(*sim.observations->gameInfo.Data);
     ApplyOwnSelections();

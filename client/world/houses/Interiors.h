@@ -97,9 +97,14 @@ class HouseInteriorModel final : public platform::Component {
   std::map<DecorationType, platform::Ref<GameInteractable>> decorationInteractables;
   std::map<DecorationType, platform::Ref<GameDecoration>> gameDecorations;
   int32_t playerPosition = -1;
+  // The room's own usable furniture (a bed, a totem, a teleporter), each at its location: it
+  // belongs to the house's owner, and stands only while the room has one.
+  std::vector<platform::Ref<GameInteractable>> furniture;
 
   void SetInteriorCustomizations(const PlayerCustomizationSelections& selections);
   void ShowCorner(bool show);
+  // Gives the furniture to the owner at `position`; a negative one puts it away.
+  void BindFurniture(int32_t position);
   static void DestroyChildren(platform::Transform& parent);
 
   // Whether floors take their lit material: not with the "unlit" launch flag, and only where

@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
+#include "client/game/CameraService.h"
+#include "client/world/TownServices.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/DebugRays.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Camera.h"
 
 void LineOfSightUtilities::GetBoxColliderVerts(const platform::BoxCollider& boxCollider,
                                                std::array<platform::Vector3, 8>& verts) {
@@ -22,4 +27,17 @@ std::optional<platform::Vector3> LineOfSightUtilities::IntersectPoint(platform::
   if (std::abs(along) < 1e-6f) return std::nullopt;
   const float t = platform::Vector3::Dot(rayPoint - planePoint, planeNormal) / along;
   return rayPoint - rayVector * t;
+}
+
+void BoxColliderVisualizer::Update() {
+  const platform::Camera* camera = Town().Camera().mainCamera.Get();
+  const auto* box = gameObject()->GetComponent<platform::BoxCollider>();
+  if (!camera || !box) return;
+  // The camera looks along its own -z.
+  const platform::Vector3 forward = camera->transform()->rotation() * platform::Vector3{0, 0, -1};
+  std::array<platform::Vector3, 8> corners;
+  LineOfSightUtilities::GetBoxColliderVerts(*box, corners);
+  for (const platform::Vector3& corner : corners)
+    if (const auto ground = LineOfSightUtilities::IntersectPoint(forward, corner, platform::Vector3::Up(), platform::Vector3::Zero()))
+      platform::DebugRays::Draw(corner, *ground - corner, {0, 1, 0, 1}, kShownSeconds);
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Box corners in the world and where a line meets a plane.
+// Box corners in the world and where a line meets a plane; and a debugging aid that shows a box
+// collider's shadow on the ground as the town's camera sees it.
 
 #include <array>
 #include <optional>
 
+#include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -19,4 +21,12 @@ class LineOfSightUtilities {
   // the plane (it meets it nowhere, or everywhere).
   static std::optional<platform::Vector3> IntersectPoint(platform::Vector3 rayVector, platform::Vector3 rayPoint,
                                                          platform::Vector3 planeNormal, platform::Vector3 planePoint);
+};
+
+// On an object with a box collider: every frame, a green line (kept for a second) from each of
+// the box's corners down the main camera's view to the ground plane, as a debug ray.
+class BoxColliderVisualizer final : public platform::Component {
+ public:
+  static constexpr float kShownSeconds = 1;
+  void Update() override;
 };

@@ -11,8 +11,12 @@
 #include "client/world/layers/Layers.h"
 #include "client/world/map/MapComponents.h"
 #include "client/world/map/ShaderColors.h"
+#include "client/world/map/TownLighting.h"
 #include "client/world/props/InteractableDecoration.h"
 #include "client/world/props/LobbyProps.h"
+#include "client/world/props/PropArt.h"
+#include "platform/ui/Animator.h"
+#include "client/world/map/TownMeshes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -29,56 +33,10 @@ namespace {
 constexpr platform::Color kDayTint{1, 1, 1, 1};
 constexpr platform::Color kNightTint{0.38f, 0.42f, 0.78f, 1};
 
-// Shows a prop's animator state as its colour while the art has no animation of its own: the
-// first colour for state 0, the second for any other.
-class PropStateColor final : public platform::Component {
- public:
-  platform::Animator* animator = nullptr;
-  MaterialPropertyBlockSetColor* tint = nullptr;
-  platform::Color off, on;
-  void Update() override {
-    if (animator && tint) tint->SetMaterialColor(animator->GetInteger("State") == 0 ? off : on);
-  }
-};
+using platform::Color;
+using platform::Vector3;
 
-platform::Animator* PropAnimator(platform::GameObject& object) {
-  return AnimatorControllerBuilder("TownProp").Int("State").Trigger("Enter").Trigger("Exit").State("Idle").AddTo(object);
-}
-
-// A box of the given colours that shows the animator's state.
-platform::Animator* PropBody(platform::GameObject& object, platform::Vector3 size, platform::Color off, platform::Color on) {
-  object.SetLayer(Layers::OutsideLayer);
-  auto* mesh = object.AddComponent<platform::render::MeshRenderer>();
-  mesh->SetMesh(platform::render::Mesh::CreateBox(size));
-  auto material = std::make_shared<platform::render::Material>("TownProp", platform::render::MaterialKind::Unlit);
-  material->SetGlobalTintName(kExteriorGlobalTintColor);
-  mesh->SetSharedMaterial(material);
-  platform::Animator* animator = PropAnimator(object);
-  auto* shows = object.AddComponent<PropStateColor>();
-  shows->animator = animator;
-  shows->tint = object.AddComponent<MaterialPropertyBlockSetColor>();
-  shows->off = off;
-  shows->on = on;
-  return animator;
-}
-
-template <typename T>
-T& UsableProp(platform::Transform& parent, const char* name, platform::Vector3 at, platform::Vector3 size, int32_t owner,
-              InteractableLocation location, platform::Color off, platform::Color on) {
-  auto& object = platform::GameObject::Create(name, parent);
-  object.transform()->SetPosition(at);
-  object.AddComponent<PropInteractable>()->BindToPlayer(owner, location);
-  auto* trigger = object.AddComponent<platform::BoxCollider>();
-  trigger->isTrigger = true;
-  trigger->size = {16, 16, 16};
-  T* prop = object.AddComponent<T>();
-  prop->animator = PropBody(object, size, off, on);
-  prop->parentOfOutlinableObjects = &object;
-  return *prop;
-}
-
-LobbyInteractable& LobbyProp(platform::Transform& parent, const char* name, platform::Vector3 at, platform::Vector3 size,
-                             int32_t id) {
+LobbyInteractable& LobbyProp(platform::Transform& parent, const char* name, Vector3 at, Vector3 size, int32_t id) {
   // Taps look for the prop on the lobby layer; its body is drawn with the rest of the town.
   auto& object = platform::GameObject::Create(name, parent);
   object.transform()->SetPosition(at);
@@ -87,11 +45,96 @@ LobbyInteractable& LobbyProp(platform::Transform& parent, const char* name, plat
   // The tap target is a little larger than the body, so a thin post is still easy to hit.
   object.AddComponent<platform::BoxCollider>()->size = {size.x + 1.5f, size.y + 1, size.z + 1.5f};
   auto* prop = object.AddComponent<LobbyInteractable>();
-  auto& body = platform::GameObject::Create("Body", *object.transform());
-  prop->animator = PropBody(body, size, {0.35f, 0.3f, 0.25f, 1}, {1, 0.85f, 0.35f, 1});
+  prop->animator = PropAnimator(object);
   prop->lobbyInteractionId = id;
   prop->animatorTargetState = 1;
   return *prop;
+}
+
+// The part of a prop drawn on the outside layer, standing on the ground `height` below the
+// prop's own point (the middle of its tap box).
+platform::Transform& PropBody(LobbyInteractable& prop, float height) {
+  auto& body = platform::GameObject::Create("Body", *prop.transform());
+  body.SetLayer(Layers::OutsideLayer);
+  body.transform()->SetLocalPosition({0, -height, 0});
+  return *body.transform();
+}
+
+// The lamp the lobby switches: a post with a lantern, lit (with its light) while it is on.
+void BuildLobbyLamp(LobbyInteractable& prop, float height) {
+  platform::Transform& body = PropBody(prop, height);
+  TownMeshBuilder post;
+  post.Cylinder(0.18f, 6.2f, {0, 0, 0}, 8).Box({0.6f, 0.35f, 0.6f}, {0, 0.17f, 0}).Box({1, 0.14f, 1}, {0, 7.2f, 0});
+  post.Cone(0.7f, 0.55f, {0, 7.25f, 0}, 4);
+  post.NextGroup();
+  post.Box({0.8f, 1, 0.8f}, {0, 6.7f, 0});
+  auto glass = TownMaterial("LobbyLampGlass", {0.5f, 0.52f, 0.5f, 1}, platform::render::MaterialKind::Unlit, false);
+  TownMeshPart(body, "Post", post.Build("LobbyLamp"), {TownMaterial("LampIron", {0.18f, 0.18f, 0.2f, 1}), glass});
+  auto& bulb = platform::GameObject::Create("Light", body);
+  bulb.SetLayer(Layers::OutsideLayer);
+  bulb.transform()->SetLocalPosition({0, 6.7f, 0});
+  auto* light = bulb.AddComponent<platform::render::Light>();
+  light->SetType(platform::render::LightType::Point);
+  light->SetColor({1, 0.8f, 0.45f, 1});
+  light->SetRange(14);
+  light->SetCullingMask(static_cast<uint32_t>(Layers::Outside));
+  light->SetEnabled(false);
+  auto* shows = prop.gameObject()->AddComponent<PropStateColor>();
+  shows->animator = prop.animator;
+  shows->material = glass;
+  shows->off = {0.5f, 0.52f, 0.5f, 1};
+  shows->on = {1, 0.88f, 0.5f, 1};
+  shows->light = light;
+  shows->lightIntensity = 1.6f;
+}
+
+// The lobby's notice board on its two legs: its notes turn bright when it is switched.
+void BuildLobbySign(LobbyInteractable& prop, float height) {
+  platform::Transform& body = PropBody(prop, height);
+  TownMeshBuilder board;
+  board.Box({0.25f, 2.6f, 0.25f}, {-1.4f, 1.3f, 0}).Box({0.25f, 2.6f, 0.25f}, {1.4f, 1.3f, 0});
+  board.Box({3.2f, 1.8f, 0.18f}, {0, 1.9f, 0.05f});
+  board.Gable(3.6f, 0.7f, 0.35f, {0, 2.8f, 0.05f});
+  board.NextGroup();
+  board.Pane({0.8f, 0.6f}, {-0.8f, 2.1f, 0.16f}).Pane({0.7f, 0.9f}, {0.2f, 1.85f, 0.16f}).Pane({0.6f, 0.5f}, {1.0f, 2.25f, 0.16f});
+  auto notes = TownMaterial("SignNotes", {0.75f, 0.72f, 0.62f, 1});
+  TownMeshPart(body, "Board", board.Build("LobbySign"), {TownMaterial("SignWood", {0.5f, 0.34f, 0.2f, 1}), notes});
+  auto* shows = prop.gameObject()->AddComponent<PropStateColor>();
+  shows->animator = prop.animator;
+  shows->material = notes;
+  shows->off = {0.75f, 0.72f, 0.62f, 1};
+  shows->on = {1, 0.95f, 0.55f, 1};
+}
+
+// The drawbridge over the channel before the back wall: raised (state 0) or down (1) as the
+// map's trigger says.
+void BuildDrawbridge() {
+  auto& bridge = platform::GameObject::Create("Drawbridge");
+  bridge.SetLayer(Layers::OutsideLayer);
+  bridge.transform()->SetPosition({0, 0, -36});
+  TownMeshBuilder channel;
+  channel.Flat({22, 6}, {0, 0.04f, 0});
+  channel.NextGroup();
+  channel.Box({22, 0.5f, 0.6f}, {0, 0.2f, 3.2f}).Box({22, 0.5f, 0.6f}, {0, 0.2f, -3.2f});
+  TownMeshPart(*bridge.transform(), "Channel", channel.Build("Channel"),
+               {TownMaterial("Water", {0.25f, 0.42f, 0.6f, 1}), TownMaterial("Bank", {0.55f, 0.52f, 0.47f, 1})});
+  auto& hinge = platform::GameObject::Create("Hinge", *bridge.transform());
+  hinge.SetLayer(Layers::OutsideLayer);
+  hinge.transform()->SetLocalPosition({0, 0.5f, 3.2f});
+  TownMeshBuilder deck;
+  for (int i = 0; i < 7; ++i) deck.Box({5.6f, 0.3f, 0.9f}, {0, 0, -0.5f - static_cast<float>(i) * 0.95f});
+  deck.NextGroup();
+  deck.Box({0.2f, 0.5f, 6.8f}, {-2.9f, 0.3f, -3.4f}).Box({0.2f, 0.5f, 6.8f}, {2.9f, 0.3f, -3.4f});
+  TownMeshPart(*hinge.transform(), "Deck", deck.Build("Drawbridge"),
+               {TownMaterial("Planks", {0.6f, 0.44f, 0.27f, 1}), TownMaterial("Rails", {0.3f, 0.3f, 0.32f, 1})});
+  platform::Animator* animator = PropAnimator(bridge);
+  auto* turn = bridge.AddComponent<PropStateTurn>();
+  turn->animator = animator;
+  turn->hinge = hinge.transform();
+  turn->offAngle = -70;
+  turn->onAngle = 0;
+  bridge.AddComponent<AnimatorStateController>();
+  bridge.AddComponent<MapTriggeredAnimation>()->triggerType = MapTriggerType::DRAWBRIDGE_DOWN;
 }
 
 void TintTheTown(platform::Scene& scene) {
@@ -121,35 +164,17 @@ void BuildTownProps(platform::Scene& scene) {
   colors->nightColor = kNightTint;
   tint.AddComponent<GameShaderColors>()->globalShaderColors = colors;
 
-  // The server keeps these for the first two house owners; until the interiors hold them they
-  // stand in the town square, sized beside a standing figure (5.6 tall, 2 wide): a bed to lie
-  // in, a totem a little shorter than a person, teleporters as pads to step on. Each stands
-  // on the ground.
-  auto& props = platform::GameObject::Create("TownProps");
-  platform::Transform& at = *props.transform();
-  UsableProp<InteractableDecorationBed>(at, "Bed", {-16, 0.7f, -16}, {2.6f, 1.4f, 4.6f}, 0, InteractableLocation::WallA,
-                                        {0.55f, 0.3f, 0.3f, 1}, {0.85f, 0.55f, 0.55f, 1});
-  UsableProp<InteractableDecorationTotem>(at, "Totem", {16, 2.3f, -16}, {1.4f, 4.6f, 1.4f}, 0,
-                                          InteractableLocation::CornerA, {0.4f, 0.35f, 0.3f, 1}, {0.35f, 0.85f, 0.6f, 1});
-  const platform::Color portal{0.45f, 0.35f, 0.7f, 1}, portalLit{0.7f, 0.6f, 1, 1};
-  UsableProp<InteractableDecorationTeleport>(at, "TeleporterA", {-22, 0.2f, 16}, {4, 0.4f, 4}, 0,
-                                             InteractableLocation::WallB, portal, portalLit);
-  UsableProp<InteractableDecorationTeleport>(at, "TeleporterB", {22, 0.2f, 16}, {4, 0.4f, 4}, 1,
-                                             InteractableLocation::WallB, portal, portalLit);
-
   // At the front corners of the square, within a tap's reach (200 units) of the town's camera
   // and out of its line to the figures: a lamp post a head taller than a person, and a low
-  // sign board.
+  // notice board. (The usable bed, totem and teleporters are the interiors' furniture.)
   auto& lobby = platform::GameObject::Create("LobbyProps");
   auto* clicker = lobby.AddComponent<LobbyInteractionClicker>();
-  clicker->primaryInteractables = {&LobbyProp(*lobby.transform(), "Lamp", {-14, 3.5f, 26}, {0.7f, 7, 0.7f}, 1),
-                                   &LobbyProp(*lobby.transform(), "Sign", {14, 1.3f, 26}, {3.2f, 2.6f, 0.4f}, 2)};
-
-  auto& bridge = platform::GameObject::Create("Drawbridge");
-  bridge.transform()->SetPosition({0, 0.5f, -36});
-  PropBody(bridge, {14, 1, 6}, {0.3f, 0.25f, 0.2f, 1}, {0.65f, 0.5f, 0.3f, 1});
-  bridge.AddComponent<AnimatorStateController>();
-  bridge.AddComponent<MapTriggeredAnimation>()->triggerType = MapTriggerType::DRAWBRIDGE_DOWN;
+  LobbyInteractable& lamp = LobbyProp(*lobby.transform(), "Lamp", {-14, 3.5f, 26}, {0.7f, 7, 0.7f}, 1);
+  BuildLobbyLamp(lamp, 3.5f);
+  LobbyInteractable& sign = LobbyProp(*lobby.transform(), "Sign", {14, 1.3f, 26}, {3.2f, 2.6f, 0.4f}, 2);
+  BuildLobbySign(sign, 1.3f);
+  clicker->primaryInteractables = {&lamp, &sign};
+  BuildDrawbridge();
 }
 
 }  // namespace
@@ -157,4 +182,15 @@ void BuildTownProps(platform::Scene& scene) {
 void InstallTownProps() {
   for (const SceneManifestEntry& entry : SceneManifest::scenes())
     if (entry.sceneType == SceneType::MAP) AddSceneContent(entry.sceneName, SceneContentOrder::Screens + 1, "TownProps", BuildTownProps);
+  // The scenes that show our houses and apparatus outside a game light them as the town by day.
+  // Each also carries the home's one fixed tint (the day's), so the town's art shows there in
+  // its own colours whatever tint the last game left.
+  const auto daylight = [](platform::Scene&) {
+    platform::GameObject& stage = platform::GameObject::Create("StageDaylight");
+    BuildStageDaylight(stage);
+    stage.AddComponent<HomeShaderColors>()->homeColor = kDayTint;
+  };
+  for (std::string_view scene : {std::string_view(kHomeMapSceneContent), SceneNames::ShopScene, SceneNames::CustomizationScene,
+                                 SceneNames::CauldronScene})
+    AddSceneContent(std::string(scene), SceneContentOrder::Screens + 1, "StageDaylight", daylight);
 }

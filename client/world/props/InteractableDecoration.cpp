@@ -4,6 +4,7 @@
 #include <random>
 
 #include "client/game/GameInterfaceService.h"
+#include "client/game/GameSimulation.h"
 #include "client/game/InteractablesService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
@@ -327,7 +328,14 @@ void InteractableDecorationBed::HandleInteractableObservation(const Interactable
       const platform::Vector3 inBed = spot ? spot->position() : transform()->position();
       const platform::Vector3 returnPoint = back ? back->position() : transform()->position();
       platform::Ref<InteractableDecorationBed> self(this);
-      character->InteractWith(guid, [self, returnPoint](HxmCharacter& c) {
+      // The stored avatar lies in the bed too, so a later look at the store (a relayed move, a
+      // new figure) puts the character there and not where it stood.
+      const auto storeAt = [](const HxmCharacter& c, platform::Vector3 at) {
+        if (GameSimulation* sim = Town().Simulation()) sim->PlaceAvatarLocally(c.guid, c.isGhost, town::ToLocation(at), std::nullopt);
+      };
+      storeAt(*character, inBed);
+      character->InteractWith(guid, [self, returnPoint, storeAt](HxmCharacter& c) {
+        storeAt(c, returnPoint);
         if (c.movement) c.movement->Teleport(returnPoint);
         if (InteractableDecorationBed* bed = self.Get()) bed->ValidateIsInteractable();
       });

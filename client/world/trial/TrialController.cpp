@@ -391,8 +391,17 @@ void TrialController::ResetTrial() {
   DetachProp();
   SetupGallows();
   if (DeathAnimation* apparatus = currentDeathAnimation.Get(); apparatus && apparatus->animator) {
-    apparatus->animator->ResetTrigger("Hanging");
-    apparatus->animator->ResetTrigger("OnTrial");
+    // The apparatus' "Hanging" and "OnTrial" are bools: a trigger's reset would leave them set,
+    // and the next "Idle" would run straight on into the execution again.
+    for (const char* name : {"Hanging", "OnTrial"}) {
+      const platform::AnimatorController* controller = apparatus->animator->runtimeAnimatorController().get();
+      const platform::AnimatorControllerParameter* parameter = controller ? controller->FindParameter(name) : nullptr;
+      if (parameter && parameter->type == platform::AnimatorControllerParameterType::Bool) {
+        apparatus->animator->SetBool(name, false);
+      } else {
+        apparatus->animator->ResetTrigger(name);
+      }
+    }
     if (apparatus->gameObject()->activeInHierarchy()) apparatus->animator->Play("Idle");
   }
   crowdCharacters.clear();

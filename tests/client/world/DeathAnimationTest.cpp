@@ -14,6 +14,9 @@
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/decorations/DeathAnimation.h"
+#include "platform/core/Templates.h"
+#include "client/world/cast/FigureSize.h"
+#include "client/world/WorldInstall.h"
 #include "client/world/decorations/DecorationSpots.h"
 #include "client/world/presentation/CharacterAnimationController.h"
 #include "platform/core/Transform.h"
@@ -175,6 +178,54 @@ TEST_F(DeathAnimationTest, DuringATrialTheCharacterIsHeldOnTheApparatusUntilTheR
     spot.decoration->Update();
     EXPECT_EQ(held.transform()->position() == at.position(), c.held);
   }
+}
+
+// The town's own apparatus play their own clips: the gallows' trapdoor stays shut until the
+// execution, then falls open and the rope swings; the weight drops on to the plate; and once the
+// trial lets go (both bools cleared, "Idle" played) the apparatus is back as it was and stays so.
+TEST_F(DeathAnimationTest, TheTownsGallowsAndWeightPlayTheirExecutionAndComeBackWhenTheTrialLetsGo) {
+  RegisterWorldTemplates();
+  const auto played = [&](const char* key, const char* part) {
+    auto* apparatus = platform::Templates::Instantiate<DeathAnimation>(key);
+    EXPECT_NE(apparatus, nullptr) << key;
+    if (!apparatus) return std::vector<platform::Transform*>{};
+    platform::Transform* moving = apparatus->animator->transform()->Find(part);
+    EXPECT_NE(moving, nullptr) << key << " has its " << part;
+    return std::vector<platform::Transform*>{apparatus->transform(), moving};
+  };
+  const auto state = [](platform::Transform* root) {
+    return root->GetComponent<DeathAnimation>()->animator->GetCurrentAnimatorStateInfo().IsName("Hanging");
+  };
+
+  const auto gallows = played("Decorations/Props/Gallows1", "Trapdoor");
+  ASSERT_EQ(gallows.size(), 2u);
+  platform::Animator& frame = *gallows[0]->GetComponent<DeathAnimation>()->animator.Get();
+  const auto trapdoorDown = [&] { return (gallows[1]->localRotation() * platform::Vector3{0, 0, 1}).y; };
+  frame.SetBool("OnTrial", true);
+  env.engine.RunFor(1);
+  EXPECT_FALSE(state(gallows[0]));
+  EXPECT_NEAR(trapdoorDown(), 0, 0.01f) << "shut while the defendant stands on it";
+  frame.SetBool("Hanging", true);
+  env.engine.RunFor(1);
+  EXPECT_TRUE(state(gallows[0]));
+  EXPECT_LT(trapdoorDown(), -0.95f) << "fallen open, hanging straight down";
+  frame.SetBool("Hanging", false);
+  frame.SetBool("OnTrial", false);
+  frame.Play("Idle");
+  env.engine.RunFor(2);
+  EXPECT_FALSE(state(gallows[0]));
+  EXPECT_NEAR(trapdoorDown(), 0, 0.01f) << "shut again, and staying shut";
+
+  const auto weight = played("Decorations/Props/Gallows2", "Weight");
+  ASSERT_EQ(weight.size(), 2u);
+  platform::Animator& drop = *weight[0]->GetComponent<DeathAnimation>()->animator.Get();
+  drop.SetBool("OnTrial", true);
+  env.engine.RunFor(0.5);
+  const float raised = weight[1]->localPosition().y;
+  drop.SetBool("Hanging", true);
+  env.engine.RunFor(1.5);
+  EXPECT_LT(weight[1]->localPosition().y, raised - 4) << "the weight has dropped";
+  EXPECT_NEAR(weight[1]->localPosition().y, 3 * FigureSize::kApparatusScale, 0.05f) << "on to the plate";
 }
 
 }  // namespace

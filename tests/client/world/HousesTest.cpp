@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -318,10 +320,10 @@ TEST_F(HousesTest, TheInteriorsExitIsBlockedOutsideTheLobby) {
   EXPECT_TRUE(blocker.activeSelf());
 }
 
-// Every shipped map's town, each slot built with the placeholder house and a flower bed on
-// both lawns: seen from above, what one slot shows (house, base, lawns; the pathways run into
-// the square between them) stays clear of its neighbours', and the house is still a house's
-// size next to the figures.
+// Every shipped map's town, each slot built with the town's house and a flower bed on both
+// lawns: seen from above, what one slot shows (house, base, lawns; the pathways run into the
+// square between them), turned to face the square, stays clear of its neighbours', and the house
+// is still a house's size next to the figures.
 TEST_F(HousesTest, NoTwoSlotsOfAShippedMapOverlap) {
   platform::content::LocalContentSystem content{testsupport::ShippedContentRoot()};
   platform::content::CurrentContentScope useContent{content};
@@ -335,26 +337,50 @@ TEST_F(HousesTest, NoTwoSlotsOfAShippedMapOverlap) {
     auto* town = platform::Object::FindObjectOfType<TownHouseSpots>(false);
     ASSERT_NE(town, nullptr);
     ASSERT_EQ(town->Houses.size(), static_cast<size_t>(TownHouseSpots::kSlotCount));
-    std::vector<platform::Bounds> plots;
+    // Each slot's plot as the slot lays it out (its house faces the square): measured square
+    // to the slot, then turned as the slot is, a quadrangle on the ground.
+    std::vector<std::array<platform::Vector2, 4>> plots;
     for (auto& slot : town->Houses) {
       slot->SetHouseIsSpawned(1);
       ASSERT_TRUE(slot->HasHouse());
       for (DecorationLawnSpot* lawn : {slot->lawnA.Get(), slot->lawnB.Get()})
         platform::Templates::Instantiate("Decorations/Objects/FlowerBed1", lawn->transform());
+      platform::Transform& frame = *slot->transform();
+      const platform::Quaternion turn = frame.rotation();
+      const platform::Vector3 origin = frame.position();
+      frame.SetRotation(platform::Quaternion::Euler(0, 0, 0));
+      // Its parts turn back with it: the lawns and the pathway are its children.
       platform::Bounds plot = platform::render::BoundsUnder(*slot->house->gameObject());
       for (platform::GameObject* part : {slot->emptySlotCollision.Get(), slot->lawnA->gameObject(), slot->lawnB->gameObject()})
         plot.Encapsulate(platform::render::BoundsUnder(*part, true));
       const platform::Vector3 size = platform::render::BoundsUnder(*slot->house->gameObject()).size();
       EXPECT_GE(size.x, 6.0f) << "slot " << slot->spotId;
       EXPECT_LE(size.x, HouseSpotSlot::kPlotWidth) << "slot " << slot->spotId;
-      plots.push_back(plot);
-    }
-    for (size_t a = 0; a < plots.size(); ++a)
-      for (size_t b = a + 1; b < plots.size(); ++b) {
-        const bool apartX = plots[a].max().x <= plots[b].min().x || plots[b].max().x <= plots[a].min().x;
-        const bool apartZ = plots[a].max().z <= plots[b].min().z || plots[b].max().z <= plots[a].min().z;
-        EXPECT_TRUE(apartX || apartZ) << "slots " << a << " and " << b << " overlap";
+      frame.SetRotation(turn);
+      std::array<platform::Vector2, 4> corners;
+      const platform::Vector3 lo = plot.min() - origin, hi = plot.max() - origin;
+      const platform::Vector3 square[4] = {{lo.x, 0, lo.z}, {hi.x, 0, lo.z}, {hi.x, 0, hi.z}, {lo.x, 0, hi.z}};
+      for (int i = 0; i < 4; ++i) {
+        const platform::Vector3 p = origin + turn * square[i];
+        corners[static_cast<size_t>(i)] = {p.x, p.z};
       }
+      plots.push_back(corners);
+    }
+    // Two quadrangles are apart when some edge of either has the other wholly on its far side.
+    const auto apart = [](const std::array<platform::Vector2, 4>& a, const std::array<platform::Vector2, 4>& b) {
+      for (const auto* shape : {&a, &b})
+        for (size_t i = 0; i < 4; ++i) {
+          const platform::Vector2 p = (*shape)[i], q = (*shape)[(i + 1) % 4];
+          const platform::Vector2 axis{q.y - p.y, p.x - q.x};
+          float minA = 1e9f, maxA = -1e9f, minB = 1e9f, maxB = -1e9f;
+          for (const platform::Vector2& v : a) minA = std::min(minA, v.x * axis.x + v.y * axis.y), maxA = std::max(maxA, v.x * axis.x + v.y * axis.y);
+          for (const platform::Vector2& v : b) minB = std::min(minB, v.x * axis.x + v.y * axis.y), maxB = std::max(maxB, v.x * axis.x + v.y * axis.y);
+          if (maxA <= minB || maxB <= minA) return true;
+        }
+      return false;
+    };
+    for (size_t a = 0; a < plots.size(); ++a)
+      for (size_t b = a + 1; b < plots.size(); ++b) EXPECT_TRUE(apart(plots[a], plots[b])) << "slots " << a << " and " << b << " overlap";
   }
   ClearSceneContentForTests();
 }

@@ -271,6 +271,23 @@ TEST_F(TrialStageTest, TheExecutionPlaysTheGallowsOnEveryValidationAndTheResetKe
   EXPECT_EQ(stage.currentDeathAnimation->decorationId, kGallowsId);
 }
 
+// The apparatus' "Hanging" and "OnTrial" are bools: the reset clears them, so the gallows left on
+// the stage does not run on into another execution as soon as it is back in "Idle".
+TEST_F(TrialStageTest, TheResetClearsTheApparatusBoolsSoItStaysIdle) {
+  Players(3);
+  TrialController& stage = Stage();
+  Trial(TrialPhase::DEFENSE);
+  Trial(TrialPhase::EXECUTION);
+  DeathAnimation* gallows = stage.currentDeathAnimation.Get();
+  ASSERT_NE(gallows, nullptr);
+  EXPECT_TRUE(gallows->animator->GetBool("Hanging"));
+  Trial(TrialPhase::RETURNING);
+  EXPECT_FALSE(stage.doingTrial);
+  ASSERT_EQ(stage.currentDeathAnimation.Get(), gallows) << "the map's gallows stays on the stage";
+  EXPECT_FALSE(gallows->animator->GetBool("Hanging"));
+  EXPECT_FALSE(gallows->animator->GetBool("OnTrial"));
+}
+
 TEST_F(TrialStageTest, TheDefendantsOwnApparatusReplacesTheGallowsForTheTrialAndAMissingOneLeavesNone) {
   Players(2);
   Look(kDefendant, 0, 0);

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "client/tools/devscenes/DebugRayLines.h"
 #include "client/tools/devscenes/MotionTestBeds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/DebugRays.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/WorldRenderers.h"
 #include "tests/support/EngineScope.h"
 
 namespace {
@@ -141,6 +144,37 @@ TEST_F(CharacterBeds, TheRigidbodyBedDrivesOnlyAtSpeedsAboveOneAndNamesTheBodyIt
   walker.transform()->SetPosition({0, 0, 300});
   scope.engine.RunFor(1);
   EXPECT_EQ(Lines("CharacterRigidbodyTest:"), std::vector<std::string>{"CharacterRigidbodyTest: Walker ran into none"});
+}
+
+// The kept rays are drawn: a bar per ray from its start to its end, grouped by colour, and none
+// once the physics has let them go.
+TEST_F(CharacterBeds, TheKeptRaysAreDrawnAsBarsOfTheirColourUntilThePhysicsDropsThem) {
+  platform::DebugRays::Clear();
+  GameObject& lines = GameObject::Create("DebugRays");
+  auto* drawer = lines.AddComponent<DebugRayLines>();
+  platform::DebugRays::Draw({20, 0, 0}, {-2, 0, 0}, platform::Color::White());
+  platform::DebugRays::Draw({20, 3, 0}, {0, 1, 0}, platform::Color::White());
+  platform::DebugRays::Draw({0, 0, 0}, {0, 0, 4}, {0, 1, 0, 1}, 1);
+  drawer->LateUpdate();
+  EXPECT_EQ(drawer->drawnRays(), 3u);
+  const auto* renderer = lines.GetComponent<platform::render::MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_NE(renderer->mesh(), nullptr);
+  EXPECT_EQ(renderer->mesh()->subMeshCount(), 2) << "the white rays and the green one";
+  ASSERT_EQ(renderer->sharedMaterials().size(), 2u);
+  const platform::Bounds bounds = renderer->mesh()->bounds();
+  EXPECT_NEAR(bounds.max().y, 4, 0.1f) << "the second ray reaches from y 3 to 4";
+  EXPECT_NEAR(bounds.max().z, 4, 0.1f) << "the green one four units along z";
+  // The next step lets the untimed rays go; the timed one stays its second.
+  platform::DebugRays::Age(0.02f);
+  platform::DebugRays::Age(0.02f);
+  drawer->LateUpdate();
+  EXPECT_EQ(drawer->drawnRays(), 1u);
+  platform::DebugRays::Age(2);
+  platform::DebugRays::Age(0.02f);
+  drawer->LateUpdate();
+  EXPECT_EQ(drawer->drawnRays(), 0u);
+  EXPECT_EQ(renderer->mesh(), nullptr);
 }
 
 }  // namespace
