@@ -9,8 +9,10 @@
 //
 // Each repetition starts in a settled lobby (the lobby's frames untimed), times the one frame
 // of the phase change with the UI pass after it, then goes back to the lobby untimed. The
-// counters say how many canvases the frame made and woke, and the slowest lobby frame while
-// the manager built ahead (what the build costs a frame instead).
+// counters say how many canvases the frame made or woke, how many were built ahead, the slowest
+// settled lobby frame (with the manager building ahead: what the building costs a frame
+// instead), and the phase change's frame in three parts: the canvas rules (building or waking),
+// the engine frame (the panels' starts) and the UI pass.
 
 #include <benchmark/benchmark.h>
 
@@ -63,9 +65,11 @@ struct Lobby : chattest::ChatFixture {
   ~Lobby() override { WaitConditionSeams::SetServiceStartup(nullptr); }
   void TestBody() override {}
 
-  // The lobby's frames until the manager has nothing left to build ahead; the slowest one.
+  // The lobby's frames until the manager has nothing left to build ahead; the slowest of them
+  // once the lobby's own canvases have started (the frames that build ahead among them).
   double SettleInTheLobby() {
     SetGamePhase(GamePhase::LOBBY);
+    for (int i = 0; i < 3; ++i) Frame();
     double worst = 0;
     for (int i = 0; i < 80; ++i) {
       const auto start = std::chrono::steady_clock::now();

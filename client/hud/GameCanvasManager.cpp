@@ -275,6 +275,7 @@ size_t GameCanvasManager::PreparedCount() const {
 bool GameCanvasManager::PrepareNext() {
   const HudCanvasState now = HudCanvasState::Current();
   const bool phone = PhoneLayout();
+  if (nothingLeftFor_ && nothingLeftFor_->first == now && nothingLeftFor_->second == phone) return false;
   for (const HudCanvasState& next : UpcomingHudCanvasStates(now))
     for (const HudCanvasEntry& entry : kHudCanvases) {
       if (entry.rule == HudCanvasRule::Start || entry.rule == HudCanvasRule::DevToggle) continue;
@@ -292,6 +293,7 @@ bool GameCanvasManager::PrepareNext() {
       prepared_[phone ? 1 : 0][static_cast<size_t>(entry.canvas)] = canvas;
       return true;
     }
+  nothingLeftFor_.emplace(now, phone);
   return false;
 }
 

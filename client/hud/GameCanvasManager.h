@@ -13,9 +13,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/shell/interface/HomeInterfaceService.h"
@@ -46,6 +48,7 @@ struct HudCanvasState {
   TrialPhase trialPhase = TrialPhase::NONE;
   bool homeSceneLoaded = false;
 
+  friend bool operator==(const HudCanvasState&, const HudCanvasState&) = default;
   // The state of the running game.
   static HudCanvasState Current();
 };
@@ -129,6 +132,9 @@ class GameCanvasManager final : public platform::Component, public IScreenModeRe
   // Canvases built ahead, asleep under preparedHolder_ (an inactive child of the manager).
   std::array<std::array<platform::Ref<GameCanvas>, kHudCanvasCount>, 2> prepared_;
   platform::Ref<platform::GameObject> preparedHolder_;
+  // The state and layout in which nothing was left to build ahead: the frames of a settled
+  // phase ask nothing more until it changes.
+  std::optional<std::pair<HudCanvasState, bool>> nothingLeftFor_;
   platform::Ref<GameCanvas> settingsInstance_;
   platform::SubscriptionSet subscriptions_;
   bool started_ = false;
