@@ -135,6 +135,12 @@ std::vector<HudCanvasState> UpcomingHudCanvasStates(const HudCanvasState& state)
     return next;
   };
   switch (state.gamePhase) {
+    case GamePhase::NONE: {
+      // Joined, the first game information on its way: the lobby comes first.
+      HudCanvasState lobby = in(GamePhase::LOBBY, PlayPhase::NONE);
+      if (lobby.gameType == GameType::None) lobby.gameType = GameType::Classic;
+      return {lobby};
+    }
     case GamePhase::LOBBY:
     case GamePhase::PICK_NAMES: {
       // Everybody starts the game alive.

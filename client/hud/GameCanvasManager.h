@@ -60,6 +60,7 @@ bool HudCanvasRuleHolds(HudCanvas canvas, const HudCanvasState& state);
 std::set<std::string> HudCanvasesFor(const HudCanvasState& state, bool phoneLayout);
 
 // The states the game may pass into next from `state`, whose canvases are worth building ahead:
+// before the first game information the lobby (of the game type known, else a classic one),
 // from the lobby the names and the first day, from the names the first day, from a day its
 // trial, its deaths, the local player's own death and the results. None before the game is known.
 std::vector<HudCanvasState> UpcomingHudCanvasStates(const HudCanvasState& state);

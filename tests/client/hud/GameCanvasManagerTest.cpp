@@ -351,6 +351,41 @@ TEST_F(GameCanvasManagerTest, TheLobbyBuildsTheDaysCanvasesAheadAndTheDayWakesTh
   }
 }
 
+// Joined, before the first game information: the frames until it comes build the lobby's
+// canvases ahead, and the lobby wakes them.
+TEST_F(GameCanvasManagerTest, TheFramesBeforeTheFirstGameInformationBuildTheLobbyAhead) {
+  StartGame();
+  store().gameInfo.Data->gamePhase = GamePhase::NONE;
+  store().gameMode.Data->gameType = GameType::Classic;
+  StartManager();
+  TakeMade();
+  HudCanvasState lobby = HudCanvasState::Current();
+  ASSERT_EQ(lobby.gamePhase, GamePhase::NONE);
+  lobby.gamePhase = GamePhase::LOBBY;
+  std::set<std::string> ahead = HudCanvasesFor(lobby, phone);
+  for (const std::string& key : manager->ExistingCanvases()) ahead.erase(key);
+  ASSERT_FALSE(ahead.empty());
+  for (size_t i = 0; i < ahead.size(); ++i) Frame();
+  EXPECT_EQ(manager->PreparedCount(), ahead.size());
+  EXPECT_EQ(TakeMade(), 0u);
+  std::vector<GameCanvas*> built;
+  platform::Transform* holder = manager->transform()->Find("PreparedCanvases");
+  ASSERT_NE(holder, nullptr);
+  holder->gameObject()->GetComponentsInChildren(built, true);
+  SetGamePhase(GamePhase::LOBBY);
+  Sync();
+  EXPECT_EQ(TakeMade(), ahead.size()) << "every lobby canvas was made, woken from the built ones";
+  for (const std::string& key : ahead) {
+    for (const HudCanvasEntry& entry : kHudCanvases)
+      if (HudCanvasKey(entry.canvas, phone) == key) {
+        GameCanvas* woken = manager->Instance(entry.canvas, phone);
+        ASSERT_NE(woken, nullptr) << key;
+        EXPECT_EQ(woken->transform()->parent(), manager->transform()) << key;
+        EXPECT_NE(std::find(built.begin(), built.end(), woken), built.end()) << key << " was built anew";
+      }
+  }
+}
+
 TEST_F(GameCanvasManagerTest, TheLobbyShuttingDownEndsTheFirstRankedLobby) {
   StartGame();
   store().gameMode.Data->gameType = GameType::Ranked;
