@@ -12,5 +12,6 @@ void BuildDeathNoteEditor(platform::GameObject& root) {
   auto* view = BuildNoteView<DeathNoteCommonElementsPanel>(object, "GUI_DOCK_DEATH_NOTE");
   editor->deathNoteCommonElementsPanel = view;
   editor->inputField = view->inputField;
+  editor->mentionsPanel = &BuildNoteMentionMenuFor(*view, MentionPanelType::DEATH_NOTE);
   CanvasGroupExtensions::DisableRenderingAndInteraction(*editor->deathNoteCanvas);
 }

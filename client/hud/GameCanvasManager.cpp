@@ -124,6 +124,44 @@ std::set<std::string> HudCanvasesFor(const HudCanvasState& state, bool phoneLayo
   return keys;
 }
 
+std::vector<HudCanvasState> UpcomingHudCanvasStates(const HudCanvasState& state) {
+  if (!state.hasGame) return {};
+  const auto in = [&](GamePhase game, PlayPhase play) {
+    HudCanvasState next = state;
+    next.gamePhase = game;
+    next.playPhase = play;
+    next.trialPhase = TrialPhase::NONE;
+    next.onTrial = false;
+    return next;
+  };
+  switch (state.gamePhase) {
+    case GamePhase::NONE: {
+      // Joined, the first game information on its way: the lobby comes first.
+      HudCanvasState lobby = in(GamePhase::LOBBY, PlayPhase::NONE);
+      if (lobby.gameType == GameType::None) lobby.gameType = GameType::Classic;
+      return {lobby};
+    }
+    case GamePhase::LOBBY:
+    case GamePhase::PICK_NAMES: {
+      // Everybody starts the game alive.
+      HudCanvasState day = in(GamePhase::PLAY, PlayPhase::FIRST_DISCUSSION);
+      day.alive = true;
+      if (state.gamePhase == GamePhase::PICK_NAMES) return {day};
+      return {in(GamePhase::PICK_NAMES, PlayPhase::NONE), day};
+    }
+    case GamePhase::PLAY: {
+      HudCanvasState judgment = in(GamePhase::PLAY, PlayPhase::TRIAL);
+      judgment.trialPhase = TrialPhase::VOTING;
+      judgment.canParticipateInTrial = true;
+      HudCanvasState dead = state;
+      dead.alive = false;
+      return {judgment, in(GamePhase::PLAY, PlayPhase::WHO_DIED_AND_HOW), dead, in(GamePhase::RESULTS, PlayPhase::NONE)};
+    }
+    default:
+      return {};
+  }
+}
+
 bool CanParticipateInTrial(bool alive, bool deckHasGhostModifier, int32_t myPosition, int32_t defendantPosition,
                            Capability capability) {
   if (!alive && !deckHasGhostModifier) return false;
@@ -183,6 +221,7 @@ platform::Routine GameCanvasManager::StartWhenReady() {
 }
 
 void GameCanvasManager::Update() {
+  if (started_ && prepareAhead) PrepareNext();
   const platform::input::IInputSource& input = platform::input::CurrentInput();
   using platform::input::KeyCode;
   if (input.GetKeyDown(KeyCode::BackQuote) && (input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift)))
@@ -232,9 +271,50 @@ void GameCanvasManager::Manage(HudCanvasRule rule) {
                  Slot(entry.canvas, phoneSide));
 }
 
+size_t GameCanvasManager::PreparedCount() const {
+  size_t count = 0;
+  for (const auto& side : prepared_)
+    for (const platform::Ref<GameCanvas>& canvas : side) count += canvas ? 1 : 0;
+  return count;
+}
+
+bool GameCanvasManager::PrepareNext() {
+  const HudCanvasState now = HudCanvasState::Current();
+  const bool phone = PhoneLayout();
+  if (nothingLeftFor_ && nothingLeftFor_->first == now && nothingLeftFor_->second == phone) return false;
+  for (const HudCanvasState& next : UpcomingHudCanvasStates(now))
+    for (const HudCanvasEntry& entry : kHudCanvases) {
+      if (entry.rule == HudCanvasRule::Start || entry.rule == HudCanvasRule::DevToggle) continue;
+      if (Slot(entry.canvas, phone) || prepared_[phone ? 1 : 0][static_cast<size_t>(entry.canvas)]) continue;
+      if (!HudCanvasRuleHolds(entry.canvas, next)) continue;
+      if (!preparedHolder_) {
+        platform::GameObject& holder = platform::GameObject::Create("PreparedCanvases", *transform());
+        holder.SetActive(false);
+        preparedHolder_ = &holder;
+      }
+      // Under the inactive holder the builders run as always, but nothing on the canvas wakes.
+      GameCanvas* canvas =
+          platform::Templates::Instantiate<GameCanvas>(HudCanvasKey(entry.canvas, phone), preparedHolder_->transform());
+      if (!canvas) continue;
+      prepared_[phone ? 1 : 0][static_cast<size_t>(entry.canvas)] = canvas;
+      return true;
+    }
+  nothingLeftFor_.emplace(now, phone);
+  return false;
+}
+
 void GameCanvasManager::ManageUi(bool shouldShowUi, std::string_view templateKey, platform::Ref<GameCanvas>& instance) {
   if (shouldShowUi && !instance) {
-    GameCanvas* canvas = platform::Templates::Instantiate<GameCanvas>(templateKey, transform());
+    GameCanvas* canvas = nullptr;
+    // A canvas built ahead wakes where a fresh one would be made: the manager's last child.
+    for (auto& side : prepared_)
+      for (platform::Ref<GameCanvas>& ready : side)
+        if (!canvas && ready && ready->gameObject()->templateKey() == templateKey) {
+          canvas = ready.Get();
+          ready = nullptr;
+          canvas->transform()->SetParent(transform(), false);
+        }
+    if (!canvas) canvas = platform::Templates::Instantiate<GameCanvas>(templateKey, transform());
     if (!canvas) return;  // the template's own log line tells why
     instance = canvas;
     canvas->Init(uiCamera);

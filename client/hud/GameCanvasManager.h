@@ -13,9 +13,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/ui/GameCanvas.h"
@@ -45,6 +48,7 @@ struct HudCanvasState {
   TrialPhase trialPhase = TrialPhase::NONE;
   bool homeSceneLoaded = false;
 
+  friend bool operator==(const HudCanvasState&, const HudCanvasState&) = default;
   // The state of the running game.
   static HudCanvasState Current();
 };
@@ -54,6 +58,12 @@ struct HudCanvasState {
 bool HudCanvasRuleHolds(HudCanvas canvas, const HudCanvasState& state);
 // The template keys of every canvas that the rules and the start keep in a layout.
 std::set<std::string> HudCanvasesFor(const HudCanvasState& state, bool phoneLayout);
+
+// The states the game may pass into next from `state`, whose canvases are worth building ahead:
+// before the first game information the lobby (of the game type known, else a classic one),
+// from the lobby the names and the first day, from the names the first day, from a day its
+// trial, its deaths, the local player's own death and the results. None before the game is known.
+std::vector<HudCanvasState> UpcomingHudCanvasStates(const HudCanvasState& state);
 
 // Whether the local player may cast a judgment vote: a dead player only with the ghost
 // modifier card in the deck, never the defendant, else by the trial capability.
@@ -69,6 +79,13 @@ class GameCanvasManager final : public platform::Component, public IScreenModeRe
   std::set<GamePhase> chattablePhases_{GamePhase::PICK_NAMES, GamePhase::LOBBY, GamePhase::PLAY, GamePhase::RESULTS};
   // The layout in use; read from the screen mode at every run unless a test sets it.
   std::function<bool()> isPhoneLayout;
+
+  // Builds the canvases an upcoming phase will make while the current one waits, one a frame,
+  // asleep (inactive, none of their panels awake) under the manager; the rule that makes such
+  // a canvas wakes the built one instead of building it then, so the frame in which a phase
+  // starts does not build twenty canvases at once. What a woken canvas shows is what a fresh
+  // one would: its panels wake and start from the game's state at that moment.
+  bool prepareAhead = true;
 
   GameCanvasManager();
 
@@ -100,6 +117,10 @@ class GameCanvasManager final : public platform::Component, public IScreenModeRe
   // The template keys of every existing canvas but the settings one.
   std::set<std::string> ExistingCanvases() const;
   bool Started() const { return started_; }
+  // How many canvases are built ahead and asleep.
+  size_t PreparedCount() const;
+  // Builds the next canvas an upcoming phase will make, if any; true when it built one.
+  bool PrepareNext();
 
  private:
   platform::Routine StartWhenReady();
@@ -109,6 +130,12 @@ class GameCanvasManager final : public platform::Component, public IScreenModeRe
   }
 
   std::array<std::array<platform::Ref<GameCanvas>, kHudCanvasCount>, 2> instances_;
+  // Canvases built ahead, asleep under preparedHolder_ (an inactive child of the manager).
+  std::array<std::array<platform::Ref<GameCanvas>, kHudCanvasCount>, 2> prepared_;
+  platform::Ref<platform::GameObject> preparedHolder_;
+  // The state and layout in which nothing was left to build ahead: the frames of a settled
+  // phase ask nothing more until it changes.
+  std::optional<std::pair<HudCanvasState, bool>> nothingLeftFor_;
   platform::Ref<GameCanvas> settingsInstance_;
   platform::SubscriptionSet subscriptions_;
   bool started_ = false;

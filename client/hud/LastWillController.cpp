@@ -30,6 +30,7 @@ void NoteEditorPanel::StartEditor() {
   FWK_InputField* field = inputField.Get();
   BaseLWDNCommonElementsPanel* view = View();
   if (field) {
+    if (mentionsPanel) field->mentionPanel = mentionsPanel;
     field->SetInteractable(true);
     const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();
     const std::string stored = sim ? StoredText(*sim) : std::string();
@@ -73,6 +74,7 @@ void NoteEditorPanel::ValidateVisible() {
     return;
   }
   if (canvas && canvas->blocksRaycasts()) Save();
+  if (mentionsPanel) mentionsPanel->Close();
   if (canvas) CanvasGroupExtensions::DisableRenderingAndInteraction(*canvas);
   RemoveMask();
 }

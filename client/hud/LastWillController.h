@@ -17,6 +17,7 @@
 #include "client/ui/FWK_Button.h"
 #include "client/ui/LastWillCommonElementsPanel.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/IMentionProvider.h"
 #include "client/ui/seams/MentionCodecSeam.h"
 #include "client/ui/UIController.h"
 #include "foundation/containers/Observable.h"
@@ -30,6 +31,9 @@
 class NoteEditorPanel : public UIController, public IInputMask {
  public:
   platform::Ref<FWK_InputField> inputField;
+  // The field's mention menu, built beside it on the same canvas; none leaves the field a plain
+  // text box.
+  IMentionPanelSeam* mentionsPanel = nullptr;
   bool isMasked = false;
 
   InputLayer GetBlockedLayersMask() const override { return InputLayer::GAME; }

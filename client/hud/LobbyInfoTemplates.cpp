@@ -8,6 +8,8 @@
 #include "client/hud/LobbyInfoPanels.h"
 #include "client/hud/NotesTemplates.h"
 #include "client/ui/LocalizedLabels.h"
+#include "client/ui/TemplateParts.h"
+#include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Animator.h"
@@ -45,6 +47,8 @@ LobbyIconPanel* BuildIconPicker(GameObject& parent, LobbyIcons& icons) {
 
 void BuildHostedPanel(GameObject& root) {
   GameObject& object = Child(root, "LobbyInfoPanel", {0, 440}, {900, 200});
+  // A ground of its own: a figure walking under the banner never shows its nametag through it.
+  TemplateParts::Frame(*object.AddComponent<platform::Image>(), UiPalette::Panel);
   auto* panel = object.AddComponent<LobbyInfoPanel>();
   // One empty slot until the content's icon pictures are loaded.
   auto* icons = object.AddComponent<LobbyIcons>();
@@ -86,6 +90,7 @@ platform::CanvasGroup* Group(GameObject& parent, const char* name, Vector2 posit
 
 void BuildClassicPanel(GameObject& root) {
   GameObject& object = Child(root, "LobbyInfoClassicPanel", {0, 440}, {900, 200});
+  TemplateParts::Frame(*object.AddComponent<platform::Image>(), UiPalette::Panel);
   auto* panel = object.AddComponent<LobbyInfoClassicPanel>();
   platform::CanvasGroup* main = Group(object, "Main", Vector2::Zero(), {900, 200});
   panel->mainCanvasGroup = main;

@@ -32,7 +32,7 @@ void BuildRow(GameObject& row) {
   auto* item = row.AddComponent<NotepadPlayerListPlayerItem>();
   GameObject& name = ButtonObject(row, "PlayerButton", {-220, 0}, {180, 44}, "");
   item->playerButton = name.AddComponent<RightClickable>();
-  item->playerName = name.GetComponentInChildren<platform::TextLabel>();
+  item->playerName = name.GetComponentInChildren<platform::TextLabel>(true);
   item->playerImage = Child(row, "PlayerImage", {-290, 0}, {40, 40}).AddComponent<platform::Image>();
   item->haloGO = &Child(row, "Halo", {-290, 22}, {40, 10});
   FWK_InputField* field = Field(row, "InputField", {100, 0}, {420, 44});

@@ -14,12 +14,15 @@
 
 class BaseLWDNCommonElementsPanel;
 class FWK_InputField;
+class IMentionPanelSeam;
 
 inline constexpr std::string_view kReportPlayerPanelTemplateKey = "ReportPlayerPanel";
 
 // Adds the panels that belong on `canvas` (none for most canvases).
 void BuildNotesPanels(HudCanvas canvas, platform::GameObject& root);
 
+// The mention menu of a note editor's field, on the view beside the field.
+IMentionPanelSeam& BuildNoteMentionMenuFor(BaseLWDNCommonElementsPanel& view, MentionPanelType type);
 void BuildLastWillEditor(platform::GameObject& root);
 void BuildDeathNoteEditor(platform::GameObject& root);
 void RegisterReportPlayerTemplates();

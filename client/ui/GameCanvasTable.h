@@ -51,8 +51,8 @@ enum class HudCanvasRule : uint8_t {
   X(LobbyHouseOwnerElementsCanvas, Indicator, kHideCinematic)                                      \
   X(LobbyPreviousGameViewElementsCanvas, Lobby, kHideCinematic)                                    \
   X(PartyLobbyElementsCanvas, Lobby, kHideCinematic)                                               \
-  X(AbilityMenuCanvas, PlayPhase, kHidePlay)                                                       \
-  X(RoleCardElementsCanvas, PlayPhase, kHidePlay)                                                  \
+  X(AbilityMenuCanvas, PlayPhase, kHideDeaths)                                                     \
+  X(RoleCardElementsCanvas, PlayPhase, kHideDeaths)                                                \
   X(RoleListAndGraveyardElementsCanvas, PlayPhase, kHideCinematic)                                 \
   X(TimerElementsCanvas, Timer, kHideCinematic)                                                    \
   X(DebugElementsCanvas, Start, kAlways)                                                           \
@@ -60,7 +60,7 @@ enum class HudCanvasRule : uint8_t {
   X(PickNamesCanvas, PickNames, kHideCinematic)                                                    \
   X(PersistentElementsCanvas, Start, kAlways)                                                      \
   X(WhoDiedAndHowPhaseCanvas, WhoDiedAndHow, kAlways)                                              \
-  X(DockElementsCanvas, Dock, kHidePlay)                                                           \
+  X(DockElementsCanvas, Dock, kHideDeaths)                                                         \
   X(ChatElementsCanvas, Chat, kHideCinematic)                                                      \
   X(PooledChatElementsCanvas, Chat, kHideCinematic | GameCanvas::ShowAtEndGame)                    \
   X(TrialElementsCanvas, Trial, kHideCinematic)                                                    \
@@ -78,7 +78,7 @@ enum class HudCanvasRule : uint8_t {
   X(KeywordMenuPopupElementsCanvas, KeywordMenuPopup, kHideCinematic)                              \
   X(RoleCardPopupElementsCanvas, RoleCardPopup, kHideCinematic)                                    \
   X(RoleListPopupElementsCanvas, RoleListPopup, kHideCinematic)                                    \
-  X(DockMenuPopupElementsCanvas, PlayPhase, kHidePlay)                                             \
+  X(DockMenuPopupElementsCanvas, PlayPhase, kHideDeaths)                                           \
   X(EndGameBannerElementsCanvas, Results, GameCanvas::ShowAtEndGame)                               \
   X(AchievementsElementsCanvas, Start, kAlways)                                                    \
   X(TopBarFeedbackElementsCanvas, Start, kAlways)                                                  \
@@ -109,6 +109,9 @@ inline constexpr uint32_t kAlways = GameCanvas::Always;
 inline constexpr uint32_t kHideCinematic = GameCanvas::HideDuringCinematics;
 inline constexpr uint32_t kHidePlay =
     GameCanvas::HideDuringCinematics | GameCanvas::HideDuringTrial | GameCanvas::HideDuringWhoDied;
+// The juror's own panels (the player list with the viewers' judgment feed, the role card, the
+// dock) stay through the trial and make room only for the death announcements.
+inline constexpr uint32_t kHideDeaths = GameCanvas::HideDuringCinematics | GameCanvas::HideDuringWhoDied;
 }  // namespace detail
 
 inline constexpr std::array kHudCanvases = {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -233,6 +235,155 @@ TEST_F(GameCanvasManagerTest, DeathAndTheTrialActWithoutAPhaseChange) {
   EXPECT_NE(manager->Instance(C::JudgmentElementsCanvas, true), nullptr);
   SetTrial(TrialPhase::VOTING, 2);
   EXPECT_EQ(manager->Instance(C::JudgmentElementsCanvas, true), nullptr) << "the defendant never votes";
+}
+
+// What a juror sees while judging: the town's phases hide the player list, the role card and the
+// dock only for the death announcements; through the whole trial, its judgment too, they stay
+// (the player list carries the viewers' judgment feed through the trial).
+TEST_F(GameCanvasManagerTest, ThePlayerListRoleCardAndDockShowThroughTheTrialAndHideForTheDeaths) {
+  StartGame();
+  sim()->myPosition = 2;
+  GameModelWrites::Of(sim()->capability).Set(Capability::TRIAL);
+  SetAlive(true);
+  SetGamePhase(GamePhase::PLAY, PlayPhase::DISCUSSION);
+  StartManager();
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    bool shown;
+  } steps[] = {
+      {"day", [] {}, true},
+      {"trial", [&] { SetGamePhase(GamePhase::PLAY, PlayPhase::TRIAL); }, true},
+      {"judgment", [&] {
+         SetTrial(TrialPhase::VOTING, 5);
+         EXPECT_NE(manager->Instance(C::JudgmentElementsCanvas, true), nullptr);
+       }, true},
+      {"verdict", [&] { SetTrial(TrialPhase::RESULTS, 5); }, true},
+      {"who died", [&] { SetGamePhase(GamePhase::PLAY, PlayPhase::POST_TRIAL_WHO_DIED_AND_HOW); }, false},
+      {"night", [&] { SetGamePhase(GamePhase::PLAY, PlayPhase::NIGHT); }, true},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    s.change();
+    Frame();
+    for (C canvas : {C::AbilityMenuCanvas, C::RoleCardElementsCanvas, C::DockElementsCanvas}) {
+      GameCanvas* instance = manager->Instance(canvas, true);
+      ASSERT_NE(instance, nullptr) << HudCanvasInfo(canvas).name;
+      EXPECT_EQ(instance->canvasGroup->alpha() == 1, s.shown) << HudCanvasInfo(canvas).name;
+    }
+  }
+}
+
+// The lobby's waiting frames build the canvases the names and the first day will make, one a
+// frame and asleep; the day's start wakes them in place of new ones, so they are the canvases
+// the rules name and a woken canvas holds what a fresh one does.
+TEST_F(GameCanvasManagerTest, TheLobbyBuildsTheDaysCanvasesAheadAndTheDayWakesThem) {
+  StartGame();
+  sim()->myPosition = 2;
+  SetAlive(true);
+  SetGamePhase(GamePhase::LOBBY);
+  StartManager();
+  const std::set<std::string> inTheLobby = manager->ExistingCanvases();
+  TakeMade();
+  HudCanvasState day = HudCanvasState::Current();
+  day.gamePhase = GamePhase::PLAY;
+  day.playPhase = PlayPhase::FIRST_DISCUSSION;
+  HudCanvasState names = HudCanvasState::Current();
+  names.gamePhase = GamePhase::PICK_NAMES;
+  std::set<std::string> ahead = HudCanvasesFor(day, phone);
+  ahead.merge(HudCanvasesFor(names, phone));
+  for (const std::string& key : inTheLobby) ahead.erase(key);
+
+  size_t frames = 0;
+  while (manager->PreparedCount() < ahead.size() && frames < 2 * ahead.size()) {
+    const size_t before = manager->PreparedCount();
+    Frame();
+    ++frames;
+    EXPECT_LE(manager->PreparedCount(), before + 1) << "more than one canvas built in a frame";
+  }
+  EXPECT_EQ(manager->PreparedCount(), ahead.size());
+  EXPECT_EQ(TakeMade(), 0u) << "a canvas built ahead counts as made";
+  Sync();
+  EXPECT_FALSE(manager->PrepareNext()) << "nothing is left to build";
+  // Asleep: no panel of a canvas built ahead has woken.
+  platform::Transform* holder = manager->transform()->Find("PreparedCanvases");
+  ASSERT_NE(holder, nullptr);
+  std::vector<GameCanvas*> built;
+  holder->gameObject()->GetComponentsInChildren(built, true);
+  EXPECT_EQ(built.size(), ahead.size());
+  std::vector<platform::Component*> sleeping;
+  holder->gameObject()->GetComponentsInChildren(sleeping, true);
+  for (platform::Component* c : sleeping) {
+    EXPECT_FALSE(c->gameObject()->activeInHierarchy()) << c->gameObject()->name();
+    EXPECT_FALSE(c->isActiveAndEnabled()) << c->gameObject()->name() << " " << c->GetTypeName();
+  }
+
+  SetGamePhase(GamePhase::PLAY, PlayPhase::FIRST_DISCUSSION);
+  Sync();
+  // Every canvas the day made is one built ahead.
+  for (const std::string& key : HudCanvasesFor(day, phone)) {
+    if (inTheLobby.contains(key)) continue;
+    SCOPED_TRACE(key);
+    GameCanvas* woken = nullptr;
+    for (const HudCanvasEntry& entry : kHudCanvases)
+      if (HudCanvasKey(entry.canvas, phone) == key) woken = manager->Instance(entry.canvas, phone);
+    EXPECT_NE(std::find(built.begin(), built.end(), woken), built.end());
+  }
+  Frame();
+  // A woken canvas has the objects and components of a fresh one, all awake under the manager.
+  for (C canvas : {C::AbilityMenuCanvas, C::RoleCardElementsCanvas, C::NotepadElementsCanvas, C::LastWillElementsCanvas}) {
+    SCOPED_TRACE(HudCanvasInfo(canvas).name);
+    GameCanvas* woken = manager->Instance(canvas, phone);
+    ASSERT_NE(woken, nullptr);
+    EXPECT_EQ(woken->transform()->parent(), manager->transform());
+    EXPECT_TRUE(woken->gameObject()->activeInHierarchy());
+    platform::GameObject* fresh = platform::Templates::Instantiate(HudCanvasKey(canvas, phone));
+    ASSERT_NE(fresh, nullptr);
+    const auto shape = [](const platform::GameObject& root) {
+      std::vector<platform::Component*> all;
+      root.GetComponentsInChildren(all, true);
+      std::vector<std::string> names;
+      for (platform::Component* c : all) names.push_back(c->gameObject()->name() + ":" + c->GetTypeName());
+      return names;
+    };
+    EXPECT_EQ(shape(*woken->gameObject()), shape(*fresh));
+    platform::Object::Destroy(fresh);
+  }
+}
+
+// Joined, before the first game information: the frames until it comes build the lobby's
+// canvases ahead, and the lobby wakes them.
+TEST_F(GameCanvasManagerTest, TheFramesBeforeTheFirstGameInformationBuildTheLobbyAhead) {
+  StartGame();
+  store().gameInfo.Data->gamePhase = GamePhase::NONE;
+  store().gameMode.Data->gameType = GameType::Classic;
+  StartManager();
+  TakeMade();
+  HudCanvasState lobby = HudCanvasState::Current();
+  ASSERT_EQ(lobby.gamePhase, GamePhase::NONE);
+  lobby.gamePhase = GamePhase::LOBBY;
+  std::set<std::string> ahead = HudCanvasesFor(lobby, phone);
+  for (const std::string& key : manager->ExistingCanvases()) ahead.erase(key);
+  ASSERT_FALSE(ahead.empty());
+  for (size_t i = 0; i < ahead.size(); ++i) Frame();
+  EXPECT_EQ(manager->PreparedCount(), ahead.size());
+  EXPECT_EQ(TakeMade(), 0u);
+  std::vector<GameCanvas*> built;
+  platform::Transform* holder = manager->transform()->Find("PreparedCanvases");
+  ASSERT_NE(holder, nullptr);
+  holder->gameObject()->GetComponentsInChildren(built, true);
+  SetGamePhase(GamePhase::LOBBY);
+  Sync();
+  EXPECT_EQ(TakeMade(), ahead.size()) << "every lobby canvas was made, woken from the built ones";
+  for (const std::string& key : ahead) {
+    for (const HudCanvasEntry& entry : kHudCanvases)
+      if (HudCanvasKey(entry.canvas, phone) == key) {
+        GameCanvas* woken = manager->Instance(entry.canvas, phone);
+        ASSERT_NE(woken, nullptr) << key;
+        EXPECT_EQ(woken->transform()->parent(), manager->transform()) << key;
+        EXPECT_NE(std::find(built.begin(), built.end(), woken), built.end()) << key << " was built anew";
+      }
+  }
 }
 
 TEST_F(GameCanvasManagerTest, TheLobbyShuttingDownEndsTheFirstRankedLobby) {

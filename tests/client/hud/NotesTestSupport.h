@@ -13,6 +13,7 @@
 #include "client/hud/DeathNoteController.h"
 #include "client/hud/LastWillController.h"
 #include "client/hud/ReportPlayerController.h"
+#include "client/ui/MentionPanel.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
@@ -42,6 +43,18 @@ class FakeMentionCodec final : public IMentionCodecSeam {
 
  private:
   std::string open_ = "<style=Mention>";
+};
+
+// A closed mention menu over the fake engine: a note editor's field reads its links through it.
+class FakeMentionMenu final : public IMentionPanelSeam {
+ public:
+  explicit FakeMentionMenu(IMentionsProviderSeam& provider) : provider_(provider) {}
+  IMentionsProviderSeam& mentionsProvider() override { return provider_; }
+  bool isOpen() const override { return false; }
+  void Close() override {}
+
+ private:
+  IMentionsProviderSeam& provider_;
 };
 
 class NotesFixture : public HudFixture {
@@ -82,6 +95,13 @@ class NotesFixture : public HudFixture {
     std::vector<BaseLWDNCommonElementsPanel*> views;
     root->GetComponentsInChildren(views, true);
     for (auto* view : views) view->SetMentionsProvider(&codec);
+    std::vector<NoteEditorPanel*> editors;
+    root->GetComponentsInChildren(editors, true);
+    for (auto* editor : editors) editor->mentionsPanel = &menu;
+    // The editors' own menus would read the fake links with the real engine: they rest here.
+    std::vector<MentionPanel*> menus;
+    root->GetComponentsInChildren(menus, true);
+    for (auto* real : menus) real->SetEnabled(false);
     Frame();
     return panel;
   }
@@ -92,6 +112,7 @@ class NotesFixture : public HudFixture {
   }
 
   FakeMentionCodec codec;
+  FakeMentionMenu menu{codec};
   std::vector<std::string> banners;
   int chatLines = 0;
   std::vector<platform::GameObject*> roots;
