@@ -84,6 +84,36 @@ void BuildNameChangePopup(GameObject& root) {
   field->onValueChanged.Subscribe([popup](const std::string&) { popup->ValidateName(); }).Release();
 }
 
+// The exit under the logout, the game's name as a logo in the lower left (it cackles when
+// tapped), the left column with the how-to-play button, and the welcome a new player sees.
+void BuildSideButtons(GameObject& root, HomeSceneController& home) {
+  HomeSceneController* h = &home;
+  AddButton(root, "ExitButton", {680, 416}, {180, 56}, "Exit")->onClick.AddPersistentListener([h] { h->HandleClickExit(); });
+  platform::TextLabel* logo = Label(root, "Logo", {-600, -500}, {340, 80}, platform::TextAnchor::MiddleCenter);
+  logo->SetFontSize(UiStyle::Type::Title);
+  logo->SetText("Hexmoor 2");
+  logo->gameObject()->AddComponent<platform::Button>()->onClick.AddPersistentListener([h] { h->HandleClickLogo(); });
+
+  GameObject& column = Child(root, "LeftButtons", {-680, 120}, {200, 200});
+  home.leftButtonColumn = &column;
+  platform::Button* video = AddButton(column, "TutorialVideoButton", {0, 0}, {200, 70}, "How to play");
+  video->onClick.AddPersistentListener([h] { h->HandleClickTutorialVideo(); });
+  home.tutorialVideoLeftButton = video->gameObject();
+
+  constexpr platform::Color kGround{UiPalette::Panel.r, UiPalette::Panel.g, UiPalette::Panel.b, 1};
+  GameObject& welcome = TemplateParts::Panel(root, "NewPlayerWelcome", {560, 130}, {440, 330}, kGround);
+  home.newPlayerWelcome = welcome.AddComponent<platform::CanvasGroup>();
+  platform::TextLabel* title = Label(welcome, "Title", {0, 120}, {400, 50}, platform::TextAnchor::MiddleCenter);
+  title->SetFontSize(UiStyle::Type::Heading);
+  title->SetText("Welcome to the town!");
+  Label(welcome, "Text", {0, 10}, {400, 160})
+      ->SetText("New here? \"How to play\" on the left explains the roles, the votes "
+                "and the nights.");
+  AddButton(welcome, "NoThanksButton", {0, -120}, {220, 60}, "No thanks")->onClick.AddPersistentListener([h] {
+    h->HandleNoThanks();
+  });
+}
+
 void BuildHomeScreen(platform::Scene&) {
   GameObject& root = GameObject::Create("HomeSceneCanvas");
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
@@ -106,9 +136,13 @@ void BuildHomeScreen(platform::Scene&) {
   });
   AttachSettingsPopup(root, *AddButton(root, "SettingsButton", {480, 480}, {180, 56}, "Settings"));
   AddButton(root, "ShopButton", {280, 480}, {180, 56}, "Shop")->onClick.AddPersistentListener([home] { home->HandleClickShop(); });
-  AddButton(root, "CauldronButton", {80, 480}, {180, 56}, "Cauldron")->onClick.AddPersistentListener([home] { home->HandleClickCauldron(); });
+  platform::Button* cauldron = AddButton(root, "CauldronButton", {80, 480}, {180, 56}, "Cauldron");
+  cauldron->onClick.AddPersistentListener([home] { home->HandleClickCauldron(); });
+  home->cauldronLeftButton = cauldron->gameObject();
   AddButton(root, "CustomizationButton", {-120, 480}, {180, 56}, "Personalize")
       ->onClick.AddPersistentListener([home] { home->HandleClickCustomization(); });
+
+  BuildSideButtons(root, *home);
 
   AddButton(root, "PlayButton", {0, -200}, {320, 90}, "Play")->onClick.AddPersistentListener([home] { home->HandleClickPlay(); });
 
