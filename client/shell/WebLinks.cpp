@@ -32,7 +32,7 @@ const Link& Notice(std::string_view noticeId) {
 std::string Address(const Link& link, const LocalConfig& config, const TextLookup& texts) {
   if (config.Has(link.configKey)) return Trimmed(config.Get(link.configKey));
   std::string text;
-  if (texts && texts(link.textKey, text)) return Trimmed(text);
+  if (!link.textKey.empty() && texts && texts(link.textKey, text)) return Trimmed(text);
   return {};
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The addresses of the product's own pages: the legal notices the registration links to, the
 // channels and help and bug-report pages of the settings popup. None is built into the client:
-// each comes from the local configuration (client.cfg, "Url." and the page's name) or, failing
-// that, from the text tables under its text key, where each language may link its own page. A
-// page with no address does not exist for this installation: its button is hidden.
+// each comes from the local configuration (client.cfg, "Url." and the page's name); the help
+// page, which the text tables already carry, falls back to its text key there. A page with no
+// address does not exist for this installation: its button or link is hidden.
 //
 // Only an address that libcurl reads as http or https with a host and without user info is
 // opened, and only through the platform's URL opener; nothing a player types ever becomes one.
@@ -20,21 +20,21 @@ namespace WebLinks {
 
 struct Link {
   std::string_view configKey;  // in the local configuration
-  std::string_view textKey;    // in the text tables
+  std::string_view textKey;    // in the text tables; empty: configured only
 };
 
-inline constexpr Link TermsOfUse{"Url.TermsOfUse", "GUI_URL_TERMS_OF_USE"};
-inline constexpr Link Eula{"Url.Eula", "GUI_URL_EULA"};
-inline constexpr Link PrivacyPolicy{"Url.PrivacyPolicy", "GUI_URL_PRIVACY_POLICY"};
-inline constexpr Link Discord{"Url.Discord", "GUI_URL_DISCORD"};
-inline constexpr Link Facebook{"Url.Facebook", "GUI_URL_FACEBOOK"};
-inline constexpr Link Reddit{"Url.Reddit", "GUI_URL_REDDIT"};
-inline constexpr Link TikTok{"Url.TikTok", "GUI_URL_TIKTOK"};
-inline constexpr Link YouTube{"Url.YouTube", "GUI_URL_YOUTUBE"};
-inline constexpr Link Twitter{"Url.Twitter", "GUI_URL_TWITTER"};
-inline constexpr Link Steam{"Url.Steam", "GUI_URL_STEAM"};
+inline constexpr Link TermsOfUse{"Url.TermsOfUse", ""};
+inline constexpr Link Eula{"Url.Eula", ""};
+inline constexpr Link PrivacyPolicy{"Url.PrivacyPolicy", ""};
+inline constexpr Link Discord{"Url.Discord", ""};
+inline constexpr Link Facebook{"Url.Facebook", ""};
+inline constexpr Link Reddit{"Url.Reddit", ""};
+inline constexpr Link TikTok{"Url.TikTok", ""};
+inline constexpr Link YouTube{"Url.YouTube", ""};
+inline constexpr Link Twitter{"Url.Twitter", ""};
+inline constexpr Link Steam{"Url.Steam", ""};
 inline constexpr Link Help{"Url.Help", "GUI_URL_VIEW_HELP"};
-inline constexpr Link ReportBug{"Url.ReportBug", "GUI_URL_STEAM_REPORT_BUG"};
+inline constexpr Link ReportBug{"Url.ReportBug", ""};
 
 // The legal notice a link id of the agreement text names: "privacy_policy", "eula", and the
 // terms of use for any other id.
@@ -43,7 +43,8 @@ const Link& Notice(std::string_view noticeId);
 // `texts(key, text)` gives a text table's entry when it exists.
 using TextLookup = std::function<bool(std::string_view key, std::string& text)>;
 
-// The configured address, else the text table's, trimmed; empty when neither has one.
+// The configured address, else the text table's (for a link with a text key), trimmed; empty
+// when neither has one.
 std::string Address(const Link& link, const LocalConfig& config, const TextLookup& texts);
 // The same from the installation's configuration and the loaded text tables.
 std::string Address(const Link& link);

@@ -16,6 +16,7 @@
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/AnimatorStateController.h"
+#include "client/ui/LayoutAudit.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
@@ -84,32 +85,41 @@ void BuildNameChangePopup(GameObject& root) {
   field->onValueChanged.Subscribe([popup](const std::string&) { popup->ValidateName(); }).Release();
 }
 
-// The exit under the logout, the game's name as a logo in the lower left (it cackles when
-// tapped), the left column with the how-to-play button, and the welcome a new player sees.
+// The game's name as a logo at the bottom of the middle column (it cackles when tapped) with
+// the exit under it, and the left column with the how-to-play button.
 void BuildSideButtons(GameObject& root, HomeSceneController& home) {
   HomeSceneController* h = &home;
-  AddButton(root, "ExitButton", {680, 416}, {180, 56}, "Exit")->onClick.AddPersistentListener([h] { h->HandleClickExit(); });
-  platform::TextLabel* logo = Label(root, "Logo", {-600, -500}, {340, 80}, platform::TextAnchor::MiddleCenter);
+  platform::TextLabel* logo = Label(root, "Logo", {0, -486}, {340, 70}, platform::TextAnchor::MiddleCenter);
   logo->SetFontSize(UiStyle::Type::Title);
   logo->SetText("Hexmoor 2");
   logo->gameObject()->AddComponent<platform::Button>()->onClick.AddPersistentListener([h] { h->HandleClickLogo(); });
+  AddButton(root, "ExitButton", {0, -562}, {180, 52}, "Exit")->onClick.AddPersistentListener([h] { h->HandleClickExit(); });
 
-  GameObject& column = Child(root, "LeftButtons", {-680, 120}, {200, 200});
+  GameObject& column = Child(root, "LeftButtons", {-680, 90}, {200, 70});
   home.leftButtonColumn = &column;
   platform::Button* video = AddButton(column, "TutorialVideoButton", {0, 0}, {200, 70}, "How to play");
   video->onClick.AddPersistentListener([h] { h->HandleClickTutorialVideo(); });
   home.tutorialVideoLeftButton = video->gameObject();
+}
 
-  constexpr platform::Color kGround{UiPalette::Panel.r, UiPalette::Panel.g, UiPalette::Panel.b, 1};
-  GameObject& welcome = TemplateParts::Panel(root, "NewPlayerWelcome", {560, 130}, {440, 330}, kGround);
+// The welcome a new player sees once, over a dim that covers the home until "No thanks".
+void BuildNewPlayerWelcome(GameObject& root, HomeSceneController& home) {
+  HomeSceneController* h = &home;
+  GameObject& welcome = Child(root, "NewPlayerWelcome", Vector2::Zero(), {1600, 1200});
+  auto* rect = welcome.GetComponent<platform::RectTransform>();
+  rect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
+  rect->SetSizeDelta({0, 0});
+  welcome.AddComponent<LayoutOverlay>();
+  welcome.AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.55f});
   home.newPlayerWelcome = welcome.AddComponent<platform::CanvasGroup>();
-  platform::TextLabel* title = Label(welcome, "Title", {0, 120}, {400, 50}, platform::TextAnchor::MiddleCenter);
+  constexpr platform::Color kGround{UiPalette::Panel.r, UiPalette::Panel.g, UiPalette::Panel.b, 1};
+  GameObject& panel = TemplateParts::Panel(welcome, "Panel", {0, 60}, {600, 320}, kGround);
+  platform::TextLabel* title = Label(panel, "Title", {0, 110}, {560, 56}, platform::TextAnchor::MiddleCenter);
   title->SetFontSize(UiStyle::Type::Heading);
   title->SetText("Welcome to the town!");
-  Label(welcome, "Text", {0, 10}, {400, 160})
-      ->SetText("New here? \"How to play\" on the left explains the roles, the votes "
-                "and the nights.");
-  AddButton(welcome, "NoThanksButton", {0, -120}, {220, 60}, "No thanks")->onClick.AddPersistentListener([h] {
+  Label(panel, "Text", {0, 15}, {540, 120}, platform::TextAnchor::MiddleCenter)
+      ->SetText("New here? \"How to play\" on the left explains the roles, the votes and the nights.");
+  AddButton(panel, "NoThanksButton", {0, -105}, {220, 60}, "No thanks")->onClick.AddPersistentListener([h] {
     h->HandleNoThanks();
   });
 }
@@ -206,6 +216,8 @@ void BuildHomeScreen(platform::Scene&) {
   home->LobbyCodeInput = code;
   home->JoinWithCodeButton = AddButton(codeBox, "JoinWithCodeButton", {200, 0}, {160, 64}, "Join");
   home->JoinWithCodeButton->onClick.AddPersistentListener([home] { home->JoinGameWithCode(home->LobbyCodeInput->text()); });
+
+  BuildNewPlayerWelcome(root, *home);
 
   // The popup's template row: hidden, copied when the server asks for a new name.
   GameObject& templates = Child(root, "Templates", Vector2::Zero(), {0, 0});

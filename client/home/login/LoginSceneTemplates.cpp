@@ -21,7 +21,6 @@
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
 
 namespace {
@@ -87,28 +86,18 @@ void BuildPatchNotes(GameObject& root, Vector2 size, float scale) {
   root.SetActive(false);
 }
 
-// The language chooser: its caption, the chosen language on a button and the list under it.
+// The language chooser: its caption, the chosen language on a button beside it, and the list
+// that opens under the button; the row is centred on `at`.
 platform::Dropdown* LanguageChooser(GameObject& parent, Vector2 at, float scale, platform::Ref<GameObject>* row) {
-  const Vector2 size = Scaled({360, 50}, scale);
-  GameObject& object = Child(parent, "UILanguage", at, {size.x, size.y});
+  const Vector2 caption = Scaled({170, 50}, scale), size = Scaled({300, 50}, scale);
+  const float gap = 20 * scale, width = caption.x + gap + size.x;
+  GameObject& object = Child(parent, "UILanguage", at, {width, size.y});
   *row = &object;
-  Label(object, "Caption", {-size.x / 2 - 90 * scale, 0}, Scaled({170, 50}, scale))->SetText("Language");
-  GameObject& body = TemplateParts::Panel(object, "Dropdown", Vector2::Zero(), size, UiPalette::Button);
+  Label(object, "Caption", {-width / 2 + caption.x / 2, 0}, caption, platform::TextAnchor::MiddleRight)->SetText("Language");
+  GameObject& body = TemplateParts::Panel(object, "Dropdown", {width / 2 - size.x / 2, 0}, size, UiPalette::Button);
   auto* dropdown = body.AddComponent<platform::Dropdown>();
   dropdown->SetCaptionText(Label(body, "Label", Vector2::Zero(), {size.x - 20, size.y - 6}, platform::TextAnchor::MiddleCenter));
-  const float listHeight = 200 * scale;
-  GameObject& list = Child(body, "Template", {0, -(size.y + listHeight) * 0.5f}, {size.x, listHeight});
-  list.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
-  auto* scroll = list.AddComponent<platform::ScrollRect>();
-  GameObject& viewport = Child(list, "Viewport", Vector2::Zero(), {size.x, listHeight});
-  GameObject& content = Child(viewport, "Content", {0, listHeight * 0.5f}, {size.x, listHeight});
-  auto* contentRect = content.GetComponent<platform::RectTransform>();
-  contentRect->SetPivot({0.5f, 1});
-  scroll->SetViewport(viewport.GetComponent<platform::RectTransform>());
-  scroll->SetContent(contentRect);
-  scroll->SetHorizontal(false);
-  list.SetActive(false);
-  dropdown->SetTemplate(list.GetComponent<platform::RectTransform>());
+  TemplateParts::DropdownList(body, *dropdown, size, 200 * scale);
   dropdown->SetItemHeight(44 * scale);
   return dropdown;
 }
@@ -138,7 +127,8 @@ RegistrationController* BuildRegistrationPanel(GameObject& parent, const LoginLa
 
   const Vector2 viewSize{layout.panelSize.x - 60, layout.panelSize.y * 0.55f};
   GameObject& welcome = Child(root, "WelcomeView", {0, 0}, viewSize);
-  panel->WelcomeLabel = Label(welcome, "WelcomeLabel", {0, 40}, {viewSize.x, viewSize.y - 80});
+  // Below the tabs, whatever the layout's scale.
+  panel->WelcomeLabel = Label(welcome, "WelcomeLabel", {0, -20}, {viewSize.x, viewSize.y - 200});
   panel->welcomeGO = &welcome;
 
   GameObject& link = Child(root, "LinkView", {0, 0}, viewSize);
@@ -193,7 +183,7 @@ void BuildLayout(GameObject& root, const LoginLayout& layout, LoginSceneControll
   Label(main, "AutologinLabel", {layout.column.x + 90 * s, layout.column.y - 110 * s}, Scaled({360, 44}, s))
       ->SetText("Sign in automatically next time");
   platform::Ref<GameObject> languageRow;
-  platform::Dropdown* language = LanguageChooser(main, {layout.column.x + 60 * s, layout.column.y - 190 * s}, s, &languageRow);
+  platform::Dropdown* language = LanguageChooser(main, {layout.column.x, layout.column.y - 190 * s}, s, &languageRow);
   AddButton(main, "PatchNotesButton", {layout.column.x, layout.column.y - 280 * s}, Scaled({260, 60}, s), "Patch notes")
       ->onClick.AddPersistentListener([login] { login->HandleClickReadPatchNotes(); });
   platform::TextLabel* version = Label(main, "VersionLabel", {layout.column.x, -540}, {600, 40});

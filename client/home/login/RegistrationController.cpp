@@ -28,11 +28,12 @@ void RegistrationController::OnEnable() {
   ShowView();
   if (WelcomeLabel) WelcomeLabel->SetText(l10n("GUI_REGISTER_WELCOME0"));
   if (AgreementLabel) {
-    // Each notice's title links to its page when this installation has an address for it.
+    // Each notice's title links to its page, in the link colour, when this installation has an
+    // address for it.
     const auto title = [this](std::string_view noticeId, std::string_view titleKey) {
       const std::string text = l10n(titleKey);
       if (WebLinks::Address(WebLinks::Notice(noticeId)).empty()) return text;
-      return "<link=\"" + std::string(noticeId) + "\"><u>" + text + "</u></link>";
+      return "<link=\"" + std::string(noticeId) + "\"><color=#8CB4FF>" + text + "</color></link>";
     };
     std::string agreement = l10n("GUI_REGISTER_AGREEMENT");
     agreement = ReplaceAll(agreement, "%terms_of_use%", title("terms_of_use", "GUI_TERMS_OF_USE_TITLE"));

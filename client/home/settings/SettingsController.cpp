@@ -25,6 +25,7 @@
 #include "client/ui/FWK_Clipboard.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/FontControllers.h"
+#include "client/ui/SmallDialogs.h"
 #include "foundation/settings/Storage.h"
 #include "foundation/settings/UserSettings.h"
 #include "foundation/text/Replace.h"
@@ -832,7 +833,13 @@ SettingsPopupOpener* AttachSettingsPopup(platform::GameObject& root, platform::B
 }
 
 void SettingsPopupOpener::Update() {
-  if (!IsOpen() && platform::input::CurrentInput().GetKeyDown(platform::input::KeyCode::Escape)) Toggle();
+  if (IsOpen() || !platform::input::CurrentInput().GetKeyDown(platform::input::KeyCode::Escape)) return;
+  // Open patch notes take the Escape first: it closes them, and the next one opens the settings.
+  if (auto* notes = platform::Object::FindObjectOfType<PatchNotesController>(false)) {
+    notes->Close();
+    return;
+  }
+  Toggle();
 }
 
 void SettingsPopupOpener::Toggle(bool shouldShowVideo) {

@@ -154,7 +154,7 @@ void BuildGeneralView(SettingsController& c, GameObject& panel, const Layout& l)
   c.qualityText = Label(*c.qualitySlider->gameObject(), "Level", {l.controlSize.x * (0.53f - kSliderTrackX), 0}, {60, 40});
   c.vSyncEnabledToggle = MakeToggle(panel, "VSync", "Vertical sync", {left, y(5)}, l.controlSize);
   c.vSyncEnabledToggle->onValueChanged.AddPersistentListener([&c](bool on) { c.OnVSyncEnabledChanged(on); });
-  // The channels and the bug report, two rows of four under the left column (made before the
+  // The channels and the bug report, three to a row under the left column (made before the
   // display list, which opens over them). The popup shows those with an address, closed up.
   struct WebLinkSpec {
     const char* name;
@@ -167,10 +167,11 @@ void BuildGeneralView(SettingsController& c, GameObject& panel, const Layout& l)
       {"YouTube", "YouTube", WebLinks::YouTube},       {"Twitter", "Twitter", WebLinks::Twitter},
       {"Steam", "Steam", WebLinks::Steam},             {"ReportBug", "Report a bug", WebLinks::ReportBug},
   };
-  const Vector2 linkButton{l.controlSize.x / 4 - 8, l.controlSize.y};
-  for (int i = 0; i < 8; ++i) {
-    const float x = left - l.controlSize.x / 2 + (static_cast<float>(i % 4) + 0.5f) * (l.controlSize.x / 4);
-    c.webLinkPlaces.push_back({x, y(7 + i / 4)});
+  constexpr int kPerRow = 3;
+  const Vector2 linkButton{l.controlSize.x / kPerRow - 8, l.controlSize.y};
+  for (int i = 0; i < static_cast<int>(std::size(webLinks)); ++i) {
+    const float x = left - l.controlSize.x / 2 + (static_cast<float>(i % kPerRow) + 0.5f) * (l.controlSize.x / kPerRow);
+    c.webLinkPlaces.push_back({x, y(7 + i / kPerRow)});
   }
   for (size_t i = 0; i < std::size(webLinks); ++i) {
     const WebLinkSpec& spec = webLinks[i];

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +128,20 @@ TEST_F(LoginScreenTest, TheNotesOfABuildNotSeenYetComeUpOnceAndHoldBackTheAutoma
   }
 }
 
+TEST_F(LoginScreenTest, EscapeClosesOpenPatchNotesFirstAndTheNextOneOpensTheSettings) {
+  context->IsFirstLogin = false;
+  LoginSceneController* login = Load();
+  ASSERT_NE(login, nullptr);
+  ASSERT_NE(login->patchNotes(), nullptr) << "a fresh store has seen no notes";
+  Tap(platform::input::KeyCode::Escape);
+  Frames(3);
+  EXPECT_EQ(login->patchNotes(), nullptr);
+  EXPECT_TRUE(platform::Object::FindObjectsOfType<SettingsController>().empty());
+  Tap(platform::input::KeyCode::Escape);
+  Frames(3);
+  EXPECT_EQ(platform::Object::FindObjectsOfType<SettingsController>().size(), 1u);
+}
+
 TEST_F(LoginScreenTest, TheLanguageChooserListsTheActiveLanguagesAndAChoiceSwitchesTheTexts) {
   auto* languages = platform::GameObject::Create("Languages").AddComponent<GameLanguagesDataController>();
   languages->languages.GameLanguage = {Language("0", "English", true), Language("3", "Hidden", false),
@@ -155,9 +172,10 @@ TEST_F(LoginScreenTest, TheAgreementLinksTheNoticesThatHaveAnAddressAndOpensThem
   localization->Set({{"GUI_REGISTER_AGREEMENT", "Accept the %terms_of_use%, the %eula% and the %privacy_policy%."},
                      {"GUI_TERMS_OF_USE_TITLE", "Terms"},
                      {"GUI_EULA_TITLE", "Licence"},
-                     {"GUI_PRIVACY_POLICY_TITLE", "Privacy"},
-                     {"GUI_URL_PRIVACY_POLICY", "https://example.org/privacy"},
-                     {"GUI_URL_TERMS_OF_USE", "file:///etc/passwd"}});
+                     {"GUI_PRIVACY_POLICY_TITLE", "Privacy"}});
+  const std::filesystem::path config = dir.Path() / "client.cfg";
+  std::ofstream(config) << "Url.PrivacyPolicy=https://example.org/privacy\nUrl.TermsOfUse=file:///etc/passwd\n";
+  setenv("ZIRE_CLIENT_CONFIG", config.string().c_str(), 1);
   context->IsFirstLogin = false;
   LoginSceneController* login = Load();
   ASSERT_NE(login, nullptr);
@@ -166,7 +184,8 @@ TEST_F(LoginScreenTest, TheAgreementLinksTheNoticesThatHaveAnAddressAndOpensThem
   registration->gameObject()->SetActive(true);
   Frame();
   EXPECT_EQ(registration->AgreementLabel->text(),
-            "Accept the <link=\"terms_of_use\"><u>Terms</u></link>, the Licence and the <link=\"privacy_policy\"><u>Privacy</u></link>.")
+            "Accept the <link=\"terms_of_use\"><color=#8CB4FF>Terms</color></link>, the Licence and the "
+            "<link=\"privacy_policy\"><color=#8CB4FF>Privacy</color></link>.")
       << "the licence has no page here, so no link";
   ASSERT_NE(registration->AgreementLinks.Get(), nullptr);
   sounds.Clear();
@@ -174,6 +193,7 @@ TEST_F(LoginScreenTest, TheAgreementLinksTheNoticesThatHaveAnAddressAndOpensThem
     registration->AgreementLinks->onLinkClicked.Raise(id, "", 0);
   EXPECT_EQ(browser.opened, std::vector<std::string>{"https://example.org/privacy"}) << "a file address never opens";
   EXPECT_EQ(sounds.Played().size(), 3u);
+  unsetenv("ZIRE_CLIENT_CONFIG");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -476,10 +477,10 @@ TEST_F(SettingsPopupTest, EveryTogglePressClicksAndSettingAToggleFromCodeDoesNot
 }
 
 TEST_F(SettingsPopupTest, TheChannelButtonsShowOnlyWithAnAddressAndCloseUpAndOpenTheirPage) {
-  localization->Set({{"GUI_URL_REDDIT", "https://example.org/reddit"},
-                     {"GUI_URL_STEAM_REPORT_BUG", "https://example.org/bugs"},
-                     {"GUI_URL_YOUTUBE", "javascript:alert(1)"},
-                     {"GUI_URL_VIEW_HELP", ""}});
+  const std::filesystem::path config = dir.Path() / "client.cfg";
+  std::ofstream(config) << "Url.Reddit=https://example.org/reddit\nUrl.ReportBug=https://example.org/bugs\n"
+                        << "Url.YouTube=javascript:alert(1)\nUrl.Help=\n";
+  setenv("ZIRE_CLIENT_CONFIG", config.string().c_str(), 1);
   SettingsController* popup = Open();
   ASSERT_NE(popup, nullptr);
   std::vector<std::string> shown;
@@ -507,6 +508,7 @@ TEST_F(SettingsPopupTest, TheChannelButtonsShowOnlyWithAnAddressAndCloseUpAndOpe
   EXPECT_EQ(browser.opened, (std::vector<std::string>{"https://example.org/bugs", "https://example.org/reddit"}))
       << "no page that is not http or https, and no page without an address";
   EXPECT_EQ(sounds.Played().size(), 4u) << "each press clicks";
+  unsetenv("ZIRE_CLIENT_CONFIG");
 }
 
 }  // namespace

@@ -29,12 +29,13 @@ WebLinks::TextLookup Texts(std::map<std::string, std::string> texts) {
 }
 
 TEST(WebLinksTest, TheConfigurationWinsOverTheTextTablesAndNothingMeansNoPage) {
-  const auto texts = Texts({{"GUI_URL_DISCORD", " https://text.example/discord "}, {"GUI_URL_REDDIT", "https://text.example/r"}});
-  const LocalConfig config = LocalConfig::FromText("Url.Discord = https://config.example/d\nUrl.Reddit =\n");
+  const auto texts = Texts({{"GUI_URL_VIEW_HELP", " https://text.example/help "}, {"Url.Reddit", "https://text.example/r"}});
+  const LocalConfig config = LocalConfig::FromText("Url.Discord = https://config.example/d\nUrl.Help =\n");
   EXPECT_EQ(WebLinks::Address(WebLinks::Discord, config, texts), "https://config.example/d");
-  EXPECT_EQ(WebLinks::Address(WebLinks::Reddit, config, texts), "") << "a configured empty address takes the page away";
-  EXPECT_EQ(WebLinks::Address(WebLinks::Discord, LocalConfig::FromText(""), texts), "https://text.example/discord")
-      << "trimmed";
+  EXPECT_EQ(WebLinks::Address(WebLinks::Help, config, texts), "") << "a configured empty address takes the page away";
+  EXPECT_EQ(WebLinks::Address(WebLinks::Help, LocalConfig::FromText(""), texts), "https://text.example/help") << "trimmed";
+  EXPECT_EQ(WebLinks::Address(WebLinks::Reddit, LocalConfig::FromText(""), texts), "")
+      << "a page without a text key is configured or absent";
   EXPECT_EQ(WebLinks::Address(WebLinks::TikTok, config, texts), "") << "neither has one";
   EXPECT_EQ(&WebLinks::Notice("privacy_policy"), &WebLinks::PrivacyPolicy);
   EXPECT_EQ(&WebLinks::Notice("eula"), &WebLinks::Eula);
