@@ -1,6 +1,7 @@
 #include "client/home/HomeInstall.h"
 
 #include "client/home/HomePopupsController.h"
+#include "client/home/popups/ControlsTip.h"
 #include "client/home/settings/SettingsController.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
@@ -13,4 +14,5 @@ void InstallHome() {
   RegisterHomeSceneContent();
   RegisterGameBrowserContent();
   RegisterFriendsContent();
+  RegisterControlsTip();
 }

@@ -14,13 +14,18 @@
 #include "client/shell/NavigationController.h"
 #include "client/shell/PlatformService.h"
 #include "client/shell/Service.h"
+#include "client/shell/WebLinks.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_InputField.h"
+#include "client/ui/RichTextLinks.h"
+#include "client/ui/SmallDialogs.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "foundation/settings/Storage.h"
 #include "foundation/text/Replace.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 #include "protocol/home/HomeNetworkService.h"
 
@@ -61,6 +66,9 @@ void LoginSceneController::ChooseLayout() {
   m_registrationController = phone ? MobileRegistrationController : DesktopRegistrationController;
   m_autologin = phone ? MobileAutologin : Autologin;
   m_versionLabel = phone ? MobileVersionLabel : VersionLabel;
+  SetActive(phone ? uiLanguageGO : mobile_uiLanguageGO, false);
+  m_uiLanguageGO = phone ? mobile_uiLanguageGO : uiLanguageGO;
+  m_uiLanguageDropdown = phone ? mobile_uiLanguageDropdown : uiLanguageDropdown;
 }
 
 platform::Routine LoginSceneController::StartScene() {
@@ -76,7 +84,10 @@ platform::Routine LoginSceneController::StartScene() {
     Service::Home().UserService().SetIsLoggedIn(false);
   }
   if (m_autologin) m_autologin->SetIsOnWithoutNotify(Utils::Storage::GetBool(kAutologinKey, false));
+  SetActive(m_uiLanguageGO, false);
   co_await WaitForServiceInitialization{};
+  // Nobody reads notes in a run that signs in by itself; they wait for the next windowed start.
+  const bool patchNotesShown = !signInByItself && AutoShowPatchNotes();
 
   Log("Initializing LoginSceneController listeners.");
   HomeUserService& user = Service::Home().UserService();
@@ -91,8 +102,13 @@ platform::Routine LoginSceneController::StartScene() {
     SetButtonsEnabled(true);
     if (signInByItself) SubmitRegistrationByItself(s);
   });
-  if (m_registrationController)
+  if (m_registrationController) {
     Listen(m_registrationController->OnRegistered, [this](const std::string&, const std::string&) { HandleOnRegistered(); });
+    if (RtxProTextEventHandler* links = m_registrationController->AgreementLinks.Get())
+      agreementLinks_ = links->onLinkClicked.Subscribe(
+          [this](const std::string& id, const std::string& text, int32_t index) { HandleClickLink(id, text, index); });
+  }
+  Listen(Service::Home().LocalizationService().OnUILanguageChanged, [this](auto&&...) { UpdateLabels(); });
   user.ForceLeaveRankedQueue();
 
   SetButtonsEnabled(true);
@@ -102,7 +118,7 @@ platform::Routine LoginSceneController::StartScene() {
   if (ApplicationController::IsReadyServices()) PlayMusic(Sounds::LOGIN_MUSIC_LOOP);
   const bool messageShown = ShowLoginMessage();
   ApplicationController* app = App();
-  if (!messageShown && app && app->IsFirstLogin) {
+  if (!messageShown && !patchNotesShown && app && app->IsFirstLogin) {
     app->IsFirstLogin = false;
     if (Utils::Storage::GetBool(kAutologinKey, false)) {
       Log("Autologin is set to 'ON' and patch notes are not taking precedent. Starting AutoLogin.");
@@ -111,6 +127,90 @@ platform::Routine LoginSceneController::StartScene() {
       Login();
     }
   }
+  FillLanguageDropdown();
+  SetActive(m_uiLanguageGO, true);
+}
+
+bool LoginSceneController::AutoShowPatchNotes() {
+  const std::string last = Utils::Storage::GetString(Utils::Storage::Key::LastPatchNotesVersionSeen, "");
+  const std::string current = std::to_string(BuildId());
+  if (last == current || l10n("GUI_PATCH_NOTES_AUTODISPLAY") == "0") {
+    Log("Patch Notes Versions match - App Version: " + last + " | PatchNotesXML Version: " + current);
+    return false;
+  }
+  Log("Patch Notes Versions do not match - Last Seen Version: " + last + " | Current Version: " + current);
+  DisplayPatchNotes();
+  return m_patchNotesInstance.Get() != nullptr;
+}
+
+void LoginSceneController::HandleClickReadPatchNotes() {
+  SetButtonsEnabled(false);
+  PlayClickSound();
+  DisplayPatchNotes();
+}
+
+void LoginSceneController::DisplayPatchNotes() {
+  SetButtonsEnabled(false);
+  if (PatchNotesController* open = m_patchNotesInstance.Get()) open->Close();
+  m_patchNotesInstance = nullptr;
+  const ScreenMode mode = HomeInterfaceService::GetScreenMode();
+  const bool phone = mode == ScreenMode::Mobile || mode == ScreenMode::IOSOverride;
+  const std::string& key = phone ? MobilePatchNotesPopupTemplate : PatchNotesPopupTemplate;
+  // Over the whole screen: the scene's popup parent, else the scene's canvas.
+  platform::Transform* parent = PopupParent ? static_cast<platform::Transform*>(PopupParent.Get()) : transform();
+  if (auto* notes = key.empty() ? nullptr : platform::Templates::Instantiate<PatchNotesController>(key, parent)) {
+    m_patchNotesInstance = notes;
+    notes->ShowPopup(std::to_string(BuildId()));
+  }
+  SetButtonsEnabled(true);
+}
+
+void LoginSceneController::HandleClickLink(const std::string& linkID, const std::string&, int32_t) {
+  PlayClickSound();
+  ShowNotices(linkID);
+}
+
+void LoginSceneController::ShowNotices(const std::string& notice) { WebLinks::Open(WebLinks::Notice(notice)); }
+
+void LoginSceneController::FillLanguageDropdown() {
+  platform::Dropdown* dropdown = m_uiLanguageDropdown.Get();
+  if (!dropdown) return;
+  dropdown->onValueChanged.RemoveAllListeners();
+  dropdown->ClearOptions();
+  _uiLanguageMapper.clear();
+  HomeLocalizationService& localization = Service::Home().LocalizationService();
+  std::vector<std::string> names;
+  for (const GameLanguageData& language : localization.GetAllGameLanguageData()) {
+    if (!language.Active) continue;
+    _uiLanguageMapper.push_back({static_cast<int32_t>(names.size()), language.id});
+    names.push_back(language.uiText.empty() ? language.Name : language.uiText);
+  }
+  dropdown->AddOptions(names);
+  if (Service::Home().HasUserService() && Service::Home().UserService().Settings()) {
+    const LanguageDropdownMapper* chosen = nullptr;
+    for (const LanguageDropdownMapper& mapper : _uiLanguageMapper)
+      if (mapper.languageId == localization.GetUILanguageId()) chosen = &mapper;
+    if (chosen) {
+      dropdown->SetValueWithoutNotify(chosen->Index);
+      localization.SetUILanguageId(chosen->languageId);
+    }
+  }
+  dropdown->onValueChanged.AddListener([this](int position) { OnLanguageChosen(position); });
+}
+
+void LoginSceneController::OnLanguageChosen(int32_t position) {
+  if (position < 0 || static_cast<size_t>(position) >= _uiLanguageMapper.size()) {
+    Log("SettingsController: Could not update UI Language to: " + std::to_string(position));
+    return;
+  }
+  PlayClickSound();
+  HomeLocalizationService& localization = Service::Home().LocalizationService();
+  const int32_t id = _uiLanguageMapper[static_cast<size_t>(position)].languageId;
+  if (id == localization.GetUILanguageId()) return;
+  localization.SetUILanguageId(id);
+  if (Service::Home().HasUserService())
+    if (UserSettings* settings = Service::Home().UserService().Settings()) settings->SaveSettings();
+  Log("SettingsController: Update UI Language to: " + std::to_string(id));
 }
 
 void LoginSceneController::UpdateLabels() {

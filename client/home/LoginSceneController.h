@@ -16,6 +16,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
@@ -24,10 +25,12 @@
 #include "protocol/home/HomeMessageEnums.h"
 
 class DialogController;
+class PatchNotesController;
 class RegistrationController;
 namespace platform {
 class Button;
 class CanvasGroup;
+class Dropdown;
 class Toggle;
 }  // namespace platform
 
@@ -39,6 +42,12 @@ class LoginSceneController : public UIController {
   platform::Ref<RegistrationController> DesktopRegistrationController, MobileRegistrationController;
   platform::Ref<platform::Toggle> Autologin, MobileAutologin;
   platform::Ref<platform::TextLabel> VersionLabel, MobileVersionLabel;
+  // The patch notes popup of each layout (template keys), made under PopupParent.
+  std::string PatchNotesPopupTemplate, MobilePatchNotesPopupTemplate;
+  platform::Ref<platform::RectTransform> PopupParent;
+  // The interface-language chooser of each layout.
+  platform::Ref<platform::GameObject> uiLanguageGO, mobile_uiLanguageGO;
+  platform::Ref<platform::Dropdown> uiLanguageDropdown, mobile_uiLanguageDropdown;
   // Set by the program before the scene starts, for a run without a window.
   bool signInByItself = false;
 
@@ -48,6 +57,14 @@ class LoginSceneController : public UIController {
   // Signs in through the platform and logs in with the code it gives.
   void Login();
   void HandleClickCloseRegister();
+  // The patch notes button: the notes of this build.
+  void HandleClickReadPatchNotes();
+  void DisplayPatchNotes();
+  // A notice's link in the registration's agreement text: its page in the system browser.
+  void HandleClickLink(const std::string& linkID, const std::string& linkText, int32_t linkIndex);
+  void ShowNotices(const std::string& notice);
+  // The language chooser's choice (an option's position).
+  void OnLanguageChosen(int32_t position);
   void SetButtonsEnabled(bool enabled);
   void CloseDialog();
   bool ShowLoginMessage();
@@ -64,6 +81,14 @@ class LoginSceneController : public UIController {
   bool registrationShown() const;
   RegistrationController* registration() const { return m_registrationController.Get(); }
   DialogController* dialog() const { return m_dialogInstance.Get(); }
+  PatchNotesController* patchNotes() const { return m_patchNotesInstance.Get(); }
+  platform::Dropdown* languageDropdown() const { return m_uiLanguageDropdown.Get(); }
+  // One entry per option of the language chooser: its position and the language's id.
+  struct LanguageDropdownMapper {
+    int32_t Index = 0;
+    int32_t languageId = 0;
+  };
+  const std::vector<LanguageDropdownMapper>& languageMapper() const { return _uiLanguageMapper; }
   // Registrations a headless run has sent in this scene.
   int registrationAttempts() const { return registrationAttempts_; }
 
@@ -81,6 +106,9 @@ class LoginSceneController : public UIController {
   void SubmitRegistrationByItself(Home::Shared::Enums::RegistrationStatus previous);
   void UpdateLabels();
   void ShowOwnDialog(DialogController* dialog, bool selfClosing);
+  // Shows the notes when this build's were not seen yet; whether they were shown.
+  bool AutoShowPatchNotes();
+  void FillLanguageDropdown();
 
   platform::Ref<RegistrationController> m_registrationController;
   platform::Ref<platform::CanvasGroup> m_loginSceneElementsUI;
@@ -88,6 +116,11 @@ class LoginSceneController : public UIController {
   platform::Ref<platform::Toggle> m_autologin;
   platform::Ref<platform::TextLabel> m_versionLabel;
   platform::Ref<DialogController> m_dialogInstance;
+  platform::Ref<PatchNotesController> m_patchNotesInstance;
+  platform::Ref<platform::GameObject> m_uiLanguageGO;
+  platform::Ref<platform::Dropdown> m_uiLanguageDropdown;
+  std::vector<LanguageDropdownMapper> _uiLanguageMapper;
+  platform::Subscription agreementLinks_;
   // The answer of the connection failure's dialog: try again or not.
   platform::Subscription retrySubscription_;
   int32_t loginAttempts_ = 0;

@@ -1,6 +1,7 @@
 #include "client/shell/Service.h"
 
 #include "client/shell/ApplicationController.h"
+#include "client/shell/GraphicsQuality.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/PlatformService.h"
@@ -80,6 +81,7 @@ Service& Service::Instance() {
 void Service::Build() {
   WaitConditionSeams::SetServiceStartup(&shellStartup);
   HomeServicesSeams::SetApplication(&shellApplication);
+  HomeServicesSeams::SetGraphicsQuality(&ShellGraphicsQuality());
   if (platform::Engine::TryCurrent()) ServiceRunner::Instance().Init();
   _homeServices = std::make_unique<HomeServices>();
   homeLogger_ = std::make_unique<HomeLogger>();

@@ -3,6 +3,8 @@
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/UiPalette.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/RectTransform.h"
 
 namespace TemplateParts {
@@ -78,6 +80,21 @@ void Frame(platform::Image& image, platform::Color color) {
   image.SetSprite(std::move(sprite));
   image.SetType(platform::Image::Type::Sliced);
   image.SetColor(platform::Color::White());
+}
+
+void DropdownList(platform::GameObject& body, platform::Dropdown& dropdown, platform::Vector2 size, float listHeight) {
+  platform::GameObject& list = Child(body, "Template", {0, -(size.y + listHeight) * 0.5f}, {size.x, listHeight});
+  list.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
+  auto* scroll = list.AddComponent<platform::ScrollRect>();
+  platform::GameObject& viewport = Child(list, "Viewport", platform::Vector2::Zero(), {size.x, listHeight});
+  platform::GameObject& content = Child(viewport, "Content", {0, listHeight * 0.5f}, {size.x, listHeight});
+  auto* contentRect = content.GetComponent<platform::RectTransform>();
+  contentRect->SetPivot({0.5f, 1});
+  scroll->SetViewport(viewport.GetComponent<platform::RectTransform>());
+  scroll->SetContent(contentRect);
+  scroll->SetHorizontal(false);
+  list.SetActive(false);
+  dropdown.SetTemplate(list.GetComponent<platform::RectTransform>());
 }
 
 }  // namespace TemplateParts

@@ -10,6 +10,10 @@
 #include "platform/ui/UiElements.h"
 
 namespace platform {
+class Dropdown;
+}
+
+namespace platform {
 class CanvasScaler;
 }
 
@@ -34,6 +38,9 @@ platform::TextLabel* Label(platform::GameObject& parent, const char* name, platf
 // with an ellipsis instead of running past the rect.
 platform::TextLabel* NameLabel(platform::GameObject& parent, const char* name, platform::Vector2 position,
                                platform::Vector2 size);
+// The hidden list a drop-down on `body` (of `size`) opens under it, `listHeight` tall, with its
+// scroll view and content, handed to `dropdown` as its template.
+void DropdownList(platform::GameObject& body, platform::Dropdown& dropdown, platform::Vector2 size, float listHeight);
 // A child with an image of `color` behind it: framed (Frame) when the colour is a palette
 // ground that has a frame sprite.
 platform::GameObject& Panel(platform::GameObject& parent, const char* name, platform::Vector2 position,

@@ -117,6 +117,7 @@ void UserSettings::GetSettingsFromLocal() {
 
   SetKeepUIPinned(ReadBool(Type::KeepUIOpen, KeepUIOpen));
   SetShowCinematics(ReadBool(Type::ShowCinematics, ShowCinematics));
+  SetControlsTipShown(Storage::GetBool(ControlsTipShownKey, ControlsTipShown));
   SetHideLobbyCodes(ReadBool(Type::HideLobbyCodes, HideLobbyCodes));
   SetMentionsUseColorsEnabled(ReadBool(Type::MentionsUseColors, MentionsUseColorsEnabled));
   SetMentionsPlayerEffectsSetting(ReadIndex(Type::MentionsPlayerEffects, MentionsPlayerEffects, MaxOptionIndex));
@@ -162,6 +163,7 @@ void UserSettings::SaveSettingsLocal() {
   Storage::SetInt(Key(Type::Quality), Quality);
   Storage::SetBool(Key(Type::KeepUIOpen), KeepUIOpen);
   Storage::SetBool(Key(Type::ShowCinematics), ShowCinematics);
+  Storage::SetBool(ControlsTipShownKey, ControlsTipShown);
   Storage::SetBool(Key(Type::HideLobbyCodes), HideLobbyCodes);
   Storage::SetBool(Key(Type::MentionsUseColors), MentionsUseColorsEnabled);
   Storage::SetInt(Key(Type::MentionsPlayerEffects), MentionsPlayerEffects);

@@ -98,6 +98,9 @@ class UserSettings {
   std::string TwitchGuiltyTriggerWordsSetting;
   std::string TwitchInnocentTriggerWordsSetting;
   bool TwitchSendChat = true;  // for this run only; never stored
+  // The tip naming the walking keys was shown at a first game; it shows once per installation.
+  bool ControlsTipShown = false;
+  static constexpr std::string_view ControlsTipShownKey = "UserSettingV2.ControlsTipShown";
 
   // ---- events ---------------------------------------------------------------------------
   platform::Event<> OnMusicVolumeSettingChanged;
@@ -181,6 +184,8 @@ class UserSettings {
   void SetKeepUIPinned(bool pinned);
   void SetShowCinematics(bool show);
   void SetTwitchSendChat(bool send);
+  // Stored with the others; no event (nothing follows it).
+  void SetControlsTipShown(bool shown) { ControlsTipShown = shown; }
   // Always store and raise their own event only.
   void SetInnocentTriggerWordsSetting(std::string_view words);
   void SetAbstainTriggerWordsSetting(std::string_view words);

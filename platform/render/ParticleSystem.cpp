@@ -20,7 +20,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Play() {
-  if (!playing_) time_ = 0, owed_ = 0, state_ = Scramble(seed_);
+  if (!playing_) time_ = 0, owed_ = 0, budgetOwed_ = 0, state_ = Scramble(seed_);
   playing_ = true;
 }
 
@@ -35,8 +35,21 @@ void ParticleSystem::Clear() {
   state_ = Scramble(seed_);
 }
 
+int32_t ParticleSystem::budgetedMaxParticles() const {
+  return static_cast<int32_t>(std::ceil(static_cast<float>(maxParticles_) * QualitySettings::particleBudget()));
+}
+
 void ParticleSystem::Emit(int32_t count) {
-  for (int32_t i = 0; i < count && particleCount() < maxParticles_; ++i) Spawn();
+  // The quality level's share of the births: every birth adds the share, and a particle is born
+  // each time a whole one is owed, so a half budget births every second particle, evenly.
+  const float budget = QualitySettings::particleBudget();
+  const int32_t cap = budgetedMaxParticles();
+  for (int32_t i = 0; i < count && particleCount() < cap; ++i) {
+    budgetOwed_ += budget;
+    if (budgetOwed_ < 1) continue;
+    budgetOwed_ -= 1;
+    Spawn();
+  }
 }
 
 void ParticleSystem::Spawn() {

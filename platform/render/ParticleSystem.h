@@ -5,6 +5,10 @@
 // (half angle) around the object's +y under gravity. Every random draw comes from the system's
 // own seeded source, so a fixed seed replays the same particles. Update advances by the
 // engine's frame time; Simulate advances by a given time (tests, previews).
+//
+// The graphics quality level sets a particle budget (QualitySettings::particleBudget): the
+// share of the births that happen and of maxParticles that may live at once. At 0 a system
+// draws nothing; at 1 it runs as set.
 
 #include <cstdint>
 #include <vector>
@@ -50,6 +54,8 @@ class ParticleSystem final : public Renderer {
   // Beyond this many live particles new ones are not born.
   int32_t maxParticles() const { return maxParticles_; }
   void SetMaxParticles(int32_t n) { maxParticles_ = std::max(n, 0); }
+  // maxParticles under the quality level's particle budget.
+  int32_t budgetedMaxParticles() const;
   uint32_t randomSeed() const { return seed_; }
   // Reseeds; the next Play or Clear starts the sequence from the seed again.
   void SetRandomSeed(uint32_t seed) { seed_ = seed, state_ = Scramble(seed); }
@@ -94,7 +100,7 @@ class ParticleSystem final : public Renderer {
   int32_t maxParticles_ = 1000;
   uint32_t seed_ = 1, state_ = Scramble(1);
   bool playing_ = false;
-  float time_ = 0, owed_ = 0;
+  float time_ = 0, owed_ = 0, budgetOwed_ = 0;
   std::vector<Particle> particles_;
 };
 

@@ -218,7 +218,7 @@ void WorldFrame::BuildDrawList(const Camera& camera, WorldDrawList& out, const C
   lightLayers.clear();
   Collector collect(camera, out, lightLayers);
   for (const Light* light : Light::AllEnabled()) {
-    if (out.lights.size() >= WorldDrawList::kMaxLights) break;
+    if (out.lights.size() >= std::min<size_t>(WorldDrawList::kMaxLights, static_cast<size_t>(QualitySettings::pixelLightCount()))) break;
     if (!light->isActiveAndEnabled() || (light->cullingMask() & camera.cullingMask()) == 0 || light->intensity() <= 0) continue;
     const Transform* t = light->transform();
     out.lights.push_back({light->type(), t->position(), t->rotation() * Vector3::Forward(), light->color(), light->intensity(),

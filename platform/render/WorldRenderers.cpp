@@ -95,21 +95,42 @@ const std::vector<Light*>& Light::AllEnabled() { return Registry<Light>(); }
 
 namespace {
 
+// The client's six levels: the two lowest draw flat, without lights, and with few or no
+// particles; from Medium up the world is lit; from High up every particle is born.
+std::vector<QualitySettings::Level> DefaultLevels() {
+  return {{"Very Low", false, 0, 0.0f}, {"Low", false, 0, 0.25f}, {"Medium", true, 4, 0.5f},
+          {"High", true, 8, 1.0f},      {"Very High", true, 8, 1.0f}, {"Ultra", true, 8, 1.0f}};
+}
+
 struct Quality {
-  std::vector<std::string> names{"Low", "Medium", "High"};
-  int32_t level = 2;
+  std::vector<QualitySettings::Level> levels = DefaultLevels();
+  std::vector<std::string> names;
+  int32_t level = 3;
   bool unlit = false;
+  void Name() {
+    names.clear();
+    for (const QualitySettings::Level& l : levels) names.push_back(l.name);
+  }
 };
 
 Quality& QualityState() {
-  static Quality q;
+  static Quality q = [] {
+    Quality made;
+    made.Name();
+    return made;
+  }();
   return q;
 }
 
 }  // namespace
 
+const std::vector<QualitySettings::Level>& QualitySettings::levels() { return QualityState().levels; }
 const std::vector<std::string>& QualitySettings::names() { return QualityState().names; }
 int32_t QualitySettings::GetQualityLevel() { return QualityState().level; }
+const QualitySettings::Level& QualitySettings::current() {
+  const Quality& q = QualityState();
+  return q.levels[static_cast<size_t>(std::clamp(q.level, 0, static_cast<int32_t>(q.levels.size()) - 1))];
+}
 
 bool QualitySettings::SetQualityLevel(int32_t level) {
   Quality& q = QualityState();
@@ -122,14 +143,22 @@ bool QualitySettings::SetQualityLevel(int32_t level) {
   return true;
 }
 
-void QualitySettings::SetNames(std::vector<std::string> names) {
+void QualitySettings::SetLevels(std::vector<Level> levels) {
   Quality& q = QualityState();
-  if (names.empty()) names = {"Default"};
-  q.names = std::move(names);
+  if (levels.empty()) levels = {Level{"Default"}};
+  for (Level& l : levels) l.particleBudget = std::clamp(l.particleBudget, 0.0f, 1.0f), l.pixelLights = std::max(l.pixelLights, 0);
+  q.levels = std::move(levels);
+  q.Name();
   q.level = std::min(q.level, levelCount() - 1);
 }
 
-bool QualitySettings::unlit() { return QualityState().unlit; }
+void QualitySettings::SetNames(std::vector<std::string> names) {
+  std::vector<Level> levels;
+  for (std::string& name : names) levels.push_back(Level{std::move(name)});
+  SetLevels(std::move(levels));
+}
+
+bool QualitySettings::unlit() { return QualityState().unlit || !current().lighting; }
 void QualitySettings::SetUnlit(bool on) { QualityState().unlit = on; }
 
 void QualitySettings::ApplyLaunchArguments(int argc, const char* const* argv) {

@@ -159,17 +159,35 @@ class RenderSettings {
 };
 
 // Graphics quality: named levels, the current one, and the "unlit" launch switch that draws
-// every lit material unlit (for slow machines and the software renderer).
+// every lit material unlit (for slow machines and the software renderer). Each level says what
+// the world draws: whether lit materials are lit, how many lights reach them, and the share of
+// its particles each particle system births (its particle budget: 0 draws no particle effects).
 class QualitySettings {
  public:
+  struct Level {
+    std::string name;
+    bool lighting = true;
+    int32_t pixelLights = 8;
+    float particleBudget = 1;  // 0 to 1
+  };
+  static const std::vector<Level>& levels();
+  // The levels' names, in order.
   static const std::vector<std::string>& names();
-  static int32_t levelCount() { return static_cast<int32_t>(names().size()); }
+  static int32_t levelCount() { return static_cast<int32_t>(levels().size()); }
   static int32_t GetQualityLevel();
+  static const Level& current();
   // Out of range is refused with a log line; the level stays.
   static bool SetQualityLevel(int32_t level);
+  // Replaces the levels (none: one full level "Default"); the current level is kept in range.
+  static void SetLevels(std::vector<Level> levels);
+  // Levels of these names, each drawing everything.
   static void SetNames(std::vector<std::string> names);
+  // Lit materials drawn unlit: the launch switch, or a level without lighting.
   static bool unlit();
   static void SetUnlit(bool on);
+  // The current level's lights and particle share.
+  static int32_t pixelLightCount() { return current().pixelLights; }
+  static float particleBudget() { return current().particleBudget; }
   // Reads "-unlit" / "--unlit" among launch arguments.
   static void ApplyLaunchArguments(int argc, const char* const* argv);
 };

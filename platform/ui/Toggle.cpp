@@ -46,6 +46,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 void Toggle::InternalToggle() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   SetIsOn(!isOn_);
+  onClick.Invoke();
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {

@@ -3,7 +3,9 @@
 //
 // A toggle is a selectable with an on state: a click or a submit flips it, `graphic` (the
 // check mark) shows while it is on, and onValueChanged(bool) reports every change that was not
-// made "without notify".
+// made "without notify". onClick reports every click or submit that reached the toggle while it
+// was active and interactable (whether or not the state changed, as a group may refuse), so a
+// screen can answer the press itself, with a sound, apart from the value.
 //
 // A group keeps at most one of its toggles on, and exactly one unless allowSwitchOff. Switching
 // a member on switches the others off; the order of the events of one switch is fixed: first
@@ -28,6 +30,9 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   enum class ToggleTransition : int32_t { None = 0, Fade = 1 };
 
   UiEvent<bool> onValueChanged;
+  // A press by the player (pointer click or submit), after the value changed; never raised by
+  // SetIsOn.
+  UiEvent<> onClick;
 
   bool isOn() const { return isOn_; }
   // Sets the state (the group may refuse switching off) and raises onValueChanged on a change.
@@ -56,7 +61,8 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void OnDestroy() override;
 
  protected:
-  // What a click does: flips the toggle when it is active and interactable.
+  // What a click does: flips the toggle when it is active and interactable, then raises
+  // onClick.
   void InternalToggle();
 
  private:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/home/LoginSceneController.h"
+#include "client/ui/SmallDialogs.h"
 #include "client/home/browser/Hxm2GameBrowserController.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/home/login/RegistrationController.h"
@@ -43,6 +44,11 @@ class MenuWalk {
       if (login) login->signInByItself = false;
       return login && login->buttonsEnabled() && Settled();
     });
+    // A first start shows this build's notes over the login; a person closes them first.
+    if (up && login->patchNotes()) {
+      login->patchNotes()->HandleOnCloseButtonClick();
+      pump_([&] { return login->patchNotes() == nullptr; });
+    }
     return up ? login : nullptr;
   }
   // Clicks Sign in for an account the server does not know yet: the registration opens.

@@ -1,7 +1,7 @@
 // The client built as the program builds it (every folder installed, signed in, the game scene
 // loaded with every registered template made once) lists the seams that still answer with their
-// stand-in. Only the desktop's stand-ins for phone services and the seams whose real side
-// comes with screens not built yet may be among them; any other one is a seam left unwired.
+// stand-in. Only the desktop's stand-ins for the phone's services may be among them; any other
+// one is a seam left unwired.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,6 @@ const std::set<StandInInUse>& AllowedStandIns() {
       {"IReviewService", "StandInReviewService"},
       {"INotifications", "StandInNotifications"},
       {"IAttributionSdk", "StandInAttributionSdk"},
-      // The engine has no graphics quality levels of its own to switch.
-      {"IGraphicsQualitySeam", "StandInGraphicsQuality"},
   };
   return allowed;
 }
@@ -46,7 +44,7 @@ class StandInSeamsTest : public e2e::InProcessFixture {
   }
 };
 
-TEST_F(StandInSeamsTest, OnlyThePhoneServicesAndTheScreensStillToComeKeepTheirStandIns) {
+TEST_F(StandInSeamsTest, OnlyThePhoneServicesKeepTheirStandIns) {
   testserver::ScriptedGameOptions options;
   options.bots = 4;
   options.seed = 3;

@@ -15,7 +15,9 @@
 #include "client/shop/cauldron/CauldronSceneController.h"
 #include "client/world/cast/CharacterModel.h"
 #include "platform/core/Engine.h"
+#include "foundation/settings/UserSettings.h"
 #include "platform/core/Object.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
 #include "tests/sdl/InProcessWindowFixture.h"
@@ -48,6 +50,27 @@ TEST_F(CauldronWindowTest, TheRevealedZiraPointsCoinIsDrawnOverTheRoom) {
   CauldronSceneController& scene = *Scene();
   Pump([] { return false; }, 300);
   sdltest::KeepScreenshot(DrawFrame(), "00-cauldron");
+
+  // The graphics quality sets the particle budget of the room's effects: the potions' sparkles
+  // (a burst of them, as a brew gives) are not born at the lowest level and are all there at High.
+  UserSettings& settings = *Service::Home().UserService().Settings();
+  const auto burst = [] {
+    int32_t n = 0;
+    for (auto* p : platform::Object::FindObjectsOfType<platform::render::ParticleSystem>()) {
+      p->Emit(40);
+      n += p->particleCount();
+    }
+    return n;
+  };
+  settings.SetQualityLevel(0);
+  Pump([] { return false; }, 300);
+  EXPECT_EQ(burst(), 0) << "no particle effects at the lowest level";
+  Pump([] { return false; }, 500);
+  sdltest::KeepScreenshot(DrawFrame(), "00-cauldron-quality-very-low");
+  settings.SetQualityLevel(3);
+  EXPECT_GE(burst(), 40) << "the whole burst at High";
+  Pump([] { return false; }, 500);
+  sdltest::KeepScreenshot(DrawFrame(), "00-cauldron-quality-high");
 
   scene.ClickFreePotion();
   ASSERT_TRUE(Pump([] { return Service::Home().UserService().CauldronStatus.Get().Progress == 7; })) << Dump();

@@ -24,6 +24,8 @@
 #include "client/world/cast/HxmCharacter.h"
 #include "client/ui/UiPalette.h"
 #include "client/shell/HomeServices.h"
+#include "client/shell/account/HomeUserService.h"
+#include "foundation/settings/UserSettings.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
@@ -152,6 +154,8 @@ TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
   ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
   ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
   HomeUserService& user = Service::Home().UserService();
+  // A player who has had the walking tip: its banner would stand over the figure the probe reads.
+  user.Settings()->SetControlsTipShown(true);
   const platform::Subscription handOver = HandOverToGameServer(user);
   user.RequestGame("", GameType::Classic, false);
   ASSERT_TRUE(WaitForLine("phase: LOBBY")) << Dump();

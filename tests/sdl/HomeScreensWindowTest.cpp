@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -25,6 +27,10 @@
 #include "client/home/settings/SettingsController.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/shell/ApplicationController.h"
+#include "client/shell/FTUEService.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/ui/SmallDialogs.h"
 #include "client/ui/UiPalette.h"
 #include "client/world/cast/FigureSize.h"
 #include "client/world/cast/HxmCharacter.h"
@@ -159,11 +165,20 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
   // The loading panel's fade goes on the real clock.
   const auto loaded = e2e::Clock::now() + std::chrono::milliseconds(1500);
   Pump([&] { return e2e::Clock::now() >= loaded; });
+  // A first start shows this build's patch notes over the login; a person reads and closes them.
+  ASSERT_NE(login->patchNotes(), nullptr) << "a fresh store has seen no notes";
+  const FrameImage notesFrame = window->ReadFrame();
+  sdltest::KeepScreenshot(notesFrame, "00-login-patch-notes");
+  ExpectButtonsDrawn(notesFrame, "patch notes");
+  login->patchNotes()->HandleOnCloseButtonClick();
+  Frames(10);
   const FrameImage loginFrame = window->ReadFrame();
   sdltest::KeepScreenshot(loginFrame, "00-login");
   ExpectButtonsDrawn(loginFrame, "login screen");
   EXPECT_FALSE(HasLine("login: ")) << "nothing signs in before the button is pressed";
 
+  // Tips on, as for a player who switched them on: the home welcomes a new player once.
+  Service::Home().FTUE().SetShowTutorialTips(true);
   login->HandleClickSteamLogin();
   ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
   ASSERT_TRUE(Pump([] {
@@ -173,6 +188,14 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
   // The scene change's fade goes on the real clock.
   const auto settled = e2e::Clock::now() + std::chrono::milliseconds(1500);
   Pump([&] { return e2e::Clock::now() >= settled; });
+  auto* welcomed = platform::Object::FindObjectOfType<HomeSceneController>(false);
+  ASSERT_NE(welcomed->newPlayerWelcome.Get(), nullptr);
+  EXPECT_EQ(welcomed->newPlayerWelcome->alpha(), 1) << "a new player is welcomed";
+  const FrameImage welcomeFrame = window->ReadFrame();
+  sdltest::KeepScreenshot(welcomeFrame, "00-home-welcome");
+  ExpectButtonsDrawn(welcomeFrame, "home welcome");
+  welcomed->HandleNoThanks();
+  Frames(3);
   const FrameImage homeFrame = window->ReadFrame();
   sdltest::KeepScreenshot(homeFrame, "00-home");
   ExpectButtonsDrawn(homeFrame, "home screen");
@@ -260,6 +283,13 @@ TEST_F(HomeScreensWindowTest, TheRegistrationSettingsFriendsAndCustomGamesDrawTh
     sdltest::KeepScreenshot(frame, name);
     ExpectButtonsDrawn(frame, name);
   };
+  // This installation has addresses for two notices and three of the settings' pages.
+  {
+    std::ofstream config(std::getenv("ZIRE_CLIENT_CONFIG"), std::ios::app);
+    config << "Url.TermsOfUse=https://example.org/hexmoor/terms\nUrl.PrivacyPolicy=https://example.org/hexmoor/privacy\n"
+           << "Url.Discord=https://example.org/hexmoor/chat\nUrl.YouTube=https://example.org/hexmoor/videos\n"
+           << "Url.ReportBug=https://example.org/hexmoor/bugs\n";
+  }
   e2e::MenuWalk walk([this](const std::function<bool()>& done) { return Pump(done); });
   LoginSceneController* login = walk.LoginAwaitingAClick();
   ASSERT_NE(login, nullptr) << Dump();
@@ -275,6 +305,10 @@ TEST_F(HomeScreensWindowTest, TheRegistrationSettingsFriendsAndCustomGamesDrawTh
   ASSERT_NE(settings, nullptr);
   settings->Toggle();
   shoot("00-settings");
+  std::vector<std::string> pages;
+  for (const auto& entry : settings->popup()->webLinkButtons)
+    if (entry.button->activeInHierarchy()) pages.push_back(std::string(entry.link->configKey));
+  EXPECT_EQ(pages, (std::vector<std::string>{"Url.Discord", "Url.YouTube", "Url.ReportBug"}));
   settings->Toggle();
   auto* friends = platform::Object::FindObjectOfType<FriendsController>(false);
   ASSERT_NE(friends, nullptr);

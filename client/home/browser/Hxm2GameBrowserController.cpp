@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "client/game/GameServices.h"
+#include "client/game/HudMessageService.h"
+#include "client/game/NetworkService.h"
 #include "client/game/RichText.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
@@ -101,7 +104,19 @@ void Hxm2GameBrowserController::Awake() {
     if (cell.Reason == ConnectMessageReason::GameNoLongerExists && PrimaryCanvasGroup && PrimaryCanvasGroup->interactable())
       ManualRefresh();
   });
+  Listen(GameServices::Instance().Network().OnDisconnected,
+         [this](const NetworkService::DisconnectFromCellInfo& info) { OnDisconnected(info.disconnectReason); });
   ShowGroup(PrimaryCanvasGroup, false);
+  ValidateButtons();
+}
+
+void Hxm2GameBrowserController::OnDisconnected(platform::net::DisconnectReason reason) {
+  if (Service::Home().Interface().View.Get() != HomeView::DEFAULT || User().IgnoreNextDisconnectPopup) return;
+  PlayErrorSound();
+  if (ApplicationController* app = ApplicationController::ApplicationContext.Get()) app->EnableTransitionOverlay(false, false, "");
+  GameServices::Instance().HudMessage().ShowMessage(platform::net::DisconnectReasonName(reason), 8, true, false,
+                                                    HudMessageType::Critical);
+  blockingButtons = false;
   ValidateButtons();
 }
 

@@ -13,6 +13,7 @@
 #include "client/ui/seams/GameBrowserSeams.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/net/RudpTypes.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -88,6 +89,10 @@ class Hxm2GameBrowserController final : public IGameBrowserSeam {
   void OnClickCreateNew();
   void OnClickJoinRandom();
   void OnClickGoBack();
+  // The game-server connection was lost: on the home view (and unless the account service was
+  // told to stay quiet about the next one) the error sound, the overlay off, the reason as a
+  // HUD message, and the buttons back.
+  void OnDisconnected(platform::net::DisconnectReason reason);
   Hxm2GameBrowserListItem* GetOrInstantiateListItem(int index);
   const GameBrowserRules::RefreshLock& refreshLock() const { return refreshLock_; }
 

@@ -3,6 +3,8 @@
 #include "client/game/GameServices.h"
 #include "client/game/HudMessageService.h"
 #include "client/home/popups/NameChangePopupController.h"
+#include "client/home/settings/SettingsController.h"
+#include "client/shell/audio/Sounds.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"
@@ -86,6 +88,7 @@ platform::Routine HomeSceneController::StartScene() {
   SetActive(gameModDescPopup, false);
   SetActive(gameModeListView, false);
   SetActive(joinWithCodeObj, false);
+  ShowGroup(newPlayerWelcome, false);
   if (GameModeButtonAnimator) GameModeButtonAnimator->SetState(0);
   ShowGroup(elderHeaderCanvasGroup, false);
 
@@ -111,6 +114,10 @@ platform::Routine HomeSceneController::StartScene() {
   Listen(user.OnCurrencyUpdated, [showBalance](int32_t, auto, auto) { showBalance(); });
   Listen(user.IsElder.OnChanged, [this](const bool&) { ValidateClassicButtons(); });
   Listen(user.RankedQueueInfo.OnChanged, [this](const RankedQueueInfo&) { ValidateJoinSelectedGameModeButtonState(); });
+  Listen(Service::Home().Interface().View.OnChanged, [this](const HomeView&) { ValidateLeftButtons(); });
+  Listen(user.OnInventoryUpdated, [this](auto&&...) { ValidateLeftButtons(); });
+  Listen(Service::Home().FTUE().OnTutorialTrigger, [this](TutorialTip tip) { ShowTutorialTip(tip); });
+  ValidateLeftButtons();
   if (LobbyCodeInput) {
     Listen(LobbyCodeInput->onValueChanged, [this](const std::string&) { OnJoinWithCodeInputValueChanged(); });
     Listen(LobbyCodeInput->onSubmit, [this](const std::string& code) { JoinGameWithCode(code); });
@@ -460,6 +467,51 @@ void HomeSceneController::HandleClickLogout() {
   dialogAnswer_ = d->AutoClose()->OnButtonActivated.Subscribe([this](int32_t id) {
     if (id == DialogDetails::Button::YES) StartRoutine(LogoutRoutine());
   });
+}
+
+void HomeSceneController::HandleClickExit() {
+  Log("User clicked exit button.");
+  PlayClickSound();
+  DialogController* d =
+      ShowDialog(l10n("GUI_SETTINGS_EXIT_TITLE"), l10n("GUI_SETTINGS_EXIT_BLURB"), IconType::QUESTION, Preset::YES_NO);
+  if (!d) return;
+  dialogAnswer_ = d->AutoClose()->OnButtonActivated.Subscribe([](int32_t id) {
+    if (id != DialogDetails::Button::YES) return;
+    ApplicationController* app = App();
+    const bool atLogin = app && app->navigationController && app->navigationController->IsSceneLoaded(SceneType::LOGIN);
+    if (!atLogin) Service::Home().Friends().SendMyStatusUpdate(FriendStatus::OFFLINE);
+    if (app) app->QuitGame();
+  });
+}
+
+void HomeSceneController::HandleClickLogo() { PlaySound(Sounds::CACKLE); }
+
+void HomeSceneController::HandleClickTutorialVideo() {
+  PlayClickSound();
+  if (auto* opener = platform::Object::FindObjectOfType<SettingsPopupOpener>(false)) opener->Toggle(true);
+}
+
+void HomeSceneController::HandleNoThanks() {
+  PlayClickSound();
+  ShowGroup(newPlayerWelcome, false);
+}
+
+void HomeSceneController::ValidateLeftButtons() {
+  if (Service::Home().Interface().View.Get() == HomeView::BROWSER) {
+    CloseGameModeSelectionPopup();
+    SetActive(leftButtonColumn, false);
+  } else {
+    SetActive(leftButtonColumn, true);
+  }
+  SetActive(cauldronLeftButton, true);
+  SetActive(tutorialVideoLeftButton, FTUEService::LessThan10GamesPlayed(GetGamesPlayed(User().UserStats.Get())));
+  Service::Home().FTUE().SendTutorialTrigger(TutorialTip::WelcomeNewUser);
+}
+
+void HomeSceneController::ShowTutorialTip(TutorialTip tip) {
+  if (tip != TutorialTip::WelcomeNewUser) return;
+  ShowGroup(newPlayerWelcome, true);
+  Service::Home().FTUE().MarkTutorialTipAsSeen(tip);
 }
 
 platform::Routine HomeSceneController::LogoutRoutine() {

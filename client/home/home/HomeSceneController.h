@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "client/home/home/HomeSceneRules.h"
+#include "client/shell/FTUEService.h"
 #include "client/ui/seams/LookStageSeam.h"
 #include "client/ui/UIController.h"
 #include "platform/core/Routine.h"
@@ -78,6 +79,11 @@ class HomeSceneController : public UIController {
   platform::Ref<platform::TextLabel> BalanceLabel;
   // The mode buttons' animation; back at its first state whenever the scene starts.
   platform::Ref<AnimatorStateController> GameModeButtonAnimator;
+  // The left button column (hidden while the browser is open), the cauldron and how-to-play
+  // buttons in it, and the welcome a new player sees with its "no thanks".
+  platform::Ref<platform::GameObject> leftButtonColumn;
+  platform::Ref<platform::GameObject> cauldronLeftButton, tutorialVideoLeftButton;
+  platform::Ref<platform::CanvasGroup> newPlayerWelcome;
   // The name-change popup's template (a hidden object the scene copies).
   platform::Ref<NameChangePopupController> nameChangePopup;
 
@@ -108,6 +114,16 @@ class HomeSceneController : public UIController {
   void HandleOnGeneralNotification(int32_t messageCode, int32_t messageID);
   void HandleOnNameChangeRequired();
   void HandleClickLogout();
+  // Asks, then quits the application (the friends hear the player going offline first).
+  void HandleClickExit();
+  void HandleClickLogo();
+  // The how-to-play button: the settings popup on its game guide.
+  void HandleClickTutorialVideo();
+  void HandleNoThanks();
+  // The left column for the home view, the how-to-play button while the player is new, and the
+  // welcome tip's trigger.
+  void ValidateLeftButtons();
+  void ShowTutorialTip(TutorialTip tip);
   // Covers the home scene and, once the home connection answers, shows the shop alone.
   void HandleClickShop();
   void HandleClickCauldron();

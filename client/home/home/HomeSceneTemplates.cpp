@@ -16,6 +16,7 @@
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/ui/AnimatorStateController.h"
+#include "client/ui/LayoutAudit.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
@@ -84,6 +85,45 @@ void BuildNameChangePopup(GameObject& root) {
   field->onValueChanged.Subscribe([popup](const std::string&) { popup->ValidateName(); }).Release();
 }
 
+// The game's name as a logo at the bottom of the middle column (it cackles when tapped) with
+// the exit under it, and the left column with the how-to-play button.
+void BuildSideButtons(GameObject& root, HomeSceneController& home) {
+  HomeSceneController* h = &home;
+  platform::TextLabel* logo = Label(root, "Logo", {0, -486}, {340, 70}, platform::TextAnchor::MiddleCenter);
+  logo->SetFontSize(UiStyle::Type::Title);
+  logo->SetText("Hexmoor 2");
+  logo->gameObject()->AddComponent<platform::Button>()->onClick.AddPersistentListener([h] { h->HandleClickLogo(); });
+  AddButton(root, "ExitButton", {0, -562}, {180, 52}, "Exit")->onClick.AddPersistentListener([h] { h->HandleClickExit(); });
+
+  GameObject& column = Child(root, "LeftButtons", {-680, 90}, {200, 70});
+  home.leftButtonColumn = &column;
+  platform::Button* video = AddButton(column, "TutorialVideoButton", {0, 0}, {200, 70}, "How to play");
+  video->onClick.AddPersistentListener([h] { h->HandleClickTutorialVideo(); });
+  home.tutorialVideoLeftButton = video->gameObject();
+}
+
+// The welcome a new player sees once, over a dim that covers the home until "No thanks".
+void BuildNewPlayerWelcome(GameObject& root, HomeSceneController& home) {
+  HomeSceneController* h = &home;
+  GameObject& welcome = Child(root, "NewPlayerWelcome", Vector2::Zero(), {1600, 1200});
+  auto* rect = welcome.GetComponent<platform::RectTransform>();
+  rect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
+  rect->SetSizeDelta({0, 0});
+  welcome.AddComponent<LayoutOverlay>();
+  welcome.AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.55f});
+  home.newPlayerWelcome = welcome.AddComponent<platform::CanvasGroup>();
+  constexpr platform::Color kGround{UiPalette::Panel.r, UiPalette::Panel.g, UiPalette::Panel.b, 1};
+  GameObject& panel = TemplateParts::Panel(welcome, "Panel", {0, 60}, {600, 320}, kGround);
+  platform::TextLabel* title = Label(panel, "Title", {0, 110}, {560, 56}, platform::TextAnchor::MiddleCenter);
+  title->SetFontSize(UiStyle::Type::Heading);
+  title->SetText("Welcome to the town!");
+  Label(panel, "Text", {0, 15}, {540, 120}, platform::TextAnchor::MiddleCenter)
+      ->SetText("New here? \"How to play\" on the left explains the roles, the votes and the nights.");
+  AddButton(panel, "NoThanksButton", {0, -105}, {220, 60}, "No thanks")->onClick.AddPersistentListener([h] {
+    h->HandleNoThanks();
+  });
+}
+
 void BuildHomeScreen(platform::Scene&) {
   GameObject& root = GameObject::Create("HomeSceneCanvas");
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({1600, 1200});
@@ -106,9 +146,13 @@ void BuildHomeScreen(platform::Scene&) {
   });
   AttachSettingsPopup(root, *AddButton(root, "SettingsButton", {480, 480}, {180, 56}, "Settings"));
   AddButton(root, "ShopButton", {280, 480}, {180, 56}, "Shop")->onClick.AddPersistentListener([home] { home->HandleClickShop(); });
-  AddButton(root, "CauldronButton", {80, 480}, {180, 56}, "Cauldron")->onClick.AddPersistentListener([home] { home->HandleClickCauldron(); });
+  platform::Button* cauldron = AddButton(root, "CauldronButton", {80, 480}, {180, 56}, "Cauldron");
+  cauldron->onClick.AddPersistentListener([home] { home->HandleClickCauldron(); });
+  home->cauldronLeftButton = cauldron->gameObject();
   AddButton(root, "CustomizationButton", {-120, 480}, {180, 56}, "Personalize")
       ->onClick.AddPersistentListener([home] { home->HandleClickCustomization(); });
+
+  BuildSideButtons(root, *home);
 
   AddButton(root, "PlayButton", {0, -200}, {320, 90}, "Play")->onClick.AddPersistentListener([home] { home->HandleClickPlay(); });
 
@@ -172,6 +216,8 @@ void BuildHomeScreen(platform::Scene&) {
   home->LobbyCodeInput = code;
   home->JoinWithCodeButton = AddButton(codeBox, "JoinWithCodeButton", {200, 0}, {160, 64}, "Join");
   home->JoinWithCodeButton->onClick.AddPersistentListener([home] { home->JoinGameWithCode(home->LobbyCodeInput->text()); });
+
+  BuildNewPlayerWelcome(root, *home);
 
   // The popup's template row: hidden, copied when the server asks for a new name.
   GameObject& templates = Child(root, "Templates", Vector2::Zero(), {0, 0});

@@ -13,10 +13,14 @@
 #include "client/ui/LayoutAudit.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/PopupDim.h"
+#include "client/ui/RichTextLinks.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
+#include "client/ui/SmallDialogs.h"
+#include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Toggle.h"
 
 namespace {
@@ -53,6 +57,51 @@ FWK_InputField* MarkedField(GameObject& parent, const char* name, Vector2 positi
   return field;
 }
 
+constexpr const char* kPatchNotesKey = "Login/PatchNotes";
+constexpr const char* kMobilePatchNotesKey = "Login/MobilePatchNotes";
+
+// The patch notes over a dim that covers the whole screen: the title with the version, the
+// notes themselves, and a close button.
+void BuildPatchNotes(GameObject& root, Vector2 size, float scale) {
+  auto* rect = root.AddComponent<platform::RectTransform>();
+  rect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
+  rect->SetSizeDelta({0, 0});
+  root.AddComponent<LayoutOverlay>();
+  root.AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.6f});
+  auto* notes = root.AddComponent<PatchNotesController>();
+  constexpr platform::Color kGround{UiPalette::Panel.r, UiPalette::Panel.g, UiPalette::Panel.b, 1};
+  GameObject& panel = TemplateParts::Panel(root, "Panel", Vector2::Zero(), size, kGround);
+  platform::TextLabel* title = Label(panel, "Title", {0, size.y / 2 - 50 * scale}, {size.x - 160, 60 * scale});
+  title->SetAlignment(platform::TextAnchor::MiddleCenter);
+  title->SetFontSize(UiStyle::Type::Heading * scale);
+  notes->title = title;
+  platform::TextLabel* message = Label(panel, "Message", {0, -20 * scale}, {size.x - 80, size.y - 200 * scale});
+  message->SetAlignment(platform::TextAnchor::UpperLeft);
+  message->SetFontSize(UiStyle::Type::Body * scale);
+  notes->message = message;
+  AddButton(panel, "CloseButton", {size.x / 2 - 50 * scale, size.y / 2 - 50 * scale}, Scaled({60, 60}, scale), "X")
+      ->onClick.AddPersistentListener([notes] { notes->HandleOnCloseButtonClick(); });
+  AddButton(panel, "OkButton", {0, -size.y / 2 + 60 * scale}, Scaled({220, 64}, scale), "OK")
+      ->onClick.AddPersistentListener([notes] { notes->HandleOnCloseButtonClick(); });
+  root.SetActive(false);
+}
+
+// The language chooser: its caption, the chosen language on a button beside it, and the list
+// that opens under the button; the row is centred on `at`.
+platform::Dropdown* LanguageChooser(GameObject& parent, Vector2 at, float scale, platform::Ref<GameObject>* row) {
+  const Vector2 caption = Scaled({170, 50}, scale), size = Scaled({300, 50}, scale);
+  const float gap = 20 * scale, width = caption.x + gap + size.x;
+  GameObject& object = Child(parent, "UILanguage", at, {width, size.y});
+  *row = &object;
+  Label(object, "Caption", {-width / 2 + caption.x / 2, 0}, caption, platform::TextAnchor::MiddleRight)->SetText("Language");
+  GameObject& body = TemplateParts::Panel(object, "Dropdown", {width / 2 - size.x / 2, 0}, size, UiPalette::Button);
+  auto* dropdown = body.AddComponent<platform::Dropdown>();
+  dropdown->SetCaptionText(Label(body, "Label", Vector2::Zero(), {size.x - 20, size.y - 6}, platform::TextAnchor::MiddleCenter));
+  TemplateParts::DropdownList(body, *dropdown, size, 200 * scale);
+  dropdown->SetItemHeight(44 * scale);
+  return dropdown;
+}
+
 RegistrationController* BuildRegistrationPanel(GameObject& parent, const LoginLayout& layout, LoginSceneController* login) {
   // Opaque: the login under it must not show through the form.
   constexpr platform::Color kGround{UiPalette::Panel.r, UiPalette::Panel.g, UiPalette::Panel.b, 1};
@@ -78,7 +127,8 @@ RegistrationController* BuildRegistrationPanel(GameObject& parent, const LoginLa
 
   const Vector2 viewSize{layout.panelSize.x - 60, layout.panelSize.y * 0.55f};
   GameObject& welcome = Child(root, "WelcomeView", {0, 0}, viewSize);
-  panel->WelcomeLabel = Label(welcome, "WelcomeLabel", {0, 40}, {viewSize.x, viewSize.y - 80});
+  // Below the tabs, whatever the layout's scale.
+  panel->WelcomeLabel = Label(welcome, "WelcomeLabel", {0, -20}, {viewSize.x, viewSize.y - 200});
   panel->welcomeGO = &welcome;
 
   GameObject& link = Child(root, "LinkView", {0, 0}, viewSize);
@@ -103,6 +153,7 @@ RegistrationController* BuildRegistrationPanel(GameObject& parent, const LoginLa
   panel->registerGO = &reg;
 
   panel->AgreementLabel = Label(root, "AgreementLabel", {0, -top + 60 * s}, {layout.panelSize.x - 40, 80 * s});
+  panel->AgreementLinks = panel->AgreementLabel->gameObject()->AddComponent<RtxProTextEventHandler>();
   root.SetActive(false);
   return panel;
 }
@@ -131,6 +182,10 @@ void BuildLayout(GameObject& root, const LoginLayout& layout, LoginSceneControll
   // What the box does, said in full: it signs in by itself at the next start.
   Label(main, "AutologinLabel", {layout.column.x + 90 * s, layout.column.y - 110 * s}, Scaled({360, 44}, s))
       ->SetText("Sign in automatically next time");
+  platform::Ref<GameObject> languageRow;
+  platform::Dropdown* language = LanguageChooser(main, {layout.column.x, layout.column.y - 190 * s}, s, &languageRow);
+  AddButton(main, "PatchNotesButton", {layout.column.x, layout.column.y - 280 * s}, Scaled({260, 60}, s), "Patch notes")
+      ->onClick.AddPersistentListener([login] { login->HandleClickReadPatchNotes(); });
   platform::TextLabel* version = Label(main, "VersionLabel", {layout.column.x, -540}, {600, 40});
   version->SetAlignment(platform::TextAnchor::MiddleCenter);
 
@@ -150,12 +205,16 @@ void BuildLayout(GameObject& root, const LoginLayout& layout, LoginSceneControll
     login->MobileRegistrationController = panel;
     login->MobileAutologin = toggle;
     login->MobileVersionLabel = version;
+    login->mobile_uiLanguageGO = languageRow;
+    login->mobile_uiLanguageDropdown = language;
   } else {
     login->LoginSceneElementsUI = mainGroup;
     login->LoginSceneRegistrationElementsUI = regGroup;
     login->DesktopRegistrationController = panel;
     login->Autologin = toggle;
     login->VersionLabel = version;
+    login->uiLanguageGO = languageRow;
+    login->uiLanguageDropdown = language;
   }
 }
 
@@ -174,10 +233,20 @@ void BuildLoginScreen(platform::Scene&) {
   BuildLayout(root, kDesktop, login, false);
   BuildLayout(root, kPhone, login, true);
   AttachSettingsPopup(root, *AddButton(root, "SettingsButton", {680, 540}, {180, 56}, "Settings"));
+  // Popups over everything of the scene: made last, so drawn last.
+  GameObject& popups = Child(root, "PopupParent", Vector2::Zero(), {1600, 1200});
+  auto* popupRect = popups.GetComponent<platform::RectTransform>();
+  popupRect->SetAnchorPreset(platform::AnchorPresets::StretchAll);
+  popupRect->SetSizeDelta({0, 0});
+  login->PopupParent = popupRect;
+  login->PatchNotesPopupTemplate = kPatchNotesKey;
+  login->MobilePatchNotesPopupTemplate = kMobilePatchNotesKey;
 }
 
 }  // namespace
 
 void RegisterLoginSceneContent() {
+  platform::Templates::Register(kPatchNotesKey, [](GameObject& root) { BuildPatchNotes(root, {1000, 760}, 1.0f); });
+  platform::Templates::Register(kMobilePatchNotesKey, [](GameObject& root) { BuildPatchNotes(root, {1200, 1000}, 1.4f); });
   AddSceneContent(SceneNames::LoginScene, SceneContentOrder::Controllers, "LoginScreen", BuildLoginScreen);
 }

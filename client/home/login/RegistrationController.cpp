@@ -1,5 +1,7 @@
 #include "client/home/login/RegistrationController.h"
 
+#include "client/shell/WebLinks.h"
+
 #include "client/shell/ApplicationController.h"
 #include "client/shell/HomeLocalizationService.h"
 #include "client/shell/HomeServices.h"
@@ -26,10 +28,17 @@ void RegistrationController::OnEnable() {
   ShowView();
   if (WelcomeLabel) WelcomeLabel->SetText(l10n("GUI_REGISTER_WELCOME0"));
   if (AgreementLabel) {
+    // Each notice's title links to its page, in the link colour, when this installation has an
+    // address for it.
+    const auto title = [this](std::string_view noticeId, std::string_view titleKey) {
+      const std::string text = l10n(titleKey);
+      if (WebLinks::Address(WebLinks::Notice(noticeId)).empty()) return text;
+      return "<link=\"" + std::string(noticeId) + "\"><color=#8CB4FF>" + text + "</color></link>";
+    };
     std::string agreement = l10n("GUI_REGISTER_AGREEMENT");
-    agreement = ReplaceAll(agreement, "%terms_of_use%", l10n("GUI_TERMS_OF_USE_TITLE"));
-    agreement = ReplaceAll(agreement, "%eula%", l10n("GUI_EULA_TITLE"));
-    agreement = ReplaceAll(agreement, "%privacy_policy%", l10n("GUI_PRIVACY_POLICY_TITLE"));
+    agreement = ReplaceAll(agreement, "%terms_of_use%", title("terms_of_use", "GUI_TERMS_OF_USE_TITLE"));
+    agreement = ReplaceAll(agreement, "%eula%", title("eula", "GUI_EULA_TITLE"));
+    agreement = ReplaceAll(agreement, "%privacy_policy%", title("privacy_policy", "GUI_PRIVACY_POLICY_TITLE"));
     AgreementLabel->SetText(agreement);
   }
   const auto language = static_cast<Language>(Service::Home().LocalizationService().GetUILanguageId());

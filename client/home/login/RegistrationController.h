@@ -16,6 +16,7 @@
 
 class DialogController;
 class FWK_InputField;
+class RtxProTextEventHandler;
 namespace platform {
 class Button;
 }
@@ -30,6 +31,8 @@ class RegistrationController : public UIController {
   platform::Ref<FWK_InputField> LinkUsername;
   platform::Ref<FWK_InputField> Referer;
   platform::Ref<platform::TextLabel> AgreementLabel;
+  // Reports clicks on the notices' links in the agreement text (the login scene opens them).
+  platform::Ref<RtxProTextEventHandler> AgreementLinks;
   platform::Ref<platform::Button> SubmitButton;
   platform::Ref<platform::Button> ResetButton;
   platform::Ref<platform::GameObject> welcomeGO;

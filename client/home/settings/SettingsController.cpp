@@ -25,6 +25,7 @@
 #include "client/ui/FWK_Clipboard.h"
 #include "client/ui/FWK_InputField.h"
 #include "client/ui/FontControllers.h"
+#include "client/ui/SmallDialogs.h"
 #include "foundation/settings/Storage.h"
 #include "foundation/settings/UserSettings.h"
 #include "foundation/text/Replace.h"
@@ -93,6 +94,7 @@ void SettingsController::ShowPopup(platform::RectTransform*, bool shouldShowVide
   gameObject()->SetActive(true);
   ShowRows();
   Show(LinkCodeCopiedText, false);
+  ShowWebLinks();
   if (!maskAdded_) {
     Services().InputService().AddMask(this);
     maskAdded_ = true;
@@ -106,6 +108,27 @@ void SettingsController::ShowRows() {
   Show(quitGO, rows.quit);
   Show(LinkCodePanel, rows.linkCode);
 }
+
+void SettingsController::ShowWebLinks() {
+  size_t place = 0;
+  for (const WebLinkButton& entry : webLinkButtons) {
+    platform::GameObject* button = entry.button.Get();
+    if (!button || !entry.link) continue;
+    const bool shown = !WebLinks::Address(*entry.link).empty();
+    button->SetActive(shown);
+    if (!shown || place >= webLinkPlaces.size()) continue;
+    if (auto* rect = button->GetComponent<platform::RectTransform>()) rect->SetAnchoredPosition(webLinkPlaces[place]);
+    ++place;
+  }
+  if (platform::GameObject* help = helpButtonGO.Get()) help->SetActive(!WebLinks::Address(WebLinks::Help).empty());
+}
+
+void SettingsController::OnWebLinkButtonClick(const WebLinks::Link& link) {
+  PlayClickSound();
+  WebLinks::Open(link);
+}
+
+void SettingsController::OnToggleClick() { PlaySound(kClickSound); }
 
 void SettingsController::Start() {
   if (Homewise::AreServicesInitialized()) {
@@ -148,6 +171,10 @@ void SettingsController::Setup() {
     if (musicVolumeSlider) musicVolumeSlider->SetInteractable(!muted);
   });
   subscriptions_ += settings->OnUserSettingsChanged.Subscribe([this] { RefreshSettings(); });
+  for (const platform::Ref<platform::Toggle>* toggle :
+       {&musicEnabledToggle, &soundEffectsEnabledToggle, &ChatFilterEnabledToggle, &hideLobbyCodesToggle, &vSyncEnabledToggle,
+        &playerLogEnabledToggle, &pinUIToggle, &showCinematicsToggle, &MentionsUseColorToggle, &tutorialTipsEnabledToggle})
+    if (platform::Toggle* t = toggle->Get()) subscriptions_ += t->onClick.Subscribe([this] { OnToggleClick(); });
   subscriptions_ += Services().UserService().LinkCode.OnChanged.Subscribe([this](const std::string& code) { HandleLinkCode(code); });
 
   InitializeDisplayMode();
@@ -542,10 +569,7 @@ void SettingsController::OnToggleFPSClicked() {
   fps.Set(!fps.Data());
 }
 
-void SettingsController::OnHelpButtonClick() {
-  PlayClickSound();
-  platform::device::OpenURL(l10n("GUI_URL_VIEW_HELP"));
-}
+void SettingsController::OnHelpButtonClick() { OnWebLinkButtonClick(WebLinks::Help); }
 
 // ---- chat view
 
@@ -809,7 +833,13 @@ SettingsPopupOpener* AttachSettingsPopup(platform::GameObject& root, platform::B
 }
 
 void SettingsPopupOpener::Update() {
-  if (!IsOpen() && platform::input::CurrentInput().GetKeyDown(platform::input::KeyCode::Escape)) Toggle();
+  if (IsOpen() || !platform::input::CurrentInput().GetKeyDown(platform::input::KeyCode::Escape)) return;
+  // Open patch notes take the Escape first: it closes them, and the next one opens the settings.
+  if (auto* notes = platform::Object::FindObjectOfType<PatchNotesController>(false)) {
+    notes->Close();
+    return;
+  }
+  Toggle();
 }
 
 void SettingsPopupOpener::Toggle(bool shouldShowVideo) {

@@ -19,6 +19,7 @@
 #include "client/home/settings/GameGuideRules.h"
 #include "client/home/settings/SettingsRules.h"
 #include "client/shell/HomeLocalizationService.h"
+#include "client/shell/WebLinks.h"
 #include "client/shell/input/InputLayer.h"
 #include "client/ui/PopupController.h"
 #include "client/ui/UIController.h"
@@ -83,6 +84,16 @@ class SettingsController final : public UIController, public IInputMask, public 
   platform::Ref<CanvasGroupFader> LinkCodeCopiedFader;
   platform::Ref<platform::TextLabel> LinkCodeText;
   platform::Ref<HotKeyPanel> hotKeyPanel;
+
+  // ---- web links: the channels and the bug report, each button with its page. A page without
+  // an address hides its button, and the buttons shown close up into the first places.
+  struct WebLinkButton {
+    const WebLinks::Link* link = nullptr;
+    platform::Ref<platform::GameObject> button;
+  };
+  std::vector<WebLinkButton> webLinkButtons;
+  std::vector<platform::Vector2> webLinkPlaces;
+  platform::Ref<platform::GameObject> helpButtonGO;
 
   // ---- chat view: font, text size, speaker, player mentions, role mentions
   platform::Ref<platform::TextLabel> PreviewText;
@@ -157,6 +168,18 @@ class SettingsController final : public UIController, public IInputMask, public 
   void OnClearPlayerStorageButtonClick();
   void OnToggleFPSClicked();
   void OnHelpButtonClick();
+  // Click sound, then the page in the system browser.
+  void OnWebLinkButtonClick(const WebLinks::Link& link);
+  void OnSocialMediaDiscordButtonClick() { OnWebLinkButtonClick(WebLinks::Discord); }
+  void OnSocialMediaFacebookButtonClick() { OnWebLinkButtonClick(WebLinks::Facebook); }
+  void OnSocialMediaRedditButtonClick() { OnWebLinkButtonClick(WebLinks::Reddit); }
+  void OnSocialMediaTikTokButtonClick() { OnWebLinkButtonClick(WebLinks::TikTok); }
+  void OnSocialMediaYouTubeButtonClick() { OnWebLinkButtonClick(WebLinks::YouTube); }
+  void OnSocialMediaTwitterButtonClick() { OnWebLinkButtonClick(WebLinks::Twitter); }
+  void OnSocialMediaSteamButtonClick() { OnWebLinkButtonClick(WebLinks::Steam); }
+  void OnReportBugButtonClick() { OnWebLinkButtonClick(WebLinks::ReportBug); }
+  // The settings toggles' presses: the click sound.
+  void OnToggleClick();
 
   // ---- chat view handlers
   void OnToggleDropdownClick(DropdownLists::List list);
@@ -181,6 +204,7 @@ class SettingsController final : public UIController, public IInputMask, public 
   void Setup();
   void WriteTitle();
   void ShowRows();
+  void ShowWebLinks();
   void SelectTab(SettingsView view);
   void InitializeDisplayMode();
   void InitializeChatLists();

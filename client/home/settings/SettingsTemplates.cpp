@@ -154,6 +154,32 @@ void BuildGeneralView(SettingsController& c, GameObject& panel, const Layout& l)
   c.qualityText = Label(*c.qualitySlider->gameObject(), "Level", {l.controlSize.x * (0.53f - kSliderTrackX), 0}, {60, 40});
   c.vSyncEnabledToggle = MakeToggle(panel, "VSync", "Vertical sync", {left, y(5)}, l.controlSize);
   c.vSyncEnabledToggle->onValueChanged.AddPersistentListener([&c](bool on) { c.OnVSyncEnabledChanged(on); });
+  // The channels and the bug report, three to a row under the left column (made before the
+  // display list, which opens over them). The popup shows those with an address, closed up.
+  struct WebLinkSpec {
+    const char* name;
+    const char* caption;
+    const WebLinks::Link& link;
+  };
+  const WebLinkSpec webLinks[] = {
+      {"Discord", "Discord", WebLinks::Discord},       {"Facebook", "Facebook", WebLinks::Facebook},
+      {"Reddit", "Reddit", WebLinks::Reddit},          {"TikTok", "TikTok", WebLinks::TikTok},
+      {"YouTube", "YouTube", WebLinks::YouTube},       {"Twitter", "Twitter", WebLinks::Twitter},
+      {"Steam", "Steam", WebLinks::Steam},             {"ReportBug", "Report a bug", WebLinks::ReportBug},
+  };
+  constexpr int kPerRow = 3;
+  const Vector2 linkButton{l.controlSize.x / kPerRow - 8, l.controlSize.y};
+  for (int i = 0; i < static_cast<int>(std::size(webLinks)); ++i) {
+    const float x = left - l.controlSize.x / 2 + (static_cast<float>(i % kPerRow) + 0.5f) * (l.controlSize.x / kPerRow);
+    c.webLinkPlaces.push_back({x, y(7 + i / kPerRow)});
+  }
+  for (size_t i = 0; i < std::size(webLinks); ++i) {
+    const WebLinkSpec& spec = webLinks[i];
+    platform::Button* button = MakeButton(panel, spec.name, spec.caption, c.webLinkPlaces[i], linkButton);
+    const WebLinks::Link* link = &spec.link;
+    button->onClick.AddPersistentListener([&c, link] { c.OnWebLinkButtonClick(*link); });
+    c.webLinkButtons.push_back({link, button->gameObject()});
+  }
   c.displayMode = MakeDropdown(panel, "DisplayMode", "Display", {left, y(6)}, l.controlSize, {"Full screen", "Windowed"},
                                [&c] { c.OnToggleDisplayModeDropdownClick(); },
                                [&c](int32_t value, bool on) { c.OnDisplayModeChosen(value, on); });
@@ -178,7 +204,9 @@ void BuildGeneralView(SettingsController& c, GameObject& panel, const Layout& l)
   const float half = l.controlSize.x * 0.25f;
   c.viewPlayerLogButton = MakeButton(panel, "ViewPlayerLog", "Copy the player log", {right - half, y(6)}, button);
   c.viewPlayerLogButton->onClick.AddPersistentListener([&c] { c.OnViewPlayerLogButtonClicked(); });
-  MakeButton(panel, "Help", "Help", {right + half, y(6)}, button)->onClick.AddPersistentListener([&c] { c.OnHelpButtonClick(); });
+  platform::Button* help = MakeButton(panel, "Help", "Help", {right + half, y(6)}, button);
+  help->onClick.AddPersistentListener([&c] { c.OnHelpButtonClick(); });
+  c.helpButtonGO = help->gameObject();
   MakeButton(panel, "ClearStorage", "Clear stored data", {right - half, y(7)}, button, UiPalette::Warning)
       ->onClick.AddPersistentListener([&c] { c.OnClearPlayerStorageButtonClick(); });
   MakeButton(panel, "ToggleFPS", "Frame rate", {right + half, y(7)}, button)->onClick.AddPersistentListener([&c] {

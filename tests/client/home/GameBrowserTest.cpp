@@ -14,6 +14,10 @@
 #include "platform/core/Templates.h"
 #include "tests/support/ScreenFixture.h"
 
+#include "client/game/GameServices.h"
+#include "client/game/HudMessageService.h"
+#include "client/game/NetworkService.h"
+
 namespace {
 
 using Entry = Home::Data::GameBrowserGameEntry;
@@ -196,6 +200,46 @@ TEST_F(GameBrowserTest, ThePartyLobbysBrowserShowsItsAreaWithTheViewAndOffersOnl
   EXPECT_EQ(party->GetSelectedGameID(), 32);
   party->OnViewChanged(HomeView::DEFAULT);
   EXPECT_FALSE(area.activeSelf());
+}
+
+TEST_F(GameBrowserTest, ALostGameServerOnTheHomeViewSaysWhyAndGivesTheButtonsBack) {
+  std::vector<HudMessage> shown;
+  platform::Subscription hud = GameServices::Instance().HudMessage().OnHudMessageSent.Subscribe(
+      [&](const HudMessage& m) { shown.push_back(m); });
+  NetworkService::DisconnectFromCellInfo lost;
+  lost.disconnectReason = platform::net::DisconnectReason::Timeout;
+  struct Case {
+    const char* name;
+    HomeView view;
+    bool ignoreNext;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"on the home view", HomeView::DEFAULT, false, true},
+      {"in the browser's own view", HomeView::BROWSER, false, false},
+      {"when told to keep quiet", HomeView::DEFAULT, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Service::Home().Interface().View.Set(c.view);
+    User().IgnoreNextDisconnectPopup = c.ignoreNext;
+    browser->DisableButtons();
+    ASSERT_FALSE(browser->CreateButton->interactable());
+    shown.clear();
+    sounds.Clear();
+    GameServices::Instance().Network().OnDisconnected.Raise(lost);
+    EXPECT_EQ(sounds.Played(), c.answered ? std::vector<std::string>{"Audio/UI/Error.wav"} : std::vector<std::string>{});
+    ASSERT_EQ(shown.size(), c.answered ? 1u : 0u);
+    EXPECT_EQ(browser->CreateButton->interactable(), c.answered);
+    EXPECT_EQ(browser->JoinRandomButton->interactable(), c.answered);
+    if (!c.answered) continue;
+    EXPECT_EQ(shown[0].Text, "Timeout");
+    EXPECT_FLOAT_EQ(shown[0].Duration, 8);
+    EXPECT_TRUE(shown[0].Interrupt);
+    EXPECT_FALSE(shown[0].RetainUntilNextMessage);
+    EXPECT_EQ(shown[0].MessageType, HudMessageType::Critical);
+  }
+  User().IgnoreNextDisconnectPopup = false;
 }
 
 }  // namespace

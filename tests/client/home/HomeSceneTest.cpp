@@ -14,6 +14,10 @@
 #include "client/home/HomeInstall.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/shell/ApplicationController.h"
+#include "client/shell/FTUEService.h"
+#include "client/shell/friends/FriendsService.h"
+#include "client/shell/interface/HomeInterfaceService.h"
+#include "foundation/settings/Storage.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/NavigationController.h"
 #include "client/shell/Service.h"
@@ -34,6 +38,7 @@
 #include "tests/support/FinishedStartup.h"
 #include "tests/support/PlaceholderCast.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/TestEnv.h"
 
 namespace {
 
@@ -193,6 +198,64 @@ TEST_F(HomeSceneTest, TheStartWaitsForTheServicesResetsTheModeButtonsAndTakesUpO
     const bool warned = std::find(played.begin(), played.end(), "Audio/UI/Error.wav") != played.end();
     EXPECT_EQ(warned, expected == "name change") << "the name-change warning opens with the error sound";
   }
+}
+
+// The buttons beside the modes: the exit asks and then quits (the friends hear the player leave),
+// the logo cackles, the how-to-play button shows while the player is new and opens nothing it
+// should not, the left column gives way to the browser, and the welcome of a new player shows
+// once, when tips are on, until "No thanks".
+TEST_F(HomeSceneTest, TheExitLogoHowToPlayAndTheWelcomeOfANewPlayer) {
+  testsupport::TempDir dir;
+  Utils::Storage::OpenAt(dir.Path() / "store.db");
+  WaitConditionSeams::SetServiceStartup(&startup);
+  FTUEService& ftue = Service::Home().FTUE();
+  ftue.SetShowTutorialTips(true);
+  Home::Data::UserStats stats;
+  stats.GamesWon = 9;
+  Service::Home().UserService().UserStats.Set(stats);
+  LoadPair(SceneNames::HomeScene);
+  Frame();
+  auto* home = platform::Object::FindObjectOfType<HomeSceneController>(false);
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(home->started());
+  ASSERT_NE(home->newPlayerWelcome.Get(), nullptr);
+  EXPECT_EQ(home->newPlayerWelcome->alpha(), 1) << "a new player is welcomed";
+  EXPECT_TRUE(ftue.HasSeenTutorialTip(TutorialTip::WelcomeNewUser)) << "and only once";
+  EXPECT_TRUE(home->tutorialVideoLeftButton->activeSelf()) << "nine games played: still new";
+  EXPECT_TRUE(home->cauldronLeftButton->activeSelf());
+  home->HandleNoThanks();
+  EXPECT_EQ(home->newPlayerWelcome->alpha(), 0);
+
+  // The browser takes the left side; back home, the column returns, without the welcome.
+  Service::Home().Interface().View.Set(HomeView::BROWSER);
+  EXPECT_FALSE(home->leftButtonColumn->activeSelf());
+  stats.GamesWon = 10;
+  Service::Home().UserService().UserStats.Set(stats);
+  Service::Home().Interface().View.Set(HomeView::DEFAULT);
+  EXPECT_TRUE(home->leftButtonColumn->activeSelf());
+  EXPECT_FALSE(home->tutorialVideoLeftButton->activeSelf()) << "ten games: the guide stays in the settings";
+  EXPECT_EQ(home->newPlayerWelcome->alpha(), 0);
+
+  sounds.Clear();
+  home->HandleClickLogo();
+  EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/Sfx/Cackle.wav"});
+
+  Service::Home().Friends().Init(Service::Home().NetworkService(), &homeLog);
+  int quits = 0;
+  context->QuitApplication = [&] { ++quits; };
+  for (const int32_t answer : {DialogDetails::Button::NO, DialogDetails::Button::YES}) {
+    homeMessages->sent.clear();
+    home->HandleClickExit();
+    auto dialogs = platform::Object::FindObjectsOfType<DialogController>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.front()->details().title.value_or(""), "GUI_SETTINGS_EXIT_TITLE");
+    dialogs.front()->OnButtonActivated.Raise(answer);
+    Frame();
+    const bool yes = answer == DialogDetails::Button::YES;
+    EXPECT_EQ(quits, yes ? 1 : 0);
+    EXPECT_EQ(Count(OutgoingMessageType::SendFriendMessage), yes ? 1u : 0u) << "the friends hear the player go offline";
+  }
+  Utils::Storage::Close();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "foundation/settings/Storage.h"
 #include "foundation/settings/UserSettings.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/EventSystem.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/TestEnv.h"
 
@@ -449,6 +451,64 @@ TEST_F(HotKeyViewTest, ResettingRebuildsTheRowsWithTheDefaultsAndSaysSo) {
   HotKeyListItem* notes = Row(InputService::HotKeyType::NOTES);
   ASSERT_NE(notes, nullptr);
   EXPECT_EQ(notes->hotKeyButtonText->text(), input.GetKeyLabel(InputService::HotKeyType::NOTES, false));
+}
+
+TEST_F(SettingsPopupTest, EveryTogglePressClicksAndSettingAToggleFromCodeDoesNot) {
+  SettingsController* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  const std::vector<platform::Toggle*> toggles = {
+      popup->musicEnabledToggle.Get(),  popup->soundEffectsEnabledToggle.Get(), popup->ChatFilterEnabledToggle.Get(),
+      popup->hideLobbyCodesToggle.Get(), popup->vSyncEnabledToggle.Get(),        popup->playerLogEnabledToggle.Get(),
+      popup->pinUIToggle.Get(),          popup->showCinematicsToggle.Get(),      popup->MentionsUseColorToggle.Get(),
+      popup->tutorialTipsEnabledToggle.Get()};
+  for (platform::Toggle* toggle : toggles) {
+    ASSERT_NE(toggle, nullptr);
+    SCOPED_TRACE(toggle->gameObject()->name());
+    // A toggle of a view not shown is still a toggle the player presses once it shows.
+    for (platform::GameObject* object = toggle->gameObject(); object; object = object->transform()->parent() ? object->transform()->parent()->gameObject() : nullptr)
+      object->SetActive(true);
+    sounds.Clear();
+    toggle->SetIsOn(!toggle->isOn());
+    EXPECT_TRUE(sounds.Played().empty()) << "a refresh or a setter is no press";
+    platform::BaseEventData submit(nullptr);
+    toggle->OnSubmit(submit);
+    EXPECT_EQ(sounds.Played(), std::vector<std::string>{"Audio/UI/ClickSound.wav"});
+  }
+}
+
+TEST_F(SettingsPopupTest, TheChannelButtonsShowOnlyWithAnAddressAndCloseUpAndOpenTheirPage) {
+  const std::filesystem::path config = dir.Path() / "client.cfg";
+  std::ofstream(config) << "Url.Reddit=https://example.org/reddit\nUrl.ReportBug=https://example.org/bugs\n"
+                        << "Url.YouTube=javascript:alert(1)\nUrl.Help=\n";
+  setenv("ZIRE_CLIENT_CONFIG", config.string().c_str(), 1);
+  SettingsController* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  std::vector<std::string> shown;
+  for (const auto& entry : popup->webLinkButtons)
+    if (entry.button->activeSelf()) shown.push_back(std::string(entry.link->configKey));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Url.Reddit", "Url.YouTube", "Url.ReportBug"}))
+      << "an address that is there shows its button, opened or not";
+  EXPECT_FALSE(popup->helpButtonGO->activeSelf()) << "an empty help address hides the help";
+  // The buttons shown take the first places, in order.
+  ASSERT_GE(popup->webLinkPlaces.size(), 3u);
+  size_t place = 0;
+  for (const auto& entry : popup->webLinkButtons) {
+    if (!entry.button->activeSelf()) continue;
+    const platform::Vector2 at = entry.button->GetComponent<platform::RectTransform>()->anchoredPosition();
+    EXPECT_FLOAT_EQ(at.x, popup->webLinkPlaces[place].x);
+    EXPECT_FLOAT_EQ(at.y, popup->webLinkPlaces[place].y);
+    ++place;
+  }
+
+  sounds.Clear();
+  popup->OnReportBugButtonClick();
+  popup->OnSocialMediaRedditButtonClick();
+  popup->OnSocialMediaYouTubeButtonClick();
+  popup->OnSocialMediaDiscordButtonClick();
+  EXPECT_EQ(browser.opened, (std::vector<std::string>{"https://example.org/bugs", "https://example.org/reddit"}))
+      << "no page that is not http or https, and no page without an address";
+  EXPECT_EQ(sounds.Played().size(), 4u) << "each press clicks";
+  unsetenv("ZIRE_CLIENT_CONFIG");
 }
 
 }  // namespace

@@ -368,6 +368,50 @@ TEST_F(WorldScene, ParticleCountsFollowRateBurstsAndLifetimesOnAFixedSeed) {
   EXPECT_EQ(l.quadVertices.size(), 36u);
 }
 
+// Each quality level changes what is drawn: the two lowest draw lit materials flat and take no
+// lights; the particle budget births that share of each system's particles, evenly, and keeps
+// that share of its live maximum; the full levels draw as set.
+TEST_F(WorldScene, TheQualityLevelSetsTheLightingTheLightsAndTheParticleBudget) {
+  const std::vector<QualitySettings::Level> saved = QualitySettings::levels();
+  const int32_t savedLevel = QualitySettings::GetQualityLevel();
+  ASSERT_EQ(QualitySettings::names(), (std::vector<std::string>{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"}));
+  auto lit = std::make_shared<Material>("Wall", MaterialKind::Lit);
+  MakeBox("Wall", {0, 0, 0})->SetSharedMaterial(lit);
+  for (int i = 0; i < 6; ++i) GameObject::Create("Lamp" + std::to_string(i)).AddComponent<Light>();
+  GameObject& go = GameObject::Create("Sparks");
+  auto* p = go.AddComponent<ParticleSystem>();
+  p->Stop(true);
+  p->SetMaxParticles(40);
+  struct Case {
+    int32_t level;
+    bool lit;
+    size_t lights;
+    int32_t born;  // of 20 asked for
+    int32_t cap;   // of 40
+  };
+  const Case cases[] = {{0, false, 0, 0, 0}, {1, false, 0, 5, 10}, {2, true, 4, 10, 20}, {3, true, 6, 20, 40}, {5, true, 6, 20, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    ASSERT_TRUE(QualitySettings::SetQualityLevel(c.level));
+    p->Stop(true);
+    p->Play();
+    p->Emit(20);
+    EXPECT_EQ(p->particleCount(), c.born);
+    EXPECT_EQ(p->budgetedMaxParticles(), c.cap);
+    p->Emit(100);
+    EXPECT_EQ(p->particleCount(), c.cap) << "never past the level's share of the maximum";
+    const WorldDrawList& l = Build().at(0);
+    ASSERT_EQ(l.opaque.size(), 1u);
+    EXPECT_EQ(l.opaque[0].lit, c.lit);
+    EXPECT_EQ(l.lights.size(), c.lights);
+    EXPECT_EQ(l.transparent.size(), c.cap > 0 ? 1u : 0u) << "no particle effect at all on the lowest level";
+  }
+  QualitySettings::SetUnlit(true);
+  EXPECT_TRUE(QualitySettings::unlit()) << "the launch switch holds on any level";
+  QualitySettings::SetUnlit(false);
+  QualitySettings::SetQualityLevel(savedLevel);
+}
+
 TEST_F(WorldScene, TheNullRendererCountsATownSizedScene) {
   // Sixteen houses of five boxes with two materials each, fifteen characters, one fire.
   auto trim = std::make_shared<Material>("Trim", MaterialKind::Lit);
@@ -431,6 +475,7 @@ TEST(MeshShapes, BadIndicesAreRefusedAndTheOldDataKept) {
 
 TEST(QualityLevels, LevelsAreNamedAndOutOfRangeIsRefused) {
   testsupport::PlatformLogCapture logs;
+  const std::vector<QualitySettings::Level> saved = QualitySettings::levels();
   QualitySettings::SetNames({"Low", "Medium", "High"});
   EXPECT_EQ(QualitySettings::levelCount(), 3);
   EXPECT_TRUE(QualitySettings::SetQualityLevel(0));
@@ -441,6 +486,7 @@ TEST(QualityLevels, LevelsAreNamedAndOutOfRangeIsRefused) {
   QualitySettings::ApplyLaunchArguments(4, args);
   EXPECT_TRUE(QualitySettings::unlit());
   QualitySettings::SetUnlit(false);
+  QualitySettings::SetLevels(saved);
 }
 
 }  // namespace

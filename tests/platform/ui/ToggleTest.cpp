@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
 #include "tests/platform/ui/WidgetScene.h"
 
@@ -103,6 +104,31 @@ TEST_F(ToggleFixture, ClicksThroughTheEventSystemFlipAndASubclassRunsItsOwnEvent
   a.SetInteractable(false);
   Click({25, 25});
   EXPECT_TRUE(events.empty()) << "a toggle that is not interactable ignores clicks";
+}
+
+TEST_F(ToggleFixture, ThePlayersPressesRaiseTheClickEventAndCodeThatSetsTheValueDoesNot) {
+  Toggle& a = Member("A", 0, true);
+  Toggle& b = Member("B", 60, false);
+  int clicks = 0;
+  a.onClick.AddListener([&] { events.push_back("A clicked"), ++clicks; });
+  b.onClick.AddListener([&] { events.push_back("B clicked"), ++clicks; });
+  Frame();
+
+  Click({85, 25});
+  EXPECT_EQ(events, (std::vector<std::string>{"A off", "B on", "B clicked"})) << "after the value, as a sound follows the choice";
+  events.clear();
+  Click({85, 25});
+  EXPECT_EQ(events, (std::vector<std::string>{"B clicked"})) << "a press the group refuses is still a press";
+  events.clear();
+  a.SetIsOn(true);
+  b.SetIsOnWithoutNotify(true);
+  EXPECT_EQ(clicks, 2) << "setting the value from code is no press";
+  platform::BaseEventData submit(nullptr);
+  b.OnSubmit(submit);
+  EXPECT_EQ(clicks, 3) << "submit is a press";
+  b.SetInteractable(false);
+  Click({85, 25});
+  EXPECT_EQ(clicks, 3) << "a toggle that is not interactable takes no press";
 }
 
 TEST_F(ToggleFixture, CheckMarkShowsOnlyWhileOnAndTheGroupStartsWithOneOn) {
