@@ -302,10 +302,17 @@ void Throughput(benchmark::State& state) {
   constexpr int kBurst = 256;
   const std::vector<uint8_t> payload(static_cast<size_t>(state.range(0)), 0xA5);
   const Counts counts(link);
+  // How a burst's time splits: the sends, the flush, then the wait for the server.
+  std::chrono::steady_clock::duration sending{}, flushing{};
   for (auto _ : state) {
     const uint64_t target = link.ServerReceived() + kBurst;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kBurst; ++i) link.Send(payload);
+    const auto mid = std::chrono::steady_clock::now();
     link.Flush();
+    const auto flushed = std::chrono::steady_clock::now();
+    sending += flushed - start;
+    flushing += flushed - mid;
     if (!link.PumpUntil([&] { return link.ServerReceived() >= target; })) {
       state.SkipWithError("burst lost");
       return;
@@ -314,6 +321,12 @@ void Throughput(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kBurst * state.range(0));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kBurst);
   counts.Report(state, link, kBurst);
+  const auto perBurst = [&](std::chrono::steady_clock::duration total) {
+    return std::chrono::duration<double, std::micro>(total).count() /
+           static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  };
+  state.counters["send_us"] = perBurst(sending);  // the sends and the flush
+  state.counters["flush_us"] = perBurst(flushing);
 }
 
 using Adapter = Link<Sends::Held, Pollers::ThreadPerSide>;

@@ -281,16 +281,18 @@ class NetCore : public std::enable_shared_from_this<NetCore> {
         return;
       }
       case HostEvent::Kind::Error:
-        listener_->OnNetworkError(event.endPoint, event.errorCode);
+        listener_->OnNetworkError(event.origin ? event.origin->endPoint : NetEndPoint{}, event.errorCode);
         return;
       case HostEvent::Kind::Request: {
-        ConnectionRequest request(weak_from_this(), event.peerId, event.endPoint,
+        if (!event.origin) return;  // every request names its peer
+        const NetEndPoint& from = event.origin->endPoint;
+        ConnectionRequest request(weak_from_this(), event.peerId, from,
                                   PacketReader(event.data ? std::move(event.data) : EmptyBytes()));
-        request.counters_ = std::move(event.counters);
+        request.counters_ = std::move(event.origin->counters);
         listener_->OnConnectionRequest(request);
         if (!running_) return;
         if (!request.IsAnswered()) {
-          Log(LogLevel::Warning, "a connection request from " + event.endPoint.ToString() +
+          Log(LogLevel::Warning, "a connection request from " + from.ToString() +
                                      " was left unanswered and is rejected");
           request.Reject();
         }

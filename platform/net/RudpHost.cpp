@@ -122,6 +122,11 @@ class ReceiveBlocks {
     for (Block*& block : slots_) Orphan(block);
   }
 
+  // Starts the turn at the first slot again. For a reader whose earlier packets have all been
+  // handed over and read: their blocks are free again, unless kept, and still in the cache,
+  // where a whole round of slots later they would have to come from memory.
+  void Rewind() { next_ = 0; }
+
   std::shared_ptr<const std::vector<uint8_t>> Copy(const uint8_t* bytes, size_t length) {
     for (size_t tried = 0;; ++tried) {
       Block*& slot = slots_[next_];
@@ -278,6 +283,17 @@ struct RudpHost::Impl {
   Record* Find(uint64_t id) {
     const auto it = records.find(id);
     return it == records.end() ? nullptr : it->second.get();
+  }
+  // The record of the latest send, so a burst to one peer looks it up once; forgotten with
+  // every record that goes (see Forget).
+  Record* lastSendRecord = nullptr;
+  Record* FindForSend(uint64_t id) {
+    if (lastSendRecord == nullptr || lastSendRecord->id != id) lastSendRecord = Find(id);
+    return lastSendRecord;
+  }
+  void Forget(uint64_t id) {
+    lastSendRecord = nullptr;
+    records.erase(id);
   }
   static Record* RecordOf(const ENetPeer* peer) { return peer ? static_cast<Record*>(peer->data) : nullptr; }
   void ApplyTimeouts(ENetPeer* peer) const;
@@ -613,6 +629,9 @@ bool RudpHost::Impl::TryServe(bool receive) {
   RudpHost::Impl* const outer = std::exchange(tlsHost, this);
   ProcessCommands();
   if (receive && !Full()) {
+    // The caller's earlier polls are over and nothing waits for it, so the blocks of what it
+    // read last are back in the pool (see ReceiveBlocks::Rewind).
+    if (outbox.empty() && !mailbox.EventsWaiting()) receiveBlocks.Rewind();
     Service();
     callerReads.fetch_add(1, std::memory_order_relaxed);
   } else {
@@ -702,11 +721,12 @@ void RudpHost::Impl::Connect(Command& command) {
   record->counters = command.counters ? command.counters : std::make_shared<PeerCounters>();
   ApplyTimeouts(peer);
   peer->data = record.get();
+  lastSendRecord = nullptr;
   records[record->id] = std::move(record);
 }
 
 void RudpHost::Impl::Send(uint64_t peerId, uint8_t channel, PacketHandle packet) {
-  Record* record = Find(peerId);
+  Record* record = FindForSend(peerId);
   // A peer that went away meanwhile: its disconnect event is on its way.
   if (record == nullptr || record->phase != Phase::Connected || record->localDisconnect) return;
   const size_t size = packet ? packet->dataLength : 0;
@@ -836,6 +856,7 @@ void RudpHost::Impl::HandleConnect(const ENetEvent& event) {
   ApplyTimeouts(event.peer);
   KeepSendingSequenced(event.peer);
   event.peer->data = record.get();
+  lastSendRecord = nullptr;
   records[record->id] = std::move(record);
 }
 
@@ -865,9 +886,8 @@ void RudpHost::Impl::HandleControl(Record& record, const uint8_t* bytes, size_t 
         HostEvent event;
         event.kind = HostEvent::Kind::Request;
         event.peerId = record.id;
-        event.endPoint = record.endPoint;
         event.data = std::move(payload);
-        event.counters = record.counters;
+        event.origin = std::make_unique<HostEvent::Origin>(HostEvent::Origin{record.endPoint, record.counters});
         Emit(std::move(event));
       }
       return;
@@ -977,7 +997,7 @@ void RudpHost::Impl::Finish(Record& record, DisconnectReason reason) {
     Emit(std::move(event));
   }
   if (record.peer != nullptr && record.peer->data == &record) record.peer->data = nullptr;
-  records.erase(record.id);
+  Forget(record.id);
 }
 
 void RudpHost::Impl::CheckDeadlines() {
@@ -1038,8 +1058,8 @@ void RudpHost::Impl::ReportSocketError(int code) {
   Log(LogLevel::Warning, "socket error " + SocketErrorName(code) + " on " + localEndPoint.ToString());
   HostEvent event;
   event.kind = HostEvent::Kind::Error;
-  event.endPoint = localEndPoint;
   event.errorCode = code;
+  event.origin = std::make_unique<HostEvent::Origin>(HostEvent::Origin{localEndPoint, nullptr});
   Emit(std::move(event));
 }
 
@@ -1055,7 +1075,7 @@ void RudpHost::Impl::CloseAll() {
   auto forget = [this](uint64_t id) {
     if (Record* record = Find(id)) {
       if (record->peer->data == record) record->peer->data = nullptr;
-      records.erase(id);
+      Forget(id);
     }
   };
   for (const uint64_t id : gone) forget(id);
@@ -1083,6 +1103,7 @@ void RudpHost::Impl::CloseAll() {
     enet_peer_disconnect_now(record->peer, kCodeRemoteClose);
     record->peer->data = nullptr;
   }
+  lastSendRecord = nullptr;
   records.clear();
   enet_host_flush(host);
 }

@@ -61,14 +61,19 @@ struct Command {
 // From the network thread (or from the caller's own failed connects) to PollEvents.
 struct HostEvent {
   enum class Kind : uint8_t { Connected, Disconnected, Receive, Error, Request };
+  // What only a request or an error carries, apart, so the data events of a burst stay small:
+  // each is made in place on the network thread and walked again by the poll.
+  struct Origin {
+    NetEndPoint endPoint;                     // Request: the peer; Error: the local socket
+    std::shared_ptr<PeerCounters> counters;  // Request: the new peer's counters
+  };
   Kind kind = Kind::Receive;
-  uint64_t peerId = 0;
-  NetEndPoint endPoint;
+  uint8_t channel = 0;
   DisconnectReason reason = DisconnectReason::ConnectionFailed;
   int errorCode = 0;
-  uint8_t channel = 0;
+  uint64_t peerId = 0;
   std::shared_ptr<const std::vector<uint8_t>> data;  // none when nothing came
-  std::shared_ptr<PeerCounters> counters;            // Request: the new peer's counters
+  std::unique_ptr<Origin> origin;                    // Request and Error only
 
   static HostEvent Disconnected(uint64_t peerId, DisconnectReason reason) {
     HostEvent event;
@@ -105,6 +110,8 @@ class Mailbox {
   // Puts events taken but not delivered back in front of any that came since.
   void ReturnEvents(std::vector<HostEvent> events);
   void ClearEvents();
+  // Events wait for the caller; any thread, seen without the lock like CommandsWaiting.
+  bool EventsWaiting() const { return queuedBytes_.load(std::memory_order_relaxed) != 0; }
   // The events waiting for the caller hold NetManager::MaxQueuedBytes or more; any thread.
   bool Full(size_t extra = 0) const {
     return queuedBytes_.load(std::memory_order_relaxed) + extra >= NetManager::MaxQueuedBytes;
