@@ -22,8 +22,8 @@ class TownWindowFixture : public RendererWindowTest {
   static Rgb RgbOf(const platform::render::FrameImage& image, platform::Vector3 screenPoint) {
     return RgbAt(image, static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));
   }
-  // The first skin's placeholder red, and the placeholder house's pale wall.
-  static bool IsRed(Rgb c) { return c.r > 180 && c.g < 110 && c.b < 110; }
+  // The first skin's red coat under the figures' light, and the placeholder house's pale wall.
+  static bool IsRed(Rgb c) { return c.r > 60 && c.r > c.g * 1.6 && c.r > c.b * 1.6; }
   static bool IsSkinRed(const platform::render::FrameImage& image, platform::Vector3 at) { return IsRed(RgbOf(image, at)); }
   static bool IsHouseWall(Rgb c) { return c.r > 190 && c.g > 180 && c.b > 140 && c.b < 200; }
   // The first wallpaper's warm beige.
