@@ -4,6 +4,7 @@
 
 #include "client/game/GameServices.h"
 #include "client/world/art/FigureArt.h"
+#include "client/world/cast/CastSilhouettes.h"
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/layers/Layers.h"
@@ -150,10 +151,12 @@ platform::GameObject* AnimationWrapper::CreatePetModel(int32_t petId, platform::
 platform::GameObject* AnimationWrapper::CreateSilhoutte(int32_t silhouetteId, platform::Transform* parent, int layer,
                                                          bool shouldUseLayering, bool /*uniqueMaterialInstance*/) {
   if (!parent) return nullptr;
-  // A role's silhouette is the cast's figure in the colour of the role's faction.
-  auto& silhouette = platform::GameObject::Create("Silhouette " + std::to_string(silhouetteId), *parent);
-  if (dynamic_cast<const platform::RectTransform*>(parent)) silhouette.AddComponent<platform::RectTransform>();
-  BuildSilhouetteFigure(silhouette, static_cast<Role>(silhouetteId));
+  // A role's silhouette is the cast's: by default its figure in the colour of the role's faction.
+  const std::optional<std::string> key = CastSilhouettes::Shipped().SilhouetteTemplate(silhouetteId);
+  platform::GameObject* made = key ? Instantiate(*key, parent) : nullptr;
+  if (!made) return nullptr;
+  platform::GameObject& silhouette = *made;
+  silhouette.SetName("Silhouette " + std::to_string(silhouetteId));
   ExtensionMethods::SetLayerRecursive(silhouette, Layers::DefaultLayer);
   ShowOnCanvas(silhouette, *parent);
   if (!shouldUseLayering) return &silhouette;

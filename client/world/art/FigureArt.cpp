@@ -10,7 +10,6 @@
 #include "client/shell/ClientRoleExtensions.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/FigureSize.h"
-#include "rules/roles/RoleExtensions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -92,13 +91,22 @@ void Piece(FigureRig& rig, platform::Transform& parent, const char* name, ShapeK
   rig.parts.push_back({renderer, part});
 }
 
+// The tint carrier: a sprite renderer with no picture (it draws nothing) whose colour tints the
+// figure.
+platform::render::SpriteRenderer* AddTintCarrier(FigureRig& rig, platform::Transform& root) {
+  auto& carrier = platform::GameObject::Create("Sprite", root);
+  auto* renderer = carrier.AddComponent<platform::render::SpriteRenderer>();
+  rig.tintCarrier = renderer;
+  return renderer;
+}
+
 // The parameters the character's animations set; the rig reads "isRunning".
 platform::Animator& AddFigureAnimator(platform::GameObject& root) {
   if (auto* existing = root.GetComponent<platform::Animator>()) return *existing;
   static const std::shared_ptr<const platform::AnimatorController> controller =
       [] {
         AnimatorControllerBuilder builder("Figure");
-        builder.Bool("isRunning");
+        builder.Bool("isRunning").Int("State");
         for (const char* trigger : {"Kill", "Death", "Dead", "BurningKill", "Victory", "BodyReport", "Hanging", "OnTrial"})
           builder.Trigger(trigger);
         return builder.State("Idle").State("GhostIdle").Build();
@@ -142,6 +150,7 @@ FigureRig& BuildPersonFigure(platform::GameObject& root) {
   auto* rig = root.AddComponent<FigureRig>();
   rig->kind = FigureRig::Kind::Person;
   AddFigureAnimator(root);
+  AddTintCarrier(*rig, *root.transform());
   using P = FigureRig::Part;
   platform::Transform& body = Pivot(*root.transform(), "Figure", {});
   rig->body = &body;
@@ -157,13 +166,13 @@ FigureRig& BuildPersonFigure(platform::GameObject& root) {
   // The torso breathes and leans from the waist; the head and arms go with it.
   platform::Transform& torso = Pivot(body, "Torso", {0, hip - 0.1f, 0});
   rig->torso = &torso;
-  Piece(*rig, torso, "Coat", {Shape::Box, {1.36f, 2.0f, 0.84f}}, {0, 1.1f, 0}, P::Coat);
-  Piece(*rig, torso, "Shoulders", {Shape::Capsule, {0.42f, 1.7f, 0}}, {0, 1.98f, 0}, P::Coat, {0, 0, 90});
+  Piece(*rig, torso, "Coat", {Shape::Box, {1.28f, 2.0f, 0.84f}}, {0, 1.1f, 0}, P::Coat);
+  Piece(*rig, torso, "Shoulders", {Shape::Capsule, {0.4f, 1.56f, 0}}, {0, 1.98f, 0}, P::Coat, {0, 0, 90});
   Piece(*rig, torso, "Neck", {Shape::Cylinder, {0.22f, 0.4f, 0}}, {0, 2.3f, 0}, P::Skin);
   for (int side = -1; side <= 1; side += 2) {
-    platform::Transform& arm = Pivot(torso, side < 0 ? "LeftArm" : "RightArm", {0.86f * static_cast<float>(side), 1.95f, 0});
-    Piece(*rig, arm, "Sleeve", {Shape::Capsule, {0.22f, 1.75f, 0}}, {0, -0.78f, 0}, P::Coat);
-    Piece(*rig, arm, "Hand", {Shape::Sphere, {0.23f, 0, 0}}, {0, -1.62f, 0}, P::Skin);
+    platform::Transform& arm = Pivot(torso, side < 0 ? "LeftArm" : "RightArm", {0.78f * static_cast<float>(side), 1.95f, 0});
+    Piece(*rig, arm, "Sleeve", {Shape::Capsule, {0.2f, 1.75f, 0}}, {0, -0.78f, 0}, P::Coat);
+    Piece(*rig, arm, "Hand", {Shape::Sphere, {0.21f, 0, 0}}, {0, -1.62f, 0}, P::Skin);
     (side < 0 ? rig->leftArm : rig->rightArm) = &arm;
   }
   platform::Transform& head = Pivot(torso, "Head", {0, 2.85f, 0});
@@ -180,6 +189,7 @@ FigureRig& BuildAnimalFigure(platform::GameObject& root) {
   auto* rig = root.AddComponent<FigureRig>();
   rig->kind = FigureRig::Kind::Animal;
   AddFigureAnimator(root);
+  AddTintCarrier(*rig, *root.transform());
   using P = FigureRig::Part;
   platform::Transform& body = Pivot(*root.transform(), "Figure", {});
   rig->body = &body;
@@ -216,21 +226,20 @@ FigureRig& BuildAnimalFigure(platform::GameObject& root) {
   return *rig;
 }
 
-Color FactionColorOf(Role role) {
-  const std::string_view hex = ClientRoleExtensions::GetFactionColor(RoleExtensions::GetFaction(role));
+Color FactionColorOf(FactionType faction) {
+  const std::string_view hex = ClientRoleExtensions::GetFactionColor(faction);
   unsigned value = 0xA9A9A9;
   if (hex.size() == 7 && hex[0] == '#') value = static_cast<unsigned>(std::strtoul(std::string(hex.substr(1)).c_str(), nullptr, 16));
   return Rgb(static_cast<int>(value >> 16 & 0xff), static_cast<int>(value >> 8 & 0xff), static_cast<int>(value & 0xff));
 }
 
-FigureRig& BuildSilhouetteFigure(platform::GameObject& root, Role role) {
+FigureRig& BuildSilhouetteFigure(platform::GameObject& root, FactionType faction) {
   FigureRig& rig = BuildPersonFigure(root);
   FigureLook look;
   // The town wears short hair, the coven long, every other faction a hat.
-  const FactionType faction = RoleExtensions::GetFaction(role);
   look.hairStyle = faction == FactionType::ZERA ? 0 : faction == FactionType::COVEN ? 1 : 2;
   rig.Dress(look);
-  rig.SetSilhouette(FactionColorOf(role));
+  rig.SetSilhouette(FactionColorOf(faction));
   return rig;
 }
 
@@ -270,11 +279,17 @@ void FigureRig::SetSilhouette(Color color) {
 }
 
 void FigureRig::SetTint(Color tint) {
-  if (tint == tint_) return;
   tint_ = tint;
+  ApplyTint();
+}
+
+void FigureRig::ApplyTint() {
+  const Color carried = tintCarrier ? tintCarrier->color() : Color::White();
+  const Color tint{tint_.r * carried.r, tint_.g * carried.g, tint_.b * carried.b, tint_.a * carried.a};
+  if (tint == applied_) return;
+  applied_ = tint;
   platform::render::MaterialPropertyBlock block;
-  const bool white = tint == Color::White();
-  if (!white) block.SetColor("_Tint", tint);
+  if (!(tint == Color::White())) block.SetColor("_Tint", tint);
   for (auto& p : parts)
     if (auto* r = p.renderer.Get()) r->SetPropertyBlock(block);
 }
@@ -316,7 +331,7 @@ void FigureRig::CopyLookTo(FigureRig& other) const {
   other.silhouette_ = silhouette_;
   other.silhouetteColor_ = silhouetteColor_;
   other.ApplyColours();
-  other.SetTint(tint_);
+  other.SetTint(applied_);
   if (lying_) other.LieDown();
 }
 
@@ -345,6 +360,7 @@ void FigureRig::LateUpdate() { Animate(static_cast<float>(platform::Engine::Curr
 
 void FigureRig::Animate(float deltaTime) {
   if (!started_) Start();
+  ApplyTint();
   platform::Transform* b = body.Get();
   if (!b || lying_) return;
   const float dt = std::clamp(deltaTime, 0.0f, 0.25f);
@@ -428,7 +444,9 @@ void FigureFallbackLight::Update() {
   if (!own) return;
   bool other = false;
   for (const platform::render::Light* l : platform::render::Light::AllEnabled())
-    if (l != own && l->type() == platform::render::LightType::Directional && l->isActiveAndEnabled()) other = true;
+    if (l != own && l->type() == platform::render::LightType::Directional && l->isActiveAndEnabled() &&
+        (l->cullingMask() & ~platform::render::LayerMask::Bit(FigurePortrait::kStageLayer)) != 0)
+      other = true;
   if (own->enabled() == other) own->SetEnabled(!other);
 }
 
@@ -450,7 +468,6 @@ FigurePortrait* FigurePortrait::Show(platform::GameObject& figure, platform::Vec
   if (!source) return nullptr;
   auto& holder = platform::GameObject::Create("FigurePortrait", *figure.transform());
   auto* portrait = holder.AddComponent<FigurePortrait>();
-  portrait->source_ = source;
   // The figure on the canvas draws nothing itself.
   for (auto& p : source->parts)
     if (auto* r = p.renderer.Get()) r->SetEnabled(false);
@@ -482,13 +499,20 @@ FigurePortrait* FigurePortrait::Show(platform::GameObject& figure, platform::Vec
   const int pixelsHigh = std::clamp(static_cast<int>(frameSize.y), 16, 1024);
   auto picture = std::make_shared<platform::UiTexture>(platform::UiTexture::RenderTarget(pixelsWide, pixelsHigh));
   camera->SetTargetTexture(picture);
-  auto& lightObject = platform::GameObject::Create("FigureLight", *stage.transform());
-  lightObject.transform()->SetLocalRotation(platform::Quaternion::Euler(40, 150, 0));
-  auto* light = lightObject.AddComponent<platform::render::Light>();
-  light->SetType(platform::render::LightType::Directional);
-  light->SetColor({1, 0.97f, 0.92f, 1});
-  light->SetIntensity(0.8f);
-  light->SetCullingMask(platform::render::LayerMask::Bit(kStageLayer));
+  // One light for every stage (each would light all of them): made with the first portrait,
+  // it stays with the scene.
+  static platform::Ref<platform::render::Light> stageLight;
+  if (!stageLight) {
+    auto& lightObject = platform::GameObject::Create("FigureStageLight");
+    lightObject.transform()->SetLocalRotation(platform::Quaternion::Euler(40, 150, 0));
+    lightObject.SetLayer(kStageLayer);
+    auto* light = lightObject.AddComponent<platform::render::Light>();
+    light->SetType(platform::render::LightType::Directional);
+    light->SetColor({1, 0.97f, 0.92f, 1});
+    light->SetIntensity(0.7f);
+    light->SetCullingMask(platform::render::LayerMask::Bit(kStageLayer));
+    stageLight = light;
+  }
   SetLayerRecursively(stage, kStageLayer);
 
   auto* rect = holder.AddComponent<platform::RectTransform>();
@@ -497,12 +521,6 @@ FigurePortrait* FigurePortrait::Show(platform::GameObject& figure, platform::Vec
   image->SetTexture(picture);
   image->SetRaycastTarget(false);
   return portrait;
-}
-
-void FigurePortrait::LateUpdate() {
-  FigureRig* source = source_.Get();
-  FigureRig* copy = copy_.Get();
-  if (source && copy && !(source->tint() == copy->tint())) copy->SetTint(source->tint());
 }
 
 void FigurePortrait::OnDestroy() {

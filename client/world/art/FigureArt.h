@@ -23,6 +23,7 @@ class Transform;
 namespace render {
 class Material;
 class MeshRenderer;
+class SpriteRenderer;
 }  // namespace render
 }  // namespace platform
 
@@ -56,9 +57,14 @@ class FigureRig final : public platform::Component {
   bool isGhost() const { return ghost_; }
   // One flat colour (unlit), the figure's shape only: the role's silhouette.
   void SetSilhouette(platform::Color color);
-  // A tint multiplied over every part (the trial's highlight, a cinematic's fade).
+  bool isSilhouette() const { return silhouette_; }
+  platform::Color silhouetteColor() const { return silhouetteColor_; }
+  // A tint multiplied over every part (the trial's highlight, a cinematic's fade): the one set
+  // here times the colour of the tint carrier, a sprite renderer without a picture that stands
+  // where a flat figure's sprite stood, so whatever tints a character's sprite tints the figure.
   void SetTint(platform::Color tint);
-  platform::Color tint() const { return tint_; }
+  platform::Color tint() const { return applied_; }
+  platform::Ref<platform::render::SpriteRenderer> tintCarrier;
   // On its back on the ground, head away from the camera, limbs still.
   void LieDown();
   bool lying() const { return lying_; }
@@ -89,10 +95,12 @@ class FigureRig final : public platform::Component {
 
  private:
   void ApplyColours();
+  // Applies own tint times the carrier's when that differs from what the parts show.
+  void ApplyTint();
 
   FigureLook look_{};
   bool dressed_ = false, ghost_ = false, silhouette_ = false, lying_ = false, started_ = false;
-  platform::Color silhouetteColor_{}, tint_ = platform::Color::White();
+  platform::Color silhouetteColor_{}, tint_ = platform::Color::White(), applied_ = platform::Color::White();
   platform::Ref<platform::Animator> animator_;
   platform::Vector3 lastPosition_{};
   float walk_ = 0, phase_ = 0, breath_ = 0, heading_ = 0, speed_ = 0;
@@ -106,9 +114,9 @@ FigureRig& BuildAnimalFigure(platform::GameObject& root);
 // A role's silhouette: a person's shape in one flat colour, the role's faction's, with the
 // faction's own outline on the head (short hair, long hair or a hat), so that every faction
 // reads apart from the others by shape or colour.
-FigureRig& BuildSilhouetteFigure(platform::GameObject& root, Role role);
-// The colour of a role's faction, as its name is written.
-platform::Color FactionColorOf(Role role);
+FigureRig& BuildSilhouetteFigure(platform::GameObject& root, FactionType faction);
+// The colour of a faction, as its names are written.
+platform::Color FactionColorOf(FactionType faction);
 
 // Lights the figures while their scene has no sun of its own: a soft directional light from
 // the camera's upper left that switches itself off whenever another directional light is on.
@@ -122,8 +130,9 @@ class FigureFallbackLight final : public platform::Component {
 // Shows a figure on a canvas. A figure's meshes draw in the world, not in the interface, so a
 // copy of it stands on a stage of its own far below the town, on the stage layer; a camera of
 // its own draws the copy into a texture and a raw image filling `frame` shows that texture.
-// The figure itself is hidden (its parts go to the hidden layer). Everything made goes with the
-// portrait's object (a child of the figure).
+// The figure itself draws nothing more. A tint of the figure on the canvas is the picture's
+// colour (the raw image is the figure's graphic). Everything made goes with the portrait's
+// object (a child of the figure).
 class FigurePortrait final : public platform::Component {
  public:
   // The render layer of the stages; no town camera draws it (they are far off besides).
@@ -134,10 +143,8 @@ class FigurePortrait final : public platform::Component {
   platform::GameObject* stage() const { return stage_.Get(); }
   FigureRig* copy() const { return copy_.Get(); }
   void OnDestroy() override;
-  // Keeps the copy dressed as the figure (a tint may change while a cinematic plays).
-  void LateUpdate() override;
 
  private:
   platform::Ref<platform::GameObject> stage_;
-  platform::Ref<FigureRig> copy_, source_;
+  platform::Ref<FigureRig> copy_;
 };

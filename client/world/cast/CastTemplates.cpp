@@ -2,6 +2,7 @@
 // look of the skin it is made for (DressCharacterModel).
 
 #include "client/world/art/FigureArt.h"
+#include "client/world/cast/CastSilhouettes.h"
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterModel.h"
 #include "platform/core/GameObject.h"
@@ -13,10 +14,14 @@ namespace {
 // object's origin, facing the camera until it walks. It is drawn smaller than the body's
 // capsule, which only keeps the walking player off walls and doors.
 void BuildTownsfolk(platform::GameObject& root) {
-  root.AddComponent<CharacterModel>();
-  BuildPersonFigure(root);
+  auto* model = root.AddComponent<CharacterModel>();
+  // Its tint carrier stands where a flat figure's sprite would: tinting it tints the figure.
+  model->Character = BuildPersonFigure(root).tintCarrier;
 }
 
 }  // namespace
 
-void RegisterCastTemplates() { platform::Templates::Register("Characters/TownsfolkPlaceholder", BuildTownsfolk); }
+void RegisterCastTemplates() {
+  platform::Templates::Register("Characters/TownsfolkPlaceholder", BuildTownsfolk);
+  RegisterSilhouetteTemplates();
+}

@@ -6,6 +6,7 @@
 #include "client/game/CameraService.h"
 #include "client/world/TownServices.h"
 #include "client/world/art/FigureArt.h"
+#include "client/world/cast/CastSilhouettes.h"
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/HxmCharacter.h"
@@ -341,10 +342,14 @@ void CastWorld::HandleSilhouetteAvatar(const SilhouetteAvatarObservation& observ
       }
       return;
     }
-    auto& object = platform::GameObject::Create("Silhouette_" + std::to_string(data.guid));
-    object.AddComponent<PlayerSilhouetteModel>()->role = data.silhouetteRole;
-    // A ghost walks as its role's silhouette, pale and see-through.
-    BuildSilhouetteFigure(object, data.silhouetteRole).SetGhost(true);
+    // A ghost walks as its role's silhouette from the cast catalog, pale and see-through.
+    const std::optional<std::string> key = CastSilhouettes::Shipped().PlayerSilhouetteTemplate(data.silhouetteRole);
+    platform::GameObject* made = key && platform::Templates::IsRegistered(*key) ? platform::Templates::Instantiate(*key) : nullptr;
+    if (!made) return;
+    platform::GameObject& object = *made;
+    object.SetName("Silhouette_" + std::to_string(data.guid));
+    object.GetOrAddComponent<PlayerSilhouetteModel>()->role = data.silhouetteRole;
+    if (auto* figure = object.GetComponent<FigureRig>()) figure->SetGhost(true);
     object.transform()->SetPosition(town::ToVector(data.location));
     if (data.isMe) {
       AddInputBody(object);
