@@ -15,6 +15,9 @@
 #include "client/world/houses/Houses.h"
 #include "client/world/layers/Layers.h"
 #include "client/world/movement/ICharacterMovement.h"
+#include "client/world/presentation/CharacterAnimationController.h"
+#include "client/world/cast/CharacterZoning.h"
+#include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
 #include "platform/render/WorldFrame.h"
 #include "platform/render/WorldRenderers.h"
@@ -140,10 +143,7 @@ class TownDayWindowTest : public FigureWindowTest {
 TEST_F(TownDayWindowTest, FifteenFiguresWalkTheTownAtDay) {
   worldtest::WorldScene town;
   UseSkins(town, 15);
-  auto& houseTemplate = HouseSpotSlot::HouseTemplate();
-  const auto savedTemplate = houseTemplate;
-  houseTemplate = [](int32_t) { return std::string(kHousePlaceholder); };
-  town.Phase(GamePhase::LOBBY);
+  town.Phase(GamePhase::PLAY, PlayPhase::DISCUSSION);
   town.Me(0);
   GameObject& cameraObject = GameObject::Create("Main Camera");
   cameraObject.transform()->SetPosition({0, 26, 52});
@@ -159,28 +159,22 @@ TEST_F(TownDayWindowTest, FifteenFiguresWalkTheTownAtDay) {
   sunObject.AddComponent<render::Light>()->SetColor({1, 0.96f, 0.88f, 1});
 
   // A row of houses behind the square.
-  GameObject& spotsObject = GameObject::Create("HouseSpots");
-  auto* spots = spotsObject.AddComponent<TownHouseSpots>();
-  std::vector<HouseSpot> records;
   for (int i = 0; i < 5; ++i) {
-    GameObject& slotObject = GameObject::Create("HouseSpot" + std::to_string(i), *spotsObject.transform());
-    slotObject.transform()->SetPosition({-24.0f + 12.0f * static_cast<float>(i), 0, -14});
-    auto* slot = slotObject.AddComponent<HouseSpotSlot>();
-    slot->houseBaseAnimator = AnimatorControllerBuilder("Base").Int("State", 1).AddTo(slotObject);
-    spots->Houses.emplace_back(slot);
-    records.push_back({i, {-24.0f + 12.0f * static_cast<float>(i), 0, -14}, Vector3{0, 0, 10}});
-  }
-  spots->houseSpots = records;
-  for (int32_t p = 0; p < 15; ++p) {
-    town.Feed<PlayerCustomizationSelectionsObservation>(ObservationStatus::UPDATED, [&](PlayerCustomizationSelections& d) {
-      d.playerPosition = p;
-      d.houseId = 1;
-    });
+    GameObject* house = Templates::Instantiate(kHousePlaceholder);
+    ASSERT_NE(house, nullptr);
+    house->transform()->SetPosition({-24.0f + 12.0f * static_cast<float>(i), 0, -14});
+    SetLayerRecursively(*house, Layers::OutsideLayer);
   }
   for (int32_t p = 0; p < 15; ++p) {
     const float x = -26.0f + 3.7f * static_cast<float>(p);
     const float z = -4.0f + 9.0f * static_cast<float>((p * 7) % 3) / 2;
     town.Seat(p, 200 + p, p, p % 3 == 0 ? 1 : 0, {x, 0, z});
+    town.Feed<DiscussionPlayerObservation>(ObservationStatus::UPDATED, [&](DiscussionPlayerState& d) {
+      d.position = p;
+      d.valid = true;
+      d.connected = true;
+      d.alive = true;
+    });
   }
   town.env.engine.Step();
   int seated = 0;
@@ -192,15 +186,15 @@ TEST_F(TownDayWindowTest, FifteenFiguresWalkTheTownAtDay) {
     town.At(p)->movement->Teleport({x, 0, z});
   }
   town.env.engine.Step();
-  // Everyone but the local player walks: some across, some towards or away from the camera.
-  for (int step = 0; step < 9; ++step) {
+  // Everyone but the local player walks, each its own way (across, towards the camera, away),
+  // as their movements place them and their animations run.
+  for (int step = 0; step < 14; ++step) {
     for (int32_t p = 1; p < 15; ++p) {
       HxmCharacter* c = town.At(p);
       if (!c || !c->movement) continue;
-      const Vector3 at = c->transform()->position();
       const float angle = static_cast<float>(p) * 2.1f;
-      const Vector3 towards = at + Vector3{std::cos(angle) * 12, 0, std::sin(angle) * 12};
-      c->movement->ServerMove(towards, true, -1);
+      c->movement->Teleport(c->transform()->position() + Vector3{std::cos(angle), 0, std::sin(angle)} * 0.45f);
+      if (auto* animations = c->GetComponent<CharacterAnimationController>()) animations->SetRunning(true);
     }
     town.env.engine.Step(0.05);
   }
@@ -215,7 +209,6 @@ TEST_F(TownDayWindowTest, FifteenFiguresWalkTheTownAtDay) {
       if (std::abs(int(seen.r) - ground.r) + std::abs(int(seen.g) - ground.g) + std::abs(int(seen.b) - ground.b) > 30) ++figures;
     }
   EXPECT_GE(figures, 12) << "the walkers are drawn where they walk (a few may be behind a house or a neighbour)";
-  houseTemplate = savedTemplate;
 }
 
 }  // namespace
