@@ -31,6 +31,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldFrame.h"
 #include "platform/ui/Camera.h"
+#include "bench/LobbySeats.h"
 #include "tests/client/world/WorldFixture.h"
 
 namespace {
@@ -86,16 +87,7 @@ struct Town : worldtest::WorldScene {
       slot->houseBaseAnimator = AnimatorControllerBuilder("Base").Int("State", 1).AddTo(slotObject);
       spots->Houses.emplace_back(slot);
       records.push_back({seat, Ring(seat, 0, 30), Ring(seat, 0, 26)});
-      Feed<PlayerCustomizationSelectionsObservation>(ObservationStatus::UPDATED, [&](PlayerCustomizationSelections& d) {
-        d.playerPosition = seat;
-        d.skinId = seat % 3;
-        d.houseId = 1;
-      });
-      Feed<DiscussionPlayerObservation>(ObservationStatus::UPDATED, [&](DiscussionPlayerState& d) {
-        d.position = seat;
-        d.valid = d.connected = d.alive = true;
-        d.gameName = "Player" + std::to_string(seat + 1);
-      });
+      bench::FillLobbySeat(*this, seat);
       Avatar(seat, 100 + seat, town::ToLocation(Ring(seat, 0, 15)));
     }
     spots->houseSpots = records;

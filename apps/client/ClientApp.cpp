@@ -329,8 +329,13 @@ void ClientApp::OpenPlayerLog() {
 }
 
 void ClientApp::RunFrame() {
+  slowFrames_.BeginFrame();
   engine_->RunFrame();
-  if (present_) present_();
+  if (present_) {
+    platform::FrameWork::Scope drawing(platform::FrameWorkKind::Drawing);
+    present_();
+  }
+  slowFrames_.EndFrame();
   if (engine_->quitRequested() && endReason_ == EndReason::Running) endReason_ = EndReason::Quit;
   CheckHomeReached();
   DrivePlayMode();

@@ -32,6 +32,7 @@
 #include "apps/client/GamePrinter.h"
 #include "apps/client/HeadlessPrinter.h"
 #include "apps/client/PrintedLines.h"
+#include "platform/core/FrameWork.h"
 #include "platform/core/LogFloodGuard.h"
 
 class LocalConfig;
@@ -144,6 +145,8 @@ class ClientApp {
   ClientSettings settings_;
   LineWriter write_;
   std::function<void()> present_;
+  // A frame of the client's work over 50 ms is logged once per cause (what the frame did).
+  platform::SlowFrameWatch slowFrames_;
   HeadlessPrinter printer_;
   GamePrinter gamePrinter_;
   std::unique_ptr<platform::content::ContentSystem> content_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/game/CatalogServiceStandIn.h"
+#include "client/shell/catalogs/CatalogSeams.h"
 #include <nlohmann/json.hpp>
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -101,13 +102,16 @@ class StandInCastWorld final : public ICastWorldSeam {
   }
 };
 
-// The cast catalog's entries, as content names them (templates by content key).
+// The cast catalog's entries, as content names them (templates, pictures and materials by
+// content key). `ghostMaterial` and `standardKillEffect` carry the skin template's own
+// values; empty for a skin that has none.
 struct CharacterAsset {
   std::string templateKey, bust, headshot, characterName;
   int32_t characterId = 0, skinId = 0;
   bool isBaseSkin = false;
   std::string l10nNameKey;
   int32_t priority = 0;
+  std::string ghostMaterial = {}, standardKillEffect = {};
 };
 struct PetAsset {
   std::string templateKey;
@@ -125,12 +129,48 @@ struct CastOfCharactersFlatpacked {
   std::vector<PetAsset> petAssets;
   std::vector<SimpleCharacterAsset> simpleCharacterAssets;
   std::string characterChangeEffectTemplate;
+  std::string characterGhostSpriteMaterial;
   static std::optional<CastOfCharactersFlatpacked> FromCatalog(const nlohmann::json& json);
+};
+
+class CastService;
+
+// The cast's skins, pictures and names as the home catalogs ask for them (the shop's owned
+// marks, its pictures and names, the cauldron's captions). The service installs it once the
+// world's screens exist.
+class CastServiceSkins final : public ICastSkinsSeam {
+ public:
+  explicit CastServiceSkins(const CastService& cast) : cast_(cast) {}
+  int32_t GetCharacterIdBySkinId(int32_t skinId) const override;
+  int32_t GetBaseCharacterSkinId(int32_t characterId) const override;
+  std::optional<CastSimpleCharacter> GetSimpleCharacter(int32_t modelId) const override;
+  std::shared_ptr<platform::Sprite> GetBust(int32_t skinId) const override;
+  std::shared_ptr<platform::Sprite> GetPetHeadshot(int32_t petId) const override;
+  std::optional<std::string> GetPetNameKey(int32_t petId) const override;
+
+ private:
+  const CastService& cast_;
+};
+
+// What a standard kill effect asks of the killer's art: a random number drawn anew for each
+// kill, which the effect's own art is given so the two match.
+class IKillEffectRandomSeam {
+ public:
+  virtual ~IKillEffectRandomSeam() = default;
+  virtual float RegenerateRandomNumber() = 0;
+  // Gives the number to the effect's randomizer, when the effect has one.
+  virtual void ShareWith(platform::GameObject& effect, float number) = 0;
 };
 
 class CastService : public detail::CatalogServiceStandIn {
  public:
   CastService() : CatalogServiceStandIn("CastService") {}
+  ~CastService() override;
+  CastService(const CastService&) = delete;
+  CastService& operator=(const CastService&) = delete;
+
+  // Makes this cast the one the home catalogs ask for skins, pictures and names.
+  void InstallSkins() { CatalogSeams::SetCastSkins(&skins_); }
 
   // Loads "CastOfCharactersFlatpacked".
   int64_t Preload() override;
@@ -154,6 +194,30 @@ class CastService : public detail::CatalogServiceStandIn {
   // The entry of a skin; the default skin 0 for an unknown one (none for skin 0 itself).
   const CharacterAsset* GetCharacterWithSkinId(int32_t skinId) const;
   int32_t GetCharacterIdBySkinId(int32_t skinId) const;
+  // The base skin's entry of a character; none with a warning.
+  const CharacterAsset* GetCharacterByCharacterId(int32_t characterId) const;
+  // The base skin id of a character; 0 with a warning.
+  int32_t GetBaseCharacterSkinId(int32_t characterId) const;
+  // The base skin entry of a character without a warning, none when the cast has no such
+  // character (the home catalogs ask about ids the cast may not know).
+  const CharacterAsset* FindBaseSkin(int32_t characterId) const;
+  // Every entry of the character, base skin included, in catalog order.
+  std::vector<const CharacterAsset*> GetSkinsForCharacter(int32_t characterId) const;
+  bool DoesCharacterHaveSkins(int32_t characterId) const { return GetSkinsForCharacter(characterId).size() > 1; }
+  // The skin's pictures by content key (the default skin's for an unknown skin).
+  std::string GetHeadshot(int32_t skinId) const;
+  std::string GetBust(int32_t skinId) const;
+  // The skin's ghost material, else the catalog's ghost sprite material.
+  std::string GetGhostMaterialForSkinId(int32_t skinId) const;
+  // The pet's picture by content key; empty for an unknown pet.
+  std::string GetPetHeadshot(int32_t petId) const;
+  // The localized "SKIN_<id>".
+  std::string GetSkinName(int32_t skinId) const;
+  // The killer skin's standard kill effect as a child of the victim; none when the killer has
+  // no effect (or its template is not registered). `killerRandom` (may be null) is the
+  // killer's randomizer.
+  platform::GameObject* DoStandardKillEffect(const CharacterAsset* killer, platform::Transform* victim,
+                                             IKillEffectRandomSeam* killerRandom) const;
   const PetAsset* GetPetAt(int32_t petId) const;
   const SimpleCharacterAsset* GetSimpleCharacter(int32_t modelId) const;
   // The simple character at an index that wraps both ways; none for an empty list.
@@ -223,7 +287,9 @@ class CastService : public detail::CatalogServiceStandIn {
   ICastWorldSeam* world_ = &standInWorld_;
   std::optional<CastOfCharactersFlatpacked> castOfCharactersFlatpacked;
   std::map<int32_t, const CharacterAsset*> characterAssetsBySkinId_;
+  std::map<int32_t, const CharacterAsset*> baseCharacterAssetsByCharacterId_;
   std::map<int32_t, const PetAsset*> petAssetsByPetId_;
+  CastServiceSkins skins_{*this};
   // Last, so it goes first: its destructor hands the cast back to the stand-in above.
   std::unique_ptr<ICastWorldSeam> ownedWorld_;
 
@@ -257,6 +323,13 @@ class CastService : public detail::CatalogServiceStandIn {
   // asked; "????" when there is no name to give, or the position has no player (or no game
   // runs). As the player wrote it: a caller putting it into rich text escapes it.
   std::string GetPlayerName(int32_t position, bool fallbackToAccountName) const;
+  // The account name of the player at a position; for an empty one "Maudry (NPC)" at the
+  // ghost bets' house seat, else "????".
+  std::string GetPlayerAccountName(int32_t position) const;
+  // The skin and pet the player at a position chose; -1 when no game runs or the position has
+  // no selections (a negative one, or one past the list).
+  int32_t GetPlayerSkin(int32_t position) const;
+  int32_t GetPetSkin(int32_t position) const;
   // The localized name of the character skin the player at a position chose ("SKIN_<id>").
   std::string GetCharacterName(int32_t position) const;
 

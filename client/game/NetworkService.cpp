@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "client/game/ServiceCallTrace.h"
+#include "platform/core/FrameWork.h"
 #include "platform/core/PlatformLog.h"
 #include "protocol/game/LobbyMessages.h"
 #include "protocol/game/MessageFactory.h"
@@ -195,6 +196,7 @@ void NetworkService::OnNetworkReceive(platform::net::NetPeer& /*peer*/, platform
     return;
   }
   message->MessageCategory = MessageCategoryType::GameIncoming;
+  platform::FrameWork::Scope work(platform::FrameWorkKind::GameMessage, MessageTypeName(message->MessageId));
   OnAnyMessage.Raise(*message);
   MessageReceived.Raise(*message, method);
 }

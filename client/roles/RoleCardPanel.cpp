@@ -105,10 +105,12 @@ void StandInRolecardBackground::SetRole(Role role) {
 }
 
 void RoleCardPanelBackground::Awake() {
-  if (rolecardBackgroundTemplate.empty()) return;
-  rolecardBackgroundObject = platform::Templates::Instantiate(rolecardBackgroundTemplate, transform());
+  const std::string key =
+      platform::Templates::IsRegistered(kRolecardBackgroundTemplate) ? std::string(kRolecardBackgroundTemplate) : rolecardBackgroundTemplate;
+  if (key.empty()) return;
+  rolecardBackgroundObject = platform::Templates::Instantiate(key, transform());
   if (platform::GameObject* made = rolecardBackgroundObject.Get())
-    rolecardBackgroundInstance = made->GetComponent<StandInRolecardBackground>();
+    rolecardBackgroundInstance = made->GetComponent<IRolecardBackgroundSeam>();
 }
 
 void RoleCardPanelBackground::OnDestroy() {

@@ -23,6 +23,7 @@
 #include "client/ui/InputMasks.h"
 #include "foundation/extensions/SeamSlots.h"
 #include "client/ui/PipController.h"
+#include "client/ui/seams/RolecardBackgroundSeam.h"
 #include "client/ui/seams/SpecialAbilityPanelSeam.h"
 #include "client/roles/RoleCardRules.h"
 #include "client/shell/FTUEService.h"
@@ -30,6 +31,7 @@
 #include "client/ui/UIController.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/core/Templates.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/TextLabel.h"
@@ -81,17 +83,8 @@ class StandInSpecialAbilityPanel final : public platform::Component, public ISpe
   const SeamSlots::Slot slot_{"ISpecialAbilityPanelSeam", "StandInSpecialAbilityPanel", [this] { return !button; }};
 };
 
-// The scene behind the card: the role's silhouette in the character frame and the faction's
-// tint on the background and its fog. The town draws it; until then a plain image stands in.
-class IRolecardBackgroundSeam {
- public:
-  virtual ~IRolecardBackgroundSeam() = default;
-  virtual void SetRole(Role role) = 0;
-  virtual void SetColor(platform::Color color) = 0;
-};
-
-// The silhouette as a sprite named after the role, tinted; the town's card scene replaces it
-// once the world's screens exist.
+// The silhouette as a sprite named after the role, tinted: the card's background while the
+// town's card scene is not registered.
 class StandInRolecardBackground final : public platform::Component, public IRolecardBackgroundSeam {
  public:
   platform::Ref<platform::Image> image;
@@ -101,12 +94,15 @@ class StandInRolecardBackground final : public platform::Component, public IRole
   }
 
  private:
-  const SeamSlots::Slot slot_{"IRolecardBackgroundSeam", "StandInRolecardBackground"};
+  // Only a stand-in while the town's card background is not there to be made instead.
+  const SeamSlots::Slot slot_{"IRolecardBackgroundSeam", "StandInRolecardBackground",
+                              [] { return !platform::Templates::IsRegistered(kRolecardBackgroundTemplate); }};
 };
 
 class RoleCardPanelBackground final : public UIController {
  public:
-  // The template of the scene behind the card, made at creation and destroyed with the card.
+  // The template of the scene behind the card, made at creation and destroyed with the card:
+  // the town's (kRolecardBackgroundTemplate) when it is registered, else this one.
   std::string rolecardBackgroundTemplate;
   platform::Ref<platform::GameObject> rolecardBackgroundObject;
   IRolecardBackgroundSeam* rolecardBackgroundInstance = nullptr;  // on rolecardBackgroundObject

@@ -108,6 +108,12 @@ LookStage* Build(const char* name, const std::vector<Pose>& poses, platform::Gam
   ShowPartsFor(*stage, poses.empty() ? Pose::Outside : poses.front());
   stage->SetPartShown(LookStagePart::SimpleModel, false);
   area.AddComponent<PreviewStageArea>()->stage = stage;
+  // The set's camera draws the area: a panel as much as any the interface draws. A clear
+  // image over it lets the layout audit see where.
+  auto* clear = area.AddComponent<platform::Image>();
+  clear->SetColor({0, 0, 0, 0});
+  clear->SetRaycastTarget(false);
+  area.AddComponent<LayoutDrawnArea>();
   Surround(area);
   return stage;
 }

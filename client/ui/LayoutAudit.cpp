@@ -9,6 +9,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectClip.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Selectable.h"
@@ -179,10 +180,41 @@ std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options, std::v
   std::set<std::string> missingSeen;
   std::vector<Drawn> drawn;
 
+  // The panel of an object: its ancestor right under the root canvas, or under a layer there;
+  // the rect on screen goes into the panel's extent. None for an object outside a panel.
+  const auto AddToPanel = [&](const GameObject& object, const GameObject& rootObject, const UiRect& onScreen) -> const GameObject* {
+    const Transform* rootTransform = rootObject.transform();
+    const Transform* t = object.transform();
+    const Transform* below = nullptr;  // the ancestor one step further down
+    while (t && t->parent() && t->parent() != rootTransform) below = t, t = t->parent();
+    if (!t || t->parent() != rootTransform) return nullptr;
+    std::string name = rootObject.name() + "/" + t->gameObject()->name();
+    if (t->gameObject()->GetComponent<LayoutLayer>() && below) {
+      t = below;
+      name += "/" + t->gameObject()->name();
+    }
+    const GameObject& panelObject = *t->gameObject();
+    auto [it, fresh] = panels.try_emplace(&panelObject);
+    Panel& p = it->second;
+    if (fresh) {
+      p.canvas = &rootObject;
+      p.name = name;
+      p.overlay = IsOverlay(panelObject, rootObject);
+      panelOrder.push_back(&panelObject);
+    }
+    p.extent = !p.any ? onScreen
+                      : UiRect::MinMax(std::min(p.extent.xMin(), onScreen.xMin()), std::min(p.extent.yMin(), onScreen.yMin()),
+                                       std::max(p.extent.xMax(), onScreen.xMax()), std::max(p.extent.yMax(), onScreen.yMax()));
+    p.any = true;
+    return &panelObject;
+  };
+
   platform::UiFrame::Prepare();
   platform::UiFrame::ForEachGraphic([&](const platform::UiFrame::Visit& v) {
     platform::Graphic& g = v.graphic;
-    const float alpha = v.alpha * g.tintColor().a * g.color().a;
+    // An area another drawer fills shows whatever its own (clear) graphic's colour says.
+    const bool drawnArea = g.GetComponent<LayoutDrawnArea>() != nullptr;
+    const float alpha = drawnArea ? v.alpha : v.alpha * g.tintColor().a * g.color().a;
     if (alpha <= 0.01f || v.clip.Empty()) return;
     platform::RectTransform* rt = g.rectTransform();
     platform::Canvas* canvas = g.canvas();
@@ -194,7 +226,6 @@ std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options, std::v
     const UiRect onScreen = UiRect::Intersect(UiRect::Intersect(v.toScreen.MapBounds(local), v.clip), screen);
     if (onScreen.Empty()) return;
     GameObject& object = *g.gameObject();
-    const Transform* rootTransform = root->transform();
 
     Drawn d;
     d.object = &object;
@@ -203,29 +234,9 @@ std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options, std::v
     d.rect = onScreen;
     d.alpha = alpha;
     d.fullScreen = Inside(screen, onScreen, options.overlapSlack);
-    d.ownAlpha = g.color().a;
+    d.ownAlpha = drawnArea ? 1.0f : g.color().a;
 
-    // The panel: the object's ancestor right under the root canvas.
-    const Transform* t = object.transform();
-    while (t && t->parent() && t->parent() != rootTransform) t = t->parent();
-    if (t && t->parent() == rootTransform) {
-      const GameObject& panelObject = *t->gameObject();
-      d.panel = &panelObject;
-      {
-        auto [it, fresh] = panels.try_emplace(&panelObject);
-        Panel& p = it->second;
-        if (fresh) {
-          p.canvas = root->gameObject();
-          p.name = root->gameObject()->name() + "/" + panelObject.name();
-          p.overlay = IsOverlay(panelObject, *root->gameObject());
-          panelOrder.push_back(&panelObject);
-        }
-        p.extent = !p.any ? onScreen
-                          : UiRect::MinMax(std::min(p.extent.xMin(), onScreen.xMin()), std::min(p.extent.yMin(), onScreen.yMin()),
-                                           std::max(p.extent.xMax(), onScreen.xMax()), std::max(p.extent.yMax(), onScreen.yMax()));
-        p.any = true;
-      }
-    }
+    d.panel = AddToPanel(object, *root->gameObject(), onScreen);
 
     if (auto* label = dynamic_cast<platform::TextLabel*>(&g)) {
       if (label->text().empty()) return;
@@ -252,7 +263,7 @@ std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options, std::v
                             "\"" + label->text().substr(0, 40) + "\" needs " + Size(size) + " in " + Size(local.size())});
       return;
     }
-    if (auto* image = dynamic_cast<platform::Image*>(&g)) {
+    if (auto* image = dynamic_cast<platform::Image*>(&g); image && !drawnArea) {
       d.image = true;
       const auto& sprite = image->activeSprite();
       // A sprite carrying its own texture (a picture file) needs no atlas entry.

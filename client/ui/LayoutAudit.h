@@ -23,7 +23,11 @@
 // - a panel ground (an image that is not a full-screen dim) with an alpha below 0.9 drawn over
 //   a text of another panel, which then shows through it. The ground's own colour counts, not
 //   its tint or the canvas groups above it, which fade whole panels in and out.
-// Only what draws counts: an active, enabled graphic with some alpha, inside its clip.
+// Only what draws counts: an active, enabled graphic with some alpha, inside its clip, and an
+// area something else draws into (a camera's view on the screen, LayoutDrawnArea).
+//
+// A screen that shows one of several layouts as a stretched group right under its canvas
+// marks the group LayoutLayer: its children are then the panels ("Canvas/Layer/Panel").
 
 #include <functional>
 #include <string>
@@ -36,6 +40,11 @@
 
 // Marks a panel (or a whole canvas) that is meant to cover the panels under it.
 class LayoutOverlay final : public platform::Component {};
+// Marks a group right under the canvas whose children are the panels.
+class LayoutLayer final : public platform::Component {};
+// Marks a clear graphic over a rect the interface leaves to something else to draw (a set's
+// camera): the audit counts it as an opaque graphic of its panel.
+class LayoutDrawnArea final : public platform::Component {};
 
 struct LayoutFinding {
   enum class Kind { Overlap, TextOverflow, MissingSprite, TextCut, RawKey, ControlOverLabel, CoveredControl, SeeThrough };

@@ -3,6 +3,7 @@
 #include "client/ui/DialogController.h"
 #include "client/ui/InputFieldDemo.h"
 #include "client/ui/MentionMenuTemplates.h"
+#include "client/ui/PointerRay.h"
 #include "client/ui/RecycledListExample.h"
 #include "platform/core/Engine.h"
 
@@ -15,4 +16,7 @@ void InstallUi() {
   // The client's one dialog template, which every dialog provider and the application's own
   // dialogs open.
   RegisterDialogTemplates();
+  // The tooltips of scene objects follow the pointer's ray through the scene cameras'
+  // physics raycasters.
+  IPointerRaySeam::Install(&ScenePointerRay::Instance());
 }

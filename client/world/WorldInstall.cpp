@@ -5,6 +5,8 @@
 #include "client/game/GameServices.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
+#include "client/world/CastFigures.h"
+#include "client/world/RolecardBackgroundView.h"
 #include "client/world/achievements/AchievementPanel.h"
 #include "client/world/cast/CastWorld.h"
 #include "client/world/decorations/DecorationSpots.h"
@@ -24,6 +26,7 @@ void RegisterWorldTemplates() {
   RegisterTrialStageTemplates();
   RegisterDecorationTemplates();
   RegisterInteriorTemplates();
+  RegisterRolecardBackgroundTemplate();
 }
 
 void InstallPhysics(platform::Engine& engine) {
@@ -35,6 +38,10 @@ void InstallWorld() {
   RegisterWorldTemplates();
   CastService& cast = GameServices::Instance().Cast();
   if (!dynamic_cast<CastWorld*>(&cast.World())) cast.AdoptWorld(std::make_unique<CastWorld>(cast));
+  // The home's screens (the shop, the cauldron, the home's featured card) ask this cast for
+  // skins, pictures and names, and stands outside the town make its figures.
+  cast.InstallSkins();
+  InstallCastFigures();
   for (const SceneManifestEntry& entry : SceneManifest::scenes())
     if (entry.sceneType == SceneType::MAP) AddSceneContent(entry.sceneName, SceneContentOrder::Screens, "Town", BuildTown);
   InstallTownProps();

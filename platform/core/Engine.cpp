@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/FrameWork.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Routine.h"
@@ -112,26 +113,37 @@ void Engine::RunFrame() {
     OnSampleInput.Raise();
   }
 
-  // 3. Operations.
-  AdvanceOperations();
-
-  // 4. Starts.
-  RunStarts();
+  // 3. Operations, 4. starts.
+  {
+    FrameWork::Scope work(FrameWorkKind::Starts);
+    AdvanceOperations();
+    RunStarts();
+  }
 
   // 5. Fixed steps: fixed time catches up with game time. A tiny tolerance keeps sums of
   // decimal deltas from dropping a step.
-  while (fixedTime_ + options_.fixedDeltaTime <= time_ + 1e-9) {
-    fixedTime_ += options_.fixedDeltaTime;
-    RunPhase(FramePhase::FixedUpdate, Component::kFixedUpdate);
-    Dispatch d(*this);
-    OnFixedStepEnd.Raise();
+  {
+    FrameWork::Scope work(FrameWorkKind::FixedSteps);
+    while (fixedTime_ + options_.fixedDeltaTime <= time_ + 1e-9) {
+      fixedTime_ += options_.fixedDeltaTime;
+      RunPhase(FramePhase::FixedUpdate, Component::kFixedUpdate);
+      Dispatch d(*this);
+      OnFixedStepEnd.Raise();
+    }
   }
 
   // 6-9.
-  RunPhase(FramePhase::Update, Component::kUpdate);
-  phase_ = FramePhase::Routines;
-  routines_->ResumeFrame();
-  RunPhase(FramePhase::LateUpdate, Component::kLateUpdate);
+  {
+    FrameWork::Scope work(FrameWorkKind::Updates);
+    RunPhase(FramePhase::Update, Component::kUpdate);
+    phase_ = FramePhase::Routines;
+    routines_->ResumeFrame();
+  }
+  {
+    FrameWork::Scope work(FrameWorkKind::LateUpdates);
+    RunPhase(FramePhase::LateUpdate, Component::kLateUpdate);
+  }
+  FrameWork::Scope endOfFrame(FrameWorkKind::EndOfFrame);
   phase_ = FramePhase::EndOfFrame;
   routines_->ResumeEndOfFrame();
 

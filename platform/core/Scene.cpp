@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FrameWork.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 
@@ -223,6 +224,7 @@ void SceneManager::Activate(Scene& scene, LoadSceneMode mode) {
   for (const auto& [n, b] : builders_)
     if (n == scene.name()) builder = &b;
   Builder copy = builder ? *builder : Builder{};
+  FrameWork::Scope work(FrameWorkKind::SceneBuild, scene.name());
   engine_.BeginBuild(&scene);
   if (copy) {
     try {

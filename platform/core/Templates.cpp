@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FrameWork.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
 
@@ -28,6 +29,7 @@ GameObject* Template::Instantiate(Transform* parent) const {
     PlatformLog(LogLevel::Error, "Cannot instantiate an empty template handle.");
     return nullptr;
   }
+  FrameWork::Scope work(FrameWorkKind::Template, entry_->key);
   Engine& e = parent ? parent->gameObject()->engine() : Engine::Current();
   Engine::Dispatch d(e);
   GameObject& root = parent ? GameObject::Create(entry_->key, *parent) : GameObject::Create(entry_->key);

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/DebugRays.h"
+#include "platform/ui/ComponentScan.h"
 
 namespace platform {
 
@@ -27,6 +28,56 @@ void Drop(std::vector<T*>& list, T* item) {
 }
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// The shapes by their component family: the pair tests run thousands of times a step.
+const BoxCollider* AsBox(const Collider& c) {
+  return (c.families() & detail::kBoxColliderFamily) ? static_cast<const BoxCollider*>(&c) : nullptr;
+}
+const CapsuleCollider* AsCapsule(const Collider& c) {
+  return (c.families() & detail::kCapsuleColliderFamily) ? static_cast<const CapsuleCollider*>(&c) : nullptr;
+}
+
+// The first live capsule on the object (the one a body moves and slides with).
+CapsuleCollider* FirstCapsule(const GameObject& object) {
+  for (size_t i = 0; i < object.componentCount(); ++i) {
+    Component* c = object.GetComponentAt(i);
+    if (c && c->IsAlive() && (c->families() & detail::kCapsuleColliderFamily)) return static_cast<CapsuleCollider*>(c);
+  }
+  return nullptr;
+}
+
+// How much a collider's bounds are grown for the broad phase: a pair that touches (or comes
+// within the contact offset) must never be dropped there, whatever the rounding.
+constexpr float kBoundsMargin = 4 * PhysicsWorld::kContactOffset;
+
+bool BoundsMeet(Vector3 aMin, Vector3 aMax, Vector3 bMin, Vector3 bMax, float slack) {
+  return aMin.x <= bMax.x + slack && bMin.x <= aMax.x + slack && aMin.y <= bMax.y + slack && bMin.y <= aMax.y + slack &&
+         aMin.z <= bMax.z + slack && bMin.z <= aMax.z + slack;
+}
+
+// The collider's bounds in the world, grown by the margin; false for a shape the world does not
+// know (it meets nothing).
+bool BoundsOf(const Collider& c, Vector3& min, Vector3& max) {
+  Vector3 lo, hi;
+  if (const BoxCollider* box = AsBox(c)) {
+    const Vector3 centre = box->worldCenter(), h = box->worldHalfSize();
+    lo = centre - h;
+    hi = centre + h;
+  } else if (const CapsuleCollider* capsule = AsCapsule(c)) {
+    const auto [a, b] = capsule->worldSegment();
+    const float r = capsule->worldRadius();
+    lo = {std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::min(a.z, b.z) - r};
+    hi = {std::max(a.x, b.x) + r, std::max(a.y, b.y) + r, std::max(a.z, b.z) + r};
+  } else {
+    return false;
+  }
+  // Relative to the coordinates too: far from the origin a float's step is larger.
+  const float m = kBoundsMargin + 1e-5f * std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x),
+                                                    std::fabs(hi.y), std::fabs(hi.z)});
+  min = lo - Vector3{m, m, m};
+  max = hi + Vector3{m, m, m};
+  return true;
+}
 
 bool OnMask(const Collider& c, uint32_t mask) {
   const int layer = c.gameObject()->layer();
@@ -140,12 +191,12 @@ bool RayCapsule(Vector3 o, Vector3 d, Vector3 a, Vector3 b, float r, float& t) {
 bool CastAgainst(const Collider& c, Vector3 o, Vector3 d, float inflate, RaycastHit& hit) {
   float t = 0;
   Vector3 normal{};
-  if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+  if (auto* box = AsBox(c)) {
     // The box grown by the sphere's radius: corners count a little early, which the town's
     // queries (short rays, door checks) never notice.
     const Vector3 h = box->worldHalfSize() + Vector3{inflate, inflate, inflate};
     if (!RayBox(o, d, box->worldCenter(), h, t, normal)) return false;
-  } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+  } else if (auto* capsule = AsCapsule(c)) {
     const auto [a, b] = capsule->worldSegment();
     if (!RayCapsule(o, d, a, b, capsule->worldRadius() + inflate, t)) return false;
     const Vector3 p = o + d * t;
@@ -162,9 +213,9 @@ bool CastAgainst(const Collider& c, Vector3 o, Vector3 d, float inflate, Raycast
 }
 
 bool SphereOverlaps(const Collider& c, Vector3 center, float radius) {
-  if (auto* box = dynamic_cast<const BoxCollider*>(&c))
+  if (auto* box = AsBox(c))
     return Vector3::Distance(center, box->ClosestPoint(center)) <= radius;
-  if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+  if (auto* capsule = AsCapsule(c)) {
     const auto [a, b] = capsule->worldSegment();
     return Vector3::Distance(center, ClosestOnSegment(center, a, b)) <= radius + capsule->worldRadius();
   }
@@ -173,10 +224,10 @@ bool SphereOverlaps(const Collider& c, Vector3 center, float radius) {
 
 // Whether two colliders overlap (touching counts).
 bool ShapesOverlap(const Collider& x, const Collider& y) {
-  auto* bx = dynamic_cast<const BoxCollider*>(&x);
-  auto* by = dynamic_cast<const BoxCollider*>(&y);
-  auto* cx = dynamic_cast<const CapsuleCollider*>(&x);
-  auto* cy = dynamic_cast<const CapsuleCollider*>(&y);
+  auto* bx = AsBox(x);
+  auto* by = AsBox(y);
+  auto* cx = AsCapsule(x);
+  auto* cy = AsCapsule(y);
   if (bx && by) {
     const Vector3 d = bx->worldCenter() - by->worldCenter();
     const Vector3 h = bx->worldHalfSize() + by->worldHalfSize();
@@ -203,7 +254,7 @@ bool ShapesOverlap(const Collider& x, const Collider& y) {
 bool Penetration(const CapsuleCollider& body, const Collider& solid, Vector3& normal, float& depth) {
   const auto [a, b] = body.worldSegment();
   const float r = body.worldRadius();
-  if (auto* box = dynamic_cast<const BoxCollider*>(&solid)) {
+  if (auto* box = AsBox(solid)) {
     Vector3 onSegment;
     const float distance = SegmentBoxDistance(a, b, *box, onSegment);
     if (distance >= r) return false;
@@ -227,7 +278,7 @@ bool Penetration(const CapsuleCollider& body, const Collider& solid, Vector3& no
     }
     return true;
   }
-  if (auto* other = dynamic_cast<const CapsuleCollider*>(&solid)) {
+  if (auto* other = AsCapsule(solid)) {
     const auto [a2, b2] = other->worldSegment();
     if (std::max(a.y, a2.y) - std::min(b.y, b2.y) > r + other->worldRadius()) return false;
     Vector3 away{a.x - a2.x, 0, a.z - a2.z};
@@ -248,7 +299,7 @@ bool SolidContactOf(const CapsuleCollider& capsule, const Collider& solid, Conta
   const auto [a, b] = capsule.worldSegment();
   const float r = capsule.worldRadius();
   Vector3 onOther;  // the other's surface point facing the capsule
-  if (auto* box = dynamic_cast<const BoxCollider*>(&solid)) {
+  if (auto* box = AsBox(solid)) {
     Vector3 onSegment;
     const float distance = SegmentBoxDistance(a, b, *box, onSegment);
     if (distance > r + PhysicsWorld::kContactOffset) return false;
@@ -263,7 +314,7 @@ bool SolidContactOf(const CapsuleCollider& capsule, const Collider& solid, Conta
       contact.separation = -depth;
       onOther = onSegment + contact.normal * (depth - r);
     }
-  } else if (auto* other = dynamic_cast<const CapsuleCollider*>(&solid)) {
+  } else if (auto* other = AsCapsule(solid)) {
     const auto [a2, b2] = other->worldSegment();
     const float r2 = other->worldRadius();
     // The nearest points of two upright segments: the middle of the heights they share, else
@@ -287,13 +338,27 @@ bool SolidContactOf(const CapsuleCollider& capsule, const Collider& solid, Conta
   return true;
 }
 
+// Calls `call` on each enabled handler of `self`'s object, in component order, while both sides
+// are there. The list is the collider's kept one, looked at again before each call: a handler
+// that adds or removes components (or destroys either side) is seen at once.
 template <typename H, typename F>
-void CallHandlers(GameObject* object, F&& call) {
-  if (!object || !object->IsAlive()) return;
-  for (size_t i = 0; i < object->componentCount(); ++i) {
-    Component* c = object->GetComponentAt(i);
-    if (!c || !c->IsAlive() || !c->isActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<H*>(c)) call(*h);
+void CallHandlers(const Ref<Collider>& self, const Ref<Collider>* other, F&& call) {
+  for (size_t i = 0;; ++i) {
+    const Collider* c = self.Get();
+    if (!c || (other && !other->Get())) return;
+    const GameObject* g = c->gameObject();
+    if (!g || !g->IsAlive()) return;
+    const Collider::Kept& kept = c->KeptFor();
+    const auto& list = [&]() -> const auto& {
+      if constexpr (std::is_same_v<H, ITriggerHandler>)
+        return kept.triggerHandlers;
+      else
+        return kept.collisionHandlers;
+    }();
+    if (i >= list.size()) return;
+    const auto [component, handler] = list[i];
+    if (!component->IsAlive() || !component->isActiveAndEnabled()) continue;
+    call(*handler);
   }
 }
 
@@ -309,9 +374,33 @@ void Collider::OnEnable() { Colliders().push_back(this); }
 void Collider::OnDisable() { Drop(Colliders(), this); }
 const std::vector<Collider*>& Collider::AllEnabled() { return Colliders(); }
 
+const Collider::Kept& Collider::KeptFor() const {
+  const GameObject* object = gameObject();
+  const uint64_t version = object ? object->subtreeChange() : 0;
+  if (kept_.valid && kept_.version == version) return kept_;
+  kept_.valid = true;
+  kept_.version = version;
+  // Changes from here on stamp a newer generation than the one kept (several in one frame would
+  // otherwise share it).
+  GameObject::BeginChangeGeneration();
+  kept_.body = nullptr;
+  kept_.triggerHandlers.clear();
+  kept_.collisionHandlers.clear();
+  if (!object) return kept_;
+  for (size_t i = 0; i < object->componentCount(); ++i) {
+    Component* c = object->GetComponentAt(i);
+    if (!c || !c->IsAlive()) continue;
+    if (!kept_.body && (c->families() & detail::kRigidbodyFamily)) kept_.body = static_cast<Rigidbody*>(c);
+    // Any class may hear contacts, so there is no family bit: the cast is asked once per class.
+    if (auto* h = detail::InterfaceOf<ITriggerHandler>(c)) kept_.triggerHandlers.emplace_back(c, h);
+    if (auto* h = detail::InterfaceOf<ICollisionHandler>(c)) kept_.collisionHandlers.emplace_back(c, h);
+  }
+  return kept_;
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
-  Rigidbody* body = GetComponent<Rigidbody>();
-  return body && body->isActiveAndEnabled() ? body : nullptr;
+  Rigidbody* body = KeptFor().body;
+  return body && body->IsAlive() && body->isActiveAndEnabled() ? body : nullptr;
 }
 
 Vector3 Collider::worldCenter() const { return transform()->TransformPoint(center); }
@@ -376,15 +465,102 @@ bool PhysicsWorld::LayersMeet(const Collider& a, const Collider& b) const {
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
   DebugRays::Age(dt);
+  // The bounds before the moves: what a moving body may meet, give or take how far the bodies
+  // moved before it (every collider moves with the bodies above it, by translation only).
+  BuildProxies();
   // A copy: a body's move never changes the list, but be safe against handlers.
   const std::vector<Rigidbody*> bodies = Bodies();
-  for (Rigidbody* body : bodies)
-    if (body->IsAlive() && body->isActiveAndEnabled() && !body->isKinematic) MoveBody(*body, dt);
+  float shifted = 0;
+  for (Rigidbody* body : bodies) {
+    if (!body->IsAlive() || !body->isActiveAndEnabled() || body->isKinematic) continue;
+    const Vector3 from = body->transform()->position();
+    MoveBody(*body, dt, shifted);
+    shifted += Vector3::Distance(from, body->transform()->position());
+  }
+  if (shifted > 0) BuildProxies();
+  FindCandidates();
   ReportTriggers();
   ReportCollisions();
 }
 
-void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
+void PhysicsWorld::BuildProxies() {
+  const std::vector<Collider*>& all = Colliders();
+  proxies_.resize(all.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    Collider* c = all[i];
+    Proxy& p = proxies_[i];
+    p.collider = c;
+    p.index = static_cast<uint32_t>(i);
+    p.moverIndex = -1;
+    c->listIndex_ = p.index;
+    p.body = c->attachedRigidbody();
+    if (!BoundsOf(*c, p.min, p.max)) {
+      p.min = {kInfinity, kInfinity, kInfinity};  // meets nothing
+      p.max = {-kInfinity, -kInfinity, -kInfinity};
+    }
+  }
+  // A moving body's capsule: the one it slides and collides with.
+  const std::vector<Rigidbody*>& bodies = Bodies();
+  for (size_t k = 0; k < bodies.size(); ++k) {
+    Rigidbody* body = bodies[k];
+    if (!body->IsAlive() || !body->isActiveAndEnabled() || body->isKinematic || !body->detectCollisions) continue;
+    CapsuleCollider* capsule = FirstCapsule(*body->gameObject());
+    if (!capsule || !capsule->isActiveAndEnabled() || capsule->isTrigger) continue;
+    const uint32_t i = capsule->listIndex_;
+    if (i < proxies_.size() && proxies_[i].collider == capsule && proxies_[i].moverIndex < 0)
+      proxies_[i].moverIndex = static_cast<int32_t>(k);
+  }
+}
+
+void PhysicsWorld::FindCandidates() {
+  // Sweep along x: the proxies in the order of their least x, each checked against those still
+  // open (their greatest x not yet passed) in y and z. Two colliders without a body neither
+  // hear triggers nor collide, so the still ones are only ever checked against moving ones.
+  const size_t n = proxies_.size();
+  order_.resize(n);
+  for (size_t i = 0; i < n; ++i) order_[i] = static_cast<uint32_t>(i);
+  std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+    const float ax = proxies_[a].min.x, bx = proxies_[b].min.x;
+    return ax < bx || (ax == bx && a < b);
+  });
+  activeStill_.clear();
+  activeMoving_.clear();
+  candidates_.clear();
+  for (const uint32_t i : order_) {
+    const Proxy& p = proxies_[i];
+    if (!(p.min.x <= p.max.x)) continue;  // a shape the world does not know
+    const auto visit = [&](std::vector<uint32_t>& open) {
+      for (size_t k = 0; k < open.size();) {
+        const Proxy& q = proxies_[open[k]];
+        if (q.max.x < p.min.x) {  // passed: it meets nothing further along
+          open[k] = open.back();
+          open.pop_back();
+          continue;
+        }
+        if (q.min.y <= p.max.y && p.min.y <= q.max.y && q.min.z <= p.max.z && p.min.z <= q.max.z)
+          candidates_.push_back({std::min(p.index, q.index), std::max(p.index, q.index)});
+        ++k;
+      }
+    };
+    visit(activeMoving_);
+    if (p.body) {
+      visit(activeStill_);
+      activeMoving_.push_back(i);
+    } else {
+      activeStill_.push_back(i);
+    }
+  }
+  // The order a test of every pair in list order would have found them in.
+  std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+    return a.first < b.first || (a.first == b.first && a.second < b.second);
+  });
+  counts_.colliders = n;
+  counts_.bodies = Bodies().size();
+  counts_.pairsTested = candidates_.size();
+  counts_.allPairs = n > 1 ? n * (n - 1) / 2 : 0;
+}
+
+void PhysicsWorld::MoveBody(Rigidbody& body, float dt, float shifted) {
   Vector3 v = body.velocity;
   if (body.useGravity) v += gravity * dt;
   v = v * std::max(0.0f, 1.0f - body.drag * dt);
@@ -394,17 +570,24 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
   Transform& t = *body.transform();
   t.SetPosition(t.position() + v * dt);
 
-  auto* capsule = body.GetComponent<CapsuleCollider>();
+  CapsuleCollider* capsule = FirstCapsule(*body.gameObject());
   if (body.detectCollisions && capsule && capsule->isActiveAndEnabled() && !capsule->isTrigger) {
     // A few passes settle a corner, where two walls push at once.
     for (int pass = 0; pass < 4; ++pass) {
       bool moved = false;
-      for (Collider* solid : Colliders()) {
+      Vector3 lo, hi;
+      BoundsOf(*capsule, lo, hi);
+      float pushed = 0;  // how far this pass has pushed the capsule from those bounds
+      for (const Proxy& proxy : proxies_) {
+        // The bounds are those before this step's moves: grown by how far things moved since.
+        if (!BoundsMeet(lo, hi, proxy.min, proxy.max, shifted + pushed)) continue;
+        Collider* solid = proxy.collider;
         if (solid->isTrigger || solid->gameObject() == body.gameObject() || !LayersMeet(*capsule, *solid)) continue;
         Vector3 normal;
         float depth = 0;
         if (!Penetration(*capsule, *solid, normal, depth)) continue;
         t.SetPosition(t.position() + normal * depth);
+        pushed += depth;
         // Slide: keep the velocity along the wall, drop what points into it.
         const float into = Vector3::Dot(v, normal);
         if (into < 0) v -= normal * into;
@@ -417,40 +600,32 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
 }
 
 void PhysicsWorld::ReportTriggers() {
-  std::vector<Contact> now;
-  const std::vector<Collider*>& all = Colliders();
-  for (size_t i = 0; i < all.size(); ++i) {
-    for (size_t j = i + 1; j < all.size(); ++j) {
-      Collider* a = all[i];
-      Collider* b = all[j];
-      if (!a->isTrigger && !b->isTrigger) continue;
-      if (a->gameObject() == b->gameObject()) continue;
-      if (!a->attachedRigidbody() && !b->attachedRigidbody()) continue;
-      if (!LayersMeet(*a, *b) || !ShapesOverlap(*a, *b)) continue;
-      // One order per pair, whatever the list order: by instance id.
-      if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
-      now.push_back({Ref<Collider>(a), Ref<Collider>(b)});
-    }
+  std::vector<Contact>& now = nowScratch_;
+  now.clear();
+  for (const Candidate& pair : candidates_) {
+    const Proxy& pa = proxies_[pair.first];
+    const Proxy& pb = proxies_[pair.second];
+    Collider* a = pa.collider;
+    Collider* b = pb.collider;
+    if (!a->isTrigger && !b->isTrigger) continue;
+    if (a->gameObject() == b->gameObject()) continue;
+    if (!pa.body && !pb.body) continue;
+    if (!LayersMeet(*a, *b) || !ShapesOverlap(*a, *b)) continue;
+    // One order per pair, whatever the list order: by instance id.
+    if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
+    now.push_back({Ref<Collider>(a), Ref<Collider>(b)});
   }
   const auto report = [](const Contact& c, auto&& call) {
-    Collider* a = c.a.Get();
-    Collider* b = c.b.Get();
-    if (a && b) {
-      CallHandlers<ITriggerHandler>(a->gameObject(), [&](ITriggerHandler& h) { call(h, *b); });
-      if (c.a.Get() && c.b.Get())
-        CallHandlers<ITriggerHandler>(b->gameObject(), [&](ITriggerHandler& h) { call(h, *a); });
-    }
+    CallHandlers<ITriggerHandler>(c.a, &c.b, [&](ITriggerHandler& h) { call(h, *c.b.Get()); });
+    CallHandlers<ITriggerHandler>(c.b, &c.a, [&](ITriggerHandler& h) { call(h, *c.a.Get()); });
   };
-  const std::vector<Contact> before = std::move(touching_);
+  std::vector<Contact>& before = beforeScratch_;
+  before.swap(touching_);
   touching_ = now;
   for (const Contact& c : before) {
     if (std::find(now.begin(), now.end(), c) != now.end()) continue;
     // A pair whose other side went (disabled, destroyed) ends too: the side still there hears it.
-    Collider* a = c.a.Get();
-    Collider* b = c.b.Get();
-    if (a && b) {
-      report(c, [](ITriggerHandler& h, Collider& other) { h.OnTriggerExit(other); });
-    }
+    if (c.a.Get() && c.b.Get()) report(c, [](ITriggerHandler& h, Collider& other) { h.OnTriggerExit(other); });
   }
   for (const Contact& c : now) {
     const bool was = std::find(before.begin(), before.end(), c) != before.end();
@@ -459,20 +634,47 @@ void PhysicsWorld::ReportTriggers() {
     else
       report(c, [](ITriggerHandler& h, Collider& other) { h.OnTriggerEnter(other); });
   }
+  before.clear();
+  now.clear();
 }
 
 void PhysicsWorld::ReportCollisions() {
-  struct Touch {
-    Contact pair;
-    ContactPoint contact;  // as pair.a hears it
-  };
-  std::vector<Touch> now;
-  for (Rigidbody* body : Bodies()) {
-    if (!body->IsAlive() || !body->isActiveAndEnabled() || body->isKinematic || !body->detectCollisions) continue;
-    auto* capsule = body->GetComponent<CapsuleCollider>();
-    if (!capsule || !capsule->isActiveAndEnabled() || capsule->isTrigger) continue;
-    for (Collider* solid : Colliders()) {
-      if (solid->isTrigger || solid->gameObject() == body->gameObject() || !LayersMeet(*capsule, *solid)) continue;
+  // The trigger handlers may have switched colliders off or destroyed them (they leave the
+  // list): then the bounds are worked out again. A moving body a handler moved (a teleport) is
+  // looked at where it is now; anything else a handler moved is seen there from the next step.
+  const std::vector<Collider*>& all = Colliders();
+  if (proxies_.size() != all.size() ||
+      !std::equal(proxies_.begin(), proxies_.end(), all.begin(),
+                  [](const Proxy& p, const Collider* c) { return p.collider == c; }) ||
+      Bodies().size() != counts_.bodies)
+    BuildProxies();
+  std::vector<Touch>& now = touchScratch_;
+  now.clear();
+  // Each moving body's capsule against the colliders whose bounds meet its own, in list order.
+  movers_.clear();
+  for (const Proxy& p : proxies_)
+    if (p.moverIndex >= 0) movers_.push_back(p.index);
+  std::sort(movers_.begin(), movers_.end(),
+            [&](uint32_t x, uint32_t y) { return proxies_[x].moverIndex < proxies_[y].moverIndex; });
+  for (const uint32_t m : movers_) {
+    auto* capsule = static_cast<CapsuleCollider*>(proxies_[m].collider);
+    const Rigidbody* body = capsule->attachedRigidbody();
+    if (!body || body->isKinematic || !body->detectCollisions) continue;  // a handler changed it
+    Vector3 lo, hi;
+    BoundsOf(*capsule, lo, hi);
+    for (const Proxy& proxy : proxies_) {
+      const bool moving = proxy.moverIndex >= 0;
+      if (moving) {
+        // Another moving body: where it stands now.
+        Vector3 otherLo, otherHi;
+        BoundsOf(*proxy.collider, otherLo, otherHi);
+        if (!BoundsMeet(lo, hi, otherLo, otherHi, 0)) continue;
+      } else if (!BoundsMeet(lo, hi, proxy.min, proxy.max, 0)) {
+        continue;
+      }
+      ++counts_.pairsTested;
+      Collider* solid = proxy.collider;
+      if (solid->isTrigger || solid->gameObject() == capsule->gameObject() || !LayersMeet(*capsule, *solid)) continue;
       ContactPoint contact;
       if (!SolidContactOf(*capsule, *solid, contact)) continue;
       Collider* a = capsule;
@@ -492,9 +694,9 @@ void PhysicsWorld::ReportCollisions() {
   // Each side hears the other; a side gone (destroyed) hears nothing and is heard as none.
   const auto report = [](const Contact& c, const ContactPoint* contact, auto&& call) {
     for (const bool first : {true, false}) {
-      Collider* self = first ? c.a.Get() : c.b.Get();
+      const Ref<Collider>& self = first ? c.a : c.b;
       Collider* other = first ? c.b.Get() : c.a.Get();
-      if (!self) continue;
+      if (!self.Get()) continue;
       Collision collision;
       collision.collider = other;
       collision.rigidbody = other ? other->attachedRigidbody() : nullptr;
@@ -503,7 +705,7 @@ void PhysicsWorld::ReportCollisions() {
         if (!first) heard.normal = -heard.normal;
         collision.contacts.push_back(heard);
       }
-      CallHandlers<ICollisionHandler>(self->gameObject(), [&](ICollisionHandler& h) { call(h, collision); });
+      CallHandlers<ICollisionHandler>(self, nullptr, [&](ICollisionHandler& h) { call(h, collision); });
     }
   };
   const std::vector<Contact> before = std::move(colliding_);

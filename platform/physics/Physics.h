@@ -15,6 +15,13 @@
 // - a layer matrix over the 32 render layers (the same numbers are the physics layers);
 // - queries: rays, sphere casts and sphere overlaps, triggers included (RaycastHit says which).
 // Colliders take part only while enabled on an active object. Main thread only.
+//
+// Each step looks only at pairs whose bounds meet (a sweep along x over the colliders' boxes,
+// where two colliders without a body are never paired), and each collider keeps its body and
+// its object's contact handlers, found again only when the object's change stamp moved (a
+// component joined or left, or anything under it changed: see GameObject::subtreeChange);
+// whether they are enabled is asked at each use. Colliders and bodies are told apart by their
+// component family, handlers by a cast kept per class, never by a dynamic_cast each time.
 
 #include <array>
 #include <cstdint>
@@ -47,6 +54,17 @@ enum RigidbodyConstraints : int32_t {
 
 class Collider;
 class Rigidbody;
+
+namespace detail {
+// The physics' component families (see ZIRE_COMPONENT_FAMILY); above the UI toolkit's bits
+// (platform/ui/ComponentScan.h).
+enum PhysicsFamily : uint32_t {
+  kColliderFamily = 1u << 16,
+  kBoxColliderFamily = 1u << 17,
+  kCapsuleColliderFamily = 1u << 18,
+  kRigidbodyFamily = 1u << 19,
+};
+}  // namespace detail
 
 // Trigger contacts, called on every enabled component of both objects that implements it.
 class ITriggerHandler {
@@ -84,6 +102,7 @@ class ICollisionHandler {
 
 class Rigidbody final : public Component {
  public:
+  ZIRE_COMPONENT_FAMILY(Rigidbody, Component, detail::kRigidbodyFamily);
   Vector3 velocity{};
   bool isKinematic = false;     // moved only by its transform, never by the world
   bool detectCollisions = true;  // off: passes through solid colliders (triggers still count)
@@ -101,6 +120,7 @@ class Rigidbody final : public Component {
 
 class Collider : public Component {
  public:
+  ZIRE_COMPONENT_FAMILY(Collider, Component, detail::kColliderFamily);
   bool isTrigger = false;
   Vector3 center{};  // in the object's space
 
@@ -113,10 +133,28 @@ class Collider : public Component {
   Vector3 worldCenter() const;
 
   static const std::vector<Collider*>& AllEnabled();
+
+  // What the collider knows of its object, as of the object's change stamp: looked for again
+  // only when the stamp moved. For the physics world.
+  struct Kept {
+    uint64_t version = 0;
+    bool valid = false;
+    Rigidbody* body = nullptr;            // the first body on the object, enabled or not
+    // The object's components that hear contacts, in component order.
+    std::vector<std::pair<Component*, ITriggerHandler*>> triggerHandlers;
+    std::vector<std::pair<Component*, ICollisionHandler*>> collisionHandlers;
+  };
+  const Kept& KeptFor() const;
+
+ private:
+  friend class PhysicsWorld;
+  mutable Kept kept_;
+  uint32_t listIndex_ = 0;  // in AllEnabled(), as of the last step's broad phase
 };
 
 class BoxCollider final : public Collider {
  public:
+  ZIRE_COMPONENT_FAMILY(BoxCollider, Collider, detail::kBoxColliderFamily);
   Vector3 size{1, 1, 1};
   // The world half extents (scale applied, signs dropped).
   Vector3 worldHalfSize() const;
@@ -127,6 +165,7 @@ class BoxCollider final : public Collider {
 // Upright (along the object's y).
 class CapsuleCollider final : public Collider {
  public:
+  ZIRE_COMPONENT_FAMILY(CapsuleCollider, Collider, detail::kCapsuleColliderFamily);
   float radius = 0.5f;
   float height = 2.0f;
   float worldRadius() const;
@@ -169,19 +208,57 @@ class PhysicsWorld final : public IPhysicsWorld {
   // The nearest hit of a ray among the colliders on the mask's layers, triggers included.
   bool RaycastNearest(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit);
 
+  // What the last step's broad phase found: pairs whose bounds met (each tested once by shape),
+  // out of the pairs a test of every collider against every other would have looked at.
+  struct StepCounts {
+    size_t colliders = 0;
+    size_t bodies = 0;
+    size_t pairsTested = 0;
+    size_t allPairs = 0;
+  };
+  const StepCounts& LastStepCounts() const { return counts_; }
+
  private:
   struct Contact {
     Ref<Collider> a, b;
     bool operator==(const Contact& o) const { return a == o.a && b == o.b; }
   };
+  // One collider in the step's broad phase: its bounds in the world (grown a little, so that a
+  // pair that touches is always kept) and what the pair tests need of it.
+  struct Proxy {
+    Collider* collider = nullptr;
+    Rigidbody* body = nullptr;  // attached and enabled
+    Vector3 min{}, max{};
+    uint32_t index = 0;      // in Collider::AllEnabled()
+    int32_t moverIndex = -1;  // in Rigidbody::AllEnabled(), when this is a moving body's capsule
+  };
+  // A pair whose bounds meet: proxies by index, `first` before `second` in the collider list.
+  struct Candidate {
+    uint32_t first, second;
+  };
+  struct Touch {
+    Contact pair;
+    ContactPoint contact;  // as pair.a hears it
+  };
   bool LayersMeet(const Collider& a, const Collider& b) const;
-  void MoveBody(Rigidbody& body, float dt);
+  void BuildProxies();
+  void FindCandidates();
+  void MoveBody(Rigidbody& body, float dt, float shifted);
   void ReportTriggers();
   void ReportCollisions();
 
   std::array<uint32_t, 32> ignored_{};  // bit j of row i: layers i and j do not meet
   std::vector<Contact> touching_;       // trigger pairs overlapping after the last step
   std::vector<Contact> colliding_;      // solid pairs touching after the last step
+  // Kept from step to step, so that their room is not made again every step.
+  std::vector<Proxy> proxies_;
+  std::vector<uint32_t> order_;  // proxies by their bounds' least x
+  std::vector<uint32_t> activeStill_, activeMoving_;
+  std::vector<Candidate> candidates_;
+  std::vector<Contact> nowScratch_, beforeScratch_;
+  std::vector<Touch> touchScratch_;
+  std::vector<uint32_t> movers_;  // the moving bodies' capsules, by proxy, in body order
+  StepCounts counts_;
   Subscription stepSubscription_;
 };
 

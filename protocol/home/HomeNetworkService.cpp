@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/core/FrameWork.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/text/Utf.h"
 #include "protocol/home/HomeMessageTable.h"
@@ -192,6 +193,7 @@ void HomeNetworkService::ProcessMessages(const SharedBytes& frame) {
     return;
   }
   try {
+    platform::FrameWork::Scope work(platform::FrameWorkKind::HomeMessage, platform::EnumName(type));
     const std::unique_ptr<IncomingHomeMessage> message = create(frame);
     entry->second.Raise(*message);
     OnAnyMessage.Raise(*message);

@@ -144,8 +144,12 @@ TEST_F(HomeAndLobbyPiecesTest, TheHomeFacadeCountsNamesAndPicturesShopItemsFromT
   EXPECT_EQ(Homewise::GetDisplayName(Category::DeathAnimation, 1), texts.GetLocalizedString("DEATH_ANIMATION_1"));
   EXPECT_EQ(Homewise::GetDisplayName(Category::CharacterSkin, 101), texts.GetLocalizedString("SKIN_101"));
   EXPECT_EQ(Homewise::GetDisplayName(Category::Scroll, 1).find("%role%"), std::string::npos) << "the role is filled in";
-  EXPECT_EQ(Homewise::GetDisplayName(Category::Pet, 1), "Missing Pet 1") << "a cast that has not loaded knows no pet";
-  EXPECT_EQ(Homewise::GetHeadshot(Category::CharacterSkin, 101), nullptr);
+  // The program's own cast answers for its skins and pets; an id it does not know keeps the
+  // "Missing" name.
+  EXPECT_EQ(Homewise::GetDisplayName(Category::Pet, 1), texts.GetLocalizedString("PET_1"));
+  EXPECT_EQ(Homewise::GetDisplayName(Category::Pet, 99), "Missing Pet 99");
+  ASSERT_NE(Homewise::GetHeadshot(Category::CharacterSkin, 101), nullptr);
+  EXPECT_EQ(Homewise::GetHeadshot(Category::CharacterSkin, 101)->name(), "Cast/Skin101");
 
   // With a cast that knows its models: a simple model's picture comes through the shop record's
   // model id (0 for every shipped item), its name through the item's own id.

@@ -34,10 +34,6 @@ const std::set<StandInInUse>& AllowedStandIns() {
       {"IAttributionSdk", "StandInAttributionSdk"},
       // The engine has no graphics quality levels of its own to switch.
       {"IGraphicsQualitySeam", "StandInGraphicsQuality"},
-      // The town comes with the next screens.
-      {"ICastSkinsSeam", "StandInCastSkins"},
-      {"IPointerRaySeam", "StandInPointerRay"},
-      {"IRolecardBackgroundSeam", "StandInRolecardBackground"},
   };
   return allowed;
 }

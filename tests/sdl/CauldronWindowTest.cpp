@@ -11,9 +11,12 @@
 #include "client/shell/Homewise.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/shop/cauldron/CauldronReward.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/world/cast/CharacterModel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
 #include "tests/sdl/InProcessWindowFixture.h"
 #include "tests/sdl/Screenshot.h"
@@ -51,6 +54,28 @@ TEST_F(CauldronWindowTest, TheRevealedZiraPointsCoinIsDrawnOverTheRoom) {
   ASSERT_TRUE(Pump([&] { return Service::Home().Cauldron().cameraType.Get() == CT::Default && scene._dialogueController.Get()->IsOpen(); }))
       << Dump();
   scene.ClickClaimReward();
+  // The package's first item, character 2: the reward stand shows the town's figure of its own
+  // skin (1) in that skin's colour, captioned with the skin's name.
+  CauldronRewardController& rewards = *scene._rewardController.Get();
+  CauldronRewardSpot* spot = rewards.decorationCharacterSpot.Get();
+  ASSERT_NE(spot, nullptr);
+  ASSERT_TRUE(Pump([&] { return spot->spawned() != nullptr && scene._cauldronRewardUI.Get()->alpha() > 0.99f; })) << Dump();
+  const CharacterModel* model = spot->spawned()->GetComponentInChildren<CharacterModel>();
+  ASSERT_NE(model, nullptr) << "the stand shows a figure of the cast, not a picture";
+  EXPECT_EQ(model->skinId, 1);
+  EXPECT_EQ(rewards._itemName.Get()->text().find("Missing"), std::string::npos) << rewards._itemName.Get()->text();
+  platform::Engine::Current().SetTimeScale(1);
+  Pump([] { return false; }, 1500);
+  const FrameImage figureFrame = DrawFrame();
+  sdltest::KeepScreenshot(figureFrame, "01-cauldron-reward-character");
+  if (const platform::render::SpriteRenderer* sprite = model->Character.Get()) {
+    const platform::Vector3 middle = sprite->transform()->position() + platform::Vector3{0, 1.0f, 0};
+    const platform::Vector3 at = scene.mainCamera.Get()->WorldToScreenPoint(middle);
+    const uint32_t p = figureFrame.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    const int r = static_cast<int>(p & 0xff), g = static_cast<int>(p >> 8 & 0xff), b = static_cast<int>(p >> 16 & 0xff);
+    EXPECT_GT(b, r + 40) << "skin 1's blue: " << r << "/" << g << "/" << b;
+  }
+  platform::Engine::Current().SetTimeScale(8);
   // The items one by one until the points, the package's last.
   platform::GameObject* coin = scene._rewardController.Get()->_zeraPointReward.Get();
   for (int i = 0; i < 5 && !coin->activeInHierarchy(); ++i) {

@@ -82,6 +82,8 @@ class ShopWindowTest : public sdltest::InProcessWindowFixture {
 
 TEST_F(ShopWindowTest, TheShopOpensFromHomeAndDrawsItsListAndTheInformationPanel) {
   if (!probe.Open()) GTEST_SKIP() << "no window with GL can be opened here";
+  // Character 2, sold under its skin 1: its tile is marked as owned.
+  home.ownedCharacters = {2};
   HxmShop* shop = OpenShop();
   ASSERT_NE(shop, nullptr) << Dump();
   Pump([] { return false; }, 500);
@@ -95,6 +97,19 @@ TEST_F(ShopWindowTest, TheShopOpensFromHomeAndDrawsItsListAndTheInformationPanel
   const Pixel row = At(frame, *tile, 0.35f, 0.08f);
   ExpectDrawn(row, "the first tile");
   EXPECT_LT(row.r + row.g + row.b, 3 * 128) << row.Text();
+
+  // The owned character's tile: its portrait drawn (the face's skin tone in the middle) and
+  // its owned mark in place of a price.
+  const HxmShopItemButton* owned = nullptr;
+  for (const auto& ref : shop->itemsPanel.Get()->shopListItems.Get()->items())
+    if (ref.Get() && ref.Get()->itemData()->Category == ItemTypeCategory::Character && ref.Get()->itemData()->id == 1) owned = ref.Get();
+  ASSERT_NE(owned, nullptr);
+  EXPECT_TRUE(owned->alreadyOwnedPurchaseElements.Get()->activeSelf());
+  EXPECT_FALSE(owned->canPurchaseElements.Get()->activeSelf());
+  ASSERT_NE(owned->headhsot.Get(), nullptr);
+  const Pixel face = At(frame, *owned->headhsot.Get(), 0.5f, 0.55f);
+  ExpectDrawn(face, "the owned character's portrait");
+  EXPECT_GT(face.r, face.b + 30) << "a face's skin tone: " << face.Text();
 
   HxmShopSelectedItemInfoPanel* info = shop->infoPanel.Get();
   ASSERT_NE(info, nullptr);

@@ -9,6 +9,7 @@
 #include "client/shell/catalogs/CatalogSeams.h"
 #include "client/shell/catalogs/DecorationService.h"
 #include "client/shell/catalogs/HomeScrollService.h"
+#include "client/ui/seams/CastFigureSeam.h"
 #include "client/ui/seams/CauldronDebugSeam.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "platform/core/EnumNames.h"
@@ -61,7 +62,7 @@ GameObject* SpawnProp(const PropDecoration& decoration, platform::Transform& par
 
 // ---- spots
 
-void CauldronRewardSpot::Spawn(const std::string& name, std::shared_ptr<platform::Sprite> picture, int32_t id) {
+void CauldronRewardSpot::Spawn(const std::string& name, int32_t id, bool character) {
   DestroySpawned();
   GameObject& object = GameObject::Create(name, *transform());
   auto* stand = object.AddComponent<platform::render::MeshRenderer>();
@@ -69,17 +70,26 @@ void CauldronRewardSpot::Spawn(const std::string& name, std::shared_ptr<platform
   auto material = std::make_shared<Material>("RewardStand", platform::render::MaterialKind::Unlit);
   material->SetColor("_Color", {0.35f, 0.3f, 0.45f, 1});
   stand->SetSharedMaterial(material);
-  GameObject& figure = GameObject::Create("Figure", *object.transform());
-  figure.transform()->SetLocalPosition({0, 1.0f, 0});
-  auto* sprite = figure.AddComponent<platform::render::SpriteRenderer>();
-  if (picture) sprite->SetSprite(std::move(picture));
+  // The figure the town makes of the skin or pet, standing on the stand at the stage's size;
+  // without one (no town installed, or no template) the cast's picture stands in.
+  ICastFigureSeam& figures = ICastFigureSeam::Current();
+  if (GameObject* figure = character ? figures.SpawnCharacter(id, *object.transform()) : figures.SpawnPet(id, *object.transform())) {
+    figure->transform()->SetLocalPosition({0, 0.15f, 0});
+    figure->transform()->SetLocalScale(Vector3::One() * (character ? kCharacterScale : kPetScale));
+  } else {
+    GameObject& picture = GameObject::Create("Figure", *object.transform());
+    picture.transform()->SetLocalPosition({0, 1.0f, 0});
+    auto* sprite = picture.AddComponent<platform::render::SpriteRenderer>();
+    const ICastSkinsSeam& cast = CatalogSeams::CastSkins();
+    if (auto shown = character ? cast.GetBust(id) : cast.GetPetHeadshot(id)) sprite->SetSprite(std::move(shown));
+  }
   spawned_ = &object;
   spawnedId_ = id;
 }
 
-void CauldronRewardSpot::SpawnCharacter(int32_t skinId) { Spawn("Character" + std::to_string(skinId), CatalogSeams::CastSkins().GetBust(skinId), skinId); }
+void CauldronRewardSpot::SpawnCharacter(int32_t skinId) { Spawn("Character" + std::to_string(skinId), skinId, true); }
 
-void CauldronRewardSpot::SpawnPet(int32_t petId) { Spawn("Pet" + std::to_string(petId), CatalogSeams::CastSkins().GetPetHeadshot(petId), petId); }
+void CauldronRewardSpot::SpawnPet(int32_t petId) { Spawn("Pet" + std::to_string(petId), petId, false); }
 
 void CauldronRewardSpot::DestroySpawned() {
   if (GameObject* object = spawned_.Get()) platform::Object::Destroy(object);

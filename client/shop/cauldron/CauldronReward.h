@@ -20,8 +20,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLabel.h"
 
-// Where a character (by skin) or a pet is put on the stage: the spot shows the cast's picture
-// of it on a stand.
+// Where a character (by skin) or a pet is put on the stage: the spot stands the cast's figure
+// of it on a stand (its picture while no figure can be made).
 class CauldronRewardSpot final : public platform::Component {
  public:
   void SpawnCharacter(int32_t skinId);
@@ -32,7 +32,9 @@ class CauldronRewardSpot final : public platform::Component {
   int32_t spawnedId() const { return spawnedId_; }
 
  private:
-  void Spawn(const std::string& name, std::shared_ptr<platform::Sprite> picture, int32_t id);
+  // The town's figures stand a little over five units tall; the stage is about two high.
+  static constexpr float kCharacterScale = 0.25f, kPetScale = 0.4f;
+  void Spawn(const std::string& name, int32_t id, bool character);
   platform::Ref<platform::GameObject> spawned_;
   int32_t spawnedId_ = -1;
 };

@@ -13,6 +13,7 @@
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/shop/ShopInstall.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/shop/cauldron/PotionTooltips.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/UiPalette.h"
@@ -151,16 +152,8 @@ void BuildPotion(platform::Transform& shelf, int day, CauldronSceneController& s
   use->center = {0, 0.4f, 0};
   potion->_interactTrigger = use;
   // The two hover tooltips sit on their own colliders around the bottle.
-  auto tooltip = [&](const char* child, const char* key) {
-    GameObject& o = Part(*object.transform(), child, {0, 0.4f, 0});
-    auto* c = o.AddComponent<platform::BoxCollider>();
-    c->size = {0.6f, 0.9f, 0.6f};
-    c->SetEnabled(false);
-    o.AddComponent<TooltipTrigger>()->LookupKey = key;
-    return c;
-  };
-  potion->_tooltipHoverUnavailable = tooltip("TooltipUnavailable", "GUI_CAULDRON_POTION_UNAVAILABLE");
-  potion->_tooltipHoverPotionUsed = tooltip("TooltipUsed", "GUI_CAULDRON_POTION_USED");
+  potion->_tooltipHoverUnavailable = AddPotionTooltip(*object.transform(), "TooltipUnavailable", "GUI_CAULDRON_POTION_UNAVAILABLE");
+  potion->_tooltipHoverPotionUsed = AddPotionTooltip(*object.transform(), "TooltipUsed", "GUI_CAULDRON_POTION_USED");
   scene._potionControllers.push_back(potion);
 }
 

@@ -8,12 +8,7 @@
 namespace Personalization {
 
 std::vector<const CharacterAsset*> SkinsOfCharacter(const CastService* cast, int32_t characterId) {
-  std::vector<const CharacterAsset*> skins;
-  const CastOfCharactersFlatpacked* catalog = cast ? cast->catalog() : nullptr;
-  if (!catalog) return skins;
-  for (const CharacterAsset& a : catalog->characterAssets)
-    if (a.characterId == characterId) skins.push_back(&a);
-  return skins;
+  return cast ? cast->GetSkinsForCharacter(characterId) : std::vector<const CharacterAsset*>{};
 }
 
 std::string BustOf(const CastService* cast, int32_t skinId) {

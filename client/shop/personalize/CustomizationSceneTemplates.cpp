@@ -11,6 +11,7 @@
 #include "client/shop/ShopInstall.h"
 #include "client/shop/personalize/CustomizationSceneController.h"
 #include "client/shop/personalize/DecorationsPanel.h"
+#include "client/ui/LayoutAudit.h"
 #include "client/ui/LocalizedLabels.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/ScreenLayout.h"
@@ -155,17 +156,21 @@ void BuildDecorationsPanel(GameObject& parent, Vector2 at, bool phone) {
 }
 
 void BuildLayout(GameObject& root, CustomizationSceneController& scene, bool phone) {
+  // Each layer holds panels of its own (the preview, the option panel, the name box): the
+  // layout audit weighs those against each other, not the layers.
   GameObject& layer = Child(root, phone ? "MobileSceneElementsUI" : "SceneElementsUI", Vector2::Zero(), kReference);
   auto* group = layer.AddComponent<platform::CanvasGroup>();
+  layer.AddComponent<LayoutLayer>();
   (phone ? scene.MobileSceneElementsUI : scene.SceneElementsUI) = group;
   GameObject& top = Child(root, phone ? "MobileTopLevelElementsUI" : "TopLevelElementsUI", Vector2::Zero(), kReference);
   (phone ? scene.MobileTopLevelElementsUI : scene.TopLevelElementsUI) = top.AddComponent<platform::CanvasGroup>();
+  top.AddComponent<LayoutLayer>();
   GameObject& tips = Child(root, phone ? "MobileTooltipElementsUI" : "TooltipElementsUI", Vector2::Zero(), kReference);
   (phone ? scene.MobileTooltipElementsUI : scene.TooltipElementsUI) = tips.AddComponent<platform::CanvasGroup>();
 
-  // The look's set, drawn by its own camera where the panels leave room: on the phone above the
-  // panel, on the desktop beside it.
-  const Vector2 at = phone ? Vector2{0, 390} : Vector2{-560, -40}, size = phone ? Vector2{1000, 300} : Vector2{440, 900};
+  // The look's set, drawn by its own camera where the panels leave room: on the phone a strip
+  // between the name box and the panel, on the desktop beside the panel.
+  const Vector2 at = phone ? Vector2{0, 345} : Vector2{-560, -40}, size = phone ? Vector2{1000, 250} : Vector2{440, 900};
   std::vector<PreviewStage::Pose> poses;
   for (int type = 0; type <= static_cast<int>(CustomizationCameraType::Map); ++type)
     poses.push_back(CustomizationSceneController::PoseOf(static_cast<CustomizationCameraType>(type)));

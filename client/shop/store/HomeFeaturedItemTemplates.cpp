@@ -45,7 +45,13 @@ void BuildFeaturedItem(platform::Scene&) {
   auto* item = entry.AddComponent<HomeFeaturedListItem>();
   panel->featuredItem = item;
   Label(entry, "Header", {40, 70}, {300, 30})->SetText("Featured");
-  item->headshot = Panel(entry, "Headshot", {-140, -10}, {110, 110}, UiPalette::Row).GetComponent<platform::Image>();
+  // The item's picture (a character's, a skin's or a pet's face, a house, a pack) on a plate,
+  // in its own colours.
+  GameObject& plate = Panel(entry, "HeadshotPlate", {-140, -10}, {110, 110}, UiPalette::Row);
+  auto* picture = Child(plate, "Headshot", Vector2::Zero(), {100, 100}).AddComponent<platform::Image>();
+  picture->SetPreserveAspect(true);
+  picture->SetRaycastTarget(false);
+  item->headshot = picture;
   // Two lines, so an item's name shows whole; only a name longer still ends in an ellipsis
   // instead of running into the blurb.
   item->labelText = Label(entry, "Label", {60, 24}, {270, 64}, platform::TextAnchor::MiddleLeft);

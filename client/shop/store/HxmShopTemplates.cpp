@@ -147,29 +147,45 @@ GameObject& PointsIcon(GameObject& parent, Vector2 at, Vector2 size) {
 }
 
 void BuildTile(GameObject& root, float height, float textSize) {
-  const float width = 620;
+  // As wide as the list's column leaves beside its scrollbar, so the price and the owned mark
+  // at the tile's right end show whole.
+  const float width = 480;
   root.AddComponent<platform::RectTransform>()->SetSizeDelta({width, height});
   root.AddComponent<platform::Image>()->SetColor(UiPalette::Row);
   FWK_Button* button = AddFwkButton(root);
   auto* tile = root.AddComponent<HxmShopItemButton>();
   button->onClick().AddPersistentListener([tile] { tile->PlayClickSound(); });
   const float left = -width / 2;
-  GameObject& picture = Panel(root, "Headshot", {left + height / 2, 0}, {height - 16, height - 16}, UiPalette::Panel);
-  tile->headhsot = picture.GetComponent<platform::Image>();
-  tile->labelText = Label(root, "Label", {-40, height / 4}, {300, height / 2}, platform::TextAnchor::MiddleLeft);
+  // The item's picture on a plate, in its own colours.
+  GameObject& plate = Panel(root, "HeadshotPlate", {left + height / 2, 0}, {height - 16, height - 16}, UiPalette::Panel);
+  auto* picture = Child(plate, "Headshot", Vector2::Zero(), {height - 24, height - 24}).AddComponent<platform::Image>();
+  picture->SetPreserveAspect(true);
+  picture->SetRaycastTarget(false);
+  tile->headhsot = picture;
+  // The name across the top line; below it the bonus (or the count owned) on the left and the
+  // price (or the owned mark) on the right.
+  const float textLeft = left + height + 4, textRight = width / 2 - 8;
+  const float half = height / 2;
+  tile->labelText =
+      Label(root, "Label", {(textLeft + textRight) / 2, height / 4}, {textRight - textLeft, half}, platform::TextAnchor::MiddleLeft);
   tile->labelText.Get()->SetFontSize(textSize);
-  tile->bonusAmtText = Label(root, "Bonus", {-40, -height / 4}, {300, height / 2 - 8}, platform::TextAnchor::MiddleLeft);
+  const float priceWidth = 200, priceX = textRight - priceWidth / 2;
+  const float restRight = textRight - priceWidth - 4;
+  const Vector2 restAt{(textLeft + restRight) / 2, -height / 4}, restSize{restRight - textLeft, half - 8};
+  tile->bonusAmtText = Label(root, "Bonus", restAt, restSize, platform::TextAnchor::MiddleLeft);
   tile->bonusAmtText.Get()->SetFontSize(UiStyle::Type::Small);
 
-  GameObject& canBuy = Child(root, "CanPurchase", {200, 0}, {200, height});
+  GameObject& canBuy = Child(root, "CanPurchase", {priceX, -height / 4}, {priceWidth, half});
   tile->canPurchaseElements = &canBuy;
-  tile->costText = Label(canBuy, "Cost", {20, height / 4}, {160, height / 2}, platform::TextAnchor::MiddleRight);
-  tile->tpImage = &PointsIcon(canBuy, {-80, height / 4}, {28, 28});
-  tile->ownedAmtText = Label(canBuy, "OwnedAmount", {20, -height / 4}, {160, height / 2 - 8}, platform::TextAnchor::MiddleRight);
-  GameObject& owned = Child(root, "AlreadyOwned", {200, 0}, {200, height});
+  tile->tpImage = &PointsIcon(canBuy, {-priceWidth / 2 + 14, 0}, {28, 28});
+  tile->costText = Label(canBuy, "Cost", {16, 0}, {priceWidth - 32, half - 8}, platform::TextAnchor::MiddleRight);
+  tile->costText.Get()->SetFontSize(UiStyle::Type::Small);
+  tile->ownedAmtText = Label(root, "OwnedAmount", restAt, restSize, platform::TextAnchor::MiddleLeft);
+  tile->ownedAmtText.Get()->SetFontSize(UiStyle::Type::Small);
+  GameObject& owned = Child(root, "AlreadyOwned", {priceX, -height / 4}, {priceWidth, half});
   tile->alreadyOwnedPurchaseElements = &owned;
-  Panel(owned, "OwnedMark", {0, 0}, {180, height - 30}, UiPalette::Neutral);
-  Label(owned, "Caption", {0, 0}, {170, height - 30}, platform::TextAnchor::MiddleCenter)->SetText("Owned");
+  Panel(owned, "OwnedMark", {priceWidth / 2 - 70, 0}, {140, half - 10}, UiPalette::Neutral);
+  Label(owned, "Caption", {priceWidth / 2 - 70, 0}, {132, half - 10}, platform::TextAnchor::MiddleCenter)->SetText("Owned");
 
   GameObject& badge = Panel(root, "MostPopular", {left + 70, height / 2 - 14}, {140, 28}, UiPalette::Warning);
   tile->mostPopularImage = &badge;

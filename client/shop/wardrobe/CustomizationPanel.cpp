@@ -9,6 +9,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
+#include "client/ui/Tooltips.h"
 #include "client/shell/HomeApplicationService.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"
@@ -519,15 +520,19 @@ void CustomizationPanel::SetupScrollSelectionImages() {
   for (size_t slot = 0; slot < scrollOptionsButtons.size() && slot < kScrollSlotCount; ++slot) {
     CustomizationScrollItem* button = scrollOptionsButtons[slot].Get();
     if (!button) continue;
+    TooltipTrigger* tooltip = button->gameObject()->GetComponentInChildren<TooltipTrigger>(true);
+    std::string key;
     if (inventory.OwnsScrollSlot(static_cast<int32_t>(slot))) {
       const ScrollDecoration* d = Scrolls().GetScrollDecorationByID(SlotsOf(HomeSelections())[slot]);
       button->OverrideImage(d ? d->sprite : std::string());
-      button->SetName(l10n("GUI_ROLENAME_" + std::to_string(d ? d->roleID : 0)));
+      key = "GUI_ROLENAME_" + std::to_string(d ? d->roleID : 0);
     } else {
       button->OverrideImage(Service::Home().Interface().GetLockedSprite());
-      button->SetName(l10n("GUI_LOCKED"));
+      key = "GUI_LOCKED";
       button->DisableSelection();
     }
+    button->SetName(l10n(key));
+    if (tooltip) tooltip->LookupKey = key;
   }
 }
 

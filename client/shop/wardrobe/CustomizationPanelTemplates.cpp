@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/shop/wardrobe/CustomizationPanel.h"
+#include "client/ui/Tooltips.h"
 #include "client/ui/TemplateParts.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
@@ -119,6 +120,8 @@ void BuildCustomizationPanel(GameObject& canvasRoot, bool phoneLayout) {
       auto* item = object.AddComponent<CustomizationScrollItem>();
       item->button = AddButton(object);
       item->nameText = Label(object, "Name", {0, -30}, {90, 28});
+      // The slot's tooltip names the role of its scroll, or says the slot is locked.
+      object.AddComponent<TooltipTrigger>();
       item->button.Get()->onClick().AddPersistentListener([panel, slot] { panel->HandleClickSlot(slot); });
       panel->scrollOptionsButtons.emplace_back(item);
     }

@@ -18,6 +18,7 @@
 #include "client/shell/catalogs/HomeCustomizationService.h"
 #include "client/shop/personalize/SkinSelectionPopup.h"
 #include "client/shop/wardrobe/CustomizationPanel.h"
+#include "client/ui/Tooltips.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/ScreenFixture.h"
@@ -187,6 +188,22 @@ TEST_F(CustomizationPanelTest, ACharacterWithAnotherOwnedSkinSendsItsOwnSkinAndO
   EXPECT_FALSE(popup->IsOpen());
   ASSERT_EQ(gameMessages.sent.size(), 2u);
   EXPECT_EQ(BodyHex(gameMessages.sent[1]), "65 00 07 00");  // then the picked skin
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CustomizationPanelTest, ASlotsTooltipNamesTheRoleOfItsScrollOrSaysTheSlotIsLocked) {
+  Service::Home().UserService().Inventory().SetAmount(IC::AccountItem, 1, 1);  // one blessed slot
+  panel->HandleClickSlot(0);
+  const auto key = [&](size_t slot) -> std::string {
+    const CustomizationScrollItem* item = panel->scrollOptionsButtons.at(slot).Get();
+    const TooltipTrigger* tooltip = item ? item->gameObject()->GetComponentInChildren<TooltipTrigger>(true) : nullptr;
+    return tooltip ? tooltip->LookupKey : "no tooltip";
+  };
+  EXPECT_EQ(key(0).rfind("GUI_ROLENAME_", 0), 0u) << key(0);
+  for (size_t slot = 1; slot < 10; ++slot) EXPECT_EQ(key(slot), "GUI_LOCKED") << "slot " << slot;
 }
 
 }  // namespace

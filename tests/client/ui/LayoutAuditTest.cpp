@@ -107,6 +107,31 @@ TEST_F(LayoutAuditTest, OnlyWhatDrawsMakesAPanel) {
   (void)right;
 }
 
+TEST_F(LayoutAuditTest, ALayersChildrenAreItsPanelsAndAnAreaACameraDrawsIsOneOfThem) {
+  // Two stretched layers, as a screen with one layout per group has them: a preview strip (a
+  // clear image the set's camera draws under) and a name box over its corner.
+  GameObject& scene = testsupport::PlaceRect("SceneLayer", {0, 0}, {800, 600}, *canvas->transform());
+  GameObject& top = testsupport::PlaceRect("TopLayer", {0, 0}, {800, 600}, *canvas->transform());
+  GameObject& strip = testsupport::PlaceRect("PreviewArea", {0, 300}, {800, 200}, *scene.transform());
+  strip.AddComponent<platform::Image>()->SetColor({0, 0, 0, 0});
+  testsupport::PlaceRect("Options", {0, 0}, {800, 290}, *scene.transform()).AddComponent<platform::Image>();
+  GameObject& name = testsupport::PlaceRect("NameBox", {0, 450}, {300, 150}, *top.transform());
+  name.AddComponent<platform::Image>();
+  testsupport::PlaceRect("Close", {700, 520}, {80, 80}, *top.transform()).AddComponent<platform::Image>();
+  // A clear strip draws nothing, so the layers (each one panel) stay apart.
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::Overlap).empty());
+  strip.AddComponent<LayoutDrawnArea>();
+  EXPECT_EQ(Lines(LayoutFinding::Kind::Overlap), (std::vector<std::string>{"Canvas/SceneLayer x Canvas/TopLayer"}));
+  // Marked as layers, their children are weighed against each other.
+  scene.AddComponent<LayoutLayer>();
+  top.AddComponent<LayoutLayer>();
+  EXPECT_EQ(Lines(LayoutFinding::Kind::Overlap), (std::vector<std::string>{"Canvas/SceneLayer/PreviewArea x Canvas/TopLayer/NameBox"}));
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::SeeThrough).empty()) << "the camera's area is no translucent ground";
+  // Moved clear of the strip, nothing overlaps.
+  Move(name, {0, 510}, {300, 90});
+  EXPECT_TRUE(Lines(LayoutFinding::Kind::Overlap).empty());
+}
+
 TEST_F(LayoutAuditTest, ATextOverflowsUnlessItWrapsTruncatesOrScrolls) {
   GameObject& panel = Panel("Panel", {0, 0}, {400, 400});
   const std::string longLine = "a line far too long for the narrow box it was given to sit in";

@@ -11,8 +11,11 @@
 #include "client/game/SimulationService.h"
 #include "client/shell/FTUEService.h"
 #include "client/ui/CanvasGroupFader.h"
+#include "client/ui/PointerRay.h"
 #include "client/ui/Tooltips.h"
 #include "foundation/extensions/EngineExtensions.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsRaycaster.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/LayoutGroups.h"
 #include "platform/ui/TextLabel.h"
@@ -306,6 +309,42 @@ TEST_F(TooltipTest, TheColliderTriggerFollowsThePointersRay) {
   EXPECT_EQ(EngineLogCount("Exiting"), 1u);
   Frames(3);
   EXPECT_EQ(EngineLogCount("Entering"), 1u);
+}
+
+// The client's own ray: the scene camera's physics raycaster, the one taps go through, finds the
+// collider under the mouse pointer; what stands in front of it wins.
+TEST_F(TooltipTest, TheScenesRayFindsTheColliderUnderThePointerThroughTheCamerasRaycaster) {
+  IPointerRaySeam::Install(&ScenePointerRay::Instance());
+  platform::PhysicsWorld world;
+  platform::GameObject& cameraObject = platform::GameObject::Create("Scene Camera");
+  cameraObject.transform()->SetPosition({0, 0, 100});  // looking down -z at the origin
+  auto* camera = cameraObject.AddComponent<platform::Camera>();
+  camera->SetOrthographicSize(kHeight / 2.0f);  // a world unit a pixel, the origin mid-screen
+  cameraObject.AddComponent<platform::PhysicsRaycaster>()->SetWorld(&world);
+  const auto crate = [&](const char* name, Vector3 at, const char* text) {
+    platform::GameObject& object = platform::GameObject::Create(name);
+    object.transform()->SetPosition(at);
+    object.AddComponent<platform::BoxCollider>()->size = {40, 40, 40};
+    auto* trigger = object.AddComponent<TooltipColliderTrigger>();
+    trigger->NonLocalizedString = text;
+    return trigger;
+  };
+  crate("Crate", {0, 0, 0}, "A crate");
+  crate("Barrel", {300, 0, 0}, "A barrel");
+  crate("Lid", {300, 0, 30}, "The lid");  // in front of the barrel, nearer the camera
+  Frame();
+
+  MoveTo({kWidth / 2.0f, kHeight / 2.0f});
+  Frame();
+  EXPECT_TRUE(view->IsShown());
+  EXPECT_EQ(Shown(), "A crate");
+  MoveTo({kWidth / 2.0f + 300, kHeight / 2.0f});
+  Frame();
+  EXPECT_EQ(Shown(), "The lid") << "the nearest collider along the ray";
+  MoveTo({kWidth / 2.0f + 600, kHeight / 2.0f});  // bare ground
+  Frame();
+  EXPECT_FALSE(view->IsShown());
+  EXPECT_EQ(EngineLogCount("Exiting"), 2u);
 }
 
 class TutorialTipTest : public widgettest::WidgetFixture {

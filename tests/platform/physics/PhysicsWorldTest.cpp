@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -45,6 +46,24 @@ class CollisionLog final : public Component, public ICollisionHandler {
     last = c;
   }
   std::vector<std::string>& log_;
+};
+
+// A trigger handler that, on entering, destroys what it is told to (its own object, or another
+// component of it) and logs like TriggerLog.
+class DestroyingTriggerLog final : public Component, public ITriggerHandler {
+ public:
+  DestroyingTriggerLog(std::vector<std::string>& log, std::function<void()> onEnter)
+      : log_(log), onEnter_(std::move(onEnter)) {}
+  void OnTriggerEnter(Collider& other) override {
+    log_.push_back(name() + " enter " + other.name());
+    onEnter_();
+  }
+  void OnTriggerStay(Collider& other) override { log_.push_back(name() + " stay " + other.name()); }
+  void OnTriggerExit(Collider& other) override { log_.push_back(name() + " exit " + other.name()); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::function<void()> onEnter_;
 };
 
 class ClickLog final : public Component, public IPointerDownHandler, public IPointerClickHandler {
@@ -513,6 +532,151 @@ TEST_F(Physics, ASideSwitchedOffOrDestroyedEndsTheCollisionForTheOneStillThere) 
   log.clear();
   Steps(2);
   EXPECT_TRUE(log.empty());
+}
+
+// What a collider keeps of its object (its body and its handlers) follows the object's
+// components as they come, go, and are switched on and off in the middle of a game.
+TEST_F(Physics, WhatAColliderKeepsOfItsObjectFollowsItsComponents) {
+  BoxCollider& pad = Box("pad", {0, 5, 5}, {30, 20, 30}, true);
+  Rigidbody& body = Walker({0, 2, 0}, {});
+  GameObject& walker = *body.gameObject();
+  Steps(1);
+  EXPECT_TRUE(log.empty()) << "nobody listens yet";
+
+  // A handler added once the contact is under way hears it from the next step.
+  auto* padLog = pad.gameObject()->AddComponent<TriggerLog>(log);
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"pad stay walker"}));
+  log.clear();
+
+  // A handler switched off hears nothing; switched on again it hears the contact go on.
+  padLog->SetEnabled(false);
+  walker.AddComponent<TriggerLog>(log);
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker stay pad"}));
+  log.clear();
+  padLog->SetEnabled(true);
+
+  // The body switched off: neither side has one, so the contact ends for both; back on, it
+  // starts again.
+  body.SetEnabled(false);
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"pad exit walker", "walker exit pad"}));
+  log.clear();
+  body.SetEnabled(true);
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"pad enter walker", "walker enter pad"}));
+  log.clear();
+
+  // The body removed, then a new one added.
+  Object::DestroyImmediate(&body);
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"pad exit walker", "walker exit pad"}));
+  log.clear();
+  Steps(1);
+  EXPECT_TRUE(log.empty());
+  walker.AddComponent<Rigidbody>()->useGravity = false;
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"pad enter walker", "walker enter pad"}));
+  log.clear();
+
+  // A handler removed hears nothing more, and nothing breaks.
+  Object::DestroyImmediate(padLog);
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker stay pad"}));
+}
+
+TEST_F(Physics, AColliderAddedMidGameOrMovedAwayByItsParentIsSeenAtTheNextStep) {
+  Rigidbody& body = Walker({0, 2, 0}, {});
+  body.gameObject()->AddComponent<TriggerLog>(log);
+  Steps(3);
+  // A pad put down where the walker stands, on an object already in the town.
+  GameObject& holder = GameObject::Create("holder");
+  GameObject& padObject = GameObject::Create("pad", *holder.transform());
+  padObject.transform()->SetLocalPosition({0, 5, 5});
+  auto* pad = padObject.AddComponent<BoxCollider>();
+  pad->size = {30, 20, 30};
+  pad->isTrigger = true;
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker enter pad"}));
+  log.clear();
+  // Its parent moved far away (the pad has no body: only its bounds say where it is now).
+  GameObject& far = GameObject::Create("far");
+  far.transform()->SetPosition({5000, 0, 0});
+  padObject.transform()->SetParent(far.transform(), false);
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker exit pad"}));
+  log.clear();
+  // And back under a parent at the walker.
+  padObject.transform()->SetParent(holder.transform(), false);
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker enter pad"}));
+}
+
+TEST_F(Physics, AnObjectDestroyedInsideItsOwnTriggerCallbackEndsQuietly) {
+  struct Case {
+    const char* name;
+    bool destroyObject;  // else only the second handler on the object
+    std::vector<std::string> firstStep;
+  };
+  const std::vector<Case> cases = {
+      // The pad goes inside its own enter: its second handler and the walker hear nothing of it.
+      {"the object", true, {"pad enter walker"}},
+      // The pad's first handler removes its second one: the second hears nothing; the walker does.
+      {"another handler", false, {"pad enter walker", "walker enter pad"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    BoxCollider& pad = Box("pad", {0, 5, 5}, {30, 20, 30}, true);
+    GameObject* padObject = pad.gameObject();
+    TriggerLog* second = nullptr;
+    padObject->AddComponent<DestroyingTriggerLog>(log, [&, padObject] {
+      if (c.destroyObject)
+        Object::DestroyImmediate(padObject);
+      else
+        Object::DestroyImmediate(second);
+    });
+    second = padObject->AddComponent<TriggerLog>(log);
+    Rigidbody& body = Walker({0, 2, 0}, {});
+    body.gameObject()->AddComponent<TriggerLog>(log);
+    Steps(1);
+    EXPECT_EQ(log, c.firstStep);
+    log.clear();
+    Steps(2);
+    if (c.destroyObject)
+      EXPECT_TRUE(log.empty()) << "a pad destroyed with its handlers sends no exit";
+    else
+      EXPECT_EQ(log, (std::vector<std::string>{"pad stay walker", "walker stay pad", "pad stay walker", "walker stay pad"}));
+    if (!c.destroyObject) Object::DestroyImmediate(padObject);
+    Object::DestroyImmediate(body.gameObject());
+    Steps(1);
+  }
+}
+
+// Contacts of one step are heard in the order of the collider list, whatever the colliders'
+// places along the broad phase's axis; a town of far walls and pads adds no pair to test.
+TEST_F(Physics, TheBroadPhaseKeepsTheOrderAndLeavesOutPairsThatCannotMeet) {
+  std::vector<GameObject*> made;
+  for (const float x : {10.0f, -10.0f, 0.0f}) {
+    BoxCollider& pad = Box("pad" + std::to_string(static_cast<int>(x)), {x, 5, 5}, {30, 20, 30}, true);
+    made.push_back(pad.gameObject());
+  }
+  for (int i = 0; i < 200; ++i) {
+    // Far walls and pads side by side: still colliders are never paired with each other.
+    made.push_back(Box("farWall", {1000.0f + 3 * i, 5, 0}, {10, 20, 10}).gameObject());
+    made.push_back(Box("farPad", {1000.0f + 3 * i, 5, 0}, {10, 20, 10}, true).gameObject());
+  }
+  Rigidbody& body = Walker({0, 2, 0}, {});
+  body.gameObject()->AddComponent<TriggerLog>(log);
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"walker enter pad10", "walker enter pad-10", "walker enter pad0"}));
+  const PhysicsWorld::StepCounts& counts = world.LastStepCounts();
+  EXPECT_EQ(counts.colliders, 404u);
+  EXPECT_LE(counts.pairsTested, 8u) << "the walker against the three pads, and the trigger test's pairs";
+  EXPECT_EQ(counts.allPairs, 404u * 403u / 2);
+  for (GameObject* g : made) Object::DestroyImmediate(g);
+  Object::DestroyImmediate(body.gameObject());
 }
 
 TEST_F(Physics, DebugRaysLastTheirDurationInStepsAndKeepOnlyTheNewest) {
