@@ -143,6 +143,19 @@ FigureLook FigureLookOfSkin(int32_t skinId) {
   return look;
 }
 
+FigureLook FigureLookOfSkin(int32_t skinId, int32_t baseSkinId) {
+  // The tints the portraits give the skins beyond a character's own (scripts/make-art).
+  static const Color tints[] = {Rgb(217, 77, 64), Rgb(64, 140, 217), Rgb(77, 179, 89),  Rgb(230, 191, 51),
+                                Rgb(153, 89, 191), Rgb(242, 140, 51), Rgb(77, 191, 191), Rgb(204, 115, 153)};
+  FigureLook look = FigureLookOfSkin(baseSkinId);
+  const Color tint = tints[static_cast<size_t>(((skinId % 8) + 8) % 8)];
+  look.coat = Shade(tint, 0.8f);
+  look.trousers = Mix(Shade(look.coat, 0.45f), Rgb(50, 46, 56), 0.5f);
+  look.hat = true;
+  look.hatColor = Shade(tint, 0.55f);
+  return look;
+}
+
 // ---- building ------------------------------------------------------------------------------
 
 FigureRig& BuildPersonFigure(platform::GameObject& root) {
@@ -251,10 +264,14 @@ void FigureRig::Dress(const FigureLook& look) {
     // The hair comes with the look: a cap of hair, long hair down the back, or a top hat.
     using P = Part;
     platform::Transform& h = *head;
-    if (look.hairStyle == 2) {
-      Piece(*this, h, "HatBrim", {Shape::Cylinder, {0.96f, 0.1f, 0}}, {0, 0.5f, 0}, P::Hair);
-      Piece(*this, h, "HatCrown", {Shape::Cylinder, {0.58f, 0.62f, 0}}, {0, 0.84f, 0}, P::Hair);
-    } else {
+    const bool hatOfHair = look.hairStyle == 2;
+    if (hatOfHair || look.hat) {
+      const P part = look.hat ? P::Hat : P::Hair;
+      Piece(*this, h, "HatBrim", {Shape::Cylinder, {0.96f, 0.1f, 0}}, {0, 0.5f, 0}, part);
+      Piece(*this, h, "HatCrown", {Shape::Cylinder, {0.58f, 0.62f, 0}}, {0, 0.84f, 0}, part);
+      if (look.hat) Piece(*this, h, "HatBand", {Shape::Cylinder, {0.6f, 0.12f, 0}}, {0, 0.62f, 0}, P::Eyes);
+    }
+    if (!hatOfHair) {
       Piece(*this, h, "Hair", {Shape::Sphere, {0.72f, 0, 0}}, {0, 0.17f, -0.13f}, P::Hair);
       if (look.hairStyle == 1) Piece(*this, h, "LongHair", {Shape::Box, {1.34f, 1.35f, 0.5f}}, {0, -0.42f, -0.36f}, P::Hair);
     }
@@ -307,6 +324,7 @@ void FigureRig::ApplyColours() {
       case Part::Coat: c = look_.coat; break;
       case Part::Trousers: c = look_.trousers; break;
       case Part::Shoes: c = look_.shoes; break;
+      case Part::Hat: c = look_.hatColor; break;
       case Part::Eyes: break;
     }
     if (silhouette_ && ghost_) {

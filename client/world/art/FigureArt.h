@@ -27,18 +27,25 @@ class SpriteRenderer;
 }  // namespace render
 }  // namespace platform
 
-// What a skin looks like. Hair styles: 0 short, 1 long, 2 a top hat (in the hair's colour).
+// What a skin looks like. Hair styles: 0 short, 1 long, 2 a top hat (in the hair's colour); a
+// skin may also wear a top hat of its own colour over its hair.
 struct FigureLook {
   platform::Color skin, hair, coat, trousers, shoes;
   int hairStyle = 0;
+  bool hat = false;
+  platform::Color hatColor{};
 };
 
-// The look of a skin, as its portrait ("Cast/Skin<id>") draws it; ids wrap past the table.
+// The look of a character's own (base) skin, as its portrait ("Cast/Skin<id>") draws it; ids
+// wrap past the table.
 FigureLook FigureLookOfSkin(int32_t skinId);
+// The look of another skin of a character: the face and hair of the character's own skin
+// `baseSkinId` in the skin's coat, with a hat, as its portrait draws it.
+FigureLook FigureLookOfSkin(int32_t skinId, int32_t baseSkinId);
 
 class FigureRig final : public platform::Component {
  public:
-  enum class Part : uint8_t { Skin, Hair, Coat, Trousers, Shoes, Eyes };
+  enum class Part : uint8_t { Skin, Hair, Coat, Trousers, Shoes, Eyes, Hat };
   enum class Kind : uint8_t { Person, Animal };
 
   // Walking pace: one stride (a left and a right step) per this many world units.

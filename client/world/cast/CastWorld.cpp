@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "client/game/CameraService.h"
+#include "client/game/GameServices.h"
 #include "client/world/TownServices.h"
 #include "client/world/art/FigureArt.h"
 #include "client/world/cast/CastSilhouettes.h"
@@ -200,8 +201,16 @@ CharacterModel* DressCharacterModel(platform::GameObject& object, const Characte
   model->isBaseSkin = asset.isBaseSkin;
   model->l10nNameKey = asset.l10nNameKey;
   model->priority = asset.priority;
-  // Every skin shares the figure: its look (the one its portrait shows) comes with the skin.
-  if (auto* rig = object.GetComponent<FigureRig>()) rig->Dress(FigureLookOfSkin(asset.skinId));
+  // Every skin shares the figure: its look (the one its portrait shows) comes with the skin. A
+  // skin beyond a character's own wears that character's face.
+  if (auto* rig = object.GetComponent<FigureRig>()) {
+    int32_t baseSkin = -1;
+    if (!asset.isBaseSkin)
+      if (const CastOfCharactersFlatpacked* catalog = GameServices::Instance().Cast().catalog())
+        for (const CharacterAsset& a : catalog->characterAssets)
+          if (a.isBaseSkin && a.characterId == asset.characterId) baseSkin = a.skinId;
+    rig->Dress(baseSkin >= 0 ? FigureLookOfSkin(asset.skinId, baseSkin) : FigureLookOfSkin(asset.skinId));
+  }
   return model;
 }
 

@@ -116,6 +116,13 @@ TEST_F(FiguresTest, TheSkinsWearTheirPortraitsLooksLitAndTwoSkinsDiffer) {
     EXPECT_EQ(material->kind(), MaterialKind::Lit);
     EXPECT_EQ(material->blendMode(), BlendMode::Opaque) << "drawn in the depth buffer";
   }
+  // Another skin of a character wears the character's face and hair, in its own coat and hat.
+  const FigureLook own = FigureLookOfSkin(1), other = FigureLookOfSkin(101, 1);
+  EXPECT_EQ(other.skin, own.skin);
+  EXPECT_EQ(other.hair, own.hair);
+  EXPECT_NE(other.coat, own.coat);
+  EXPECT_TRUE(other.hat);
+  EXPECT_FALSE(own.hat);
   // The fifteen portraits' looks are fifteen different people.
   for (int32_t i = 0; i < 15; ++i)
     for (int32_t j = i + 1; j < 15; ++j) {
