@@ -3,6 +3,8 @@
 #include <unordered_set>
 
 #include "client/game/GameServices.h"
+#include "client/world/art/FigureArt.h"
+#include "client/world/cast/CastSilhouettes.h"
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/layers/Layers.h"
@@ -34,19 +36,12 @@ platform::GameObject* Instantiate(const std::string& key, platform::Transform* p
 platform::Color Times(platform::Color a, platform::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // A figure swapped into a wrapper on a cinematic's canvas: the interface draws no world
-// sprite, so the figure also shows as a picture in its skin's colour, in the wrapper's frame
-// (the size of the placeholder it replaced). It goes with the model at the next swap.
+// meshes, so the figure shows as its portrait (a camera's picture of it), in the wrapper's
+// frame (the size of the placeholder it replaced). It goes with the model at the next swap.
 void ShowOnCanvas(platform::GameObject& model, const platform::Transform& parent) {
   const auto* frame = dynamic_cast<const platform::RectTransform*>(&parent);
-  const CharacterModel* character = model.GetComponent<CharacterModel>();
-  const platform::render::SpriteRenderer* sprite = character ? character->Character.Get() : nullptr;
-  if (!frame || !sprite) return;
-  platform::GameObject& figure = platform::GameObject::Create("CanvasFigure", *model.transform());
-  auto* rect = figure.AddComponent<platform::RectTransform>();
-  rect->SetSizeDelta(frame->rect().size());
-  auto* image = figure.AddComponent<platform::Image>();
-  image->SetColor(sprite->color());
-  image->SetRaycastTarget(false);
+  if (!frame) return;
+  FigurePortrait::Show(model, frame->rect().size());
 }
 
 }  // namespace
@@ -155,13 +150,19 @@ platform::GameObject* AnimationWrapper::CreatePetModel(int32_t petId, platform::
 
 platform::GameObject* AnimationWrapper::CreateSilhoutte(int32_t silhouetteId, platform::Transform* parent, int layer,
                                                          bool shouldUseLayering, bool /*uniqueMaterialInstance*/) {
-  platform::GameObject* silhouette = Instantiate(kSilhouetteTemplate, parent);
-  if (!silhouette) return nullptr;
-  silhouette->SetName("Silhouette " + std::to_string(silhouetteId));
-  if (!shouldUseLayering) return silhouette;
-  const std::unordered_set<int> keep{Layers::RimLightingLayer};
-  ExtensionMethods::SetLayerRecursive(*silhouette, layer, &keep);
-  return silhouette;
+  if (!parent) return nullptr;
+  // A role's silhouette is the cast's: by default its figure in the colour of the role's faction.
+  const std::optional<std::string> key = CastSilhouettes::Shipped().SilhouetteTemplate(silhouetteId);
+  platform::GameObject* made = key ? Instantiate(*key, parent) : nullptr;
+  if (!made) return nullptr;
+  platform::GameObject& silhouette = *made;
+  silhouette.SetName("Silhouette " + std::to_string(silhouetteId));
+  ExtensionMethods::SetLayerRecursive(silhouette, Layers::DefaultLayer);
+  ShowOnCanvas(silhouette, *parent);
+  if (!shouldUseLayering) return &silhouette;
+  const std::unordered_set<int> keep{Layers::RimLightingLayer, FigurePortrait::kStageLayer};
+  ExtensionMethods::SetLayerRecursive(silhouette, layer, &keep);
+  return &silhouette;
 }
 
 void AnimationMultiwrapper::Trigger(const std::string& name) {

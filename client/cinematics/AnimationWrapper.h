@@ -4,9 +4,8 @@
 // real look of a player: a character of a skin, a pet or a role's ghost silhouette, made under
 // the placeholder's parent. An AnimationMultiwrapper passes the same animation calls to several
 // wrappers. The template's animation events and timeline signals call these operations.
-//
-// Until the cast has ghost silhouettes of its own, a role's silhouette is the shared
-// "Cinematics/SilhouettePlaceholder" template.
+// A role's silhouette is the cast's figure in its faction's colour; on a canvas a figure shows
+// as its portrait (FigurePortrait).
 
 #include <cstdint>
 #include <string>

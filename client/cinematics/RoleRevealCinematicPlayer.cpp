@@ -10,12 +10,19 @@
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
 #include "client/shell/catalogs/CatalogSupport.h"
+#include "client/shell/catalogs/HomeScrollService.h"
 #include "client/shell/catalogs/HomeTrinketService.h"
+#include "client/shell/interface/HomeInterfaceService.h"
+#include "client/ui/UiPalette.h"
 #include "foundation/extensions/EngineExtensions.h"
 #include "foundation/text/Replace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "rules/observations/PlayerObservations.h"
+#include "rules/records/Customization.h"
 #include "rules/records/Tuning.h"
 
 namespace {
@@ -28,6 +35,37 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 }
 
 HomeUserService* User() { return Service::Exists() ? &Service::Home().UserService() : nullptr; }
+
+// A picture by its atlas name on an image, shown as it is drawn (white tint); an empty name
+// leaves the image its plain colour. A name the atlas does not hold shows `own`, our drawing of
+// the same thing among the world's pictures, when there is one.
+void ShowPicture(platform::Image* image, const std::string& name, platform::Color plain, const char* own = nullptr) {
+  if (!image) return;
+  if (name.empty() && !own) {
+    image->SetSprite(nullptr);
+    image->SetColor(plain);
+    return;
+  }
+  const platform::RectTransform* rect = image->rectTransform();
+  const platform::Vector2 size = rect ? rect->sizeDelta() : platform::Vector2{64, 64};
+  const auto* atlas = dynamic_cast<const platform::render::SpriteAtlas*>(platform::CurrentSpriteSource());
+  const bool held = !name.empty() && (!atlas || atlas->Contains(name));
+  if (!held && own) {
+    auto file = std::make_shared<platform::UiTexture>(
+        platform::UiTexture::FromFile(std::string("Images/World/") + own + ".png", static_cast<int32_t>(size.x), static_cast<int32_t>(size.y)));
+    image->SetSprite(platform::Sprite::Create(own, size, std::move(file)));
+  } else {
+    image->SetSprite(platform::Sprite::Create(name, size));
+  }
+  image->SetColor(platform::Color::White());
+}
+
+platform::Image* ImageOf(const platform::Ref<platform::GameObject>& object) {
+  return object ? object->GetComponent<platform::Image>() : nullptr;
+}
+
+HomeInterfaceService* Interface() { return Service::Exists() ? &Service::Home().Interface() : nullptr; }
+HomeScrollService* Scrolls() { return Service::Exists() ? &Service::Home().Scrolls() : nullptr; }
 
 }  // namespace
 
@@ -118,7 +156,9 @@ void RoleRevealCinematicPlayer::SetRole(Role role) {
 
 void RoleRevealCinematicPlayer::ShowSlot(int slot, bool increase, const char* captionKey) {
   RoleRevealScrollSlot& s = scrollObjList[static_cast<size_t>(slot)];
-  if (s.backgroundSprite) s.backgroundSprite->SetColor(increase ? kIncreaseScrollColor : kDecreaseScrollColor);
+  const HomeInterfaceService* ui = Interface();
+  ShowPicture(s.backgroundSprite.Get(), ui ? (increase ? ui->GetIncreaseScrollSprite() : ui->GetDecreaseScrollSprite()) : std::string(),
+              increase ? kIncreaseScrollColor : kDecreaseScrollColor);
   if (s.captionText) s.captionText->SetText(l10n(captionKey));
   SetActive(s.object, true);
 }
@@ -145,6 +185,10 @@ void RoleRevealCinematicPlayer::HandleScrollsConsumed(const std::vector<int32_t>
     const int slot = next++;
     RoleRevealScrollSlot& s = scrollObjList[static_cast<size_t>(slot)];
     if (s.xpText) s.xpText->SetText("+" + std::to_string(scroll.m_bIsIncrease ? 3000 : 1000) + " XP");
+    // The scroll's own decoration over its slot.
+    const HomeScrollService* scrolls = Scrolls();
+    const ScrollDecoration* decoration = scrolls ? scrolls->GetScrollDecorationByID(scroll.m_id) : nullptr;
+    ShowPicture(s.roleSprite.Get(), decoration ? decoration->sprite : std::string(), kNoSelectionColor);
     ShowSlot(slot, scroll.m_bIsIncrease, scroll.m_bIsIncrease ? kBlessedScrollCaption : kCursedScrollCaption);
     if (std::find(consumed.begin(), consumed.end(), scroll.m_id) != consumed.end())
       TriggerConsumeAnim(BASE_DELAY_OF_CONSUMING_SCROLL + ADDITIONAL_DELAY_OF_CONSUMING_SCROLL * static_cast<float>(slot), slot);
@@ -160,7 +204,9 @@ void RoleRevealCinematicPlayer::HandleScrollsConsumed(const std::vector<int32_t>
                                                             : UserInventory::CURSED_SCROLL_EQUIP_SLOTS_ACCOUNT_ITEM)
                   : 0;
     const bool unlocked = (increase ? slot - kFirstBlessingSlot : slot) < owned;
-    if (s.roleSprite) s.roleSprite->SetColor(unlocked ? kNoSelectionColor : kLockedColor);
+    const HomeInterfaceService* ui = Interface();
+    ShowPicture(s.roleSprite.Get(), ui ? (unlocked ? ui->GetNoSelectionSprite() : ui->GetLockedSprite()) : std::string(),
+                unlocked ? kNoSelectionColor : kLockedColor);
     ShowSlot(slot, increase, unlocked ? kEmptySlotCaption : kLockedSlotCaption);
   }
   if (user)
@@ -176,7 +222,20 @@ void RoleRevealCinematicPlayer::SetupTrinket() {
   }();
   const bool ownsTrinket = user && user->Inventory().OwnsTrinket();
   if (trinketCaptionText) trinketCaptionText->SetText(l10n(ownsTrinket ? kTrinketCaption : kLockedTrinketCaption));
+  HomeTrinketService* trinkets = Service::Exists() ? &Service::Home().TrinketService() : nullptr;
   if (ownsTrinket) {
+    // The player's trinket, shut and open (its evolving pair in an evolving tier), with the
+    // decoration of the role it was set to.
+    const TrinketManifest* manifest = trinkets ? trinkets->GetMyTrinketManifest() : nullptr;
+    const bool evolving = trinkets && trinkets->IsEvolvingTier();
+    ShowPicture(ImageOf(trinketClosed), manifest ? (evolving ? manifest->TrinketEvolvingClosedAsset : manifest->TrinketClosedAsset) : "",
+                UiPalette::Frame, "TrinketClosed");
+    ShowPicture(ImageOf(trinketOpen), manifest ? (evolving ? manifest->TrinketEvolvingOpenAsset : manifest->TrinketOpenAsset) : "",
+                UiPalette::Accent, "TrinketOpen");
+    const PlayerCustomizationSelections* mine = Gamewise::GetMyCustomizationSelections();
+    const HomeScrollService* scrolls = Scrolls();
+    const ScrollDecoration* roleDecoration = mine && scrolls ? scrolls->GetScrollDecorationByRoleID(mine->trinketRoleSelection) : nullptr;
+    ShowPicture(ImageOf(trinketRole), roleDecoration ? roleDecoration->sprite : std::string(), UiPalette::Neutral);
     if (noneConsumed) TriggerAnimState(3.5f, 2);
     SetActive(trinketRole, true);
     if (trinketIncreaseText) {
@@ -190,6 +249,10 @@ void RoleRevealCinematicPlayer::SetupTrinket() {
     SetActive(trinketRole, false);
     if (trinketIncreaseText) trinketIncreaseText->SetText({});
     TriggerAnimState(3.5f, 2);
+    // The chained trinket of an account without one, and its chains' flourish as it opens.
+    ShowPicture(ImageOf(trinketClosed), trinkets ? trinkets->GetChainedTrinket() : "", UiPalette::Frame, "TrinketChained");
+    ShowPicture(ImageOf(trinketOpen), trinkets ? trinkets->GetChainedFlourishTrinket() : "", UiPalette::Accent,
+                "TrinketChainedFlourish");
     SetActive(trinketClosed, true);
     SetActive(trinketOpen, true);
   }

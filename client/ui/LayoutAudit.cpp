@@ -266,7 +266,8 @@ std::vector<LayoutFinding> AuditLayout(const LayoutAuditOptions& options, std::v
     if (auto* image = dynamic_cast<platform::Image*>(&g); image && !drawnArea) {
       d.image = true;
       const auto& sprite = image->activeSprite();
-      if (sprite && options.hasSprite && !options.hasSprite(sprite->name()) && missingSeen.insert(PathOf(object) + sprite->name()).second)
+      // A sprite carrying its own texture (a picture file) needs no atlas entry.
+      if (sprite && !sprite->texture() && options.hasSprite && !options.hasSprite(sprite->name()) && missingSeen.insert(PathOf(object) + sprite->name()).second)
         findings.push_back({LayoutFinding::Kind::MissingSprite, PathOf(object), "\"" + sprite->name() + "\""});
     }
     drawn.push_back(d);

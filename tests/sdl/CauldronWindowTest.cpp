@@ -13,6 +13,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/shop/cauldron/CauldronReward.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/world/art/FigureArt.h"
 #include "client/world/cast/CharacterModel.h"
 #include "platform/core/Engine.h"
 #include "foundation/settings/UserSettings.h"
@@ -21,6 +22,7 @@
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
 #include "tests/sdl/InProcessWindowFixture.h"
+#include "tests/sdl/LookProbe.h"
 #include "tests/sdl/Screenshot.h"
 
 namespace {
@@ -91,7 +93,13 @@ TEST_F(CauldronWindowTest, TheRevealedZiraPointsCoinIsDrawnOverTheRoom) {
   Pump([] { return false; }, 1500);
   const FrameImage figureFrame = DrawFrame();
   sdltest::KeepScreenshot(figureFrame, "01-cauldron-reward-character");
-  if (const platform::render::SpriteRenderer* sprite = model->Character.Get()) {
+  if (const FigureRig* figure = model->GetComponent<FigureRig>()) {
+    // A figure of meshes: the front of its coat, lit, in the skin's coat colour.
+    const platform::Vector3 at = scene.mainCamera.Get()->WorldToScreenPoint(figure->torso->TransformPoint({0, 1.1f, 0.42f}));
+    const uint32_t p = figureFrame.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    const sdltest::StagePixel drawn{static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p >> 16 & 0xff)};
+    EXPECT_TRUE(drawn.Near(sdltest::UnderTheLightOf(drawn, figure->look().coat), 16)) << "skin 1's coat: " << drawn.Text();
+  } else if (const platform::render::SpriteRenderer* sprite = model->Character.Get()) {
     const platform::Vector3 middle = sprite->transform()->position() + platform::Vector3{0, 1.0f, 0};
     const platform::Vector3 at = scene.mainCamera.Get()->WorldToScreenPoint(middle);
     const uint32_t p = figureFrame.At(static_cast<int>(at.x), static_cast<int>(at.y));

@@ -18,6 +18,7 @@
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/ui/LayoutAudit.h"
+#include "client/world/art/FigureArt.h"
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/cast/FigureSize.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/Camera.h"
 #include "tests/e2e/DayPopups.h"
 #include "tests/sdl/InProcessWindowFixture.h"
+#include "tests/sdl/LookProbe.h"
 #include "tests/sdl/Screenshot.h"
 
 namespace {
@@ -172,20 +174,20 @@ TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
   ExpectDrawn(lobby, "Images/Interface.png", &frame, 0.5f, 0.5f, "a lobby panel's frame");
   const platform::UiRect number = Atlas()->Find("PlayerNumbers/PlayerNumbers_1").uv;
   ExpectDrawn(lobby, "Images/Interface.png", &number, 0.5f, 0.3f, "a lobby player number");
-  // The local player's character stands in the town in its skin's colour, where the main
+  // The local player's character stands in the town in its skin's coat, lit, where the main
   // camera shows it.
   CastWorld* world = CastWorld::Current();
   HxmCharacter* me = world ? world->GetMainCharacter() : nullptr;
   ASSERT_NE(me, nullptr) << "the lobby has no character for the local player";
-  ASSERT_TRUE(me->characterModel && me->characterModel->Character);
+  const FigureRig* figure = me->GetComponent<FigureRig>();
+  ASSERT_NE(figure, nullptr);
   const platform::Camera* camera = GameServices::Instance().Camera().mainCamera.Get();
   ASSERT_NE(camera, nullptr);
-  const platform::Vector3 body = camera->WorldToScreenPoint(me->transform()->position() + platform::Vector3{0, FigureSize::kHeight / 2, 0});
-  const platform::Color skin = me->characterModel->Character->color();
+  const platform::Vector3 body = camera->WorldToScreenPoint(me->transform()->position() + platform::Vector3{0, 3.3f, 0});
   const uint32_t px = lobby.At(static_cast<int>(body.x), static_cast<int>(body.y));
-  const auto near = [](uint32_t channel, float want) { return std::abs(static_cast<float>(channel) - want * 255) < 16; };
-  EXPECT_TRUE(near(px & 0xff, skin.r) && near(px >> 8 & 0xff, skin.g) && near(px >> 16 & 0xff, skin.b))
-      << "the local player's character is not drawn at " << body.x << "," << body.y;
+  const sdltest::StagePixel drawn{static_cast<int>(px & 0xff), static_cast<int>(px >> 8 & 0xff), static_cast<int>(px >> 16 & 0xff)};
+  EXPECT_TRUE(drawn.Near(sdltest::UnderTheLightOf(drawn, figure->look().coat), 16))
+      << "the local player's character is not drawn at " << body.x << "," << body.y << ": " << drawn.Text();
 
   ASSERT_TRUE(Pump([&] { return scripted->CurrentPlayPhase() == PlayPhase::FIRST_DISCUSSION; }, 60000)) << Dump();
   for (int i = 0; i < 10; ++i) app->RunFrame();

@@ -40,6 +40,7 @@
 #include "platform/ui/Camera.h"
 #include "tests/e2e/InProcessFixture.h"
 #include "tests/e2e/MenuWalk.h"
+#include "tests/sdl/LookProbe.h"
 #include "tests/sdl/Screenshot.h"
 
 namespace {
@@ -119,6 +120,13 @@ class HomeScreensWindowTest : public e2e::InProcessFixture {
   // around it.
   static void ExpectSpriteColour(const FrameImage& image, platform::Vector3 at, const platform::GameObject& figure,
                                  const char* where) {
+    if (const auto* rig = figure.GetComponent<FigureRig>()) {
+      // A figure of meshes: its coat, lit, across its chest.
+      const Pixel got = PixelAt(image, at);
+      const sdltest::StagePixel drawn{got.r, got.g, got.b};
+      EXPECT_TRUE(drawn.Near(sdltest::UnderTheLightOf(drawn, rig->look().coat), 16)) << where << ": " << drawn.Text();
+      return;
+    }
     const auto* sprite = figure.GetComponentInChildren<platform::render::SpriteRenderer>(true);
     ASSERT_NE(sprite, nullptr) << where;
     const platform::Color c = sprite->color();

@@ -2,11 +2,13 @@
 // Probe pixels of a look stage in a drawn frame: the figure standing for a part, in its sprite's
 // colour, and the ground the stage's camera sees.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "client/ui/seams/LookStageSeam.h"
+#include "client/world/art/FigureArt.h"
 #include "client/world/cast/FigureSize.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -31,8 +33,17 @@ inline StagePixel StagePixelAt(const platform::render::FrameImage& image, platfo
   return {static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p >> 16 & 0xff)};
 }
 
+// A lit figure's pixel against the flat colour it is made of: the colour as the pixel's light
+// scales it, when that light is between deep shade and a little over full; else the flat one.
+inline StagePixel UnderTheLightOf(const StagePixel& drawn, platform::Color flat) {
+  const float fr = flat.r * 255, fg = flat.g * 255, fb = flat.b * 255;
+  const float k = (drawn.r * fr + drawn.g * fg + drawn.b * fb) / std::max(fr * fr + fg * fg + fb * fb, 1.0f);
+  const float scale = k > 0.25f && k < 1.4f ? k : 1.0f;
+  return {static_cast<int>(fr * scale), static_cast<int>(fg * scale), static_cast<int>(fb * scale)};
+}
+
 // The middle of the part's figure where the stage's camera draws it, and the colour of its
-// sprite (none: no figure or no sprite).
+// sprite, or for a figure of meshes its coat under the light it is drawn in (none: no figure).
 struct FigureProbe {
   StagePixel drawn, sprite;
   bool found = false;
@@ -41,6 +52,12 @@ inline FigureProbe ProbeFigure(const platform::render::FrameImage& image, const 
   FigureProbe probe;
   const platform::GameObject* figure = stage.Model(part);
   const platform::Camera* camera = stage.camera();
+  if (const FigureRig* rig = figure ? figure->GetComponent<FigureRig>() : nullptr; camera && rig) {
+    probe.drawn = StagePixelAt(image, camera->WorldToScreenPoint(figure->transform()->position() + platform::Vector3{0, 3.3f, 0}));
+    probe.sprite = UnderTheLightOf(probe.drawn, rig->look().coat);
+    probe.found = true;
+    return probe;
+  }
   const auto* sprite = figure ? figure->GetComponentInChildren<platform::render::SpriteRenderer>(true) : nullptr;
   if (!camera || !sprite) return probe;
   const platform::Color c = sprite->color();

@@ -19,6 +19,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/sdl/InProcessWindowFixture.h"
+#include "tests/sdl/LookProbe.h"
 #include "tests/sdl/Screenshot.h"
 
 namespace {
@@ -64,15 +65,17 @@ class NightScenesWindowTest : public sdltest::InProcessWindowFixture {
     }, 120000);
   }
 
-  // The figure a wrapper holds is drawn in its skin's colour at the wrapper's middle.
+  // The figure a wrapper holds is drawn in its skin's coat, lit, at the wrapper's middle.
   static void ExpectFigure(const FrameImage& image, const AnimationWrapper* wrapper, const char* what) {
     ASSERT_NE(wrapper, nullptr) << what;
     const platform::GameObject* model = wrapper->model();
     ASSERT_NE(model, nullptr) << what << ": no figure was swapped in";
-    const auto* figure = model->GetComponentInChildren<platform::Image>();
-    ASSERT_NE(figure, nullptr) << what << ": the figure has no picture on the canvas";
+    const auto* portrait = model->GetComponentInChildren<FigurePortrait>();
+    ASSERT_NE(portrait, nullptr) << what << ": the figure has no picture on the canvas";
+    ASSERT_NE(portrait->copy(), nullptr);
     const uint32_t seen = At(image, *wrapper, 0.5f, 0.5f);
-    EXPECT_TRUE(Near(seen, figure->color())) << what << " shows " << Name(seen);
+    const sdltest::StagePixel drawn{static_cast<int>(seen & 0xff), static_cast<int>(seen >> 8 & 0xff), static_cast<int>(seen >> 16 & 0xff)};
+    EXPECT_TRUE(drawn.Near(sdltest::UnderTheLightOf(drawn, portrait->copy()->look().coat), 16)) << what << " shows " << Name(seen);
   }
 };
 

@@ -16,11 +16,14 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/game/Gamewise.h"
 #include "client/ui/UiPalette.h"
+#include "client/world/art/FigureArt.h"
 #include "client/world/cast/CharacterModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/sdl/InProcessWindowFixture.h"
+#include "tests/sdl/LookProbe.h"
+#include "tests/sdl/Screenshot.h"
 
 namespace {
 
@@ -91,14 +94,17 @@ TEST_F(OverlayWindowTest, TheRoleRevealsStageShowsTheLocalPlayersFigureInItsSkin
   }, 60000)) << Dump();
   const auto* model = reveal->PlayerSpot->GetComponentInChildren<CharacterModel>(false);
   ASSERT_NE(model, nullptr);
-  ASSERT_NE(model->Character.Get(), nullptr);
-  // Halfway up the spot, where the figure's body is: the stage's camera drew it there.
+  const auto* figure = model->GetComponent<FigureRig>();
+  ASSERT_NE(figure, nullptr);
+  // Halfway up the spot, where the figure's body is: the stage's camera drew it there, in the
+  // skin's coat under the stage's light.
   const auto corners = dynamic_cast<const platform::RectTransform*>(reveal->PlayerSpot->transform())->GetWorldCorners();
   const platform::render::FrameImage frame = DrawFrame();
+  sdltest::KeepScreenshot(frame, "22-role-reveal-figure");
   const int x = static_cast<int>((corners[0].x + corners[2].x) / 2), y = static_cast<int>((corners[0].y + corners[2].y) / 2);
   const uint32_t px = Rgb(frame, x, y);
-  ExpectNear({static_cast<int>(px & 0xff), static_cast<int>(px >> 8 & 0xff), static_cast<int>(px >> 16 & 0xff)},
-             model->Character->color());
+  const sdltest::StagePixel drawn{static_cast<int>(px & 0xff), static_cast<int>(px >> 8 & 0xff), static_cast<int>(px >> 16 & 0xff)};
+  EXPECT_TRUE(drawn.Near(sdltest::UnderTheLightOf(drawn, figure->look().coat), 16)) << drawn.Text();
 }
 
 }  // namespace

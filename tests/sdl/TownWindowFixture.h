@@ -22,9 +22,9 @@ class TownWindowFixture : public RendererWindowTest {
   static Rgb RgbOf(const platform::render::FrameImage& image, platform::Vector3 screenPoint) {
     return RgbAt(image, static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));
   }
-  // The first skin's placeholder red, and a wall of the first two houses (cream, ochre) facing
-  // the camera by day.
-  static bool IsRed(Rgb c) { return c.r > 180 && c.g < 110 && c.b < 110; }
+  // The first skin's red coat under the figures' light, and a wall of the first two houses
+  // (cream, ochre) facing the camera by day.
+  static bool IsRed(Rgb c) { return c.r > 60 && c.r > c.g * 1.6 && c.r > c.b * 1.6; }
   static bool IsSkinRed(const platform::render::FrameImage& image, platform::Vector3 at) { return IsRed(RgbOf(image, at)); }
   static bool IsHouseWall(Rgb c) { return c.r > 130 && c.r < 200 && c.g > 100 && c.g < 185 && c.b > 70 && c.b < 165 && c.r > c.b + 25; }
   // The first wallpaper's warm beige.

@@ -4,7 +4,10 @@
 #include <optional>
 
 #include "client/game/CameraService.h"
+#include "client/game/GameServices.h"
 #include "client/world/TownServices.h"
+#include "client/world/art/FigureArt.h"
+#include "client/world/cast/CastSilhouettes.h"
 #include "client/world/cast/CharacterModel.h"
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/cast/HxmCharacter.h"
@@ -198,12 +201,16 @@ CharacterModel* DressCharacterModel(platform::GameObject& object, const Characte
   model->isBaseSkin = asset.isBaseSkin;
   model->l10nNameKey = asset.l10nNameKey;
   model->priority = asset.priority;
-  // Placeholder art tells the skins apart by colour.
-  static constexpr platform::Color kSkinColors[] = {{0.85f, 0.3f, 0.25f, 1}, {0.25f, 0.55f, 0.85f, 1}, {0.3f, 0.7f, 0.35f, 1},
-                                                    {0.9f, 0.75f, 0.2f, 1},  {0.6f, 0.35f, 0.75f, 1}, {0.95f, 0.55f, 0.2f, 1},
-                                                    {0.3f, 0.75f, 0.75f, 1}, {0.8f, 0.45f, 0.6f, 1}};
-  if (auto* sprite = model->Character.Get())
-    sprite->SetColor(kSkinColors[static_cast<size_t>(asset.skinId) % std::size(kSkinColors)]);
+  // Every skin shares the figure: its look (the one its portrait shows) comes with the skin. A
+  // skin beyond a character's own wears that character's face.
+  if (auto* rig = object.GetComponent<FigureRig>()) {
+    int32_t baseSkin = -1;
+    if (!asset.isBaseSkin)
+      if (const CastOfCharactersFlatpacked* catalog = GameServices::Instance().Cast().catalog())
+        for (const CharacterAsset& a : catalog->characterAssets)
+          if (a.isBaseSkin && a.characterId == asset.characterId) baseSkin = a.skinId;
+    rig->Dress(baseSkin >= 0 ? FigureLookOfSkin(asset.skinId, baseSkin) : FigureLookOfSkin(asset.skinId));
+  }
   return model;
 }
 
@@ -223,7 +230,10 @@ HxmCharacter* CastWorld::InstantiateCharacter(int32_t skinId) {
 void CastWorld::AddPresentation(HxmCharacter& character, bool isGhost, bool seatAnimations) {
   platform::GameObject& object = *character.gameObject();
   auto* material = object.AddComponent<CharacterSpriteMaterial>();
-  if (isGhost) material->InitAsGhost();
+  if (isGhost) {
+    material->InitAsGhost();
+    if (auto* rig = object.GetComponent<FigureRig>()) rig->SetGhost(true);
+  }
   auto* animations = object.AddComponent<CharacterAnimationController>();
   // A body lies at the seat of a character that may still stand: only characters answer for
   // their seat's animations.
@@ -341,8 +351,14 @@ void CastWorld::HandleSilhouetteAvatar(const SilhouetteAvatarObservation& observ
       }
       return;
     }
-    auto& object = platform::GameObject::Create("Silhouette_" + std::to_string(data.guid));
-    object.AddComponent<PlayerSilhouetteModel>()->role = data.silhouetteRole;
+    // A ghost walks as its role's silhouette from the cast catalog, pale and see-through.
+    const std::optional<std::string> key = CastSilhouettes::Shipped().PlayerSilhouetteTemplate(data.silhouetteRole);
+    platform::GameObject* made = key && platform::Templates::IsRegistered(*key) ? platform::Templates::Instantiate(*key) : nullptr;
+    if (!made) return;
+    platform::GameObject& object = *made;
+    object.SetName("Silhouette_" + std::to_string(data.guid));
+    object.GetOrAddComponent<PlayerSilhouetteModel>()->role = data.silhouetteRole;
+    if (auto* figure = object.GetComponent<FigureRig>()) figure->SetGhost(true);
     object.transform()->SetPosition(town::ToVector(data.location));
     if (data.isMe) {
       AddInputBody(object);
@@ -400,6 +416,7 @@ void CastWorld::HandleDeadBody(const DeadBodyObservation& observation) {
   deadBodies[position] = body;
   cast_.AddDeadBody(*body);
   body->zoning->InitLayer();
+  if (auto* rig = body->GetComponent<FigureRig>()) rig->LieDown();
   auto* lying = body->gameObject()->AddComponent<DeadBodyMovement>();
   lying->SetDeadBodyState(*observation.Data);
   body->movement = lying->Init(body);

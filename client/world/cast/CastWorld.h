@@ -22,11 +22,10 @@ class GameObject;
 }
 
 // Makes a skin template's copy show the skin of `asset`: the model's fields from the catalog
-// entry and, in placeholder art, the skin's colour. Every skin shares its template, so whatever
+// entry and the skin's look on its figure. Every skin shares its template, so whatever
 // makes a character model (the town, a cinematic, the home scene) dresses it with this.
 CharacterModel* DressCharacterModel(platform::GameObject& object, const CharacterAsset& asset);
-// The placeholder townsfolk figure ("Characters/TownsfolkPlaceholder") every skin is dressed
-// from.
+// The townsfolk figure ("Characters/TownsfolkPlaceholder") every skin is dressed from.
 void RegisterCastTemplates();
 
 

@@ -4,6 +4,7 @@
 
 #include "client/game/CameraService.h"
 #include "client/world/TownServices.h"
+#include "client/world/art/FigureArt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
@@ -63,6 +64,8 @@ void CharacterSpriteMaterial::SetTemplateMaterial() {
 
 void CharacterSpriteMaterial::SetColor(platform::Color color) {
   whiteColor = color;
+  // A figure drawn with meshes takes the same tint over its parts.
+  if (auto* rig = GetComponent<FigureRig>()) rig->SetTint(color);
   if (!spriteMaterial) return;
   spriteMaterial->SetColor(kColorProperty, color);
   // The renderer's sprite colour multiplies with the material's own.

@@ -3,6 +3,8 @@
 #include "client/cinematics/RoleRevealCinematicPlayer.h"
 #include "client/game/GameModelWrites.h"
 #include "client/shell/account/HomeUserService.h"
+#include "client/world/art/FigureArt.h"
+#include "platform/ui/Graphic.h"
 #include "rules/observations/PlayerObservations.h"
 #include "tests/client/cinematics/CinematicsFixture.h"
 
@@ -135,11 +137,15 @@ TEST_F(RoleRevealCinematicTest, TheRoleShowsOnceKnownAndTheSceneStaysThroughTheR
   ASSERT_NE(tint, nullptr);
   ASSERT_NE(tint->silhouette(), nullptr);
   EXPECT_EQ(reveal->silhouetteWrapper->model(), tint->silhouette());
-  // The tint multiplies the silhouette's own colour: left at white it is that colour, not a
-  // white block.
-  auto* image = tint->silhouette()->GetComponent<platform::Image>();
+  // The silhouette is the figure in its faction's colour, drawn on the canvas as its picture;
+  // the tint multiplies the picture: left at white it is the figure's colour, not a white block.
+  const FigureRig* figure = tint->silhouette()->GetComponent<FigureRig>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_TRUE(figure->isSilhouette());
+  EXPECT_EQ(figure->silhouetteColor(), FactionColorOf(FactionType::ZERA));
+  auto* image = tint->silhouette()->GetComponentInChildren<platform::RawImage>();
+  ASSERT_NE(image, nullptr);
   const platform::Color own = image->color();
-  ASSERT_NE(own, platform::Color::White());
   env.engine.StepFrames(1);
   EXPECT_EQ(image->color(), own);
   tint->animatedTint = {0.5f, 0.25f, 1, 0.5f};

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "client/world/art/FigureArt.h"
+
 #include <string>
 #include <vector>
 
@@ -115,10 +117,10 @@ TEST_F(HomeSceneTest, TheMapBesideTheHomeSceneShowsTheAccountsCharacterPetAndHou
   HomeScenePersonalizations* set = Set();
   ASSERT_NE(set, nullptr) << "the map beside the home scene holds the player's set";
   EXPECT_EQ(ShownSkin(*set), 2);
-  // The chosen skin is told apart by colour, as in the town (not the template's white).
-  const auto* sprite = set->stage->Model(LookStagePart::Character)->GetComponentInChildren<platform::render::SpriteRenderer>(true);
-  ASSERT_NE(sprite, nullptr);
-  EXPECT_NE(sprite->color(), platform::Color::White());
+  // The chosen skin wears its own look, as in the town.
+  const auto* figure = set->stage->Model(LookStagePart::Character)->GetComponentInChildren<FigureRig>(true);
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->look().coat, FigureLookOfSkin(2).coat);
   EXPECT_TRUE(ShowsPet(*set));
   ASSERT_NE(House(*set), nullptr);
   EXPECT_EQ(House(*set)->houseId, 3);

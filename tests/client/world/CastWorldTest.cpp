@@ -140,17 +140,7 @@ TEST_F(CastWorldTest, AStoppedAvatarOrAChangedGuidTakesTheCharacterAndPetAway) {
 }
 
 TEST_F(CastWorldTest, AGhostAvatarMakesAGhostWithoutPetOrPhysics) {
-  Feed<DiscussionPlayerObservation>(ObservationStatus::UPDATED, [](DiscussionPlayerState& d) {
-    d.position = 0;
-    d.valid = true;
-    d.gameName = "Ghost";
-  });
-  Look(0, 0, 1);
-  Feed<GhostAvatarObservation>(ObservationStatus::STARTED, [](AvatarState& d) {
-    d.playerPosition = 0;
-    d.guid = 9;
-    d.location = {1, 2, 3};
-  });
+  GhostSeat(0, 9, 0, 1);
   ASSERT_NE(At(0), nullptr);
   EXPECT_TRUE(At(0)->isGhost);
   EXPECT_EQ(world->GetPetAtPosition(0), nullptr);

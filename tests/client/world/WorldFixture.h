@@ -187,6 +187,20 @@ struct WorldScene {
       d.moving = moving;
     }, reliable);
   }
+  // A dead player's seat: its look and a ghost avatar, no living one.
+  void GhostSeat(int32_t position, int32_t guid, int32_t skin, int32_t pet = 0, Location at = {1, 2, 3}) {
+    Feed<DiscussionPlayerObservation>(ObservationStatus::UPDATED, [&](DiscussionPlayerState& d) {
+      d.position = position;
+      d.valid = true;
+      d.gameName = "Ghost";
+    });
+    Look(position, skin, pet);
+    Feed<GhostAvatarObservation>(ObservationStatus::STARTED, [&](AvatarState& d) {
+      d.playerPosition = position;
+      d.guid = guid;
+      d.location = at;
+    });
+  }
   HxmCharacter* At(int32_t position) const { return world->GetCharacterByPosition(position); }
 
   size_t MovingMoves() const {
