@@ -23,10 +23,10 @@ class TownWindowFixture : public RendererWindowTest {
     return RgbAt(image, static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));
   }
   // The first skin's red coat under the figures' light, and a wall of the first two houses
-  // (cream, ochre) facing the camera by day.
+  // (cream, ochre) facing the camera by day, in the sun or in the shade of the figures' own light.
   static bool IsRed(Rgb c) { return c.r > 60 && c.r > c.g * 1.6 && c.r > c.b * 1.6; }
   static bool IsSkinRed(const platform::render::FrameImage& image, platform::Vector3 at) { return IsRed(RgbOf(image, at)); }
-  static bool IsHouseWall(Rgb c) { return c.r > 130 && c.r < 200 && c.g > 100 && c.g < 185 && c.b > 70 && c.b < 165 && c.r > c.b + 25; }
+  static bool IsHouseWall(Rgb c) { return c.r > 105 && c.r < 200 && c.g > 80 && c.g < 185 && c.b > 60 && c.b < 165 && c.r > c.b + 25; }
   // The first wallpaper's warm beige.
   static bool IsWallpaper(Rgb c) { return c.r > 180 && c.r < 215 && c.g > 150 && c.g < 185 && c.b > 110 && c.b < 145; }
 };
