@@ -294,7 +294,7 @@ void FWK_InputField::OnInputEvent(const platform::UiInputEvent& event, float now
         DoublePress(hit, underPointer, nearest);
         lastPressTime_ = -1000;
       } else {
-        PointerPress(hit, event.modifiers.shift);
+        PointerPress(CaretHitAt(event.position, hit), event.modifiers.shift);
         lastPressTime_ = now;
       }
       break;
@@ -379,6 +379,15 @@ FWK_InputField::Hit FWK_InputField::HitAt(platform::Vector2 point, bool& underPo
   return hit;
 }
 
+FWK_InputField::Hit FWK_InputField::CaretHitAt(platform::Vector2 point, const Hit& hit) const {
+  const InputFieldLayout& l = layout();
+  if (!l.mixedDirections || l.characterInfo.empty()) return hit;
+  // With right-to-left runs the halves of a character no longer say which caret is nearer:
+  // the caret index whose caret stands nearest the point.
+  const int32_t character = std::clamp(hit.character, 0, l.characterCount() - 1);
+  return {NearestCaretIndex(l, l.characterInfo[static_cast<size_t>(character)].lineNumber, ViewToLayout(point).x), false};
+}
+
 void FWK_InputField::SetGlobalFontAsset(std::string_view font) {
   if (textComponent) textComponent->SetFont(font);
   if (placeholder) placeholder->SetFont(font);
@@ -441,7 +450,7 @@ platform::UiRect FWK_InputField::CaretRect() const {
   }
   const InputFieldCharacter& c = l.characterInfo[static_cast<size_t>(std::clamp(caretPosition(), 0, l.characterCount() - 1))];
   const InputFieldLine& line = l.lineInfo[static_cast<size_t>(std::clamp(c.lineNumber, 0, l.lineCount() - 1))];
-  const platform::Vector2 low = LayoutToView({c.left, line.bottom});
+  const platform::Vector2 low = LayoutToView({CaretX(l, caretPosition()), line.bottom});
   return {low.x, low.y, width, line.top - line.bottom};
 }
 
@@ -458,8 +467,9 @@ void FWK_InputField::AdjustViewport() {
   if (!multiLine()) {
     // The whole caret stays in view, not only its left edge.
     const float caret = CaretRect().width;
-    if (c.left + caret - left - scrollX_ > shown.width) scrollX_ = c.left + caret - left - shown.width;
-    if (c.left - left < scrollX_) scrollX_ = std::max(0.0f, c.left - left);
+    const float x = CaretX(l, caretPosition());
+    if (x + caret - left - scrollX_ > shown.width) scrollX_ = x + caret - left - shown.width;
+    if (x - left < scrollX_) scrollX_ = std::max(0.0f, x - left);
   } else {
     const int32_t caretLine = std::clamp(c.lineNumber, 0, l.lineCount() - 1);
     if (caretLine < firstVisibleLine_) firstVisibleLine_ = caretLine;
@@ -505,6 +515,7 @@ InputFieldLayout FWK_InputField::LabelLayout(std::u16string_view rawText) {
   while (prefix < shown.size() && prefix < rawText.size() && shown[prefix] == rawText[prefix]) ++prefix;
   const auto inserted = static_cast<int32_t>(shown.size() > rawText.size() ? shown.size() - rawText.size() : 0);
   InputFieldLayout out;
+  out.mixedDirections = laid.mixedDirections;
   size_t maskIndex = 0;
   const int32_t closing = laid.characterCount() - 1;
   for (int32_t i = 0; i < laid.characterCount(); ++i) {

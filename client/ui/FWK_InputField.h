@@ -163,6 +163,9 @@ class FWK_InputField : public platform::Selectable,
   void ApplyScroll();
   void UpdateHighlight(float now);
   Hit HitAt(platform::Vector2 point, bool& underPointer, int32_t& nearest) const;
+  // The hit a press places the caret by: `hit` itself, or with right-to-left runs on the
+  // line the character whose caret stands nearest the point.
+  Hit CaretHitAt(platform::Vector2 point, const Hit& hit) const;
   platform::Vector2 FieldPoint(platform::Vector2 screen) const;
   void Forward(platform::UiInputEvent::Kind kind, const platform::PointerEventData& eventData);
   void AdjustViewport();

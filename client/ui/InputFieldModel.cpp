@@ -7,6 +7,7 @@
 #include "client/ui/FWK_Clipboard.h"
 #include "foundation/text/SharedUtils.h"
 #include "foundation/text/ValueExtensions.h"
+#include "platform/text/Bidi.h"
 #include "platform/text/Regex.h"
 #include "platform/text/Utf.h"
 #include "platform/ui/text/TextInfo.h"
@@ -164,7 +165,82 @@ InputFieldLayout LayoutFromTextInfo(const platform::TextInfo& info) {
     }
     layout.lineInfo.back().lastCharacterIndex = layout.characterCount() - 1;
   }
+  ResolveCaretDirections(layout);
   return layout;
+}
+
+void ResolveCaretDirections(InputFieldLayout& layout) {
+  auto& chars = layout.characterInfo;
+  layout.mixedDirections = false;
+  for (InputFieldCharacter& c : chars) c.rightToLeft = false;
+  bool any = false;
+  for (const InputFieldCharacter& c : chars) any = any || platform::text::MayNeedBidi(c.character);
+  if (!any) return;
+  layout.mixedDirections = true;
+  std::vector<char32_t> paragraph;
+  std::vector<uint8_t> levels;
+  size_t start = 0;
+  while (start < chars.size()) {
+    size_t end = start;
+    paragraph.clear();
+    while (end < chars.size()) {
+      const char32_t character = chars[end++].character;
+      paragraph.push_back(character);
+      if (character == U'\n') break;
+    }
+    levels.assign(paragraph.size(), 0);
+    const bool paragraphRightToLeft = platform::text::ResolveBidiLevels(paragraph, levels) & 1;
+    for (size_t i = start; i < end; ++i) {
+      const char32_t character = chars[i].character;
+      const bool ending = character == U'\n' || i + 1 == chars.size();
+      chars[i].rightToLeft = ending ? paragraphRightToLeft : (levels[i - start] & 1) != 0;
+    }
+    start = end;
+  }
+  // Whitespace ending a line is drawn at the line's end in its paragraph's direction.
+  const auto blank = [&](int32_t i) {
+    const char32_t c = chars[static_cast<size_t>(i)].character;
+    return c == U' ' || c == U'\t' || c == U'\n';
+  };
+  for (const InputFieldLine& line : layout.lineInfo) {
+    const int32_t last = std::min(line.lastCharacterIndex, layout.characterCount() - 1);
+    if (last < 0 || line.firstCharacterIndex > last) continue;
+    int32_t ending = last;  // the character that ends the line's paragraph, which carries its direction
+    while (ending + 1 < layout.characterCount() && chars[static_cast<size_t>(ending)].character != U'\n') ++ending;
+    const bool paragraphRightToLeft = chars[static_cast<size_t>(ending)].rightToLeft;
+    for (int32_t k = last; k >= line.firstCharacterIndex && blank(k); --k)
+      chars[static_cast<size_t>(k)].rightToLeft = paragraphRightToLeft;
+  }
+}
+
+float CaretX(const InputFieldLayout& layout, int32_t caretIndex) {
+  if (layout.characterInfo.empty()) return 0;
+  const auto& chars = layout.characterInfo;
+  const InputFieldCharacter& c = chars[static_cast<size_t>(std::clamp(caretIndex, 0, layout.characterCount() - 1))];
+  if (!layout.mixedDirections) return c.left;
+  if (&c != &chars.back()) return c.rightToLeft ? c.right : c.left;
+  // The end of the text: the far end of its line in the paragraph's direction.
+  float x = c.rightToLeft ? c.right : c.left;
+  for (size_t i = chars.size() - 1; i-- > 0 && chars[i].lineNumber == c.lineNumber && chars[i].character != U'\n';)
+    x = c.rightToLeft ? std::min(x, chars[i].left) : std::max(x, chars[i].right);
+  return x;
+}
+
+int32_t NearestCaretIndex(const InputFieldLayout& layout, int32_t lineIndex, float x) {
+  if (layout.characterInfo.empty() || layout.lineInfo.empty()) return 0;
+  const InputFieldLine& line = layout.lineInfo[static_cast<size_t>(std::clamp(lineIndex, 0, layout.lineCount() - 1))];
+  const int32_t last = std::min(line.lastCharacterIndex, layout.characterCount() - 1);
+  int32_t best = std::clamp(line.firstCharacterIndex, 0, layout.characterCount() - 1);
+  float bestDistance = std::abs(CaretX(layout, best) - x);
+  const auto middle = [&](int32_t i) {
+    const InputFieldCharacter& c = layout.characterInfo[static_cast<size_t>(i)];
+    return std::abs((c.left + c.right) / 2 - x);
+  };
+  for (int32_t i = line.firstCharacterIndex; i <= last; ++i) {
+    const float distance = std::abs(CaretX(layout, i) - x);
+    if (distance < bestDistance || (distance == bestDistance && middle(i) < middle(best))) best = i, bestDistance = distance;
+  }
+  return best;
 }
 
 // ---- construction and settings ------------------------------------------------------------
@@ -464,13 +540,11 @@ void InputFieldModel::MoveVertical(bool up, bool shift, int32_t lines) {
   } else if (target >= layout_.lineCount()) {
     position = static_cast<int32_t>(text_.size());
   } else {
-    const float x = layout_.characterInfo[static_cast<size_t>(caret)].left;
+    const float x = CaretX(layout_, caret);
     const InputFieldLine& line = layout_.lineInfo[static_cast<size_t>(target)];
     int32_t best = line.firstCharacterIndex;
     for (int32_t i = line.firstCharacterIndex; i <= line.lastCharacterIndex && i < layout_.characterCount(); ++i)
-      if (std::abs(layout_.characterInfo[static_cast<size_t>(i)].left - x) <
-          std::abs(layout_.characterInfo[static_cast<size_t>(best)].left - x))
-        best = i;
+      if (std::abs(CaretX(layout_, i) - x) < std::abs(CaretX(layout_, best) - x)) best = i;
     position = isRichTextEditingAllowed ? CharacterStart(best) : AfterCharacter(best);
   }
   SetFocusOrBoth(position, shift);

@@ -36,7 +36,10 @@ struct InputFieldCharacter {
   char32_t character = 0;
   bool isVisible = true;  // false for spaces, line breaks and the closing zero-width space
   int32_t lineNumber = 0;
-  float left = 0, right = 0;  // horizontal extent in label units
+  float left = 0, right = 0;  // horizontal extent in label units, where it is drawn
+  // The direction of a caret standing before it: its own bidi direction; a line break's and
+  // the closing character's is their paragraph's.
+  bool rightToLeft = false;
 };
 
 struct InputFieldLine {
@@ -50,7 +53,20 @@ struct InputFieldLayout {
   std::vector<InputFieldLine> lineInfo;
   int32_t characterCount() const { return static_cast<int32_t>(characterInfo.size()); }
   int32_t lineCount() const { return static_cast<int32_t>(lineInfo.size()); }
+  // Whether any caret runs right to left; without one every caret stands at its character's left.
+  bool mixedDirections = false;
 };
+
+// Works out each character's caret direction from the characters' own text (paragraphs end
+// at line breaks; whitespace ending a line takes its paragraph's direction, as it is drawn).
+void ResolveCaretDirections(InputFieldLayout& layout);
+// Where the caret before a character stands across: at its left edge left to right, at its
+// right edge right to left; the closing character's at its line's end in its paragraph's
+// direction.
+float CaretX(const InputFieldLayout& layout, int32_t caretIndex);
+// The caret index on a line whose caret stands nearest to `x`; on a tie the one before the
+// character whose middle is nearer.
+int32_t NearestCaretIndex(const InputFieldLayout& layout, int32_t line, float x);
 
 // The model's own layout: with rich text on, a '<' ... '>' run without another '<' inside is
 // mark-up and renders nothing; every other code point is one character; a zero-width space

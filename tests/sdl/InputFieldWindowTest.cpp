@@ -217,6 +217,28 @@ TEST_F(InputFieldWindowTest, ARightToLeftWordIsDrawnInItsOrderAndSelectsWithTheL
     ASSERT_EQ(Character(gap).character, U' ');
     ExpectSelectedAt(frame, gap);
   }
+
+  // A click a little inside lamed's left edge lands between lamed and vav in the text: the
+  // caret before vav stands at vav's right edge, where lamed's box begins. An alef typed there
+  // goes between them, and the caret shows at the click.
+  env->engine.RunFor(1.0);
+  const platform::CharacterInfo& lamed = Character(4);
+  ASSERT_EQ(lamed.character, U'\u05DC');
+  const SDL_Point inLamed = Window({lamed.origin + (lamed.xAdvance - lamed.origin) / 4, LineMiddle()});
+  PushClick(inLamed.x, inLamed.y);
+  Step();
+  EXPECT_EQ(demo.field->caretPosition(), 5);
+  PushText("\u05D0");
+  Step();
+  EXPECT_EQ(demo.field->text(), "ab \u05E9\u05DC\u05D0\u05D5\u05DD 12");
+  EXPECT_EQ(demo.field->caretPosition(), 6);
+  // The caret, now before vav again, stands at the right edge of vav, left of the new alef.
+  const platform::CharacterInfo& vav = Character(6);
+  const platform::CharacterInfo& alef = Character(5);
+  ASSERT_EQ(vav.character, U'\u05D5');
+  EXPECT_LT(vav.xAdvance, alef.xAdvance);
+  Step();
+  sdltest::KeepScreenshot(Render(), "14-input-right-to-left-caret");
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/text/TextInfo.h"
 #include "tests/client/ui_input/InputFieldFixture.h"
 
@@ -251,6 +254,66 @@ TEST_F(InputFieldTest, TheLabelsTableDrivesTheCaret) {
   EXPECT_EQ(State(field), "a|b\nc");
   Press(field, "{End}{Down}");
   EXPECT_EQ(State(field), "ab\nc|");
+}
+
+// One line of characters ten units wide at the given lefts, the last the zero-width closing one.
+InputFieldLayout DrawnLine(const std::u32string& text, const std::vector<float>& lefts) {
+  InputFieldLayout layout;
+  for (size_t i = 0; i < text.size(); ++i) {
+    InputFieldCharacter c;
+    c.index = static_cast<int32_t>(i), c.character = text[i];
+    c.left = lefts[i], c.right = i + 1 == text.size() ? lefts[i] : lefts[i] + 10;
+    layout.characterInfo.push_back(c);
+  }
+  layout.lineInfo.push_back({0, static_cast<int32_t>(text.size()) - 1, 0, -1});
+  ResolveCaretDirections(layout);
+  return layout;
+}
+
+// "ab <shalom> 12" as a left-to-right line draws it: "ab " then the right-to-left run
+// "<shalom> 12" shown as "12 <shalom reversed>", then the closing character.
+InputFieldLayout MixedLine() {
+  return DrawnLine(U"ab \u05E9\u05DC\u05D5\u05DD 12\u200B", {0, 10, 20, 90, 80, 70, 60, 50, 30, 40, 100});
+}
+
+TEST(CaretDirectionTest, ACaretInsideARightToLeftRunStandsAtTheRightEdgeOfTheLetterItPrecedes) {
+  const InputFieldLayout layout = MixedLine();
+  ASSERT_TRUE(layout.mixedDirections);
+  // Left to right before "ab " and the digits, right to left before the Hebrew letters and
+  // the space inside the run, the line's right end at the end of the text.
+  const float expected[] = {0, 10, 20, 100, 90, 80, 70, 60, 30, 40, 100};
+  for (int32_t i = 0; i < layout.characterCount(); ++i) EXPECT_EQ(CaretX(layout, i), expected[i]) << "index " << i;
+}
+
+TEST(CaretDirectionTest, AClickPicksTheIndexWhoseCaretStandsNearest) {
+  const InputFieldLayout layout = MixedLine();
+  const struct {
+    float x;
+    int32_t index;
+  } cases[] = {
+      {-5, 0},  {3, 0},   {17, 2},  {24, 2},  // left to right as before
+      {97, 3},  {92, 4},  {86, 4},  {83, 5},  {66, 6},  {62, 7},  // inside the Hebrew word
+      {33, 8},  {44, 9},  {47, 9},  {120, 10},                     // the digits, beyond the line
+  };
+  for (const auto& c : cases) EXPECT_EQ(NearestCaretIndex(layout, 0, c.x), c.index) << "x " << c.x;
+}
+
+TEST(CaretDirectionTest, LeftToRightTextKeepsEveryCaretAtItsLetterLeftEdge) {
+  InputFieldLayout layout = BuildPlainLayout(u"abc\ndef", false);
+  ResolveCaretDirections(layout);
+  EXPECT_FALSE(layout.mixedDirections);
+  for (int32_t i = 0; i < layout.characterCount(); ++i)
+    EXPECT_EQ(CaretX(layout, i), layout.characterInfo[static_cast<size_t>(i)].left) << i;
+}
+
+TEST(CaretDirectionTest, TheEndOfARightToLeftParagraphStandsAtItsLineLeftEnd) {
+  // "<alef><bet>" in a right-to-left paragraph: bet drawn left of alef, the end at the left.
+  const InputFieldLayout layout = DrawnLine(U"\u05D0\u05D1\u200B", {10, 0, 20});
+  EXPECT_EQ(CaretX(layout, 0), 20);
+  EXPECT_EQ(CaretX(layout, 1), 10);
+  EXPECT_EQ(CaretX(layout, 2), 0);
+  EXPECT_EQ(NearestCaretIndex(layout, 0, 2), 2);
+  EXPECT_EQ(NearestCaretIndex(layout, 0, 18), 0);
 }
 
 }  // namespace
