@@ -8,13 +8,11 @@
 #include "client/hud/FriendsAndNotificationsElementsPanel.h"
 #include "client/hud/GameBackdrop.h"
 #include "client/hud/GameCanvasManager.h"
-#include "client/ui/CanvasGroupFader.h"
 #include "client/ui/CanvasPanelRegistry.h"
 #include "client/ui/GameCanvasTable.h"
 #include "client/ui/HudLayout.h"
 #include "client/ui/ScreenLayout.h"
 #include "client/ui/TemplateParts.h"
-#include "client/ui/Tooltips.h"
 #include "client/ui/seams/FriendsPanelSeam.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/GameObject.h"
@@ -58,22 +56,6 @@ void BuildAfkPanel(platform::GameObject& root) {
   platform::GameObject& detector = platform::GameObject::Create("AFKDetector", *object.transform());
   detector.AddComponent<AFKDetectorController>();
   panel->AFKDetectorGO = &detector;
-}
-
-void BuildTooltipBox(platform::GameObject& root) {
-  platform::GameObject& object = platform::GameObject::Create("TooltipView", *root.transform());
-  object.AddComponent<platform::RectTransform>()->SetSizeDelta({360, 56});
-  object.AddComponent<platform::Image>()->SetColor({0.08f, 0.08f, 0.1f, 0.92f});
-  object.AddComponent<platform::CanvasGroup>();
-  object.AddComponent<CanvasGroupFader>();
-  object.AddComponent<GameTooltipView>();
-  auto* view = object.AddComponent<TooltipView>();
-  platform::GameObject& text = platform::GameObject::Create("Text", *object.transform());
-  text.AddComponent<platform::RectTransform>()->SetSizeDelta({340, 48});
-  auto* label = text.AddComponent<platform::TextLabel>();
-  label->SetRaycastTarget(false);  // the box must never take the hover from the control under it
-  view->tooltipText = label;
-  view->layoutElement = text.AddComponent<platform::LayoutElement>();
 }
 
 void BuildHudSceneContent(platform::Scene&) {

@@ -15,8 +15,6 @@ void RegisterHudCanvasTemplates();
 // The single widgets of their canvases.
 void BuildFriendsPanel(platform::GameObject& root);
 void BuildAfkPanel(platform::GameObject& root);
-// The HUD's shared tooltip box: the triggers of every HUD canvas show their texts in it.
-void BuildTooltipBox(platform::GameObject& root);
 
 // The game scene's backdrop and canvas manager, above the scene's own controllers.
 void BuildHudSceneContent(platform::Scene& scene);

@@ -22,6 +22,7 @@
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/ui/CanvasPanelRegistry.h"
+#include "client/ui/TooltipBox.h"
 
 namespace {
 // The HUD's panels build first on a canvas: its single widgets, then (after the chat's

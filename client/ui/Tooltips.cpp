@@ -267,7 +267,11 @@ void TooltipTrigger::StartHover(platform::GameObject* target) {
 
 void TooltipUpdateTrigger::UpdateText() {
   if (!TooltipsEnabled()) return;
-  if (TooltipView* view = TooltipView::Instance(TargetTooltipView.Get())) view->SetText(Text());
+  TooltipView* view = TooltipView::Instance(TargetTooltipView.Get());
+  // Only the box this trigger shows: a countdown ticking beside another control's tooltip must
+  // not write over that one's text.
+  platform::GameObject* shownFor = view ? view->TargetObject.Get() : nullptr;
+  if (view && view->IsShown() && shownFor && shownFor->transform()->IsChildOf(*transform())) view->SetText(Text());
 }
 
 void TooltipTextTrigger::OnPointerEnter(platform::PointerEventData& eventData) {

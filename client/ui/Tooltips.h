@@ -143,7 +143,8 @@ class TooltipTrigger : public TooltipTriggerBase {
 
 class TooltipUpdateTrigger final : public TooltipTrigger {
  public:
-  // Puts the current text into the view (while it shows, for a countdown that runs).
+  // Puts the current text into the view while the view shows this trigger's tooltip (for a
+  // countdown that runs); another control's tooltip keeps its text.
   void UpdateText();
 };
 

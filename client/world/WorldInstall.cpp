@@ -1,10 +1,12 @@
 #include "client/world/WorldInstall.h"
 
 #include <memory>
+#include <string>
 
 #include "client/game/GameServices.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shell/navigation/SceneTemplates.h"
+#include "client/ui/seams/RepaintMaterialSeam.h"
 #include "client/world/CastFigures.h"
 #include "client/world/RolecardBackgroundView.h"
 #include "client/world/achievements/AchievementPanel.h"
@@ -29,6 +31,14 @@ void RegisterWorldTemplates() {
   RegisterRolecardBackgroundTemplate();
 }
 
+void InstallRepaintMaterials() {
+  struct InteriorRepaints final : IRepaintMaterialSeam {
+    std::shared_ptr<platform::render::Material> Find(const std::string& key) override { return interiormaterials::Find(key); }
+  };
+  static InteriorRepaints repaints;
+  IRepaintMaterialSeam::Install(&repaints);
+}
+
 void InstallPhysics(platform::Engine& engine) {
   PhysicsUtils::SetWorld(&TownPhysics());
   TownPhysics().Attach(engine);
@@ -42,6 +52,7 @@ void InstallWorld() {
   // skins, pictures and names, and stands outside the town make its figures.
   cast.InstallSkins();
   InstallCastFigures();
+  InstallRepaintMaterials();
   for (const SceneManifestEntry& entry : SceneManifest::scenes())
     if (entry.sceneType == SceneType::MAP) AddSceneContent(entry.sceneName, SceneContentOrder::Screens, "Town", BuildTown);
   InstallTownProps();

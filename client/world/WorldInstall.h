@@ -13,6 +13,9 @@ class Engine;
 void InstallWorld();
 // The town's templates alone (tests that bring their own cast).
 void RegisterWorldTemplates();
+// The materials of the town's repaints (wallpapers, trims, floors) for rooms outside the
+// town, the cauldron's miniature room among them.
+void InstallRepaintMaterials();
 // The physics world the queries and the map scenes' pointer raycaster use, stepped after each
 // fixed step of the engine.
 void InstallPhysics(platform::Engine& engine);

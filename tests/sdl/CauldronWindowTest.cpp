@@ -109,11 +109,23 @@ TEST_F(CauldronWindowTest, TheRevealedZiraPointsCoinIsDrawnOverTheRoom) {
   platform::Engine::Current().SetTimeScale(8);
   // The items one by one until the points, the package's last.
   platform::GameObject* coin = scene._rewardController.Get()->_zeraPointReward.Get();
+  bool roomShown = false;
   for (int i = 0; i < 5 && !coin->activeInHierarchy(); ++i) {
     ASSERT_TRUE(Pump([&] { return scene._cauldronRewardUI.Get()->alpha() > 0; })) << Dump();
+    // The package's wallpaper: the miniature room with its wall in the wallpaper's colour.
+    platform::GameObject* shown = rewards.shownObject();
+    if (!roomShown && shown && shown->GetComponent<CauldronRewardTinyInterior>()) {
+      roomShown = true;
+      platform::Engine::Current().SetTimeScale(1);
+      Pump([] { return false; }, 1500);
+      sdltest::KeepScreenshot(DrawFrame(), "01-cauldron-reward-wallpaper");
+      EXPECT_NE(shown->GetComponent<CauldronRewardTinyInterior>()->wallMaterial->mainTexture(), nullptr);
+      platform::Engine::Current().SetTimeScale(8);
+    }
     if (!coin->activeInHierarchy()) scene.ClickConfirmWeeklyRewardReveal();
   }
   ASSERT_TRUE(coin && coin->activeInHierarchy());
+  EXPECT_TRUE(roomShown) << "the package's wallpaper was shown";
   // The camera's blend to the wide view settles.
   platform::Engine::Current().SetTimeScale(1);
   Pump([] { return false; }, 1500);

@@ -1,6 +1,9 @@
 #include "client/shop/cauldron/CauldronReward.h"
 
+#include <algorithm>
+#include <map>
 #include <sstream>
+#include <tuple>
 
 #include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"
@@ -11,6 +14,7 @@
 #include "client/shell/catalogs/HomeScrollService.h"
 #include "client/ui/seams/CastFigureSeam.h"
 #include "client/ui/seams/CauldronDebugSeam.h"
+#include "client/ui/seams/RepaintMaterialSeam.h"
 #include "foundation/extensions/ClientExtensions.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Templates.h"
@@ -30,6 +34,20 @@ std::string ToText(const platform::Bounds& b) {
   out << "Center: (" << b.center.x << ", " << b.center.y << ", " << b.center.z << "), Extents: (" << b.extents.x << ", " << b.extents.y
       << ", " << b.extents.z << ")";
   return out.str();
+}
+
+// One texel of a colour, made once per colour.
+std::shared_ptr<platform::UiTexture> PlainTexture(platform::Color colour) {
+  const auto byte = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const std::tuple<uint8_t, uint8_t, uint8_t, uint8_t> key{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+  static std::map<std::tuple<uint8_t, uint8_t, uint8_t, uint8_t>, std::shared_ptr<platform::UiTexture>> made;
+  std::shared_ptr<platform::UiTexture>& texture = made[key];
+  if (!texture) {
+    texture = std::make_shared<platform::UiTexture>(platform::UiTexture::InMemory(1, 1, platform::UiTexture::Format::RGBA8));
+    std::vector<uint8_t>& pixels = texture->mutablePixels();
+    std::tie(pixels[0], pixels[1], pixels[2], pixels[3]) = key;
+  }
+  return texture;
 }
 
 void DestroyChildren(const platform::Ref<platform::Transform>& parent) {
@@ -156,10 +174,13 @@ void CauldronRewardTinyInterior::Texture(Material& material, DecorationType kind
   if (!Service::Home().HasDecorations()) return;
   std::optional<RepaintDecoration> repaint = Service::Home().Decorations().GetRepaintDecorationByDecorationType(kind, id);
   if (!repaint) return;
-  // The repaint names its material by content key, and the texture sits in that material under
-  // the environment shader's property; no material of a repaint is loaded in this client yet,
-  // so the surface keeps its colour and the miss is logged.
-  std::shared_ptr<platform::UiTexture> texture;
+  // The repaint names its material by content key (the town keeps those materials); its texture
+  // sits under the environment shader's property. Our repaints are flat colours with no texture:
+  // for those the surface takes a plain texture of the repaint's colour, so dimming and
+  // brightening through "_Color" work on it alike.
+  std::shared_ptr<Material> source = IRepaintMaterialSeam::Current().Find(repaint->material);
+  std::shared_ptr<platform::UiTexture> texture = source ? source->GetTexture(kEnivironmentShadergraphTextureKey) : nullptr;
+  if (!texture && source) texture = PlainTexture(source->color());
   if (!texture) Warn("Failed to find material from Decoration " + repaint->l10nNameKey);
   material.SetMainTexture(texture);
 }

@@ -16,6 +16,7 @@
 #include "client/shop/cauldron/PotionTooltips.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/ScreenLayout.h"
+#include "client/ui/TooltipBox.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
@@ -469,6 +470,8 @@ void BuildCauldronScene(platform::Scene&) {
   BuildCameras(*set.transform(), *scene);
   BuildCanvasSet(canvas, *scene, rewards, false);
   BuildCanvasSet(canvas, *scene, rewards, true);
+  // Last, so the box draws over both layouts: the potions' hover texts show in it.
+  BuildTooltipBox(canvas);
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "client/shell/catalogs/HomeCauldronService.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/ui/Tooltips.h"
 #include "client/ui/seams/CauldronDebugSeam.h"
+#include "client/ui/seams/RepaintMaterialSeam.h"
+#include "client/world/WorldInstall.h"
+#include "platform/render/Material.h"
 #include "tests/client/shop/ShopSceneFixture.h"
 
 namespace {
@@ -328,6 +333,78 @@ TEST_F(CauldronSceneTest, TheRewardStageQueuesShowsAndFitsItems) {
   box.PutObjectInBox(bare);
   EXPECT_EQ(EngineLogCount("Object too small to put in box"), 1u);
   EXPECT_EQ(bare.transform()->localScale().x, 1);
+}
+
+// Hover texts need a mouse: the scene runs here as on a desktop.
+struct DesktopApplication final : HomeApplicationService {
+  bool IsMobilePlatform() const override { return false; }
+};
+
+TEST_F(CauldronSceneTest, HoveringAUsedPotionShowsItsTextInTheScenesOwnTooltipBox) {
+  auto desktop = std::make_unique<DesktopApplication>();
+  desktop->SetServiceInitializationComplete(true);
+  Service::Home().Install(std::move(desktop));
+  localization->Set({{"GUI_CAULDRON_POTION_USED", "already brewed"}});
+  OpenCauldron();
+  FeedStatus(3600, 2, 7);
+  ASSERT_TRUE(Potion(1)._tooltipHoverPotionUsed.Get()->enabled());
+  TooltipView* view = TooltipView::Instance();
+  ASSERT_NE(view, nullptr) << "the cauldron builds its own box";
+  EXPECT_EQ(view->transform()->parent()->gameObject()->name(), "CauldronSceneCanvas");
+
+  // The pointer's ray meets the used bottle's hover collider.
+  StandInPointerRay ray;
+  IPointerRaySeam::Install(&ray);
+  ray.hit = Potion(1)._tooltipHoverPotionUsed.Get()->gameObject();
+  Frame();
+  EXPECT_TRUE(view->IsShown());
+  EXPECT_EQ(view->tooltipText.Get()->text(), "already brewed");
+  RunFor(2.0);  // the countdown ticks on beside it
+  EXPECT_EQ(view->tooltipText.Get()->text(), "already brewed");
+  ray.hit = nullptr;
+  Frame();
+  EXPECT_FALSE(view->IsShown());
+  IPointerRaySeam::Install(nullptr);
+}
+
+// The won surface shows its repaint's colour at full brightness; the other two stay dim with
+// the default look. Without the town's repaint materials the room keeps its own colours.
+TEST_F(CauldronSceneTest, AWonWallpaperPaintsTheMiniatureRoomsWallInItsRepaintColour) {
+  // The shipped decorations, with the repaints wallpaper, trim and floor 1.
+  const auto shipped = [](const std::string& key) {
+    std::ifstream in(testsupport::ShippedContentRoot() / (key + ".json"));
+    return json::parse(in, nullptr, false);
+  };
+  content.AddCatalog("CatalogOfDecorationsFlatpacked", shipped("CatalogOfDecorationsFlatpacked"));
+  for (const char* repaint : {"Wallpaper1", "Trim1", "Floor1"})
+    content.AddCatalog(std::string("Decorations/Repaints/") + repaint, shipped(std::string("Decorations/Repaints/") + repaint));
+  DecorationService& decorations = Service::Home().Decorations();
+  decorations.Preload();
+  Frames(6);
+  decorations.Init();
+  Frames(4);
+  OpenCauldron();
+  CauldronRewardController& r = Rewards();
+  const auto room = [&] { return r.shownObject()->GetComponent<CauldronRewardTinyInterior>(); };
+
+  r.GetReward(IC::Wallpaper, 1, 1);
+  ASSERT_NE(room(), nullptr);
+  EXPECT_EQ(room()->wallMaterial->mainTexture(), nullptr);
+  EXPECT_EQ(EngineLogCount("Failed to find material from Decoration WALLPAPER_1"), 1u);
+
+  InstallRepaintMaterials();
+  r.GetReward(IC::Wallpaper, 1, 1);
+  CauldronRewardTinyInterior& shown = *room();
+  const auto texture = shown.wallMaterial->mainTexture();
+  ASSERT_NE(texture, nullptr);
+  // The town's first wallpaper: a warm beige (0.78, 0.66, 0.5).
+  EXPECT_EQ(texture->pixels(), (std::vector<uint8_t>{199, 168, 128, 255}));
+  EXPECT_EQ(shown.wallMaterial->color(), platform::Color::White());
+  EXPECT_EQ(shown.trimMaterial->color(), shown.dimColor);
+  EXPECT_EQ(shown.floorsMaterial->color(), shown.dimColor);
+  EXPECT_EQ(shown.trimMaterial->mainTexture(), nullptr) << "no repaint 0: the default look";
+  EXPECT_EQ(shown.wallsAndTrimRenderer.Get()->sharedMaterials().at(2), shown.wallMaterial);
+  IRepaintMaterialSeam::Install(nullptr);
 }
 
 TEST_F(CauldronSceneTest, TheCountdownRunsOnTheClockAndTheBannerWaitsForTheDailyReveal) {

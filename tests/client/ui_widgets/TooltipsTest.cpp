@@ -238,6 +238,11 @@ TEST_F(TooltipTest, LookupKeysAreLocalizedAndTheUpdateTriggerRefreshesTheShownTe
   updating->NonLocalizedString = "9 seconds";
   updating->UpdateText();
   EXPECT_EQ(Shown(), "9 seconds");
+  // A countdown ticking while another control's tooltip shows leaves that text alone.
+  MoveTo(Inside(*first));
+  updating->NonLocalizedString = "8 seconds";
+  updating->UpdateText();
+  EXPECT_EQ(Shown(), "Localized tip");
 }
 
 TEST_F(TooltipTest, TheTextTriggerShowsItsLabelWithoutMarkUp) {
