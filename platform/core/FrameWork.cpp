@@ -22,7 +22,7 @@ void Keep(FrameWork::Piece& piece, FrameWorkKind kind, std::string_view name, do
   piece.kind = kind;
   piece.seconds = seconds;
   const size_t n = std::min(name.size(), FrameWork::kNameBytes - 1);
-  std::memcpy(piece.name.data(), name.data(), n);
+  if (n > 0) std::memcpy(piece.name.data(), name.data(), n);
   piece.name[n] = '\0';
 }
 
