@@ -26,6 +26,7 @@ ScriptedGameOptions ScriptedGameOptions::Realistic() {
   options.verdictSeconds = 5;
   options.nightSeconds = 30;
   options.whoDiedSeconds = 8;
+  options.daySeconds = 4.5;
   options.resultsSeconds = 15;
   // A person plays these games: the results wait for the end scenes, when they are on.
   options.endScenes.resultsAfterScenes = true;
@@ -248,6 +249,7 @@ void ScriptedGame::BuildSchedule() {
   for (int i = 0; i < std::max(o.votingDays, 1); ++i) {
     const int day = i + 2;
     schedule_.push_back({GamePhase::PLAY, PlayPhase::NIGHT, o.nightSeconds, day - 1});
+    schedule_.push_back({GamePhase::PLAY, PlayPhase::DAY, o.daySeconds, day});
     schedule_.push_back({GamePhase::PLAY, PlayPhase::WHO_DIED_AND_HOW, o.whoDiedSeconds, day});
     schedule_.push_back({GamePhase::PLAY, PlayPhase::DISCUSSION, o.discussionSeconds, day});
     schedule_.push_back({GamePhase::PLAY, PlayPhase::VOTING, o.votingSeconds, day});

@@ -40,6 +40,7 @@
 //   FIRST_DAY     OBS GAME_INFO, OBS DAYTIME(DAY 1), CHAT_LOG day
 //   discussions   OBS GAME_INFO, then bot CHAT_LOG lines spread over the phase
 //   NIGHT         OBS GAME_INFO, OBS DAYTIME(NIGHT n), CHAT_LOG night
+//   DAY           OBS GAME_INFO (the living walk out to the square)
 //   WHO_DIED..    OBS GAME_INFO, OBS DAYTIME(DAY n), CHAT_LOG day, then per victim KILL_RECORD,
 //                 WHO_DIED_AND_HOW_PHASE, CHAT_LOG who died, OBS DISCUSSION_PLAYER (dead), then
 //                 the death in town: OBS DEAD_BODY, OBS AVATAR STOPPED, OBS SILHOUETTE_AVATAR
@@ -65,7 +66,7 @@
 //   back          OBS GAME_INFO(LOBBY) STARTED, the dead's silhouettes and bodies STOPPED,
 //                 OBS DISCUSSION_PLAYER per seat, the town as on READY
 // Game: LOBBY, PICK_NAMES, ROLE_REVEAL, FIRST_DAY, FIRST_DISCUSSION, then per voting day NIGHT,
-// WHO_DIED_AND_HOW, DISCUSSION, VOTING, TRIAL (defense, judgment, verdict), then RESULTS.
+// DAY, WHO_DIED_AND_HOW, DISCUSSION, VOTING, TRIAL (defense, judgment, verdict), then RESULTS.
 //
 // Each part of the script has a source of its own: ScriptedLobby.cpp (the lobby, the names and
 // the role reveal), ScriptedChat.cpp, ScriptedDay.cpp (days, discussions and votes),

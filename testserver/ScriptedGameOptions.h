@@ -29,6 +29,9 @@ struct ScriptedGameOptions {
   double verdictSeconds = 1;
   double nightSeconds = 2;
   double whoDiedSeconds = 1;
+  // The morning (play phase DAY, before who died): the living walk out of their houses to the
+  // square. Not one of the phases SetAllPhaseSeconds sets: it only has to be seen.
+  double daySeconds = 0.05;
   double resultsSeconds = 2;
   // Days with a vote and a trial before the results.
   int votingDays = 1;

@@ -19,6 +19,7 @@
 #include "client/world/movement/ICharacterMovement.h"
 #include "client/world/map/FigureShadows.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderLayers.h"
 #include "platform/render/WorldFrame.h"
 #include "rules/records/TrialRecords.h"
 #include "tests/sdl/InProcessWindowFixture.h"
@@ -107,6 +108,14 @@ TEST_F(TownLookWindowTest, TheTownByDayDuskAndNightItsRoomAndATrialOnTheGallows)
     return Gamewise::IsTrialPhase() && trial && trial->trialPhase == TrialPhase::VOTING;
   }, 120000)) << phases;
   Settle(600);
+  // The defendant and the crowd came out of their houses with the morning: the town's camera
+  // draws every living figure.
+  const platform::Camera* camera = GameServices::Instance().Camera().mainCamera.Get();
+  ASSERT_NE(camera, nullptr);
+  for (const HxmCharacter* figure : CastWorld::Current()->GetSpawnedCharacters())
+    if (!figure->isGhost)
+      EXPECT_TRUE(platform::render::LayerMask::Contains(camera->cullingMask(), figure->gameObject()->layer()))
+          << figure->gameObject()->name() << " stands on layer " << figure->gameObject()->layer() << " at the trial";
   sdltest::KeepScreenshot(probe.Draw(), "15-trial-gallows");
   sdltest::KeepScreenshot(WorldOnly(), "15-trial-gallows-world");
 }

@@ -133,11 +133,12 @@ TEST_F(ScriptedGameTest, PlaysEveryPhaseToTheResultsAndBackToTheLobby) {
   using G = GamePhase;
   using P = PlayPhase;
   const std::vector<std::pair<G, P>> expected = {
-      {G::PICK_NAMES, P::NONE},       {G::ROLE_REVEAL, P::NONE},  {G::PLAY, P::FIRST_DAY}, {G::PLAY, P::FIRST_DISCUSSION},
-      {G::PLAY, P::NIGHT},            {G::PLAY, P::WHO_DIED_AND_HOW}, {G::PLAY, P::DISCUSSION}, {G::PLAY, P::VOTING},
-      {G::PLAY, P::TRIAL},            {G::PLAY, P::TRIAL},        {G::PLAY, P::TRIAL},     {G::PLAY, P::NIGHT},
-      {G::PLAY, P::WHO_DIED_AND_HOW}, {G::PLAY, P::DISCUSSION},   {G::PLAY, P::VOTING},    {G::PLAY, P::TRIAL},
-      {G::PLAY, P::TRIAL},            {G::PLAY, P::TRIAL},        {G::RESULTS, P::NONE},   {G::LOBBY, P::NONE}};
+      {G::PICK_NAMES, P::NONE},       {G::ROLE_REVEAL, P::NONE},  {G::PLAY, P::FIRST_DAY},  {G::PLAY, P::FIRST_DISCUSSION},
+      {G::PLAY, P::NIGHT},            {G::PLAY, P::DAY},          {G::PLAY, P::WHO_DIED_AND_HOW}, {G::PLAY, P::DISCUSSION},
+      {G::PLAY, P::VOTING},           {G::PLAY, P::TRIAL},        {G::PLAY, P::TRIAL},      {G::PLAY, P::TRIAL},
+      {G::PLAY, P::NIGHT},            {G::PLAY, P::DAY},          {G::PLAY, P::WHO_DIED_AND_HOW}, {G::PLAY, P::DISCUSSION},
+      {G::PLAY, P::VOTING},           {G::PLAY, P::TRIAL},        {G::PLAY, P::TRIAL},      {G::PLAY, P::TRIAL},
+      {G::RESULTS, P::NONE},          {G::LOBBY, P::NONE}};
   EXPECT_EQ(phases, expected);
 
   // What the client heard.
@@ -183,7 +184,8 @@ TEST_F(ScriptedGameTest, PlaysEveryPhaseToTheResultsAndBackToTheLobby) {
   const std::vector<GamePhase> expectedInfos = {
       GamePhase::LOBBY, GamePhase::PICK_NAMES, GamePhase::ROLE_REVEAL, GamePhase::PLAY, GamePhase::PLAY, GamePhase::PLAY,
       GamePhase::PLAY,  GamePhase::PLAY,       GamePhase::PLAY,        GamePhase::PLAY, GamePhase::PLAY, GamePhase::PLAY,
-      GamePhase::PLAY,  GamePhase::PLAY,       GamePhase::PLAY,        GamePhase::RESULTS, GamePhase::LOBBY};
+      GamePhase::PLAY,  GamePhase::PLAY,       GamePhase::PLAY,        GamePhase::PLAY, GamePhase::PLAY, GamePhase::RESULTS,
+      GamePhase::LOBBY};
   EXPECT_EQ(gameInfos, expectedInfos);
   EXPECT_TRUE(sawName);
   EXPECT_TRUE(sawChat);
