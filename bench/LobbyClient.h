@@ -30,18 +30,6 @@
 
 namespace bench {
 
-class QuietLogger final : public ILogger {
- public:
-  std::string TimeStampedLoggingPrefix() const override { return {}; }
-  ILogger& Init(std::string_view) override { return *this; }
-  ILogger& ChangePrefix(std::string_view) override { return *this; }
-  void Log(std::string_view) override {}
-  void LogVerbose(std::string_view) override {}
-  void LogWarning(std::string_view) override {}
-  void LogError(std::string_view) override {}
-  void LogException(const std::exception&) override {}
-};
-
 class LobbyClient {
  public:
   static constexpr int kPlayers = 15;
@@ -130,7 +118,7 @@ class LobbyClient {
   }
 
   std::filesystem::path folder_;
-  QuietLogger log_;
+  NullLogger log_;
   platform::RealClock clock_;
   std::unique_ptr<testserver::GameTestServer> game_;
   std::unique_ptr<testserver::HomeTestServer> home_;
