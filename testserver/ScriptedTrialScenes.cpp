@@ -66,7 +66,7 @@ void ScriptedGame::DecideProposal(ProposalStatus outcome) {
   proposal_.outcome = outcome;
   ProposalMessage message(static_cast<uint8_t>(proposal_.admirer), static_cast<uint8_t>(proposal_.other), outcome);
   Send(message);
-  logger_.Log(std::string("ScriptedGame: the proposal is ") + (outcome == ProposalStatus::Accepted ? "accepted" : "declined"));
+  logger_.Log(outcome == ProposalStatus::Accepted ? "ScriptedGame: the proposal is accepted" : "ScriptedGame: the proposal is declined");
 }
 
 void ScriptedGame::UpdateTrialScenes(double now) {

@@ -25,6 +25,7 @@
 #include "foundation/extensions/HomeServicesSeams.h"
 #include "foundation/extensions/WaitConditions.h"
 #include "foundation/settings/Storage.h"
+#include "foundation/settings/UserSettings.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -640,7 +641,7 @@ void ApplicationController::PrintSystemInfo() {
 void ApplicationController::SetScreen() {
   auto* engine = platform::Engine::TryCurrent();
   if (!engine) return;
-  const std::string key = std::string(Utils::Storage::Key::UserSettingKeyPrefix) + "VSyncEnabled";
+  const std::string key = UserSettings::StorageKey(UserSettings::Type::VSyncEnabled);
   const bool vsync = Utils::Storage::HasKey(key) ? Utils::Storage::GetBool(key, true) : true;
   engine->SetVSyncCount(vsync ? 1 : 0);
   engine->SetMaxQueuedFrames(1);
