@@ -13,6 +13,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/device/SecretStore.h"
+#include "platform/text/Utf.h"
 
 namespace {
 
@@ -36,9 +37,11 @@ std::string NewHexText(size_t length) {
   return text;
 }
 
-// The key or IV text, made when missing or damaged (which leaves what it opened unreadable).
-std::string InstallationText(std::string_view name, size_t length) {
+// The key or IV text, made when missing or damaged (which leaves what it opened unreadable);
+// `made` says which.
+std::string InstallationText(std::string_view name, size_t length, bool* made = nullptr) {
   platform::device::ISecretStore& secrets = DevLoginEncryptedStorage::Secrets();
+  if (made) *made = false;
   if (std::optional<std::string> text = secrets.Get(name)) {
     if (IsLowerHex(*text, length)) return *text;
     platform::PlatformLog(platform::LogLevel::Warning,
@@ -46,7 +49,19 @@ std::string InstallationText(std::string_view name, size_t length) {
   }
   std::string text = NewHexText(length);
   secrets.Set(name, text);
+  if (made) *made = true;
   return text;
+}
+
+// Whether a decrypted value is one a person typed: UTF-8 without control characters. CBC
+// carries no check of its own, and a value read under another key passes the padding check
+// about once in 256 tries, as bytes of nothing.
+bool IsTypedText(std::string_view text) {
+  if (!platform::text::IsValidUtf8(text)) return false;
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+  });
 }
 
 crypto::Bytes Ascii(std::string_view text) { return crypto::Bytes(text.begin(), text.end()); }
@@ -67,10 +82,15 @@ std::string Decrypt(const std::optional<std::string>& stored, std::string_view w
   try {
     const std::optional<crypto::Bytes> cipher = crypto::Base64Decode(*stored);
     if (!cipher) throw crypto::CryptoError("the stored value is not Base64");
-    const std::string key = InstallationText(DevLoginEncryptedStorage::kSecretKeyName, 32);
-    const std::string iv = InstallationText(DevLoginEncryptedStorage::kSecretIvName, 16);
+    bool newKey = false, newIv = false;
+    const std::string key = InstallationText(DevLoginEncryptedStorage::kSecretKeyName, 32, &newKey);
+    const std::string iv = InstallationText(DevLoginEncryptedStorage::kSecretIvName, 16, &newIv);
+    // Nothing stored was written under a key made just now.
+    if (newKey || newIv) throw crypto::CryptoError("the key it was kept under is gone");
     const crypto::Bytes plain = crypto::AesCbcDecrypt(*cipher, Ascii(key), Ascii(iv));
-    return std::string(plain.begin(), plain.end());
+    std::string text(plain.begin(), plain.end());
+    if (!IsTypedText(text)) throw crypto::CryptoError("it does not open under the stored key");
+    return text;
   } catch (const std::exception& e) {
     platform::PlatformLog(platform::LogLevel::Warning, "Error retrieving " + std::string(what) + ": " + e.what());
     return {};

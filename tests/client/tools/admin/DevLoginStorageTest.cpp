@@ -12,6 +12,7 @@
 
 #include "client/tools/admin/DevLoginEncryptedStorage.h"
 #include "foundation/settings/Storage.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/device/SecretStore.h"
 #include "tests/support/CapturingLogger.h"
 #include "tests/support/TestEnv.h"
@@ -98,6 +99,16 @@ TEST_F(DevLoginStorage, ValuesThatNoLongerOpenReadAsEmptyWithALogLine) {
       {"a secret file others may read", [](DevLoginStorage& t) { ::chmod(t.SecretFile().c_str(), 0644); }},
       {"a secret file that is not JSON", [](DevLoginStorage& t) {
          std::ofstream(t.SecretFile(), std::ios::trunc) << "{not json";
+       }},
+      // What a value kept under another key gives about once in 256 reads: its padding checks
+      // out and its bytes are nobody's text.
+      {"a value that opens as no text", [](DevLoginStorage&) {
+         const std::string key = SecretKey();
+         const std::string iv = DevLoginEncryptedStorage::Secrets().Get(DevLoginEncryptedStorage::kSecretIvName).value_or("");
+         const platform::crypto::Bytes noText{0x01, 0xfe, 0x00, 'x', 0x7f};
+         const platform::crypto::Bytes cipher = platform::crypto::AesCbcEncrypt(
+             noText, platform::crypto::Bytes(key.begin(), key.end()), platform::crypto::Bytes(iv.begin(), iv.end()));
+         Storage::SetString(Storage::Key::DevLoginUsername, platform::crypto::Base64Encode(cipher));
        }},
   };
   for (const Case& c : cases) {
