@@ -1,6 +1,7 @@
 // The town's people in a real window: two skins draw two different people (not one figure in
-// two colours of the same pixels), a figure is lit by the scene's light, and fifteen of them
-// walk the town (kept as a screenshot to look at).
+// two colours of the same pixels), a figure is lit by the scene's light, a kill, a victory and a
+// death draw other pixels than a figure standing, and fifteen of them walk the town (kept as
+// screenshots to look at).
 
 #include <gtest/gtest.h>
 
@@ -65,9 +66,10 @@ class FigureWindowTest : public sdltest::TownWindowFixture {
     return *camera;
   }
   // The pixels of a figure's box on the screen, read row by row.
-  static std::vector<Rgb> Block(const render::FrameImage& image, const Camera& camera, Vector3 feet) {
-    const Vector3 low = camera.WorldToScreenPoint(feet + Vector3{-FigureSize::kWidth / 2, 0, 0});
-    const Vector3 high = camera.WorldToScreenPoint(feet + Vector3{FigureSize::kWidth / 2, FigureSize::kHeight, 0});
+  static std::vector<Rgb> Block(const render::FrameImage& image, const Camera& camera, Vector3 feet,
+                                float width = FigureSize::kWidth) {
+    const Vector3 low = camera.WorldToScreenPoint(feet + Vector3{-width / 2, 0, 0});
+    const Vector3 high = camera.WorldToScreenPoint(feet + Vector3{width / 2, FigureSize::kHeight, 0});
     std::vector<Rgb> out;
     for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
       for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) out.push_back(RgbAt(image, x, y));
@@ -132,6 +134,51 @@ TEST_F(FigureWindowTest, AFigureIsLitByTheSceneLightAndDarkerWithoutIt) {
   const Rgb dim = RgbOf(Draw(), coat);
   EXPECT_TRUE(IsRed(lit)) << int(lit.r) << "," << int(lit.g) << "," << int(lit.b);
   EXPECT_GT(int(lit.r), int(dim.r) + 20) << "the sun lights the coat";
+}
+
+TEST_F(FigureWindowTest, AKillAVictoryAndADeathDrawOtherPixelsThanAFigureStanding) {
+  worldtest::WorldScene town;
+  town.Phase(GamePhase::LOBBY);
+  town.Me(0);
+  // From above, so that a body on the ground shows.
+  Camera& camera = FrontCamera(town, {0, 37.4f, 49}, 5.5f);
+  camera.transform()->SetRotation(Quaternion::Euler(-35, 0, 0));
+  town.Seat(0, 100, 0, 0, {0, 0, 0});
+  town.env.engine.Step();
+  HxmCharacter* c = town.At(0);
+  ASSERT_NE(c, nullptr);
+  auto* rig = c->GetComponent<FigureRig>();
+  auto* animations = c->GetComponent<CharacterAnimationController>();
+  ASSERT_TRUE(rig && animations);
+  const Vector3 feet = c->transform()->position();
+  const float wide = FigureSize::kWidth * 3;
+
+  struct Case {
+    CharacterAnimation animation;
+    float seconds;
+    // The strike shows in profile, beside the body; the cheer and the fall from the front.
+    float heading;
+    const char* screenshot;
+  };
+  for (const Case& m : {Case{CharacterAnimation::KILL, 0.45f, 90, "23-figure-kill"}, Case{CharacterAnimation::VICTORY, 1.0f, 0, "23-figure-victory"},
+                        Case{CharacterAnimation::LYNCHED, 1.6f, 0, "23-figure-death"}}) {
+    SCOPED_TRACE(m.screenshot);
+    animations->Idle();
+    rig->SetHeading(m.heading);
+    town.env.engine.Step(0.05);
+    const std::vector<Rgb> standing = Block(Draw(), camera, feet, wide);
+    ASSERT_GT(Lit(standing), static_cast<int>(standing.size()) / 20) << "the figure is drawn";
+    animations->SetAnimation(m.animation);
+    for (int i = 0; i < static_cast<int>(std::lround(m.seconds / 0.05f)); ++i) town.env.engine.Step(0.05);
+    const render::FrameImage image = Draw();
+    sdltest::KeepScreenshot(image, m.screenshot);
+    const std::vector<Rgb> moving = Block(image, camera, feet, wide);
+    ASSERT_EQ(moving.size(), standing.size());
+    int differs = 0;
+    for (size_t i = 0; i < moving.size(); ++i)
+      differs += (moving[i].r + moving[i].g + moving[i].b > 30) != (standing[i].r + standing[i].g + standing[i].b > 30);
+    EXPECT_GT(differs, static_cast<int>(moving.size()) / 30) << "the pose changes the figure's outline";
+  }
 }
 
 // Fifteen people walk across the town between two rows of houses, at a day's camera.

@@ -100,16 +100,38 @@ platform::render::SpriteRenderer* AddTintCarrier(FigureRig& rig, platform::Trans
   return renderer;
 }
 
-// The parameters the character's animations set; the rig reads "isRunning".
+// The motions the rig plays, by the animator state that starts each.
+struct MotionState {
+  const char* state;
+  FigureRig::Motion motion;
+};
+constexpr MotionState kMotionStates[] = {
+    {"Kill", FigureRig::Motion::Kill},       {"Death", FigureRig::Motion::Death},   {"Dead", FigureRig::Motion::Death},
+    {"BurningKill", FigureRig::Motion::BurningKill}, {"Hanging", FigureRig::Motion::Hanging},
+    {"Victory", FigureRig::Motion::Victory}, {"Jeer", FigureRig::Motion::Jeer},
+};
+
+// The parameters the character's animations set; the rig reads "isRunning" and the state. Each
+// motion's trigger enters its state from any state, again when it is fired again.
 platform::Animator& AddFigureAnimator(platform::GameObject& root) {
   if (auto* existing = root.GetComponent<platform::Animator>()) return *existing;
   static const std::shared_ptr<const platform::AnimatorController> controller =
       [] {
         AnimatorControllerBuilder builder("Figure");
         builder.Bool("isRunning").Int("State");
-        for (const char* trigger : {"Kill", "Death", "Dead", "BurningKill", "Victory", "BodyReport", "Hanging", "OnTrial"})
+        for (const char* trigger : {"Kill", "Death", "Dead", "BurningKill", "Victory", "BodyReport", "Hanging", "OnTrial", "Jeer"})
           builder.Trigger(trigger);
-        return builder.State("Idle").State("GhostIdle").Build();
+        builder.State("Idle").State("GhostIdle");
+        for (const MotionState& m : kMotionStates) builder.State(m.state);
+        auto built = std::make_shared<platform::AnimatorController>(*builder.Build());
+        for (const MotionState& m : kMotionStates) {
+          platform::AnimatorTransition enter;
+          enter.to = built->FindState(m.state);
+          enter.conditions.push_back({platform::AnimatorConditionMode::If, m.state, 0});
+          enter.canTransitionToSelf = true;
+          built->transitions.push_back(std::move(enter));
+        }
+        return std::shared_ptr<const platform::AnimatorController>(std::move(built));
       }();
   auto* animator = root.AddComponent<platform::Animator>();
   animator->SetRuntimeAnimatorController(controller);
@@ -300,9 +322,14 @@ void FigureRig::SetTint(Color tint) {
   ApplyTint();
 }
 
-void FigureRig::ApplyTint() {
+Color FigureRig::OwnTint() const {
   const Color carried = tintCarrier ? tintCarrier->color() : Color::White();
-  const Color tint{tint_.r * carried.r, tint_.g * carried.g, tint_.b * carried.b, tint_.a * carried.a};
+  return {tint_.r * carried.r, tint_.g * carried.g, tint_.b * carried.b, tint_.a * carried.a};
+}
+
+void FigureRig::ApplyTint() {
+  const Color own = OwnTint();
+  const Color tint{own.r * char_.r, own.g * char_.g, own.b * char_.b, own.a};
   if (tint == applied_) return;
   applied_ = tint;
   platform::render::MaterialPropertyBlock block;
@@ -349,12 +376,16 @@ void FigureRig::CopyLookTo(FigureRig& other) const {
   other.silhouette_ = silhouette_;
   other.silhouetteColor_ = silhouetteColor_;
   other.ApplyColours();
-  other.SetTint(applied_);
+  other.char_ = char_;
+  other.SetTint(OwnTint());
   if (lying_) other.LieDown();
+  other.motionLaid_ = motionLaid_;
 }
 
 void FigureRig::LieDown() {
   lying_ = true;
+  motionLaid_ = false;
+  motion_ = Motion::None;
   walk_ = 0;
   if (platform::Transform* b = body.Get()) {
     // Face up, head away from the camera, the back resting on the ground.
@@ -366,22 +397,65 @@ void FigureRig::LieDown() {
     if (t) t->SetLocalRotation(platform::Quaternion::Euler(0, 0, z));
   };
   rest(leftArm.Get(), -14), rest(rightArm.Get(), 14), rest(leftLeg.Get(), -4), rest(rightLeg.Get(), 4);
+  if (platform::Transform* h = head.Get(); h && kind == Kind::Person) h->SetLocalRotation(platform::Quaternion::Identity());
+  if (platform::Transform* t = torso.Get()) {
+    t->SetLocalRotation(platform::Quaternion::Identity());
+    t->SetLocalScale({1, 1, 1});
+  }
 }
 
 void FigureRig::Start() {
+  if (started_) return;
+  started_ = true;
   animator_ = GetComponent<platform::Animator>();
   lastPosition_ = transform()->position();
-  started_ = true;
+  if (platform::Animator* animator = animator_.Get()) {
+    stateEntered_ = animator->onStateEnter.Subscribe([this](const std::string& state) { OnAnimatorState(state); });
+    // A trigger may have been taken before this rig listened.
+    OnAnimatorState(animator->currentStateName());
+  }
+}
+
+void FigureRig::OnAnimatorState(const std::string& state) {
+  if (lead_) return;
+  if (state == "Idle" || state == "GhostIdle") {
+    motion_ = Motion::None;
+    char_ = Color::White();
+    if (motionLaid_) lying_ = motionLaid_ = false;
+    return;
+  }
+  if (kind != Kind::Person || lying_) return;
+  for (const MotionState& m : kMotionStates)
+    if (state == m.state) {
+      motion_ = m.motion;
+      motionTime_ = 0;
+      walk_ = 0;
+      return;
+    }
 }
 
 void FigureRig::LateUpdate() { Animate(static_cast<float>(platform::Engine::Current().deltaTime())); }
 
 void FigureRig::Animate(float deltaTime) {
   if (!started_) Start();
+  Pose(std::clamp(deltaTime, 0.0f, 0.25f));
   ApplyTint();
+}
+
+void FigureRig::Pose(float dt) {
   platform::Transform* b = body.Get();
-  if (!b || lying_) return;
-  const float dt = std::clamp(deltaTime, 0.0f, 0.25f);
+  if (!b) return;
+  if (const FigureRig* lead = lead_.Get()) {
+    if (lead->lying_ && !lying_) LieDown();
+    lying_ = lead->lying_;
+    motionLaid_ = lead->motionLaid_;
+    motion_ = lead->motion_;
+    motionTime_ = lead->motionTime_;
+    char_ = lead->char_;
+  } else if (motion_ != Motion::None) {
+    motionTime_ += dt;
+  }
+  if (lying_) return;
   const Vector3 now = transform()->position();
   Vector3 moved = now - lastPosition_;
   lastPosition_ = now;
@@ -389,15 +463,7 @@ void FigureRig::Animate(float deltaTime) {
   const float distance = std::sqrt(moved.x * moved.x + moved.z * moved.z);
   if (dt > 0) speed_ += (distance / dt - speed_) * std::min(1.0f, dt * 10);
   const platform::Animator* animator = animator_.Get();
-  const bool running = animator ? animator->GetBool("isRunning") : speed_ > 0.5f;
-
-  // The walk fades in and out over about a sixth of a second.
-  const float target = running ? 1.0f : 0.0f;
-  walk_ += std::clamp(target - walk_, -dt * 6, dt * 6);
-  // Steps keep pace with the ground, up to a brisk walk; held in place, a steady one.
-  const float stridesPerSecond = speed_ > 0.3f ? std::min(speed_ / kStrideLength, 2.1f) : 1.6f;
-  if (walk_ > 0) phase_ = std::fmod(phase_ + stridesPerSecond * dt, 1.0f);
-  breath_ = std::fmod(breath_ + dt / 3.2f, 1.0f);
+  const bool running = motion_ == Motion::None && (animator ? animator->GetBool("isRunning") : speed_ > 0.5f);
 
   // Face where it walks; standing, keep the last heading.
   if (running && distance > 0.0005f) {
@@ -413,6 +479,16 @@ void FigureRig::Animate(float deltaTime) {
   const float parentYaw = std::atan2(parentForward.x, parentForward.z) * 180 / kPi;
   float yaw = Wrap180(heading_ - parentYaw);
   if (mirrored) yaw = -yaw;
+  if (motion_ != Motion::None && PoseMotion(*b, yaw, mirrored)) return;
+  if (lying_) return;
+
+  // The walk fades in and out over about a sixth of a second.
+  const float target = running ? 1.0f : 0.0f;
+  walk_ += std::clamp(target - walk_, -dt * 6, dt * 6);
+  // Steps keep pace with the ground, up to a brisk walk; held in place, a steady one.
+  const float stridesPerSecond = speed_ > 0.3f ? std::min(speed_ / kStrideLength, 2.1f) : 1.6f;
+  if (walk_ > 0) phase_ = std::fmod(phase_ + stridesPerSecond * dt, 1.0f);
+  breath_ = std::fmod(breath_ + dt / 3.2f, 1.0f);
 
   const float swing = std::sin(phase_ * 2 * kPi);
   const float bob = std::fabs(std::cos(phase_ * 2 * kPi)) * 0.14f * walk_;
@@ -432,7 +508,235 @@ void FigureRig::Animate(float deltaTime) {
     t->SetLocalRotation(platform::Quaternion::Euler(kind == Kind::Person ? 5 * walk_ : 0, 0, 0));
     t->SetLocalScale({1, 1 + 0.022f * breath, 1 + 0.03f * breath});
   }
-  if (auto* h = head.Get(); h && kind == Kind::Animal) h->SetLocalRotation(platform::Quaternion::Euler(6 * swing * walk_, 0, 0));
+  if (auto* h = head.Get()) {
+    if (kind == Kind::Animal) h->SetLocalRotation(platform::Quaternion::Euler(6 * swing * walk_, 0, 0));
+    else h->SetLocalRotation(platform::Quaternion::Identity());
+  }
+}
+
+namespace {
+
+// A person's pose in a motion, over the standing pose: the body carried forward along its
+// heading, raised, tipped forward (pitch; -90 on its back) and sideways (roll), turned by `turn`
+// degrees towards the side the character faces (the side its flat sprite would face) and back
+// to the camera's axis by `lay` (1 lies as LieDown lies), the torso leaning forward, and the
+// head's and limbs' angles (x swings an arm or leg forward when negative, z an arm outwards
+// away from the body: negative on the left, positive on the right).
+struct MotionPose {
+  float lunge = 0, lift = 0, pitch = 0, roll = 0, turn = 0, lay = 0, torso = 0;
+  Vector3 head{}, leftArm{0, 0, -4}, rightArm{0, 0, 4}, leftLeg{}, rightLeg{};
+};
+struct MotionKey {
+  float time;
+  MotionPose pose;
+};
+
+Vector3 LerpAngles(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+
+MotionPose Blend(const MotionPose& a, const MotionPose& b, float t) {
+  const auto f = [t](float x, float y) { return x + (y - x) * t; };
+  return {f(a.lunge, b.lunge), f(a.lift, b.lift), f(a.pitch, b.pitch), f(a.roll, b.roll), f(a.turn, b.turn), f(a.lay, b.lay),
+          f(a.torso, b.torso), LerpAngles(a.head, b.head, t), LerpAngles(a.leftArm, b.leftArm, t),
+          LerpAngles(a.rightArm, b.rightArm, t), LerpAngles(a.leftLeg, b.leftLeg, t), LerpAngles(a.rightLeg, b.rightLeg, t)};
+}
+
+float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+// Eased from key to key; held at the last key past it.
+MotionPose Sample(const std::vector<MotionKey>& keys, float time) {
+  if (time <= keys.front().time) return keys.front().pose;
+  for (size_t i = 1; i < keys.size(); ++i)
+    if (time < keys[i].time) {
+      const float span = keys[i].time - keys[i - 1].time;
+      return Blend(keys[i - 1].pose, keys[i].pose, Smooth((time - keys[i - 1].time) / span));
+    }
+  return keys.back().pose;
+}
+
+// 0 before `from`, 1 after `to`, eased between.
+float Ramp(float time, float from, float to) { return Smooth((time - from) / (to - from)); }
+float Wave(float time, float hertz) { return std::sin(time * hertz * 2 * kPi); }
+
+const MotionPose kStand{};
+MotionPose LyingPose() {
+  MotionPose p;
+  p.lift = 0.44f, p.pitch = -90, p.lay = 1;
+  p.leftArm = {0, 0, -14}, p.rightArm = {0, 0, 14}, p.leftLeg = {0, 0, -4}, p.rightLeg = {0, 0, 4};
+  return p;
+}
+
+// The neck's height over the feet: a hanged body sways around it.
+constexpr float kNeckHeight = 4.5f;
+
+// How long the motions that end take, and the keys of each.
+constexpr float kKillLength = 0.95f, kDeathLength = 1.4f, kBurningLength = 2.5f, kJeerLength = 1.8f;
+
+const std::vector<MotionKey>& KillKeys() {
+  static const std::vector<MotionKey> keys = [] {
+    MotionPose windup;
+    windup.lunge = -0.15f, windup.torso = -6, windup.head = {-6, 0, 0};
+    windup.rightArm = {-150, 0, 10}, windup.leftArm = {20, 0, -10}, windup.rightLeg = {-6, 0, 0};
+    MotionPose strike;
+    strike.lunge = 0.9f, strike.lift = -0.08f, strike.torso = 18, strike.head = {-4, 0, 0};
+    strike.rightArm = {-115, 0, 4}, strike.leftArm = {35, 0, -12}, strike.rightLeg = {-28, 0, 0}, strike.leftLeg = {22, 0, 0};
+    MotionPose follow = strike;
+    follow.rightArm = {-100, 0, 4};
+    return std::vector<MotionKey>{{0, kStand}, {0.22f, windup}, {0.38f, strike}, {0.55f, follow}, {kKillLength, kStand}};
+  }();
+  return keys;
+}
+
+const std::vector<MotionKey>& DeathKeys() {
+  static const std::vector<MotionKey> keys = [] {
+    // Struck: a step back, bent over, the hands to the chest.
+    MotionPose stagger;
+    stagger.lunge = -0.35f, stagger.roll = 4, stagger.torso = 22, stagger.head = {24, 0, 0};
+    stagger.leftArm = {-40, 0, 22}, stagger.rightArm = {-40, 0, -22}, stagger.leftLeg = {14, 0, 0}, stagger.rightLeg = {-8, 0, 0};
+    // The knees go and it tips over backwards, arms flung out.
+    MotionPose tipping = stagger;
+    tipping.pitch = -10, tipping.torso = 8, tipping.lunge = -0.4f, tipping.head = {8, 0, 0};
+    tipping.leftArm = {-50, 0, -30}, tipping.rightArm = {-50, 0, 30};
+    MotionPose down = LyingPose();
+    down.leftArm = {-20, 0, -40}, down.rightArm = {-20, 0, 40}, down.leftLeg = {-15, 0, -4}, down.rightLeg = {-10, 0, 4};
+    MotionPose bounce = down;
+    bounce.lift = 0.6f, bounce.pitch = -85;
+    return std::vector<MotionKey>{{0, kStand}, {0.3f, stagger}, {0.5f, tipping}, {1.0f, down}, {1.15f, bounce}, {kDeathLength, LyingPose()}};
+  }();
+  return keys;
+}
+
+const std::vector<MotionKey>& BurningKeys() {
+  static const std::vector<MotionKey> keys = [] {
+    MotionPose flail;
+    flail.torso = 12, flail.head = {-10, 0, 0}, flail.leftArm = {-150, 0, -30}, flail.rightArm = {-150, 0, 30};
+    MotionPose stumble = flail;
+    stumble.torso = 20, stumble.pitch = -6, stumble.lunge = 0.3f, stumble.leftArm = {-70, 0, -30}, stumble.rightArm = {-70, 0, 30};
+    MotionPose down = LyingPose();
+    down.leftArm = {-30, 0, -45}, down.rightArm = {-30, 0, 45};
+    return std::vector<MotionKey>{{0, kStand}, {0.2f, flail}, {1.5f, flail}, {1.7f, stumble}, {2.2f, down}, {kBurningLength, LyingPose()}};
+  }();
+  return keys;
+}
+
+const std::vector<MotionKey>& HangingKeys() {
+  static const std::vector<MotionKey> keys = [] {
+    // Standing on the trapdoor until it gives, then a drop, a jerk of the rope and limp.
+    MotionPose limp;
+    limp.lift = -0.45f, limp.torso = 4, limp.head = {18, 0, 22};
+    limp.leftArm = {0, 0, -1}, limp.rightArm = {0, 0, 1}, limp.leftLeg = {6, 0, -2}, limp.rightLeg = {6, 0, 2};
+    MotionPose drop = limp;
+    drop.lift = -0.55f, drop.head = {26, 0, 14}, drop.leftArm = {-12, 0, -14}, drop.rightArm = {-12, 0, 14};
+    MotionPose jerk = limp;
+    jerk.lift = -0.36f;
+    return std::vector<MotionKey>{{0, kStand}, {0.25f, kStand}, {0.42f, drop}, {0.55f, jerk}, {0.8f, limp}};
+  }();
+  return keys;
+}
+
+const std::vector<MotionKey>& VictoryKeys() {
+  static const std::vector<MotionKey> keys = [] {
+    MotionPose cheer;
+    cheer.head = {-8, 0, 0}, cheer.leftArm = {-168, 0, -24}, cheer.rightArm = {-168, 0, 24};
+    return std::vector<MotionKey>{{0, kStand}, {0.25f, cheer}};
+  }();
+  return keys;
+}
+
+const std::vector<MotionKey>& JeerKeys() {
+  static const std::vector<MotionKey> keys = [] {
+    // Turned to the side the character faces (the crowd faces the gallows), a fist shaken at it.
+    MotionPose shake;
+    shake.turn = 35, shake.lunge = 0.1f, shake.torso = 8, shake.head = {-6, 0, 0};
+    shake.rightArm = {-150, 0, 12}, shake.leftArm = {10, 0, -8};
+    return std::vector<MotionKey>{{0, kStand}, {0.25f, shake}, {1.45f, shake}, {kJeerLength, kStand}};
+  }();
+  return keys;
+}
+
+}  // namespace
+
+bool FigureRig::PoseMotion(platform::Transform& b, float yaw, bool mirrored) {
+  const float t = motionTime_;
+  MotionPose pose;
+  float length = 0, pivot = 0;
+  bool endsLying = false;
+  switch (motion_) {
+    case Motion::None: return false;
+    case Motion::Kill:
+      pose = Sample(KillKeys(), t), length = kKillLength;
+      break;
+    case Motion::Death:
+      pose = Sample(DeathKeys(), t), length = kDeathLength, endsLying = true;
+      break;
+    case Motion::BurningKill: {
+      pose = Sample(BurningKeys(), t), length = kBurningLength, endsLying = true;
+      // Arms beating at the flames, stamping, twisting, until it falls; charring as it goes.
+      const float flail = Ramp(t, 0, 0.3f) * (1 - Ramp(t, 1.5f, 1.8f));
+      pose.leftArm.x += 45 * Wave(t, 3.2f) * flail, pose.rightArm.x -= 45 * Wave(t, 3.2f) * flail;
+      pose.leftArm.z -= 20 * Wave(t, 2.1f) * flail, pose.rightArm.z += 20 * Wave(t + 0.2f, 2.1f) * flail;
+      pose.leftLeg.x += 15 * Wave(t, 3.2f) * flail, pose.rightLeg.x -= 15 * Wave(t, 3.2f) * flail;
+      pose.roll += 8 * Wave(t, 1.6f) * flail, pose.head.z += 12 * Wave(t, 2.4f) * flail;
+      pose.lunge += 0.15f * Wave(t, 1.1f) * flail;
+      char_ = Mix(Color::White(), {0.2f, 0.17f, 0.15f, 1}, Ramp(t, 0, 2.2f));
+      break;
+    }
+    case Motion::Hanging: {
+      pose = Sample(HangingKeys(), t), pivot = kNeckHeight;
+      // A slow sway from the neck, the legs trailing it.
+      const float sway = Ramp(t, 0.4f, 1.2f);
+      pose.roll += 5 * Wave(t - 0.4f, 0.3f) * sway;
+      pose.leftLeg.x += 3 * Wave(t - 0.7f, 0.3f) * sway, pose.rightLeg.x += 3 * Wave(t - 0.7f, 0.3f) * sway;
+      break;
+    }
+    case Motion::Victory: {
+      pose = Sample(VictoryKeys(), t);
+      // Small hops, the arms pumping with them.
+      const float cheer = Ramp(t, 0, 0.25f);
+      const float hop = std::fabs(std::sin(t * kPi / 0.62f)) * cheer;
+      pose.lift += 0.55f * hop;
+      pose.leftLeg.x += 8 * hop, pose.rightLeg.x += 8 * hop;
+      pose.leftArm.x += 8 * Wave(t, 1 / 0.62f) * cheer, pose.rightArm.x += 8 * Wave(t, 1 / 0.62f) * cheer;
+      break;
+    }
+    case Motion::Jeer: {
+      pose = Sample(JeerKeys(), t), length = kJeerLength;
+      const float shake = Ramp(t, 0.1f, 0.3f) * (1 - Ramp(t, 1.4f, 1.7f));
+      pose.rightArm.x += 14 * Wave(t, 4.5f) * shake;
+      pose.torso += 2 * Wave(t, 4.5f) * shake;
+      break;
+    }
+  }
+  if (length > 0 && t >= length) {
+    if (endsLying) {
+      LieDown();
+      motionLaid_ = true;
+      return true;
+    }
+    motion_ = Motion::None;
+    return false;
+  }
+  // The yaw is already mirrored with the root, so a turn the same way in it is a turn towards
+  // the faced side in the world.
+  const float turned = (yaw + pose.turn) * (1 - pose.lay);
+  const platform::Quaternion rotation = platform::Quaternion::Euler(pose.pitch, turned, pose.roll);
+  Vector3 at = Vector3{0, pose.lift, 0} + platform::Quaternion::Euler(0, turned, 0) * Vector3{0, 0, pose.lunge};
+  if (pivot > 0) at = at + (Vector3{0, pivot, 0} - rotation * Vector3{0, pivot, 0});
+  b.SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
+  b.SetLocalRotation(rotation);
+  b.SetLocalPosition(at);
+  const auto set = [](const platform::Ref<platform::Transform>& joint, Vector3 euler) {
+    if (platform::Transform* j = joint.Get()) j->SetLocalRotation(platform::Quaternion::Euler(euler.x, euler.y, euler.z));
+  };
+  set(leftArm, pose.leftArm), set(rightArm, pose.rightArm), set(leftLeg, pose.leftLeg), set(rightLeg, pose.rightLeg);
+  set(head, pose.head);
+  if (platform::Transform* to = torso.Get()) {
+    to->SetLocalRotation(platform::Quaternion::Euler(pose.torso, 0, 0));
+    to->SetLocalScale({1, 1, 1});
+  }
+  return true;
 }
 
 // ---- the fallback light ------------------------------------------------------------------------
@@ -496,6 +800,8 @@ FigurePortrait* FigurePortrait::Show(platform::GameObject& figure, platform::Vec
   auto& standing = platform::GameObject::Create("Figure", *stage.transform());
   FigureRig& copy = source->kind == FigureRig::Kind::Person ? BuildPersonFigure(standing) : BuildAnimalFigure(standing);
   source->CopyLookTo(copy);
+  // It moves as the figure does: a trigger on the figure's animator plays on the copy.
+  copy.lead_ = source;
   // Turned a little towards the viewer's left, so the figure shows its depth.
   copy.SetHeading(-22);
   copy.Animate(0);

@@ -5,13 +5,16 @@
 // (scripts/make-art draws the portraits from the same table). FigureRig moves the limbs: a walk
 // cycle while the animator says "isRunning" (its pace from how fast the figure goes), a small
 // breath while it stands, a turn towards where it walks; it lays a body on the ground, makes a
-// ghost pale and see-through and a silhouette one flat colour.
+// ghost pale and see-through and a silhouette one flat colour. The animator's triggers play
+// short motions of a person's joints (a kill, a death, a burning, a hanging, a victory, a jeer).
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "rules/roles/RoleEnums.h"
@@ -76,6 +79,18 @@ class FigureRig final : public platform::Component {
   void LieDown();
   bool lying() const { return lying_; }
 
+  // What the animator's states of these names play on a person (an animal keeps still): a
+  // kill's lunge and strike towards where it faces, a death's ("Death" or "Dead") stagger and
+  // fall, a burning's flailing fall as it chars, a hanged body limp and swaying from the neck,
+  // a victory's hops with the arms up, a fist shaken in a jeer. A kill and a jeer end standing,
+  // a death and a burning lying as LieDown lies; a hanging and a victory last while their state
+  // holds. "Idle" or "GhostIdle" ends any motion and stands up a figure a motion laid down. A
+  // figure already lying starts none.
+  enum class Motion : uint8_t { None, Kill, Death, BurningKill, Hanging, Victory, Jeer };
+  Motion motion() const { return motion_; }
+  // Seconds since the motion began.
+  float motionTime() const { return motionTime_; }
+
   // The walk's blend, 0 standing to 1 walking, and its phase in strides.
   float walkAmount() const { return walk_; }
   float stridePhase() const { return phase_; }
@@ -101,9 +116,16 @@ class FigureRig final : public platform::Component {
   std::vector<PartRenderer> parts;
 
  private:
+  friend class FigurePortrait;
   void ApplyColours();
-  // Applies own tint times the carrier's when that differs from what the parts show.
+  // Own tint times the carrier's, and what the parts show: that times the char of a burning.
+  platform::Color OwnTint() const;
+  // Applies the tint when it differs from what the parts show.
   void ApplyTint();
+  void OnAnimatorState(const std::string& state);
+  void Pose(float dt);
+  // Poses the motion at its time; false once a motion that ends has ended.
+  bool PoseMotion(platform::Transform& body, float yaw, bool mirrored);
 
   FigureLook look_{};
   bool dressed_ = false, ghost_ = false, silhouette_ = false, lying_ = false, started_ = false;
@@ -111,6 +133,14 @@ class FigureRig final : public platform::Component {
   platform::Ref<platform::Animator> animator_;
   platform::Vector3 lastPosition_{};
   float walk_ = 0, phase_ = 0, breath_ = 0, heading_ = 0, speed_ = 0;
+  Motion motion_ = Motion::None;
+  float motionTime_ = 0;
+  // Lying because a motion ended so (an "Idle" stands it up), not laid down by the caller.
+  bool motionLaid_ = false;
+  platform::Color char_ = platform::Color::White();
+  platform::Subscription stateEntered_;
+  // A portrait's copy moves as the figure it shows.
+  platform::Ref<FigureRig> lead_;
 };
 
 // A person under `root` (feet at its origin, FigureSize tall) with its rig, not yet dressed.
