@@ -19,7 +19,8 @@ constexpr int32_t kSilhouetteGuidBase = 2000;  // a seat's silhouette guid: the 
 // the bots choose from; 0 is "none" for the decorations.
 constexpr int32_t kSkins = 8;  // skin n belongs to character n + 1
 constexpr int32_t kPets[] = {0, 1};
-constexpr int32_t kHouses[] = {0, 1};
+constexpr int32_t kHouses[] = {1, 2, 3, 4};
+constexpr int32_t kPathways[] = {0, 1};
 constexpr int32_t kLawns[] = {0, 1};
 constexpr int32_t kGallows[] = {1, 2, 3};
 constexpr int32_t kInteriorProps[] = {0, 1};
@@ -46,8 +47,9 @@ PlayerCustomizationSelections ScriptedLookOf(int32_t position, bool isBot) {
   look.skinId = position % kSkins;
   look.characterId = look.skinId + 1;
   look.petId = Pick(kPets, position, 1);
-  look.houseId = Pick(kHouses, position, 2);
-  look.pathwaySelection = look.houseId;
+  // Next-door neighbours live in different houses.
+  look.houseId = Pick(kHouses, position, 1);
+  look.pathwaySelection = Pick(kPathways, position, 2);
   look.lawnDecorationA = Pick(kLawns, position, 3);
   look.deathAnimation = Pick(kGallows, position, 1);
   return look;

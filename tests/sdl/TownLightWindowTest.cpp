@@ -6,6 +6,7 @@
 
 #include "client/world/cast/CharacterZoning.h"
 #include "client/world/houses/Houses.h"
+#include "client/world/houses/Interiors.h"
 #include "client/world/layers/Layers.h"
 #include "client/world/map/TownLayout.h"
 #include "client/world/map/TownLighting.h"
@@ -101,6 +102,55 @@ TEST_F(TownLightWindowTest, TheWallFacingTheSunIsBrighterAndTheWindowsAndLampsGl
     if (lamps->type() == render::LightType::Point) lamps->gameObject()->SetActive(false);
   const Rgb darkGrass = At(above, foot);
   EXPECT_GT(Brightness(litGrass), Brightness(darkGrass) + 30) << "the lamp lights the grass round it";
+}
+
+// The own house's room seen as its close camera sees it: its wallpaper and floor are brighter in
+// the room's own light than without it, and by night the lamp is warm.
+TEST_F(TownLightWindowTest, ARoomIsLitByItsOwnLightWarmAtNight) {
+  worldtest::WorldScene town;
+  town.Phase(GamePhase::LOBBY);
+  TownLayout layout;
+  GameObject& root = GameObject::Create("Town");
+  BuildTownScenery(*root.transform(), layout, PlanTown(layout));
+  auto* light = Object::FindObjectOfType<TownLighting>();
+  ASSERT_NE(light, nullptr);
+  auto* room = Templates::Instantiate<HouseInteriorModel>(kInteriorTemplate);
+  ASSERT_NE(room, nullptr);
+  SetLayerRecursively(*room->gameObject(), Layers::MyHouseLayer);
+  auto* roomLight = room->GetComponent<RoomLight>();
+  ASSERT_NE(roomLight, nullptr);
+  Camera& camera = Look({0, 20, 120}, -8, 0, 40);
+  int32_t mask = 0;
+  Layers::SetCullingProfile(CullingProfile::MyHouse, mask);
+  camera.SetCullingMask(static_cast<uint32_t>(mask));
+  town.town.camera.mainCamera = &camera;
+  town.env.engine.Step();
+
+  // Beside the back wall's windows, and the floor in the middle of the room.
+  const Vector3 wall{-30, 24, RoomShell::kBack + 0.5f}, floor{0, 0, -15};
+  const auto seen = [&] {
+    const render::FrameImage image = Draw();
+    return std::pair{RgbOf(image, camera.WorldToScreenPoint(wall)), RgbOf(image, camera.WorldToScreenPoint(floor))};
+  };
+  const auto [litWall, litFloor] = seen();
+  const auto switchLights = [&](bool on) {
+    for (render::Light* l : {roomLight->lamp.Get(), roomLight->window.Get()}) l->SetEnabled(on);
+  };
+  switchLights(false);
+  const auto [darkWall, darkFloor] = seen();
+  switchLights(true);
+  EXPECT_GT(Brightness(litWall), Brightness(darkWall) + 60) << "wall lit " << litWall.r << "/" << litWall.g << "/" << litWall.b
+                                                           << ", unlit " << darkWall.r << "/" << darkWall.g << "/" << darkWall.b;
+  EXPECT_GT(Brightness(litFloor), Brightness(darkFloor) + 60) << "floor lit " << litFloor.r << "/" << litFloor.g << "/" << litFloor.b;
+  EXPECT_GT(litWall.r, litWall.b + 40) << "the wallpaper keeps its warm beige";
+
+  light->daylight = TownDaylight::Night;
+  light->Snap();
+  town.env.engine.Step();
+  const auto [nightWall, nightFloor] = seen();
+  EXPECT_GT(Brightness(nightWall), Brightness(darkWall) + 60) << "the lamp is on at night";
+  EXPECT_GT(nightWall.r - nightWall.b, litWall.r - litWall.b)
+      << "and warmer than by day: night " << nightWall.r << "/" << nightWall.g << "/" << nightWall.b;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -27,8 +28,14 @@ class TownWindowFixture : public RendererWindowTest {
   static bool IsRed(Rgb c) { return c.r > 60 && c.r > c.g * 1.6 && c.r > c.b * 1.6; }
   static bool IsSkinRed(const platform::render::FrameImage& image, platform::Vector3 at) { return IsRed(RgbOf(image, at)); }
   static bool IsHouseWall(Rgb c) { return c.r > 105 && c.r < 200 && c.g > 80 && c.g < 185 && c.b > 60 && c.b < 165 && c.r > c.b + 25; }
-  // The first wallpaper's warm beige.
-  static bool IsWallpaper(Rgb c) { return c.r > 180 && c.r < 215 && c.g > 150 && c.g < 185 && c.b > 110 && c.b < 145; }
+  // The first wallpaper's warm beige (199, 168, 128) in the room's own light: that colour, made
+  // darker or brighter by the light but not turned to another.
+  static bool IsWallpaper(Rgb c) {
+    constexpr float r = 199, g = 168, b = 128;
+    const float k = (static_cast<float>(c.r) * r + static_cast<float>(c.g) * g + static_cast<float>(c.b) * b) / (r * r + g * g + b * b);
+    const auto near = [k](int seen, float flat) { return std::abs(static_cast<float>(seen) - flat * k) < 14; };
+    return k > 0.5f && k < 1.3f && near(c.r, r) && near(c.g, g) && near(c.b, b);
+  }
 };
 
 }  // namespace sdltest

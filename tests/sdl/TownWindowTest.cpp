@@ -9,6 +9,9 @@
 #include <string>
 
 #include "client/game/GameModelWrites.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/catalogs/DecorationService.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "client/world/WorldInstall.h"
 #include "client/world/cast/CharacterZoning.h"
@@ -18,6 +21,7 @@
 #include "client/world/houses/Interiors.h"
 #include "client/world/layers/Layers.h"
 #include "client/world/movement/ICharacterMovement.h"
+#include "platform/content/FakeContentSystem.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSource.h"
@@ -27,6 +31,7 @@
 #include "tests/client/world/WorldFixture.h"
 #include "tests/sdl/TownWindowFixture.h"
 #include "tests/sdl/WindowTesting.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -132,6 +137,68 @@ TEST_F(TownWindowTest, AHouseAndACharacterShowInTheLobbyAndTheCharacterInFrontIs
   EXPECT_TRUE(IsHouseWall(seenBehind)) << "hidden by the house it stands behind: " << seenBehind.r << "/" << seenBehind.g << "/"
                                        << seenBehind.b;
   houseTemplate = savedTemplate;
+}
+
+// Two owners' houses from the front in the same light: each id of our catalog stands in a shape
+// of its own, so the pixels they cover differ, not only their colours.
+TEST_F(TownWindowTest, DifferentHouseIdsStandInDifferentShapes) {
+  worldtest::WorldScene town;
+  // The home's services with our shipped decoration catalog, for this test alone.
+  struct FreshServices {
+    FreshServices() { Service::ResetForTests(); }
+    ~FreshServices() { Service::ResetForTests(); }
+  } fresh;
+  platform::content::FakeContentSystem content;
+  platform::content::CurrentContentScope useContent{content};
+  testsupport::AddShippedCatalogs(content);
+  DecorationService& decorations = Service::Home().Decorations();
+  decorations.Preload();
+  town.env.engine.StepFrames(6);
+  decorations.Init();
+  town.env.engine.StepFrames(4);
+  const DecorationService::SortedAssets* houses = decorations.GetAllDecorationAssetsByType(DecorationType::House);
+  ASSERT_NE(houses, nullptr);
+  ASSERT_GE(houses->size(), 2u);
+
+  GameObject& cameraObject = GameObject::Create("Main Camera");
+  cameraObject.transform()->SetPosition({0, 11, 40});
+  cameraObject.transform()->SetRotation(Quaternion::Euler(-8, 0, 0));
+  auto* camera = cameraObject.AddComponent<Camera>();
+  camera->SetOrthographicSize(7);
+  camera->SetBackgroundColor(Color::Black());
+  camera->SetCullingMask(~0u);
+  BuildStageDaylight(cameraObject);
+  // What each house covers of the black background, by id, standing on the same slot.
+  GameObject& slotObject = GameObject::Create("HouseSpot0");
+  auto* slot = slotObject.AddComponent<HouseSpotSlot>();
+  slot->houseBaseAnimator = AnimatorControllerBuilder("Base").Int("State", 1).AddTo(slotObject);
+  std::vector<std::pair<int32_t, std::vector<bool>>> covers;
+  for (const auto& [id, asset] : *houses) {
+    slot->SetHouseIsSpawned(id);
+    ASSERT_TRUE(slot->HasHouse()) << id;
+    // Only this house stands: the one it replaced goes at once.
+    for (House* other : Object::FindObjectsOfType<House>())
+      if (other != slot->house.Get()) Object::DestroyImmediate(other->gameObject());
+    town.env.engine.Step();
+    const render::FrameImage image = Draw();
+    std::vector<bool> covered;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        const Rgb c = RgbAt(image, x, y);
+        covered.push_back(c.r + c.g + c.b > 24);
+      }
+    covers.emplace_back(id, std::move(covered));
+  }
+  for (size_t a = 0; a < covers.size(); ++a)
+    for (size_t b = a + 1; b < covers.size(); ++b) {
+      size_t differ = 0, either = 0;
+      for (size_t i = 0; i < covers[a].second.size(); ++i) {
+        differ += covers[a].second[i] != covers[b].second[i];
+        either += covers[a].second[i] || covers[b].second[i];
+      }
+      EXPECT_GT(differ, either / 8) << "houses " << covers[a].first << " and " << covers[b].first << " cover much the same pixels: "
+                                    << differ << " of " << either << " differ";
+    }
 }
 
 // From the town the own house's room is not drawn; once the local player has gone in, the

@@ -96,7 +96,7 @@ TEST_F(ScriptedLooksTest, EverySeatHasALookTheBotsVariedTheClientsTheDefaults) {
   EXPECT_EQ(seen.size(), game->Seats().size()) << "every seat, the newcomer's too";
   EXPECT_GE(skins.size(), 4u);
   EXPECT_EQ(pets, (std::set<int32_t>{0, 1}));
-  EXPECT_EQ(houses, (std::set<int32_t>{0, 1}));
+  EXPECT_EQ(houses, (std::set<int32_t>{1, 2, 3, 4})) << "every house of the catalog";
   EXPECT_EQ(gallows, (std::set<int32_t>{1, 2, 3}));
 }
 

@@ -37,6 +37,18 @@ int32_t MyMapId() {
   return Service::Home().Customizations().myCustomizationSelections.Get().mapId;
 }
 
+// The template of a house decoration, when the catalog has one of that id and its exterior is
+// built here; empty otherwise.
+std::string BuiltHouseTemplate(DecorationService& decorations, int32_t id) {
+  const std::optional<PropDecoration> house = decorations.GetPropDecorationByType(DecorationType::House, id);
+  if (!house || house->prop.empty()) return {};
+  if (!platform::Templates::IsRegistered(house->prop)) {
+    Warn("House " + std::to_string(id) + " names the exterior \"" + house->prop + "\", which is not built.");
+    return {};
+  }
+  return house->prop;
+}
+
 // The character a collider belongs to, alive, with an avatar and zoning; none otherwise.
 HxmCharacter* DoorUser(platform::Collider& other) {
   auto* character = other.GetComponent<HxmCharacter>();
@@ -91,16 +103,21 @@ void House::Update() {
 // ---- HouseSpotSlot
 
 std::function<std::string(int32_t)>& HouseSpotSlot::HouseTemplate() {
-  // Every house of the catalog stands as the placeholder exterior for now; a player who has
-  // chosen none (0) has the catalog's first.
   static std::function<std::string(int32_t)> lookup = [](int32_t houseId) -> std::string {
     if (!Service::Home().HasDecorations()) return {};
     DecorationService& decorations = Service::Home().Decorations();
-    if (houseId == 0) {
-      const DecorationService::SortedAssets* houses = decorations.GetAllDecorationAssetsByType(DecorationType::House);
-      return houses && !houses->empty() ? kHousePlaceholder : std::string();
-    }
-    return decorations.GetPropDecorationByType(DecorationType::House, houseId) ? kHousePlaceholder : std::string();
+    if (houseId != 0)
+      if (std::string key = BuiltHouseTemplate(decorations, houseId); !key.empty()) return key;
+    // A seated player always has a house: the first the catalog has stands in.
+    if (const DecorationService::SortedAssets* houses = decorations.GetAllDecorationAssetsByType(DecorationType::House))
+      for (const auto& [id, asset] : *houses) {
+        std::string key = BuiltHouseTemplate(decorations, id);
+        if (key.empty()) continue;
+        if (houseId != 0)
+          Warn("Failed to find house with id " + std::to_string(houseId) + ", showing house " + std::to_string(id) + " instead.");
+        return key;
+      }
+    return {};
   };
   return lookup;
 }

@@ -64,8 +64,10 @@ class HouseSpotSlot final : public platform::Component {
   platform::Ref<DecorationLawnSpot> lawnB;
   platform::Ref<DecorationGroundSpot> groundSpot;
 
-  // The content key of the house exterior with a decoration id; empty when the catalog has
-  // none. The decoration catalog answers by default.
+  // The content key of the house exterior with a decoration id. The decoration catalog answers
+  // by default: the template its house decoration names; for none (0) the catalog's first house,
+  // and for an id it has no built house for the same, with a warning; empty when the catalog
+  // has no house at all.
   static std::function<std::string(int32_t houseId)>& HouseTemplate();
 
   void SetHouseIsSpawned(int32_t houseId);
@@ -139,8 +141,9 @@ class GameHouseCollision final : public platform::Component {
   platform::SubscriptionSet subs_;
 };
 
-// The placeholder house exterior every house decoration is shown with for now.
+// The plain cottage, for stands that show a house without asking the catalog which.
 inline constexpr const char* kHousePlaceholder = "Houses/HousePlaceholder";
+// The house looks the catalog's house decorations name, and the plain cottage.
 void RegisterHouseTemplates();
 // One house slot of the map's features under `parent`, added to `spots`: the bare base (with
 // the collider of an empty slot), the exit point, the two door boxes in front of it towards the

@@ -1,6 +1,7 @@
 // The placeholder interior and jail: a floor, three walls with their trim and the anchors of
-// the decorations, laid out around the origin where a character entering arrives, with the
-// door out at the front and the close camera over the room.
+// the decorations, laid out around the origin where a character entering arrives, lit by its
+// own lamp and the sun through its windows, with the door out at the front and the close camera
+// over the room.
 
 #include <utility>
 #include <vector>
@@ -115,6 +116,25 @@ void BuildRoomShell(platform::Transform& root, platform::render::MeshRenderer*& 
                      {interiormaterials::Find("Materials/Floor1")});
 }
 
+// The room's own light: a lamp under the ceiling over the middle of the room, and the sun
+// through its windows. Neither lights anything until the room's light gives them its layer.
+void BuildRoomLight(platform::Transform& root) {
+  auto* lights = root.gameObject()->AddComponent<RoomLight>();
+  const auto light = [&](const char* name, platform::render::LightType type) {
+    auto& object = platform::GameObject::Create(name, root);
+    auto* made = object.AddComponent<platform::render::Light>();
+    made->SetType(type);
+    made->SetCullingMask(0);
+    return made;
+  };
+  platform::render::Light* lamp = light("CeilingLamp", platform::render::LightType::Point);
+  lamp->transform()->SetLocalPosition({0, kWallHeight - 2, -10});
+  // Far enough to reach the back wall's corners and the floor before the room, faintly.
+  lamp->SetRange(130);
+  lights->lamp = lamp;
+  lights->window = light("WindowLight", platform::render::LightType::Directional);
+}
+
 // The close camera over the room and the box it is on in.
 void BuildInteriorCamera(platform::Transform& root, CullingProfile profile) {
   auto& area = platform::GameObject::Create("InteriorCamera", root);
@@ -158,7 +178,8 @@ T& Furniture(HouseInteriorModel& model, const char* name, Vector3 at, Interactab
   prop->parentOfOutlinableObjects = &object;
   auto state = std::make_shared<platform::render::Material>(std::string(name) + "State", platform::render::MaterialKind::Unlit);
   state->SetColor(off);
-  auto frame = std::make_shared<platform::render::Material>(std::string(name) + "Frame", platform::render::MaterialKind::Unlit);
+  // The wood in the room's light; the part that shows the prop's state keeps its own glow.
+  auto frame = std::make_shared<platform::render::Material>(std::string(name) + "Frame", platform::render::MaterialKind::Lit);
   frame->SetColor(wood);
   MeshPart(*object.transform(), "Body", body, {frame, state});
   auto* shows = object.AddComponent<PropStateColor>();
@@ -205,6 +226,7 @@ void BuildInterior(platform::GameObject& root) {
   platform::render::MeshRenderer* walls = nullptr;
   platform::render::MeshRenderer* floors = nullptr;
   BuildRoomShell(*root.transform(), walls, floors);
+  BuildRoomLight(*root.transform());
   model->wallsAndTrimRenderer = walls;
   model->floorsRenderer = floors;
   platform::Transform& t = *root.transform();

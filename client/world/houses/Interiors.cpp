@@ -18,6 +18,7 @@
 #include "client/world/decorations/DecorationTypes.h"
 #include "client/world/houses/Houses.h"
 #include "client/world/layers/Layers.h"
+#include "client/world/map/TownLighting.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Routine.h"
@@ -25,6 +26,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderLayers.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
 
@@ -64,26 +66,57 @@ constexpr const char* kNoSelections = "SetCustomizations got null selections... 
 namespace interiormaterials {
 
 std::shared_ptr<Material> Find(const std::string& key) {
-  // Each repaint has a plain and a lit form ("...Lit"), the same colour.
-  static const std::pair<const char*, platform::Color> kColours[] = {
-      {"Materials/Wallpaper1", {0.78f, 0.66f, 0.5f, 1}}, {"Materials/Trim1", {0.42f, 0.27f, 0.16f, 1}},
-      {"Materials/Floor1", {0.6f, 0.45f, 0.3f, 1}},      {"Materials/InteriorFrame", {0.35f, 0.3f, 0.27f, 1}},
-      {"Materials/JailStone", {0.45f, 0.45f, 0.48f, 1}},
+  // Each repaint has a plain and a lit form ("...Lit"), the same colour. Both are lit: the
+  // room's own lamp and the sun through its windows light what the owner chose. The frame and
+  // the jail's stone keep their flat colour.
+  struct Paint {
+    const char* name;
+    platform::Color colour;
+    bool repaint;
+  };
+  static const Paint kPaints[] = {
+      {"Materials/Wallpaper1", {0.78f, 0.66f, 0.5f, 1}, true},       {"Materials/Trim1", {0.42f, 0.27f, 0.16f, 1}, true},
+      {"Materials/Floor1", {0.6f, 0.45f, 0.3f, 1}, true},            {"Materials/InteriorFrame", {0.35f, 0.3f, 0.27f, 1}, false},
+      {"Materials/JailStone", {0.45f, 0.45f, 0.48f, 1}, false},
   };
   static std::map<std::string, std::shared_ptr<Material>> made;
   if (auto it = made.find(key); it != made.end()) return it->second;
   const bool lit = key.size() > 3 && key.ends_with("Lit");
   const std::string base = lit ? key.substr(0, key.size() - 3) : key;
-  for (const auto& [name, colour] : kColours) {
-    if (base != name) continue;
-    auto material = std::make_shared<Material>(key, lit ? MaterialKind::Lit : MaterialKind::Unlit);
-    material->SetColor(colour);
+  for (const Paint& paint : kPaints) {
+    if (base != paint.name) continue;
+    auto material = std::make_shared<Material>(key, lit || paint.repaint ? MaterialKind::Lit : MaterialKind::Unlit);
+    material->SetColor(paint.colour);
     return made[key] = material;
   }
   return nullptr;
 }
 
 }  // namespace interiormaterials
+
+// ---- RoomLight
+
+void RoomLight::Update() {
+  // The room's layer is given after it is built, and again by the interior that holds it.
+  const uint32_t mask = platform::render::LayerMask::Bit(gameObject()->layer());
+  const float glow = TownLighting::Glow();
+  const auto mix = [glow](platform::Color day, platform::Color night) {
+    return platform::Color{day.r + (night.r - day.r) * glow, day.g + (night.g - day.g) * glow, day.b + (night.b - day.b) * glow, 1};
+  };
+  if (platform::render::Light* l = lamp.Get()) {
+    l->SetCullingMask(mask);
+    l->SetColor(mix(kLampByDay, kLampByNight));
+    l->SetIntensity(kLampDayIntensity + (kLampNightIntensity - kLampDayIntensity) * glow);
+  }
+  if (platform::render::Light* l = window.Get()) {
+    // The sun as the town shows it now, fading out as the lamps come on.
+    const DaylightLook& sky = TownLighting::ShownLook();
+    l->SetCullingMask(mask);
+    l->SetColor(sky.sun);
+    l->SetIntensity(kWindowShare * (1 - glow));
+    l->transform()->SetRotation(ShiningAlong(sky.sunDirection));
+  }
+}
 
 // ---- InteractableLayeredLight and GameInteractable
 

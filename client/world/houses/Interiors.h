@@ -47,6 +47,23 @@ namespace interiormaterials {
 std::shared_ptr<platform::render::Material> Find(const std::string& key);
 }
 
+// A room's own light, lighting only the layer the room is on: a lamp under the ceiling, soft
+// by day and warm at night, and the day's sun shining in through the windows as the town's sun
+// shines, which goes out as the night comes. Outside the town a room is lit as by day.
+class RoomLight final : public platform::Component {
+ public:
+  static constexpr platform::Color kLampByDay{1, 0.93f, 0.82f, 1}, kLampByNight{1, 0.74f, 0.44f, 1};
+  static constexpr float kLampDayIntensity = 0.7f, kLampNightIntensity = 1.0f;
+  // The part of the sun's light the windows let in.
+  static constexpr float kWindowShare = 0.4f;
+
+  platform::Ref<platform::render::Light> lamp;
+  platform::Ref<platform::render::Light> window;
+
+  void Start() override { Update(); }
+  void Update() override;
+};
+
 class InteractableLayeredLight final : public platform::Component {
  public:
   platform::Ref<platform::render::Light> _light;

@@ -16,8 +16,10 @@
 
 namespace {
 
-// The town's lit glow; a static, so windows and lamps read it without finding the town.
+// The town's lit glow and its look; statics, so windows, lamps and rooms read them without
+// finding the town.
 float g_glow = 0;
+DaylightLook g_shown = LookOf(TownDaylight::Day);
 
 platform::Color Lerp(platform::Color a, platform::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -25,7 +27,8 @@ platform::Color Lerp(platform::Color a, platform::Color b, float t) {
 
 platform::Vector3 Lerp(platform::Vector3 a, platform::Vector3 b, float t) { return a + (b - a) * t; }
 
-// Turns the light's forward (+z) to shine along `direction`.
+}  // namespace
+
 platform::Quaternion ShiningAlong(platform::Vector3 direction) {
   const platform::Vector3 d = direction.Normalized(), forward = platform::Vector3::Forward();
   const float cosine = std::clamp(platform::Vector3::Dot(forward, d), -1.0f, 1.0f);
@@ -33,8 +36,6 @@ platform::Quaternion ShiningAlong(platform::Vector3 direction) {
   if (axis.Magnitude() < 1e-5f) axis = platform::Vector3::Up();
   return platform::Quaternion::AngleAxis(std::acos(cosine) * 180 / std::numbers::pi_v<float>, axis);
 }
-
-}  // namespace
 
 TownDaylight DaylightOf(GamePhase game, PlayPhase play) {
   if (game != GamePhase::PLAY) return TownDaylight::Day;
@@ -92,6 +93,7 @@ void TownLighting::Update() {
 
 void TownLighting::Apply() {
   g_glow = shown.glow;
+  g_shown = shown;
   platform::render::RenderSettings::SetAmbientLight(shown.ambient);
   if (platform::render::Light* light = sun.Get()) {
     light->SetColor(shown.sun);
@@ -102,6 +104,7 @@ void TownLighting::Apply() {
 
 void TownLighting::OnDestroy() {
   g_glow = 0;
+  g_shown = LookOf(TownDaylight::Day);
   platform::render::RenderSettings::SetAmbientLight(platform::render::RenderSettings::kDefaultAmbient);
 }
 
@@ -121,6 +124,8 @@ void BuildStageDaylight(platform::GameObject& parent) {
 }
 
 float TownLighting::Glow() { return g_glow; }
+
+const DaylightLook& TownLighting::ShownLook() { return g_shown; }
 
 void NightGlow::Update() {
   const float glow = switchedByHand ? (switchedOn ? 1.0f : 0.0f) : TownLighting::Glow();

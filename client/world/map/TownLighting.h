@@ -51,6 +51,8 @@ class TownLighting final : public platform::Component {
 
   // How far the town's lamps and windows are lit now; 0 without a town.
   static float Glow();
+  // The look the town shows now; the day's without a town.
+  static const DaylightLook& ShownLook();
 
  private:
   void Apply();
@@ -66,6 +68,9 @@ class StageDaylight final : public platform::Component {
 };
 // Adds the day's sun to `parent`'s scene.
 void BuildStageDaylight(platform::GameObject& parent);
+
+// Turns a light's forward (+z) to shine along `direction`.
+platform::Quaternion ShiningAlong(platform::Vector3 direction);
 
 class NightGlow final : public platform::Component {
  public:

@@ -46,16 +46,18 @@ TownMeshBuilder& TownMeshBuilder::Box(Vector3 size, Vector3 centre, float yaw) {
   return *this;
 }
 
-TownMeshBuilder& TownMeshBuilder::Gable(float width, float depth, float height, Vector3 base) {
+TownMeshBuilder& TownMeshBuilder::Gable(float width, float depth, float height, Vector3 base, float yaw) {
+  const platform::Quaternion turn = platform::Quaternion::Euler(0, yaw, 0);
   const float w = width / 2, d = depth / 2;
-  const Vector3 ridgeL = base + Vector3{-w, height, 0}, ridgeR = base + Vector3{w, height, 0};
-  const Vector3 frontL = base + Vector3{-w, 0, d}, frontR = base + Vector3{w, 0, d};
-  const Vector3 backL = base + Vector3{-w, 0, -d}, backR = base + Vector3{w, 0, -d};
-  const Vector3 front = Vector3{0, d, height}.Normalized(), back = Vector3{0, d, -height}.Normalized();
+  const auto at = [&](Vector3 p) { return base + turn * p; };
+  const Vector3 ridgeL = at({-w, height, 0}), ridgeR = at({w, height, 0});
+  const Vector3 frontL = at({-w, 0, d}), frontR = at({w, 0, d});
+  const Vector3 backL = at({-w, 0, -d}), backR = at({w, 0, -d});
+  const Vector3 front = turn * Vector3{0, d, height}.Normalized(), back = turn * Vector3{0, d, -height}.Normalized();
   Quad(frontL, frontR, ridgeR, ridgeL, front);
   Quad(backR, backL, ridgeL, ridgeR, back);
   // The gable ends under the slopes.
-  const Vector3 left{-1, 0, 0}, right{1, 0, 0};
+  const Vector3 left = turn * Vector3{-1, 0, 0}, right = turn * Vector3{1, 0, 0};
   Tri(Vertex(backL, left), Vertex(frontL, left), Vertex(ridgeL, left));
   Tri(Vertex(frontR, right), Vertex(backR, right), Vertex(ridgeR, right));
   return *this;

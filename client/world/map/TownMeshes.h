@@ -28,7 +28,8 @@ class TownMeshBuilder {
   TownMeshBuilder& Box(platform::Vector3 size, platform::Vector3 centre, float yaw = 0);
   // A gable roof standing on `base` (the middle of its eaves): `width` along x (the ridge),
   // `depth` along z, its ridge `height` above the eaves; the slopes overhang by their own size.
-  TownMeshBuilder& Gable(float width, float depth, float height, platform::Vector3 base);
+  // Turned `yaw` degrees about the vertical (90 runs the ridge along z, a gable to the front).
+  TownMeshBuilder& Gable(float width, float depth, float height, platform::Vector3 base, float yaw = 0);
   // Upright along y from `base`: a cylinder, a cone (apex up) and a ball made of two cones.
   TownMeshBuilder& Cylinder(float radius, float height, platform::Vector3 base, int segments = 10);
   TownMeshBuilder& Cone(float radius, float height, platform::Vector3 base, int segments = 10);

@@ -28,13 +28,8 @@ class DecorationFixture : public WorldFixture {
  protected:
   DecorationFixture() {
     Service::ResetForTests();
+    // The shipped catalog has several houses, so a slot can change its house.
     testsupport::AddShippedCatalogs(content);
-    // A second house (the placeholder exterior again), so a slot can change its house.
-    std::ifstream in(testsupport::ShippedContentRoot() / "CatalogOfDecorationsFlatpacked.json");
-    nlohmann::json catalog = nlohmann::json::parse(in, nullptr, false);
-    catalog["decorationDefinitions"].push_back(
-        {{"templateKey", "Decorations/Props/House1"}, {"baseDecoration", {{"decorationType", "House"}, {"decorationID", 2}}}});
-    content.AddCatalog("CatalogOfDecorationsFlatpacked", catalog);
     HomeServices& home = Service::Home();
     auto audio = std::make_unique<HomeAudioService>(homeLog, sounds);
     HomeAudioService& audioService = *audio;
