@@ -1,7 +1,8 @@
 // The cauldron drawn in a window over the client and the test servers in this process: the
 // player opens it from the home scene on the last day of the track, brews, claims the week and
-// steps through the reveal to the Zire Points; a probe pixel at the revealed coin shows its gold
-// over the room, never the empty background, white or the missing-picture magenta.
+// steps through the reveal to the Zire Points; probe pixels show the set's brew, hat, fire and
+// potion in their colours, and the revealed coin's gold over the room, never the empty
+// background, white or the missing-picture magenta.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "client/shell/account/HomeUserService.h"
 #include "client/shop/cauldron/CauldronReward.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/shop/cauldron/CauldronSetArt.h"
 #include "client/world/art/FigureArt.h"
 #include "client/world/cast/CharacterModel.h"
 #include "platform/core/Engine.h"
@@ -51,7 +53,33 @@ TEST_F(CauldronWindowTest, TheRevealedZiraPointsCoinIsDrawnOverTheRoom) {
   ASSERT_TRUE(Pump([] { return Scene() && Scene()->_dialogueController.Get()->IsOpen(); })) << Dump();
   CauldronSceneController& scene = *Scene();
   Pump([] { return false; }, 300);
-  sdltest::KeepScreenshot(DrawFrame(), "00-cauldron");
+  const FrameImage set = DrawFrame();
+  sdltest::KeepScreenshot(set, "00-cauldron");
+  {
+    // The set as a player knows it, each thing at its place in the default view: the brew green
+    // in the pot, the witch's hat dark against the wall beside it, the flames under the pot
+    // bright and warm, the first potion in its red glass.
+    const platform::Camera& camera = *scene.mainCamera.Get();
+    const platform::Vector3 right = camera.transform()->right();
+    const auto at = [&](platform::Vector3 world) { return sdltest::StagePixelAt(set, camera.WorldToScreenPoint(world)); };
+    const auto light = [](const sdltest::StagePixel& p) { return (3 * p.r + 6 * p.g + p.b) / 10; };
+    const platform::Transform* hat = scene._witchParent.Get()->transform()->Find("Body/Head/Hat");
+    const auto* brew = platform::Object::FindObjectOfType<CauldronBubbles>();
+    const auto* fire = platform::Object::FindObjectOfType<CauldronFire>();
+    ASSERT_TRUE(hat && brew && fire && !scene._potionControllers.empty());
+    const platform::Vector3 crown = hat->TransformPoint({0, 0.4f, 0});
+    const sdltest::StagePixel brewPixel = at(brew->transform()->TransformPoint({0.45f, 0.03f, -0.5f}));
+    const sdltest::StagePixel hatPixel = at(crown), wallPixel = at(crown + right * 1.3f);
+    const sdltest::StagePixel flamePixel = at(fire->flames.at(1).transform.Get()->TransformPoint({0, 0.15f, 0}));
+    const platform::Transform* bottle = scene._potionControllers.front().Get()->transform()->Find("Look/Bottle");
+    ASSERT_NE(bottle, nullptr);
+    const sdltest::StagePixel bottlePixel = at(bottle->TransformPoint({0, 0.2f, 0.15f}));
+    EXPECT_TRUE(brewPixel.g > brewPixel.r + 40 && brewPixel.g > brewPixel.b + 40) << "the brew: " << brewPixel.Text();
+    EXPECT_LT(light(hatPixel), 60) << "the hat: " << hatPixel.Text();
+    EXPECT_GT(light(wallPixel), light(hatPixel) + 30) << "the wall " << wallPixel.Text() << " behind the hat " << hatPixel.Text();
+    EXPECT_TRUE(flamePixel.r > 200 && flamePixel.r > flamePixel.b + 100) << "a flame: " << flamePixel.Text();
+    EXPECT_TRUE(bottlePixel.r > bottlePixel.g + 40 && bottlePixel.r > bottlePixel.b + 40) << "the first potion: " << bottlePixel.Text();
+  }
 
   // The graphics quality sets the particle budget of the room's effects: the potions' sparkles
   // (a burst of them, as a brew gives) are not born at the lowest level and are all there at High.

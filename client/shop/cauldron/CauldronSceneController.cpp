@@ -303,12 +303,14 @@ void CauldronSceneController::OnSetView(CT view) {
   for (const auto& ref : _witchRenderers) {
     platform::render::Renderer* r = ref.Get();
     if (auto* sprite = dynamic_cast<platform::render::SpriteRenderer*>(r)) sprite->SetColor({1, 1, 1, alpha});
-    // The stand-in witch is built of meshes: their own colour keeps its hue and takes the alpha.
+    // The witch is built of meshes: their own colour keeps its hue and takes the alpha, and a
+    // faded one blends over what stands behind her (an opaque surface would draw whole).
     if (auto* mesh = dynamic_cast<platform::render::MeshRenderer*>(r))
       if (auto material = mesh->material()) {
         platform::Color c = material->GetColor("_Color");
         c.a = alpha;
         material->SetColor("_Color", c);
+        material->SetBlendMode(alpha < 1 ? platform::render::BlendMode::Transparent : platform::render::BlendMode::Opaque);
       }
   }
   dialogue->OnSetView(view);

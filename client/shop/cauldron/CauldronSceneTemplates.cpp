@@ -1,9 +1,12 @@
-// The cauldron scene in placeholder art we draw from plain shapes: a witch, the pot and a shelf
-// of seven potions in a small room, a reward stage above the pot, five cameras (one per view),
-// and the interface in both layouts (the wide one and the phone one; the scene picks one when
-// it starts): the banner, the witch's dialogue with its pips and buttons, the countdown, the
-// daily Zire Points pop-up, the reward caption with its confirm button and the debug panel.
+// The cauldron scene: its set built of generated meshes under its own light (a small room with
+// a night window; the witch in her robe and pointed hat behind the pot, stirring; the round
+// black iron pot on three legs over a fire, its green brew bubbling; the wooden shelf with the
+// seven potions in bottles of four shapes), a reward stage above the pot, five cameras (one per
+// view), and the interface in both layouts (the wide one and the phone one; the scene picks one
+// when it starts): the banner, the witch's dialogue with its pips and buttons, the countdown,
+// the daily Zire Points pop-up, the reward caption with its confirm button and the debug panel.
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "client/shell/navigation/SceneTemplates.h"
 #include "client/shop/ShopInstall.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/shop/cauldron/CauldronSetArt.h"
 #include "client/shop/cauldron/PotionTooltips.h"
 #include "client/ui/NoteViewTemplates.h"
 #include "client/ui/ScreenLayout.h"
@@ -23,6 +27,7 @@
 #include "platform/core/Templates.h"
 #include "platform/physics/PhysicsRaycaster.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -44,8 +49,17 @@ constexpr Vector2 kReference{1600, 1200};
 
 // ---- shapes
 
+// A flat colour: what the interface-like pieces (outlines, the reward's stand-ins) and the
+// things that give their own light (the brew, the flames) wear.
 std::shared_ptr<render::Material> Colour(const char* name, Color c) {
   auto m = std::make_shared<render::Material>(name, render::MaterialKind::Unlit);
+  m->SetColor("_Color", c);
+  return m;
+}
+
+// A surface the set's lights fall on.
+std::shared_ptr<render::Material> Lit(const char* name, Color c) {
+  auto m = std::make_shared<render::Material>(name, render::MaterialKind::Lit);
   m->SetColor("_Color", c);
   return m;
 }
@@ -63,17 +77,23 @@ GameObject& Part(platform::Transform& parent, const char* name, Vector3 at) {
   return o;
 }
 
-GameObject& Box(platform::Transform& parent, const char* name, Vector3 at, Vector3 size, Color c) {
+GameObject& Piece(platform::Transform& parent, const char* name, Vector3 at, std::shared_ptr<render::Mesh> mesh,
+                  std::shared_ptr<render::Material> material, Vector3 euler = {}) {
   GameObject& o = Part(parent, name, at);
-  Shape(o, render::Mesh::CreateBox(size), Colour(name, c));
+  if (!(euler == Vector3{})) o.transform()->SetLocalRotation(Quaternion::Euler(euler.x, euler.y, euler.z));
+  Shape(o, std::move(mesh), std::move(material));
   return o;
 }
 
-GameObject& Cylinder(platform::Transform& parent, const char* name, Vector3 at, float radius, float height, Color c) {
-  GameObject& o = Part(parent, name, at);
-  Shape(o, render::Mesh::CreateCylinder(radius, height), Colour(name, c));
-  return o;
+GameObject& Box(platform::Transform& parent, const char* name, Vector3 at, Vector3 size, Color c) {
+  return Piece(parent, name, at, render::Mesh::CreateBox(size), Colour(name, c));
 }
+
+GameObject& Cylinder(platform::Transform& parent, const char* name, Vector3 at, float radius, float height, Color c) {
+  return Piece(parent, name, at, render::Mesh::CreateCylinder(radius, height), Colour(name, c));
+}
+
+std::shared_ptr<render::Mesh> Ball(float radius) { return render::Mesh::CreateCapsule(radius, radius * 2, 16, 6); }
 
 std::shared_ptr<platform::AnimatorController> Controller(const char* name, std::vector<platform::AnimatorControllerParameter> parameters) {
   auto c = std::make_shared<platform::AnimatorController>();
@@ -90,38 +110,215 @@ platform::Animator* AddAnimator(GameObject& object, std::shared_ptr<platform::An
 }
 
 using PT = platform::AnimatorControllerParameterType;
+using CauldronArt::Lathe;
 
-// ---- the room, the witch and the pot
+// ---- the room and its light
+
+void BuildRoom(platform::Transform& set) {
+  Piece(set, "Floor", {0, -0.1f, 0}, render::Mesh::CreateBox({16, 0.2f, 10}), Lit("RoomFloor", {0.36f, 0.27f, 0.22f, 1}));
+  Piece(set, "BackWall", {0, 4, -3.2f}, render::Mesh::CreateBox({16, 8.4f, 0.2f}), Lit("RoomWall", {0.46f, 0.4f, 0.5f, 1}));
+  // A night window with the moon in it.
+  GameObject& window = Box(set, "Window", {-5.2f, 4.6f, -3.05f}, {1.6f, 1.8f, 0.05f}, {0.16f, 0.22f, 0.42f, 1});
+  Piece(*window.transform(), "Moon", {0.35f, 0.4f, 0.04f}, render::Mesh::CreateCylinder(0.28f, 0.02f), Colour("Moon", {0.95f, 0.92f, 0.75f, 1}),
+        {90, 0, 0});
+  auto frame = Lit("WindowFrame", {0.32f, 0.22f, 0.14f, 1});
+  Piece(*window.transform(), "Mullion", {0, 0, 0.06f}, render::Mesh::CreateBox({0.1f, 1.8f, 0.08f}), frame);
+  Piece(*window.transform(), "Transom", {0, 0, 0.06f}, render::Mesh::CreateBox({1.6f, 0.1f, 0.08f}), frame);
+  Piece(*window.transform(), "Sill", {0, -0.95f, 0.1f}, render::Mesh::CreateBox({1.9f, 0.12f, 0.3f}), frame);
+}
+
+void BuildLight(platform::Transform& set) {
+  // From the viewer's upper left, near white, so every surface keeps its own colour.
+  GameObject& key = Part(set, "KeyLight", {0, 6, 4});
+  key.transform()->SetLocalRotation(Quaternion::Euler(46, 150, 0));
+  auto* light = key.AddComponent<render::Light>();
+  light->SetType(render::LightType::Directional);
+  light->SetColor({1, 0.95f, 0.88f, 1});
+  light->SetIntensity(0.8f);
+}
+
+// ---- the witch
+
+constexpr Vector3 kWitchSpot{-1.2f, 0, -1.75f};
+constexpr Color kRobe{0.2f, 0.13f, 0.26f, 1}, kRobeTrim{0.48f, 0.24f, 0.6f, 1}, kWitchSkin{0.64f, 0.8f, 0.5f, 1},
+    kWitchHair{0.74f, 0.74f, 0.8f, 1}, kHat{0.07f, 0.06f, 0.09f, 1}, kDark{0.08f, 0.06f, 0.08f, 1}, kLadleWood{0.52f, 0.35f, 0.2f, 1};
+
+void BuildHat(platform::Transform& head) {
+  GameObject& hat = Part(head, "Hat", {0, 0.22f, -0.02f});
+  hat.transform()->SetLocalRotation(Quaternion::Euler(-6, 0, 7));
+  auto felt = Lit("WitchHat", kHat);
+  Piece(*hat.transform(), "Brim", {0, 0, 0}, Lathe("HatBrim", {{0, -0.01f}, {0.78f, -0.05f}, {0.8f, -0.02f}, {0.42f, 0.03f}, {0, 0.03f}}, 28), felt);
+  Piece(*hat.transform(), "Band", {0, 0.08f, 0}, render::Mesh::CreateCylinder(0.405f, 0.1f, 24), Lit("WitchHatBand", kRobeTrim));
+  Piece(*hat.transform(), "Crown", {0, 0, 0}, Lathe("HatCrown", {{0.4f, 0}, {0.35f, 0.3f}, {0.25f, 0.58f}, {0.17f, 0.8f}, {0, 0.82f}}, 24), felt);
+  // The tip bends back.
+  GameObject& tip = Part(*hat.transform(), "Tip", {0, 0.78f, 0});
+  tip.transform()->SetLocalRotation(Quaternion::Euler(-30, 0, 0));
+  Piece(*tip.transform(), "Point", {0, 0, 0}, Lathe("HatTip", {{0.18f, 0}, {0.11f, 0.22f}, {0.045f, 0.4f}, {0, 0.5f}}, 20), felt);
+}
+
+platform::Transform& BuildArm(platform::Transform& body, const char* name, float side, const std::shared_ptr<render::Material>& robe,
+                              const std::shared_ptr<render::Material>& skin) {
+  GameObject& arm = Part(body, name, {0.5f * side, 2.3f, 0});
+  // A sleeve that flares at the wrist, and the hand at the arm's length.
+  Piece(*arm.transform(), "Sleeve", {0, 0, 0}, Lathe("WitchSleeve", {{0, -0.92f}, {0.2f, -0.92f}, {0.15f, -0.55f}, {0.13f, -0.1f}, {0, 0.08f}}, 14),
+        robe);
+  Piece(*arm.transform(), "Hand", {0, -CauldronWitch::kArmLength, 0}, Ball(0.12f), skin);
+  return *arm.transform();
+}
+
+GameObject& BuildWitch(platform::Transform& set, CauldronSceneController& scene, platform::Transform& brew) {
+  GameObject& witch = Part(set, "Witch", kWitchSpot);
+  // Turned towards the pot.
+  witch.transform()->SetLocalRotation(Quaternion::Euler(0, 28, 0));
+  auto robe = Lit("WitchRobe", kRobe);
+  auto skin = Lit("WitchSkin", kWitchSkin);
+  auto dark = Lit("WitchEyes", kDark);
+  GameObject& body = Part(*witch.transform(), "Body", {0, 0, 0});
+  Piece(*body.transform(), "Robe", {0, 0, 0},
+        Lathe("WitchRobe", {{0, 0.02f}, {0.86f, 0.02f}, {0.86f, 0.02f}, {0.84f, 0.12f}, {0.68f, 0.7f}, {0.54f, 1.4f}, {0.47f, 1.95f},
+                            {0.52f, 2.22f}, {0.42f, 2.42f}, {0.15f, 2.55f}, {0, 2.57f}},
+              24),
+        robe);
+  Piece(*body.transform(), "Belt", {0, 1.72f, 0}, render::Mesh::CreateCylinder(0.5f, 0.1f, 24), Lit("WitchBelt", kRobeTrim));
+  Piece(*body.transform(), "Buckle", {0, 1.72f, 0.5f}, render::Mesh::CreateBox({0.18f, 0.14f, 0.05f}), Lit("WitchBuckle", {0.85f, 0.7f, 0.3f, 1}));
+
+  GameObject& head = Part(*body.transform(), "Head", {0, 2.82f, 0});
+  Piece(*head.transform(), "Face", {0, 0, 0}, Ball(0.33f), skin);
+  Piece(*head.transform(), "Nose", {0, -0.04f, 0.27f}, Lathe("WitchNose", {{0.075f, 0}, {0.05f, 0.12f}, {0.015f, 0.26f}, {0, 0.28f}}, 12), skin,
+        {100, 0, 0});
+  Piece(*head.transform(), "LeftEye", {-0.12f, 0.07f, 0.29f}, render::Mesh::CreateBox({0.08f, 0.1f, 0.05f}), dark);
+  Piece(*head.transform(), "RightEye", {0.12f, 0.07f, 0.29f}, render::Mesh::CreateBox({0.08f, 0.1f, 0.05f}), dark);
+  auto hair = Lit("WitchHair", kWitchHair);
+  Piece(*head.transform(), "Hair", {0, 0.06f, -0.05f}, Ball(0.35f), hair);
+  Piece(*head.transform(), "LongHair", {0, -0.26f, -0.17f}, render::Mesh::CreateBox({0.74f, 0.76f, 0.32f}), hair);
+  BuildHat(*head.transform());
+
+  auto* art = witch.AddComponent<CauldronWitch>();
+  art->body = body.transform();
+  art->head = head.transform();
+  art->leftArm = &BuildArm(*body.transform(), "LeftArm", -1, robe, skin);
+  art->rightArm = &BuildArm(*body.transform(), "RightArm", 1, robe, skin);
+  // The ladle's pivot is its top, where the hand holds it; the witch sets its length each frame.
+  GameObject& ladle = Part(*witch.transform(), "Ladle", {0, 0, 0});
+  Piece(*ladle.transform(), "Stick", {0, -0.5f, 0}, render::Mesh::CreateCylinder(0.045f, 1, 10), Lit("Ladle", kLadleWood));
+  art->ladle = ladle.transform();
+  art->brew = &brew;
+  scene._witchParent = &witch;
+  scene._witchAnim = AddAnimator(witch, Controller("Witch", {{"State", PT::Int}}));
+  art->animator = scene._witchAnim;
+  // Posed before the first frame draws.
+  art->Animate(0);
+  return witch;
+}
+
+// ---- the pot over its fire
+
+constexpr float kBrewHeight = 1.74f;
+
+void BuildFire(platform::Transform& pot) {
+  GameObject& fire = Part(pot, "Fire", {0, 0, 0});
+  auto* flicker = fire.AddComponent<CauldronFire>();
+  auto wood = Lit("FireLog", {0.36f, 0.22f, 0.12f, 1});
+  Piece(*fire.transform(), "LogA", {0, 0.09f, 0}, render::Mesh::CreateCylinder(0.09f, 1.2f, 10), wood, {0, 35, 90});
+  Piece(*fire.transform(), "LogB", {0, 0.09f, 0}, render::Mesh::CreateCylinder(0.09f, 1.2f, 10), wood, {0, -35, 90});
+  Piece(*fire.transform(), "Embers", {0, 0.02f, 0}, render::Mesh::CreateCylinder(0.5f, 0.03f, 20), Colour("Embers", {0.85f, 0.3f, 0.08f, 1}));
+  // A ring of hearth stones.
+  auto stone = Lit("HearthStone", {0.42f, 0.4f, 0.42f, 1});
+  for (int i = 0; i < 10; ++i) {
+    const float a = static_cast<float>(i) * 36 * 3.14159265f / 180;
+    GameObject& s = Piece(*fire.transform(), "Stone", {1.4f * std::cos(a), 0.06f, 1.4f * std::sin(a)}, Ball(0.2f), stone);
+    s.transform()->SetLocalScale({1.1f, 0.55f, 0.9f});
+  }
+  auto flame = Lathe("Flame", {{0, 0}, {0.09f, 0.03f}, {0.13f, 0.12f}, {0.11f, 0.24f}, {0.06f, 0.38f}, {0, 0.5f}}, 12);
+  struct Spot {
+    float angle, out, size;
+    bool inner;
+  };
+  // Most of them at the front, where the pot does not hide them.
+  constexpr Spot kFlames[] = {{55, 0.72f, 1.5f, false},  {90, 0.78f, 1.7f, false}, {125, 0.72f, 1.45f, false}, {200, 0.65f, 1.3f, false},
+                              {340, 0.65f, 1.3f, false}, {72, 0.5f, 1.1f, true},   {108, 0.52f, 1.2f, true},  {260, 0.3f, 1.0f, true}};
+  auto orange = Colour("FlameOuter", {1, 0.5f, 0.12f, 1}), yellow = Colour("FlameInner", {1, 0.86f, 0.35f, 1});
+  float phase = 0;
+  for (const Spot& s : kFlames) {
+    const float a = s.angle * 3.14159265f / 180;
+    GameObject& f = Piece(*fire.transform(), "Flame", {s.out * std::cos(a), 0.03f, s.out * std::sin(a)}, flame, s.inner ? yellow : orange);
+    const Vector3 scale = Vector3::One() * s.size;
+    f.transform()->SetLocalScale(scale);
+    flicker->flames.push_back({f.transform(), scale, phase});
+    phase += 2.4f;
+  }
+  // The fire's glow on the pot's belly, the legs and the floor; it does not reach the reward stage above.
+  GameObject& glow = Part(*fire.transform(), "FireLight", {0, 0.35f, 0.6f});
+  auto* light = glow.AddComponent<render::Light>();
+  light->SetType(render::LightType::Point);
+  light->SetColor({1, 0.55f, 0.2f, 1});
+  light->SetRange(2.3f);
+  flicker->light = light;
+  flicker->lightIntensity = 1.3f;
+  light->SetIntensity(flicker->lightIntensity);
+}
+
+platform::Transform& BuildPot(platform::Transform& set) {
+  GameObject& pot = Part(set, "Cauldron", {0, 0, 0});
+  auto iron = Lit("CauldronIron", {0.15f, 0.15f, 0.17f, 1});
+  // The round belly, the lip rolled out over it, and the inside down under the brew.
+  Piece(*pot.transform(), "Pot", {0, 0, 0},
+        Lathe("CauldronPot", {{0, 0.42f}, {0.35f, 0.43f}, {0.75f, 0.5f}, {1.08f, 0.68f}, {1.3f, 0.92f}, {1.38f, 1.18f}, {1.32f, 1.44f},
+                              {1.18f, 1.64f}, {1.12f, 1.74f}, {1.12f, 1.74f}, {1.27f, 1.78f}, {1.29f, 1.86f}, {1.2f, 1.9f}, {1.08f, 1.88f},
+                              {1.08f, 1.88f}, {1.04f, 1.68f}},
+              32),
+        iron);
+  // Three legs splayed out from the belly.
+  for (float angle : {30.0f, 150.0f, 270.0f}) {
+    const float a = angle * 3.14159265f / 180;
+    const Vector3 out{std::cos(a), 0, std::sin(a)};
+    GameObject& leg = Part(*pot.transform(), "Leg", out * 0.95f + Vector3{0, 0.72f, 0});
+    leg.transform()->SetLocalRotation(CauldronArt::FromTo({0, -1, 0}, out * 0.3f + Vector3{0, -1, 0}));
+    Piece(*leg.transform(), "Shank", {0, -0.34f, 0}, render::Mesh::CreateCapsule(0.1f, 0.8f, 12, 3), iron);
+    Piece(*leg.transform(), "Foot", {0, -0.72f, 0}, Ball(0.14f), iron);
+  }
+  BuildFire(*pot.transform());
+  // The brew glows green of itself, and bubbles.
+  GameObject& brew = Piece(*pot.transform(), "Brew", {0, kBrewHeight, 0}, render::Mesh::CreateCylinder(1.07f, 0.04f, 32),
+                           Colour("Brew", {0.3f, 0.85f, 0.35f, 1}));
+  auto* bubbling = brew.AddComponent<CauldronBubbles>();
+  auto bubble = Ball(1);
+  auto froth = Colour("BrewBubble", {0.6f, 0.98f, 0.55f, 1});
+  for (int i = 0; i < 9; ++i) bubbling->bubbles.push_back(Piece(*brew.transform(), "Bubble", {0, 0, 0}, bubble, froth).transform());
+  bubbling->Animate(0);
+  return *brew.transform();
+}
+
+// ---- the shelf and its potions
 
 constexpr Color kPotionColours[] = {{0.85f, 0.25f, 0.3f, 1}, {0.95f, 0.6f, 0.2f, 1}, {0.95f, 0.9f, 0.3f, 1}, {0.35f, 0.8f, 0.4f, 1},
                                     {0.3f, 0.7f, 0.95f, 1},  {0.45f, 0.4f, 0.9f, 1}, {0.85f, 0.4f, 0.85f, 1}};
 // The shelf's potions: four on the top board, three on the bottom.
-constexpr Vector3 kPotionSpots[] = {{-1.2f, 2.75f, 0}, {-0.4f, 2.75f, 0}, {0.4f, 2.75f, 0}, {1.2f, 2.75f, 0},
-                                    {-0.8f, 1.55f, 0}, {0, 1.55f, 0},     {0.8f, 1.55f, 0}};
+constexpr Vector3 kPotionSpots[] = {{-1.2f, 2.76f, 0}, {-0.4f, 2.76f, 0}, {0.4f, 2.76f, 0}, {1.2f, 2.76f, 0},
+                                    {-0.8f, 1.56f, 0}, {0, 1.56f, 0},     {0.8f, 1.56f, 0}};
 
-void BuildRoom(platform::Transform& set) {
-  Box(set, "Floor", {0, -0.1f, 0}, {16, 0.2f, 10}, {0.24f, 0.18f, 0.22f, 1});
-  Box(set, "BackWall", {0, 4, -3.2f}, {16, 8.4f, 0.2f}, {0.2f, 0.16f, 0.3f, 1});
-  Box(set, "Window", {-5.2f, 4.6f, -3.05f}, {1.6f, 1.8f, 0.05f}, {0.55f, 0.7f, 0.9f, 1});
-}
+// A bottle's glass from its base up to its mouth, the widest radius of its body and where on
+// it a highlight catches the light.
+struct BottleShape {
+  const char* name;
+  std::vector<Vector2> profile;
+  float bodyRadius, glintHeight;
+  bool label;
+};
 
-GameObject& BuildWitch(platform::Transform& set, CauldronSceneController& scene) {
-  GameObject& witch = Part(set, "Witch", {-3, 0, -0.4f});
-  Cylinder(*witch.transform(), "Robe", {0, 1.1f, 0}, 0.65f, 2.2f, {0.42f, 0.22f, 0.55f, 1});
-  Box(*witch.transform(), "Head", {0, 2.55f, 0}, {0.6f, 0.6f, 0.6f}, {0.62f, 0.8f, 0.5f, 1});
-  Cylinder(*witch.transform(), "HatBrim", {0, 2.9f, 0}, 0.8f, 0.08f, {0.1f, 0.08f, 0.12f, 1});
-  Cylinder(*witch.transform(), "HatTop", {0, 3.35f, 0}, 0.38f, 0.9f, {0.1f, 0.08f, 0.12f, 1});
-  Box(*witch.transform(), "Ladle", {0.8f, 1.9f, 0.2f}, {0.12f, 1.6f, 0.12f}, {0.5f, 0.35f, 0.2f, 1});
-  scene._witchParent = &witch;
-  scene._witchAnim = AddAnimator(witch, Controller("Witch", {{"State", PT::Int}}));
-  return witch;
-}
-
-void BuildPot(platform::Transform& set) {
-  GameObject& pot = Part(set, "Cauldron", {0, 0, 0});
-  Cylinder(*pot.transform(), "Pot", {0, 0.75f, 0}, 1.3f, 1.5f, {0.12f, 0.12f, 0.14f, 1});
-  Cylinder(*pot.transform(), "Brew", {0, 1.52f, 0}, 1.12f, 0.06f, {0.3f, 0.85f, 0.45f, 1});
-  Cylinder(*pot.transform(), "Fire", {0, 0.05f, 0}, 1.0f, 0.1f, {0.95f, 0.45f, 0.15f, 1});
+const BottleShape& BottleOfDay(int day) {
+  static const BottleShape shapes[] = {
+      {"RoundFlask", {{0, 0}, {0.14f, 0.01f}, {0.24f, 0.08f}, {0.28f, 0.22f}, {0.24f, 0.37f}, {0.12f, 0.46f}, {0.075f, 0.5f}, {0.075f, 0.68f}, {0.1f, 0.7f}, {0.1f, 0.72f}},
+       0.28f, 0.24f, false},
+      {"TallBottle", {{0, 0}, {0.18f, 0}, {0.18f, 0}, {0.19f, 0.05f}, {0.19f, 0.5f}, {0.15f, 0.59f}, {0.07f, 0.65f}, {0.07f, 0.8f}, {0.09f, 0.82f}, {0.09f, 0.84f}},
+       0.19f, 0.32f, true},
+      {"ConeFlask", {{0, 0}, {0.27f, 0}, {0.27f, 0}, {0.27f, 0.04f}, {0.1f, 0.42f}, {0.08f, 0.46f}, {0.08f, 0.62f}, {0.1f, 0.64f}, {0.1f, 0.66f}},
+       0.22f, 0.14f, false},
+      {"SquatJar", {{0, 0}, {0.22f, 0}, {0.22f, 0}, {0.27f, 0.1f}, {0.27f, 0.26f}, {0.18f, 0.34f}, {0.1f, 0.36f}, {0.1f, 0.46f}, {0.12f, 0.48f}, {0.12f, 0.5f}},
+       0.27f, 0.18f, true},
+  };
+  static constexpr int kShapeOfDay[] = {0, 1, 2, 3, 0, 2, 1};
+  return shapes[kShapeOfDay[day % 7]];
 }
 
 void BuildPotion(platform::Transform& shelf, int day, CauldronSceneController& scene, const std::shared_ptr<render::Material>& outline) {
@@ -133,12 +330,20 @@ void BuildPotion(platform::Transform& shelf, int day, CauldronSceneController& s
   GameObject& look = Part(*object.transform(), "Look", {0, 0, 0});
   potion->_parentOfOutlinableObjects = &look;
   // The outline is the ring the bottle stands on: dark on the board, lit under the pointer.
-  Cylinder(*look.transform(), "OutlineRing", {0, 0.02f, 0}, 0.3f, 0.04f, {0, 0, 0, 1}).GetComponent<render::MeshRenderer>()->SetSharedMaterial(outline);
-  GameObject& bottle = Part(*look.transform(), "Bottle", {0, 0.25f, 0});
-  auto& bottleRenderer = Shape(bottle, render::Mesh::CreateCylinder(0.24f, 0.5f), Colour("PotionGlass", kPotionColours[day]));
-  Cylinder(*look.transform(), "Neck", {0, 0.6f, 0}, 0.09f, 0.22f, kPotionColours[day]);
-  Cylinder(*look.transform(), "Cork", {0, 0.75f, 0}, 0.1f, 0.08f, {0.6f, 0.45f, 0.3f, 1});
-  potion->_tintTargets = {&bottleRenderer};
+  Piece(*look.transform(), "OutlineRing", {0, 0.02f, 0}, render::Mesh::CreateCylinder(0.32f, 0.04f), outline);
+  const BottleShape& shape = BottleOfDay(day);
+  const float mouth = shape.profile.back().y;
+  GameObject& bottle = Part(*look.transform(), "Bottle", {0, 0.04f, 0});
+  auto& glass = Shape(bottle, Lathe(shape.name, shape.profile, 20), Lit("PotionGlass", kPotionColours[day]));
+  Piece(*bottle.transform(), "Cork", {0, mouth + 0.04f, 0}, render::Mesh::CreateCylinder(shape.profile.back().x - 0.01f, 0.1f, 12),
+        Lit("PotionCork", {0.62f, 0.46f, 0.3f, 1}));
+  // A glint on the glass, turned to the viewer's upper left where the light comes from.
+  Piece(*bottle.transform(), "Glint", {-shape.bodyRadius * 0.45f, shape.glintHeight, shape.bodyRadius * 0.86f},
+        render::Mesh::CreateCapsule(0.03f, 0.14f, 8, 2), Colour("PotionGlint", {1, 1, 1, 1}), {0, 0, -12});
+  if (shape.label)
+    Piece(*bottle.transform(), "Label", {0, shape.glintHeight - 0.08f, shape.bodyRadius}, render::Mesh::CreateBox({0.2f, 0.14f, 0.02f}),
+          Lit("PotionLabel", {0.9f, 0.84f, 0.66f, 1}));
+  potion->_tintTargets = {&glass};
   potion->_defaultOutline = outline;
   potion->_interactableOutline = Colour("PotionOutlineInteractable", UiPalette::Accent);
   auto* particles = Part(*object.transform(), "Sparkles", {0, 0.9f, 0}).AddComponent<render::ParticleSystem>();
@@ -161,16 +366,20 @@ void BuildPotion(platform::Transform& shelf, int day, CauldronSceneController& s
 void BuildShelf(platform::Transform& set, CauldronSceneController& scene) {
   GameObject& shelf = Part(set, "PotionShelf", {3.4f, 0, -1.6f});
   auto outline = Colour("PotionOutlineDefault", {0.2f, 0.15f, 0.1f, 1});
-  auto wood = Color{0.45f, 0.3f, 0.18f, 1};
-  GameObject& top = Box(*shelf.transform(), "TopBoard", {0, 2.7f, 0}, {3.4f, 0.12f, 0.8f}, wood);
-  GameObject& bottom = Box(*shelf.transform(), "BottomBoard", {0, 1.5f, 0}, {3.4f, 0.12f, 0.8f}, wood);
+  auto wood = Lit("ShelfWood", {0.5f, 0.33f, 0.2f, 1});
+  const auto plank = [&](const char* name, Vector3 at, Vector3 size) -> GameObject& {
+    return Piece(*shelf.transform(), name, at, render::Mesh::CreateBox(size), wood);
+  };
+  GameObject& top = plank("TopBoard", {0, 2.7f, 0}, {3.4f, 0.12f, 0.8f});
+  GameObject& bottom = plank("BottomBoard", {0, 1.5f, 0}, {3.4f, 0.12f, 0.8f});
   // Each board's front edge is its outline.
   for (GameObject* board : {&top, &bottom})
-    Box(*board->transform(), "OutlineEdge", {0, 0, 0.42f}, {3.4f, 0.14f, 0.04f}, {0, 0, 0, 1})
-        .GetComponent<render::MeshRenderer>()
-        ->SetSharedMaterial(outline);
-  Box(*shelf.transform(), "LeftSide", {-1.75f, 1.8f, 0}, {0.12f, 3.6f, 0.8f}, wood);
-  Box(*shelf.transform(), "RightSide", {1.75f, 1.8f, 0}, {0.12f, 3.6f, 0.8f}, wood);
+    Piece(*board->transform(), "OutlineEdge", {0, 0, 0.42f}, render::Mesh::CreateBox({3.4f, 0.14f, 0.04f}), outline);
+  plank("LeftSide", {-1.75f, 1.8f, 0}, {0.12f, 3.6f, 0.8f});
+  plank("RightSide", {1.75f, 1.8f, 0}, {0.12f, 3.6f, 0.8f});
+  plank("Crown", {0, 3.66f, 0.02f}, {3.8f, 0.14f, 0.92f});
+  plank("Base", {0, 0.3f, 0}, {3.4f, 0.1f, 0.8f});
+  Piece(*shelf.transform(), "BackPanel", {0, 1.8f, -0.38f}, render::Mesh::CreateBox({3.4f, 3.6f, 0.05f}), Lit("ShelfBack", {0.3f, 0.2f, 0.13f, 1}));
   for (int day = 0; day < PotionRenderData::kNumDays; ++day) BuildPotion(*shelf.transform(), day, scene, outline);
 
   GameObject& big = Part(*shelf.transform(), "PotionRackBigCollider", {0, 1.9f, 0.3f});
@@ -260,7 +469,7 @@ struct View {
 };
 // In the order of the views.
 constexpr View kViews[] = {
-    {"DefaultCamera", {0, 3.4f, 9.5f}, -12, 0},  {"PotionsCamera", {3.4f, 2.3f, 3.6f}, -6, 0},
+    {"DefaultCamera", {-1.0f, 4.4f, 9.5f}, -17, 0},  {"PotionsCamera", {3.4f, 2.3f, 3.6f}, -6, 0},
     {"WideAngleCamera", {0, 3.6f, 7.2f}, -8, 0}, {"SwoopCamera", {0, 8, 15}, -24, 0},
     {"PotionPourCamera", {1.4f, 4.2f, 4.6f}, -32, 12},
 };
@@ -463,8 +672,8 @@ void BuildCauldronScene(platform::Scene&) {
 
   GameObject& set = GameObject::Create("CauldronSet");
   BuildRoom(*set.transform());
-  BuildWitch(*set.transform(), *scene);
-  BuildPot(*set.transform());
+  BuildLight(*set.transform());
+  BuildWitch(*set.transform(), *scene, BuildPot(*set.transform()));
   BuildShelf(*set.transform(), *scene);
   CauldronRewardController& rewards = BuildRewardStage(*set.transform(), *scene);
   BuildCameras(*set.transform(), *scene);

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "client/shell/catalogs/HomeCauldronService.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
+#include "client/shop/cauldron/CauldronSetArt.h"
 #include "client/ui/Tooltips.h"
 #include "client/ui/seams/CauldronDebugSeam.h"
 #include "client/ui/seams/RepaintMaterialSeam.h"
@@ -24,6 +28,7 @@ using namespace shoptest;
 using Home::OutgoingMessageType;
 using CT = CauldronCameraType;
 using P = PotionState;
+using platform::Vector3;
 
 json PotionCatalog() {
   json potions = json::array();
@@ -205,6 +210,126 @@ TEST_F(CauldronSceneTest, TheDialoguesWayBackLeavesThePotionsForTheDefaultView) 
   EXPECT_EQ(s.activeCamera(), static_cast<int>(CT::Default));
   EXPECT_TRUE(s._potionRackBigCollider.Get()->activeSelf());
   EXPECT_FALSE(Active(Dialogue()._goToDefaultViewButton));
+}
+
+TEST_F(CauldronSceneTest, TheShelfViewFadesTheWitchAndTheDefaultViewBringsHerBack) {
+  CauldronSceneController& s = OpenCauldron();
+  RunFor(3.1);
+  std::vector<platform::render::MeshRenderer*> parts;
+  s._witchParent.Get()->GetComponentsInChildren(parts);
+  ASSERT_GT(parts.size(), 10u);
+  const auto faded = [&](float alpha, platform::render::BlendMode blend) {
+    for (auto* part : parts) {
+      const auto& m = part->sharedMaterial();
+      if (!m || m->color().a != alpha || m->blendMode() != blend) return part->gameObject()->name();
+    }
+    return std::string();
+  };
+  platform::PointerEventData pointer{nullptr};
+  s._potionRackBigCollider.Get()->GetComponent<CauldronPotionRackController>()->OnPointerDown(pointer);
+  EXPECT_EQ(faded(s._witchPotionViewAlpha, platform::render::BlendMode::Transparent), "");
+  s.ShowDefaultView();
+  EXPECT_EQ(faded(1, platform::render::BlendMode::Opaque), "");
+}
+
+TEST_F(CauldronSceneTest, TheWitchStirsThePotAndThrowsUpHerArmsWhileABrewIsRevealed) {
+  CauldronSceneController& s = OpenCauldron();
+  RunFor(3.1);
+  FeedStatus(0, 2, 7);
+  CauldronWitch& witch = *s._witchParent.Get()->GetComponent<CauldronWitch>();
+  const Vector3 centre = witch.brew.Get()->position();
+  const auto stick = [&] {
+    const platform::Transform& ladle = *witch.ladle.Get();
+    return std::pair{ladle.position(), ladle.TransformPoint({0, -1, 0})};
+  };
+  // A turn of the ladle: the tip goes round under the brew's surface near the middle, the hand
+  // holds the stick's top above the rim and goes round with it.
+  std::vector<Vector3> hands;
+  for (int i = 0; i < 12; ++i) {
+    RunFor(CauldronWitch::kStirSeconds / 12);
+    const Vector3 tip = witch.ladleTip(), hand = witch.rightHand();
+    Vector3 across = tip - centre;
+    across.y = 0;
+    EXPECT_LE(across.Magnitude(), witch.stirRadius + 0.01f) << i;
+    EXPECT_LT(tip.y, centre.y) << i;
+    EXPECT_GT(tip.y, centre.y - 0.5f) << i;
+    EXPECT_GT(hand.y, centre.y + 0.3f) << i;
+    const auto [top, bottom] = stick();
+    EXPECT_LT(Vector3::Distance(top, hand), 1e-3f) << i;
+    EXPECT_LT(Vector3::Distance(bottom, tip), 1e-3f) << i;
+    hands.push_back(hand);
+  }
+  float spread = 0;
+  for (const Vector3& a : hands)
+    for (const Vector3& b : hands) spread = std::max(spread, Vector3::Distance(a, b));
+  EXPECT_GT(spread, 0.2f) << "the hand stirs";
+
+  // The brew's reveal: the ladle is let go where it was, both hands go up over her head.
+  Dialogue()._freePotionButton.Get()->onClick.Invoke();
+  FeedHome(15, R"({"ProductID":11800100,"Quantity":1,"Source":1,"Result":5,"PackageItems":[]})");
+  FeedStatus(86400, 3, 7, false, R"([{"ItemType":1,"ItemID":0,"ItemQuantity":40}])");
+  RunFor(2.6);
+  ASSERT_EQ(Witch(), CauldronWitch::kRevealState);
+  EXPECT_FLOAT_EQ(witch.reaction(), 1);
+  const Vector3 resting = witch.ladleTip();
+  const float head = witch.head.Get()->position().y;
+  for (const auto& arm : {witch.leftArm, witch.rightArm})
+    EXPECT_GT(arm.Get()->TransformPoint({0, -CauldronWitch::kArmLength, 0}).y, head) << arm.Get()->gameObject()->name();
+  RunFor(1);
+  EXPECT_EQ(witch.ladleTip(), resting);
+  EXPECT_LT(Vector3::Distance(stick().second, resting), 1e-3f);
+  // The reveal over, she stirs again.
+  RunFor(7);
+  EXPECT_EQ(Witch(), 1);
+  EXPECT_FLOAT_EQ(witch.reaction(), 0);
+  RunFor(0.5);
+  EXPECT_GT(Vector3::Distance(witch.ladleTip(), resting), 0.05f);
+}
+
+TEST_F(CauldronSceneTest, TheBrewBubblesInsideThePotAndTheFireFlickers) {
+  OpenCauldron();
+  auto* brew = platform::Object::FindObjectOfType<CauldronBubbles>();
+  auto* fire = platform::Object::FindObjectOfType<CauldronFire>();
+  ASSERT_NE(brew, nullptr);
+  ASSERT_NE(fire, nullptr);
+  const size_t n = brew->bubbles.size();
+  ASSERT_GE(n, 3u);
+  ASSERT_FALSE(fire->flames.empty());
+  const Vector3 centre = brew->transform()->position();
+  // The brew's own radius.
+  const float rim = brew->GetComponent<platform::render::MeshRenderer>()->mesh()->bounds().extents.x;
+  std::vector<std::set<std::pair<long, long>>> spots(n);
+  std::vector<float> low(fire->flames.size(), 1e9f), high(fire->flames.size(), 0);
+  size_t fewestShown = n;
+  for (int step = 0; step < 80; ++step) {
+    RunFor(0.05);
+    size_t shown = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const platform::Transform& bubble = *brew->bubbles[i].Get();
+      if (!bubble.gameObject()->activeSelf()) continue;
+      ++shown;
+      const Vector3 at = bubble.position();
+      Vector3 across = at - centre;
+      across.y = 0;
+      EXPECT_LE(across.Magnitude() + bubble.localScale().x, rim) << "bubble " << i << " leaves the brew";
+      EXPECT_NEAR(at.y, centre.y, 0.15f) << i;
+      spots[i].insert({std::lround(at.x * 100), std::lround(at.z * 100)});
+    }
+    fewestShown = std::min(fewestShown, shown);
+    for (size_t f = 0; f < fire->flames.size(); ++f) {
+      const float stretch = fire->flames[f].transform.Get()->localScale().y / fire->flames[f].scale.y;
+      low[f] = std::min(low[f], stretch), high[f] = std::max(high[f], stretch);
+    }
+  }
+  EXPECT_GE(fewestShown, 1u) << "the brew is never still";
+  for (size_t i = 0; i < n; ++i) {
+    EXPECT_GE(brew->pops().at(i), 2u) << i;
+    EXPECT_GE(spots[i].size(), 2u) << "bubble " << i << " comes up in one place only";
+  }
+  for (size_t f = 0; f < low.size(); ++f) {
+    EXPECT_GT(low[f], 0.5f) << f;
+    EXPECT_GT(high[f] - low[f], 0.15f) << "flame " << f << " does not flicker";
+  }
 }
 
 TEST_F(CauldronSceneTest, TheDailyRevealStartsOnTheStatusThatGrantsItAndARefusalShowsTheFailure) {
