@@ -128,23 +128,25 @@ void BuildFactionWinsStandard(platform::GameObject& root) {
   player->text = player->textPlayer->textLabel;
 }
 
-// The roster's row across the card's foot: a cell a seat, the figure over the name and role.
-constexpr Vector2 kRosterCell{96, 200};
-constexpr Vector2 kRosterFigure{84, 114};
+// The roster's row across the card's foot, under the lines and the trinket: a cell a seat, the
+// figure over the name and the role, a mark under a winner.
+constexpr Vector2 kRosterCell{84, 128};
+constexpr Vector2 kRosterFigure{64, 76};
+constexpr float kRosterText = 16;
 
 void BuildRoster(platform::GameObject& card, WrapUpRoster*& made) {
   const float width = kRosterCell.x * static_cast<float>(WrapUpRoster::kSlots);
-  platform::GameObject& row = TemplateParts::Panel(card, "Roster", {0, -452}, {width + 24, kRosterCell.y + 16}, UiPalette::Row);
+  platform::GameObject& row = TemplateParts::Panel(card, "Roster", {0, -386}, {width + 10, kRosterCell.y}, UiPalette::Row);
   made = row.AddComponent<WrapUpRoster>();
   for (size_t i = 0; i < WrapUpRoster::kSlots; ++i) {
     const float x = -width / 2 + kRosterCell.x * (static_cast<float>(i) + 0.5f);
     platform::GameObject& cell = Child(row, ("Seat" + std::to_string(i)).c_str(), {x, 0}, kRosterCell);
     WrapUpRoster::Slot slot;
     slot.cell = &cell;
-    slot.figure = Figure(cell, "Figure", {0, 36}, kRosterFigure);
-    slot.name = Line(cell, "Name", {0, -42}, {kRosterCell.x - 4, 26}, UiStyle::Type::Small);
-    slot.role = Line(cell, "Role", {0, -68}, {kRosterCell.x - 4, 26}, UiStyle::Type::Small);
-    slot.winnerMark = Picture(cell, "Won", {0, -90}, {kRosterCell.x - 20, 6}, UiPalette::Accent);
+    slot.figure = Figure(cell, "Figure", {0, 24}, kRosterFigure);
+    slot.name = Line(cell, "Name", {0, -26}, {kRosterCell.x - 4, 20}, kRosterText);
+    slot.role = Line(cell, "Role", {0, -45}, {kRosterCell.x - 4, 20}, kRosterText);
+    slot.winnerMark = Picture(cell, "Won", {0, -59}, {kRosterCell.x - 16, 4}, UiPalette::Accent);
     made->slots.push_back(slot);
   }
 }
@@ -157,11 +159,10 @@ Player& WrapUpCommon(platform::GameObject& root, CinematicType type) {
   TemplateParts::Panel(root, "Backdrop", {0, 0}, {1600, 1200}, {0.04f, 0.03f, 0.08f, 0.95f});
   auto* player = root.AddComponent<Player>();
   player->cinematicType = type;
-  platform::GameObject& outer = Child(root, "WrapUp", {0, 0}, {1560, 1160});
+  platform::GameObject& card = TemplateParts::Panel(root, "WrapUpCard", {0, 0}, {1300, 900}, UiPalette::Panel);
   WrapUpRoster* roster = nullptr;
-  BuildRoster(outer, roster);
+  BuildRoster(card, roster);
   player->roster = roster;
-  platform::GameObject& card = TemplateParts::Panel(outer, "WrapUpCard", {0, 110}, {1300, 900}, UiPalette::Panel);
   player->titleText = Typed(card, "Title", {0, 380}, {1000, 90});
   player->characterWrapper = Figure(card, "CharacterWrapper", {-480, 140});
   player->headshot = Picture(card, "Headshot", {-480, -110}, {120, 120}, UiPalette::Row);
@@ -177,7 +178,7 @@ Player& WrapUpCommon(platform::GameObject& root, CinematicType type) {
 
 void BuildWrapUp(platform::GameObject& root) {
   auto& player = WrapUpCommon<WrapupCinematicPlayer>(root, CinematicType::WrapUp);
-  platform::GameObject& card = *root.transform()->Find("WrapUp")->Find("WrapUpCard")->gameObject();
+  platform::GameObject& card = *root.transform()->Find("WrapUpCard")->gameObject();
   player.zeraPointsEarnedCanvasGroup = player.tpContainer->AddComponent<platform::CanvasGroup>();
   player.winOfTheDayText = Line(card, "WinOfTheDay", {-10, -120}, {560, 50});
   player.winOfTheDayText->SetColor(UiPalette::Accent);
@@ -212,7 +213,7 @@ void BuildWrapUp(platform::GameObject& root) {
 
 void BuildRankedWrapUp(platform::GameObject& root) {
   auto& player = WrapUpCommon<RankedWrapUpCinematicPlayer>(root, CinematicType::RankedWrapUp);
-  platform::GameObject& card = *root.transform()->Find("WrapUp")->Find("WrapUpCard")->gameObject();
+  platform::GameObject& card = *root.transform()->Find("WrapUpCard")->gameObject();
   platform::GameObject& side = Child(card, "Ranked", {420, 40}, {400, 640});
   player.eloChangedPositive = Group(side, "RatingGain", {0, 260}, {380, 50});
   player.eloChangedPositiveText = Line(*player.eloChangedPositive->gameObject(), "Text", {0, 0}, {380, 50}, UiStyle::Type::Title);
