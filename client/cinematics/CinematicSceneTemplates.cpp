@@ -1,7 +1,9 @@
-// The placeholder look of the night, trial and departure scenes: flat figures under wrappers, a
-// line of our own text and a timeline whose labels play the scene's sounds; and the small
-// effect scenes the visits and attacks spawn. The in-world scenes keep the town in view and
-// only add their line of text.
+// The night, trial and departure scenes staged on a set of the town (a street with its houses
+// and lamp by night, in the sun by day, the gallows for the hangman): the players' figures stand
+// on it under wrappers, walk to where the scene wants them, face each other and play their
+// triggers at the scene's times; a line of our own text over the sky, and a timeline whose
+// labels play the scene's sounds. Also the small effect scenes the visits and attacks spawn.
+// The in-world scenes keep the town in view and only add their line of text.
 
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include "client/cinematics/AnimationWrapper.h"
 #include "client/cinematics/CinematicEffectPlayer.h"
 #include "client/cinematics/CinematicSounds.h"
+#include "client/cinematics/CinematicStage.h"
 #include "client/cinematics/CinematicTemplateParts.h"
 #include "client/cinematics/CinematicTextPlayer.h"
 #include "client/cinematics/HideAllCharacters.h"
@@ -79,14 +82,47 @@ void Sounds(GameObject& root, const std::string& name, float length, std::initia
   object.AddComponent<TimelineLabelSounds>();
 }
 
-// A scene over a dimmed town with its line of text; the town's figures are hidden while it plays.
-Transform& Scene(GameObject& root, const char* textKey, platform::Color backdrop = kSceneBackdrop,
+constexpr StagePlan kNightStreet{StageLight::Night, 2, true, false};
+constexpr StagePlan kDayStreet{StageLight::Day, 2, true, false};
+constexpr StagePlan kDayGallows{StageLight::Day, 2, false, true};
+
+// The scene's lines stand over the sky, on a band that keeps them clear of a bright day sky.
+constexpr platform::Vector2 kLineAt{0, 535}, kBigTextAt{0, 440};
+constexpr platform::Color kTextBand{0, 0, 0, 0.4f};
+
+// A scene on its set, its line of text over the sky; the town's figures are hidden while it
+// plays.
+Transform& Scene(GameObject& root, const char* textKey, const StagePlan& set, platform::Color backdrop = kSceneBackdrop,
                  int32_t sortingOrder = kCinematicSortingOrder) {
   Canvas(root, backdrop, sortingOrder);
   root.AddComponent<HideAllCharacters>();
   Transform& t = *root.transform();
-  Label("Text", t, {0, -300}, {1400, 80}, 44)->SetText(CinematicPlayer::Localized(textKey));
+  CinematicStage::Build(t, set);
+  Box("TextBand", t, {0, 490}, {3000, 200}, kTextBand);
+  Label("Text", t, kLineAt, {1400, 80}, 44)->SetText(CinematicPlayer::Localized(textKey));
   return t;
+}
+
+StageDirections& Directions(GameObject& root) {
+  auto* directions = root.GetComponent<StageDirections>();
+  return directions ? *directions : *root.AddComponent<StageDirections>();
+}
+
+// Facing the canvas's right or left, turned enough that two figures face each other.
+constexpr float kFacingRight = 45, kFacingLeft = -45;
+
+void Face(GameObject& root, AnimationWrapper& figure, float heading) { Directions(root).facings.push_back({&figure, heading}); }
+
+// A figure coming along the path from the left to stand at `to`.
+void WalkIn(GameObject& root, AnimationWrapper& figure, platform::Vector2 to, float start, float end) {
+  const platform::Vector2 from = CinematicStage::StandingAt(-20, 1);
+  if (auto* rect = dynamic_cast<platform::RectTransform*>(figure.transform())) rect->SetAnchoredPosition(from);
+  Directions(root).walks.push_back({&figure, from, to, start, end});
+  Face(root, figure, kFacingRight);
+}
+
+void Cue(GameObject& root, float at, AnimationWrapper* figure, const char* trigger) {
+  if (figure) Directions(root).cues.push_back({at, figure, trigger});
 }
 
 // An in-world scene: the town stays in view; only a line of text shows over it.
@@ -110,90 +146,134 @@ Player* PlayerOf(GameObject& root, CinematicType type) {
   return player;
 }
 
+// The visited (or attacked) player stands at their door; the visitor comes along the path to
+// the door. An attacker then strikes and the attacked falls, facing each other.
 template <typename Chain>
-void BuildChain(GameObject& root, CinematicType type, const char* key, float length) {
-  Transform& t = Scene(root, key);
+Chain& BuildChain(GameObject& root, CinematicType type, const char* key, float length, float arrival) {
+  Transform& t = Scene(root, key, kNightStreet);
   auto* player = PlayerOf<Chain>(root, type);
-  player->characterWrapper = &Wrapper("CharacterWrapper", t, {260, 40}, UiPalette::Parchment);
-  player->silhouetteWrapper = &SilhouetteSlot("SilhouetteWrapper", t, {-260, 40});
+  const platform::Vector3 door = CinematicStage::DoorOf(0);
+  player->characterWrapper = &Wrapper("CharacterWrapper", t, CinematicStage::StandingAt(door.x, door.z), UiPalette::Parchment);
+  player->silhouetteWrapper = &SilhouetteSlot("SilhouetteWrapper", t, CinematicStage::StandingAt(door.x - 3.4f, door.z + 1.2f));
+  WalkIn(root, *player->silhouetteWrapper, CinematicStage::StandingAt(door.x - 3.4f, door.z + 1.2f), 0.3f, arrival);
+  Face(root, *player->characterWrapper, kFacingLeft);
   Sounds(root, platform::EnumToString(type), length, {{1.0f, "Creak1"}, {4.0f, "Creak2"}});
+  return *player;
 }
 
-void BuildVisit(GameObject& root) { BuildChain<VisitCinematicPlayer>(root, CinematicType::Visit, "CINE_VISIT_PLACEHOLDER", Tuning::VISIT_TIME); }
+void BuildVisit(GameObject& root) {
+  BuildChain<VisitCinematicPlayer>(root, CinematicType::Visit, "CINE_VISIT_PLACEHOLDER", Tuning::VISIT_TIME, 3.8f);
+}
+
+// When the attacker, come to the door, strikes, and when the attacked falls.
+constexpr float kAttackStrikes = 3.0f, kAttackedFalls = 3.4f;
+
 void BuildAttack(GameObject& root) {
-  BuildChain<AttackCinematicPlayer>(root, CinematicType::Attack, "CINE_ATTACK_PLACEHOLDER", Tuning::ATTACK_TIME);
+  auto& player =
+      BuildChain<AttackCinematicPlayer>(root, CinematicType::Attack, "CINE_ATTACK_PLACEHOLDER", Tuning::ATTACK_TIME, 2.6f);
+  Cue(root, kAttackStrikes, player.silhouetteWrapper.Get(), "Kill");
+  Cue(root, kAttackedFalls, player.characterWrapper.Get(), "Dead");
 }
 
 void BuildAttacked(GameObject& root) {
-  Transform& t = Scene(root, "CINE_ATTACKED_PLACEHOLDER");
+  Transform& t = Scene(root, "CINE_ATTACKED_PLACEHOLDER", kNightStreet);
   auto* player = PlayerOf<AttackedCinematicPlayer>(root, CinematicType::Attacked);
-  player->otherCharacterWrapper = &Wrapper("OtherCharacterWrapper", t, {0, 40}, UiPalette::Parchment);
-  Box("Shadow", t, {-300, 40}, {160, 320}, UiPalette::Warning);
+  const platform::Vector3 door = CinematicStage::DoorOf(0);
+  player->otherCharacterWrapper = &Wrapper("OtherCharacterWrapper", t, CinematicStage::StandingAt(door.x, door.z), UiPalette::Parchment);
+  Face(root, *player->otherCharacterWrapper, kFacingLeft);
+  // The attacker is a shadow coming out of the dark beside the lamp.
+  const platform::Vector2 shadow = CinematicStage::StandingAt(door.x - 5, door.z + 1.5f);
+  Box("Shadow", t, {shadow.x, shadow.y - 10}, {130, 280}, {0.01f, 0.01f, 0.03f, 0.85f});
 }
 
 void BuildTransform(GameObject& root) {
-  Transform& t = Scene(root, "CINE_TRANSFORM_PLACEHOLDER");
+  Transform& t = Scene(root, "CINE_TRANSFORM_PLACEHOLDER", kNightStreet);
   auto* player = PlayerOf<TransformCinematicPlayer>(root, CinematicType::Transform);
-  player->characterWrapper = &Wrapper("CharacterWrapper", t, {-260, 40}, UiPalette::Parchment);
-  player->silhouetteWrapper = &SilhouetteSlot("SilhouetteWrapper", t, {260, 40});
+  player->characterWrapper = &Wrapper("CharacterWrapper", t, CinematicStage::StandingAt(-1, -1), UiPalette::Parchment);
+  player->silhouetteWrapper = &SilhouetteSlot("SilhouetteWrapper", t, CinematicStage::StandingAt(4, -1));
+  Face(root, *player->characterWrapper, kFacingRight);
+  Face(root, *player->silhouetteWrapper, kFacingLeft);
   Sounds(root, "Transform", Tuning::TRANSFORM_TIME, {{2.0f, "Transform"}});
 }
 
 template <typename Reveal>
 void BuildFigureReveal(GameObject& root, CinematicType type, const char* key) {
-  Transform& t = Scene(root, key);
+  Transform& t = Scene(root, key, kDayStreet);
   auto* player = PlayerOf<Reveal>(root, type);
-  player->characterWrapper = &Wrapper("CharacterWrapper", t, {-260, 60}, UiPalette::Parchment);
-  player->silhouetteWrapper = &SilhouetteSlot("SilhouetteWrapper", t, {260, 60});
-  player->textPlayer = TextPlayer("BigText", t, {0, -180}, {1400, 90}, 56);
+  player->characterWrapper = &Wrapper("CharacterWrapper", t, CinematicStage::StandingAt(-2, 0), UiPalette::Parchment);
+  player->silhouetteWrapper = &SilhouetteSlot("SilhouetteWrapper", t, CinematicStage::StandingAt(3, -1.5f));
+  player->textPlayer = TextPlayer("BigText", t, kBigTextAt, {1400, 90}, 56);
 }
 
+// The conjurer's strike, just before the alert that hexes or shields the victim.
+constexpr float kConjurerStrikes = 4.6f, kConjurerAlert = 5.0f;
+
 void BuildConjurerKill(GameObject& root) {
-  Transform& t = Scene(root, "CINE_CONJURER_PLACEHOLDER");
+  Transform& t = Scene(root, "CINE_CONJURER_PLACEHOLDER", kNightStreet);
   auto* player = PlayerOf<ConjurerKillCinematicPlayer>(root, CinematicType::ConjurerKill);
-  player->conjurerSilhouetteWrapper = &SilhouetteSlot("ConjurerSilhouetteWrapper", t, {-300, 60});
-  player->otherCharacterWrapper = &Wrapper("OtherCharacterWrapper", t, {300, 60}, UiPalette::Parchment);
-  player->bigText = TextPlayer("BigText", t, {0, -180}, {1400, 90}, 56);
+  player->conjurerSilhouetteWrapper = &SilhouetteSlot("ConjurerSilhouetteWrapper", t, CinematicStage::StandingAt(-5, -0.5f));
+  player->otherCharacterWrapper = &Wrapper("OtherCharacterWrapper", t, CinematicStage::StandingAt(3, -1), UiPalette::Parchment);
+  Face(root, *player->conjurerSilhouetteWrapper, kFacingRight);
+  Face(root, *player->otherCharacterWrapper, kFacingLeft);
+  Cue(root, kConjurerStrikes, player->conjurerSilhouetteWrapper.Get(), "Kill");
+  player->bigText = TextPlayer("BigText", t, kBigTextAt, {1400, 90}, 56);
   // The victim is struck (or shielded) halfway through.
-  Timeline(root, "ConjurerKill", Tuning::CONJURER_KILL_TIME, {{5.0f, "Alert"}});
+  Timeline(root, "ConjurerKill", Tuning::CONJURER_KILL_TIME, {{kConjurerAlert, "Alert"}});
   root.GetComponent<platform::TimelineDirector>()->Play();
 }
 
+// The deputy fires with the shot's sound; the one shot falls a moment later.
+constexpr float kDeputyFires = 2.5f, kDeputyVictimFalls = 2.7f;
+
 void BuildDeputyKill(GameObject& root) {
-  Transform& t = Scene(root, "CINE_DEPUTY_PLACEHOLDER");
+  Transform& t = Scene(root, "CINE_DEPUTY_PLACEHOLDER", kDayStreet);
   auto* player = PlayerOf<DeputyKillCinematicPlayer>(root, CinematicType::DeputyKill);
-  player->deputySilhouetteWrapper = &SilhouetteSlot("DeputySilhouetteWrapper", t, {-420, 60});
-  player->deputyPlayerCharacterWrapper = &Wrapper("DeputyCharacterWrapper", t, {-180, 60}, UiPalette::Parchment);
-  player->otherCharacterWrapper = &Wrapper("OtherCharacterWrapper", t, {300, 60}, UiPalette::Parchment);
-  player->bigText = TextPlayer("BigText", t, {0, -180}, {1400, 90}, 56);
-  Sounds(root, "DeputyKill", Tuning::DEPUTY_KILL_TIME, {{2.5f, "Gunshot"}});
+  player->deputySilhouetteWrapper = &SilhouetteSlot("DeputySilhouetteWrapper", t, CinematicStage::StandingAt(-11, -2.5f));
+  player->deputyPlayerCharacterWrapper = &Wrapper("DeputyCharacterWrapper", t, CinematicStage::StandingAt(-6, 0), UiPalette::Parchment);
+  player->otherCharacterWrapper = &Wrapper("OtherCharacterWrapper", t, CinematicStage::StandingAt(5, 0), UiPalette::Parchment);
+  Face(root, *player->deputySilhouetteWrapper, kFacingRight);
+  Face(root, *player->deputyPlayerCharacterWrapper, kFacingRight);
+  Face(root, *player->otherCharacterWrapper, kFacingLeft);
+  Cue(root, kDeputyFires, player->deputyPlayerCharacterWrapper.Get(), "Kill");
+  Cue(root, kDeputyVictimFalls, player->otherCharacterWrapper.Get(), "Dead");
+  player->bigText = TextPlayer("BigText", t, kBigTextAt, {1400, 90}, 56);
+  Sounds(root, "DeputyKill", Tuning::DEPUTY_KILL_TIME, {{kDeputyFires, "Gunshot"}});
 }
 
+// The doomsayer with its silhouette on the left, the three it named on the right, each with the
+// role it guessed over the head.
 void BuildDoomsayerLeaves(GameObject& root) {
-  Transform& t = Scene(root, "CINE_DOOMSAYER_PLACEHOLDER");
+  Transform& t = Scene(root, "CINE_DOOMSAYER_PLACEHOLDER", kDayStreet);
   auto* player = PlayerOf<DoomsayerLeavesCinematicPlayer>(root, CinematicType::DoomsayerLeaves);
-  player->doomsayerSilhouetteWrapper = &SilhouetteSlot("DoomsayerSilhouetteWrapper", t, {-560, 80});
-  player->doomsayerPlayerWrapper = &Wrapper("DoomsayerPlayerWrapper", t, {-320, 80}, UiPalette::Parchment);
+  player->doomsayerSilhouetteWrapper = &SilhouetteSlot("DoomsayerSilhouetteWrapper", t, CinematicStage::StandingAt(-12, -2));
+  player->doomsayerPlayerWrapper = &Wrapper("DoomsayerPlayerWrapper", t, CinematicStage::StandingAt(-7, 0), UiPalette::Parchment);
+  Face(root, *player->doomsayerPlayerWrapper, kFacingRight);
   for (size_t k = 0; k < DoomsayerLeavesCinematicPlayer::kSlots; ++k) {
-    const float x = -20.0f + 260.0f * static_cast<float>(k);
-    player->otherCharacterWrappers[k] = &Wrapper("OtherCharacterWrapper" + std::to_string(k + 1), t, {x, 80}, UiPalette::Parchment);
+    const platform::Vector2 at = CinematicStage::StandingAt(-0.5f + 5.0f * static_cast<float>(k), -0.5f);
+    player->otherCharacterWrappers[k] = &Wrapper("OtherCharacterWrapper" + std::to_string(k + 1), t, at, UiPalette::Parchment);
+    Face(root, *player->otherCharacterWrappers[k], kFacingLeft);
     player->otherCharacterRoles[k] =
-        Box("OtherCharacterRole" + std::to_string(k + 1), t, {x, -120}, {96, 96}, UiPalette::Neutral).GetComponent<platform::Image>();
+        Box("OtherCharacterRole" + std::to_string(k + 1), t, {at.x, at.y + 210}, {96, 96}, UiPalette::Neutral).GetComponent<platform::Image>();
   }
 }
 
+// The condemned stands on the gallows' platform under the rope, the hangman's dark shape
+// beside them.
 void BuildHangman(GameObject& root) {
-  Transform& t = Scene(root, "CINE_HANGMAN_PLACEHOLDER");
+  Transform& t = Scene(root, "CINE_HANGMAN_PLACEHOLDER", kDayGallows);
   auto* player = PlayerOf<HangmanCinematicPlayer>(root, CinematicType::Hangman);
-  Box("HangmanSilhouette", t, {-300, 60}, {220, 320}, {0.1f, 0.1f, 0.12f, 1});
-  player->targetPlayerWrapper = &Wrapper("TargetPlayerWrapper", t, {260, 40}, UiPalette::Parchment);
-  player->bigText = TextPlayer("BigText", t, {0, -180}, {1400, 90}, 56);
+  const platform::Vector3 platformTop = CinematicStage::GallowsAt() + platform::Vector3{0, 1.6f, 0.5f};
+  const platform::Vector2 hangman = CinematicStage::StandingAt(platformTop + platform::Vector3{-2.8f, 0, 0});
+  Box("HangmanSilhouette", t, {hangman.x, hangman.y - 10}, {130, 280}, {0.1f, 0.1f, 0.12f, 1});
+  player->targetPlayerWrapper = &Wrapper("TargetPlayerWrapper", t, CinematicStage::StandingAt(platformTop), UiPalette::Parchment);
+  player->bigText = TextPlayer("BigText", t, kBigTextAt, {1400, 90}, 56);
 }
 
 void BuildProsecution(GameObject& root) {
-  Transform& t = Scene(root, "CINE_PROSECUTION_PLACEHOLDER");
+  Transform& t = Scene(root, "CINE_PROSECUTION_PLACEHOLDER", kDayStreet);
   PlayerOf<ProsecutionCinematicPlayer>(root, CinematicType::Prosecution);
-  Box("Bench", t, {0, 40}, {700, 120}, UiPalette::Frame);
+  const platform::Vector2 bench = CinematicStage::CanvasPoint({0, 1, -1});
+  Box("Bench", t, bench, {700, 120}, UiPalette::Frame);
   Sounds(root, "Prosecution", Tuning::PROSECUTION_CINEMATIC_TIME, {{0.5f, "Gavel"}});
 }
 
@@ -207,7 +287,7 @@ platform::Button* AnswerButton(const std::string& name, Transform& t, platform::
 }
 
 void BuildProposal(GameObject& root) {
-  Transform& t = Scene(root, "CINE_PROPOSAL_PLACEHOLDER", kProposalBackdrop, kProposalSortingOrder);
+  Transform& t = Scene(root, "CINE_PROPOSAL_PLACEHOLDER", kNightStreet, kProposalBackdrop, kProposalSortingOrder);
   auto* player = PlayerOf<ProposalCinematicPlayer>(root, CinematicType::Proposal);
   player->animator = AnimatorControllerBuilder("Proposal")
                          .Int("State")
@@ -215,9 +295,12 @@ void BuildProposal(GameObject& root) {
                          .Bool("IChoseAlready")
                          .State("Idle")
                          .AddTo(root);
-  player->admirerWrapper = &Wrapper("AdmirerWrapper", t, {-260, 60}, UiPalette::Parchment);
-  player->otherCharacterWrapper = &Wrapper("OtherCharacterWrapper", t, {260, 60}, UiPalette::Parchment);
-  Box("TimerImage", t, {0, 260}, {400, 20}, UiPalette::Accent);
+  // Facing each other on the street, the answer's buttons between them.
+  player->admirerWrapper = &Wrapper("AdmirerWrapper", t, CinematicStage::StandingAt(-8, -0.5f), UiPalette::Parchment);
+  player->otherCharacterWrapper = &Wrapper("OtherCharacterWrapper", t, CinematicStage::StandingAt(8, -0.5f), UiPalette::Parchment);
+  Face(root, *player->admirerWrapper, kFacingRight);
+  Face(root, *player->otherCharacterWrapper, kFacingLeft);
+  Box("TimerImage", t, {0, kBigTextAt.y}, {400, 20}, UiPalette::Accent);
   platform::Ref<ProposalCinematicPlayer> self = player;
   AnswerButton("Yes", t, {-160, -160}, UiPalette::Town, "CINE_PROPOSAL_YES")->onClick.AddListener([self] {
     if (self) self->OnClickYes();
@@ -228,11 +311,12 @@ void BuildProposal(GameObject& root) {
 }
 
 void BuildKnighted(GameObject& root) {
-  Transform& t = Scene(root, "CINE_KNIGHTED_PLACEHOLDER");
+  Transform& t = Scene(root, "CINE_KNIGHTED_PLACEHOLDER", kDayStreet);
   auto* player = PlayerOf<KnightedCinematicPlayer>(root, CinematicType::Knighted);
-  player->knightedCharacter = &Wrapper("KnightedCharacter", t, {260, 40}, UiPalette::Parchment);
-  player->silhouetteWrapper = &SilhouetteSlot("SilhouetteWrapper", t, {-260, 60});
-  player->textPlayer = TextPlayer("BigText", t, {0, -180}, {1400, 90}, 56);
+  player->knightedCharacter = &Wrapper("KnightedCharacter", t, CinematicStage::StandingAt(3, 0), UiPalette::Parchment);
+  player->silhouetteWrapper = &SilhouetteSlot("SilhouetteWrapper", t, CinematicStage::StandingAt(-2, -1));
+  Face(root, *player->knightedCharacter, kFacingLeft);
+  player->textPlayer = TextPlayer("BigText", t, kBigTextAt, {1400, 90}, 56);
   Sounds(root, "Knighted", Tuning::KNIGHTED_TIME, {{1.5f, "Fanfare"}});
 }
 

@@ -1,10 +1,14 @@
-// The placeholder look of the victory scenes and the wrap-ups. A victory plays in the town: its
-// canvas holds only the announcement over the town and the faction's dressing, while the
-// winners stand on a line across the square. A wrap-up covers the screen: the title, the Zire
-// Points lines, the notes, the headshot and the trinket's bar (or the ranked blocks).
+// The look of the victory scenes and the wrap-ups. A victory plays in the town: its canvas holds
+// only the announcement over the town on a banner in the winners' colour, while the winners
+// stand on a line across the square. An authored victory plays on a sunlit set of the town: the
+// winners together in the middle under the banner, each before their role's silhouette, the
+// others apart at the side and dim. A wrap-up covers the screen: the title, the Zire Points
+// lines, the notes, the headshot and the trinket's bar (or the ranked blocks), and under them
+// the roster of the game's players, each with the figure, the name and the role.
 
 #include <string>
 
+#include "client/cinematics/CinematicStage.h"
 #include "client/cinematics/EndOfGameTemplates.h"
 #include "client/cinematics/FactionWinsCinematicPlayer.h"
 #include "client/cinematics/WrapUpCinematicPlayer.h"
@@ -54,10 +58,10 @@ platform::CanvasGroup* Group(platform::GameObject& parent, const char* name, Vec
 }
 
 // A figure the scene swaps for a player's look.
-AnimationWrapper* Figure(platform::GameObject& parent, const char* name, Vector2 position) {
-  platform::GameObject& object = Child(parent, name, position, {160, 220});
+AnimationWrapper* Figure(platform::GameObject& parent, const char* name, Vector2 position, Vector2 size = {160, 220}) {
+  platform::GameObject& object = Child(parent, name, position, size);
   auto* wrapper = object.AddComponent<AnimationWrapper>();
-  platform::GameObject& placeholder = TemplateParts::Panel(object, "Placeholder", {0, 0}, {160, 220}, UiPalette::Row);
+  platform::GameObject& placeholder = TemplateParts::Panel(object, "Placeholder", {0, 0}, size, UiPalette::Row);
   wrapper->animator = AnimatorControllerBuilder("EndOfGameFigure").Int("State").Trigger("Victory").State("Idle").AddTo(placeholder);
   return wrapper;
 }
@@ -82,6 +86,7 @@ void BuildFactionWins(platform::GameObject& root) {
   player->winnerSplinePath = kWinnerLine;
   player->m_Animator = AnimatorControllerBuilder("FactionWins").Int("State").State("Idle").AddTo(root);
   platform::GameObject& banner = TemplateParts::Panel(root, "WinnersBanner", {0, 470}, {1100, 160}, UiPalette::Panel);
+  player->banner = banner.GetComponent<platform::Image>();
   player->leftImage = Picture(banner, "Left", {-500, 0}, {60, 120}, UiPalette::Accent);
   player->rightImage = Picture(banner, "Right", {500, 0}, {60, 120}, UiPalette::Accent);
   player->glow = Picture(banner, "Glow", {0, -70}, {900, 12}, UiPalette::Accent);
@@ -91,24 +96,63 @@ void BuildFactionWins(platform::GameObject& root) {
   player->evilProp = &TemplateParts::Panel(banner, "EvilProp", {420, 0}, {60, 60}, UiPalette::Night);
 }
 
+// The frame of a figure standing on a set.
+constexpr Vector2 kStandingFigure{220, 300};
+
 void BuildFactionWinsStandard(platform::GameObject& root) {
   FullScreenCanvas(root, kEndOfGameSortingOrder);
   TemplateParts::Panel(root, "Backdrop", {0, 0}, {1600, 1200}, {0.03f, 0.02f, 0.06f, 0.92f});
+  CinematicStage::Build(*root.transform(), {StageLight::Day, 2, false, false});
   auto* player = root.AddComponent<FactionWinsStandardCinematicPlayer>();
   player->cinematicType = CinematicType::FactionWins;
   player->winnerSplinePath = kWinnerLine;
-  platform::GameObject& stage = Child(root, "Stage", {0, -40}, {1400, 700});
-  player->textPlayer = Typed(stage, "WinnersText", {0, 300}, {1200, 90});
-  player->text = player->textPlayer->textLabel;
+  platform::GameObject& stage = Child(root, "Stage", {0, 0}, {1600, 1200});
+  // The winners' roles behind them, the winners in a close row, the others at the far side.
   for (int i = 0; i < 4; ++i) {
-    const float x = -510.0f + 340.0f * static_cast<float>(i);
-    player->silhouetteWrappers.emplace_back(Figure(stage, ("Silhouette" + std::to_string(i)).c_str(), {x, 100}));
-    player->characterWrappers.emplace_back(Figure(stage, ("Character" + std::to_string(i)).c_str(), {x, -160}));
+    const float x = -5.4f + 3.6f * static_cast<float>(i);
+    player->silhouetteWrappers.emplace_back(
+        Figure(stage, ("Silhouette" + std::to_string(i)).c_str(), CinematicStage::StandingAt(x + 1.2f, -4.5f), kStandingFigure));
+  }
+  for (int i = 0; i < 4; ++i) {
+    const float x = -5.4f + 3.6f * static_cast<float>(i);
+    player->characterWrappers.emplace_back(
+        Figure(stage, ("Character" + std::to_string(i)).c_str(), CinematicStage::StandingAt(x, 0), kStandingFigure));
+  }
+  for (int i = 0; i < FactionWinsStandardCinematicPlayer::kLoserSlots; ++i) {
+    const float x = 11.5f + 2.2f * static_cast<float>(i % 3), z = -3.0f + 2.0f * static_cast<float>(i / 3);
+    player->loserWrappers.emplace_back(Figure(stage, ("Other" + std::to_string(i)).c_str(), CinematicStage::StandingAt(x, z), kStandingFigure));
+  }
+  platform::GameObject& banner = TemplateParts::Panel(stage, "WinnersBanner", {0, 440}, {1300, 150}, UiPalette::Panel);
+  player->banner = banner.GetComponent<platform::Image>();
+  player->textPlayer = Typed(banner, "WinnersText", {0, 0}, {1200, 90});
+  player->text = player->textPlayer->textLabel;
+}
+
+// The roster's row across the card's foot, under the lines and the trinket: a cell a seat, the
+// figure over the name and the role, a mark under a winner.
+constexpr Vector2 kRosterCell{84, 128};
+constexpr Vector2 kRosterFigure{64, 76};
+constexpr float kRosterText = 16;
+
+void BuildRoster(platform::GameObject& card, WrapUpRoster*& made) {
+  const float width = kRosterCell.x * static_cast<float>(WrapUpRoster::kSlots);
+  platform::GameObject& row = TemplateParts::Panel(card, "Roster", {0, -386}, {width + 10, kRosterCell.y}, UiPalette::Row);
+  made = row.AddComponent<WrapUpRoster>();
+  for (size_t i = 0; i < WrapUpRoster::kSlots; ++i) {
+    const float x = -width / 2 + kRosterCell.x * (static_cast<float>(i) + 0.5f);
+    platform::GameObject& cell = Child(row, ("Seat" + std::to_string(i)).c_str(), {x, 0}, kRosterCell);
+    WrapUpRoster::Slot slot;
+    slot.cell = &cell;
+    slot.figure = Figure(cell, "Figure", {0, 24}, kRosterFigure);
+    slot.name = Line(cell, "Name", {0, -26}, {kRosterCell.x - 4, 20}, kRosterText);
+    slot.role = Line(cell, "Role", {0, -45}, {kRosterCell.x - 4, 20}, kRosterText);
+    slot.winnerMark = Picture(cell, "Won", {0, -59}, {kRosterCell.x - 16, 4}, UiPalette::Accent);
+    made->slots.push_back(slot);
   }
 }
 
 // What both wrap-ups share: the backdrop, the title, the character, the headshot, the
-// multiplier and the Zire Points lines.
+// multiplier, the Zire Points lines and the roster.
 template <typename Player>
 Player& WrapUpCommon(platform::GameObject& root, CinematicType type) {
   FullScreenCanvas(root, kEndOfGameSortingOrder);
@@ -116,6 +160,9 @@ Player& WrapUpCommon(platform::GameObject& root, CinematicType type) {
   auto* player = root.AddComponent<Player>();
   player->cinematicType = type;
   platform::GameObject& card = TemplateParts::Panel(root, "WrapUpCard", {0, 0}, {1300, 900}, UiPalette::Panel);
+  WrapUpRoster* roster = nullptr;
+  BuildRoster(card, roster);
+  player->roster = roster;
   player->titleText = Typed(card, "Title", {0, 380}, {1000, 90});
   player->characterWrapper = Figure(card, "CharacterWrapper", {-480, 140});
   player->headshot = Picture(card, "Headshot", {-480, -110}, {120, 120}, UiPalette::Row);

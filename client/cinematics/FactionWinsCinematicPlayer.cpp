@@ -1,8 +1,10 @@
 #include "client/cinematics/FactionWinsCinematicPlayer.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "client/game/Gamewise.h"
 #include "client/shell/ClientRoleExtensions.h"
@@ -10,6 +12,7 @@
 #include "client/shell/audio/HomeAudioService.h"
 #include "client/shell/Service.h"
 #include "client/shell/TextKeys.h"
+#include "client/cinematics/CinematicCast.h"
 #include "client/cinematics/CinematicsTextKeys.h"
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/CharacterModel.h"
@@ -65,6 +68,30 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 
 float Delta() { return static_cast<float>(platform::Time::deltaTime()); }
 
+// The winners' colour, or none for a faction whose colour does not read.
+std::optional<platform::Color> ColorOf(FactionType faction) {
+  const platform::Color unparsed{-1, -1, -1, -1};
+  const platform::Color color = ExtensionMethods::ParseColor(ClientRoleExtensions::GetFactionColor(faction), unparsed);
+  if (color == unparsed) return std::nullopt;
+  return color;
+}
+
+// A banner's cloth: the colour's dark shade, so a line in the colour itself reads on it. The
+// cloth is plain: a frame's picture carries a colour of its own that the dye would tint.
+void Dye(const platform::Ref<platform::Image>& banner, platform::Color color, float shade) {
+  if (!banner) return;
+  banner->SetSprite(nullptr);
+  banner->SetType(platform::Image::Type::Simple);
+  banner->SetColor({color.r * shade, color.g * shade, color.b * shade, 1});
+}
+
+std::set<int32_t> WinnerSeats(const std::shared_ptr<const FactionWinsCinematicData>& data) {
+  std::set<int32_t> winners;
+  if (data)
+    for (const FactionWinsCinematicData::Entry& entry : data->entries) winners.insert(entry.position);
+  return winners;
+}
+
 }  // namespace
 
 FactionWinsCinematicPlayer::FactionWinsCinematicPlayer() { totalDuration = Tuning::VICTORY_CINEMATIC_TIME; }
@@ -81,9 +108,7 @@ void FactionWinsCinematicPlayer::Init(const std::shared_ptr<const ICinematicData
     platform::PlatformLog(platform::LogLevel::Error, "spawnedPlayers is null in GetCrowd()");
     return;
   }
-  std::set<int32_t> winners;
-  if (cinematicData)
-    for (const FactionWinsCinematicData::Entry& entry : cinematicData->entries) winners.insert(entry.position);
+  const std::set<int32_t> winners = WinnerSeats(cinematicData);
   winningCharacters.clear();
   for (HxmCharacter* character : cast->GetSpawnedCharacters()) {
     if (!character) continue;
@@ -92,12 +117,14 @@ void FactionWinsCinematicPlayer::Init(const std::shared_ptr<const ICinematicData
     else
       Tint(*character, {0, 0, 0, 0});
   }
-  const platform::Color unparsed{-1, -1, -1, -1};
-  const platform::Color color = ExtensionMethods::ParseColor(ClientRoleExtensions::GetFactionColor(faction), unparsed);
-  const bool parsed = !(color == unparsed);
-  if (parsed)
+  const std::optional<platform::Color> dye = ColorOf(faction);
+  const bool parsed = dye.has_value();
+  const platform::Color color = dye.value_or(platform::Color::White());
+  if (parsed) {
     for (const auto& image : {leftImage, rightImage, glow})
       if (image) image->SetColor(color);
+    Dye(banner, color, 0.3f);
+  }
   const bool town = faction == FactionType::ZERA;
   PlayMusic(town ? "Audio/Music/ZeraVictory.wav" : "Audio/Music/CovenVictory.wav");
   SetActive(evilProp, !town);
@@ -150,7 +177,9 @@ void FactionWinsStandardCinematicPlayer::Init(const std::shared_ptr<const ICinem
   else if (faction == FactionType::ZERA)
     PlayMusic("Audio/Music/ZeraVictory.wav");
   if (textPlayer && textPlayer->gameObject()->activeInHierarchy()) textPlayer->ShowText(WinnersText(faction));
+  if (const std::optional<platform::Color> color = ColorOf(faction)) Dye(banner, *color, 0.55f);
   SetUpWinners();
+  SetUpOthers();
 }
 
 void FactionWinsStandardCinematicPlayer::SetUpWinners() {
@@ -163,10 +192,34 @@ void FactionWinsStandardCinematicPlayer::SetUpWinners() {
     if (i < entries.size()) {
       if (silhouette) silhouette->SwapWithSilhouette(static_cast<int32_t>(entries[i].role), true);
       if (character) character->SwapWithCharacter(entries[i].skin, true);
+      // The winners cheer from the start of the scene.
+      if (silhouette) silhouette->Trigger("Victory");
+      if (character) character->Trigger("Victory");
       continue;
     }
     if (silhouette) silhouette->gameObject()->SetActive(false);
     if (character) character->gameObject()->SetActive(false);
+  }
+}
+
+void FactionWinsStandardCinematicPlayer::SetUpOthers() {
+  const std::set<int32_t> winners = WinnerSeats(cinematicData);
+  std::vector<int32_t> others;
+  for (HxmCharacter* character : SpawnedCharacters())
+    if (character && !winners.count(character->position())) others.push_back(character->position());
+  std::sort(others.begin(), others.end());
+  for (size_t i = 0; i < loserWrappers.size(); ++i) {
+    AnimationWrapper* wrapper = loserWrappers[i].Get();
+    if (!wrapper) continue;
+    if (i >= others.size()) {
+      wrapper->gameObject()->SetActive(false);
+      continue;
+    }
+    wrapper->SwapWithCharacter(CinematicCast::SkinOf(others[i]), true);
+    // A figure on the canvas is its picture: dimming the picture dims the figure.
+    std::vector<platform::Graphic*> graphics;
+    if (platform::GameObject* model = wrapper->model()) model->GetComponentsInChildren(graphics, true);
+    for (platform::Graphic* graphic : graphics) graphic->SetColor(kDimmed);
   }
 }
 

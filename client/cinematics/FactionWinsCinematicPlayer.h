@@ -1,9 +1,11 @@
 #pragma once
 // The victory scenes of a decided game. FactionWinsCinematicPlayer lines the winners' own
 // characters up in the town along a path, cheering, makes everyone else vanish and announces
-// the winners in their faction's colour. FactionWinsStandardCinematicPlayer plays an authored
-// scene whose placeholder figures become the winners' silhouettes and characters, its music and
-// sounds driven by the scene's numbered audio events. Both last their faction's time.
+// the winners in their faction's colour, on a banner of that colour. FactionWinsStandardCinematicPlayer
+// plays an authored scene whose placeholder figures become the winners' silhouettes and
+// characters, cheering ("Victory") under the banner of their colour while the other players
+// stand apart, dim; its music and sounds are driven by the scene's numbered audio events. Both
+// last their faction's time.
 
 #include <memory>
 #include <vector>
@@ -34,6 +36,8 @@ class FactionWinsCinematicPlayer final : public CinematicPlayer {
   platform::Ref<platform::Image> leftImage, rightImage, glow;
   platform::Ref<platform::GameObject> evilProp, goodProp;
   platform::Ref<platform::Animator> m_Animator;
+  // The banner's cloth, dyed a dark shade of the winners' colour under their coloured line.
+  platform::Ref<platform::Image> banner;
 
   bool isInWorld() const override { return true; }
   bool hidesGameUi() const override { return true; }
@@ -67,6 +71,11 @@ class FactionWinsStandardCinematicPlayer final : public CinematicPlayer {
     VAMP_MUSIC = 17,
   };
 
+  // How many of the other players the scene shows.
+  static constexpr int kLoserSlots = 6;
+  // The others' figures are drawn this much darker.
+  static constexpr platform::Color kDimmed{0.42f, 0.42f, 0.48f, 1};
+
   FactionWinsStandardCinematicPlayer();
 
   platform::Ref<CinematicTextPlayer> textPlayer;
@@ -76,6 +85,9 @@ class FactionWinsStandardCinematicPlayer final : public CinematicPlayer {
   std::shared_ptr<const FactionWinsCinematicData> cinematicData;
   std::vector<platform::Ref<AnimationWrapper>> silhouetteWrappers;
   std::vector<platform::Ref<AnimationWrapper>> characterWrappers;
+  // The players who did not win, in seat order; slots past them are hidden.
+  std::vector<platform::Ref<AnimationWrapper>> loserWrappers;
+  platform::Ref<platform::Image> banner;
 
   bool isInWorld() const override { return true; }
   bool hidesGameUi() const override { return true; }
@@ -84,5 +96,6 @@ class FactionWinsStandardCinematicPlayer final : public CinematicPlayer {
   void Update() override;
 
   void SetUpWinners();
+  void SetUpOthers();
   void HandleAudioAnimationEvent(FactionWinsAudioEvents eventType);
 };

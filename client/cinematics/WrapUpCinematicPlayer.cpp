@@ -128,6 +128,7 @@ bool ZeraPointsWrapUpPlayer::SetUpCommon(const std::vector<bool>& didWin) {
   progress = 0;
   totalDuration = Tuning::WRAPUP_TIME;
   callbackTimers.clear();
+  if (roster) roster->Show(Gamewise::GetGameResults());
   if (!CastWorld::Current()) {
     platform::PlatformLog(platform::LogLevel::Error, kNoSpawnedPlayers);
     return false;

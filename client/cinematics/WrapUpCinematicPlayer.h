@@ -3,7 +3,8 @@
 // the game line by line with their sources, rolled up from their base to the multiplied amount
 // when the account has a multiplier. The unranked wrap-up adds the first-win and elder notes
 // and the trinket's experience bar; the ranked one the result, the rating change, the rank (and
-// a rank-up or the end of the placements) and the season's counts. Both last WRAPUP_TIME.
+// a rank-up or the end of the placements) and the season's counts. Both show the roster of who
+// was what under it and last WRAPUP_TIME.
 
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "client/cinematics/AnimationWrapper.h"
 #include "client/cinematics/CinematicPlayer.h"
 #include "client/cinematics/CinematicTextPlayer.h"
+#include "client/cinematics/WrapUpRoster.h"
 #include "client/game/GameSimulation.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
@@ -45,6 +47,7 @@ class ZeraPointsWrapUpPlayer : public CinematicPlayer {
   platform::Ref<platform::TextLabel> multiplierText;
   platform::Ref<platform::Image> headshot;
   platform::Ref<AnimationWrapper> characterWrapper;
+  platform::Ref<WrapUpRoster> roster;
   std::vector<platform::Ref<platform::TextLabel>> tpItemsList;
   float progress = 0;
   bool shouldRollUpTP = false;

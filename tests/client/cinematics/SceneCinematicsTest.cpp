@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -13,12 +15,15 @@
 
 #include "client/cinematics/CinematicCast.h"
 #include "client/cinematics/CinematicSounds.h"
+#include "client/cinematics/CinematicStage.h"
 #include "client/cinematics/KillCinematicPlayers.h"
 #include "client/cinematics/TribunalCinematicPlayer.h"
 #include "client/cinematics/TrialCinematicPlayers.h"
 #include "client/cinematics/VisitCinematicPlayer.h"
 #include "client/ui/AnimatorControllerBuilder.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/text/RichTextParser.h"
 #include "foundation/text/Replace.h"
@@ -312,6 +317,118 @@ TEST_F(SceneCinematicsTest, TheOneProposedToSendsOneAnswerAndEveryoneElseSendsNo
       EXPECT_EQ(sent[0].status, ProposalStatus::Accepted);
     }
     EXPECT_NEAR(SecondsUntil([&] { return !Playing(); }), Tuning::PROPOSAL_TIME_TOTAL, 0.05);
+  }
+}
+
+// What a figure of a staged scene is told, and when: each trigger it gets and each change of
+// its walking flag, at the scene's time, through an animator that enters a state of the
+// trigger's name.
+struct FigureLog {
+  std::vector<std::pair<std::string, double>> triggers;
+  std::vector<std::pair<bool, double>> walking;
+  platform::Subscription entered;
+};
+
+void Record(AnimationWrapper& wrapper, FigureLog& log, const double& now) {
+  auto controller = std::make_shared<platform::AnimatorController>();
+  controller->name = "Recorder";
+  controller->states = {{"Idle"}};
+  controller->parameters.push_back({"isRunning", platform::AnimatorControllerParameterType::Bool, 0});
+  for (const char* trigger : {"Kill", "Dead", "Victory"}) {
+    controller->parameters.push_back({trigger, platform::AnimatorControllerParameterType::Trigger, 0});
+    controller->states.emplace_back(trigger);
+    const int to = static_cast<int>(controller->states.size()) - 1;
+    controller->transitions.push_back(
+        {platform::AnimatorTransition::AnyState, to, {{platform::AnimatorConditionMode::If, trigger, 0}}, true});
+  }
+  GameObject& holder = GameObject::Create("Recorder", *wrapper.transform());
+  auto* animator = holder.AddComponent<platform::Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  wrapper.animator = animator;
+  log.entered = animator->onStateEnter.Subscribe([&log, &now, animator](const std::string& state) {
+    if (state != "Idle") log.triggers.emplace_back(state, now);
+  });
+  // The walking flag has no state: it is read back after every frame.
+  log.walking.emplace_back(false, 0);
+}
+
+// The killer comes to the victim (when the scene has it walk), strikes ("Kill") and the victim
+// falls ("Dead") a moment later, each once, at the scene's own times and well inside its length.
+TEST_F(SceneCinematicsTest, AKillSceneStrikesWithTheKillerAndFellsTheVictimAtItsTimes) {
+  struct Case {
+    const char* name;
+    std::function<CinematicPlayer*()> start;
+    std::function<AnimationWrapper*(CinematicPlayer&)> killer, victim;
+    double kill, dead, length;
+    bool walksIn;
+  };
+  const Case cases[] = {
+      {"attack at the door",
+       [this] {
+         auto data = std::make_shared<AttackCinematicData>();
+         data->attackedPosition = 4;
+         data->attackerRole = Role::SERIALKILLER;
+         return Start<AttackCinematicPlayer>(data);
+       },
+       [](CinematicPlayer& p) { return dynamic_cast<AttackCinematicPlayer&>(p).silhouetteWrapper.Get(); },
+       [](CinematicPlayer& p) { return dynamic_cast<AttackCinematicPlayer&>(p).characterWrapper.Get(); }, 3.0, 3.4, Tuning::ATTACK_TIME, true},
+      {"the deputy's shot",
+       [this] {
+         auto data = std::make_shared<DeputyKillCinematicData>();
+         data->deputyPosition = 2;
+         data->otherPosition = 4;
+         return Start<DeputyKillCinematicPlayer>(data);
+       },
+       [](CinematicPlayer& p) { return dynamic_cast<DeputyKillCinematicPlayer&>(p).deputyPlayerCharacterWrapper.Get(); },
+       [](CinematicPlayer& p) { return dynamic_cast<DeputyKillCinematicPlayer&>(p).otherCharacterWrapper.Get(); }, 2.5, 2.7, Tuning::DEPUTY_KILL_TIME, false},
+  };
+  constexpr double kFrame = 1.0 / 60.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CinematicPlayer* player = c.start();
+    ASSERT_NE(player, nullptr);
+    AnimationWrapper* killer = c.killer(*player);
+    AnimationWrapper* victim = c.victim(*player);
+    ASSERT_TRUE(killer && victim);
+    double now = 0;
+    FigureLog killerLog, victimLog;
+    Record(*killer, killerLog, now);
+    Record(*victim, victimLog, now);
+    auto* killerFrame = dynamic_cast<platform::RectTransform*>(killer->transform());
+    ASSERT_NE(killerFrame, nullptr);
+    const auto* victimFrame = dynamic_cast<const platform::RectTransform*>(victim->transform());
+    ASSERT_NE(victimFrame, nullptr);
+    platform::Vector2 killerAtStrike{}, victimAtStrike{};
+    const platform::Ref<CinematicPlayer> alive(player);
+    while (alive && now < 20) {
+      env.engine.StepFrames(1);
+      now += kFrame;
+      if (!alive) break;
+      const bool running = killer->animator->GetBool("isRunning");
+      if (running != killerLog.walking.back().first) killerLog.walking.emplace_back(running, now);
+      if (killerLog.triggers.size() == 1 && killerAtStrike == platform::Vector2{}) {
+        killerAtStrike = killerFrame->anchoredPosition();
+        victimAtStrike = victimFrame->anchoredPosition();
+      }
+    }
+    ASSERT_EQ(killerLog.triggers.size(), 1u) << "the killer strikes once";
+    ASSERT_EQ(victimLog.triggers.size(), 1u) << "the victim falls once";
+    EXPECT_EQ(killerLog.triggers[0].first, "Kill");
+    EXPECT_EQ(victimLog.triggers[0].first, "Dead");
+    EXPECT_NEAR(killerLog.triggers[0].second, c.kill, 2 * kFrame);
+    EXPECT_NEAR(victimLog.triggers[0].second, c.dead, 2 * kFrame);
+    EXPECT_LT(victimLog.triggers[0].second, c.length - 1) << "well inside the scene";
+    if (c.walksIn) {
+      // It walked, stopped before it struck, and struck standing beside the victim.
+      ASSERT_EQ(killerLog.walking.size(), 3u);
+      EXPECT_TRUE(killerLog.walking[1].first);
+      EXPECT_FALSE(killerLog.walking[2].first);
+      EXPECT_LT(killerLog.walking[2].second, killerLog.triggers[0].second);
+      EXPECT_LT(std::abs(killerAtStrike.x - victimAtStrike.x), 260.0f) << "beside the victim";
+      EXPECT_GT(std::abs(killerAtStrike.x - victimAtStrike.x), 100.0f) << "not inside the victim";
+    } else {
+      EXPECT_EQ(killerLog.walking.size(), 1u) << "it shoots from where it stands";
+    }
   }
 }
 

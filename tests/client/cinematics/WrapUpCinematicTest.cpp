@@ -2,7 +2,9 @@
 
 #include "client/cinematics/CinematicsInstall.h"
 #include "client/cinematics/WrapUpCinematicPlayer.h"
+#include "client/game/GameModelWrites.h"
 #include "client/game/GameServices.h"
+#include "client/shell/ClientRoleExtensions.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
@@ -10,6 +12,7 @@
 #include "client/shell/catalogs/HomeRankedService.h"
 #include "foundation/text/Replace.h"
 #include "platform/core/Templates.h"
+#include "rules/observations/PlayerObservations.h"
 #include "tests/client/cinematics/CinematicsFixture.h"
 #include "tests/client/world/WorldFixture.h"
 
@@ -204,6 +207,54 @@ TEST_F(WrapUpCinematicTest, TheRankedLinesShowAndRollUpAsTheUnrankedOnes) {
   town.env.engine.RunFor(2.2);
   EXPECT_EQ(Lines(*player), (std::vector<std::string>{Line(40, CurrencySource::WIN_GAME), Line(20, CurrencySource::NEW_USER_EXPERIENCE)}))
       << "the new-player line keeps its amount and the unranked key";
+}
+
+// The roster lists the game's players in seat order, each with the role the results give and a
+// mark under the winners; a seat no game has is left out with a log line, and the cells past
+// the players stay hidden.
+TEST_F(WrapUpCinematicTest, TheRosterShowsWhoWasWhatInSeatOrderAndLeavesOutASeatNoGameHas) {
+  auto results = std::make_shared<GameResults>();
+  results->winningFaction = FactionType::ZERA;
+  results->entries = {{2, Role::SHERIFF, FactionType::ZERA, true, GameResults::PlayerType::NONE, true},
+                      {99, Role::SHERIFF, FactionType::ZERA, true, GameResults::PlayerType::NONE, true},
+                      {0, Role::COVENLEADER, FactionType::COVEN, false, GameResults::PlayerType::NONE, false}};
+  GameModelWrites::Of(sim().gameResults).ForceSet(results);
+  // The names the roster shows are the followed game's; one of them is markup, drawn as typed.
+  for (const auto& [seat, name] : {std::pair<int32_t, const char*>{0, "P0"}, {2, "<b>P2</b>"}}) {
+    auto player = std::make_shared<DiscussionPlayerObservation>();
+    player->observationStatus = ObservationStatus::UPDATED;
+    player->Data->position = seat;
+    player->Data->valid = true;
+    player->Data->gameName = name;
+    sim().observations->HandleObservation(player);
+  }
+  auto* player = Start<WrapupCinematicPlayer>("Cinematics/WrapUpCinematic", Won(true));
+  ASSERT_NE(player, nullptr);
+  WrapUpRoster* roster = player->roster.Get();
+  ASSERT_NE(roster, nullptr);
+  ASSERT_EQ(roster->slots.size(), WrapUpRoster::kSlots);
+  EXPECT_EQ(roster->shown(), 2u);
+  struct Row {
+    const char* name;
+    Role role;
+    FactionType faction;
+    bool won;
+  };
+  const Row rows[] = {{"P0", Role::COVENLEADER, FactionType::COVEN, false},
+                      {"&lt;b&gt;P2&lt;/b&gt;", Role::SHERIFF, FactionType::ZERA, true}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const WrapUpRoster::Slot& slot = roster->slots[i];
+    EXPECT_TRUE(slot.cell->activeSelf());
+    EXPECT_EQ(slot.name->text(), rows[i].name);
+    EXPECT_EQ(slot.role->text(), ClientRoleExtensions::ToColorizedDisplayString(rows[i].role, rows[i].faction));
+    EXPECT_EQ(slot.winnerMark->gameObject()->activeSelf(), rows[i].won);
+  }
+  for (size_t i = 2; i < roster->slots.size(); ++i) EXPECT_FALSE(roster->slots[i].cell->activeSelf()) << i;
+  size_t warned = 0;
+  for (const auto& line : town.logs.lines)
+    if (line.text == "WrapUpRoster: results name seat 99, which no game has; left out") ++warned;
+  EXPECT_EQ(warned, 1u);
 }
 
 }  // namespace
