@@ -34,9 +34,20 @@ class LobbyClient {
  public:
   static constexpr int kPlayers = 15;
 
+  // The scripted game of a lobby that does not end, whose town has its props.
+  static testserver::ScriptedGameOptions EndlessLobby() {
+    testserver::ScriptedGameOptions options;
+    options.bots = kPlayers - 1;
+    options.seed = 5;
+    options.SetAllPhaseSeconds(1e6);
+    options.lobbySeconds = 1e6;
+    options.townProps = true;  // the lobby's lamp, sign, bed, totem and teleporters, as scripts/play has them
+    return options;
+  }
+
   // Starts both servers and the client and plays frames until the lobby holds every player's
-  // figure; `error` says what failed otherwise.
-  bool Start(std::string& error) {
+  // figure; `error` says what failed otherwise. The game server plays `options`.
+  bool Start(std::string& error, const testserver::ScriptedGameOptions& options = EndlessLobby()) {
     folder_ = std::filesystem::temp_directory_path() / ("zire-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     game_ = std::make_unique<testserver::GameTestServer>(log_);
@@ -45,12 +56,6 @@ class LobbyClient {
     homeOptions.gameServerPort = game_->Port();
     home_ = std::make_unique<testserver::HomeTestServer>(log_, homeOptions);
     if (!home_->Start()) return (error = "the home server does not start"), false;
-    testserver::ScriptedGameOptions options;
-    options.bots = kPlayers - 1;
-    options.seed = 5;
-    options.SetAllPhaseSeconds(1e6);
-    options.lobbySeconds = 1e6;
-    options.townProps = true;  // the lobby's lamp, sign, bed, totem and teleporters, as scripts/play has them
     scripted_ = std::make_unique<testserver::ScriptedGame>(*game_, log_, clock_, options);
 
     const auto config = folder_ / "client.cfg";
@@ -97,6 +102,7 @@ class LobbyClient {
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
   }
 
+  const testserver::ScriptedGame& Scripted() const { return *scripted_; }
   // The client's frame: its engine's step (network, scripts, the town, the HUD's components).
   void Frame() { app_->RunFrame(); }
   // The servers' turn: what another process does while the client draws.
