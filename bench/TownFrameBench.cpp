@@ -55,7 +55,7 @@ void BM_TownLobbyFrame(benchmark::State& state) {
   }
   size_t runs = 0;
   for (const auto& list : lists) {
-    platform::render::BuildWorldBatches(list, batches);
+    platform::render::BuildWorldBatches(list, batches, true, true);  // merged and regrouped, as GlRenderer batches
     runs += batches.runs.size();
   }
   const platform::render::FrameStats& stats = renderer.LastFrameStats();

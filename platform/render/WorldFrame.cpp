@@ -275,9 +275,10 @@ bool OutOfView(const WorldDrawList& list, const Matrix4x4& viewProjection, const
 
 }  // namespace
 
-void BuildWorldBatches(const WorldDrawList& list, WorldBatchList& out, bool merge) {
+void BuildWorldBatches(const WorldDrawList& list, WorldBatchList& out, bool merge, bool regroup) {
   out.runs.clear();
   out.items.clear();
+  out.stretch.clear();
   const Matrix4x4 viewProjection = list.projection * list.view;
   const auto drawable = [&](const WorldItem& item) {
     if (item.kind == WorldItem::Kind::Mesh) {
@@ -291,17 +292,41 @@ void BuildWorldBatches(const WorldDrawList& list, WorldBatchList& out, bool merg
     if (a.kind != b.kind || a.texture != b.texture) return false;
     return a.kind == WorldItem::Kind::Quads || (a.mesh == b.mesh && a.subMesh == b.subMesh);
   };
+  // What draws the same wherever it falls in the order among its kind.
+  const auto solid = [](const WorldItem& item) {
+    return item.kind == WorldItem::Kind::Mesh && item.blend == BlendMode::Opaque && !item.texture && item.color.a >= 1;
+  };
   for (const bool transparent : {false, true}) {
     const size_t start = out.runs.size();
-    for (const WorldItem& item : transparent ? list.transparent : list.opaque) {
-      if (!drawable(item)) continue;
+    const auto add = [&](const WorldItem& item) {
       if (merge && out.runs.size() > start && shares(*out.items.back(), item)) {
         ++out.runs.back().count;
       } else {
         out.runs.push_back({item.kind, transparent, static_cast<uint32_t>(out.items.size()), 1});
       }
       out.items.push_back(&item);
+    };
+    // The stretch of solid items so far, each group in the order its first item came.
+    const auto flush = [&] {
+      for (size_t a = 0; a < out.stretch.size(); ++a) {
+        const WorldItem* head = out.stretch[a];
+        if (!head) continue;
+        add(*head);
+        for (size_t b = a + 1; b < out.stretch.size(); ++b)
+          if (out.stretch[b] && shares(*head, *out.stretch[b])) add(*out.stretch[b]), out.stretch[b] = nullptr;
+      }
+      out.stretch.clear();
+    };
+    for (const WorldItem& item : transparent ? list.transparent : list.opaque) {
+      if (!drawable(item)) continue;
+      if (merge && regroup && !transparent && solid(item)) {
+        out.stretch.push_back(&item);
+        continue;
+      }
+      flush();
+      add(item);
     }
+    flush();
   }
 }
 

@@ -86,6 +86,12 @@ struct WorldDrawList {
 // list's vertices) are left out, and so are those wholly outside the camera's view (their
 // bounds past one side of its clip volume), which would cost the driver their vertices for no
 // pixel.
+//
+// With `regroup`, solid opaque meshes (no texture, full alpha, not cut out) may also merge when
+// they are not neighbours: among a stretch of such items with nothing else between them, the
+// draw order cannot change a pixel, since each writes its own colour wherever it is nearest
+// (ties in depth aside), so the stretch draws grouped by sub-mesh, each group where its first
+// item stood.
 struct WorldBatchList {
   struct Run {
     WorldItem::Kind kind = WorldItem::Kind::Mesh;
@@ -94,11 +100,12 @@ struct WorldBatchList {
   };
   std::vector<Run> runs;
   std::vector<const WorldItem*> items;
+  std::vector<const WorldItem*> stretch;  // scratch for the regrouping
 };
 
 // Fills `out` for `list`; `out` keeps its storage, so a steady frame allocates nothing. Without
 // `merge` every drawable item is a run of its own (what the batches are compared with).
-void BuildWorldBatches(const WorldDrawList& list, WorldBatchList& out, bool merge = true);
+void BuildWorldBatches(const WorldDrawList& list, WorldBatchList& out, bool merge = true, bool regroup = false);
 
 class WorldFrame {
  public:

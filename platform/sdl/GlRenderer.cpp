@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 
 #include "platform/content/ContentSystem.h"
@@ -26,26 +27,42 @@ layout(location = 3) in float aMode;
 out vec2 vUv;
 out vec4 vColor;
 flat out int vMode;
+flat out int vSlot;
 void main() {
   vUv = aUv;
   // Straight alpha in, premultiplied out: the blend adds what the quad covers.
   vColor = vec4(aColor.rgb * aColor.a, aColor.a);
-  vMode = int(aMode + 0.5);
+  // How to sample in the low two bits, which of the batch's textures above them.
+  int mode = int(aMode + 0.5);
+  vMode = mode & 3;
+  vSlot = mode >> 2;
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 const char* const kFragmentShader = R"(#version 330 core
-uniform sampler2D uTexture;
+uniform sampler2D uTexture[UI_TEXTURE_SLOTS];
 in vec2 vUv;
 in vec4 vColor;
 flat in int vMode;
+flat in int vSlot;
 out vec4 fragColor;
+// GLSL 3.30 indexes an array of samplers only with constants.
+vec4 Sample() {
+#if UI_TEXTURE_SLOTS > 1
+  if (vSlot == 1) return texture(uTexture[1], vUv);
+#endif
+#if UI_TEXTURE_SLOTS > 2
+  if (vSlot == 2) return texture(uTexture[2], vUv);
+  if (vSlot == 3) return texture(uTexture[3], vUv);
+#endif
+  return texture(uTexture[0], vUv);
+}
 void main() {
   if (vMode == 1) {
-    fragColor = vColor * texture(uTexture, vUv);
+    fragColor = vColor * Sample();
   } else if (vMode == 2) {
-    fragColor = vColor * texture(uTexture, vUv).r;
+    fragColor = vColor * Sample().r;
   } else if (vMode == 3) {
     // A picture that failed to load: magenta whatever the tint, faded only by its alpha.
     fragColor = vec4(1.0, 0.0, 1.0, 1.0) * vColor.a;
@@ -325,13 +342,6 @@ GlRenderer::GlRenderer(content::ContentSystem* content) : content_(content) {
                    {2, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, u)},
                    {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(GpuVertex, rgba)},
                    {1, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, mode)}});
-  MakeVertexArray(quadVao_, quadVbo_, quadIbo_, sizeof(WorldVertexGpu),
-                  {{3, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, x)},
-                   {2, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, u)},
-                   {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(WorldVertexGpu, rgba)},
-                   {4, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, tint)},
-                   {1, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, cutoff)}});
-  glGenBuffers(1, &instanceVbo_);
 
   // What solid quads sample (the shader ignores it, but a texture must be bound).
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -358,10 +368,12 @@ GlRenderer::~GlRenderer() {
     if (entry.name != white_ && entry.name != placeholder_ && !entry.borrowed) glDeleteTextures(1, &entry.name);
   for (auto& [id, mesh] : meshes_) ReleaseMesh(mesh);
   for (auto& [id, target] : targets_) ReleaseTarget(target);
-  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
-  if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
-  if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
-  if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+  for (WorldStream& w : worldStreams_) {
+    glDeleteBuffers(1, &w.instanceVbo);
+    glDeleteBuffers(1, &w.ibo);
+    glDeleteBuffers(1, &w.vbo);
+    glDeleteVertexArrays(1, &w.vao);
+  }
   if (meshProgram_.name) glDeleteProgram(meshProgram_.name);
   if (quadProgram_.name) glDeleteProgram(quadProgram_.name);
   if (white_) glDeleteTextures(1, &white_);
@@ -373,12 +385,16 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::BuildProgram() {
-  const uint32_t program = Link(kVertexShader, kFragmentShader, "UI");
+  std::string fragment = kFragmentShader;
+  fragment.insert(fragment.find('\n') + 1, "#define UI_TEXTURE_SLOTS " + std::to_string(kUiTextureSlots) + "\n");
+  const uint32_t program = Link(kVertexShader, fragment.c_str(), "UI");
   if (!program) return false;
   program_ = program;
   screenUniform_ = glGetUniformLocation(program_, "uScreen");
   glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+  GLint units[kUiTextureSlots];
+  for (uint32_t u = 0; u < kUiTextureSlots; ++u) units[u] = static_cast<GLint>(u);
+  glUniform1iv(glGetUniformLocation(program_, "uTexture"), static_cast<GLsizei>(kUiTextureSlots), units);
   glUseProgram(0);
   return BuildWorldPrograms();
 }
@@ -418,6 +434,7 @@ bool GlRenderer::BeginFrame(int32_t width, int32_t height, Color clear) {
   if (!inFrame_) return false;
   width_ = width, height_ = height;
   ++frame_;
+  worldList_ = 0;
   render::ImmediateGui::SetDisplaySize(static_cast<float>(width), static_cast<float>(height));
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
@@ -430,17 +447,22 @@ bool GlRenderer::BeginFrame(int32_t width, int32_t height, Color clear) {
 
 void GlRenderer::DrawUi(const DrawList& list) {
   if (!inFrame_ || list.size() == 0) return;
-  render::BuildUiBatches(list, uiBatches_, batching_);
+  // The clips are in the list's screen pixels; scaled if the drawable has another size.
+  const float sx = list.screenWidth() > 0 ? static_cast<float>(width_) / static_cast<float>(list.screenWidth()) : 1.0f;
+  const float sy = list.screenHeight() > 0 ? static_cast<float>(height_) / static_cast<float>(list.screenHeight()) : 1.0f;
+  render::UiBatchOptions options;
+  options.merge = batching_;
+  options.textureSlots = batching_ ? kUiTextureSlots : 1;
+  // Whether a clip cuts a quad is told in the scissor's pixels, which are the list's only at scale 1.
+  options.liftClips = batching_ && sx == 1.0f && sy == 1.0f;
+  render::BuildUiBatches(list, uiBatches_, options);
   if (uiBatches_.runs.empty()) return;
 
   // Every texture first: an upload must not fall between the vertex fill and the draws.
+  glActiveTexture(GL_TEXTURE0);
   uiPlans_.clear();
-  for (const render::UiBatchList::Run& b : uiBatches_.runs) {
-    if (!b.texture) {
-      uiPlans_.push_back({white_, 0.0f});
-      continue;
-    }
-    const CachedTexture& t = Texture(*b.texture);
+  for (const UiTexture* texture : uiBatches_.textures) {
+    const CachedTexture& t = Texture(*texture);
     uiPlans_.push_back({t.name, t.placeholder ? 3.0f : t.failed ? 1.0f : t.alphaOnly ? 2.0f : 1.0f});
   }
 
@@ -451,31 +473,39 @@ void GlRenderer::DrawUi(const DrawList& list) {
   CoverQuads(indexQuads_, quadCount);
 
   glUseProgram(program_);
-  glUniform2f(screenUniform_, static_cast<float>(width_), static_cast<float>(height_));
+  if (uiScreen_[0] != width_ || uiScreen_[1] != height_) {
+    glUniform2f(screenUniform_, static_cast<float>(width_), static_cast<float>(height_));
+    uiScreen_[0] = width_, uiScreen_[1] = height_;
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  glActiveTexture(GL_TEXTURE0);
 
-  // The clips are in the list's screen pixels; scaled if the drawable has another size.
-  const float sx = list.screenWidth() > 0 ? static_cast<float>(width_) / static_cast<float>(list.screenWidth()) : 1.0f;
-  const float sy = list.screenHeight() > 0 ? static_cast<float>(height_) / static_cast<float>(list.screenHeight()) : 1.0f;
-  uint32_t boundTexture = 0;
-  for (size_t i = 0; i < uiBatches_.runs.size(); ++i) {
-    const render::UiBatchList::Run& b = uiBatches_.runs[i];
+  uint32_t bound[kUiTextureSlots] = {};
+  GLint scissor[4] = {-1, -1, -1, -1};
+  for (const render::UiBatchList::Run& b : uiBatches_.runs) {
     const auto x0 = static_cast<GLint>(std::lround(b.clip.xMin() * sx));
     const auto y0 = static_cast<GLint>(std::lround(b.clip.yMin() * sy));
     const auto x1 = static_cast<GLint>(std::lround(b.clip.xMax() * sx));
     const auto y1 = static_cast<GLint>(std::lround(b.clip.yMax() * sy));
-    glScissor(x0, y0, x1 - x0, y1 - y0);
-    if (uiPlans_[i].texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = uiPlans_[i].texture);
+    if (scissor[0] != x0 || scissor[1] != y0 || scissor[2] != x1 || scissor[3] != y1) {
+      glScissor(x0, y0, x1 - x0, y1 - y0);
+      scissor[0] = x0, scissor[1] = y0, scissor[2] = x1, scissor[3] = y1;
+    }
+    for (uint32_t s = 0; s < b.textureCount; ++s) {
+      const uint32_t name = uiPlans_[b.firstTexture + s].texture;
+      if (bound[s] == name) continue;
+      glActiveTexture(GL_TEXTURE0 + s);
+      glBindTexture(GL_TEXTURE_2D, bound[s] = name);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(b.first) * 6 * sizeof(uint32_t)));
     ++current_.drawCalls;
   }
   current_.quads += static_cast<int32_t>(quadCount);
+  glActiveTexture(GL_TEXTURE0);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glUseProgram(0);
@@ -488,11 +518,11 @@ void GlRenderer::StreamUi(const DrawList& list) {
   const bool whole = count != vertices_.size();
   vertices_.resize(count);
   size_t low = count, high = 0, k = 0;
-  for (size_t i = 0; i < uiBatches_.runs.size(); ++i) {
-    const render::UiBatchList::Run& b = uiBatches_.runs[i];
-    for (uint32_t n = 0; n < b.count; ++n) {
-      const DrawQuad& q = quads[uiBatches_.quads[b.first + n]];
-      const float mode = q.texture ? uiPlans_[i].mode : 0.0f;
+  for (const render::UiBatchList::Run& b : uiBatches_.runs) {
+    for (uint32_t n = b.first; n < b.first + b.count; ++n) {
+      const DrawQuad& q = quads[uiBatches_.quads[n]];
+      const uint32_t slot = uiBatches_.slots[n];
+      const float mode = q.texture ? uiPlans_[b.firstTexture + slot].mode + 4.0f * static_cast<float>(slot) : 0.0f;
       for (const UiVertex& v : q.vertices) {
         GpuVertex& g = vertices_[k];
         if (whole || g.x != v.x || g.y != v.y || g.u != v.u || g.v != v.v || g.rgba != v.rgba || g.mode != mode) {
@@ -649,6 +679,7 @@ void GlRenderer::UploadMemory(CachedTexture& entry, const UiTexture& texture) {
   entry.failed = false;
   entry.alphaOnly = alpha;
   glBindTexture(GL_TEXTURE_2D, entry.name);
+  boundWorldTexture_ = 0;
   SetSampling(alpha);
   if (alpha) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -696,6 +727,7 @@ bool GlRenderer::UploadFile(CachedTexture& entry, const UiTexture& texture) {
 
   glGenTextures(1, &entry.name);
   glBindTexture(GL_TEXTURE_2D, entry.name);
+  boundWorldTexture_ = 0;
   SetSampling(false);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   entry.alphaOnly = false;
@@ -797,6 +829,7 @@ GlRenderer::RenderTarget* GlRenderer::Target(const UiTexture& texture) {
   t.width = texture.width(), t.height = texture.height();
   glGenTextures(1, &t.color);
   glBindTexture(GL_TEXTURE_2D, t.color);
+  boundWorldTexture_ = 0;
   SetSampling(false);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glGenRenderbuffers(1, &t.depth);
@@ -864,8 +897,9 @@ void GlRenderer::DrawWorld(const render::WorldDrawList& list) {
     }
     if (clear) glClear(clear);
 
-    render::BuildWorldBatches(list, worldBatches_, batching_);
+    render::BuildWorldBatches(list, worldBatches_, batching_, batching_);
     StreamWorld(list);
+    activeProgram_ = 0, boundWorldTexture_ = 0;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -895,93 +929,164 @@ void GlRenderer::DrawWorld(const render::WorldDrawList& list) {
   glViewport(0, 0, width_, height_);
 }
 
+namespace {
+
+// Writes `value` over `kept[k]`, widening the span [low, high) of what changed when it differs.
+template <typename T>
+void Keep(std::vector<T>& kept, size_t k, const T& value, bool whole, size_t& low, size_t& high) {
+  if (!whole && std::memcmp(&kept[k], &value, sizeof(T)) == 0) return;
+  kept[k] = value;
+  low = std::min(low, k), high = k + 1;
+}
+
+// Uploads kept[low, high) to the bound array buffer, all of it into new storage when it outgrew
+// `capacity`.
+template <typename T>
+bool Upload(const std::vector<T>& kept, size_t low, size_t high, size_t& capacity) {
+  if (low >= high) return false;
+  if (kept.size() > capacity) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kept.size() * sizeof(T)), kept.data(), GL_DYNAMIC_DRAW);
+    capacity = kept.size();
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(low * sizeof(T)), static_cast<GLsizeiptr>((high - low) * sizeof(T)),
+                    kept.data() + low);
+  }
+  return true;
+}
+
+}  // namespace
+
 void GlRenderer::StreamWorld(const render::WorldDrawList& list) {
+  if (worldList_ == worldStreams_.size()) {
+    WorldStream& w = worldStreams_.emplace_back();
+    MakeVertexArray(w.vao, w.vbo, w.ibo, sizeof(WorldVertexGpu),
+                    {{3, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, x)},
+                     {2, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, u)},
+                     {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(WorldVertexGpu, rgba)},
+                     {4, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, tint)},
+                     {1, GL_FLOAT, GL_FALSE, offsetof(WorldVertexGpu, cutoff)}});
+    glGenBuffers(1, &w.instanceVbo);
+  }
+  WorldStream& w = *(stream_ = &worldStreams_[worldList_++]);
   // The quads in the runs' order, each vertex with its item's tint and cut-off; the meshes'
-  // instances likewise.
-  worldVertices_.clear();
-  instances_.clear();
+  // instances likewise. Counted first, so the kept copies are written in place.
+  size_t quads = 0, instances = 0;
   runStarts_.clear();
   for (const render::WorldBatchList::Run& run : worldBatches_.runs) {
-    runStarts_.emplace_back(static_cast<uint32_t>(worldVertices_.size() / 4), static_cast<uint32_t>(instances_.size()));
+    runStarts_.emplace_back(static_cast<uint32_t>(quads), static_cast<uint32_t>(instances));
+    if (run.kind == render::WorldItem::Kind::Mesh) {
+      instances += run.count;
+      continue;
+    }
+    for (uint32_t i = run.first; i < run.first + run.count; ++i) quads += worldBatches_.items[i]->quadCount;
+  }
+  const bool wholeVertices = w.vertices.size() != quads * 4, wholeInstances = w.instances.size() != instances;
+  w.vertices.resize(quads * 4);
+  w.instances.resize(instances);
+  size_t vLow = w.vertices.size(), vHigh = 0, iLow = instances, iHigh = 0, v = 0, k = 0;
+  for (const render::WorldBatchList::Run& run : worldBatches_.runs) {
     for (uint32_t i = run.first; i < run.first + run.count; ++i) {
       const render::WorldItem& item = *worldBatches_.items[i];
       const float cutoff = item.blend == render::BlendMode::Cutout ? std::max(item.alphaCutoff, 1.0f / 255) : 0.0f;
       const Color& c = item.color;
       if (run.kind == render::WorldItem::Kind::Quads) {
         const size_t from = static_cast<size_t>(item.firstQuad) * 4, to = from + static_cast<size_t>(item.quadCount) * 4;
-        for (size_t v = from; v < to; ++v) {
-          const render::WorldVertex& w = list.quadVertices[v];
-          worldVertices_.push_back({w.position.x, w.position.y, w.position.z, w.u, w.v, w.rgba, {c.r, c.g, c.b, c.a}, cutoff});
+        for (size_t q = from; q < to; ++q, ++v) {
+          const render::WorldVertex& p = list.quadVertices[q];
+          Keep(w.vertices, v, WorldVertexGpu{p.position.x, p.position.y, p.position.z, p.u, p.v, p.rgba, {c.r, c.g, c.b, c.a}, cutoff},
+               wholeVertices, vLow, vHigh);
         }
         continue;
       }
-      MeshInstanceGpu& g = instances_.emplace_back();
+      MeshInstanceGpu g;
       std::copy(std::begin(item.model.m), std::end(item.model.m), g.model);
-      // Normals go through the inverse transpose, so a squashed box keeps its faces' normals.
-      const Matrix4x4 n = item.model.Inverse().Transpose();
-      const float normal[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
-      std::copy(std::begin(normal), std::end(normal), g.normal);
+      const MeshInstanceGpu& had = w.instances[k];
+      if (!wholeInstances && std::memcmp(had.model, g.model, sizeof g.model) == 0) {
+        std::copy(std::begin(had.normal), std::end(had.normal), g.normal);
+      } else {
+        // Normals go through the inverse transpose, so a squashed box keeps its faces' normals.
+        const Matrix4x4 n = item.model.Inverse().Transpose();
+        const float normal[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
+        std::copy(std::begin(normal), std::end(normal), g.normal);
+      }
       g.color[0] = c.r, g.color[1] = c.g, g.color[2] = c.b, g.color[3] = c.a;
       g.cutoff = cutoff;
       g.lit = item.lit ? 1 : 0;
       g.lightBits = static_cast<int32_t>(item.lightBits);
+      Keep(w.instances, k++, g, wholeInstances, iLow, iHigh);
     }
   }
-  // Orphaned each list: last list's storage may still be drawing.
-  if (!worldVertices_.empty()) {
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldVertices_.size() * sizeof(WorldVertexGpu)),
-                 worldVertices_.data(), GL_STREAM_DRAW);
-    CoverQuads(quadIndexQuads_, worldVertices_.size() / 4);
+  if (quads > 0) {
+    glBindVertexArray(w.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, w.vbo);
+    if (Upload(w.vertices, vLow, vHigh, w.vertexCapacity)) ++current_.vertexUploads;
+    CoverQuads(w.indexQuads, quads);
     glBindVertexArray(0);
-    ++current_.vertexUploads;
   }
-  if (!instances_.empty()) {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstanceGpu)), instances_.data(),
-                 GL_STREAM_DRAW);
-    ++current_.vertexUploads;
+  if (instances > 0) {
+    glBindBuffer(GL_ARRAY_BUFFER, w.instanceVbo);
+    if (Upload(w.instances, iLow, iHigh, w.instanceCapacity)) ++current_.vertexUploads;
   }
 }
 
 void GlRenderer::SetWorldUniforms(const render::WorldDrawList& list, const Matrix4x4& viewProjection) {
-  glUseProgram(quadProgram_.name);
-  glUniformMatrix4fv(quadProgram_.viewProjection, 1, GL_FALSE, viewProjection.m);
-  glUseProgram(meshProgram_.name);
-  glUniformMatrix4fv(meshProgram_.viewProjection, 1, GL_FALSE, viewProjection.m);
-  float vectors[4 * render::WorldDrawList::kMaxLights] = {}, colors[3 * render::WorldDrawList::kMaxLights] = {},
-        ranges[render::WorldDrawList::kMaxLights] = {};
+  const auto setMatrix = [&](Program& p) {
+    if (p.set && std::equal(std::begin(viewProjection.m), std::end(viewProjection.m), p.viewProjectionValue)) return;
+    if (activeProgram_ != p.name) glUseProgram(activeProgram_ = p.name);
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);
+    std::copy(std::begin(viewProjection.m), std::end(viewProjection.m), p.viewProjectionValue);
+  };
+  setMatrix(quadProgram_);
+  setMatrix(meshProgram_);
+  Program::Lights lights;
   const size_t count = std::min(list.lights.size(), render::WorldDrawList::kMaxLights);
   for (size_t i = 0; i < count; ++i) {
     const render::WorldLight& l = list.lights[i];
     const bool point = l.type == render::LightType::Point;
     const Vector3 v = point ? l.position : l.direction;
-    vectors[i * 4] = v.x, vectors[i * 4 + 1] = v.y, vectors[i * 4 + 2] = v.z, vectors[i * 4 + 3] = point ? 1.0f : 0.0f;
-    colors[i * 3] = l.color.r * l.intensity, colors[i * 3 + 1] = l.color.g * l.intensity, colors[i * 3 + 2] = l.color.b * l.intensity;
-    ranges[i] = l.range;
+    float* vector = lights.vectors + i * 4;
+    vector[0] = v.x, vector[1] = v.y, vector[2] = v.z, vector[3] = point ? 1.0f : 0.0f;
+    float* color = lights.colors + i * 3;
+    color[0] = l.color.r * l.intensity, color[1] = l.color.g * l.intensity, color[2] = l.color.b * l.intensity;
+    lights.ranges[i] = l.range;
   }
-  glUniform3f(meshProgram_.ambient, list.ambient.r, list.ambient.g, list.ambient.b);
-  glUniform1i(meshProgram_.lightCount, static_cast<GLint>(count));
-  glUniform4fv(meshProgram_.lightVector, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), vectors);
-  glUniform3fv(meshProgram_.lightColor, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), colors);
-  glUniform1fv(meshProgram_.lightRange, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), ranges);
-  activeProgram_ = meshProgram_.name;
+  lights.ambient[0] = list.ambient.r, lights.ambient[1] = list.ambient.g, lights.ambient[2] = list.ambient.b;
+  lights.count = static_cast<int32_t>(count);
+  Program& m = meshProgram_;
+  const auto same = [](const auto& a, const auto& b) { return std::equal(std::begin(a), std::end(a), std::begin(b)); };
+  const Program::Lights& had = m.lights;
+  if (!m.set || had.count != lights.count || !same(had.ambient, lights.ambient) || !same(had.vectors, lights.vectors) ||
+      !same(had.colors, lights.colors) || !same(had.ranges, lights.ranges)) {
+    if (activeProgram_ != m.name) glUseProgram(activeProgram_ = m.name);
+    glUniform3fv(m.ambient, 1, lights.ambient);
+    glUniform1i(m.lightCount, lights.count);
+    glUniform4fv(m.lightVector, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), lights.vectors);
+    glUniform3fv(m.lightColor, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), lights.colors);
+    glUniform1fv(m.lightRange, static_cast<GLsizei>(render::WorldDrawList::kMaxLights), lights.ranges);
+    m.lights = lights;
+  }
+  quadProgram_.set = meshProgram_.set = true;
+}
+
+void GlRenderer::SetTextureMode(Program& p, int32_t mode) {
+  if (p.textureModeValue == mode) return;
+  glUniform1i(p.textureMode, mode);
+  p.textureModeValue = mode;
 }
 
 void GlRenderer::DrawWorldRun(const render::WorldBatchList::Run& run, uint32_t firstQuad, uint32_t firstInstance) {
   const render::WorldItem& head = *worldBatches_.items[run.first];
   const auto [texture, mode] = WorldTexture(head.texture);
   const bool mesh = run.kind == render::WorldItem::Kind::Mesh;
-  const Program& p = mesh ? meshProgram_ : quadProgram_;
+  Program& p = mesh ? meshProgram_ : quadProgram_;
   if (activeProgram_ != p.name) glUseProgram(activeProgram_ = p.name);
-  glUniform1i(p.textureMode, mode);
-  glBindTexture(GL_TEXTURE_2D, texture);
+  SetTextureMode(p, mode);
+  if (boundWorldTexture_ != texture) glBindTexture(GL_TEXTURE_2D, boundWorldTexture_ = texture);
   if (mesh) {
     const CachedMesh* buffers = MeshBuffers(*head.mesh);
     const render::Mesh::SubMesh& sub = head.mesh->subMeshes()[static_cast<size_t>(head.subMesh)];
     glBindVertexArray(buffers->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, stream_->instanceVbo);
     PointInstanceAttributes(sizeof(MeshInstanceGpu), firstInstance, offsetof(MeshInstanceGpu, model),
                             offsetof(MeshInstanceGpu, normal), offsetof(MeshInstanceGpu, color),
                             offsetof(MeshInstanceGpu, cutoff), offsetof(MeshInstanceGpu, lit));
@@ -989,7 +1094,7 @@ void GlRenderer::DrawWorldRun(const render::WorldBatchList::Run& run, uint32_t f
                             reinterpret_cast<void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
                             static_cast<GLsizei>(run.count));
   } else {
-    glBindVertexArray(quadVao_);
+    glBindVertexArray(stream_->vao);
     uint32_t quads = 0;
     for (uint32_t i = run.first; i < run.first + run.count; ++i) quads += worldBatches_.items[i]->quadCount;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,

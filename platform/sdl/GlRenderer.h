@@ -2,7 +2,8 @@
 // The OpenGL 3.3 core renderer. The UI pass draws the toolkit's quads with one shader program
 // from one vertex and index buffer, one draw call per batch (BuildUiBatches): colours and
 // textures are premultiplied, so blending is ONE, ONE_MINUS_SRC_ALPHA and half-transparent
-// edges filter without dark fringes; each batch is cut by its clip with the scissor. The vertex
+// edges filter without dark fringes; a batch samples up to kUiTextureSlots textures, each on a
+// texture unit of its own (a vertex says which), and is cut by its clip with the scissor. The vertex
 // buffer is kept from frame to frame: only the vertices that changed since the last frame are
 // written again, none when the UI stood still. Textures live in a cache keyed by the
 // UiTexture's id: memory textures re-upload when their version changes, image files are read
@@ -74,6 +75,8 @@ class GlRenderer final : public render::IRenderer {
   size_t renderTargets() const { return targets_.size(); }
   // Frames a texture may go unused before it is freed.
   static constexpr uint64_t kTextureIdleFrames = 600;
+  // Textures one UI draw call samples (the UI shader reads up to four).
+  static constexpr uint32_t kUiTextureSlots = 4;
 
  private:
   struct CachedTexture {
@@ -140,23 +143,42 @@ class GlRenderer final : public render::IRenderer {
   content::ContentSystem* content_;
   uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0, placeholder_ = 0;
   int32_t screenUniform_ = -1;
+  int32_t uiScreen_[2] = {0, 0};  // the size the UI program's uScreen holds
   size_t indexQuads_ = 0;  // quads the index buffer covers
   std::unordered_map<uint32_t, CachedTexture> textures_;
   std::unordered_map<uint32_t, CachedMesh> meshes_;
   std::unordered_map<uint32_t, RenderTarget> targets_;
+  // A world program and what its uniforms hold, so a value is set only when it changes: the
+  // lists of a frame mostly share one camera's matrix and one set of lights.
   struct Program {
     uint32_t name = 0;
     int32_t viewProjection = -1, textureMode = -1, ambient = -1, lightCount = -1, lightVector = -1, lightColor = -1,
             lightRange = -1;
+    bool set = false;  // nothing below is known until the first list sets it
+    float viewProjectionValue[16] = {};
+    int32_t textureModeValue = -1;
+    struct Lights {
+      float ambient[3] = {}, vectors[4 * render::WorldDrawList::kMaxLights] = {},
+            colors[3 * render::WorldDrawList::kMaxLights] = {}, ranges[render::WorldDrawList::kMaxLights] = {};
+      int32_t count = -1;
+    } lights;
   } meshProgram_, quadProgram_;
-  uint32_t quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
-  size_t quadIndexQuads_ = 0;
+  void SetTextureMode(Program& p, int32_t mode);
   uint32_t guiProgram_ = 0, guiVao_ = 0, guiVbo_ = 0, guiIbo_ = 0, guiFont_ = 0;
   int32_t guiScreenUniform_ = -1;
   bool guiFailed_ = false;  // its program did not build (logged once): the pass is skipped
-  uint32_t instanceVbo_ = 0;
-  std::vector<WorldVertexGpu> worldVertices_;
-  std::vector<MeshInstanceGpu> instances_;
+  // What one camera list of the frame (by its place among the frame's lists) streams: the
+  // quads' vertices and the meshes' instances, kept on the GPU and here, so that only the
+  // span that changed since the last frame is written again, and nothing when nothing moved.
+  struct WorldStream {
+    uint32_t vao = 0, vbo = 0, ibo = 0, instanceVbo = 0;
+    size_t indexQuads = 0, vertexCapacity = 0, instanceCapacity = 0;
+    std::vector<WorldVertexGpu> vertices;
+    std::vector<MeshInstanceGpu> instances;
+  };
+  std::vector<WorldStream> worldStreams_;
+  size_t worldList_ = 0;  // the frame's lists drawn so far
+  WorldStream* stream_ = nullptr;  // the list's being drawn
   render::WorldBatchList worldBatches_;
   // Per run of worldBatches_: where its quads and instances start in the streams.
   std::vector<std::pair<uint32_t, uint32_t>> runStarts_;
@@ -169,7 +191,8 @@ class GlRenderer final : public render::IRenderer {
   std::vector<GpuVertex> vertices_;  // what the UI's vertex buffer holds
   size_t vertexCapacity_ = 0;        // vertices its storage has room for
   bool batching_ = true;
-  uint32_t activeProgram_ = 0;  // the world pass's program in use
+  uint32_t activeProgram_ = 0;       // the world pass's program in use
+  uint32_t boundWorldTexture_ = 0;   // what the world pass has bound on unit 0 (0: not known)
   bool inFrame_ = false;
   int32_t width_ = 0, height_ = 0;
   uint64_t frame_ = 0;

@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 #include "platform/core/PlatformLog.h"
 
@@ -70,6 +74,9 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
   } else {
     SDL_GL_SetSwapInterval(0);
   }
+  const char* frameCpu = std::getenv("ZIRE_FRAME_CPU");
+  frameCpu_ = {};
+  frameCpu_.on = frameCpu && std::strcmp(frameCpu, "1") == 0;
   // Desktop SDL starts with text input on; it belongs to the focused text field alone.
   SDL_StopTextInput();
   RefreshSize();
@@ -113,8 +120,36 @@ int32_t SdlWindow::displayHeightPixels() const {
 
 uint32_t SdlWindow::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
+namespace {
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+}  // namespace
+
 void SdlWindow::Swap() {
-  if (window_) SDL_GL_SwapWindow(window_);
+  if (!window_) return;
+  if (!frameCpu_.on) {
+    SDL_GL_SwapWindow(window_);
+    return;
+  }
+  constexpr int32_t kFrames = 300;
+  FrameCpu& f = frameCpu_;
+  const double before = ThreadCpuSeconds();
+  SDL_GL_SwapWindow(window_);
+  const double after = ThreadCpuSeconds();
+  if (f.lastEnd >= 0) {
+    f.frameSeconds += after - f.lastEnd, f.swapSeconds += after - before;
+    if (++f.frames == kFrames) {
+      char line[160];
+      std::snprintf(line, sizeof line, "Frame CPU: the main thread spent %.3f ms a frame over %d frames, the swap %.3f ms of it.",
+                    f.frameSeconds * 1e3 / kFrames, kFrames, f.swapSeconds * 1e3 / kFrames);
+      PlatformLog(LogLevel::Info, line);
+      f.frames = 0, f.frameSeconds = f.swapSeconds = 0;
+    }
+  }
+  f.lastEnd = after;
 }
 
 }  // namespace platform::sdl

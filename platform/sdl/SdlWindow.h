@@ -62,10 +62,20 @@ class SdlWindow {
   Vector2 ToScreen(float x, float y) const { return WindowPointToScreen(x, y, windowW_, windowH_, pixelW_, pixelH_); }
   WindowRect ToWindow(const UiRect& r) const { return ScreenRectToWindow(r, windowW_, windowH_, pixelW_, pixelH_); }
 
+  // Shows the frame. With ZIRE_FRAME_CPU=1 in the environment (a development figure, nothing a
+  // player sees) every 300th swap logs the main thread's CPU time a frame over those frames,
+  // measured from swap to swap, and the swap's own share of it.
   void Swap();
   SDL_Window* handle() const { return window_; }
 
  private:
+  struct FrameCpu {
+    bool on = false;
+    double lastEnd = -1;  // the thread's CPU seconds when the last swap returned
+    double frameSeconds = 0, swapSeconds = 0;
+    int32_t frames = 0;
+  } frameCpu_;
+
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool videoStarted_ = false;

@@ -68,6 +68,16 @@ class BatchingWindowTest : public sdltest::RendererWindowTest {
     return m;
   }
 
+  // An orthographic camera six units high looking down -z at the scene.
+  void MainCamera() {
+    GameObject& eye = GameObject::Create("Main");
+    eye.transform()->SetPosition({0, 0, 10});
+    auto* camera = eye.AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(3);
+    camera->SetBackgroundColor({0.1f, 0.1f, 0.2f, 1});
+  }
+
   FrameImage Frame(bool batching) {
     renderer->SetBatching(batching);
     return DrawWorld(&ui);
@@ -80,12 +90,7 @@ class BatchingWindowTest : public sdltest::RendererWindowTest {
 };
 
 TEST_F(BatchingWindowTest, ABatchedFrameIsTheUnbatchedFramePixelForPixel) {
-  GameObject& eye = GameObject::Create("Main");
-  eye.transform()->SetPosition({0, 0, 10});
-  auto* camera = eye.AddComponent<Camera>();
-  camera->SetOrthographic(true);
-  camera->SetOrthographicSize(3);
-  camera->SetBackgroundColor({0.1f, 0.1f, 0.2f, 1});
+  MainCamera();
   GameObject& sun = GameObject::Create("Sun");
   sun.transform()->SetRotation(Quaternion::Euler(30, 160, 0));
   sun.AddComponent<Light>()->SetCullingMask(1u << 0);
@@ -171,6 +176,67 @@ TEST_F(BatchingWindowTest, AUiThatStoodStillIsNotUploadedAgainAndAChangeStillSho
   const FrameImage more = Frame(true);
   EXPECT_EQ(RgbAt(more, 18, 68).g, 255);
   EXPECT_EQ(RgbAt(more, 78, 28).r, 255);
+}
+
+// The world's vertices and instances stay on the GPU while nothing moves; what moved is written
+// again and drawn where it went, batched or not.
+TEST_F(BatchingWindowTest, AWorldThatStoodStillIsNotUploadedAgainAndAMoveStillShows) {
+  MainCamera();
+  MeshRenderer* moving = Box("Moving", box, {-2, 0, 0}, 30, Look({1, 0.5f, 0.2f, 1}, MaterialKind::Unlit, BlendMode::Opaque), 0);
+  Box("Still", box, {2, 0, 0}, 10, Look({0.3f, 0.8f, 0.4f, 1}, MaterialKind::Unlit, BlendMode::Opaque), 0);
+  Figure("Figure", {0, 1.5f, 1}, Color::White(), Look(Color::White(), MaterialKind::Sprite, BlendMode::Transparent), 0, sheet);
+
+  const FrameImage first = Frame(true);
+  EXPECT_GT(renderer->LastFrameStats().vertexUploads, 0);
+  const FrameImage still = Frame(true);
+  EXPECT_EQ(renderer->LastFrameStats().vertexUploads, 0);
+  EXPECT_EQ(first.rgba, still.rgba);
+
+  moving->transform()->SetPosition({-2, -1.5f, 0});
+  const FrameImage moved = Frame(true);
+  EXPECT_EQ(renderer->LastFrameStats().vertexUploads, 1) << "only the instances changed";
+  EXPECT_NE(moved.rgba, first.rgba);
+  const FrameImage unbatched = Frame(false);
+  EXPECT_EQ(moved.rgba, unbatched.rgba);
+  EXPECT_EQ(Frame(true).rgba, moved.rgba) << "the kept buffers are right again after an unbatched frame";
+}
+
+// The UI's calls sample several textures each and share calls across clips that cut nothing:
+// quads of one look but of different textures and colours, in and across a clip, with quads
+// that leave no pixel among them, must still draw as one call per quad draws them.
+TEST_F(BatchingWindowTest, UiQuadsSharingACallKeepTheirOwnTexturesColoursAndClips) {
+  // Five sheets, one more than a call samples, and a coverage texture as the glyphs are.
+  std::shared_ptr<UiTexture> sheets[5] = {Sheet(0), Sheet(1), Sheet(2), Sheet(3), Sheet(1)};
+  auto ink = std::make_shared<UiTexture>(UiTexture::InMemory(2, 2, UiTexture::Format::Alpha8));
+  const uint8_t coverage[4] = {255, 0, 128, 255};
+  std::copy(std::begin(coverage), std::end(coverage), ink->mutablePixels().begin());
+  ui.Clear(window.widthPixels(), window.heightPixels());
+  const UiRect screen{0, 0, static_cast<float>(window.widthPixels()), static_cast<float>(window.heightPixels())};
+  const UiRect view{20, 30, 100, 50};  // a scroll view's viewport: quads inside it, across its edge and past it
+  const Color tints[] = {{1, 1, 1, 1}, {1, 0.5f, 0.25f, 1}, {0.3f, 1, 0.6f, 0.8f}, {1, 1, 1, 0}};
+  for (int i = 0; i < 24; ++i) {
+    const UiRect cell{4 + 13.0f * static_cast<float>(i % 12), 20 + 36.0f * static_cast<float>(i / 12), 12, 20};
+    const UiTexture* texture = i % 7 == 6 ? ink.get() : i % 4 == 3 ? nullptr : sheets[i % 5].get();
+    ui.AddRect(cell, tints[i % 4 == 3 && i % 8 != 7 ? 1 : i % 4], texture, {0, 0, 1, 1}, i % 3 == 0 ? view : screen,
+               static_cast<uint64_t>(i));
+  }
+  // Two quads of one colour from different sheets, side by side over the rest.
+  ui.AddRect({60, 100, 10, 10}, Color::White(), sheets[0].get(), {0, 0, 0.5f, 0.5f}, screen, 30);
+  ui.AddRect({70, 100, 10, 10}, Color::White(), sheets[1].get(), {0, 0, 0.5f, 0.5f}, screen, 31);
+
+  const FrameImage batched = Frame(true);
+  const int batchedCalls = renderer->LastFrameStats().drawCalls;
+  sdltest::KeepScreenshot(batched, "batching-ui");
+  const FrameImage unbatched = Frame(false);
+  const int unbatchedCalls = renderer->LastFrameStats().drawCalls;
+  ASSERT_EQ(batched.rgba.size(), unbatched.rgba.size());
+  EXPECT_LT(batchedCalls * 3, unbatchedCalls) << batchedCalls << " calls batched against " << unbatchedCalls;
+  EXPECT_EQ(batched.rgba, unbatched.rgba) << "the batched UI differs from the UI drawn a call per quad";
+  // The bottom left texel of each: red from the first sheet, green from the second.
+  EXPECT_EQ(RgbAt(batched, 64, 104).r, 255);
+  EXPECT_EQ(RgbAt(batched, 64, 104).g, 0);
+  EXPECT_EQ(RgbAt(batched, 74, 104).g, 255);
+  EXPECT_EQ(RgbAt(batched, 74, 104).r, 0);
 }
 
 }  // namespace

@@ -178,9 +178,12 @@ TEST_F(RendererTest, DrawCallsFollowTheBatchesAndAnUnusedTextureIsFreed) {
   list.AddRect(cell, {1, 1, 1, 1}, nullptr, kUv, Screen(), 2);
   list.AddRect(cell, {1, 1, 1, 1}, &b, kUv, Screen(), 3);
   list.AddRect(cell, {1, 1, 1, 1}, &b, kUv, {0, 0, 8, 8}, 4);
+  list.AddRect(cell, {1, 1, 1, 1}, &a, kUv, {0, 0, 2, 2}, 5);
   Draw();
-  EXPECT_EQ(renderer->LastFrameStats().drawCalls, 3);
-  EXPECT_EQ(renderer->LastFrameStats().quads, 5);
+  // Both textures share one call, and so does the quad whose clip leaves all of it; the clip
+  // that cuts the last quad takes a call of its own.
+  EXPECT_EQ(renderer->LastFrameStats().drawCalls, 2);
+  EXPECT_EQ(renderer->LastFrameStats().quads, 6);
   EXPECT_EQ(renderer->cachedTextures(), 2u);
 
   list.Clear(window.widthPixels(), window.heightPixels());
@@ -233,6 +236,81 @@ TEST(UiBatches, ABatchTakesTheTextureOfItsFirstTexturedQuad) {
   const auto batches = platform::render::BuildUiBatches(list);
   ASSERT_EQ(batches.size(), 1u);
   EXPECT_EQ(batches[0].texture, &a);
+}
+
+// The renderer's own batching: several textures to a call, quads a clip does not cut sharing
+// calls across clips, and quads that leave no pixel left out.
+TEST(UiBatches, BatchesTakeSeveralTexturesAndLiftClipsThatCutNothing) {
+  UiTexture t[5] = {UiTexture::InMemory(1, 1, UiTexture::Format::RGBA8), UiTexture::InMemory(1, 1, UiTexture::Format::RGBA8),
+                    UiTexture::InMemory(1, 1, UiTexture::Format::RGBA8), UiTexture::InMemory(1, 1, UiTexture::Format::RGBA8),
+                    UiTexture::InMemory(1, 1, UiTexture::Format::RGBA8)};
+  const UiRect screen{0, 0, 100, 100}, left{0, 0, 50, 100}, inLeft{0, 0, 10, 10}, acrossLeft{40, 0, 20, 10},
+      pastLeft{60, 0, 10, 10};
+  struct Quad {
+    UiRect rect;
+    const UiTexture* texture;
+    UiRect clip;
+    float alpha = 1;
+  };
+  struct Batch {
+    std::vector<uint32_t> quads;
+    std::vector<uint8_t> slots;
+    UiRect clip;
+    std::vector<const UiTexture*> textures;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Quad> quads;
+    std::vector<Batch> batches;
+  };
+  const std::vector<Case> cases = {
+      {"four textures share a call, a fifth starts one",
+       {{inLeft, &t[0], screen}, {inLeft, &t[1], screen}, {inLeft, nullptr, screen}, {inLeft, &t[2], screen},
+        {inLeft, &t[3], screen}, {inLeft, &t[4], screen}},
+       {{{0, 1, 2, 3, 4}, {0, 1, 0, 2, 3}, screen, {&t[0], &t[1], &t[2], &t[3]}}, {{5}, {0}, screen, {&t[4]}}}},
+      {"a texture met again takes its slot again",
+       {{inLeft, &t[1], screen}, {inLeft, &t[0], screen}, {inLeft, &t[1], screen}},
+       {{{0, 1, 2}, {0, 1, 0}, screen, {&t[1], &t[0]}}}},
+      {"a quad its clip does not cut joins the screen's call",
+       {{pastLeft, nullptr, screen}, {inLeft, &t[0], left}, {pastLeft, &t[0], screen}},
+       {{{0, 1, 2}, {0, 0, 0}, screen, {&t[0]}}}},
+      {"uncut quads take the clip of a cut quad that holds them, and a quad past it starts a call",
+       {{inLeft, nullptr, screen}, {acrossLeft, nullptr, left}, {inLeft, &t[0], screen}, {pastLeft, nullptr, screen}},
+       {{{0, 1, 2}, {0, 0, 0}, left, {&t[0]}}, {{3}, {0}, screen, {}}}},
+      {"a cut quad does not join a call whose quads its clip would cut",
+       {{pastLeft, nullptr, screen}, {acrossLeft, nullptr, left}},
+       {{{0}, {0}, screen, {}}, {{1}, {0}, left, {}}}},
+      {"quads that leave no pixel are left out",
+       {{pastLeft, nullptr, left}, {inLeft, &t[0], screen, 0}, {inLeft, nullptr, screen}},
+       {{{2}, {0}, screen, {}}}},
+      {"a clip edge inside a quad's last pixel cuts it; one past the middle of that pixel does not",
+       {{{0, 0, 10.4f, 10}, nullptr, {0, 0, 10.4f, 100}}, {{0, 0, 10.4f, 10}, nullptr, {0, 0, 10.6f, 100}}},
+       {{{0}, {0}, {0, 0, 10.4f, 100}, {}}, {{1}, {0}, screen, {}}}},
+  };
+  platform::render::UiBatchOptions options;
+  options.textureSlots = 4, options.liftClips = true;
+  for (const Case& c : cases) {
+    DrawList list;
+    list.Clear(100, 100);
+    for (const Quad& q : c.quads) list.AddRect(q.rect, {1, 1, 1, q.alpha}, q.texture, kUv, q.clip, 0);
+    platform::render::UiBatchList out;
+    platform::render::BuildUiBatches(list, out, options);
+    ASSERT_EQ(out.runs.size(), c.batches.size()) << c.name;
+    for (size_t b = 0; b < c.batches.size(); ++b) {
+      const auto& run = out.runs[b];
+      const Batch& want = c.batches[b];
+      EXPECT_EQ(std::vector<uint32_t>(out.quads.begin() + run.first, out.quads.begin() + run.first + run.count), want.quads)
+          << c.name << ", batch " << b;
+      EXPECT_EQ(std::vector<uint8_t>(out.slots.begin() + run.first, out.slots.begin() + run.first + run.count), want.slots)
+          << c.name << ", batch " << b;
+      EXPECT_EQ(run.clip, want.clip) << c.name << ", batch " << b;
+      EXPECT_EQ(std::vector<const UiTexture*>(out.textures.begin() + run.firstTexture,
+                                              out.textures.begin() + run.firstTexture + run.textureCount),
+                want.textures)
+          << c.name << ", batch " << b;
+      EXPECT_EQ(run.texture, want.textures.empty() ? nullptr : want.textures[0]) << c.name << ", batch " << b;
+    }
+  }
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ class ListBuilder {
 
   // The runs as letters: each run's items joined, runs between bars; a transparent run in
   // brackets.
-  std::string Runs() {
-    BuildWorldBatches(list, batches);
+  std::string Runs(bool regroup = false) {
+    BuildWorldBatches(list, batches, true, regroup);
     std::string out;
     for (const WorldBatchList::Run& run : batches.runs) {
       if (!out.empty()) out += '|';
@@ -106,6 +106,39 @@ TEST(WorldBatches, OnlyNeighboursThatOneCallDrawsTheSameMerge) {
     b.Fill(b.list.opaque, c.opaque);
     b.Fill(b.list.transparent, c.transparent);
     EXPECT_EQ(b.Runs(), c.runs) << c.opaque << " / " << c.transparent;
+  }
+}
+
+// Regrouped, solid opaque meshes merge across each other, never across anything else: a quad,
+// a textured, faded or cut-out mesh between them keeps the groups on either side apart.
+TEST(WorldBatches, RegroupedSolidMeshesMergeAcrossEachOtherOnly) {
+  const struct {
+    const char* opaque;
+    const char* transparent;
+    int changed;  // the opaque item made not solid (-1: none)
+    BlendMode blend;
+    float alpha;
+    const char* runs;
+  } cases[] = {
+      {"AABAA", "", -1, BlendMode::Opaque, 1, "AAAA|B"},
+      {"AAA2AB2", "", -1, BlendMode::Opaque, 1, "AAAA|22|B"},
+      {"ABAaBA", "", -1, BlendMode::Opaque, 1, "AA|B|a|B|A"},
+      {"ABAB", "", 2, BlendMode::Opaque, 0.5f, "A|B|A|B"},
+      {"ABAB", "", 2, BlendMode::Cutout, 1, "A|B|A|B"},
+      {"ABBAB", "", 4, BlendMode::Opaque, 0.5f, "AA|BBB"},  // the faded B meets the group before it
+      {"AxBA", "", -1, BlendMode::Opaque, 1, "AA|B"},
+      // The see-through keep their order: they blend over what lies behind them.
+      {"", "ABA", -1, BlendMode::Opaque, 1, "[A]|[B]|[A]"},
+  };
+  for (const auto& c : cases) {
+    ListBuilder b;
+    b.Fill(b.list.opaque, c.opaque);
+    b.Fill(b.list.transparent, c.transparent);
+    if (c.changed >= 0) {
+      b.list.opaque[static_cast<size_t>(c.changed)].blend = c.blend;
+      b.list.opaque[static_cast<size_t>(c.changed)].color.a = c.alpha;
+    }
+    EXPECT_EQ(b.Runs(true), c.runs) << c.opaque << " / " << c.transparent << ", item " << c.changed << " changed";
   }
 }
 
