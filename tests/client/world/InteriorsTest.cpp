@@ -13,11 +13,13 @@
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/decorations/DecorationSpots.h"
 #include "client/world/houses/Interiors.h"
+#include "client/world/map/TownLighting.h"
 #include "platform/render/CameraRig.h"
 #include "client/world/props/InteractableDecoration.h"
 #include "client/world/cameras/GameCameras.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderLayers.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Animator.h"
 #include "protocol/game/ActionMessages.h"
@@ -267,6 +269,37 @@ TEST_F(InteriorsTest, ARoomsBedIsUsedThroughItsBindingLikeAnyProp) {
   state(21, 3, InteractableLocation::CornerA, 1 << 5);
   EXPECT_EQ(bed->occupant, 5);
   EXPECT_EQ(bed->animator->GetInteger("State"), 1);
+}
+
+// Every room stands at the town's origin: its own light must light its own layer only, or the
+// room the local player is in would be lit by the other one too. It follows the layer the room
+// is given after it is built, and the night warms its lamp and puts out the sun at its windows.
+TEST_F(InteriorsTest, ARoomsLightLightsOnlyItsOwnLayerAndWarmsAtNight) {
+  HouseInteriorModel& mine = Room();
+  HouseInteriorModel& theirs = Room();
+  auto* mineLight = mine.GetComponent<RoomLight>();
+  auto* theirLight = theirs.GetComponent<RoomLight>();
+  ASSERT_TRUE(mineLight && theirLight && mineLight->lamp && mineLight->window);
+  EXPECT_EQ(mineLight->lamp->cullingMask(), 0u) << "nothing lit before the room has its layer";
+  SetLayerRecursively(*mine.gameObject(), Layers::MyHouseLayer);
+  SetLayerRecursively(*theirs.gameObject(), Layers::YourHouseLayer);
+  env.engine.Step();
+  for (const auto& [light, layer] : {std::pair{mineLight, Layers::MyHouseLayer}, std::pair{theirLight, Layers::YourHouseLayer}}) {
+    EXPECT_EQ(light->lamp->cullingMask(), platform::render::LayerMask::Bit(layer));
+    EXPECT_EQ(light->window->cullingMask(), platform::render::LayerMask::Bit(layer));
+  }
+  const float dayLamp = mineLight->lamp->intensity();
+  EXPECT_GT(mineLight->window->intensity(), 0) << "the sun comes in by day";
+
+  // The town's night.
+  Phase(GamePhase::PLAY, PlayPhase::NIGHT);
+  platform::GameObject::Create("Sun").AddComponent<TownLighting>();
+  env.engine.StepFrames(2);
+  ASSERT_EQ(TownLighting::Glow(), 1.0f);
+  EXPECT_GT(mineLight->lamp->intensity(), dayLamp);
+  const platform::Color lamp = mineLight->lamp->color();
+  EXPECT_GT(lamp.r - lamp.b, 0.4f) << "a warm lamp";
+  EXPECT_EQ(mineLight->window->intensity(), 0) << "no sun at night";
 }
 
 }  // namespace
