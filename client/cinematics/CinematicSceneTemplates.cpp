@@ -98,7 +98,7 @@ Transform& Scene(GameObject& root, const char* textKey, const StagePlan& set, pl
   root.AddComponent<HideAllCharacters>();
   Transform& t = *root.transform();
   CinematicStage::Build(t, set);
-  Box("TextBand", t, {0, 490}, {3000, 200}, kTextBand);
+  Box("TextBand", t, {0, 510}, {3000, 260}, kTextBand);
   Label("Text", t, kLineAt, {1400, 80}, 44)->SetText(CinematicPlayer::Localized(textKey));
   return t;
 }

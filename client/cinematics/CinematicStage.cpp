@@ -223,7 +223,8 @@ CinematicStage* CinematicStage::Build(platform::Transform& canvas, const StagePl
   GameObject& set = GameObject::Create("CinematicSet");
   set.transform()->SetPosition(NextSetPosition());
   stage->set_ = &set;
-  Block(set, "Ground", {90, 1, 46}, {0, -0.5f, -13}, p.ground);
+  // From behind the houses to under the camera, so that it fills the canvas's foot.
+  Block(set, "Ground", {90, 1, 76}, {0, -0.5f, -1}, p.ground);
   Block(set, "Path", {90, 0.06f, 3.4f}, {0, 0.03f, 1}, p.path);
   const int houses = std::clamp(plan.houseCount, 0, static_cast<int>(kHouseX.size()));
   for (int i = 0; i < houses; ++i) {
