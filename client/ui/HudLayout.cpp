@@ -54,6 +54,15 @@ constexpr Place kTrial[] = {
     // A canvas-sized holder whose parts sit in its upper middle: they come under the title.
     {"TrialPanel", H::Center, {kMiddle, -40}, {}, kScale},
 };
+// The judgment's buttons in the right column's foot, under the graveyard: the trial's camera
+// keeps the juror in the screen's middle and the defendant on the gallows a few steps from
+// them, so the centre column's stage is where the defendant stands, whatever the juror's place
+// in the crowd. The right column starts farther than that from the middle at every landscape
+// shape, and its foot is free below the lists; the frame is cut to the buttons' width, so that
+// what it reaches past the column's edge stays clear of the chat window and the dock.
+constexpr Place kJudgment[] = {
+    {"HudJudgmentPanel", H::BottomRight, {Edge, Edge}, {520, 120}, kScale},
+};
 constexpr Place kChat[] = {
     {"PooledChatPanel", H::Bottom, {kMiddle, kChatBottom}, {720, 520}, kScale},
     {"ChatPanel", H::Bottom, {kMiddle, kChatBottom}, {720, 520}, kScale},
@@ -155,6 +164,7 @@ std::span<const Place> PlacesOf(HudCanvas canvas) {
     case HudCanvas::HeaderElementsCanvas: return kHeader;
     case HudCanvas::PickNamesCanvas: return kPickNames;
     case HudCanvas::TrialElementsCanvas: return kTrial;
+    case HudCanvas::JudgmentElementsCanvas: return kJudgment;
     case HudCanvas::PooledChatElementsCanvas:
     case HudCanvas::ChatElementsCanvas: return kChat;
     case HudCanvas::DockElementsCanvas: return kDock;

@@ -139,6 +139,26 @@ class GameArtWindowTest : public sdltest::InProcessWindowFixture {
     });
   }
 
+  // The defendant's figure as the town's camera shows it: the box of a standing figure where the
+  // defendant stands, projected, in pixels from the lower left as the audit measures panels.
+  static std::optional<platform::UiRect> DefendantOnScreen() {
+    const TrialData* trial = Gamewise::GetCurrentTrialData();
+    const CastWorld* world = CastWorld::Current();
+    const platform::Camera* camera = GameServices::Instance().Camera().mainCamera.Get();
+    const HxmCharacter* figure = trial && world ? world->GetCharacterByPosition(trial->defendantPosition) : nullptr;
+    if (!figure || !camera) return std::nullopt;
+    const platform::Vector3 feet = figure->transform()->position();
+    constexpr float half = FigureSize::kWidth / 2;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (float dx : {-half, half})
+      for (float dy : {0.0f, FigureSize::kHeight})
+        for (float dz : {-half, half}) {
+          const platform::Vector3 p = camera->WorldToScreenPoint(feet + platform::Vector3{dx, dy, dz});
+          x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    return platform::UiRect::MinMax(x0, y0, x1, y1);
+  }
+
   platform::render::SpriteAtlas* Atlas() const {
     return dynamic_cast<platform::render::SpriteAtlas*>(platform::CurrentSpriteSource());
   }
@@ -331,6 +351,24 @@ TEST_P(GameArtPhaseWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
     const FrameImage image = DrawFrame(false);
     std::vector<LayoutPanel> panels;
     AuditLayout({}, &panels);
+    // A juror judges someone they can see: the defendant stands on the screen, and the buttons
+    // leave the figure uncovered.
+    if (phase == "judgment") {
+      const std::optional<platform::UiRect> defendant = DefendantOnScreen();
+      if (!defendant) {
+        ADD_FAILURE() << "judgment: the defendant has no figure in the town";
+      } else {
+        const auto w = static_cast<float>(whole.width), h = static_cast<float>(whole.height);
+        EXPECT_TRUE(defendant->xMin() >= 0 && defendant->yMin() >= 0 && defendant->xMax() <= w && defendant->yMax() <= h)
+            << "judgment: the defendant stands off the screen at " << defendant->xMin() << "," << defendant->yMin();
+        for (const LayoutPanel& p : panels)
+          if (p.name.ends_with("/HudJudgmentPanel"))
+            EXPECT_TRUE(platform::UiRect::Intersect(p.extent, *defendant).Empty())
+                << "judgment: the Guilty and Innocent buttons at " << p.extent.xMin() << "," << p.extent.yMin() << " "
+                << p.extent.width << "x" << p.extent.height << " cover the defendant at " << defendant->xMin() << ","
+                << defendant->yMin() << " " << defendant->width << "x" << defendant->height;
+      }
+    }
     const auto wanted = probes.find(phase);
     if (wanted == probes.end()) return scripted->GamesFinished() == 1;
     for (const PanelProbe& probe : wanted->second) {
