@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/client/ClientApp.h"
 #include "client/game/Gamewise.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/hud/HudEndGame.h"
