@@ -17,6 +17,7 @@
 #include "client/roles/HxmAbilityPanel.h"
 #include "client/roles/TrialPanels.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 

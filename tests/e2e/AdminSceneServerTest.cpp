@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "apps/client/ClientApp.h"
 #include "client/home/LoginSceneController.h"
+#include "client/shell/HomeServices.h"
 #include "client/shell/NavigationController.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
 #include "client/shell/navigation/SceneManifest.h"
 #include "client/tools/admin/AdminCsrController.h"
 #include "client/tools/admin/AdminLoginController.h"

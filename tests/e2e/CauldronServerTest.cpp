@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "client/home/home/HomeSceneController.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"

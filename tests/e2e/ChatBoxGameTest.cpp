@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/client/ClientApp.h"
 #include "client/chat/ChatInputController.h"
 #include "client/chat/ChatInputRules.h"
 #include "client/chat/PasteTextController.h"

@@ -7,6 +7,8 @@
 #include "client/home/browser/Hxm2GameBrowserController.h"
 #include "client/home/friends/FriendsController.h"
 #include "client/home/friends/FriendsMessageController.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
 #include "client/shell/interface/HomeInterfaceService.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_InputField.h"

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/client/ClientApp.h"
 #include "client/game/Gamewise.h"
 #include "client/home/home/HomeSceneController.h"
 #include "platform/core/GameObject.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 

@@ -10,10 +10,15 @@
 #include <memory>
 #include <string>
 
+#include "client/game/GameServices.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
 #include "client/ui/DisconnectedFromCellPopup.h"
 #include "platform/core/Object.h"
+#include "protocol/home/HomeNetworkService.h"
 #include "tests/e2e/InProcessFixture.h"
 #include "tests/support/SkippableRealClock.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/client/ClientApp.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"

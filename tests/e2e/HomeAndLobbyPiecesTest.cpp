@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "client/game/GameServices.h"
+#include "apps/client/ClientApp.h"
 #include "client/game/GameObservations.h"
+#include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "client/home/HomePopupsController.h"

@@ -9,6 +9,7 @@
 
 #include "client/game/ConnectDisconnectListener.h"
 #include "client/game/GameServices.h"
+#include "client/game/Gamewise.h"
 #include "platform/core/Object.h"
 #include "tests/e2e/InProcessFixture.h"
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "client/home/home/HomeSceneController.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
 #include "tests/e2e/InProcessFixture.h"
 
 namespace {

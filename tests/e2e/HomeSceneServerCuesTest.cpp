@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/client/ClientApp.h"
+#include "client/game/GameServices.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/home/popups/NameChangePopupController.h"
 #include "client/shell/ApplicationController.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
 #include "client/ui/DialogController.h"
 #include "client/ui/FWK_InputField.h"
+#include "foundation/settings/Storage.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 

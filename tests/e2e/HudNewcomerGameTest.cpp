@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/client/ClientApp.h"
 #include "client/game/GameSimulation.h"
 #include "client/game/Gamewise.h"
 #include "platform/core/GameObject.h"

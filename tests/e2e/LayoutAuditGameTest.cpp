@@ -16,9 +16,13 @@
 #include <thread>
 #include <vector>
 
+#include "apps/client/ClientApp.h"
 #include "client/game/Gamewise.h"
 #include "client/home/friends/FriendsController.h"
+#include "client/home/home/HomeSceneController.h"
 #include "client/home/settings/SettingsController.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
 #include "client/shop/cauldron/CauldronSceneController.h"
 #include "client/shop/personalize/CustomizationSceneController.h"
 #include "client/shop/store/HxmShop.h"
@@ -28,6 +32,7 @@
 #include "tests/e2e/DayPopups.h"
 #include "tests/e2e/InProcessFixture.h"
 #include "tests/e2e/MenuWalk.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 

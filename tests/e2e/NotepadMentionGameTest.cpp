@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/client/ClientApp.h"
+#include "client/game/GameInterfaceService.h"
 #include "client/game/GameServices.h"
 #include "client/game/NetworkService.h"
 #include "client/hud/DeathNoteController.h"
@@ -13,13 +15,13 @@
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"
 #include "client/shell/account/HomeUserService.h"
-#include "client/game/GameInterfaceService.h"
 #include "client/ui/GameCanvasTable.h"
 #include "client/ui/MentionPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "protocol/game/Messages.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 

@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/client/ClientApp.h"
+#include "client/game/GameServices.h"
 #include "client/home/home/HomeSceneController.h"
+#include "client/shell/HomeServices.h"
 #include "client/shell/Homewise.h"
+#include "client/shell/LocalConfig.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
 #include "client/shop/personalize/CustomizationSceneController.h"
 #include "client/shop/personalize/DecorationsPanel.h"
 #include "client/world/cast/CharacterModel.h"

@@ -7,11 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "apps/client/ClientApp.h"
 #include "client/game/ConnectDisconnectListener.h"
 #include "client/shell/HomeServices.h"
+#include "client/shell/LocalConfig.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
 #include "foundation/settings/CommandLineArgs.h"
 #include "platform/core/Object.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 

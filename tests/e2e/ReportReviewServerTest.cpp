@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/client/ClientApp.h"
 #include "client/tools/admin/AdminTestersController.h"
 #include "client/tools/admin/AdminTrialController.h"
 #include "client/tools/admin/AdminTrialLogRules.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/client/ClientApp.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/shop/store/HomeFeaturedItemElementsPanel.h"
 #include "client/shop/store/HxmShopItemsPanel.h"

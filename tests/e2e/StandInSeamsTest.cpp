@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/client/ClientApp.h"
 #include "client/game/GameServices.h"
 #include "client/shell/HomeServices.h"
 #include "client/shell/Service.h"

@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "apps/client/ClientApp.h"
 #include "client/cinematics/overlays/WhoDiedAndHowPanel.h"
 #include "client/roles/RoleCardPanel.h"
 #include "client/shell/PlayerLog.h"
 #include "client/tools/devscenes/MotionTestBeds.h"
 #include "client/tools/devscenes/TestBedScenes.h"
 #include "client/tools/devscenes/TextTestBeds.h"
-#include "rules/roles/RoleExtensions.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "rules/roles/RoleExtensions.h"
 #include "tests/e2e/InProcessFixture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "client/game/Gamewise.h"
 #include "client/world/cast/CastWorld.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/game/CameraService.h"
+#include "client/game/GameServices.h"
 #include "client/world/cast/CastWorld.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/props/InteractableDecoration.h"

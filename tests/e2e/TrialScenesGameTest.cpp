@@ -8,11 +8,12 @@
 #include "client/cinematics/TrialCinematicPlayers.h"
 #include "client/game/GameServices.h"
 #include "client/game/GameSimulation.h"
-#include "client/game/NetworkService.h"
 #include "client/game/Gamewise.h"
+#include "client/game/NetworkService.h"
 #include "client/world/trial/TrialController.h"
 #include "platform/core/GameObject.h"
 #include "tests/e2e/InProcessFixture.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "rules/observations/PlayerObservations.h"
 #include "tests/e2e/WardrobeLobby.h"
 #include "tests/testserver/GameTestClient.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "client/tools/admin/AdminSceneUIController.h"
 #include "client/ui/UiPalette.h"
 #include "platform/core/Object.h"
+#include "platform/sdl/SdlWindow.h"
 #include "protocol/home/StaffLevel.h"
 #include "tests/sdl/InProcessWindowFixture.h"
 #include "tests/sdl/Screenshot.h"

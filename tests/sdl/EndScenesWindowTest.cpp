@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/client/ClientApp.h"
 #include "client/cinematics/FactionWinsCinematicPlayer.h"
 #include "client/cinematics/WrapUpCinematicPlayer.h"
 #include "client/game/Gamewise.h"

@@ -3,167 +3,29 @@
 // asks for is missing. Probe pixels are read where the draw list puts those sprites: neither
 // white (a sprite that never got its pixels) nor magenta (the missing-picture placeholder). The
 // lobby's town shows the local player's character.
-#include <SDL.h>
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <set>
-#include <optional>
+#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "client/game/GameInterfaceService.h"
+#include "apps/client/ClientApp.h"
 #include "client/game/GameServices.h"
-#include "client/game/Gamewise.h"
-#include "client/ui/LayoutAudit.h"
+#include "client/shell/HomeServices.h"
+#include "client/shell/Service.h"
+#include "client/shell/account/HomeUserService.h"
 #include "client/world/art/FigureArt.h"
 #include "client/world/cast/CastWorld.h"
-#include "client/world/cast/CharacterModel.h"
-#include "client/world/cast/FigureSize.h"
 #include "client/world/cast/HxmCharacter.h"
-#include "client/ui/UiPalette.h"
-#include "client/shell/HomeServices.h"
-#include "client/shell/account/HomeUserService.h"
-#include "foundation/settings/UserSettings.h"
-#include "platform/render/SpriteAtlas.h"
-#include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
-#include "tests/e2e/DayPopups.h"
-#include "tests/sdl/InProcessWindowFixture.h"
+#include "tests/sdl/GameArtWindowFixture.h"
 #include "tests/sdl/LookProbe.h"
-#include "tests/sdl/Screenshot.h"
+#include "testserver/ScriptedGame.h"
 
 namespace {
 
-using platform::DrawQuad;
 using platform::render::FrameImage;
-
-struct Probe {
-  int x, y;
-  uint8_t r, g, b;
-  bool White() const { return r > 240 && g > 240 && b > 240; }
-  bool Magenta() const { return r > 200 && g < 60 && b > 200; }
-};
-
-// The popups of the day, with the file each one's screenshot goes to and the canvas it opens.
-struct PopupShot {
-  const char* popup;
-  const char* file;
-  const char* canvas;
-};
-constexpr PopupShot kPopupShots[] = {
-    {"popup-player", "10-popup-player", "PlayerPopupElementsCanvas"},
-    {"popup-role-card", "11-popup-role-card", "RoleCardPopupElementsCanvas"},
-    {"popup-will", "12-popup-will", "LastWillElementsCanvas"},
-};
-
-class GameArtWindowTest : public sdltest::InProcessWindowFixture {
- protected:
-  // The window the client's screen is measured from, as the client program opens it.
-  bool OpenWindow(int width = 1280, int height = 720) { return probe.Open(width, height); }
-
-  // Draws the current frame as the window shows it and reads it back; without `world`, the UI
-  // alone over the cleared window.
-  FrameImage DrawFrame(bool world = true) { return probe.Draw(world); }
-
-  static void Keep(const FrameImage& image, const char* name) { sdltest::KeepScreenshot(image, name); }
-
-  // The quads that sample the sheet `file`, within `region` of its uv when one is given, whole
-  // and on the screen, the last drawn first (what is on top).
-  std::vector<const DrawQuad*> QuadsOf(const std::string& file, const platform::UiRect* region = nullptr) const {
-    std::vector<const DrawQuad*> found;
-    for (const DrawQuad& q : probe.list.quads()) {
-      if (!q.texture || q.texture->path() != file) continue;
-      const float u = (q.vertices[0].u + q.vertices[2].u) / 2, v = (q.vertices[0].v + q.vertices[2].v) / 2;
-      if (region && !(u >= region->xMin() && u <= region->xMax() && v >= region->yMin() && v <= region->yMax())) continue;
-      if (q.vertices[2].x - q.vertices[0].x < 6 || q.vertices[2].y - q.vertices[0].y < 6) continue;
-      found.push_back(&q);
-    }
-    std::reverse(found.begin(), found.end());
-    return found;
-  }
-
-  // The pixel a fraction across the part of a quad that is on the screen; none when too little
-  // of it is.
-  static std::optional<Probe> At(const FrameImage& image, const DrawQuad& q, float fx, float fy) {
-    const float x0 = std::max(q.vertices[0].x, 0.0f), x1 = std::min(q.vertices[2].x, static_cast<float>(image.width));
-    const float y0 = std::max(q.vertices[0].y, 0.0f), y1 = std::min(q.vertices[2].y, static_cast<float>(image.height));
-    if (x1 - x0 < 4 || y1 - y0 < 4) return std::nullopt;
-    const int x = static_cast<int>(x0 + (x1 - x0) * fx), y = static_cast<int>(y0 + (y1 - y0) * fy);
-    const uint32_t p = image.At(x, y);
-    return Probe{x, y, static_cast<uint8_t>(p & 0xff), static_cast<uint8_t>(p >> 8 & 0xff), static_cast<uint8_t>(p >> 16 & 0xff)};
-  }
-
-  // Some quad of `file` (within `region`) shows, at the fraction probed, a pixel that is neither
-  // white nor magenta.
-  void ExpectDrawn(const FrameImage& image, const std::string& file, const platform::UiRect* region, float fx, float fy,
-                   const char* what) {
-    const auto quads = QuadsOf(file, region);
-    ASSERT_FALSE(quads.empty()) << "no " << what << " is drawn";
-    bool seen = false;
-    std::string probes;
-    for (const DrawQuad* q : quads) {
-      const std::optional<Probe> probe = At(image, *q, fx, fy);
-      if (!probe) continue;
-      const Probe& p = *probe;
-      probes += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")=" + std::to_string(p.r) + "/" +
-                std::to_string(p.g) + "/" + std::to_string(p.b);
-      EXPECT_FALSE(p.Magenta()) << what << " at " << p.x << "," << p.y;
-      if (!p.White() && !p.Magenta()) seen = true;
-    }
-    EXPECT_TRUE(seen) << what << " probes:" << probes;
-  }
-
-  // Whether a panel of the canvas `canvas` shows now; the panels shown, for a failure's message.
-  static bool Shows(const char* canvas, std::string* shown = nullptr) {
-    std::vector<LayoutPanel> panels;
-    AuditLayout({}, &panels);
-    if (shown)
-      for (const LayoutPanel& p : panels) *shown += " " + p.name;
-    return std::ranges::any_of(panels, [canvas](const LayoutPanel& p) { return p.name.find(canvas) != std::string::npos; });
-  }
-
-  // The popups of the day, each drawn for the screenshots and checked to be the one open.
-  void OpenThePopupsOfTheDay() {
-    e2e::OpenThePopupsOfTheDay(*app, [this](const std::string& popup) {
-      const auto shot = std::ranges::find(kPopupShots, popup, &PopupShot::popup);
-      if (shot == std::end(kPopupShots)) return;
-      Keep(DrawFrame(), shot->file);
-      std::string shown;
-      EXPECT_TRUE(Shows(shot->canvas, &shown)) << popup << " does not open; shown:" << shown;
-      if (popup == "popup-role-card") {
-        EXPECT_FALSE(Shows("PlayerPopupElementsCanvas")) << "the player's popup stays open under the role card";
-      }
-    });
-  }
-
-  // The defendant's figure as the town's camera shows it: the box of a standing figure where the
-  // defendant stands, projected, in pixels from the lower left as the audit measures panels.
-  static std::optional<platform::UiRect> DefendantOnScreen() {
-    const TrialData* trial = Gamewise::GetCurrentTrialData();
-    const CastWorld* world = CastWorld::Current();
-    const platform::Camera* camera = GameServices::Instance().Camera().mainCamera.Get();
-    const HxmCharacter* figure = trial && world ? world->GetCharacterByPosition(trial->defendantPosition) : nullptr;
-    if (!figure || !camera) return std::nullopt;
-    const platform::Vector3 feet = figure->transform()->position();
-    constexpr float half = FigureSize::kWidth / 2;
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (float dx : {-half, half})
-      for (float dy : {0.0f, FigureSize::kHeight})
-        for (float dz : {-half, half}) {
-          const platform::Vector3 p = camera->WorldToScreenPoint(feet + platform::Vector3{dx, dy, dz});
-          x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
-    return platform::UiRect::MinMax(x0, y0, x1, y1);
-  }
-
-  platform::render::SpriteAtlas* Atlas() const {
-    return dynamic_cast<platform::render::SpriteAtlas*>(platform::CurrentSpriteSource());
-  }
-
-};
+using sdltest::GameArtWindowTest;
 
 TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
   if (!OpenWindow()) GTEST_SKIP() << "no window with GL can be opened here";
@@ -231,182 +93,5 @@ TEST_F(GameArtWindowTest, TheLobbyAndTheRoleCardDrawTheirSpritesFromTheAtlas) {
   for (const std::string& name : Atlas()->missing()) missing += " " + name;
   EXPECT_TRUE(Atlas()->missing().empty()) << "sprites the game asked for and the atlas lacks:" << missing;
 }
-
-// The phases of a game as a player names them, in the order they come, with the file each one's
-// screenshot goes to.
-struct PhaseShot {
-  const char* phase;
-  const char* file;
-};
-constexpr PhaseShot kPhaseShots[] = {
-    {"lobby", "01-lobby"},         {"names", "02-names"},  {"role-reveal", "03-role-reveal"},
-    {"day", "04-day"},             {"voting", "05-day-voting"}, {"trial", "06-day-trial"},
-    {"judgment", "06-day-trial-judgment"},
-    {"night", "07-night"},         {"who-died", "08-who-died"}, {"results", "09-results"},
-};
-
-// The phase as the player names it, the trial's judgment apart from its defence and verdict.
-std::string ShotPhaseName() {
-  const TrialData* trial = Gamewise::GetCurrentTrialData();
-  if (Gamewise::IsTrialPhase() && trial && trial->trialPhase == TrialPhase::VOTING) return "judgment";
-  return e2e::PhaseName();
-}
-
-// A panel's ground as drawn: its palette colour, or (for panels drawn from their own art) any
-// colour that is neither the cleared window, white nor the placeholder.
-struct PanelProbe {
-  const char* panel;  // the panel's name, the end of "Canvas/Panel"
-  const char* what;
-  std::optional<platform::Color> ground;
-};
-
-bool Near(const Probe& p, platform::Color c) {
-  auto close = [](uint8_t v, float f) { return std::abs(static_cast<int>(v) - static_cast<int>(f * 255 + 0.5f)) <= 24; };
-  return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
-}
-
-// The game scene's dusk behind the panels: every channel between its bottom and top colours.
-// A probe that lands on it saw no panel, whatever colour the panel was meant to have.
-bool Backdrop(const Probe& p) {
-  auto within = [](uint8_t v, float a, float b) {
-    const int lo = static_cast<int>(std::min(a, b) * 255) - 3, hi = static_cast<int>(std::max(a, b) * 255 + 1) + 3;
-    return v >= lo && v <= hi;
-  };
-  const platform::Color top = UiPalette::BackdropTop, bottom = UiPalette::BackdropBottom;
-  return within(p.r, top.r, bottom.r) && within(p.g, top.g, bottom.g) && within(p.b, top.b, bottom.b);
-}
-
-// The window sizes the phases are probed at: the desktop window the screenshots are taken in,
-// and the smallest window the canvases are made for.
-struct WindowSize {
-  int width, height;
-  bool screenshots;
-};
-
-class GameArtPhaseWindowTest : public GameArtWindowTest, public ::testing::WithParamInterface<WindowSize> {};
-
-TEST_P(GameArtPhaseWindowTest, EveryPhaseShowsItsPanelsWhereTheLayoutPutsThem) {
-  const WindowSize size = GetParam();
-  if (!OpenWindow(size.width, size.height)) GTEST_SKIP() << "no window with GL can be opened here";
-  // Long enough that each phase has settled frames to look at.
-  const testserver::ScriptedGameOptions options = FullGameOptions(2);
-  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(options));
-  ASSERT_TRUE(WaitForLine("login: completed")) << Dump();
-  HomeUserService& user = Service::Home().UserService();
-  const platform::Subscription handOver = HandOverToGameServer(user);
-  user.RequestGame("", GameType::Classic, false);
-
-  // The chat window shows in every phase; the player list and the role card from the day on;
-  // the dealt role during the reveal and the defendant's block during the trial.
-  const PanelProbe chat{"PooledChatPanel", "the chat window", UiPalette::ChatPanel};
-  const PanelProbe list{"AbilityMenuElementsPanel", "the player list", UiPalette::Panel};
-  const PanelProbe card{"RoleCardElementsPanel", "the role card", std::nullopt};
-  const PanelProbe reveal{"RoleRevealOverlay", "the dealt role", UiPalette::Panel};
-  const PanelProbe clock{"HudTimeChangePanel", "the clock", UiPalette::Panel};
-  const PanelProbe trial{"TrialPanel", "the defendant's block", UiPalette::Panel};
-  const PanelProbe judgment{"HudJudgmentPanel", "the Guilty and Innocent buttons", UiPalette::Panel};
-  const std::map<std::string, std::vector<PanelProbe>> probes{
-      {"lobby", {chat}},
-      {"names", {chat, clock}},
-      {"role-reveal", {reveal}},
-      {"day", {chat, list, card}},
-      {"voting", {chat, list, card}},
-      {"trial", {chat, trial}},
-      {"judgment", {chat, trial, judgment}},
-      {"night", {chat, list, card, clock}},
-      {"results", {chat}},
-  };
-
-  std::set<std::string> seen;
-  std::string current;
-  int framesIn = 0;
-  ASSERT_TRUE(Pump([&] {
-    const std::string phase = ShotPhaseName();
-    if (phase != current) current = phase, framesIn = 0;
-    // The night and the results may take the view indoors: past the blend into the room's camera.
-    const int settle = phase == "night" || phase == "results" ? 45 : 12;
-    if (phase.empty() || seen.contains(phase) || ++framesIn < settle) return scripted->GamesFinished() == 1;
-    seen.insert(phase);
-    const FrameImage whole = DrawFrame();
-    if (size.screenshots)
-      for (const PhaseShot& shot : kPhaseShots)
-        if (phase == shot.phase) Keep(whole, shot.file);
-    // Behind the panels the world's view reaches every edge of the screen: no probe sees the
-    // main camera's cleared sky, which shows only past the town's or a room's edge.
-    if (const platform::Camera* camera = GameServices::Instance().Camera().mainCamera.Get()) {
-      const platform::Color sky = camera->backgroundColor();
-      std::string past;
-      for (int i = 0; i <= 8; ++i)
-        for (int j = 0; j <= 8; ++j) {
-          const int x = std::min(whole.width - 1, whole.width * i / 8), y = std::min(whole.height - 1, whole.height * j / 8);
-          const uint32_t px = whole.At(x, y);
-          const Probe p{x, y, static_cast<uint8_t>(px & 0xff), static_cast<uint8_t>(px >> 8 & 0xff), static_cast<uint8_t>(px >> 16 & 0xff)};
-          if (Near(p, sky) && std::abs(p.r - static_cast<int>(sky.r * 255 + 0.5f)) <= 2 &&
-              std::abs(p.b - static_cast<int>(sky.b * 255 + 0.5f)) <= 2)
-            past += " " + std::to_string(x) + "," + std::to_string(y);
-        }
-      EXPECT_TRUE(past.empty()) << phase << ": the view shows the cleared sky past the world's edge at" << past;
-    }
-    // The probes read the UI alone: the town behind a hole in a panel would pass for its ground.
-    const FrameImage image = DrawFrame(false);
-    std::vector<LayoutPanel> panels;
-    AuditLayout({}, &panels);
-    // A juror judges someone they can see: the defendant stands on the screen, and the buttons
-    // leave the figure uncovered.
-    if (phase == "judgment") {
-      const std::optional<platform::UiRect> defendant = DefendantOnScreen();
-      if (!defendant) {
-        ADD_FAILURE() << "judgment: the defendant has no figure in the town";
-      } else {
-        const auto w = static_cast<float>(whole.width), h = static_cast<float>(whole.height);
-        EXPECT_TRUE(defendant->xMin() >= 0 && defendant->yMin() >= 0 && defendant->xMax() <= w && defendant->yMax() <= h)
-            << "judgment: the defendant stands off the screen at " << defendant->xMin() << "," << defendant->yMin();
-        for (const LayoutPanel& p : panels)
-          if (p.name.ends_with("/HudJudgmentPanel"))
-            EXPECT_TRUE(platform::UiRect::Intersect(p.extent, *defendant).Empty())
-                << "judgment: the Guilty and Innocent buttons at " << p.extent.xMin() << "," << p.extent.yMin() << " "
-                << p.extent.width << "x" << p.extent.height << " cover the defendant at " << defendant->xMin() << ","
-                << defendant->yMin() << " " << defendant->width << "x" << defendant->height;
-      }
-    }
-    const auto wanted = probes.find(phase);
-    if (wanted == probes.end()) return scripted->GamesFinished() == 1;
-    for (const PanelProbe& probe : wanted->second) {
-      const LayoutPanel* panel = nullptr;
-      for (const LayoutPanel& p : panels)
-        if (p.name.ends_with(std::string("/") + probe.panel)) panel = &p;
-      if (!panel) {
-        ADD_FAILURE() << phase << ": " << probe.what << " is not shown";
-        continue;
-      }
-      // A 5 x 5 grid over the panel: text and icons cover some points, the ground shows at others.
-      bool ground = false;
-      std::string seenColours;
-      for (int i = 1; i <= 5; ++i)
-        for (int j = 1; j <= 5; ++j) {
-          const int x = static_cast<int>(panel->extent.xMin() + panel->extent.width * static_cast<float>(i) / 6);
-          const int y = static_cast<int>(panel->extent.yMin() + panel->extent.height * static_cast<float>(j) / 6);
-          const uint32_t px = image.At(x, y);
-          const Probe p{x, y, static_cast<uint8_t>(px & 0xff), static_cast<uint8_t>(px >> 8 & 0xff),
-                        static_cast<uint8_t>(px >> 16 & 0xff)};
-          EXPECT_FALSE(p.Magenta()) << phase << ": " << probe.what << " shows the placeholder at " << x << "," << y;
-          const bool cleared = p.r < 6 && p.g < 6 && p.b < 6;
-          const bool drawn = !cleared && !Backdrop(p) && !p.Magenta();
-          ground = ground || (drawn && (probe.ground ? Near(p, *probe.ground) : !p.White()));
-          seenColours += " " + std::to_string(p.r) + "/" + std::to_string(p.g) + "/" + std::to_string(p.b);
-        }
-      EXPECT_TRUE(ground) << phase << ": " << probe.what << " at " << panel->extent.xMin() << "," << panel->extent.yMin()
-                          << " does not show its ground:" << seenColours;
-    }
-    return scripted->GamesFinished() == 1;
-  }, 120000)) << Dump();
-  for (const PhaseShot& shot : kPhaseShots) EXPECT_TRUE(seen.contains(shot.phase)) << "the game never showed " << shot.phase;
-}
-
-INSTANTIATE_TEST_SUITE_P(WindowSizes, GameArtPhaseWindowTest,
-                         ::testing::Values(WindowSize{1280, 800, true}, WindowSize{1024, 640, false}),
-                         [](const ::testing::TestParamInfo<WindowSize>& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
 
 }  // namespace

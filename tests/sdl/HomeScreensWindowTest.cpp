@@ -7,24 +7,22 @@
 // open; after joining from it, the town shows the lobby's houses on their slots. The menus a
 // newcomer opens first (the registration, the settings, the friends, the custom games) are read
 // back too.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "apps/client/ClientApp.h"
 #include "apps/client/ClientWindow.h"
 #include "client/cinematics/AnimationWrapper.h"
 #include "client/game/CameraService.h"
 #include "client/game/GameServices.h"
 #include "client/game/Gamewise.h"
 #include "client/home/LoginSceneController.h"
-#include "client/home/friends/FriendsController.h"
-#include "client/home/settings/SettingsController.h"
 #include "client/home/home/HomeSceneController.h"
 #include "client/shell/ApplicationController.h"
 #include "client/shell/FTUEService.h"
@@ -32,129 +30,20 @@
 #include "client/shell/Service.h"
 #include "client/ui/SmallDialogs.h"
 #include "client/ui/UiPalette.h"
-#include "client/world/cast/FigureSize.h"
 #include "client/world/cast/HxmCharacter.h"
 #include "client/world/houses/Houses.h"
 #include "platform/render/Material.h"
 #include "platform/render/WorldRenderers.h"
 #include "platform/ui/Camera.h"
-#include "tests/e2e/InProcessFixture.h"
-#include "tests/e2e/MenuWalk.h"
+#include "tests/sdl/HomeScreensWindowFixture.h"
 #include "tests/sdl/LookProbe.h"
 #include "tests/sdl/Screenshot.h"
 
 namespace {
 
 using platform::render::FrameImage;
-
-struct Pixel {
-  int r, g, b;
-};
-
-class HomeScreensWindowTest : public e2e::InProcessFixture {
- protected:
-  ~HomeScreensWindowTest() override {
-    // The client first (it reads the screen through the window's input), then the window.
-    if (app) app->Shutdown();
-    app.reset();
-    window.reset();
-  }
-
-  bool OpenWindow() {
-    window = std::make_unique<clientapp::ClientWindow>();
-    std::string error;
-    if (window->Open(error)) return true;
-    window.reset();
-    return false;
-  }
-
-  // The centres of the solid or framed quads tinted `color`, the largest first.
-  std::vector<Pixel> ProbesOf(const FrameImage& image, platform::Color color) const {
-    const uint32_t packed = platform::PackColor(color);
-    std::vector<std::pair<float, Pixel>> found;
-    for (const platform::DrawQuad& q : window->drawList().quads()) {
-      if (q.vertices[0].rgba != packed) continue;
-      const float w = q.vertices[2].x - q.vertices[0].x, h = q.vertices[2].y - q.vertices[0].y;
-      if (w < 20 || h < 20) continue;
-      const int x = static_cast<int>(q.vertices[0].x + w / 2), y = static_cast<int>(q.vertices[0].y + h / 2);
-      if (!image.Contains(x, y)) continue;
-      const uint32_t p = image.At(x, y);
-      found.push_back({w * h, Pixel{static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p >> 16 & 0xff)}});
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<Pixel> probes;
-    for (const auto& entry : found) probes.push_back(entry.second);
-    return probes;
-  }
-
-  // Some button of the screen shows blue at its centre.
-  void ExpectButtonsDrawn(const FrameImage& image, const char* screen) {
-    ASSERT_FALSE(image.rgba.empty()) << screen;
-    const std::vector<Pixel> probes = ProbesOf(image, UiPalette::Button);
-    std::map<uint32_t, int> colours;
-    for (const platform::DrawQuad& q : window->drawList().quads()) ++colours[q.vertices[0].rgba];
-    std::string all;
-    for (const auto& [c, n] : colours) all += " " + std::to_string(c) + "x" + std::to_string(n);
-    ASSERT_FALSE(probes.empty()) << "no button is drawn on the " << screen << "; colours:" << all << " button " << platform::PackColor(UiPalette::Button);
-    bool blue = false;
-    std::string seen;
-    for (const Pixel& p : probes) {
-      seen += " " + std::to_string(p.r) + "/" + std::to_string(p.g) + "/" + std::to_string(p.b);
-      EXPECT_FALSE(p.r > 200 && p.g < 60 && p.b > 200) << "a missing picture on the " << screen;
-      blue = blue || (p.b > p.r + 30 && p.b > p.g + 20 && p.r < 200);
-    }
-    EXPECT_TRUE(blue) << screen << " probes:" << seen;
-  }
-
-  static Pixel PixelAt(const FrameImage& image, platform::Vector3 screen) {
-    const int x = static_cast<int>(screen.x), y = static_cast<int>(screen.y);
-    if (!image.Contains(x, y)) return {-1, -1, -1};
-    const uint32_t p = image.At(x, y);
-    return Pixel{static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p >> 16 & 0xff)};
-  }
-  // The middle of a standing figure's body, where `camera` draws it.
-  static platform::Vector3 BodyOnScreen(const platform::Camera& camera, const platform::GameObject& figure) {
-    return camera.WorldToScreenPoint(figure.transform()->position() + platform::Vector3{0, FigureSize::kHeight / 2, 0});
-  }
-  // The pixel shows the colour of the figure's sprite (a skin's, a roof's), not what stands
-  // around it.
-  static void ExpectSpriteColour(const FrameImage& image, platform::Vector3 at, const platform::GameObject& figure,
-                                 const char* where) {
-    if (const auto* rig = figure.GetComponent<FigureRig>()) {
-      // A figure of meshes: its coat, lit, across its chest.
-      const Pixel got = PixelAt(image, at);
-      const sdltest::StagePixel drawn{got.r, got.g, got.b};
-      EXPECT_TRUE(drawn.Near(sdltest::UnderTheLightOf(drawn, rig->look().coat), 16)) << where << ": " << drawn.Text();
-      return;
-    }
-    const auto* sprite = figure.GetComponentInChildren<platform::render::SpriteRenderer>(true);
-    ASSERT_NE(sprite, nullptr) << where;
-    const platform::Color c = sprite->color();
-    const Pixel want{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
-    const Pixel got = PixelAt(image, at);
-    EXPECT_TRUE(std::abs(got.r - want.r) < 12 && std::abs(got.g - want.g) < 12 && std::abs(got.b - want.b) < 12)
-        << where << ": " << got.r << "/" << got.g << "/" << got.b << " at " << at.x << "," << at.y << ", sprite colour "
-        << want.r << "/" << want.g << "/" << want.b;
-  }
-
-  // Some visible part of the UI is drawn over the screen point.
-  bool CoveredByUi(platform::Vector3 at) const {
-    for (const platform::DrawQuad& q : window->drawList().quads()) {
-      if ((q.vertices[0].rgba >> 24) == 0) continue;
-      if (at.x >= q.vertices[0].x && at.x <= q.vertices[2].x && at.y >= q.vertices[0].y && at.y <= q.vertices[2].y) return true;
-    }
-    return false;
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      app->RunFrame();
-      gameServer->Poll();
-    }
-  }
-
-  std::unique_ptr<clientapp::ClientWindow> window;
-};
+using sdltest::HomeScreensWindowTest;
+using sdltest::Pixel;
 
 TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayerSignsInByTheButton) {
   if (!OpenWindow()) GTEST_SKIP() << "no window with GL can be opened here";
@@ -274,57 +163,6 @@ TEST_F(HomeScreensWindowTest, TheLoginAndHomeScreensDrawTheirButtonsAndThePlayer
     }
   }
   EXPECT_NE(roof, nullptr) << "no roof of the lobby shows its colour between the panels; seen:" << seen;
-}
-
-// The menus a newcomer opens before a first game, each read back once its fade is over: the
-// registration over its dim (its welcome and its form), the settings popup, the friends panel
-// and the custom games. Each shows its buttons in their own blue.
-TEST_F(HomeScreensWindowTest, TheRegistrationSettingsFriendsAndCustomGamesDrawTheirButtons) {
-  if (!OpenWindow()) GTEST_SKIP() << "no window with GL can be opened here";
-  home.unregisteredPlayerIds = {"e2e-player"};
-  ASSERT_NO_FATAL_FAILURE(StartServersAndClient(QuickGameOptions()));
-  window->AttachTo(app->engine());
-  app->SetPresenter([this] { window->Present(); });
-  const auto shoot = [&](const char* name) {
-    Frames(10);
-    const FrameImage frame = window->ReadFrame();
-    sdltest::KeepScreenshot(frame, name);
-    ExpectButtonsDrawn(frame, name);
-  };
-  // This installation has addresses for two notices and three of the settings' pages.
-  {
-    std::ofstream config(std::getenv("ZIRE_CLIENT_CONFIG"), std::ios::app);
-    config << "Url.TermsOfUse=https://example.org/hexmoor/terms\nUrl.PrivacyPolicy=https://example.org/hexmoor/privacy\n"
-           << "Url.Discord=https://example.org/hexmoor/chat\nUrl.YouTube=https://example.org/hexmoor/videos\n"
-           << "Url.ReportBug=https://example.org/hexmoor/bugs\n";
-  }
-  e2e::MenuWalk walk([this](const std::function<bool()>& done) { return Pump(done); });
-  LoginSceneController* login = walk.LoginAwaitingAClick();
-  ASSERT_NE(login, nullptr) << Dump();
-  RegistrationController* registration = walk.OpenRegistration(*login);
-  ASSERT_NE(registration, nullptr) << Dump();
-  shoot("00-registration");
-  registration->HandleClickShowRegistrationForm();
-  shoot("00-registration-form");
-  e2e::MenuWalk::Register(*registration, "LocalPlayer");
-  ASSERT_TRUE(WaitForLine("home: reached as LocalPlayer")) << Dump();
-  ASSERT_NE(walk.SettledHome(), nullptr) << Dump();
-  auto* settings = platform::Object::FindObjectOfType<SettingsPopupOpener>(false);
-  ASSERT_NE(settings, nullptr);
-  settings->Toggle();
-  shoot("00-settings");
-  std::vector<std::string> pages;
-  for (const auto& entry : settings->popup()->webLinkButtons)
-    if (entry.button->activeInHierarchy()) pages.push_back(std::string(entry.link->configKey));
-  EXPECT_EQ(pages, (std::vector<std::string>{"Url.Discord", "Url.YouTube", "Url.ReportBug"}));
-  settings->Toggle();
-  auto* friends = platform::Object::FindObjectOfType<FriendsController>(false);
-  ASSERT_NE(friends, nullptr);
-  friends->Show();
-  shoot("00-friends");
-  friends->Hide();
-  ASSERT_NE(walk.OpenCustomGames(), nullptr) << Dump();
-  shoot("00-custom-games");
 }
 
 }  // namespace

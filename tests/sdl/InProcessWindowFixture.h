@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "apps/client/ClientApp.h"
 #include "tests/e2e/InProcessFixture.h"
 #include "tests/sdl/ClientWindowProbe.h"
 

@@ -10,6 +10,7 @@
 #include "client/shell/Homewise.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Canvas.h"
 #include "tests/sdl/InProcessWindowFixture.h"
 
