@@ -28,13 +28,11 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/GlBenchWindow.h"
 #include "bench/LobbyClient.h"
-#include "platform/input/InputSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WorldFrame.h"
 #include "platform/sdl/GlRenderer.h"
-#include "platform/sdl/SdlInputSource.h"
-#include "platform/sdl/SdlWindow.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/UiFrame.h"
 
@@ -52,10 +50,7 @@ class GlLobby {
   }
   ~GlLobby() {
     client.reset();
-    if (input) platform::input::SetCurrentInput(nullptr);
-    input.reset();
-    renderer.reset();
-    if (window) window->Close();
+    gl.reset();
   }
 
   // The lists of the current frame.
@@ -65,7 +60,8 @@ class GlLobby {
   }
   // The frame as the client's window submits it; the world's and the UI's shares timed apart.
   void Submit() {
-    if (!renderer->BeginFrame(window->widthPixels(), window->heightPixels(), {0.08f, 0.07f, 0.10f, 1})) return;
+    platform::sdl::GlRenderer* renderer = gl->renderer.get();
+    if (!renderer->BeginFrame(gl->window.widthPixels(), gl->window.heightPixels(), {0.08f, 0.07f, 0.10f, 1})) return;
     const auto start = Clock::now();
     for (const platform::render::WorldDrawList& list : worldLists) renderer->DrawWorld(list);
     const auto world = Clock::now();
@@ -77,9 +73,7 @@ class GlLobby {
   }
 
   std::string error;
-  std::unique_ptr<platform::sdl::SdlWindow> window;
-  std::unique_ptr<platform::sdl::GlRenderer> renderer;
-  std::unique_ptr<platform::sdl::SdlInputSource> input;
+  std::unique_ptr<bench::GlBenchWindow> gl;
   std::unique_ptr<bench::LobbyClient> client;
   std::vector<platform::render::WorldDrawList> worldLists;
   platform::DrawList ui;
@@ -87,22 +81,8 @@ class GlLobby {
 
  private:
   GlLobby() {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    platform::sdl::WindowOptions options;
-    options.hidden = true, options.vsync = false;
-    window = std::make_unique<platform::sdl::SdlWindow>();
-    if (!window->Open(options, error)) {
-      error = "no window with GL: " + error;
-      return;
-    }
-    renderer = std::make_unique<platform::sdl::GlRenderer>();
-    if (!renderer->ready()) {
-      error = "the GL renderer's programs do not build";
-      return;
-    }
-    input = std::make_unique<platform::sdl::SdlInputSource>(window.get());
-    platform::input::SetCurrentInput(input.get());
+    gl = std::make_unique<bench::GlBenchWindow>(1280, 720, error);
+    if (!error.empty()) return;
     client = std::make_unique<bench::LobbyClient>();
     if (!client->Start(error)) return;
     // A few frames drawn, so every texture and mesh is in the renderer's caches.
@@ -112,7 +92,7 @@ class GlLobby {
       Build();
       Submit();
     }
-    renderer->Finish();
+    gl->renderer->Finish();
   }
 };
 
@@ -128,7 +108,7 @@ GlLobby* Lobby(benchmark::State& state) {
 
 void Report(benchmark::State& state, GlLobby& lobby, uint64_t allocations, double finishSeconds, double worldSeconds,
             double uiSeconds) {
-  const platform::render::FrameStats& stats = lobby.renderer->LastFrameStats();
+  const platform::render::FrameStats& stats = lobby.gl->renderer->LastFrameStats();
   state.counters["drawCalls"] = stats.drawCalls;
   state.counters["quads"] = stats.quads;
   state.counters["worldItems"] = stats.worldItems;
@@ -144,7 +124,7 @@ void Report(benchmark::State& state, GlLobby& lobby, uint64_t allocations, doubl
 double FinishUntimed(benchmark::State& state, GlLobby& lobby, bool serverTurn) {
   state.PauseTiming();
   const auto start = Clock::now();
-  lobby.renderer->Finish();
+  lobby.gl->renderer->Finish();
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   if (serverTurn) lobby.client->ServerTurn();
   state.ResumeTiming();

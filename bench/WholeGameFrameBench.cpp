@@ -25,15 +25,13 @@
 #include <thread>
 #include <vector>
 
+#include "bench/GlBenchWindow.h"
 #include "bench/LobbyClient.h"
 #include "client/game/Gamewise.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/FrameWork.h"
-#include "platform/input/InputSource.h"
 #include "platform/render/WorldFrame.h"
 #include "platform/sdl/GlRenderer.h"
-#include "platform/sdl/SdlInputSource.h"
-#include "platform/sdl/SdlWindow.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/UiFrame.h"
 
@@ -63,43 +61,19 @@ std::string CauseOfTheFrame() {
 
 // The window the client draws into, with its renderer and input; `error` says why there is none.
 struct GameWindow {
-  explicit GameWindow(std::string& error) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    platform::sdl::WindowOptions options;
-    options.width = 1280, options.height = 800;
-    options.hidden = true, options.vsync = false;
-    if (!window.Open(options, error)) {
-      error = "no window with GL: " + error;
-      return;
-    }
-    renderer = std::make_unique<platform::sdl::GlRenderer>();
-    if (!renderer->ready()) {
-      error = "the GL renderer's programs do not build";
-      return;
-    }
-    input = std::make_unique<platform::sdl::SdlInputSource>(&window);
-    platform::input::SetCurrentInput(input.get());
-  }
-  ~GameWindow() {
-    if (input) platform::input::SetCurrentInput(nullptr);
-    input.reset();
-    renderer.reset();
-    window.Close();
-  }
+  explicit GameWindow(std::string& error) : gl(1280, 800, error) {}
   // The frame's lists, submitted as the client's window submits them.
   void Draw() {
     platform::render::WorldFrame::BuildDrawLists(worldLists);
     platform::UiFrame::BuildDrawList(ui);
-    if (!renderer->BeginFrame(window.widthPixels(), window.heightPixels(), {0.08f, 0.07f, 0.10f, 1})) return;
-    for (const platform::render::WorldDrawList& list : worldLists) renderer->DrawWorld(list);
-    renderer->DrawUi(ui);
-    renderer->EndFrame();
+    platform::sdl::GlRenderer& renderer = *gl.renderer;
+    if (!renderer.BeginFrame(gl.window.widthPixels(), gl.window.heightPixels(), {0.08f, 0.07f, 0.10f, 1})) return;
+    for (const platform::render::WorldDrawList& list : worldLists) renderer.DrawWorld(list);
+    renderer.DrawUi(ui);
+    renderer.EndFrame();
   }
 
-  platform::sdl::SdlWindow window;
-  std::unique_ptr<platform::sdl::GlRenderer> renderer;
-  std::unique_ptr<platform::sdl::SdlInputSource> input;
+  bench::GlBenchWindow gl;
   std::vector<platform::render::WorldDrawList> worldLists;
   platform::DrawList ui;
 };
@@ -146,7 +120,7 @@ void BM_WholeGameFrames(benchmark::State& state) {
       }
       if (ms > platform::SlowFrameWatch::kLimitSeconds * 1000) ++overWatch;
       if (ms > longest) longest = ms, longestCause = CauseOfTheFrame();
-      if (window) window->renderer->Finish();
+      if (window) window->gl.renderer->Finish();
       client.ServerTurn();
       std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
     }
