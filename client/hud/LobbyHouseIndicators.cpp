@@ -35,7 +35,7 @@ void SetHeadshot(platform::Image* image, int32_t position) {
 // The number icon of player number `number` (position + 1) from the scene's icon table.
 void SetNumberIcon(platform::Image* image, int32_t number) {
   if (!image) return;
-  const PlayerNumberIconData* icons = platform::Object::FindObjectOfType<PlayerNumberIconData>(true);
+  const PlayerNumberIconData* icons = PlayerNumberIconData::Find();
   std::shared_ptr<platform::Sprite> sprite = icons ? icons->GetPlayerNumberIcon(number) : nullptr;
   // Without a scene's own number pictures the atlas's serve, as they do in chat; a number with
   // no picture hides its image rather than drawing a blank square.

@@ -165,7 +165,7 @@ void NotepadPlayerListPlayerItem::SetHideDeadFlag(bool value) {
 std::shared_ptr<platform::Sprite> NotepadPlayerListPlayerItem::GetProfilePicSprite() const {
   const UserSettings* settings = HudGame().Settings();
   if (settings && settings->SpeakerEffects == kSpeakerEffectsPlayerNumber) {
-    const PlayerNumberIconData* icons = platform::Object::FindObjectOfType<PlayerNumberIconData>(true);
+    const PlayerNumberIconData* icons = PlayerNumberIconData::Find();
     return icons ? icons->GetPlayerNumberIcon(_characterPosition + 1) : nullptr;
   }
   const GameSimulation* sim = HudGame().Game().GetCurrentGameSim();

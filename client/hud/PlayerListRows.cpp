@@ -2,6 +2,7 @@
 #include "foundation/text/Replace.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace PlayerListRows {
 
@@ -32,6 +33,27 @@ TriggerAction OnTrigger(InterfaceTrigger trigger, bool mobilePlatform, bool isOp
 }
 
 }  // namespace PlayerListRows
+
+namespace {
+
+// Every table that exists, in the order they were made (main thread only, as components are).
+std::vector<PlayerNumberIconData*>& Tables() {
+  static std::vector<PlayerNumberIconData*> tables;
+  return tables;
+}
+
+}  // namespace
+
+PlayerNumberIconData::PlayerNumberIconData() { Tables().push_back(this); }
+
+PlayerNumberIconData::~PlayerNumberIconData() { std::erase(Tables(), this); }
+
+const PlayerNumberIconData* PlayerNumberIconData::Find() {
+  const std::vector<PlayerNumberIconData*>& tables = Tables();
+  for (auto it = tables.rbegin(); it != tables.rend(); ++it)
+    if ((*it)->IsAlive()) return *it;
+  return nullptr;
+}
 
 std::shared_ptr<platform::Sprite> PlayerNumberIconData::GetPlayerNumberIcon(int32_t playerNum) const {
   if (playerNum < 0 || playerNum > 15 || static_cast<size_t>(playerNum) >= playerNumberIcons.size()) {

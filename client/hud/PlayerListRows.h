@@ -46,6 +46,14 @@ class PlayerNumberIconData final : public platform::Component {
   };
   std::vector<PlayerNumberIcons> playerNumberIcons;
 
+  PlayerNumberIconData();
+  ~PlayerNumberIconData() override;
+
   // None for a number outside 0 to 15, or past the end of the table.
   std::shared_ptr<platform::Sprite> GetPlayerNumberIcon(int32_t playerNum) const;
+
+  // The scene's table (the last made of those not destroyed, active or not), or none. The tables
+  // keep their own list, so the rows that ask for one as they are built (fifteen at once at the
+  // first day) do not each search every object of the town for it.
+  static const PlayerNumberIconData* Find();
 };

@@ -272,6 +272,10 @@ TEST_F(NotepadTest, TheRowPicturesThePlayerByNumberOrHeadshotAsTheSettingSays) {
   settings().SetSpeakerEffectsSetting(1);
   ASSERT_NE(row.playerImage->sprite(), nullptr);
   EXPECT_EQ(row.playerImage->sprite()->name(), "Cast/Skin7");
+  // A destroyed table is not asked again.
+  platform::Object::DestroyImmediate(icons.gameObject());
+  settings().SetSpeakerEffectsSetting(2);
+  EXPECT_EQ(row.playerImage->sprite(), nullptr) << "a destroyed table still answered";
 }
 
 }  // namespace
