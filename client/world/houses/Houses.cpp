@@ -106,17 +106,12 @@ std::function<std::string(int32_t)>& HouseSpotSlot::HouseTemplate() {
   static std::function<std::string(int32_t)> lookup = [](int32_t houseId) -> std::string {
     if (!Service::Home().HasDecorations()) return {};
     DecorationService& decorations = Service::Home().Decorations();
-    if (houseId != 0)
-      if (std::string key = BuiltHouseTemplate(decorations, houseId); !key.empty()) return key;
-    // A seated player always has a house: the first the catalog has stands in.
+    // A house the catalog does not have, or whose exterior is not built here, is none (the slot
+    // says so and stays as it is); a player who has chosen none (0) has the catalog's first.
+    if (houseId != 0) return BuiltHouseTemplate(decorations, houseId);
     if (const DecorationService::SortedAssets* houses = decorations.GetAllDecorationAssetsByType(DecorationType::House))
-      for (const auto& [id, asset] : *houses) {
-        std::string key = BuiltHouseTemplate(decorations, id);
-        if (key.empty()) continue;
-        if (houseId != 0)
-          Warn("Failed to find house with id " + std::to_string(houseId) + ", showing house " + std::to_string(id) + " instead.");
-        return key;
-      }
+      for (const auto& [id, asset] : *houses)
+        if (std::string key = BuiltHouseTemplate(decorations, id); !key.empty()) return key;
     return {};
   };
   return lookup;

@@ -88,7 +88,7 @@ TEST_F(HouseLooksTest, EveryHouseOfTheCatalogBuildsItsOwnShapeThatFitsItsPlot) {
   EXPECT_EQ(Warnings("house"), 0);
 }
 
-TEST_F(HouseLooksTest, AnIdWithoutABuiltHouseStandsTheDefaultHouseWithAWarning) {
+TEST_F(HouseLooksTest, AnIdWithoutABuiltHouseStandsNoneWithAWarningAndNoneChosenStandsTheFirst) {
   // One more entry, naming an exterior nobody builds.
   std::ifstream in(testsupport::ShippedContentRoot() / "CatalogOfDecorationsFlatpacked.json");
   nlohmann::json catalog = nlohmann::json::parse(in, nullptr, false);
@@ -103,18 +103,19 @@ TEST_F(HouseLooksTest, AnIdWithoutABuiltHouseStandsTheDefaultHouseWithAWarning) 
 
   struct Case {
     int32_t id;
+    bool first;           // the catalog's first house; else none
     const char* warning;  // none: silent
   };
   const Case cases[] = {
-      {0, nullptr},  // chose none: the first house
-      {99, "Failed to find house with id 99, showing house 1 instead."},
-      {-4, "Failed to find house with id -4, showing house 1 instead."},
-      {8, "House 8 names the exterior \"Houses/NotBuilt\", which is not built."},
+      {0, true, nullptr},  // chose none: the first house
+      {99, false, nullptr},
+      {-4, false, nullptr},
+      {8, false, "House 8 names the exterior \"Houses/NotBuilt\", which is not built."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     logs.lines.clear();
-    EXPECT_EQ(HouseSpotSlot::HouseTemplate()(c.id), first);
+    EXPECT_EQ(HouseSpotSlot::HouseTemplate()(c.id), c.first ? first : std::string());
     if (c.warning) {
       EXPECT_TRUE(testsupport::HasLine(logs, c.warning));
     } else {
@@ -122,15 +123,17 @@ TEST_F(HouseLooksTest, AnIdWithoutABuiltHouseStandsTheDefaultHouseWithAWarning) 
     }
   }
 
-  // A slot whose owner chose an unknown house shows the default one, no empty plot.
+  // A slot whose owner chose an unknown house says so and stands none: its empty plot and its
+  // base are left as they are.
   GameObject& slotObject = GameObject::Create("HouseSpot0");
   auto* slot = slotObject.AddComponent<HouseSpotSlot>();
   slot->houseBaseAnimator = AnimatorControllerBuilder("Base").Int("State", 1).AddTo(slotObject);
   slot->emptySlotCollision = &GameObject::Create("EmptySlot", *slotObject.transform());
+  logs.lines.clear();
   slot->SetHouseIsSpawned(99);
-  ASSERT_TRUE(slot->HasHouse());
-  EXPECT_EQ(slot->house->houseId, 99) << "the owner's choice, shown as the default house";
-  EXPECT_FALSE(slot->emptySlotCollision->activeSelf());
+  EXPECT_FALSE(slot->HasHouse());
+  EXPECT_TRUE(testsupport::HasLine(logs, "Failed to find house with id 99."));
+  EXPECT_TRUE(slot->emptySlotCollision->activeSelf());
 
   // With no house in the catalog at all there is none to stand in: the slot stays empty, as a
   // slot with a missing house does.
