@@ -53,9 +53,14 @@ const std::shared_ptr<Mesh>& SharedMesh(const ShapeKey& key) {
   std::shared_ptr<Mesh> mesh;
   switch (key.shape) {
     case Shape::Box: mesh = Mesh::CreateBox(key.size); break;
-    case Shape::Sphere: mesh = Mesh::CreateCapsule(key.size.x, key.size.x * 2, 14, 5); break;
-    case Shape::Cylinder: mesh = Mesh::CreateCylinder(key.size.x, key.size.y, 16); break;
-    case Shape::Capsule: mesh = Mesh::CreateCapsule(key.size.x, key.size.y, 12, 4); break;
+    // As few segments as still read round at a figure's size on the screen: the figures' parts
+    // are most of the town's triangles, and a software renderer shades every vertex of them.
+    case Shape::Sphere:
+      mesh = key.size.x >= 0.5f ? Mesh::CreateCapsule(key.size.x, key.size.x * 2, 12, 4)
+                                : Mesh::CreateCapsule(key.size.x, key.size.x * 2, 8, 3);
+      break;
+    case Shape::Cylinder: mesh = Mesh::CreateCylinder(key.size.x, key.size.y, 12); break;
+    case Shape::Capsule: mesh = Mesh::CreateCapsule(key.size.x, key.size.y, 10, 3); break;
   }
   mesh->SetName("Figure" + name);
   return meshes.emplace(name, std::move(mesh)).first->second;
